@@ -1,0 +1,595 @@
+// The SDL runtime kernel: symbol-tree descriptors, process instances, signals,
+// timers, the ready queue and the SDL actions that generated units call.
+//
+// Records are plain C-layout structs: they come zero-filled from xAlloc and
+// recycle through free lists, so they must stay trivially constructible.
+// Generated units extend the instance, signal and frame records by
+// composition: the kernel record is the first member, so a pointer to the
+// whole record is a pointer to the kernel part.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// ---------------------------------------------------------------------------
+// Scalar representations of the predefined sorts that the kernel itself uses.
+
+typedef int32_t SDL_Integer;
+typedef int32_t SDL_Natural;
+typedef int32_t SDL_Boolean;
+typedef int32_t SDL_Null;
+typedef double SDL_Real;
+typedef unsigned char SDL_Bit;
+typedef unsigned char SDL_Octet;
+typedef char SDL_Character;
+typedef char *SDL_Charstring;
+typedef SDL_Charstring SDL_IA5String;
+typedef SDL_Charstring SDL_NumericString;
+typedef SDL_Charstring SDL_PrintableString;
+typedef SDL_Charstring SDL_VisibleString;
+
+#define SDL_False 0
+#define SDL_True 1
+
+// Time and Duration: seconds and nanoseconds carrying the same sign.
+struct SDL_Time {
+  int32_t s;
+  int32_t ns;
+};
+typedef SDL_Time SDL_Duration;
+
+// Bit_String and Octet_String: one byte per element.
+struct SDL_Bit_String {
+  int32_t Length;
+  int32_t IsAssigned; // 1 held, 0 temporary
+  unsigned char *Bits;
+};
+typedef SDL_Bit_String SDL_Octet_String;
+
+// Object_Identifier: a string of Natural.
+struct xOIdNodeStruct {
+  xOIdNodeStruct *Suc;
+  SDL_Natural Data;
+};
+struct SDL_Object_Identifier {
+  xOIdNodeStruct *First;
+  xOIdNodeStruct *Last;
+  int32_t Length;
+  int32_t IsAssigned;
+};
+
+struct xPrsStruct;
+typedef xPrsStruct *xPrsNode;
+
+// The identity an instance has for its whole life. Never freed, so that a PId
+// of a stopped instance can still be resolved and recognised as stale.
+struct xLocalPIdStruct {
+  xPrsNode PrsP;          // the instance record
+  int32_t InstNr;         // 1, 2, ... per process; 0 in the record given at stop
+  int32_t GlobalInstanceId; // chart instance number, 0 until the chart log numbers it
+  uint32_t Handle;        // number written for this PId in texts (see xPIdHandle)
+};
+typedef xLocalPIdStruct *xLocalPIdNode;
+
+struct SDL_PId {
+  int32_t GlobalNodeNr;
+  xLocalPIdNode LocalPId;
+};
+
+// ---------------------------------------------------------------------------
+// Symbol tree.
+
+enum xEntityClassType : int32_t {
+  xRemoteVariableEC = 0,
+  xRemoteProcedureEC = 1,
+  xSignalrouteEC = 2,
+  xStateEC = 3,
+  xTimerEC = 4,
+  xFormalParameterEC = 5,
+  xLiteralEC = 6,
+  xVariableEC = 7,
+  xSubstructureEC = 8,
+  xPackageEC = 9,
+  xProcedureEC = 10,
+  xOperatorEC = 11,
+  xProcessEC = 12,
+  xProcessTypeEC = 13,
+  xGateEC = 14,
+  xSignalEC = 15,
+  xSignalParameterEC = 16,
+  xStartupSignalEC = 17,
+  xRPCSignalEC = 18,
+  xSortEC = 19,
+  xSyntypeEC = 20,
+  xSystemEC = 21,
+  xSystemTypeEC = 22,
+  xBlockEC = 23,
+  xBlockTypeEC = 24,
+  xChannelEC = 25,
+  xServiceEC = 26,
+  xServiceTypeEC = 27,
+  xSynthesizedVariableEC = 28,
+  xMonitorCommandEC = 29
+};
+
+extern const char *const xEntityString[30];
+
+// Head of every descriptor. The translator fills EC, Parent and Name;
+// xInsertIdNode sets First and Suc.
+struct xIdStruct {
+  xEntityClassType EC;
+  xIdStruct *First;
+  xIdStruct *Suc;
+  xIdStruct *Parent;
+  const char *Name;
+};
+typedef xIdStruct *xIdNode;
+
+struct xStateIdStruct;
+struct xSignalIdStruct;
+struct xPrdIdStruct;
+struct xPrsIdStruct;
+struct xSrvIdStruct;
+struct xSortIdStruct;
+struct xSignalStruct;
+struct xPrdStruct;
+struct xSrvStruct;
+typedef xStateIdStruct *xStateIdNode;
+typedef xSignalIdStruct *xSignalIdNode;
+typedef xPrdIdStruct *xPrdIdNode;
+typedef xPrsIdStruct *xPrsIdNode;
+typedef xSrvIdStruct *xSrvIdNode;
+typedef xSortIdStruct *xSortIdNode;
+typedef xSignalStruct *xSignalNode;
+typedef xPrdStruct *xPrdNode;
+typedef xSrvStruct *xSrvNode;
+
+// Activity function of a process (or service) type: runs one transition of
+// the instance from its restart address.
+typedef void (*xPAD)(xPrsNode VarP);
+// Body of a procedure: runs the frame from its restart address. Returns 1
+// when the procedure returned (its frame released, the caller goes on) and 0
+// when the transition ended or was suspended inside it (the caller returns).
+typedef int (*xPRD)(xPrsNode VarP, xPrdNode Frame);
+// Symbol-reference function of a unit: reference text and kind of a symbol.
+typedef const char *(*xRefFunc)(int SymbolNo, int *SymbolKind);
+// Enabling condition of a state: 1 (input) or 2 (save) for the signal.
+typedef int (*xEnablFunc)(xSignalIdNode Signal, xPrsNode VarP);
+// Continuous signals of a state: restart address >= 1 selects one.
+typedef void (*xContSigFunc)(xPrsNode VarP, int *Prio, xIdNode *Owner, int *RestartAddress);
+// Parameter equality of two records of a timer with parameters.
+typedef int (*xTimerEqFunc)(xSignalNode A, xSignalNode B);
+
+// State flags.
+enum : int32_t {
+  xStateHasEnablOrCont = 1,
+  xStateHasSpontaneous = 2 | 4,
+  xStateHasPriorityInput = 8
+};
+
+// Action codes of a state for each signal of the owner's signal list.
+enum : unsigned char {
+  xActionDiscard = 0,
+  xActionInput = 1,
+  xActionSave = 2,
+  xActionSuper = 3,
+  xActionEnabling = 4,
+  xActionPriority = 5
+};
+
+struct xStateIdStruct : xIdStruct {
+  int32_t StateNumber;
+  const unsigned char *SignalHandlArray; // action codes, one per signal + one
+  const int32_t *InputRef;               // restart addresses parallel to the codes
+  xEnablFunc EnablCond;
+  xContSigFunc ContSig;
+  int32_t StateProperties;
+  int32_t *CoverageArray;                // one per signal + one
+  xStateIdNode SuperState;
+  const char *RefText;
+};
+
+struct xPrsIdStruct : xIdStruct {
+  xStateIdNode *StateList;
+  xSignalIdNode *SignalSet;  // null-terminated
+  xIdNode *SrvList;          // null-terminated, or null
+  xIdNode *ToId;             // connections leaving the process, null-terminated
+  int32_t MaxNoOfInst;       // -1 unbounded
+  int32_t NextNr;
+  int32_t NoOfStaticInst;
+  xPrsNode *ActivePrsList;
+  size_t VarSize;
+  int32_t Prio;
+  xPrsNode *AvailPrsList;
+  int32_t Trace_Default;
+  int32_t GRTrace;
+  xRefFunc yRef;
+  int32_t MaxSymbolNumber;
+  int32_t SignalSetLength;
+  int32_t MSCETrace;
+  int32_t *CoverageArray;    // MaxSymbolNumber + 1 counters
+  int32_t NoOfStartTransitions;
+  int32_t MaxQueueLength;
+  xPAD PAD_Function;
+  xPrsIdNode Super;
+  xPrdIdNode *VirtPrdList;
+  void *BlockInstKey;        // non-null in a block type with several instances
+  const char *RefText;
+};
+
+struct xSignalIdStruct : xIdStruct {
+  size_t SigSize;
+  xSignalNode *AvailSignalList;
+  xTimerEqFunc Equal_Timer;
+  const char *RefText;
+};
+
+struct xPrdIdStruct : xIdStruct {
+  xStateIdNode *StateList;
+  xSignalIdNode *SignalSet;
+  xPRD Assoc_Function;
+  size_t VarSize;
+  xPrdNode *AvailPrdList;
+  xRefFunc yRef;
+  int32_t MaxSymbolNumber;
+  int32_t SignalSetLength;
+  int32_t *CoverageArray;
+  xPrdIdNode Super;
+  int32_t Reserved;
+};
+
+struct xBlockIdStruct : xIdStruct {
+  xIdStruct *Super;
+  xIdNode *ToId;             // exact length list, not walked by the kernel
+  xPrdIdNode *VirtPrdList;
+  int32_t Reserved1;
+  int32_t NumberOfInst;
+  int32_t Trace_Default;
+  int32_t GRTrace;
+  int32_t MSCETrace;
+  int32_t Reserved2;
+};
+typedef xBlockIdStruct *xBlockIdNode;
+
+// A channel, signal route or gate; one record per direction.
+struct xChannelIdStruct : xIdStruct {
+  xSignalIdNode *SignalSet;  // null-terminated
+  xIdNode *ToId;             // null-terminated
+  xChannelIdStruct *Reverse;
+};
+typedef xChannelIdStruct *xChannelIdNode;
+
+struct xSystemIdStruct : xIdStruct {
+  xIdNode *ToId;
+  int32_t Reserved;
+  xIdStruct *SystemType;
+  int32_t Trace_Default;
+  int32_t GRTrace;
+  int32_t MSCETrace;
+};
+typedef xSystemIdStruct *xSystemIdNode;
+
+struct xPackageIdStruct : xIdStruct {
+  const char *ModuleName;
+};
+typedef xPackageIdStruct *xPackageIdNode;
+
+struct xBlockSubstIdStruct : xIdStruct {};
+
+struct xRemotePrdListStruct {
+  xRemotePrdListStruct *Next;
+  xPrsIdNode Exporter;
+};
+struct xRemotePrdIdStruct : xIdStruct {
+  xRemotePrdListStruct *RemoteList;
+};
+typedef xRemotePrdIdStruct *xRemotePrdIdNode;
+
+struct xRemoteVarListStruct {
+  xRemoteVarListStruct *Next;
+  xPrsIdNode Exporter;
+  xSrvIdNode ExporterSrv;
+  size_t Offset;
+};
+struct xRemoteVarIdStruct : xIdStruct {
+  size_t SortSize;
+  xRemoteVarListStruct *RemoteList;
+};
+typedef xRemoteVarIdStruct *xRemoteVarIdNode;
+
+struct xSrvIdStruct : xIdStruct {
+  xStateIdNode *StateList;
+  xSignalIdNode *SignalSet;
+  xIdNode *ToId;
+  size_t VarSize;
+  int32_t MaxSymbolNumber;
+  int32_t SignalSetLength;
+  int32_t *CoverageArray;
+  int32_t NoOfStartTransitions;
+  xSrvNode *AvailSrvList;
+  xPAD PAD_Function;
+  xSrvIdNode Super;
+  xRefFunc yRef;
+};
+
+// Sort descriptors: read and written by the value notation.
+typedef void (*xFreeFunc)(void *Value);
+typedef int (*xReadFunc)(void *Value);
+typedef char *(*xWriteFunc)(void *Value);
+typedef int (*xTestFunc)(void *Value);
+
+enum xSortKind : int32_t {
+  xPredef = 0,
+  xEnum = 2,
+  xStruct = 3,
+  xArray = 4,
+  xGArray = 5,
+  xCArray = 6,
+  xRef = 7,
+  xString = 8,
+  xPowerSet = 9,
+  xBag = 11,
+  xInherits = 12,
+  xSyntype = 13,
+  xUnion = 14,
+  xChoice = 16
+};
+
+struct xSortIdStruct : xIdStruct {
+  xFreeFunc FreeFunc;
+  xReadFunc ReadFunc;
+  xWriteFunc WriteFunc;
+  xTestFunc TestFunc;
+  size_t SortSize;
+  xSortKind SortType;
+  xSortIdNode CompOrFatherSort;
+  xSortIdNode IndexSort;
+  long LowValueInSubrange;
+  long HighValueInSubrange;
+};
+
+// Variables, formal parameters, signal parameters and components.
+struct xVarIdStruct : xIdStruct {
+  xSortIdNode TypeNode;
+  size_t Offset;
+  size_t Offset2;   // offset in the start-up signal, for formal parameters
+  int32_t IsAddress; // operator result / in-out parameter held by address
+};
+typedef xVarIdStruct *xVarIdNode;
+
+struct xLiteralIdStruct : xIdStruct {};
+typedef xLiteralIdStruct *xLiteralIdNode;
+
+// ---------------------------------------------------------------------------
+// Run-time records.
+
+struct xSignalStruct {
+  xSignalNode Pre;
+  xSignalNode Suc;
+  int32_t Prio;
+  SDL_PId Receiver;
+  SDL_PId Sender;
+  xSignalIdNode NameNode;
+  int32_t MSCEventNr;
+};
+
+struct xTimerStruct {
+  xSignalStruct Sig;
+  SDL_Time TimerTime;
+};
+typedef xTimerStruct *xTimerNode;
+
+struct xPrdStruct {
+  xPrdIdNode NameNode;
+  xPrdNode StaticFather;
+  xPrdNode DynamicFather; // caller frame; also the free-list link
+  int32_t RestartAddress;
+  int32_t CallAddress;    // restart symbol
+  xPRD RestartPRD;
+  int32_t Reserved;
+  int32_t State;
+};
+
+struct xSrvStruct {
+  xSrvNode NextSrv;
+  xPrsNode ContainerPrs;
+  int32_t RestartAddress;
+  xPrdNode ActivePrd;
+  xPAD RestartPAD;
+  int32_t CallAddress;
+  xSrvIdNode NameNode;
+  int32_t State;
+  xSignalIdNode pREPLY_Waited_For;
+  int32_t Reserved;
+  int32_t InTransition;
+};
+
+struct xPrsStruct {
+  xPrsNode Pre;
+  xPrsNode Suc;
+  int32_t RestartAddress;
+  xPrdNode ActivePrd;
+  xPAD RestartPAD;
+  int32_t CallAddress;
+  xSrvNode ActiveSrv;
+  xSrvNode SrvList;
+  xPrsNode NextPrs;
+  SDL_PId Self;
+  xPrsIdNode NameNode;
+  int32_t State;
+  xSignalNode Signal;
+  xSignalStruct InputPort; // sentinel of the FIFO of received signals
+  SDL_PId Parent;
+  SDL_PId Offspring;
+  int32_t BlockInstNumber;
+  xSignalIdNode pREPLY_Waited_For;
+  SDL_PId Sender;
+  int32_t Trace_Default;
+  int32_t GRTrace;
+  int32_t MSCETrace;
+  int32_t InTransition;
+};
+
+// Special state numbers.
+enum : int32_t {
+  START_STATE = 0,
+  ERROR_STATE = -2,
+  RPC_WAIT_STATE = -3
+};
+
+#include "kernel/sysd.h"
+
+// ---------------------------------------------------------------------------
+// Kernel-owned descriptors.
+
+extern xSystemIdStruct xSymbolTableIdRec;
+extern xPrsIdStruct yEnvR_env;
+extern xSignalIdStruct ySigR_Env;
+extern xStateIdStruct xStartStateIdRec;
+extern xStateIdStruct ErrorStateId;
+extern xStateIdStruct xRPCWaitStateIdRec;
+extern xSignalIdStruct xContSigIdRec;
+extern xSignalIdStruct xNoneSigIdRec;
+extern xPrsIdStruct xNullIdRec;
+
+// ---------------------------------------------------------------------------
+// Symbol tree (krnsdl.cpp).
+
+void xInsertIdNode(xIdNode Node);
+void xInsertExportedPrd(xRemotePrdListStruct *Cell, xRemotePrdIdNode Prd);
+void xInsertExportedVar(xRemoteVarListStruct *Cell, xRemoteVarIdNode Var);
+bool xInList(const void *Element, xIdNode *List);
+bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List);
+int xSignalIndex(xSignalIdNode Signal, xSignalIdNode *List); // count when absent
+
+// ---------------------------------------------------------------------------
+// Scheduler and main loop.
+
+void xMainInit(int argc, char **argv);
+[[noreturn]] void xMainLoop();
+// Steps of one pass that need neither the broker nor the monitor: advance
+// time up to MonitorTime, output one due timer or run one transition, and
+// re-evaluate the check list.
+void xSchedulerStep(SDL_Time MonitorTime);
+// The initialiser of the translated system, supplied by each program.
+void yInit();
+
+void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After);
+void xSchedule(xPrsNode P);
+void xCheckCheckList();
+int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber);
+xPrsNode xFindInst(xPrsIdNode Prs, const SDL_PId *Sender);
+xIdNode xContentsInstNode(xIdNode Node, xIdNode Container);
+void xStart_Services(xPrsNode P);
+
+// Generic circular-list helpers for records whose first two members are the
+// links Pre and Suc.
+template <class T> inline void xRemoveFromQueue(T *R) {
+  if (R->Pre == nullptr) return;
+  R->Pre->Suc = R->Suc;
+  R->Suc->Pre = R->Pre;
+  R->Pre = nullptr;
+  R->Suc = nullptr;
+}
+template <class T> inline void xInsertAfter(T *R, T *After) {
+  R->Pre = After;
+  R->Suc = After->Suc;
+  After->Suc->Pre = R;
+  After->Suc = R;
+}
+template <class T> inline void xInitSentinel(T *S) {
+  S->Pre = S;
+  S->Suc = S;
+}
+
+// ---------------------------------------------------------------------------
+// Signals and routing.
+
+enum { xMaxPathLength = 50 };
+
+xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
+void xReleaseSignal(xSignalNode *S);
+void xInsertIntoInputPort(xPrsNode P, xSignalNode S);
+void SDL_Output(xSignalNode S, xIdNode *ViaList);
+SDL_PId xFindReceiver(xSignalIdNode Sig, SDL_PId Sender, xIdNode *ViaList, int *Found,
+                      xIdNode *Path, int *PathLength);
+int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
+            int *PathLength);
+int xFindInputAction(xSignalIdNode Sig, xPrsNode P, int PriorityPass);
+void SDL_NextState(xPrsNode P, int StateNumber);
+void xAddToEnv(xChannelIdNode Channel);
+void xPartition(xChannelIdNode D);
+void xOptPartition();
+// Environment connection list (channels added at start-up by the system).
+extern xIdNode *xEnvConnections;
+
+// ---------------------------------------------------------------------------
+// Timers and time.
+
+SDL_Time SDL_Now();
+void SDL_Set(SDL_Time *Expiry, xSignalNode Timer);
+void SDL_SimpleReset(xPrsNode P, xSignalIdNode Timer);
+void SDL_Reset(xSignalNode *Timer);
+SDL_Boolean SDL_Active(xSignalIdNode Timer, xPrsNode P);
+void SDL_OutputTimerSignal(xSignalNode Timer);
+int xRemoveTimer(xSignalNode Timer, xPrsNode Owner);
+int xRemoveTimerSignal(xSignalNode Timer, xPrsNode Owner);
+inline xTimerNode xTimer(xSignalNode S) { return reinterpret_cast<xTimerNode>(S); }
+
+// ---------------------------------------------------------------------------
+// Instance life, procedures, remote procedures.
+
+SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent);
+void xReleasePId(SDL_PId *Self);
+void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber);
+void SDL_Stop(xPrsNode P);
+xSrvNode xGetService(xSrvIdNode Srv, xPrsNode P);
+void xReleaseService(xSrvNode *Srv);
+xPrdNode xGetPrd(xPrdIdNode Prd);
+void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress);
+void xReleasePrd(xPrsNode P);
+void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply);
+SDL_PId xGetExportingPrs(xRemotePrdIdNode Prd, xPrsNode Caller);
+bool xIsInSameInstance(xIdNode Scope, xPrsIdNode A, xPrsIdNode B);
+void *xGetExportAddr(xRemoteVarIdNode Var, SDL_PId *From, int FromGiven, xPrsNode Importer);
+struct xViewListRec {
+  xPrsIdNode Prs;
+  xSrvIdNode Srv;
+  size_t Offset;
+};
+void *SDL_View(xViewListRec *RevealList, SDL_PId *From, int FromGiven, xPrsNode Viewer,
+               const char *VarName, size_t Size);
+SDL_Boolean xEq_SDL_PId(const SDL_PId *A, const SDL_PId *B);
+SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A);
+// The innermost procedure frame of an instance (of its active service when
+// one runs), or null.
+xPrdNode xInnermostPrd(xPrsNode P);
+// True when the PId designates a live instance of this program.
+bool xPIdIsCurrent(const SDL_PId &P);
+bool xPIdIsLocal(const SDL_PId &P);
+
+// PIds in texts: the second number of a PId text is a handle that maps back
+// to its local record; a number that maps to none is refused.
+uint32_t xPIdHandle(const SDL_PId &P);
+bool xPIdFromHandle(int32_t Node, uint32_t Handle, SDL_PId *Result);
+
+// ---------------------------------------------------------------------------
+// Dynamic errors.
+
+void xSDLDynamicErrorInfo(xPrsNode P);
+void xSDLOutputError(int Kind, xSignalNode S, int Result);
+void xSDLOpError(const char *OpText, const char *Message);
+void xErrorSubrange(xSortIdNode Sort, const char *ValueText);
+void xErrorIndex(xSortIdNode Sort, const char *IndexText);
+void xErrorDecision(const char *ValueText);
+void xSDLCreateError(xPrsIdNode Prs);
+void xSDLExportError(const char *Message, const SDL_PId *P, xRemoteVarIdNode Var);
+void xSDLViewError(const char *Message, const SDL_PId *P, const char *VarName);
+void *SDL_Error(size_t Size);
+void xAssertError(const char *Text);
+void xUnionTagError(const char *Component, const char *TagText, int Assignment);
+void xOptionalError(const char *Component);
+void xChoiceError(const char *Component, const char *PresentName);
+void xRefError(void *Ref, xSortIdNode Sort);
+// The instance whose transition runs (the ready-queue sentinel when none).
+xPrsNode xRunningInstance();
