@@ -2,6 +2,8 @@
 // xPrintString, every command line comes through xNextLine.
 #pragma once
 
+#include <cstdio>
+
 void xInitReadAndWrite();
 void xPrintString(const char *Text);
 // xPrintString of a printf-style text.

@@ -3,9 +3,11 @@
 //
 // Records are plain C-layout structs: they come zero-filled from xAlloc and
 // recycle through free lists, so they must stay trivially constructible.
-// Generated units extend the instance, signal and frame records by
-// composition: the kernel record is the first member, so a pointer to the
-// whole record is a pointer to the kernel part.
+// Descriptors begin with their xIdStruct head (member Id) and generated units
+// extend the instance, signal and frame records the same way: the kernel
+// record is the first member, so a pointer to the whole record is a pointer
+// to the kernel part. Generated tables initialise descriptors with
+// designated initialisers, naming only the fields they set.
 #pragma once
 
 #include <cstddef>
@@ -64,10 +66,10 @@ typedef xPrsStruct *xPrsNode;
 // The identity an instance has for its whole life. Never freed, so that a PId
 // of a stopped instance can still be resolved and recognised as stale.
 struct xLocalPIdStruct {
-  xPrsNode PrsP;          // the instance record
-  int32_t InstNr;         // 1, 2, ... per process; 0 in the record given at stop
-  int32_t GlobalInstanceId; // chart instance number, 0 until the chart log numbers it
-  uint32_t Handle;        // number written for this PId in texts (see xPIdHandle)
+  xPrsNode PrsP = {};          // the instance record
+  int32_t InstNr = {};         // 1, 2, ... per process; 0 in the record given at stop
+  int32_t GlobalInstanceId = {}; // chart instance number, 0 until the chart log numbers it
+  uint32_t Handle = {};        // number written for this PId in texts (see xPIdHandle)
 };
 typedef xLocalPIdStruct *xLocalPIdNode;
 
@@ -117,13 +119,17 @@ extern const char *const xEntityString[30];
 // Head of every descriptor. The translator fills EC, Parent and Name;
 // xInsertIdNode sets First and Suc.
 struct xIdStruct {
-  xEntityClassType EC;
-  xIdStruct *First;
-  xIdStruct *Suc;
-  xIdStruct *Parent;
-  const char *Name;
+  xEntityClassType EC = {};
+  xIdStruct *First = {};
+  xIdStruct *Suc = {};
+  xIdStruct *Parent = {};
+  const char *Name = {};
 };
 typedef xIdStruct *xIdNode;
+
+// A descriptor of a given kind from its head, and back.
+template <class T> inline T *xDesc(xIdNode N) { return reinterpret_cast<T *>(N); }
+template <class T> inline xIdNode xNode(T *D) { return reinterpret_cast<xIdNode>(D); }
 
 struct xStateIdStruct;
 struct xSignalIdStruct;
@@ -177,139 +183,152 @@ enum : unsigned char {
   xActionPriority = 5
 };
 
-struct xStateIdStruct : xIdStruct {
-  int32_t StateNumber;
-  const unsigned char *SignalHandlArray; // action codes, one per signal + one
-  const int32_t *InputRef;               // restart addresses parallel to the codes
-  xEnablFunc EnablCond;
-  xContSigFunc ContSig;
-  int32_t StateProperties;
-  int32_t *CoverageArray;                // one per signal + one
-  xStateIdNode SuperState;
-  const char *RefText;
+struct xStateIdStruct {
+  xIdStruct Id = {};
+  int32_t StateNumber = {};
+  const unsigned char *SignalHandlArray = {}; // action codes, one per signal + one
+  const int32_t *InputRef = {};               // restart addresses parallel to the codes
+  xEnablFunc EnablCond = {};
+  xContSigFunc ContSig = {};
+  int32_t StateProperties = {};
+  int32_t *CoverageArray = {};                // one per signal + one
+  xStateIdNode SuperState = {};
+  const char *RefText = {};
 };
 
-struct xPrsIdStruct : xIdStruct {
-  xStateIdNode *StateList;
-  xSignalIdNode *SignalSet;  // null-terminated
-  xIdNode *SrvList;          // null-terminated, or null
-  xIdNode *ToId;             // connections leaving the process, null-terminated
-  int32_t MaxNoOfInst;       // -1 unbounded
-  int32_t NextNr;
-  int32_t NoOfStaticInst;
-  xPrsNode *ActivePrsList;
-  size_t VarSize;
-  int32_t Prio;
-  xPrsNode *AvailPrsList;
-  int32_t Trace_Default;
-  int32_t GRTrace;
-  xRefFunc yRef;
-  int32_t MaxSymbolNumber;
-  int32_t SignalSetLength;
-  int32_t MSCETrace;
-  int32_t *CoverageArray;    // MaxSymbolNumber + 1 counters
-  int32_t NoOfStartTransitions;
-  int32_t MaxQueueLength;
-  xPAD PAD_Function;
-  xPrsIdNode Super;
-  xPrdIdNode *VirtPrdList;
-  void *BlockInstKey;        // non-null in a block type with several instances
-  const char *RefText;
+struct xPrsIdStruct {
+  xIdStruct Id = {};
+  xStateIdNode *StateList = {};
+  xSignalIdNode *SignalSet = {};  // null-terminated
+  xIdNode *SrvList = {};          // null-terminated, or null
+  xIdNode *ToId = {};             // connections leaving the process, null-terminated
+  int32_t MaxNoOfInst = -1;       // -1 unbounded
+  int32_t NextNr = 1;
+  int32_t NoOfStaticInst = {};
+  xPrsNode *ActivePrsList = {};
+  size_t VarSize = {};
+  int32_t Prio = 100;
+  xPrsNode *AvailPrsList = {};
+  int32_t Trace_Default = -1;
+  int32_t GRTrace = -1;
+  xRefFunc yRef = {};
+  int32_t MaxSymbolNumber = {};
+  int32_t SignalSetLength = {};
+  int32_t MSCETrace = -1;
+  int32_t *CoverageArray = {};    // MaxSymbolNumber + 1 counters
+  int32_t NoOfStartTransitions = {};
+  int32_t MaxQueueLength = {};
+  xPAD PAD_Function = {};
+  xPrsIdNode Super = {};
+  xPrdIdNode *VirtPrdList = {};
+  void *BlockInstKey = {};        // non-null in a block type with several instances
+  const char *RefText = {};
 };
 
-struct xSignalIdStruct : xIdStruct {
-  size_t SigSize;
-  xSignalNode *AvailSignalList;
-  xTimerEqFunc Equal_Timer;
-  const char *RefText;
+struct xSignalIdStruct {
+  xIdStruct Id = {};
+  size_t SigSize = {};
+  xSignalNode *AvailSignalList = {};
+  xTimerEqFunc Equal_Timer = {};
+  const char *RefText = {};
 };
 
-struct xPrdIdStruct : xIdStruct {
-  xStateIdNode *StateList;
-  xSignalIdNode *SignalSet;
-  xPRD Assoc_Function;
-  size_t VarSize;
-  xPrdNode *AvailPrdList;
-  xRefFunc yRef;
-  int32_t MaxSymbolNumber;
-  int32_t SignalSetLength;
-  int32_t *CoverageArray;
-  xPrdIdNode Super;
-  int32_t Reserved;
+struct xPrdIdStruct {
+  xIdStruct Id = {};
+  xStateIdNode *StateList = {};
+  xSignalIdNode *SignalSet = {};
+  xPRD Assoc_Function = {};
+  size_t VarSize = {};
+  xPrdNode *AvailPrdList = {};
+  xRefFunc yRef = {};
+  int32_t MaxSymbolNumber = {};
+  int32_t SignalSetLength = {};
+  int32_t *CoverageArray = {};
+  xPrdIdNode Super = {};
+  int32_t Reserved = {};
 };
 
-struct xBlockIdStruct : xIdStruct {
-  xIdStruct *Super;
-  xIdNode *ToId;             // exact length list, not walked by the kernel
-  xPrdIdNode *VirtPrdList;
-  int32_t Reserved1;
-  int32_t NumberOfInst;
-  int32_t Trace_Default;
-  int32_t GRTrace;
-  int32_t MSCETrace;
-  int32_t Reserved2;
+struct xBlockIdStruct {
+  xIdStruct Id = {};
+  xIdStruct *Super = {};
+  xIdNode *ToId = {};             // exact length list, not walked by the kernel
+  xPrdIdNode *VirtPrdList = {};
+  int32_t Reserved1 = {};
+  int32_t NumberOfInst = {};
+  int32_t Trace_Default = -1;
+  int32_t GRTrace = -1;
+  int32_t MSCETrace = -1;
+  int32_t Reserved2 = {};
 };
 typedef xBlockIdStruct *xBlockIdNode;
 
 // A channel, signal route or gate; one record per direction.
-struct xChannelIdStruct : xIdStruct {
-  xSignalIdNode *SignalSet;  // null-terminated
-  xIdNode *ToId;             // null-terminated
-  xChannelIdStruct *Reverse;
+struct xChannelIdStruct {
+  xIdStruct Id = {};
+  xSignalIdNode *SignalSet = {};  // null-terminated
+  xIdNode *ToId = {};             // null-terminated
+  xChannelIdStruct *Reverse = {};
 };
 typedef xChannelIdStruct *xChannelIdNode;
 
-struct xSystemIdStruct : xIdStruct {
-  xIdNode *ToId;
-  int32_t Reserved;
-  xIdStruct *SystemType;
-  int32_t Trace_Default;
-  int32_t GRTrace;
-  int32_t MSCETrace;
+struct xSystemIdStruct {
+  xIdStruct Id = {};
+  xIdNode *ToId = {};
+  int32_t Reserved = {};
+  xIdStruct *SystemType = {};
+  int32_t Trace_Default = -1;
+  int32_t GRTrace = -1;
+  int32_t MSCETrace = -1;
 };
 typedef xSystemIdStruct *xSystemIdNode;
 
-struct xPackageIdStruct : xIdStruct {
-  const char *ModuleName;
+struct xPackageIdStruct {
+  xIdStruct Id = {};
+  const char *ModuleName = {};
 };
 typedef xPackageIdStruct *xPackageIdNode;
 
-struct xBlockSubstIdStruct : xIdStruct {};
+struct xBlockSubstIdStruct {
+  xIdStruct Id = {};
+};
 
 struct xRemotePrdListStruct {
-  xRemotePrdListStruct *Next;
-  xPrsIdNode Exporter;
+  xRemotePrdListStruct *Next = {};
+  xPrsIdNode Exporter = {};
 };
-struct xRemotePrdIdStruct : xIdStruct {
-  xRemotePrdListStruct *RemoteList;
+struct xRemotePrdIdStruct {
+  xIdStruct Id = {};
+  xRemotePrdListStruct *RemoteList = {};
 };
 typedef xRemotePrdIdStruct *xRemotePrdIdNode;
 
 struct xRemoteVarListStruct {
-  xRemoteVarListStruct *Next;
-  xPrsIdNode Exporter;
-  xSrvIdNode ExporterSrv;
-  size_t Offset;
+  xRemoteVarListStruct *Next = {};
+  xPrsIdNode Exporter = {};
+  xSrvIdNode ExporterSrv = {};
+  size_t Offset = {};
 };
-struct xRemoteVarIdStruct : xIdStruct {
-  size_t SortSize;
-  xRemoteVarListStruct *RemoteList;
+struct xRemoteVarIdStruct {
+  xIdStruct Id = {};
+  size_t SortSize = {};
+  xRemoteVarListStruct *RemoteList = {};
 };
 typedef xRemoteVarIdStruct *xRemoteVarIdNode;
 
-struct xSrvIdStruct : xIdStruct {
-  xStateIdNode *StateList;
-  xSignalIdNode *SignalSet;
-  xIdNode *ToId;
-  size_t VarSize;
-  int32_t MaxSymbolNumber;
-  int32_t SignalSetLength;
-  int32_t *CoverageArray;
-  int32_t NoOfStartTransitions;
-  xSrvNode *AvailSrvList;
-  xPAD PAD_Function;
-  xSrvIdNode Super;
-  xRefFunc yRef;
+struct xSrvIdStruct {
+  xIdStruct Id = {};
+  xStateIdNode *StateList = {};
+  xSignalIdNode *SignalSet = {};
+  xIdNode *ToId = {};
+  size_t VarSize = {};
+  int32_t MaxSymbolNumber = {};
+  int32_t SignalSetLength = {};
+  int32_t *CoverageArray = {};
+  int32_t NoOfStartTransitions = {};
+  xSrvNode *AvailSrvList = {};
+  xPAD PAD_Function = {};
+  xSrvIdNode Super = {};
+  xRefFunc yRef = {};
 };
 
 // Sort descriptors: read and written by the value notation.
@@ -335,29 +354,33 @@ enum xSortKind : int32_t {
   xChoice = 16
 };
 
-struct xSortIdStruct : xIdStruct {
-  xFreeFunc FreeFunc;
-  xReadFunc ReadFunc;
-  xWriteFunc WriteFunc;
-  xTestFunc TestFunc;
-  size_t SortSize;
-  xSortKind SortType;
-  xSortIdNode CompOrFatherSort;
-  xSortIdNode IndexSort;
-  long LowValueInSubrange;
-  long HighValueInSubrange;
+struct xSortIdStruct {
+  xIdStruct Id = {};
+  xFreeFunc FreeFunc = {};
+  xReadFunc ReadFunc = {};
+  xWriteFunc WriteFunc = {};
+  xTestFunc TestFunc = {};
+  size_t SortSize = {};
+  xSortKind SortType = {};
+  xSortIdNode CompOrFatherSort = {};
+  xSortIdNode IndexSort = {};
+  long LowValueInSubrange = {};
+  long HighValueInSubrange = {};
 };
 
 // Variables, formal parameters, signal parameters and components.
-struct xVarIdStruct : xIdStruct {
-  xSortIdNode TypeNode;
-  size_t Offset;
-  size_t Offset2;   // offset in the start-up signal, for formal parameters
-  int32_t IsAddress; // operator result / in-out parameter held by address
+struct xVarIdStruct {
+  xIdStruct Id = {};
+  xSortIdNode TypeNode = {};
+  size_t Offset = {};
+  size_t Offset2 = {};   // offset in the start-up signal, for formal parameters
+  int32_t IsAddress = {}; // operator result / in-out parameter held by address
 };
 typedef xVarIdStruct *xVarIdNode;
 
-struct xLiteralIdStruct : xIdStruct {};
+struct xLiteralIdStruct {
+  xIdStruct Id = {};
+};
 typedef xLiteralIdStruct *xLiteralIdNode;
 
 // ---------------------------------------------------------------------------
@@ -473,6 +496,8 @@ void xMainInit(int argc, char **argv);
 void xSchedulerStep(SDL_Time MonitorTime);
 // The initialiser of the translated system, supplied by each program.
 void yInit();
+// Registers the predefined sorts.
+void yInit_Predefined();
 
 void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After);
 void xSchedule(xPrsNode P);

@@ -43,6 +43,21 @@
 enum { xStatementStride = 0x10000 };
 inline int xSymbolOfRestart(int RestartAddress) { return RestartAddress % xStatementStride; }
 
+// Restart address of the point behind a procedure call or a remote
+// procedure call in symbol S: unique in the unit, and it still names S.
+constexpr int xReturnPoint(int Symbol) { return Symbol + 0x7F * xStatementStride; }
+
+// Symbol references of a hand-written unit: for each symbol number its kind
+// and the source line where it stands, written as "#QRVREF(TEXT,file,line)".
+struct xSymbolRefEntry {
+  int Kind;
+  int Line;
+};
+// Gives the reference text (stable for the whole run) and kind of Symbol,
+// or "" and kind 29 for a number without a symbol.
+const char *xTextSymbolRef(const char *File, const xSymbolRefEntry *Table, int Count, int Symbol,
+                           int *Kind);
+
 // Runs the body of the frame that the given caller frame (null: the instance
 // itself) called. Returns what the body returns.
 int xResumePrd(xPrsNode VarP, xPrdNode Caller);
@@ -132,6 +147,7 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
     xAddPrdCall(yCallFrame, VarP, Level, RA);                                                \
     if (!yCallFrame->RestartPRD(VarP, yCallFrame)) goto yl_suspend;                          \
   } while (0);                                                                               \
+  [[fallthrough]];                                                                           \
   case RA:
 
 #define XRETURN                                                                              \

@@ -1,0 +1,556 @@
+// Instance life (create, stop, PIds), services, procedure frames, remote
+// procedure waits, import and view.
+#include <vector>
+
+#include "kernel/krnio.h"
+#include "kernel/krnos.h"
+#include "kernel/krnsdl.h"
+#include "kernel/sdlgen.h"
+#include "monitor/chart.h"
+#include "monitor/monitor.h"
+#include "monitor/trace.h"
+
+// ---------------------------------------------------------------------------
+// Local PId records and their handles.
+
+// Every local record ever made, indexed by handle - 1. Records of this
+// program are never freed, so a handle stays valid for the whole run.
+static std::vector<xLocalPIdNode> xLocalRecords;
+
+// PIds of other programs, as read from texts: one record per (node, handle),
+// with no instance, so that equal texts give equal PIds.
+struct xForeignPId {
+  int32_t Node;
+  uint32_t Handle;
+  xLocalPIdNode Record;
+};
+static std::vector<xForeignPId> xForeignRecords;
+
+static xLocalPIdNode xNewLocalRecord(xPrsNode P) {
+  auto *L = static_cast<xLocalPIdNode>(xAlloc(sizeof(xLocalPIdStruct)));
+  L->PrsP = P;
+  xLocalRecords.push_back(L);
+  L->Handle = static_cast<uint32_t>(xLocalRecords.size());
+  return L;
+}
+
+uint32_t xPIdHandle(const SDL_PId &P) { return P.LocalPId == nullptr ? 0 : P.LocalPId->Handle; }
+
+bool xPIdFromHandle(int32_t Node, uint32_t Handle, SDL_PId *Result) {
+  if (Node == 0 && Handle == 0) {
+    *Result = xSysD.NullPId;
+    return true;
+  }
+  if (Node == xGlobalNodeNumber()) {
+    if (Handle == 0 || Handle > xLocalRecords.size()) return false;
+    *Result = SDL_PId{Node, xLocalRecords[Handle - 1]};
+    return true;
+  }
+  for (const xForeignPId &F : xForeignRecords) {
+    if (F.Node == Node && F.Handle == Handle) {
+      *Result = SDL_PId{Node, F.Record};
+      return true;
+    }
+  }
+  auto *L = static_cast<xLocalPIdNode>(xAlloc(sizeof(xLocalPIdStruct)));
+  L->Handle = Handle;
+  xForeignRecords.push_back(xForeignPId{Node, Handle, L});
+  *Result = SDL_PId{Node, L};
+  return true;
+}
+
+SDL_Boolean xEq_SDL_PId(const SDL_PId *A, const SDL_PId *B) {
+  return A->GlobalNodeNr == B->GlobalNodeNr && A->LocalPId == B->LocalPId;
+}
+
+SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A) {
+  return A->GlobalNodeNr == 0 && A->LocalPId == nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Instances.
+
+SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
+  xPrsNode P;
+  if (Prs->AvailPrsList != nullptr && *Prs->AvailPrsList != nullptr) {
+    P = *Prs->AvailPrsList;
+    *Prs->AvailPrsList = P->NextPrs;
+  } else {
+    size_t Size = Prs->VarSize < sizeof(xPrsStruct) ? sizeof(xPrsStruct) : Prs->VarSize;
+    P = static_cast<xPrsNode>(xAlloc(Size));
+    P->Self = SDL_PId{xGlobalNodeNumber(), xNewLocalRecord(P)};
+    P->NameNode = Prs;
+    xInitSentinel(&P->InputPort);
+    P->ActivePrd = nullptr;
+  }
+  P->Self.LocalPId->InstNr = Prs->NextNr++;
+  P->Self.LocalPId->GlobalInstanceId = 0;
+  P->State = START_STATE;
+  P->RestartAddress = 0;
+  P->Signal = nullptr;
+  P->RestartPAD = Prs->PAD_Function;
+  P->Offspring = xSysD.NullPId;
+  P->Sender = xSysD.NullPId;
+  P->Parent = *Parent;
+  if (xPIdIsCurrent(*Parent)) Parent->LocalPId->PrsP->Offspring = P->Self;
+  P->pREPLY_Waited_For = nullptr;
+  P->Trace_Default = -1;
+  P->GRTrace = -1;
+  P->MSCETrace = -1;
+  P->InTransition = 0;
+  P->ActiveSrv = nullptr;
+  P->SrvList = nullptr;
+  P->BlockInstNumber = 1;
+  if (Prs->ActivePrsList != nullptr) {
+    P->NextPrs = *Prs->ActivePrsList;
+    *Prs->ActivePrsList = P;
+  }
+  return P->Self;
+}
+
+void xReleasePId(SDL_PId *Self) {
+  xPrsNode P = Self->LocalPId->PrsP;
+  xPrsIdNode Prs = P->NameNode;
+  for (xPrsNode *Link = Prs->ActivePrsList; Link != nullptr && *Link != nullptr;
+       Link = &(*Link)->NextPrs) {
+    if (*Link == P) {
+      *Link = P->NextPrs;
+      break;
+    }
+  }
+  if (Prs->AvailPrsList != nullptr) {
+    P->NextPrs = *Prs->AvailPrsList;
+    *Prs->AvailPrsList = P;
+  }
+  P->Self = SDL_PId{xGlobalNodeNumber(), xNewLocalRecord(P)};
+}
+
+void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber) {
+  bool HasCreator = xPIdIsLocal(StartUp->Sender);
+  if (Prs->MaxNoOfInst != -1 && !xSysD.CreateBeyondMax &&
+      xNoOfActivePrs(Prs, BlockInstNumber) >= Prs->MaxNoOfInst) {
+    if (HasCreator) {
+      xTraceUnsuccessfulCreate(Prs);
+      xCHVWUnsuccessfulCreate(Prs, StartUp->Sender);
+      StartUp->Sender.LocalPId->PrsP->Offspring = xSysD.NullPId;
+    } else {
+      xSDLCreateError(Prs);
+    }
+    xReleaseSignal(&StartUp);
+    return;
+  }
+  SDL_PId New = xGetPId(Prs, &StartUp->Sender);
+  StartUp->Receiver = New;
+  New.LocalPId->PrsP->BlockInstNumber = BlockInstNumber;
+  if (HasCreator) xTraceCreate(StartUp);
+  xSysD.TraceSuppress++;
+  xCHVWCreate(New, StartUp);
+  StartUp->Sender = xSysD.NullPId;
+  if (Prs->PAD_Function == nullptr)
+    xReleaseSignal(&StartUp);
+  else
+    SDL_Output(StartUp, nullptr);
+  xSysD.TraceSuppress--;
+}
+
+// ---------------------------------------------------------------------------
+// Services.
+
+xSrvNode xGetService(xSrvIdNode Srv, xPrsNode P) {
+  xSrvNode S;
+  if (Srv->AvailSrvList != nullptr && *Srv->AvailSrvList != nullptr) {
+    S = *Srv->AvailSrvList;
+    *Srv->AvailSrvList = S->NextSrv;
+  } else {
+    size_t Size = Srv->VarSize < sizeof(xSrvStruct) ? sizeof(xSrvStruct) : Srv->VarSize;
+    S = static_cast<xSrvNode>(xAlloc(Size));
+  }
+  S->ContainerPrs = P;
+  S->NameNode = Srv;
+  S->RestartAddress = 0;
+  S->ActivePrd = nullptr;
+  S->RestartPAD = Srv->PAD_Function;
+  S->CallAddress = 0;
+  S->State = START_STATE;
+  S->pREPLY_Waited_For = nullptr;
+  S->InTransition = 0;
+  S->NextSrv = P->SrvList;
+  P->SrvList = S;
+  P->ActiveSrv = S;
+  return S;
+}
+
+void xReleaseService(xSrvNode *Srv) {
+  xSrvNode S = *Srv;
+  xPrsNode P = S->ContainerPrs;
+  for (xSrvNode *Link = &P->SrvList; *Link != nullptr; Link = &(*Link)->NextSrv) {
+    if (*Link == S) {
+      *Link = S->NextSrv;
+      break;
+    }
+  }
+  if (P->ActiveSrv == S) P->ActiveSrv = nullptr;
+  xSrvIdNode D = S->NameNode;
+  if (D->AvailSrvList != nullptr) {
+    S->NextSrv = *D->AvailSrvList;
+    *D->AvailSrvList = S;
+  }
+  *Srv = nullptr;
+}
+
+void xStart_Services(xPrsNode P) {
+  xIdNode *List = P->NameNode->SrvList;
+  xSrvNode Last = nullptr;
+  for (int I = 0; List != nullptr && List[I] != nullptr; ++I) {
+    Last = xGetService(xDesc<xSrvIdStruct>(List[I]), P);
+    xTraceStartService(Last);
+  }
+  // xGetService pushes at the front, so the list is in reverse; put it back
+  // into the order of the descriptor's service list.
+  xSrvNode Reversed = nullptr;
+  while (P->SrvList != nullptr) {
+    xSrvNode S = P->SrvList;
+    P->SrvList = S->NextSrv;
+    S->NextSrv = Reversed;
+    Reversed = S;
+  }
+  P->SrvList = Reversed;
+  P->ActiveSrv = Last;
+  if (P->Signal != nullptr && P->Signal->Pre == nullptr) xInsertAfter(P->Signal, &P->InputPort);
+  xSetUpCurrentSymbolRef();
+}
+
+// ---------------------------------------------------------------------------
+// Stop.
+
+void SDL_Stop(xPrsNode P) {
+  xTraceStop(P);
+  if (P->ActiveSrv != nullptr) {
+    xSrvNode Srv = P->ActiveSrv;
+    xSrvNode Next = Srv->NextSrv;
+    xReleaseService(&Srv);
+    if (Next != nullptr && Next->State == START_STATE && Next->ActivePrd == nullptr &&
+        Next->pREPLY_Waited_For == nullptr) {
+      P->ActiveSrv = Next;
+      if (P->Signal != nullptr && P->Signal->Pre == nullptr) xInsertAfter(P->Signal, &P->InputPort);
+      xSetUpCurrentSymbolRef();
+      return;
+    }
+    if (P->SrvList != nullptr) {
+      xSrvNode First = P->SrvList;
+      P->ActiveSrv = First;
+      int N = First->pREPLY_Waited_For != nullptr
+                  ? RPC_WAIT_STATE
+                  : (First->ActivePrd != nullptr ? First->ActivePrd->State : First->State);
+      xSysD.TraceSuppress++;
+      xSysD.ChartSuppress++;
+      SDL_NextState(P, N);
+      xSysD.TraceSuppress--;
+      xSysD.ChartSuppress--;
+      if (P->Suc != nullptr && P->Signal == nullptr) xRemoveFromQueue(P);
+      xSetUpCurrentSymbolRef();
+      return;
+    }
+  }
+  if (P->Signal != nullptr && P->Signal->Pre == nullptr) {
+    xSignalNode S = P->Signal;
+    xReleaseSignal(&S);
+  }
+  P->Signal = nullptr;
+  while (P->InputPort.Suc != &P->InputPort) {
+    xSignalNode S = P->InputPort.Suc;
+    xRemoveFromQueue(S);
+    xCHVWNextstateDiscard(S);
+    xReleaseSignal(&S);
+  }
+  xRemoveTimer(nullptr, P);
+  xCHVWStop(P);
+  xRemoveFromQueue(P);
+  while (P->ActivePrd != nullptr) {
+    // A stop inside a procedure ends every frame of the instance.
+    xPrdNode Frame = P->ActivePrd;
+    P->ActivePrd = Frame->DynamicFather;
+    xPrdIdNode D = Frame->NameNode;
+    if (D->AvailPrdList != nullptr) {
+      Frame->DynamicFather = *D->AvailPrdList;
+      *D->AvailPrdList = Frame;
+    }
+  }
+  xReleasePId(&P->Self);
+  xSetUpCurrentSymbolRef();
+}
+
+// ---------------------------------------------------------------------------
+// Procedure frames.
+
+xPrdNode xInnermostPrd(xPrsNode P) {
+  return P->ActiveSrv != nullptr ? P->ActiveSrv->ActivePrd : P->ActivePrd;
+}
+
+static xPrdNode *xPrdChainOf(xPrsNode P) {
+  return P->ActiveSrv != nullptr ? &P->ActiveSrv->ActivePrd : &P->ActivePrd;
+}
+
+xPrdNode xGetPrd(xPrdIdNode Prd) {
+  xPrdNode F;
+  if (Prd->AvailPrdList != nullptr && *Prd->AvailPrdList != nullptr) {
+    F = *Prd->AvailPrdList;
+    *Prd->AvailPrdList = F->DynamicFather;
+  } else {
+    size_t Size = Prd->VarSize < sizeof(xPrdStruct) ? sizeof(xPrdStruct) : Prd->VarSize;
+    F = static_cast<xPrdNode>(xAlloc(Size));
+  }
+  F->NameNode = Prd;
+  F->DynamicFather = nullptr;
+  F->StaticFather = nullptr;
+  F->RestartAddress = 0;
+  F->CallAddress = 0;
+  F->State = START_STATE;
+  F->RestartPRD = Prd->Assoc_Function;
+  return F;
+}
+
+void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress) {
+  xTraceProcedureStart(Frame);
+  xCHVWProcedureStart(P, Frame);
+  xPrdNode *Chain = xPrdChainOf(P);
+  xPrdNode Caller = *Chain;
+  if (Caller == nullptr) {
+    Frame->DynamicFather = nullptr;
+    Frame->StaticFather = nullptr;
+    if (P->ActiveSrv != nullptr) {
+      P->ActiveSrv->RestartAddress = ReturnAddress;
+      P->ActiveSrv->CallAddress = xSysD.CurrentSymbolNumber;
+    } else {
+      P->RestartAddress = ReturnAddress;
+      P->CallAddress = xSysD.CurrentSymbolNumber;
+    }
+  } else {
+    Frame->DynamicFather = Caller;
+    if (NestingLevel == 0) {
+      Frame->StaticFather = Caller;
+    } else if (NestingLevel > 0) {
+      xPrdNode S = Caller;
+      for (int I = 0; I < NestingLevel && S != nullptr; ++I) S = S->StaticFather;
+      Frame->StaticFather = S;
+    }
+    Caller->RestartAddress = ReturnAddress;
+    Caller->CallAddress = xSysD.CurrentSymbolNumber;
+  }
+  *Chain = Frame;
+}
+
+void xReleasePrd(xPrsNode P) {
+  xPrdNode *Chain = xPrdChainOf(P);
+  xPrdNode Frame = *Chain;
+  if (Frame == nullptr) return;
+  xTraceProcedureReturn(Frame);
+  xCHVWProcedureReturn(P, Frame);
+  *Chain = Frame->DynamicFather;
+  xPrdIdNode D = Frame->NameNode;
+  if (D->AvailPrdList != nullptr) {
+    Frame->DynamicFather = *D->AvailPrdList;
+    *D->AvailPrdList = Frame;
+  } else {
+    xFreeOf(&Frame);
+  }
+}
+
+int xResumePrd(xPrsNode VarP, xPrdNode Caller) {
+  xPrdNode F = xInnermostPrd(VarP);
+  while (F != nullptr && F->DynamicFather != Caller) F = F->DynamicFather;
+  if (F == nullptr) return 1;
+  return F->RestartPRD(VarP, F);
+}
+
+void xUnknownRestartAddress(xPrsNode VarP) {
+  xPrintf("\nInternal error: no transition at restart address %d of %s\n", VarP->RestartAddress,
+          VarP->NameNode->Id.Name);
+  xSysD.TraceSuppress++;
+  xSysD.ChartSuppress++;
+  SDL_NextState(VarP, ERROR_STATE);
+  xSysD.TraceSuppress--;
+  xSysD.ChartSuppress--;
+}
+
+void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply) {
+  if (P->ActiveSrv != nullptr) {
+    xSrvNode Srv = P->ActiveSrv;
+    if (Srv->ActivePrd != nullptr)
+      Srv->ActivePrd->RestartAddress = RestartAddress;
+    else
+      Srv->RestartAddress = RestartAddress;
+    Srv->pREPLY_Waited_For = Reply;
+    SDL_NextState(P, RPC_WAIT_STATE);
+    return;
+  }
+  P->InTransition = 0;
+  int State;
+  if (P->ActivePrd != nullptr) {
+    P->ActivePrd->RestartAddress = RestartAddress;
+    State = P->ActivePrd->State;
+  } else {
+    P->RestartAddress = RestartAddress;
+    State = P->State;
+  }
+  P->pREPLY_Waited_For = Reply;
+  xTraceNextstate(P, State);
+  if (xSysD.ChartSuppress == 0) xCHVWNextstate(P, State);
+  if (P->Signal != nullptr) {
+    xSignalNode S = P->Signal;
+    if (S->Pre != nullptr) xRemoveFromQueue(S);
+    P->Signal = nullptr;
+    xReleaseSignal(&S);
+  }
+  xRemoveFromQueue(P);
+  xSetUpCurrentSymbolRef();
+}
+
+// ---------------------------------------------------------------------------
+// Remote procedures, import and view.
+
+// The scope a remote entity is declared in, looking through a substructure.
+static xIdNode xDeclaringScope(xIdNode Node) {
+  xIdNode Scope = Node->Parent;
+  if (Scope != nullptr && Scope->EC == xSubstructureEC) Scope = Scope->Parent;
+  return Scope;
+}
+
+static bool xScopeIsType(xIdNode Scope) {
+  return Scope != nullptr && (Scope->EC == xBlockTypeEC || Scope->EC == xProcessTypeEC);
+}
+
+// The nearest block around a process whose chain of super types holds Scope.
+static xIdNode xBlockInstanceOf(xIdNode Scope, xPrsIdNode Prs) {
+  for (xIdNode N = Prs->Id.Parent; N != nullptr; N = N->Parent) {
+    if (N->EC != xBlockEC && N->EC != xBlockTypeEC) continue;
+    for (xIdNode T = N; T != nullptr; T = xDesc<xBlockIdStruct>(T)->Super)
+      if (T == Scope) return N;
+  }
+  return nullptr;
+}
+
+bool xIsInSameInstance(xIdNode Scope, xPrsIdNode A, xPrsIdNode B) {
+  if (Scope->EC == xProcessTypeEC) return A == B;
+  return xBlockInstanceOf(Scope, A) == xBlockInstanceOf(Scope, B);
+}
+
+SDL_PId xGetExportingPrs(xRemotePrdIdNode Prd, xPrsNode Caller) {
+  xIdNode Scope = xDeclaringScope(&Prd->Id);
+  for (xRemotePrdListStruct *C = Prd->RemoteList; C != nullptr; C = C->Next) {
+    xPrsNode P = xFindInst(C->Exporter, &Caller->Self);
+    if (P == nullptr) continue;
+    if (xScopeIsType(Scope) && !xIsInSameInstance(Scope, C->Exporter, Caller->NameNode)) continue;
+    return P->Self;
+  }
+  return xSysD.NullPId;
+}
+
+// Zero-filled stand-in value of a failed import or view.
+static void *xFailedValue(size_t Size) {
+  static unsigned char Small[8];
+  if (Size <= sizeof Small) {
+    for (unsigned char &B : Small) B = 0;
+    return Small;
+  }
+  return xAlloc(Size);
+}
+
+static void *xServiceAddress(xPrsNode P, xSrvIdNode Srv, size_t Offset) {
+  for (xSrvNode S = P->SrvList; S != nullptr; S = S->NextSrv)
+    if (S->NameNode == Srv) return reinterpret_cast<char *>(S) + Offset;
+  return nullptr;
+}
+
+void *xGetExportAddr(xRemoteVarIdNode Var, SDL_PId *From, int FromGiven, xPrsNode Importer) {
+  const char *Error = nullptr;
+  void *Address = nullptr;
+  if (FromGiven) {
+    if (xEq_SDL_PId_NULL(From))
+      Error = "Attempt to import from NULL";
+    else if (!xPIdIsLocal(*From) || From->LocalPId == xSysD.EnvPId.LocalPId)
+      Error = "Attempt to import from the environment";
+    else if (!xPIdIsCurrent(*From))
+      Error = "Attempt to import from stopped process instance";
+  }
+  if (Error == nullptr) {
+    xIdNode Scope = xDeclaringScope(&Var->Id);
+    xRemoteVarListStruct *Found = nullptr;
+    xPrsNode P = nullptr;
+    for (xRemoteVarListStruct *C = Var->RemoteList; C != nullptr && Found == nullptr; C = C->Next) {
+      if (FromGiven) {
+        if (C->Exporter == From->LocalPId->PrsP->NameNode) {
+          Found = C;
+          P = From->LocalPId->PrsP;
+        }
+      } else {
+        xPrsNode E = xFindInst(C->Exporter, &Importer->Self);
+        if (E != nullptr &&
+            (!xScopeIsType(Scope) || xIsInSameInstance(Scope, C->Exporter, Importer->NameNode))) {
+          Found = C;
+          P = E;
+        }
+      }
+    }
+    if (Found == nullptr) {
+      Error = FromGiven ? "The specified process does not export this variable"
+                        : "No process exports this variable";
+    } else if (Found->ExporterSrv != nullptr) {
+      Address = xServiceAddress(P, Found->ExporterSrv, Found->Offset);
+      if (Address == nullptr) Error = "Attempt to import from stopped service";
+    } else {
+      Address = reinterpret_cast<char *>(P) + Found->Offset;
+    }
+  }
+  if (Error != nullptr) {
+    xSDLExportError(Error, FromGiven ? From : &xSysD.NullPId, Var);
+    return xFailedValue(Var->SortSize);
+  }
+  return Address;
+}
+
+void *SDL_View(xViewListRec *RevealList, SDL_PId *From, int FromGiven, xPrsNode Viewer,
+               const char *VarName, size_t Size) {
+  const char *Error = nullptr;
+  void *Address = nullptr;
+  if (FromGiven) {
+    if (xEq_SDL_PId_NULL(From))
+      Error = "Attempt to view from NULL";
+    else if (!xPIdIsLocal(*From) || From->LocalPId == xSysD.EnvPId.LocalPId)
+      Error = "Attempt to view from the environment";
+    else if (!xPIdIsCurrent(*From))
+      Error = "Attempt to view from stopped process instance";
+  }
+  if (Error == nullptr) {
+    xViewListRec *Found = nullptr;
+    xPrsNode P = nullptr;
+    for (xViewListRec *R = RevealList; R != nullptr && R->Prs != nullptr && Found == nullptr; ++R) {
+      if (FromGiven) {
+        if (R->Prs == From->LocalPId->PrsP->NameNode) {
+          Found = R;
+          P = From->LocalPId->PrsP;
+        }
+      } else {
+        xPrsNode E = xFindInst(R->Prs, &Viewer->Self);
+        if (E != nullptr) {
+          Found = R;
+          P = E;
+        }
+      }
+    }
+    if (Found == nullptr) {
+      Error = FromGiven ? "The specified process does not reveal this variable"
+                        : "No process reveals this variable";
+    } else if (Found->Srv != nullptr) {
+      Address = xServiceAddress(P, Found->Srv, Found->Offset);
+      if (Address == nullptr) Error = "Attempt to view from stopped service";
+    } else {
+      Address = reinterpret_cast<char *>(P) + Found->Offset;
+    }
+  }
+  if (Error != nullptr) {
+    xSDLViewError(Error, FromGiven ? From : &xSysD.NullPId, VarName);
+    return xFailedValue(Size);
+  }
+  return Address;
+}

@@ -1,0 +1,348 @@
+// The symbol tree, the kernel's own descriptors, start-up and the main loop.
+#include "kernel/krnsdl.h"
+
+#include <climits>
+#include <cstring>
+
+#include "kernel/krnio.h"
+#include "kernel/krnos.h"
+#include "kernel/krntime.h"
+#include "monitor/monitor.h"
+#include "monitor/trace.h"
+#include "toolbus/krnpost.h"
+
+xSystemData xSysD;
+
+const char *const xEntityString[30] = {
+    "Remote variable", "Remote procedure", "Signalroute", "State", "Timer",
+    "Formal parameter", "Literal", "Variable", "Substructure", "Package",
+    "Procedure", "Operator", "Process", "Process type", "Gate",
+    "Signal", "Signal parameter", "Startup signal", "RPC signal", "Type",
+    "Type", "System", "System type", "Block", "Block type",
+    "Channel", "Service", "Service type", "Synthesized variable", ""};
+
+// ---------------------------------------------------------------------------
+// Kernel-owned descriptors.
+
+xSystemIdStruct xSymbolTableIdRec = {.Id = {.EC = xSystemEC, .Name = "SymbolTableRoot"}};
+
+static xPrsNode yEnvActive = nullptr;
+static xPrsNode yEnvAvail = nullptr;
+
+// The environment: at most one instance, never scheduled (no activity
+// function); its connections come from the system's table at start-up.
+xPrsIdStruct yEnvR_env = {.Id = {.EC = xProcessEC, .Parent = &xSymbolTableIdRec.Id, .Name = "env"},
+                          .MaxNoOfInst = 1,
+                          .NoOfStaticInst = 1,
+                          .ActivePrsList = &yEnvActive,
+                          .VarSize = sizeof(xPrsStruct),
+                          .AvailPrsList = &yEnvAvail};
+
+static xSignalNode ySigAvail_Env = nullptr;
+xSignalIdStruct ySigR_Env = {
+    .Id = {.EC = xStartupSignalEC, .Parent = &yEnvR_env.Id, .Name = "env"},
+    .SigSize = sizeof(xSignalStruct),
+    .AvailSignalList = &ySigAvail_Env};
+
+xStateIdStruct xStartStateIdRec = {.Id = {.EC = xStateEC, .Name = "start state"},
+                                   .StateNumber = START_STATE};
+xStateIdStruct ErrorStateId = {.Id = {.EC = xStateEC, .Name = "decision error state"},
+                               .StateNumber = ERROR_STATE};
+xStateIdStruct xRPCWaitStateIdRec = {.Id = {.EC = xStateEC, .Name = "pWAIT_rpc"},
+                                     .StateNumber = RPC_WAIT_STATE};
+xSignalIdStruct xContSigIdRec = {.Id = {.EC = xSignalEC, .Name = "cont signal"},
+                                 .SigSize = sizeof(xSignalStruct)};
+xSignalIdStruct xNoneSigIdRec = {.Id = {.EC = xSignalEC, .Name = "NONE"},
+                                 .SigSize = sizeof(xSignalStruct)};
+xPrsIdStruct xNullIdRec = {.Id = {.EC = xProcessEC, .Name = "null"}};
+
+// ---------------------------------------------------------------------------
+// Symbol tree.
+
+static void xResetCounters(int32_t *Counters, int N) {
+  if (Counters == nullptr) return;
+  for (int I = 0; I < N; ++I) Counters[I] = 0;
+}
+
+void xInsertIdNode(xIdNode Node) {
+  Node->First = nullptr;
+  Node->Suc = nullptr;
+  if (Node->Parent != nullptr) {
+    xIdNode *Link = &Node->Parent->First;
+    while (*Link != nullptr) Link = &(*Link)->Suc;
+    *Link = Node;
+  }
+  switch (Node->EC) {
+  case xStateEC: {
+    auto *S = xDesc<xStateIdStruct>(Node);
+    int Signals = 0;
+    if (Node->Parent != nullptr) {
+      switch (Node->Parent->EC) {
+      case xProcessEC:
+      case xProcessTypeEC:
+        Signals = xDesc<xPrsIdStruct>(Node->Parent)->SignalSetLength;
+        break;
+      case xProcedureEC:
+      case xOperatorEC:
+        Signals = xDesc<xPrdIdStruct>(Node->Parent)->SignalSetLength;
+        break;
+      case xServiceEC:
+      case xServiceTypeEC:
+        Signals = xDesc<xSrvIdStruct>(Node->Parent)->SignalSetLength;
+        break;
+      default:
+        break;
+      }
+    }
+    xResetCounters(S->CoverageArray, Signals + 1);
+    break;
+  }
+  case xProcedureEC:
+  case xOperatorEC: {
+    auto *P = xDesc<xPrdIdStruct>(Node);
+    xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
+    break;
+  }
+  case xProcessTypeEC:
+  case xProcessEC: {
+    auto *P = xDesc<xPrsIdStruct>(Node);
+    if (Node->EC == xProcessTypeEC || P->Super == nullptr) {
+      xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
+      P->NoOfStartTransitions = 0;
+      P->MaxQueueLength = 0;
+    }
+    if (Node->EC == xProcessEC) P->NextNr = 1;
+    break;
+  }
+  case xServiceTypeEC:
+  case xServiceEC: {
+    auto *S = xDesc<xSrvIdStruct>(Node);
+    if (Node->EC == xServiceTypeEC || S->Super == nullptr) {
+      xResetCounters(S->CoverageArray, S->MaxSymbolNumber + 1);
+      S->NoOfStartTransitions = 0;
+    }
+    break;
+  }
+  default:
+    break;
+  }
+}
+
+void xInsertExportedPrd(xRemotePrdListStruct *Cell, xRemotePrdIdNode Prd) {
+  Cell->Next = Prd->RemoteList;
+  Prd->RemoteList = Cell;
+}
+
+void xInsertExportedVar(xRemoteVarListStruct *Cell, xRemoteVarIdNode Var) {
+  Cell->Next = Var->RemoteList;
+  Var->RemoteList = Cell;
+}
+
+bool xInList(const void *Element, xIdNode *List) {
+  if (List == nullptr) return false;
+  for (; *List != nullptr; ++List)
+    if (*List == Element) return true;
+  return false;
+}
+
+bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List) {
+  if (List == nullptr) return false;
+  for (; *List != nullptr; ++List)
+    if (*List == Signal) return true;
+  return false;
+}
+
+int xSignalIndex(xSignalIdNode Signal, xSignalIdNode *List) {
+  int I = 0;
+  if (List == nullptr) return 0;
+  for (; List[I] != nullptr; ++I)
+    if (List[I] == Signal) return I;
+  return I;
+}
+
+// ---------------------------------------------------------------------------
+// Queues.
+
+void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After) {
+  if (P->Suc != nullptr) xRemoveFromQueue(P);
+  xInsertAfter(P, After);
+}
+
+void xSchedule(xPrsNode P) {
+  xPrsNode Q = xSysD.ReadyQueue;
+  xPrsNode E = Q->Pre;
+  int32_t Prio = P->NameNode->Prio;
+  while (E != Q && E->NameNode->Prio > Prio) E = E->Pre;
+  xInsertPrsIntoQueue(P, E);
+}
+
+// The state number that governs an instance now: its innermost procedure's,
+// its active service's, or its own.
+static int xPresentStateNumber(xPrsNode P) {
+  if (P->ActiveSrv != nullptr) {
+    if (P->ActiveSrv->ActivePrd != nullptr) return P->ActiveSrv->ActivePrd->State;
+    return P->ActiveSrv->State;
+  }
+  if (P->ActivePrd != nullptr) return P->ActivePrd->State;
+  return P->State;
+}
+
+void xCheckCheckList() {
+  xSysD.TraceSuppress++;
+  xSysD.ChartSuppress++;
+  xPrsNode List = xSysD.CheckList;
+  xPrsNode Last = List->Pre;
+  xPrsNode P = List->Suc;
+  while (P != List) {
+    xPrsNode Next = P->Suc;
+    bool WasLast = P == Last;
+    SDL_NextState(P, xPresentStateNumber(P));
+    if (WasLast) break;
+    P = Next;
+  }
+  xSysD.TraceSuppress--;
+  xSysD.ChartSuppress--;
+}
+
+int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber) {
+  int N = 0;
+  for (xPrsNode P = *Prs->ActivePrsList; P != nullptr; P = P->NextPrs)
+    if (P->BlockInstNumber == BlockInstNumber) ++N;
+  return N;
+}
+
+xPrsNode xFindInst(xPrsIdNode Prs, const SDL_PId *Sender) {
+  if (Prs->BlockInstKey != nullptr && Sender != nullptr && xPIdIsLocal(*Sender) &&
+      Sender->LocalPId->PrsP != nullptr) {
+    xPrsNode S = Sender->LocalPId->PrsP;
+    if (S->NameNode != nullptr && S->NameNode->BlockInstKey == Prs->BlockInstKey) {
+      for (xPrsNode P = *Prs->ActivePrsList; P != nullptr; P = P->NextPrs)
+        if (P->BlockInstNumber == S->BlockInstNumber) return P;
+      return nullptr;
+    }
+  }
+  return *Prs->ActivePrsList;
+}
+
+// The next node up the inheritance chain of a node, or null.
+static xIdNode xSuperOf(xIdNode N) {
+  switch (N->EC) {
+  case xSystemEC:
+    return xDesc<xSystemIdStruct>(N)->SystemType;
+  case xBlockEC:
+  case xBlockTypeEC:
+    return xDesc<xBlockIdStruct>(N)->Super;
+  case xProcessEC:
+  case xProcessTypeEC:
+    return xNode(xDesc<xPrsIdStruct>(N)->Super);
+  case xServiceEC:
+  case xServiceTypeEC:
+    return xNode(xDesc<xSrvIdStruct>(N)->Super);
+  case xProcedureEC:
+  case xOperatorEC:
+    return xNode(xDesc<xPrdIdStruct>(N)->Super);
+  default:
+    return nullptr;
+  }
+}
+
+xIdNode xContentsInstNode(xIdNode Node, xIdNode Container) {
+  for (xIdNode Candidate = Node; Candidate != nullptr; Candidate = Candidate->Parent) {
+    for (xIdNode T = Candidate; T != nullptr; T = xSuperOf(T))
+      if (T == Container) return Candidate;
+  }
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and the main loop.
+
+static void xInitEnvironment() {
+  xSysD.ErrorState = &ErrorStateId;
+  xSysD.EnvProcess = &yEnvR_env;
+  yEnvR_env.ToId = xEnvConnections;
+  xInsertIdNode(&yEnvR_env.Id);
+  SDL_PId Parent = xSysD.NullPId;
+  xSysD.EnvPId = xGetPId(&yEnvR_env, &Parent);
+  xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
+  Env->BlockInstNumber = 1;
+  Env->Self = xSysD.EnvPId;
+  yEnvActive = Env;
+  xInsertIdNode(&ySigR_Env.Id);
+}
+
+void xMainInit(int argc, char **argv) {
+  // 1. Broker link or stand-alone operation, as the arguments say.
+  xSysD.BrokerConnected = 0;
+  xSysD.UIToolPid = 0;
+  xInitPM(argc, argv);
+  // 2. Counters and the monitor's stepping fields.
+  xSysD.EnvChannelCount = 0;
+  xSysD.ChartSuppress = 0;
+  xInitMonitorStepping();
+  // 3. Constants.
+  xSysD.MaxInteger = INT32_MAX;
+  xSysD.MaxTime = SDL_Time{INT32_MAX, 0};
+  xSysD.NullPId = SDL_PId{0, nullptr};
+  xSysD.NoReceiver = SDL_PId{-1, nullptr};
+  // 4. Queues.
+  xSysD.ReadyQueue = static_cast<xPrsNode>(xAlloc(sizeof(xPrsStruct)));
+  xInitSentinel(xSysD.ReadyQueue);
+  xSysD.CheckList = static_cast<xPrsNode>(xAlloc(sizeof(xPrsStruct)));
+  xInitSentinel(xSysD.CheckList);
+  auto *TimerSentinel = static_cast<xTimerNode>(xAlloc(sizeof(xTimerStruct)));
+  TimerSentinel->TimerTime = xSysD.MaxTime;
+  xSysD.TimerQueue = &TimerSentinel->Sig;
+  xInitSentinel(xSysD.TimerQueue);
+  xSysD.FreeSignalList = nullptr;
+  xSysD.FreeTimerList = nullptr;
+  // 5. Time.
+  xSysD.Now = SDL_Duration_Lit(0, 0);
+  // 6. Monitor input and output.
+  xInitReadAndWrite();
+  // 7. The environment.
+  xInitEnvironment();
+  // 8, 9. Predefined sorts, then the system with its initial instances.
+  yInit_Predefined();
+  yInit();
+  // 10. The monitor stops before the first transition.
+  xInitMonitorSystem();
+  // 11. Prune the connection graph.
+  xOptPartition();
+}
+
+// Time of the first timer in the queue (MaxTime when it is empty).
+static SDL_Time xFirstTimerTime() { return xTimer(xSysD.TimerQueue->Suc)->TimerTime; }
+
+void xSchedulerStep(SDL_Time MonitorTime) {
+  xPrsNode Ready = xSysD.ReadyQueue;
+  if (Ready->Suc == Ready) {
+    SDL_Time First = xFirstTimerTime();
+    if (xLT_SDL_Time(xSysD.Now, First) && xLT_SDL_Time(xSysD.Now, MonitorTime)) {
+      SDL_Time T = xLT_SDL_Time(First, MonitorTime) ? First : MonitorTime;
+      if (xLT_SDL_Time(T, xSysD.MaxTime)) xSysD.Now = T;
+    }
+  }
+  if (xSysD.TimerQueue->Suc != xSysD.TimerQueue && xLE_SDL_Time(xFirstTimerTime(), xSysD.Now)) {
+    SDL_OutputTimerSignal(xSysD.TimerQueue->Suc);
+  } else if (Ready->Suc != Ready) {
+    xPrsNode P = Ready->Suc;
+    xSignalNode S = P->Signal;
+    if (S != nullptr && S->Pre != nullptr) {
+      xTraceTransition(P);
+      xRemoveFromQueue(S);
+    }
+    if (S != nullptr) P->Sender = S->Sender;
+    P->RestartPAD(P);
+  }
+  if (xSysD.CheckList->Suc != xSysD.CheckList) xCheckCheckList();
+}
+
+void xMainLoop() {
+  xSetUpCurrentSymbolRef();
+  for (;;) {
+    xInPM();
+    xCheckMonitors();
+    xSchedulerStep(xNextMonTime());
+  }
+}

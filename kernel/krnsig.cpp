@@ -1,0 +1,742 @@
+// Signals: records and free lists, output with receiver search and path
+// check, input ports, the choice of the next signal, the end of a transition,
+// and the pruning of the connection graph at start-up.
+#include <cstdlib>
+#include <cstring>
+
+#include "kernel/krnio.h"
+#include "kernel/krnos.h"
+#include "kernel/krnsdl.h"
+#include "monitor/chart.h"
+#include "monitor/monitor.h"
+#include "monitor/siglog.h"
+#include "monitor/trace.h"
+#include "toolbus/krnpost.h"
+
+// ---------------------------------------------------------------------------
+// Signal records.
+
+static xSignalNode *xFreeListOf(xSignalIdNode Sig) {
+  xEntityClassType EC = Sig->Id.EC;
+  if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
+    return &xSysD.FreeSignalList;
+  if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct)) return &xSysD.FreeTimerList;
+  return Sig->AvailSignalList;
+}
+
+xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
+  xSignalNode *Free = xFreeListOf(Sig);
+  xSignalNode S;
+  if (Free != nullptr && *Free != nullptr) {
+    S = *Free;
+    *Free = S->Suc;
+    S->Suc = nullptr;
+  } else {
+    size_t Size = Sig->SigSize;
+    if (Size < sizeof(xSignalStruct)) Size = sizeof(xSignalStruct);
+    S = static_cast<xSignalNode>(xAlloc(Size));
+  }
+  S->Pre = nullptr;
+  S->Receiver = Receiver;
+  S->Sender = Sender;
+  S->NameNode = Sig;
+  S->MSCEventNr = 0;
+  return S;
+}
+
+void xReleaseSignal(xSignalNode *S) {
+  if (*S == nullptr) return;
+  xSignalNode *Free = xFreeListOf((*S)->NameNode);
+  if (Free == nullptr) {
+    // A descriptor without a free-list cell: its records cannot be recycled.
+    xFreeOf(S);
+    return;
+  }
+  (*S)->Pre = nullptr;
+  (*S)->Suc = *Free;
+  *Free = *S;
+  *S = nullptr;
+}
+
+void xInsertIntoInputPort(xPrsNode P, xSignalNode S) {
+  xInsertAfter(S, P->InputPort.Pre);
+  int Length = 0;
+  for (xSignalNode Q = P->InputPort.Suc; Q != &P->InputPort; Q = Q->Suc) ++Length;
+  xPrsIdNode Stat = P->NameNode;
+  while (Stat->Super != nullptr) Stat = Stat->Super;
+  if (Length > Stat->MaxQueueLength) Stat->MaxQueueLength = Length;
+}
+
+// ---------------------------------------------------------------------------
+// Receiver search and path check.
+
+bool xPIdIsLocal(const SDL_PId &P) {
+  return P.LocalPId != nullptr && P.GlobalNodeNr == xGlobalNodeNumber() && P.LocalPId->PrsP != nullptr;
+}
+
+bool xPIdIsCurrent(const SDL_PId &P) {
+  return xPIdIsLocal(P) && P.LocalPId->PrsP->Self.LocalPId == P.LocalPId;
+}
+
+// The process (or service) descriptor that acts for a sender: the running
+// service's descriptor, the instance's process, or the environment for a
+// sender that is not an instance of this program.
+static xIdNode xSenderNode(const SDL_PId &Sender) {
+  if (!xPIdIsLocal(Sender)) return xNode(xSysD.EnvProcess);
+  xPrsNode P = Sender.LocalPId->PrsP;
+  if (P->ActiveSrv != nullptr) return xNode(P->ActiveSrv->NameNode);
+  return xNode(P->NameNode);
+}
+
+static bool xIsConnection(xIdNode N) {
+  return N->EC == xChannelEC || N->EC == xSignalrouteEC || N->EC == xGateEC;
+}
+
+static bool xIsProcessNode(xIdNode N) { return N->EC == xProcessEC || N->EC == xProcessTypeEC; }
+
+static bool xIsServiceNode(xIdNode N) { return N->EC == xServiceEC || N->EC == xServiceTypeEC; }
+
+// A signal route, or a gate of a process: what arrives through it is for
+// the process it leads to, whatever that process's signal list says.
+static bool xLeadsIntoProcess(xIdNode N) {
+  if (N->EC == xSignalrouteEC) return true;
+  return N->EC == xGateEC && N->Parent != nullptr && xIsProcessNode(N->Parent);
+}
+
+static bool xCarries(xIdNode Connection, xSignalIdNode Sig) {
+  return xInSignalList(Sig, xDesc<xChannelIdStruct>(Connection)->SignalSet);
+}
+
+static xSignalIdNode *xSignalListOf(xIdNode N) {
+  if (xIsProcessNode(N)) return xDesc<xPrsIdStruct>(N)->SignalSet;
+  if (xIsServiceNode(N)) return xDesc<xSrvIdStruct>(N)->SignalSet;
+  if (N->EC == xProcedureEC || N->EC == xOperatorEC) return xDesc<xPrdIdStruct>(N)->SignalSet;
+  return nullptr;
+}
+
+static xIdNode *xConnectionsOf(xIdNode N) {
+  if (xIsProcessNode(N)) return xDesc<xPrsIdStruct>(N)->ToId;
+  if (xIsServiceNode(N)) return xDesc<xSrvIdStruct>(N)->ToId;
+  if (xIsConnection(N)) return xDesc<xChannelIdStruct>(N)->ToId;
+  return nullptr;
+}
+
+namespace {
+
+// Depth-first search over the connection graph from a start node. The
+// first level's candidates are the start's connections or the via list; the
+// deeper levels walk each entered connection's to-list.
+struct xRouteSearch {
+  xSignalIdNode Sig;
+  xIdNode *Path;
+  int PathLength = 0;
+  // Decides about a node reached: 1 success, -1 failure (stop), 0 go on.
+  virtual int Reached(xIdNode Node, xIdNode Previous) = 0;
+  virtual ~xRouteSearch() = default;
+
+  // Searches below the connection at Path[Depth]; returns 1, -1 or 0.
+  int Below(int Depth) {
+    xIdNode *To = xDesc<xChannelIdStruct>(Path[Depth])->ToId;
+    for (int I = 0; To != nullptr && To[I] != nullptr; ++I) {
+      int R = Visit(To[I], Depth);
+      if (R != 0) return R;
+    }
+    return 0;
+  }
+
+  int Visit(xIdNode Node, int Depth) {
+    if (xIsConnection(Node)) {
+      if (!xCarries(Node, Sig) || Depth + 1 >= xMaxPathLength) return 0;
+      Path[Depth + 1] = Node;
+      int R = Below(Depth + 1);
+      if (R == 1 && PathLength == 0) PathLength = Depth + 1;
+      return R;
+    }
+    int R = Reached(Node, Path[Depth]);
+    if (R == 1) PathLength = Depth;
+    return R;
+  }
+
+  int Run(xIdNode Start, xIdNode *ViaList, bool ReverseVia) {
+    Path[0] = Start;
+    PathLength = 0;
+    if (ViaList != nullptr) {
+      for (int I = 0; ViaList[I] != nullptr; ++I) {
+        xIdNode V = ViaList[I];
+        auto *C = xDesc<xChannelIdStruct>(V);
+        if (ReverseVia && C->ToId != nullptr && C->ToId[0] == Start && C->Reverse != nullptr)
+          V = xNode(C->Reverse);
+        if (!xCarries(V, Sig)) continue;
+        int R = Visit(V, 0);
+        if (R != 0) return R;
+      }
+      return 0;
+    }
+    xIdNode *Conn = xConnectionsOf(Start);
+    for (int I = 0; Conn != nullptr && Conn[I] != nullptr; ++I) {
+      if (!xIsConnection(Conn[I]) || !xCarries(Conn[I], Sig)) continue;
+      int R = Visit(Conn[I], 0);
+      if (R != 0) return R;
+    }
+    return 0;
+  }
+};
+
+struct xReceiverSearch : xRouteSearch {
+  xIdNode Destination = nullptr;
+  int Reached(xIdNode Node, xIdNode Previous) override {
+    if (xIsProcessNode(Node)) {
+      if (Node == xNode(xSysD.EnvProcess) || xLeadsIntoProcess(Previous) ||
+          xInSignalList(Sig, xSignalListOf(Node))) {
+        Destination = Node;
+        return 1;
+      }
+      return 0;
+    }
+    if (xIsServiceNode(Node) && xInSignalList(Sig, xSignalListOf(Node))) {
+      Destination = Node;
+      return 1;
+    }
+    return 0;
+  }
+};
+
+struct xPathSearch : xRouteSearch {
+  xIdNode Target = nullptr;
+  int Reached(xIdNode Node, xIdNode Previous) override {
+    xIdNode Env = xNode(xSysD.EnvProcess);
+    if (Node == Target) {
+      if (Target == Env || xLeadsIntoProcess(Previous)) return 1;
+      return xInSignalList(Sig, xSignalListOf(Target)) ? 1 : -1;
+    }
+    if (Node == Env && xIsProcessNode(Target) &&
+        xDesc<xPrsIdStruct>(Target)->PAD_Function == nullptr)
+      return 1;
+    if (xIsServiceNode(Node) && Node->Parent == Target && xInSignalList(Sig, xSignalListOf(Node)))
+      return 1;
+    return 0;
+  }
+};
+
+} // namespace
+
+SDL_PId xFindReceiver(xSignalIdNode Sig, SDL_PId Sender, xIdNode *ViaList, int *Found,
+                      xIdNode *Path, int *PathLength) {
+  *Found = 0;
+  *PathLength = 0;
+  bool Local = xPIdIsLocal(Sender);
+  xIdNode Start = xSenderNode(Sender);
+  if (Local && ViaList == nullptr && Start != xNode(xSysD.EnvProcess) &&
+      xInSignalList(Sig, xSignalListOf(Start))) {
+    *Found = 1;
+    Path[0] = Start;
+    return Sender;
+  }
+  xReceiverSearch Search;
+  Search.Sig = Sig;
+  Search.Path = Path;
+  if (Search.Run(Start, ViaList, true) != 1) return xSysD.NullPId;
+  *PathLength = Search.PathLength;
+  xIdNode Dest = Search.Destination;
+  if (xIsServiceNode(Dest)) Dest = Dest->Parent;
+  xPrsNode P = xFindInst(xDesc<xPrsIdStruct>(Dest), &Sender);
+  if (P == nullptr) return xSysD.NullPId;
+  *Found = 1;
+  return P->Self;
+}
+
+int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
+            int *PathLength) {
+  if (From == To) return 1;
+  if (xIsServiceNode(From) && From->Parent == To && xInSignalList(Sig, xSignalListOf(From)))
+    return 1;
+  xPathSearch Search;
+  Search.Sig = Sig;
+  Search.Path = Path;
+  Search.Target = To;
+  int R = Search.Run(From, ViaList, false);
+  if (R == 1) {
+    *PathLength = Search.PathLength;
+    return 1;
+  }
+  return -1;
+}
+
+// ---------------------------------------------------------------------------
+// Output.
+
+// Set by SDL_Output: whether the last signal reached an input port.
+static bool xLastOutputQueued = false;
+
+bool xLastOutputWasQueued() { return xLastOutputQueued; }
+
+static bool xIsEnvReceiver(const SDL_PId &R) {
+  return R.GlobalNodeNr != xGlobalNodeNumber() || R.LocalPId == xSysD.EnvPId.LocalPId;
+}
+
+static void xChartOutput(xSignalNode S, int Result) {
+  if (xSysD.ChartSuppress == 0) xCHVWOutput(S, Result);
+}
+
+void SDL_Output(xSignalNode S, xIdNode *ViaList) {
+  xSignalIdNode Sig = S->NameNode;
+  xLastOutputQueued = false;
+  if (S->Receiver.GlobalNodeNr == 0 && S->Receiver.LocalPId == nullptr) {
+    xSDLOutputError(4, S, 0);
+    xChartOutput(S, -100);
+    xReleaseSignal(&S);
+    return;
+  }
+  int Result = 1;
+  xIdNode Path[xMaxPathLength];
+  int PathLength = 0;
+  Path[0] = nullptr;
+  if (S->Receiver.GlobalNodeNr == -1 && S->Receiver.LocalPId == nullptr) {
+    int Found = 0;
+    S->Receiver = xFindReceiver(Sig, S->Sender, ViaList, &Found, Path, &PathLength);
+    Result = Found;
+  } else if (!xSysD.MonitorOutputNoPath && Sig->Id.EC == xSignalEC) {
+    xIdNode From = xSenderNode(S->Sender);
+    xIdNode To = xNode(xSysD.EnvProcess);
+    if (!xIsEnvReceiver(S->Receiver) && S->Receiver.LocalPId->PrsP != nullptr)
+      To = xNode(S->Receiver.LocalPId->PrsP->NameNode);
+    Result = xIsPath(Sig, From, To, ViaList, Path, &PathLength);
+  }
+  xMonitorSignalLog(S, Result, Path, PathLength);
+  if (Result < 1) {
+    xChartOutput(S, Result);
+    xSDLOutputError(1, S, Result);
+    xReleaseSignal(&S);
+    return;
+  }
+  if (xIsEnvReceiver(S->Receiver)) {
+    if (xSysD.ChartSuppress == 0) {
+      xCHVWOutput(S, Result);
+      xCHVWEnvReceive(S);
+    }
+    xTraceOutput(S);
+    if (!xSysD.EnvTextMode && !xSysD.TestToolMode) {
+      xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
+      xInsertIntoInputPort(Env, S);
+      int Length = 0;
+      for (xSignalNode Q = Env->InputPort.Suc; Q != &Env->InputPort; Q = Q->Suc) ++Length;
+      if (Length > 20) {
+        xSignalNode Oldest = Env->InputPort.Suc;
+        xRemoveFromQueue(Oldest);
+        xReleaseSignal(&Oldest);
+      }
+      xLastOutputQueued = true;
+    } else {
+      xOutPM(S, PathLength >= 1 ? Path[PathLength] : nullptr);
+      xReleaseSignal(&S);
+    }
+    return;
+  }
+  if (!xPIdIsCurrent(S->Receiver)) {
+    xChartOutput(S, Result);
+    xSDLOutputError(3, S, 0);
+    xReleaseSignal(&S);
+    return;
+  }
+  xPrsNode R = S->Receiver.LocalPId->PrsP;
+  int Code = R->Signal == nullptr ? xFindInputAction(Sig, R, 0) : xActionSave;
+  bool ToItself = Sig->Id.EC == xSignalEC && S->Sender.LocalPId == S->Receiver.LocalPId;
+  if (Code == xActionInput || Code == xActionPriority) {
+    xInsertIntoInputPort(R, S);
+    R->Signal = S;
+    xSchedule(R);
+    xChartOutput(S, Result);
+    xTraceOutput(S);
+    xSetUpCurrentSymbolRef();
+    xLastOutputQueued = true;
+  } else if (Code == xActionSave || ToItself) {
+    xInsertIntoInputPort(R, S);
+    xChartOutput(S, Result);
+    xTraceOutput(S);
+    xLastOutputQueued = true;
+  } else {
+    if (xSysD.ChartSuppress == 0) {
+      xCHVWOutput(S, Result);
+      xCHVWOutputDiscard(S);
+    }
+    xTraceOutput(S);
+    xTraceOutputDiscard(S);
+    xReleaseSignal(&S);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Choice of action.
+
+// Where the transition of an owner starts: the restart address and the
+// function that runs it, for a process (type), procedure or service.
+static void xSetTransitionOf(xPrsNode P, xIdNode Owner, int RestartAddress) {
+  if (xIsProcessNode(Owner)) {
+    P->RestartAddress = RestartAddress;
+    P->RestartPAD = xDesc<xPrsIdStruct>(Owner)->PAD_Function;
+    return;
+  }
+  if (Owner->EC == xProcedureEC || Owner->EC == xOperatorEC) {
+    xPrdNode Frame = xInnermostPrd(P);
+    if (Frame != nullptr) {
+      Frame->RestartAddress = RestartAddress;
+      Frame->RestartPRD = xDesc<xPrdIdStruct>(Owner)->Assoc_Function;
+    }
+    return;
+  }
+  if (xIsServiceNode(Owner) && P->ActiveSrv != nullptr) {
+    P->ActiveSrv->RestartAddress = RestartAddress;
+    P->ActiveSrv->RestartPAD = xDesc<xSrvIdStruct>(Owner)->PAD_Function;
+  }
+}
+
+static xStateIdNode *xStateTableOf(xIdNode Owner) {
+  if (xIsProcessNode(Owner)) return xDesc<xPrsIdStruct>(Owner)->StateList;
+  if (Owner->EC == xProcedureEC || Owner->EC == xOperatorEC)
+    return xDesc<xPrdIdStruct>(Owner)->StateList;
+  if (xIsServiceNode(Owner)) return xDesc<xSrvIdStruct>(Owner)->StateList;
+  return nullptr;
+}
+
+// The state that governs an instance: its state number and the unit (the
+// innermost procedure, the active service or the process) that owns it.
+static void xGoverningState(xPrsNode P, int *StateNumber, xIdNode *Owner) {
+  if (P->ActiveSrv != nullptr) {
+    xSrvNode Srv = P->ActiveSrv;
+    if (Srv->ActivePrd != nullptr) {
+      *StateNumber = Srv->ActivePrd->State;
+      *Owner = xNode(Srv->ActivePrd->NameNode);
+    } else {
+      *StateNumber = Srv->State;
+      *Owner = xNode(Srv->NameNode);
+    }
+    return;
+  }
+  if (P->ActivePrd != nullptr) {
+    *StateNumber = P->ActivePrd->State;
+    *Owner = xNode(P->ActivePrd->NameNode);
+    return;
+  }
+  *StateNumber = P->State;
+  *Owner = xNode(P->NameNode);
+}
+
+static xStateIdNode xStateDescriptor(xIdNode Owner, int StateNumber) {
+  if (StateNumber <= 0) return nullptr;
+  xStateIdNode *Table = xStateTableOf(Owner);
+  return Table == nullptr ? nullptr : Table[StateNumber];
+}
+
+int xFindInputAction(xSignalIdNode Sig, xPrsNode P, int PriorityPass) {
+  if (P->SrvList == nullptr) {
+    if (P->pREPLY_Waited_For != nullptr) return Sig == P->pREPLY_Waited_For ? 1 : 2;
+  } else if (Sig != &xNoneSigIdRec) {
+    xSrvNode Chosen = nullptr;
+    for (xSrvNode Srv = P->SrvList; Srv != nullptr; Srv = Srv->NextSrv) {
+      if (Srv->pREPLY_Waited_For == Sig) {
+        P->ActiveSrv = Srv;
+        return 1;
+      }
+      if (Chosen == nullptr && xInSignalList(Sig, Srv->NameNode->SignalSet)) Chosen = Srv;
+    }
+    if (Chosen == nullptr) {
+      P->ActiveSrv = P->SrvList;
+      return 3;
+    }
+    P->ActiveSrv = Chosen;
+    if (Chosen->pREPLY_Waited_For != nullptr) return 2;
+  }
+  int StateNumber;
+  xIdNode Owner;
+  xGoverningState(P, &StateNumber, &Owner);
+  if (StateNumber == START_STATE || StateNumber == ERROR_STATE)
+    return Sig->Id.EC == xStartupSignalEC ? 1 : 2;
+  xStateIdNode State = xStateDescriptor(Owner, StateNumber);
+  if (State == nullptr) return 3;
+  while (State != nullptr) {
+    xIdNode StateOwner = State->Id.Parent;
+    xSignalIdNode *Signals = xSignalListOf(StateOwner);
+    int Count = xSignalIndex(nullptr, Signals);
+    if (!PriorityPass && Sig == &xNoneSigIdRec &&
+        (State->StateProperties & xStateHasSpontaneous) != 0) {
+      xSetTransitionOf(P, StateOwner, State->InputRef[Count]);
+      return 1;
+    }
+    int I = xSignalIndex(Sig, Signals);
+    int Code = State->SignalHandlArray != nullptr ? State->SignalHandlArray[I] : 0;
+    if (Code == xActionEnabling)
+      Code = State->EnablCond != nullptr ? State->EnablCond(Sig, P) : xActionDiscard;
+    if (Code == xActionSuper) {
+      State = State->SuperState;
+      continue;
+    }
+    if ((Code == xActionInput && !PriorityPass) || Code == xActionPriority)
+      xSetTransitionOf(P, StateOwner, State->InputRef[I]);
+    return Code;
+  }
+  return 3;
+}
+
+// ---------------------------------------------------------------------------
+// End of a transition.
+
+static xSignalNode xMakeContinuousSignal(xPrsNode P, int Prio, xIdNode Owner, int RestartAddress) {
+  xSetTransitionOf(P, Owner, RestartAddress);
+  xSignalNode S = xGetSignal(&xContSigIdRec, P->Self, P->Self);
+  S->Prio = Prio;
+  xInsertIntoInputPort(P, S);
+  P->Signal = S;
+  return S;
+}
+
+// Continuous signals of the present state (of every service with services).
+static bool xChooseContinuousSignal(xPrsNode P, xStateIdNode State) {
+  if (P->SrvList == nullptr) {
+    if (State == nullptr || State->ContSig == nullptr) return false;
+    int Prio = 0, RA = 0;
+    xIdNode Owner = nullptr;
+    State->ContSig(P, &Prio, &Owner, &RA);
+    if (RA < 1) return false;
+    xMakeContinuousSignal(P, Prio, Owner, RA);
+    return true;
+  }
+  xSrvNode Keep = P->ActiveSrv, Best = nullptr;
+  int BestPrio = 0, BestRA = 0;
+  xIdNode BestOwner = nullptr;
+  for (xSrvNode Srv = P->SrvList; Srv != nullptr; Srv = Srv->NextSrv) {
+    P->ActiveSrv = Srv;
+    xStateIdNode St;
+    if (Srv->pREPLY_Waited_For != nullptr) {
+      St = &xRPCWaitStateIdRec;
+    } else {
+      int N;
+      xIdNode Owner;
+      xGoverningState(P, &N, &Owner);
+      St = xStateDescriptor(Owner, N);
+    }
+    if (St == nullptr || St->ContSig == nullptr) continue;
+    int Prio = 0, RA = 0;
+    xIdNode Owner = nullptr;
+    St->ContSig(P, &Prio, &Owner, &RA);
+    if (RA >= 1 && (Best == nullptr || Prio < BestPrio)) {
+      Best = Srv;
+      BestPrio = Prio;
+      BestRA = RA;
+      BestOwner = Owner;
+    }
+  }
+  if (Best == nullptr) {
+    P->ActiveSrv = Keep;
+    return false;
+  }
+  P->ActiveSrv = Best;
+  xMakeContinuousSignal(P, BestPrio, BestOwner, BestRA);
+  return true;
+}
+
+static bool xAnyServiceWatched(xPrsNode P) {
+  xSrvNode Keep = P->ActiveSrv;
+  bool Any = false;
+  for (xSrvNode Srv = P->SrvList; Srv != nullptr && !Any; Srv = Srv->NextSrv) {
+    P->ActiveSrv = Srv;
+    int N;
+    xIdNode Owner;
+    xGoverningState(P, &N, &Owner);
+    xStateIdNode St = xStateDescriptor(Owner, N);
+    Any = St != nullptr && (St->StateProperties & xStateHasEnablOrCont) != 0;
+  }
+  P->ActiveSrv = Keep;
+  return Any;
+}
+
+static bool xServiceNotStarted(xSrvNode Srv) {
+  return Srv->State == START_STATE && Srv->ActivePrd == nullptr && Srv->pREPLY_Waited_For == nullptr;
+}
+
+// Puts the start-up signal back into the port so that the next service's
+// start transition runs.
+static void xStartNextService(xPrsNode P, xSrvNode Next) {
+  P->ActiveSrv = Next;
+  if (P->Signal != nullptr && P->Signal->Pre == nullptr) {
+    xSignalNode S = P->Signal;
+    xInsertAfter(S, &P->InputPort);
+  }
+  xSetUpCurrentSymbolRef();
+}
+
+void SDL_NextState(xPrsNode P, int StateNumber) {
+  xSrvNode Srv = P->ActiveSrv;
+  if (StateNumber != RPC_WAIT_STATE) {
+    if (Srv != nullptr)
+      Srv->pREPLY_Waited_For = nullptr;
+    else
+      P->pREPLY_Waited_For = nullptr;
+  }
+  xTraceNextstate(P, StateNumber);
+  if (xSysD.ChartSuppress == 0) xCHVWNextstate(P, StateNumber);
+  if (Srv == nullptr) {
+    P->InTransition = 0;
+    if (P->ActivePrd != nullptr)
+      P->ActivePrd->State = StateNumber;
+    else
+      P->State = StateNumber;
+  } else {
+    Srv->InTransition = 0;
+    if (StateNumber != RPC_WAIT_STATE) {
+      if (Srv->ActivePrd != nullptr)
+        Srv->ActivePrd->State = StateNumber;
+      else
+        Srv->State = StateNumber;
+    }
+    if (Srv->NextSrv != nullptr && xServiceNotStarted(Srv->NextSrv)) {
+      xStartNextService(P, Srv->NextSrv);
+      return;
+    }
+  }
+  if (P->Signal != nullptr) {
+    xSignalNode S = P->Signal;
+    if (S->Pre != nullptr) xRemoveFromQueue(S);
+    P->Signal = nullptr;
+    xReleaseSignal(&S);
+  }
+  xRemoveFromQueue(P);
+  if (StateNumber == ERROR_STATE) return;
+
+  int N;
+  xIdNode Owner;
+  xGoverningState(P, &N, &Owner);
+  xStateIdNode State = xStateDescriptor(Owner, N);
+  xSignalNode Port = &P->InputPort;
+  if (P->SrvList != nullptr ||
+      (State != nullptr && (State->StateProperties & xStateHasPriorityInput) != 0)) {
+    for (xSignalNode S = Port->Suc; S != Port; S = S->Suc) {
+      if (xFindInputAction(S->NameNode, P, 1) == xActionPriority) {
+        P->Signal = S;
+        break;
+      }
+    }
+  }
+  if (P->Signal == nullptr) {
+    xSignalNode S = Port->Suc;
+    while (S != Port) {
+      xSignalNode Next = S->Suc;
+      int Code = xFindInputAction(S->NameNode, P, 0);
+      if (Code == xActionInput) {
+        P->Signal = S;
+        break;
+      }
+      if (Code != xActionSave) {
+        xTraceNextstateDiscard(P, S);
+        if (xSysD.ChartSuppress == 0) xCHVWNextstateDiscard(S);
+        xRemoveFromQueue(S);
+        xReleaseSignal(&S);
+      }
+      S = Next;
+    }
+  }
+  if (P->Signal == nullptr) {
+    xGoverningState(P, &N, &Owner);
+    State = xStateDescriptor(Owner, N);
+    xChooseContinuousSignal(P, State);
+  }
+  if (P->Signal != nullptr) {
+    xSchedule(P);
+  } else {
+    bool Watched = P->SrvList != nullptr
+                       ? xAnyServiceWatched(P)
+                       : State != nullptr && (State->StateProperties & xStateHasEnablOrCont) != 0;
+    if (Watched) xInsertPrsIntoQueue(P, xSysD.CheckList);
+  }
+  xSetUpCurrentSymbolRef();
+}
+
+// ---------------------------------------------------------------------------
+// The environment's connections and the pruning of the connection graph.
+
+static int xEnvListLength() {
+  int N = 0;
+  xIdNode *L = xSysD.EnvProcess->ToId;
+  while (L != nullptr && L[N] != nullptr) ++N;
+  return N;
+}
+
+void xAddToEnv(xChannelIdNode Channel) {
+  if (xSysD.EnvChannelCount >= 30 || xSysD.EnvProcess->ToId == nullptr) {
+    xPrintString("Too many channels added to Env, terminating ...\n");
+    fflush(stdout);
+    exit(1);
+  }
+  xIdNode *L = xSysD.EnvProcess->ToId;
+  int N = xEnvListLength();
+  L[N] = xNode(Channel);
+  L[N + 1] = nullptr;
+  xSysD.EnvChannelCount++;
+}
+
+// Removes entry I of a null-terminated list; later entries move down.
+static void xRemoveEntry(xIdNode *List, int I) {
+  for (; List[I] != nullptr; ++I) List[I] = List[I + 1];
+}
+
+static void xRemoveFromEnvList(xIdNode Node) {
+  xIdNode *L = xSysD.EnvProcess->ToId;
+  for (int I = 0; L != nullptr && L[I] != nullptr; ++I) {
+    if (L[I] == Node) {
+      xRemoveEntry(L, I);
+      return;
+    }
+  }
+}
+
+static bool xAccepts(xIdNode Entry, xSignalIdNode Sig) {
+  if (xIsConnection(Entry)) return xCarries(Entry, Sig);
+  return xInSignalList(Sig, xSignalListOf(Entry));
+}
+
+static void xPartitionAt(xChannelIdNode D, int Depth) {
+  xIdNode *To = D->ToId;
+  if (To == nullptr) return;
+  for (int I = 0; To[I] != nullptr;) {
+    xIdNode E = To[I];
+    if (E == xNode(xSysD.EnvProcess)) {
+      To[0] = nullptr;
+      if (D->Reverse != nullptr) xRemoveFromEnvList(xNode(D->Reverse));
+      return;
+    }
+    if (xIsConnection(E) && Depth < xMaxPathLength) {
+      auto *C = xDesc<xChannelIdStruct>(E);
+      xPartitionAt(C, Depth + 1);
+      if (C->ToId == nullptr || C->ToId[0] == nullptr) {
+        xRemoveEntry(To, I);
+        continue;
+      }
+    }
+    ++I;
+  }
+  xSignalIdNode *Set = D->SignalSet;
+  for (int I = 0; Set != nullptr && Set[I] != nullptr;) {
+    bool Accepted = false;
+    for (int J = 0; To[J] != nullptr && !Accepted; ++J) Accepted = xAccepts(To[J], Set[I]);
+    if (!Accepted) {
+      for (int K = I; Set[K] != nullptr; ++K) Set[K] = Set[K + 1];
+      continue;
+    }
+    ++I;
+  }
+}
+
+void xPartition(xChannelIdNode D) { xPartitionAt(D, 0); }
+
+void xOptPartition() {
+  xIdNode *L = xSysD.EnvProcess->ToId;
+  for (int I = 0; L != nullptr && L[I] != nullptr;) {
+    auto *D = xDesc<xChannelIdStruct>(L[I]);
+    xPartition(D);
+    if (D->ToId == nullptr || D->ToId[0] == nullptr) {
+      xRemoveEntry(L, I);
+      if (D->Reverse != nullptr && D->Reverse->ToId != nullptr) D->Reverse->ToId[0] = nullptr;
+      continue;
+    }
+    ++I;
+  }
+}

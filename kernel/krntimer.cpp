@@ -1,0 +1,125 @@
+// Timers: the ordered timer queue, SET, RESET, ACTIVE and expiry.
+#include "kernel/krnsdl.h"
+#include "kernel/krntime.h"
+#include "monitor/chart.h"
+#include "monitor/trace.h"
+
+bool xLastOutputWasQueued();
+
+SDL_Time SDL_Now() { return xSysD.Now; }
+
+static bool xOwnedBy(xSignalNode Timer, xPrsNode Owner) {
+  return Timer->Sender.LocalPId == Owner->Self.LocalPId;
+}
+
+// Same timer: same descriptor and, for a timer with parameters, equal
+// parameters. The owner is compared by the caller.
+static bool xSameTimer(xSignalNode A, xSignalNode B) {
+  if (A->NameNode != B->NameNode) return false;
+  xTimerEqFunc Eq = A->NameNode->Equal_Timer;
+  return Eq == nullptr || Eq(A, B);
+}
+
+int xRemoveTimer(xSignalNode Timer, xPrsNode Owner) {
+  xSignalNode Q = xSysD.TimerQueue;
+  int Removed = 0;
+  for (xSignalNode T = Q->Suc; T != Q;) {
+    xSignalNode Next = T->Suc;
+    if (xOwnedBy(T, Owner) && (Timer == nullptr || xSameTimer(Timer, T))) {
+      xCHVWReset(T);
+      xRemoveFromQueue(T);
+      xReleaseSignal(&T);
+      ++Removed;
+      if (Timer != nullptr) return 1;
+    }
+    T = Next;
+  }
+  return Removed;
+}
+
+// The state number that governs the owner now.
+static int xStateNow(xPrsNode P) {
+  if (P->ActiveSrv != nullptr)
+    return P->ActiveSrv->ActivePrd != nullptr ? P->ActiveSrv->ActivePrd->State : P->ActiveSrv->State;
+  return P->ActivePrd != nullptr ? P->ActivePrd->State : P->State;
+}
+
+int xRemoveTimerSignal(xSignalNode Timer, xPrsNode Owner) {
+  xSignalNode Port = &Owner->InputPort;
+  for (xSignalNode S = Port->Suc; S != Port; S = S->Suc) {
+    if (!xSameTimer(Timer, S)) continue;
+    xCHVWReset(S);
+    xRemoveFromQueue(S);
+    if (S == Owner->Signal)
+      SDL_NextState(Owner, xStateNow(Owner));
+    else
+      xReleaseSignal(&S);
+    return 1;
+  }
+  return 0;
+}
+
+void SDL_Set(SDL_Time *Expiry, xSignalNode Timer) {
+  xTraceSet(*Expiry, Timer);
+  if (xLT_SDL_Time(*Expiry, xSysD.Now)) *Expiry = xSysD.Now;
+  xPrsNode Owner = Timer->Sender.LocalPId->PrsP;
+  if (xRemoveTimer(Timer, Owner))
+    xTraceResetAction(3, Timer);
+  else if (xRemoveTimerSignal(Timer, Owner))
+    xTraceResetAction(4, Timer);
+  xCHVWSet(*Expiry, Timer);
+  xTimer(Timer)->TimerTime = *Expiry;
+  xSignalNode Q = xSysD.TimerQueue;
+  xSignalNode T = Q->Suc;
+  while (T != Q && xLE_SDL_Time(xTimer(T)->TimerTime, *Expiry)) T = T->Suc;
+  xInsertAfter(Timer, T->Pre);
+}
+
+// RESET of the timer a record describes, owned by Owner.
+static void xResetTimer(xSignalNode Record, xPrsNode Owner) {
+  xTraceReset(Record);
+  xSysD.ChartExplicitReset = 1;
+  if (xRemoveTimer(Record, Owner))
+    xTraceResetAction(0, Record);
+  else if (xRemoveTimerSignal(Record, Owner))
+    xTraceResetAction(1, Record);
+  else
+    xTraceResetAction(2, Record);
+  xSysD.ChartExplicitReset = 0;
+}
+
+void SDL_SimpleReset(xPrsNode P, xSignalIdNode Timer) {
+  xSignalNode Record = xGetSignal(Timer, xSysD.NullPId, xSysD.NullPId);
+  xResetTimer(Record, P);
+  xReleaseSignal(&Record);
+}
+
+void SDL_Reset(xSignalNode *Timer) {
+  xPrsNode Owner = (*Timer)->Sender.LocalPId->PrsP;
+  xResetTimer(*Timer, Owner);
+  xReleaseSignal(Timer);
+}
+
+SDL_Boolean SDL_Active(xSignalIdNode Timer, xPrsNode P) {
+  xSignalNode Q = xSysD.TimerQueue;
+  for (xSignalNode T = Q->Suc; T != Q; T = T->Suc)
+    if (T->NameNode == Timer && xOwnedBy(T, P)) return SDL_True;
+  for (xSignalNode S = P->InputPort.Suc; S != &P->InputPort; S = S->Suc)
+    if (S->NameNode == Timer) return SDL_True;
+  return SDL_False;
+}
+
+void SDL_OutputTimerSignal(xSignalNode Timer) {
+  xRemoveFromQueue(Timer);
+  xTraceTimerOutput(Timer);
+  xSysD.TraceSuppress++;
+  xCHVWTimerOutput(Timer);
+  xSysD.ChartSuppress++;
+  SDL_Output(Timer, nullptr);
+  xSysD.TraceSuppress--;
+  bool Discarded = !xLastOutputWasQueued();
+  // A discarded record is back on its free list, untouched until reused.
+  if (Discarded) xTraceTimerOutputDiscard(Timer);
+  xSysD.ChartSuppress--;
+  if (Discarded) xCHVWTimerOutputDiscard(Timer);
+}

@@ -1,0 +1,65 @@
+// A small SDL system, hand-written on the shared layer the way every
+// generated unit is: it exercises states, save, priority input, an enabling
+// condition, a continuous signal, a timer with a parameter, create and stop,
+// a procedure with a state, a remote procedure, signal routes and a channel
+// to the environment. The kernel's tests drive it through the kernel's
+// functions; the demonstration simulator runs it under the monitor.
+//
+//   system Demo
+//     channel C: env <-> block B   (Ping, Go, Urgent, Serve | Pong, Report)
+//     block B
+//       Game   (1 instance, max 1): Idle, Busy, Armed; exports getCount
+//       Worker (0 instances, max 2, parameter N): Working; procedure AwaitAck
+//       Left, Right (1 each): a ping-pong pair exchanging Ball
+#pragma once
+
+#include "kernel/sdlgen.h"
+
+// Instance records.
+struct yVDef_Game {
+  xPrsStruct Head;
+  SDL_Integer Count;
+  SDL_Boolean Enabled;
+  SDL_PId Helper;
+};
+struct yVDef_Worker {
+  xPrsStruct Head;
+  SDL_Integer N;
+  SDL_Integer Count;
+};
+struct yVDef_Left {
+  xPrsStruct Head;
+  SDL_Integer Rallies;
+};
+struct yVDef_Right {
+  xPrsStruct Head;
+};
+struct yVDef_AwaitAck {
+  xPrdStruct Head;
+};
+
+// Signal records with parameters.
+struct yPDef_Int {
+  xSignalStruct Head;
+  SDL_Integer Param1;
+};
+struct yPDef_T {
+  xTimerStruct Head;
+  SDL_Integer Param1;
+};
+
+extern xSystemIdStruct ySysR_Demo;
+extern xBlockIdStruct yBlkR_B;
+extern xPrsIdStruct yPrsR_Game, yPrsR_Worker, yPrsR_Left, yPrsR_Right;
+extern xPrdIdStruct yPrdR_AwaitAck;
+extern xSignalIdStruct ySigR_Ping, ySigR_Pong, ySigR_Go, ySigR_Urgent, ySigR_Serve, ySigR_Report,
+    ySigR_Job, ySigR_Ack, ySigR_Done, ySigR_Ball, ySigR_T, ySigR_pCALL_getCount,
+    ySigR_pREPLY_getCount, ySigR_Worker;
+extern xRemotePrdIdStruct yRPCR_getCount;
+extern xChannelIdStruct yChaR_C_toB, yChaR_C_toEnv;
+
+// States of Game and Worker.
+enum { Game_Idle = 1, Game_Busy = 2, Game_Armed = 3 };
+enum { Worker_Working = 1 };
+enum { AwaitAck_WaitAck = 1 };
+enum { Left_Ready = 1, Right_Ready = 1 };
