@@ -359,7 +359,7 @@ void xReleasePrd(xPrsNode P) {
 int xResumePrd(xPrsNode VarP, xPrdNode Caller) {
   xPrdNode F = xInnermostPrd(VarP);
   while (F != nullptr && F->DynamicFather != Caller) F = F->DynamicFather;
-  if (F == nullptr) return 1;
+  if (F == nullptr) return 0;
   return F->RestartPRD(VarP, F);
 }
 

@@ -153,8 +153,8 @@ typedef xSrvStruct *xSrvNode;
 // Activity function of a process (or service) type: runs one transition of
 // the instance from its restart address.
 typedef void (*xPAD)(xPrsNode VarP);
-// Body of a procedure: runs the frame from its restart address. Returns 1
-// when the procedure returned (its frame released, the caller goes on) and 0
+// Body of a procedure: runs the frame from its restart address. Returns 0
+// when the procedure returned (its frame released, the caller goes on) and 1
 // when the transition ended or was suspended inside it (the caller returns).
 typedef int (*xPRD)(xPrsNode VarP, xPrdNode Frame);
 // Symbol-reference function of a unit: reference text and kind of a symbol.

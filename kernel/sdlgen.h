@@ -13,7 +13,9 @@
 // callers through DynamicFather). A body that finds a deeper frame active
 // first resumes that frame's body; only when that procedure has returned does
 // it continue at its own restart address, which xAddPrdCall set to the point
-// after the call.
+// after the call. A procedure body returns 0 when the procedure returned and
+// 1 when the transition ended or was suspended inside it; a caller whose
+// callee returned 1 returns at once (1 again, from a procedure body).
 //
 // Layout of a process type's activity function:
 //
@@ -75,7 +77,7 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
 #define YPAD_BEGIN(VDef)                                                                     \
   VDef *yVarP = reinterpret_cast<VDef *>(VarP);                                              \
   (void)yVarP;                                                                               \
-  if (VarP->ActivePrd != nullptr && !xResumePrd(VarP, nullptr)) return;                       \
+  if (VarP->ActivePrd != nullptr && xResumePrd(VarP, nullptr)) return;                        \
   switch (VarP->RestartAddress) {                                                            \
   case 0:                                                                                    \
     xGRSetSymbol(0);
@@ -87,20 +89,20 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
   yl_suspend:                                                                                \
     return;
 
-// A procedure without a start transition of its own still starts at 0.
 #define YPRD_BEGIN(VDef)                                                                     \
   VDef *yPrdVarP = reinterpret_cast<VDef *>(Frame);                                          \
   (void)yPrdVarP;                                                                            \
-  if (xInnermostPrd(VarP) != Frame && !xResumePrd(VarP, Frame)) return 0;                    \
+  if (xInnermostPrd(VarP) != Frame && xResumePrd(VarP, Frame)) return 1;                     \
   switch (Frame->RestartAddress) {                                                           \
-  case 0:
+  case 0:                                                                                    \
+    xGRSetSymbol(0);
 
 #define YPRD_END                                                                             \
   default:                                                                                   \
     xUnknownRestartAddress(VarP);                                                            \
     }                                                                                        \
   yl_suspend:                                                                                \
-    return 0;
+    return 1;
 
 // Where a transition is entered by its INPUT (or priority input, continuous
 // signal, spontaneous transition) symbol N.
@@ -145,7 +147,7 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
   do {                                                                                       \
     xPrdNode yCallFrame = (FrameExpr);                                                       \
     xAddPrdCall(yCallFrame, VarP, Level, RA);                                                \
-    if (!yCallFrame->RestartPRD(VarP, yCallFrame)) goto yl_suspend;                          \
+    if (yCallFrame->RestartPRD(VarP, yCallFrame)) goto yl_suspend;                           \
   } while (0);                                                                               \
   [[fallthrough]];                                                                           \
   case RA:
@@ -153,7 +155,7 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
 #define XRETURN                                                                              \
   do {                                                                                       \
     xReleasePrd(VarP);                                                                       \
-    return 1;                                                                                \
+    return 0;                                                                                \
   } while (0)
 
 // Remote procedure call: the call signal has been output; wait for the reply
