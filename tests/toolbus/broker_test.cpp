@@ -22,6 +22,12 @@ class BrokerTest : public ClientTest {
     broker = std::make_unique<testkit::BrokerProcess>(dir.path(), args);
     ASSERT_TRUE(broker->ready());
   }
+  // The broker, with this test program registered as the simulator (pid in `lib`).
+  void startWithSimulator(const std::vector<std::string>& args = {}) {
+    startBroker(args);
+    lib = SPInit(26000, "sim", nullptr);
+    ASSERT_GT(lib, 0);
+  }
   RawClient raw(int toolType) {
     RawClient client;
     EXPECT_TRUE(client.connectUnix(broker->socketPath()));
@@ -42,6 +48,14 @@ class BrokerTest : public ClientTest {
     std::free(data);
     return r;
   }
+  // A message from the raw client reaches the library client next.
+  void expectPassed(RawClient& from, const std::string& text) {
+    ASSERT_TRUE(from.sendText(26001, lib, text));
+    Read r = read();
+    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.text, text);
+    EXPECT_EQ(r.sender, from.pid());
+  }
   // The raw client's next message, as "kind sender text".
   static std::string next(RawClient& client) {
     auto frame = client.receive();
@@ -50,12 +64,11 @@ class BrokerTest : public ClientTest {
   }
 
   std::unique_ptr<testkit::BrokerProcess> broker;
+  int lib = 0;
 };
 
 TEST_F(BrokerTest, RegistersClientsWithDistinctPids) {
-  startBroker();
-  int lib = SPInit(26000, "sim", nullptr);
-  ASSERT_GT(lib, 0);
+  startWithSimulator();
   EXPECT_EQ(spPostPid, broker->pid());
   EXPECT_STRNE(spVersion, "");
   RawClient a = raw(18000), b = raw(18000);
@@ -70,9 +83,7 @@ TEST_F(BrokerTest, RegistersClientsWithDistinctPids) {
 }
 
 TEST_F(BrokerTest, AddressedMessagesArriveInOrderFromTheRealSender) {
-  startBroker();
-  int lib = SPInit(26000, "sim", nullptr);
-  ASSERT_GT(lib, 0);
+  startWithSimulator();
   RawClient a = raw(27000);
   for (int i = 0; i < 200; ++i) ASSERT_TRUE(a.send(26001, lib, testkit::withZero("m" + std::to_string(i)), 4242));
   for (int i = 0; i < 200; ++i) {
@@ -85,9 +96,7 @@ TEST_F(BrokerTest, AddressedMessagesArriveInOrderFromTheRealSender) {
 }
 
 TEST_F(BrokerTest, BroadcastReachesEveryOtherClient) {
-  startBroker();
-  int lib = SPInit(26000, "sim", nullptr);
-  ASSERT_GT(lib, 0);
+  startWithSimulator();
   RawClient a = raw(27000), b = raw(18000);
   ASSERT_EQ(SPBroadcast(26001, "Sig 0 0 1 2 5", 14), 0);
   for (RawClient* client : {&a, &b}) {
@@ -99,15 +108,11 @@ TEST_F(BrokerTest, BroadcastReachesEveryOtherClient) {
     EXPECT_EQ(frame->text(), "Sig 0 0 1 2 5");
   }
   // The sender does not get its own broadcast: the next thing it reads is a's marker.
-  a.sendText(26001, lib, "marker");
-  Read r = read();
-  EXPECT_EQ(r.text, "marker");
-  EXPECT_EQ(r.sender, a.pid());
+  expectPassed(a, "marker");
 }
 
 TEST_F(BrokerTest, SendToToolReachesEveryClientOfTheType) {
-  startBroker();
-  ASSERT_GT(SPInit(26000, "sim", nullptr), 0);
+  startWithSimulator();
   RawClient a = raw(18000), other = raw(7000), b = raw(18000);
   ASSERT_EQ(SPSendToTool(18000, 18102, "0", 2), 0);
   EXPECT_EQ(next(a), "18102 " + std::to_string(myPid) + " 0");
@@ -156,8 +161,7 @@ TEST_F(BrokerTest, StartToolStartsTheConfiguredProgram) {
 }
 
 TEST_F(BrokerTest, ErrorNoticesOnRealFailures) {
-  startBroker();
-  ASSERT_GT(SPInit(26000, "sim", nullptr), 0);
+  startWithSimulator();
   ASSERT_EQ(SPSendToPid(999999, 26001, "x", 2), 0);
   Read r = read();
   ASSERT_EQ(r.result, 0);
@@ -176,20 +180,15 @@ TEST_F(BrokerTest, ErrorNoticesOnRealFailures) {
 }
 
 TEST_F(BrokerTest, OversizedFrameClosesOnlyThatConnection) {
-  startBroker();
-  int lib = SPInit(26000, "sim", nullptr);
-  ASSERT_GT(lib, 0);
+  startWithSimulator();
   RawClient bad = raw(27000), good = raw(27000);
-  std::string header = testkit::encodeFrame(26001, bad.pid(), lib, "");
-  header[4] = 0x00, header[5] = 0x10, header[6] = 0x00, header[7] = 0x01;  // 1 MiB + 1
-  ASSERT_TRUE(testkit::writeAll(bad.fd(), header));
+  ASSERT_TRUE(testkit::writeAll(bad.fd(), testkit::oversizedHeader(26001, bad.pid(), lib)));
   auto notice = bad.receive();
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->kind, 1004);
   EXPECT_EQ(notice->text(), "1017\n0\n0\n1048577\n");
   EXPECT_TRUE(testkit::sawEndOfStream(bad.fd()));
-  good.sendText(26001, lib, "still here");
-  EXPECT_EQ(read().text, "still here");
+  expectPassed(good, "still here");
 }
 
 TEST_F(BrokerTest, TcpWhenAsked) {
@@ -201,16 +200,13 @@ TEST_F(BrokerTest, TcpWhenAsked) {
     EXPECT_EQ(SPInit(26000, "sim", nullptr), -1) << "no POSTHOST";
     EXPECT_EQ(sperrno, 1004);
     testkit::ScopedEnv postHost("POSTHOST", "127.0.0.1");
-    int lib = SPInit(26000, "sim", nullptr);
+    lib = SPInit(26000, "sim", nullptr);
     ASSERT_GT(lib, 0);
     EXPECT_EQ(spPostPid, 0);
     RawClient a;
     ASSERT_TRUE(a.connectTcp(broker->port()));
     ASSERT_GT(a.hello(18000), 0);
-    a.sendText(18101, lib, "Go");
-    Read r = read();
-    EXPECT_EQ(r.text, "Go");
-    EXPECT_EQ(r.sender, a.pid());
+    expectPassed(a, "over TCP");
   }
 }
 
@@ -226,8 +222,7 @@ TEST_F(BrokerTest, PostpidThatIsNoPidFallsBackToDiscovery) {
 }
 
 TEST_F(BrokerTest, SigtermEndsTheBrokerAndRemovesItsSocket) {
-  startBroker();
-  ASSERT_GT(SPInit(26000, "sim", nullptr), 0);
+  startWithSimulator();
   std::string socketName = broker->socketPath().substr(dir.path().size() + 1);
   EXPECT_TRUE(dir.exists(socketName));
   EXPECT_EQ(broker->stop(), 0);
@@ -247,9 +242,7 @@ TEST_F(BrokerTest, SocketIsForItsOwnerOnly) {
 }
 
 TEST_F(BrokerTest, StubSuiteAnswersTheCosimulationRequests) {
-  startBroker();
-  int lib = SPInit(26000, "sim", nullptr);
-  ASSERT_GT(lib, 0);
+  startWithSimulator();
   testkit::Process suite(QRV_STUBSUITE_PATH,
                          {"-reply", "42101", "0 10.0000 1", "-reply", "42102", "0 L0 DSS2_PDU 0 0 4711 3 5"});
   auto ready = suite.readLine();
@@ -282,9 +275,7 @@ TEST_F(BrokerTest, StubSuiteAnswersTheCosimulationRequests) {
 }
 
 TEST_F(BrokerTest, UserInterfaceToolAnswersAndSendsItsCommandsInTurn) {
-  startBroker();
-  int lib = SPInit(26000, "sim", nullptr);
-  ASSERT_GT(lib, 0);
+  startWithSimulator();
   std::string target = std::to_string(lib);
   testkit::Process ui(QRV_UITOOL_PATH, {"-to", target.c_str(), "-send", "18101", "Go\n", "-send", "18101", "Quit\n"});
   auto ready = ui.readLine();

@@ -276,12 +276,7 @@ TEST_F(TransportTest, ClosedBrokerIsLostContactAndLaterCallsAreNotConnected) {
 
 TEST_F(TransportTest, ReadRefusesMoreThanOneMebibyte) {
   connect();
-  std::string header = encodeFrame(26001, 4, 7, "").substr(0, 16);
-  header[4] = 0x00;
-  header[5] = 0x10;
-  header[6] = 0x00;
-  header[7] = 0x01;  // length 1 MiB + 1
-  ASSERT_TRUE(testkit::writeAll(server, header + std::string(4, '\0')));
+  ASSERT_TRUE(testkit::writeAll(server, testkit::oversizedHeader(26001, 4, 7)));
   SPMessRec record{};
   EXPECT_EQ(SPReadMessage(&record, testkit::Deadline), -1);
   EXPECT_EQ(sperrno, 1003);

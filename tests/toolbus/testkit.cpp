@@ -75,6 +75,13 @@ std::string encodeFrame(int32_t kind, int32_t sender, int32_t receiver, const st
   return out + data;
 }
 
+std::string oversizedHeader(int32_t kind, int32_t sender, int32_t receiver) {
+  std::string header = encodeFrame(kind, sender, receiver, "");
+  std::string length;
+  put32(length, (1 << 20) + 1);
+  return header.replace(4, 4, length);
+}
+
 bool writeAll(int fd, const std::string& bytes) {
   size_t done = 0;
   while (done < bytes.size()) {

@@ -28,6 +28,8 @@ struct Frame {
 };
 
 std::string encodeFrame(int32_t kind, int32_t sender, int32_t receiver, const std::string& data, int32_t stamp = 0);
+// A header that announces 1 MiB + 1 data bytes, one more than anyone accepts.
+std::string oversizedHeader(int32_t kind, int32_t sender, int32_t receiver);
 // A text with its terminating zero.
 inline std::string withZero(const std::string& text) { return text + std::string(1, '\0'); }
 bool writeAll(int fd, const std::string& bytes);
