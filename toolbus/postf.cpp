@@ -193,9 +193,11 @@ int16_t LocalRead(SPMessRec* record, int milliseconds) {
     return -1;
   }
   int continuation = (milliseconds == -1 || milliseconds > ContinuationMs) ? milliseconds : ContinuationMs;
-  if (!receive(hBuf->bytes, SPHeaderSize, milliseconds, continuation, false)) return -1;
+  // The header goes into a buffer of our own: hBuf may have been released (FreeLocalMessBuffer).
+  char header[SPHeaderSize];
+  if (!receive(header, SPHeaderSize, milliseconds, continuation, false)) return -1;
   int32_t kind, length, sender, receiver, stamp;
-  SPGetFixedMess(reinterpret_cast<const unsigned char*>(hBuf->bytes), &kind, &length, &sender, &receiver, &stamp);
+  SPGetFixedMess(reinterpret_cast<const unsigned char*>(header), &kind, &length, &sender, &receiver, &stamp);
   record->kind = kind;
   record->sender = sender;
   record->timeStamp = stamp;
@@ -540,7 +542,7 @@ int16_t LocalSend(int32_t kind, const char* buffer, int32_t length, int32_t time
     return -1;
   }
   if (length < 0 || !buffer) length = 0;
-  auto* header = reinterpret_cast<unsigned char*>(hBuf->bytes);
+  unsigned char header[SPHeaderSize];
   SPMakeFixedMess(header, kind, length, myPid, receiver, timeStamp);
   size_t total = SPHeaderSize + static_cast<size_t>(length);
   size_t done = 0;

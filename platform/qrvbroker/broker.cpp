@@ -183,6 +183,7 @@ int Broker::run() {
       } else if (auto it = byFd_.find(fd); it != byFd_.end()) {
         Client& client = *it->second;
         if (events[i].events & EPOLLOUT) flush(client);
+        if (client.closing && (events[i].events & (EPOLLHUP | EPOLLERR))) client.dead = true;
         if (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(client);
       }
     }
@@ -249,7 +250,7 @@ void Broker::readFrom(Client& client) {
     if (length > SPMaxMessageLength) {
       notice(client, 1017, length);
       unregister(client);
-      client.closing = true;
+      closeAfterOutput(client);
       break;
     }
     if (client.in.size() - client.inStart < SPHeaderSize + static_cast<size_t>(length)) break;
@@ -266,10 +267,7 @@ void Broker::readFrom(Client& client) {
   if (ended) {
     unregister(client);
     client.dead = true;
-    if (!client.dirty) {
-      client.dirty = true;
-      dirty_.push_back(&client);
-    }
+    markDirty(client);
   }
 }
 
@@ -298,7 +296,7 @@ void Broker::handle(Client& client, int32_t kind, int32_t sender, int32_t receiv
       return;
     case SPKindGoodbye:
       unregister(client);
-      client.closing = true;
+      closeAfterOutput(client);
       return;
     case SPKindStartTool:
       startTool(client, textOf(data, length));
@@ -322,14 +320,14 @@ void Broker::hello(Client& client, const std::string& text, bool oldRevision, in
       notice(client, InvalidMessage, SPKindOldHello);
     else
       reply(client, SPKindHello + 100, "1 " + std::to_string(InvalidMessage) + " " + Version);
-    client.closing = true;
+    closeAfterOutput(client);
     return;
   }
   if (oldRevision) {
     // The oldest revision keeps its own pid and awaits no reply.
     if (claimedPid <= 0 || clientByPid(claimedPid)) {
       notice(client, 1009, claimedPid);
-      client.closing = true;
+      closeAfterOutput(client);
       return;
     }
     registerClient(client, claimedPid, toolType);
@@ -446,10 +444,18 @@ void Broker::queueFrame(Client& to, int32_t kind, int32_t sender, int32_t receiv
     to.out.append(reinterpret_cast<const char*>(header), SPHeaderSize);
     to.out.append(data, static_cast<size_t>(length));
   }
-  if (!to.dirty) {
-    to.dirty = true;
-    dirty_.push_back(&to);
-  }
+  markDirty(to);
+}
+
+void Broker::markDirty(Client& client) {
+  if (client.dirty) return;
+  client.dirty = true;
+  dirty_.push_back(&client);
+}
+
+void Broker::closeAfterOutput(Client& client) {
+  client.closing = true;
+  markDirty(client);
 }
 
 void Broker::reply(Client& to, int32_t kind, const std::string& text) {
@@ -487,13 +493,14 @@ void Broker::flush(Client& client) {
     client.out.erase(0, client.outStart);
     client.outStart = 0;
   }
-  bool pending = !client.out.empty();
-  if (!client.dead && pending != client.watchingWrite) {
+  // A closing client is not read any more, so its input must not keep waking the loop.
+  uint32_t wanted = (client.closing ? 0u : uint32_t{EPOLLIN}) | (client.out.empty() ? 0u : uint32_t{EPOLLOUT});
+  if (!client.dead && wanted != client.watched) {
     epoll_event event{};
-    event.events = EPOLLIN | (pending ? EPOLLOUT : 0u);
+    event.events = wanted;
     event.data.fd = client.fd;
     epoll_ctl(epoll_, EPOLL_CTL_MOD, client.fd, &event);
-    client.watchingWrite = pending;
+    client.watched = wanted;
   }
 }
 

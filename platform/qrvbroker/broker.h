@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <sys/epoll.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -50,7 +51,7 @@ class Broker {
     bool closing = false;   // read no more; close once the output is written
     bool dead = false;      // close at the end of this round, output dropped
     bool dirty = false;     // output queued in this round
-    bool watchingWrite = false;
+    uint32_t watched = EPOLLIN;  // the events epoll reports for it
   };
   struct PendingStart {
     pid_t child;
@@ -76,6 +77,8 @@ class Broker {
   void notice(Client& to, int code, long value);
   void registerClient(Client& client, int32_t pid, int32_t toolType);
   void unregister(Client& client);
+  void markDirty(Client& client);
+  void closeAfterOutput(Client& client);
   void flush(Client& client);
   void finishRound();
   void reapChildren();

@@ -343,6 +343,20 @@ TEST_F(TransportTest, GoodbyeThenClose) {
   EXPECT_EQ(sperrno, 1001);
 }
 
+TEST_F(TransportTest, ReleasedHeaderBufferDoesNotBreakTheConnection) {
+  connect();
+  ASSERT_TRUE(nextFrame());
+  FreeLocalMessBuffer();
+  EXPECT_EQ(hBuf, nullptr);
+  ASSERT_EQ(SPSendMessage(26001, "x", 2, 5), 0);
+  EXPECT_TRUE(nextFrame());
+  ASSERT_TRUE(testkit::writeAll(server, encodeFrame(26001, 4, 7, withZero("y"))));
+  SPMessRec record{};
+  ASSERT_EQ(SPReadMessage(&record, testkit::Deadline), 0);
+  EXPECT_STREQ(record.data->bytes, "y");
+  SMFree(record.data);
+}
+
 TEST_F(TransportTest, SigpipeIsIgnoredOnceConnected) {
   connect();
   struct sigaction current{};
