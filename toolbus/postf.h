@@ -36,7 +36,7 @@ struct SPMessRec {
 // Connection state.
 extern int16_t isASession;                  // 1 while a connection is established
 extern int32_t mySock;                      // broker socket, -1 when none
-extern SMBuffer* hBuf;                      // header buffer while connected
+extern SMBuffer* hBuf;                      // header buffer, allocated while connected
 extern int32_t myPid;                       // this client's broker pid
 extern int32_t spPostPid;                   // process id of the broker in use (0 over TCP alone)
 extern char spPostHost[SPHostNameSize];     // host name of the broker in use
