@@ -17,7 +17,7 @@ void ResetGame() {
   xRemoveFromQueue(G);
   Game()->Count = 0;
   Game()->Enabled = SDL_True;
-  G->State = Game_Idle;
+  SDL_NextState(G, Game_Idle);
   xSysD.ErrorPending = 0;
   TakeEnvPort();
 }

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds and runs the simulator; arguments go to the simulator
+# (none: connect to a running broker or run stand alone; -noqrv: stand alone).
+set -euo pipefail
+cd "$(dirname "$0")"
+gen=()
+command -v ninja >/dev/null && gen=(-G Ninja)
+cmake -S . -B build "${gen[@]}" >/dev/null
+cmake --build build -j"$(nproc 2>/dev/null || echo 4)" --target demo_sim
+exec ./build/tests/demo/demo_sim "$@"

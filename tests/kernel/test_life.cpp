@@ -1,0 +1,220 @@
+// Instance life, procedures with a state, remote procedures, free lists and
+// the resumption of suspended transitions.
+#include "tests/kernel/kernel_fixture.h"
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+int LiveWorkers() { return xNoOfActivePrs(&yPrsR_Worker, 1); }
+
+class Life : public testing::Test {
+protected:
+  void SetUp() override { ResetGame(); }
+  void TearDown() override {
+    while (*yPrsR_Worker.ActivePrsList != nullptr) SDL_Stop(*yPrsR_Worker.ActivePrsList);
+    xSysD.StepSymbolCount = 0;
+    ResetGame();
+  }
+};
+
+TEST_F(Life, GoRunsAWorkerThroughProcedureRemoteCallTimerAndStop) {
+  EnvSend(&ySigR_Go, 5);
+  RunReady();
+  ASSERT_EQ(LiveWorkers(), 1);
+  xPrsNode W = *yPrsR_Worker.ActivePrsList;
+  auto *WV = reinterpret_cast<yVDef_Worker *>(W);
+  // Job and Ack reached the worker before its start transition and waited;
+  // the procedure consumed Ack in its own state; the remote call answered.
+  EXPECT_EQ(W->State, Worker_Working);
+  EXPECT_EQ(W->ActivePrd, nullptr);
+  EXPECT_EQ(W->pREPLY_Waited_For, nullptr);
+  EXPECT_EQ(WV->N, 5);
+  EXPECT_EQ(WV->Count, 0) << "Game's count when it was asked";
+  EXPECT_EQ(GameInstance()->State, Game_Busy);
+  EXPECT_EQ(W->Parent.LocalPId, GameInstance()->Self.LocalPId);
+  // T(2) was reset by parameter; T(1) remains.
+  ASSERT_FALSE(TimersEmpty());
+  EXPECT_EQ(reinterpret_cast<yPDef_T *>(xSysD.TimerQueue->Suc)->Param1, 1);
+  EXPECT_EQ(xSysD.TimerQueue->Suc->Suc, xSysD.TimerQueue);
+
+  EnvSend(&ySigR_Ping, 2); // saved while Game is Busy
+  RunUntil(After(5));
+  EXPECT_EQ(LiveWorkers(), 0);
+  // Done(1 + 0) → Count 1, Report(1); then the saved Ping(2) → Pong(3).
+  EXPECT_EQ(TakeEnvPort(), (Texts{"Report(1)", "Pong(3)"}));
+  EXPECT_EQ(GameInstance()->State, Game_Idle);
+}
+
+TEST_F(Life, MaximumRefusesCreateAndAStoppedRecordIsReused) {
+  xPrsNode G = GameInstance();
+  auto Create = [&](int N) {
+    auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
+    S->Param1 = N;
+    SDL_Create(&S->Head, &yPrsR_Worker, 1);
+    return G->Offspring;
+  };
+  SDL_PId First = Create(100);
+  SDL_PId Second = Create(100);
+  SDL_PId Third = Create(100);
+  EXPECT_TRUE(xPIdIsCurrent(First));
+  EXPECT_TRUE(xPIdIsCurrent(Second));
+  EXPECT_TRUE(xEq_SDL_PId_NULL(&Third)) << "at most two workers";
+  RunReady();
+  int FirstNumber = First.LocalPId->InstNr;
+  xPrsNode Record = First.LocalPId->PrsP;
+  SDL_Stop(Record);
+  EXPECT_FALSE(xPIdIsCurrent(First));
+  SDL_PId Again = Create(100);
+  EXPECT_EQ(Again.LocalPId->PrsP, Record) << "the record comes from the free list";
+  EXPECT_NE(Again.LocalPId, First.LocalPId);
+  EXPECT_GT(Again.LocalPId->InstNr, FirstNumber);
+  // The old PId is still recognised as stale, although the record is reused.
+  testing::internal::CaptureStdout();
+  xSysD.MonitorOutputNoPath = 1;
+  EnvSend(&ySigR_Job, 1, First);
+  xSysD.MonitorOutputNoPath = 0;
+  std::string Out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(Out.find("Signal sent to stopped process instance. Signal discarded\n"),
+            std::string::npos);
+  EXPECT_NE(Out.find("Receiver: Worker:" + std::to_string(FirstNumber) + "+\n"), std::string::npos)
+      << Out;
+  xSysD.ErrorPending = 0;
+}
+
+TEST_F(Life, StopDiscardsSavedSignalsAndRemovesTimers) {
+  xPrsNode G = GameInstance();
+  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
+  S->Param1 = 50;
+  SDL_Create(&S->Head, &yPrsR_Worker, 1);
+  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  RunReady();
+  xSysD.MonitorOutputNoPath = 1;
+  EnvSend(&ySigR_Ack, 0, W->Self); // saved in Working
+  xSysD.MonitorOutputNoPath = 0;
+  EXPECT_EQ(PortOf(W), (Texts{"Ack"}));
+  EXPECT_FALSE(TimersEmpty());
+  SDL_Stop(W);
+  EXPECT_EQ(PortOf(W), Texts{});
+  EXPECT_TRUE(TimersEmpty());
+}
+
+TEST_F(Life, SignalsQueueWhileARemoteReplyIsAwaited) {
+  xPrsNode G = GameInstance();
+  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
+  S->Param1 = 30;
+  SDL_Create(&S->Head, &yPrsR_Worker, 1);
+  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xSysD.MonitorOutputNoPath = 1;
+  EnvSend(&ySigR_Job, 1, W->Self);
+  EnvSend(&ySigR_Ack, 0, W->Self);
+  xSysD.MonitorOutputNoPath = 0;
+  // Run until the worker has called getCount and waits for the reply.
+  while (W->pREPLY_Waited_For == nullptr) xSchedulerStep(xSysD.Now);
+  EXPECT_FALSE(OnList(xSysD.ReadyQueue, W));
+  xSysD.MonitorOutputNoPath = 1;
+  EnvSend(&ySigR_Job, 2, W->Self); // kept: only the reply is taken now
+  xSysD.MonitorOutputNoPath = 0;
+  EXPECT_EQ(W->Signal, nullptr);
+  RunReady();
+  // The reply's transition ended in Working; then the queued Job ran into
+  // AwaitAck, which waits for an Ack.
+  EXPECT_EQ(W->pREPLY_Waited_For, nullptr);
+  ASSERT_NE(W->ActivePrd, nullptr);
+  EXPECT_EQ(W->ActivePrd->State, AwaitAck_WaitAck);
+}
+
+TEST_F(Life, StaticLinksFollowTheNestingLevel) {
+  xPrsNode L = *yPrsR_Left.ActivePrsList;
+  xPrdNode F1 = xGetPrd(&yPrdR_AwaitAck);
+  xPrdNode F2 = xGetPrd(&yPrdR_AwaitAck);
+  xPrdNode F3 = xGetPrd(&yPrdR_AwaitAck);
+  xPrdNode F4 = xGetPrd(&yPrdR_AwaitAck);
+  int SavedRA = L->RestartAddress;
+  xAddPrdCall(F1, L, 0, 11);
+  EXPECT_EQ(F1->StaticFather, nullptr);
+  EXPECT_EQ(L->RestartAddress, 11);
+  xAddPrdCall(F2, L, 0, 12); // declared inside F1's procedure
+  EXPECT_EQ(F2->StaticFather, F1);
+  EXPECT_EQ(F1->RestartAddress, 12);
+  xAddPrdCall(F3, L, 1, 13); // declared beside F2: F2's enclosing frame
+  EXPECT_EQ(F3->StaticFather, F1);
+  xAddPrdCall(F4, L, 2, 14); // two levels out from F3: the process
+  EXPECT_EQ(F4->StaticFather, nullptr);
+  EXPECT_EQ(F4->DynamicFather, F3);
+  for (int I = 0; I < 4; ++I) xReleasePrd(L);
+  EXPECT_EQ(L->ActivePrd, nullptr);
+  L->RestartAddress = SavedRA;
+  // Released frames are recycled, innermost first.
+  EXPECT_EQ(xGetPrd(&yPrdR_AwaitAck), F1);
+}
+
+TEST_F(Life, SignalRecordsAreRecycled) {
+  EnvSend(&ySigR_Ping, 1);
+  RunReady();
+  TakeEnvPort();
+  xSignalNode Free = *ySigR_Ping.AvailSignalList;
+  ASSERT_NE(Free, nullptr);
+  xSignalNode Again = xGetSignal(&ySigR_Ping, xSysD.NullPId, xSysD.EnvPId);
+  EXPECT_EQ(Again, Free);
+  EXPECT_EQ(Again->Pre, nullptr);
+  xReleaseSignal(&Again);
+  EXPECT_EQ(Again, nullptr);
+  // Parameterless signals share one list.
+  xSignalNode U = xGetSignal(&ySigR_Urgent, xSysD.NullPId, xSysD.EnvPId);
+  xReleaseSignal(&U);
+  xSignalNode Head = xSysD.FreeSignalList;
+  xSignalNode A = xGetSignal(&ySigR_Ack, xSysD.NullPId, xSysD.EnvPId);
+  EXPECT_EQ(A, Head);
+  xReleaseSignal(&A);
+}
+
+// A transition suspended before a symbol resumes at that symbol with
+// everything intact, and completes exactly once.
+TEST_F(Life, SuspendedTransitionResumesAtTheSymbol) {
+  struct Case {
+    int Steps;          // stop before the n-th symbol of the transition
+    int ExpectedSymbol; // the symbol it stopped before
+  } Cases[] = {{1, 4}, {2, 5}, {3, 6}, {4, 8}};
+  for (const Case &C : Cases) {
+    ResetGame();
+    EnvSend(&ySigR_Ping, 2);
+    xSysD.StepSymbolCount = C.Steps;
+    xSchedulerStep(xSysD.Now);
+    xPrsNode G = GameInstance();
+    ASSERT_EQ(G->InTransition, 1) << C.Steps;
+    EXPECT_EQ(G->RestartAddress, C.ExpectedSymbol);
+    EXPECT_EQ(xSysD.ReadyQueue->Suc, G) << "stays first in the ready queue";
+    EXPECT_EQ(G->Signal->Pre, nullptr) << "its signal is already taken from the port";
+    xSysD.StepSymbolCount = 0;
+    RunReady();
+    EXPECT_EQ(G->InTransition, 0);
+    EXPECT_EQ(Game()->Count, 2) << "the transition ran once";
+    EXPECT_EQ(TakeEnvPort(), (Texts{"Pong(2)"}));
+  }
+}
+
+TEST_F(Life, SuspensionInsideAProcedureResumesInTheFrame) {
+  xPrsNode G = GameInstance();
+  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
+  S->Param1 = 30;
+  SDL_Create(&S->Head, &yPrsR_Worker, 1);
+  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  RunReady();
+  xSysD.MonitorOutputNoPath = 1;
+  EnvSend(&ySigR_Job, 1, W->Self);
+  RunReady(); // waits in AwaitAck
+  EnvSend(&ySigR_Ack, 0, W->Self);
+  xSysD.MonitorOutputNoPath = 0;
+  xSysD.StepSymbolCount = 1;
+  xSchedulerStep(xSysD.Now); // Ack transition stops before RETURN (3)
+  ASSERT_NE(W->ActivePrd, nullptr);
+  EXPECT_EQ(W->InTransition, 1);
+  EXPECT_EQ(W->ActivePrd->RestartAddress, 3);
+  xSysD.StepSymbolCount = 0;
+  RunReady();
+  EXPECT_EQ(W->ActivePrd, nullptr);
+  EXPECT_EQ(W->State, Worker_Working);
+}
+
+} // namespace

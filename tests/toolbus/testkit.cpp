@@ -1,0 +1,329 @@
+#include "tests/toolbus/testkit.h"
+
+#include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace testkit {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+int msLeft(Clock::time_point deadline) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+bool waitReadable(int fd, Clock::time_point deadline) {
+  for (;;) {
+    pollfd p{fd, POLLIN, 0};
+    int r = poll(&p, 1, msLeft(deadline));
+    if (r > 0) return true;
+    if (r == 0) return false;
+    if (errno != EINTR) return false;
+  }
+}
+
+bool readExactly(int fd, char* into, size_t n, Clock::time_point deadline) {
+  size_t got = 0;
+  while (got < n) {
+    if (!waitReadable(fd, deadline)) return false;
+    ssize_t r = read(fd, into + got, n - got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return false;
+    got += static_cast<size_t>(r);
+  }
+  return true;
+}
+
+void put32(std::string& out, int32_t value) {
+  uint32_t v = htonl(static_cast<uint32_t>(value));
+  out.append(reinterpret_cast<const char*>(&v), 4);
+}
+
+int32_t get32(const char* at) {
+  uint32_t v;
+  std::memcpy(&v, at, 4);
+  return static_cast<int32_t>(ntohl(v));
+}
+
+}  // namespace
+
+std::string encodeFrame(int32_t kind, int32_t sender, int32_t receiver, const std::string& data, int32_t stamp) {
+  std::string out;
+  put32(out, kind);
+  put32(out, static_cast<int32_t>(data.size()));
+  put32(out, sender);
+  put32(out, receiver);
+  put32(out, stamp);
+  return out + data;
+}
+
+std::string oversizedHeader(int32_t kind, int32_t sender, int32_t receiver) {
+  std::string header = encodeFrame(kind, sender, receiver, "");
+  std::string length;
+  put32(length, (1 << 20) + 1);
+  return header.replace(4, 4, length);
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t w = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return false;
+    done += static_cast<size_t>(w);
+  }
+  return true;
+}
+
+std::optional<Frame> readFrame(int fd, int timeoutMs) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  char header[20];
+  if (!readExactly(fd, header, sizeof header, deadline)) return std::nullopt;
+  Frame f;
+  f.kind = get32(header);
+  f.length = get32(header + 4);
+  f.sender = get32(header + 8);
+  f.receiver = get32(header + 12);
+  f.stamp = get32(header + 16);
+  if (f.length > 0) {
+    f.data.resize(static_cast<size_t>(f.length));
+    if (!readExactly(fd, f.data.data(), f.data.size(), deadline)) return std::nullopt;
+  }
+  return f;
+}
+
+bool sawEndOfStream(int fd, int timeoutMs) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  char sink[4096];
+  for (;;) {
+    if (!waitReadable(fd, deadline)) return false;
+    ssize_t r = read(fd, sink, sizeof sink);
+    if (r == 0) return true;
+    if (r < 0 && errno != EINTR) return errno == ECONNRESET;
+  }
+}
+
+TempDir::TempDir() {
+  char pattern[] = "/tmp/qrvtest.XXXXXX";
+  if (char* made = mkdtemp(pattern)) path_ = made;
+}
+
+TempDir::~TempDir() {
+  if (path_.empty()) return;
+  for (const std::string& name : entries()) unlink((path_ + "/" + name).c_str());
+  rmdir(path_.c_str());
+}
+
+std::vector<std::string> TempDir::entries() const {
+  std::vector<std::string> names;
+  if (DIR* dir = opendir(path_.c_str())) {
+    while (dirent* e = readdir(dir))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+    closedir(dir);
+  }
+  return names;
+}
+
+bool TempDir::exists(const std::string& name) const { return access((path_ + "/" + name).c_str(), F_OK) == 0; }
+
+ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
+  if (const char* old = std::getenv(name)) old_ = old;
+  if (value)
+    setenv(name, value, 1);
+  else
+    unsetenv(name);
+}
+
+ScopedEnv::~ScopedEnv() {
+  if (old_)
+    setenv(name_.c_str(), old_->c_str(), 1);
+  else
+    unsetenv(name_.c_str());
+}
+
+void clearBrokerEnvironment() {
+  for (const char* name : {"POSTPID", "qrvpostpid", "POSTPORT", "POSTHOST", "POSTDEBUG", "qrvchildpid", "qrvtmp"})
+    unsetenv(name);
+}
+
+Process::Process(const std::string& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& extraEnv) {
+  int pipeFds[2];
+  if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+  std::vector<std::string> argStore{program};
+  argStore.insert(argStore.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& a : argStore) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::vector<std::string> envStore;
+  for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+  envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
+  std::vector<char*> envp;
+  for (std::string& e : envStore) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  out_ = pipeFds[0];
+}
+
+Process::~Process() {
+  if (pid_ > 0 && !reaped_) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+  if (out_ >= 0) close(out_);
+}
+
+std::optional<std::string> Process::readLine(int timeoutMs) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    auto newline = buffered_.find('\n');
+    if (newline != std::string::npos) {
+      std::string line = buffered_.substr(0, newline);
+      buffered_.erase(0, newline + 1);
+      return line;
+    }
+    if (out_ < 0 || !waitReadable(out_, deadline)) return std::nullopt;
+    char chunk[4096];
+    ssize_t r = read(out_, chunk, sizeof chunk);
+    if (r < 0 && errno == EINTR) continue;
+    if (r <= 0) return std::nullopt;
+    buffered_.append(chunk, static_cast<size_t>(r));
+  }
+}
+
+void Process::signal(int signo) {
+  if (pid_ > 0 && !reaped_) kill(pid_, signo);
+}
+
+int Process::waitExit(int timeoutMs) {
+  if (pid_ <= 0 || reaped_) return -1;
+  int status = 0;
+  int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+  if (pidfd >= 0) {
+    bool ended = waitReadable(pidfd, Clock::now() + std::chrono::milliseconds(timeoutMs));
+    close(pidfd);
+    if (!ended) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+      reaped_ = true;
+      return -1;
+    }
+  }
+  waitpid(pid_, &status, 0);
+  reaped_ = true;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+BrokerProcess::BrokerProcess(const std::string& directory, const std::vector<std::string>& args)
+    : process_(QRVBROKER_PATH, args, {"qrvtmp=" + directory}) {
+  auto line = process_.readLine();
+  if (!line || line->rfind("ready ", 0) != 0) return;
+  char path[4096] = "";
+  int pid = 0;
+  if (std::sscanf(line->c_str(), "ready %d %d %4095s", &pid, &port_, path) == 3) {
+    pid_ = pid;
+    socketPath_ = path;
+  }
+}
+
+int BrokerProcess::stop() {
+  process_.signal(SIGTERM);
+  return process_.waitExit();
+}
+
+RawClient::~RawClient() {
+  if (fd_ >= 0) close(fd_);
+}
+
+RawClient::RawClient(RawClient&& other) noexcept : fd_(other.fd_), pid_(other.pid_) { other.fd_ = -1; }
+
+bool RawClient::connectUnix(const std::string& path) {
+  fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+  return fd_ >= 0 && connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
+
+bool RawClient::connectTcp(int port) {
+  fd_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  address.sin_port = htons(static_cast<uint16_t>(port));
+  return fd_ >= 0 && connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
+
+int32_t RawClient::hello(int toolType, const std::string& path) {
+  if (!sendText(1111, 0, std::to_string(toolType) + " " + path)) return 0;
+  auto reply = receive();
+  int status = -1, pid = 0;
+  if (!reply || std::sscanf(reply->data.c_str(), "%d %d", &status, &pid) != 2 || status != 0) return 0;
+  pid_ = pid;
+  return sendText(1005, 0, std::to_string(toolType) + " " + path) ? pid : 0;
+}
+
+bool RawClient::send(int32_t kind, int32_t receiver, const std::string& data, int32_t sender) {
+  return writeAll(fd_, encodeFrame(kind, sender ? sender : pid_, receiver, data));
+}
+
+FakeBroker::FakeBroker(const std::string& directory, pid_t pid, std::string helloReply)
+    : path_(directory + "/.qrv" + std::to_string(pid)), helloReply_(std::move(helloReply)) {
+  listen_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  std::strncpy(address.sun_path, path_.c_str(), sizeof address.sun_path - 1);
+  if (bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listen_, 4) != 0) return;
+  acceptor_ = std::thread([this] {
+    if (!waitReadable(listen_, Clock::now() + std::chrono::milliseconds(Deadline))) return;
+    server_ = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (server_ < 0) return;
+    hello_ = readFrame(server_);
+    if (hello_ && !helloReply_.empty()) writeAll(server_, helloReply_);
+  });
+}
+
+FakeBroker::~FakeBroker() {
+  if (acceptor_.joinable()) acceptor_.join();
+  if (server_ >= 0) close(server_);
+  if (listen_ >= 0) close(listen_);
+  unlink(path_.c_str());
+}
+
+int FakeBroker::takeServerEnd() {
+  if (acceptor_.joinable()) acceptor_.join();
+  return server_;
+}
+
+pid_t deadPid() {
+  pid_t child = fork();
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  return child;
+}
+
+}  // namespace testkit

@@ -1,0 +1,160 @@
+// Helpers for the tool bus tests: private broker directories, the real broker and the test peers
+// as child processes, raw protocol clients and a scripted stand-in broker.
+//
+// The frame codec here is written separately from the library's, so the tests check the wire
+// format against an independent reading of it. Every wait has a deadline on a real event (poll);
+// nothing waits for time to pass.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <thread>
+#include <vector>
+
+namespace testkit {
+
+constexpr int Deadline = 10000;  // ms; generous, only a hung peer ever reaches it
+
+struct Frame {
+  int32_t kind = 0;
+  int32_t length = 0;
+  int32_t sender = 0;
+  int32_t receiver = 0;
+  int32_t stamp = 0;
+  std::string data;
+  std::string text() const { return std::string(data.c_str()); }
+};
+
+std::string encodeFrame(int32_t kind, int32_t sender, int32_t receiver, const std::string& data, int32_t stamp = 0);
+// A header that announces 1 MiB + 1 data bytes, one more than anyone accepts.
+std::string oversizedHeader(int32_t kind, int32_t sender, int32_t receiver);
+// A text with its terminating zero.
+inline std::string withZero(const std::string& text) { return text + std::string(1, '\0'); }
+bool writeAll(int fd, const std::string& bytes);
+// Reads one frame within the deadline; nullopt on time-out or end of stream.
+std::optional<Frame> readFrame(int fd, int timeoutMs = Deadline);
+// True when the peer has closed its end (read gives 0) within the deadline.
+bool sawEndOfStream(int fd, int timeoutMs = Deadline);
+
+// A private directory from mkdtemp, removed with its files at the end.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return path_; }
+  std::vector<std::string> entries() const;
+  bool exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+// Sets (or unsets, for null) an environment variable for the lifetime of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value);
+  ~ScopedEnv();
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// Unsets every variable through which a client finds its broker.
+void clearBrokerEnvironment();
+
+// A child process whose standard output is a pipe to us.
+class Process {
+ public:
+  Process(const std::string& program, const std::vector<std::string>& args,
+          const std::vector<std::string>& extraEnv = {});
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+  pid_t pid() const { return pid_; }
+  bool started() const { return pid_ > 0; }
+  // The next line of its output, without the newline; nullopt at the deadline or end of output.
+  std::optional<std::string> readLine(int timeoutMs = Deadline);
+  void signal(int signo);
+  // The exit status, or -1 when it has not exited within the deadline (it is then killed).
+  int waitExit(int timeoutMs = Deadline);
+
+ private:
+  pid_t pid_ = -1;
+  int out_ = -1;
+  std::string buffered_;
+  bool reaped_ = false;
+};
+
+// The real broker program, running in a directory of its own.
+class BrokerProcess {
+ public:
+  explicit BrokerProcess(const std::string& directory, const std::vector<std::string>& args = {});
+  pid_t pid() const { return pid_; }
+  int port() const { return port_; }
+  const std::string& socketPath() const { return socketPath_; }
+  bool ready() const { return pid_ > 0; }
+  Process& process() { return process_; }
+  // SIGTERM, then the exit status.
+  int stop();
+
+ private:
+  Process process_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+  std::string socketPath_;
+};
+
+// One connection to a broker that speaks the protocol by hand; many of them fit in one test.
+class RawClient {
+ public:
+  RawClient() = default;
+  ~RawClient();
+  RawClient(RawClient&& other) noexcept;
+  RawClient(const RawClient&) = delete;
+  RawClient& operator=(const RawClient&) = delete;
+  bool connectUnix(const std::string& path);
+  bool connectTcp(int port);
+  // Says hello as the tool type and returns the pid from the reply, or 0.
+  int32_t hello(int toolType, const std::string& path = "/test/raw");
+  bool send(int32_t kind, int32_t receiver, const std::string& data, int32_t sender = 0);
+  bool sendText(int32_t kind, int32_t receiver, const std::string& text) { return send(kind, receiver, withZero(text)); }
+  std::optional<Frame> receive(int timeoutMs = Deadline) { return readFrame(fd_, timeoutMs); }
+  int fd() const { return fd_; }
+  int32_t pid() const { return pid_; }
+
+ private:
+  int fd_ = -1;
+  int32_t pid_ = 0;
+};
+
+// A stand-in broker for the client's side of the protocol: listens on <dir>/.qrv<pid>, accepts
+// one client and answers its first message with scripted bytes. The test then holds the server
+// end of the connection and drives it directly.
+class FakeBroker {
+ public:
+  FakeBroker(const std::string& directory, pid_t pid, std::string helloReply);
+  ~FakeBroker();
+  // The accepted connection (after the client's SPInit returned); -1 if none came.
+  int takeServerEnd();
+  // The first frame the client sent (its hello).
+  const std::optional<Frame>& hello() const { return hello_; }
+  const std::string& socketPath() const { return path_; }
+
+ private:
+  std::string path_;
+  int listen_ = -1;
+  int server_ = -1;
+  std::string helloReply_;
+  std::optional<Frame> hello_;
+  std::thread acceptor_;
+};
+
+// A pid that belonged to a process that has ended (a reaped child).
+pid_t deadPid();
+
+}  // namespace testkit
