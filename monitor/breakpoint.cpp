@@ -372,10 +372,7 @@ int xCheckBreakpointVariable() {
 
 void xSetBreakpointVariable() {
   char Buffer[xTokenBufferSize];
-  if (xSysD.ScopeInstance == nullptr) {
-    xPrintString("No scope is set\n");
-    return;
-  }
+  if (xNoScope()) return;
   int Default;
   if (xReadVariable("Variable name : ", Buffer, &Default, 0) != xxId) {
     xPrintString("No variable name found\n");
@@ -531,6 +528,26 @@ int xCheckBreakpointOutput(xSignalNode S) {
 
 static xPrsIdNode xProcessOf(xIdNode N) { return N != nullptr ? xDesc<xPrsIdStruct>(N) : nullptr; }
 
+// The questions that end both patterns: the sender and the count.
+static bool xReadSenderAndCount(xIdNode *Sender, int *SenderInstance, int *StopAfter) {
+  return xReadOpen("Sender process name : ", xECBit(xProcessEC), &xSymbolTableIdRec.Id, Sender) &&
+         xReadOpenNumber("Sender instance number : ", SenderInstance) &&
+         xReadOpenNumber("Stop at N:th time : ", StopAfter);
+}
+
+// Reads the command of a transition or output breakpoint and keeps it.
+template <class T> static void xKeepCountedBreakpoint(T **List, const T &Pattern, int StopAfter) {
+  char *Command;
+  if (!xGetBreakpointCommand(&Command)) return;
+  auto *B = static_cast<T *>(xAlloc(sizeof(T)));
+  *B = Pattern;
+  B->Remaining = StopAfter;
+  B->StopAfter = StopAfter;
+  B->Command = Command;
+  xAppend(List, B);
+  xPrintString("New breakpoint defined\n");
+}
+
 void xSetBreakpoint() {
   xIdNode Process, Service, State, Input, Sender;
   int Instance, SenderInstance, StopAfter;
@@ -542,24 +559,16 @@ void xSetBreakpoint() {
   xIdNode StateScope = Service != nullptr ? Service : ServiceScope;
   if (!xReadOpen("State name : ", xECBit(xStateEC), StateScope, &State)) return;
   if (!xReadOpen("Input name : ", xInputMask, Root, &Input)) return;
-  if (!xReadOpen("Sender process name : ", xECBit(xProcessEC), Root, &Sender)) return;
-  if (!xReadOpenNumber("Sender instance number : ", &SenderInstance)) return;
-  if (!xReadOpenNumber("Stop at N:th time : ", &StopAfter)) return;
-  char *Command;
-  if (!xGetBreakpointCommand(&Command)) return;
-  auto *B = static_cast<xTransitionBreakpoint *>(xAlloc(sizeof(xTransitionBreakpoint)));
-  B->Process = xProcessOf(Process);
-  B->InstanceNumber = Instance;
-  B->Service = Service != nullptr ? xDesc<xSrvIdStruct>(Service) : nullptr;
-  B->State = State != nullptr ? xDesc<xStateIdStruct>(State) : nullptr;
-  B->Input = Input != nullptr ? xDesc<xSignalIdStruct>(Input) : nullptr;
-  B->SenderProcess = xProcessOf(Sender);
-  B->SenderInstance = SenderInstance;
-  B->Remaining = StopAfter;
-  B->StopAfter = StopAfter;
-  B->Command = Command;
-  xAppend(&xSysD.TransitionBreakpoints, B);
-  xPrintString("New breakpoint defined\n");
+  if (!xReadSenderAndCount(&Sender, &SenderInstance, &StopAfter)) return;
+  xTransitionBreakpoint B{};
+  B.Process = xProcessOf(Process);
+  B.InstanceNumber = Instance;
+  B.Service = Service != nullptr ? xDesc<xSrvIdStruct>(Service) : nullptr;
+  B.State = State != nullptr ? xDesc<xStateIdStruct>(State) : nullptr;
+  B.Input = Input != nullptr ? xDesc<xSignalIdStruct>(Input) : nullptr;
+  B.SenderProcess = xProcessOf(Sender);
+  B.SenderInstance = SenderInstance;
+  xKeepCountedBreakpoint(&xSysD.TransitionBreakpoints, B, StopAfter);
 }
 
 void xSetBreakpointOutput() {
@@ -569,22 +578,14 @@ void xSetBreakpointOutput() {
   if (!xReadOpen("Signal name : ", xInputMask, Root, &Signal)) return;
   if (!xReadOpen("Receiver process name : ", xECBit(xProcessEC), Root, &Receiver)) return;
   if (!xReadOpenNumber("Receiver instance number : ", &ReceiverInstance)) return;
-  if (!xReadOpen("Sender process name : ", xECBit(xProcessEC), Root, &Sender)) return;
-  if (!xReadOpenNumber("Sender instance number : ", &SenderInstance)) return;
-  if (!xReadOpenNumber("Stop at N:th time : ", &StopAfter)) return;
-  char *Command;
-  if (!xGetBreakpointCommand(&Command)) return;
-  auto *B = static_cast<xOutputBreakpoint *>(xAlloc(sizeof(xOutputBreakpoint)));
-  B->Signal = Signal != nullptr ? xDesc<xSignalIdStruct>(Signal) : nullptr;
-  B->ReceiverProcess = xProcessOf(Receiver);
-  B->ReceiverInstance = ReceiverInstance;
-  B->SenderProcess = xProcessOf(Sender);
-  B->SenderInstance = SenderInstance;
-  B->Remaining = StopAfter;
-  B->StopAfter = StopAfter;
-  B->Command = Command;
-  xAppend(&xSysD.OutputBreakpoints, B);
-  xPrintString("New breakpoint defined\n");
+  if (!xReadSenderAndCount(&Sender, &SenderInstance, &StopAfter)) return;
+  xOutputBreakpoint B{};
+  B.Signal = Signal != nullptr ? xDesc<xSignalIdStruct>(Signal) : nullptr;
+  B.ReceiverProcess = xProcessOf(Receiver);
+  B.ReceiverInstance = ReceiverInstance;
+  B.SenderProcess = xProcessOf(Sender);
+  B.SenderInstance = SenderInstance;
+  xKeepCountedBreakpoint(&xSysD.OutputBreakpoints, B, StopAfter);
 }
 
 // ---------------------------------------------------------------------------

@@ -19,12 +19,6 @@ namespace {
 constexpr uint32_t xSignalMask = xECBit(xSignalEC) | xECBit(xTimerEC) | xECBit(xRPCSignalEC) |
                                  xECBit(xRemoteProcedureEC);
 
-bool xNoScope() {
-  if (xSysD.ScopeInstance != nullptr) return false;
-  xPrintString("No scope is set\n");
-  return true;
-}
-
 // Runs a kernel action as the monitor's own: not traced, and (for the
 // output commands) without the path check.
 struct xMonitorAction {
@@ -440,14 +434,8 @@ void xCmdResetTimer() {
 void xCmdRemoveSignalInstance() {
   if (xNoScope()) return;
   xPrsNode P = xSysD.ScopeInstance;
-  int Count = SignalsInPort(P);
-  if (Count == 0) {
-    xPrintString("The input port is empty\n");
-    return;
-  }
-  int N;
-  if (!xReadEntryNumber("Input port entry : ", &N, Count)) return;
-  xSignalNode S = xInputPortEntry(P, N);
+  xSignalNode S = xReadInputPortEntry(P);
+  if (S == nullptr) return;
   xRemoveFromQueue(S);
   if (S == P->Signal) {
     P->Signal = nullptr;

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr uint32_t xVariableMask =
-    xECBit(xVariableEC) | xECBit(xFormalParameterEC);
 constexpr uint32_t xComponentMask = xECBit(xVariableEC) | xECBit(xSynthesizedVariableEC);
 
 // A path text of a selected component, bounded like a value text.
@@ -756,9 +754,7 @@ void xExamineVariable() {
   } else {
     xUngetToken(Token, Buffer);
   }
-  if (xSysD.ScopeInstance == nullptr) {
-    xPrintString("No scope is set\n");
-  } else {
+  if (!xNoScope()) {
     int Default;
     Token = xReadVariable("Variable name (type ? after name to select component) : ", Buffer,
                           &Default, 1);
@@ -801,10 +797,7 @@ static void xAssignPId(const char *Label, SDL_PId *Field) {
 
 void xAssignValue() {
   char Buffer[xTokenBufferSize];
-  if (xSysD.ScopeInstance == nullptr) {
-    xPrintString("No scope is set\n");
-    return;
-  }
+  if (xNoScope()) return;
   int Default;
   int Token = xReadVariable("Variable name : ", Buffer, &Default, 0);
   const char *Label;

@@ -17,7 +17,7 @@ static bool xReadyEmpty() { return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue; }
 static bool xTimersEmpty() { return xSysD.TimerQueue->Suc == xSysD.TimerQueue; }
 static xSignalNode xFirstTimer() { return xSysD.TimerQueue->Suc; }
 
-static bool xNoScope() {
+bool xNoScope() {
   if (xSysD.ScopeInstance != nullptr) return false;
   xPrintString("No scope is set\n");
   return true;
@@ -398,17 +398,21 @@ void xCmdExaminePId() {
   }
 }
 
-void xCmdExamineSignalInstance() {
-  if (xNoScope()) return;
-  xPrsNode P = xSysD.ScopeInstance;
+xSignalNode xReadInputPortEntry(xPrsNode P) {
   int Count = SignalsInPort(P);
   if (Count == 0) {
     xPrintString("The input port is empty\n");
-    return;
+    return nullptr;
   }
   int N;
-  if (!xReadEntryNumber("Input port entry : ", &N, Count)) return;
-  xSignalNode S = xInputPortEntry(P, N);
+  if (!xReadEntryNumber("Input port entry : ", &N, Count)) return nullptr;
+  return xInputPortEntry(P, N);
+}
+
+void xCmdExamineSignalInstance() {
+  if (xNoScope()) return;
+  xSignalNode S = xReadInputPortEntry(xSysD.ScopeInstance);
+  if (S == nullptr) return;
   if (S->NameNode == &xContSigIdRec) {
     xPrintf("Continuous signal, priority %d\n", S->Prio);
     return;

@@ -53,17 +53,9 @@ static void xInstallHandler(int Signal, void (*Handler)(int)) {
 void xInitMonitorSystem() {
   xSysD.MonitorInterrupt = 0;
   xSysD.FaultSeen = 0;
-  xSysD.ProceedMode = 0;
-  xSysD.GoForever = 0;
+  xClearStepping();
   xSysD.MonitorStop = 1;
   xSysD.InMonitor = 0;
-  xSysD.StepSymbolCount = 0;
-  xSysD.StepStatementCount = 0;
-  xSysD.NextSymbolCount = 0;
-  xSysD.NextStatementCount = 0;
-  xSysD.FinishFlag = 0;
-  xSysD.StepLevel = 0;
-  xSysD.NextVisibleTransition = 0;
   xSysD.WelcomeState = 0;
   xSysD.CreateBeyondMax = 0;
   xSysD.MonitorOutputNoPath = 0;
@@ -80,6 +72,18 @@ void xInitMonitorSystem() {
 }
 
 SDL_Time xNextMonTime() { return xSysD.MonitorTime; }
+
+void xClearStepping() {
+  xSysD.ProceedMode = 0;
+  xSysD.GoForever = 0;
+  xSysD.StepSymbolCount = 0;
+  xSysD.StepStatementCount = 0;
+  xSysD.NextSymbolCount = 0;
+  xSysD.NextStatementCount = 0;
+  xSysD.FinishFlag = 0;
+  xSysD.StepLevel = 0;
+  xSysD.NextVisibleTransition = 0;
+}
 
 // ---------------------------------------------------------------------------
 // Small readers and queries.
@@ -331,15 +335,7 @@ void xCheckMonitors() {
   }
   xSysD.MonitorNow = SDL_Now();
   xSysD.MonitorTime = xSysD.MaxTime;
-  xSysD.ProceedMode = 0;
-  xSysD.GoForever = 0;
-  xSysD.StepSymbolCount = 0;
-  xSysD.StepStatementCount = 0;
-  xSysD.NextSymbolCount = 0;
-  xSysD.NextStatementCount = 0;
-  xSysD.FinishFlag = 0;
-  xSysD.StepLevel = 0;
-  xSysD.NextVisibleTransition = 0;
+  xClearStepping();
   xSysD.InMonitor = 1;
   xInitScope();
   xPrintScope(0);

@@ -25,6 +25,8 @@ int xReadTime(const char *Prompt, SDL_Time *Time);
 int xGetPrdLevel();
 // Initial values of the stepping and symbol-reference fields.
 void xInitMonitorStepping();
+// Ends every stepping and proceed mode.
+void xClearStepping();
 void xCloseAllMonitorFiles();
 
 // ---------------------------------------------------------------------------
@@ -107,8 +109,12 @@ void xCmdExaminePId();
 void xCmdExamineSignalInstance();
 void xCmdExamineTimerInstance();
 // The n-th (from 1) signal of an instance's input port, start-up signals
-// not counted.
+// not counted; and the one the user names with "Input port entry : " (null
+// after saying why there is none).
 xSignalNode xInputPortEntry(xPrsNode P, int N);
+xSignalNode xReadInputPortEntry(xPrsNode P);
+// True, after printing "No scope is set", when there is no scope.
+bool xNoScope();
 // Incarnation of a frame: 1 plus its callers that run the same procedure.
 int xPrdIncarnation(xPrdNode Frame);
 

@@ -46,41 +46,43 @@ xIdNode xRunningUnitOf(xPrsNode P) {
   return &P->NameNode->Id;
 }
 
-xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol) {
-  *MaxSymbol = -1;
-  if (Unit == nullptr) return nullptr;
-  switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC:
-    *MaxSymbol = xDesc<xPrsIdStruct>(Unit)->MaxSymbolNumber;
-    return xDesc<xPrsIdStruct>(Unit)->yRef;
-  case xProcedureEC:
-  case xOperatorEC:
-    *MaxSymbol = xDesc<xPrdIdStruct>(Unit)->MaxSymbolNumber;
-    return xDesc<xPrdIdStruct>(Unit)->yRef;
-  case xServiceEC:
-  case xServiceTypeEC:
-    *MaxSymbol = xDesc<xSrvIdStruct>(Unit)->MaxSymbolNumber;
-    return xDesc<xSrvIdStruct>(Unit)->yRef;
-  default:
-    return nullptr;
-  }
+namespace {
+// The fields that process types, procedures and service types share.
+struct xUnitFields {
+  xRefFunc Ref = nullptr;
+  int MaxSymbol = -1;
+  int32_t *Coverage = nullptr;
+  xStateIdNode *States = nullptr;
+  xSignalIdNode *Signals = nullptr;
+};
+
+template <class D> xUnitFields xFieldsOf(D *Desc) {
+  return xUnitFields{Desc->yRef, Desc->MaxSymbolNumber, Desc->CoverageArray, Desc->StateList,
+                     Desc->SignalSet};
 }
 
-static int32_t *xCoverageOf(xIdNode Unit) {
+xUnitFields xUnitOf(xIdNode Unit) {
+  if (Unit == nullptr) return xUnitFields{};
   switch (Unit->EC) {
   case xProcessEC:
   case xProcessTypeEC:
-    return xDesc<xPrsIdStruct>(Unit)->CoverageArray;
+    return xFieldsOf(xDesc<xPrsIdStruct>(Unit));
   case xProcedureEC:
   case xOperatorEC:
-    return xDesc<xPrdIdStruct>(Unit)->CoverageArray;
+    return xFieldsOf(xDesc<xPrdIdStruct>(Unit));
   case xServiceEC:
   case xServiceTypeEC:
-    return xDesc<xSrvIdStruct>(Unit)->CoverageArray;
+    return xFieldsOf(xDesc<xSrvIdStruct>(Unit));
   default:
-    return nullptr;
+    return xUnitFields{};
   }
+}
+} // namespace
+
+xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol) {
+  xUnitFields U = xUnitOf(Unit);
+  *MaxSymbol = U.MaxSymbol;
+  return U.Ref;
 }
 
 const char *xSymbolRefOf(xIdNode Unit, int Symbol, int *Kind) {
@@ -106,10 +108,9 @@ void xSetupGRCov(xPrsNode P, int SymbolNumber) {
   xSysD.CurrentSymbolNumber = SymbolNumber;
   xIdNode Unit = xRunningUnitOf(P);
   xSysD.CurrentSymbolRef = xCurrentRefText(Unit, SymbolNumber);
-  int Max;
-  xRefFuncOf(Unit, &Max);
-  int32_t *Coverage = xCoverageOf(Unit);
-  if (Coverage != nullptr && SymbolNumber >= 0 && SymbolNumber <= Max) Coverage[SymbolNumber]++;
+  xUnitFields U = xUnitOf(Unit);
+  if (U.Coverage != nullptr && SymbolNumber >= 0 && SymbolNumber <= U.MaxSymbol)
+    U.Coverage[SymbolNumber]++;
 }
 
 int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol,
@@ -170,39 +171,6 @@ xStateIdNode xGetState(xPrsNode P, xPrdNode Frame, xStateIdNode *Table, int Stat
   return Table[StateIndex];
 }
 
-// The state table of a unit node.
-static xStateIdNode *xStateTableOf(xIdNode Unit) {
-  switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC:
-    return xDesc<xPrsIdStruct>(Unit)->StateList;
-  case xProcedureEC:
-  case xOperatorEC:
-    return xDesc<xPrdIdStruct>(Unit)->StateList;
-  case xServiceEC:
-  case xServiceTypeEC:
-    return xDesc<xSrvIdStruct>(Unit)->StateList;
-  default:
-    return nullptr;
-  }
-}
-
-static xSignalIdNode *xSignalListOf(xIdNode Unit) {
-  switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC:
-    return xDesc<xPrsIdStruct>(Unit)->SignalSet;
-  case xProcedureEC:
-  case xOperatorEC:
-    return xDesc<xPrdIdStruct>(Unit)->SignalSet;
-  case xServiceEC:
-  case xServiceTypeEC:
-    return xDesc<xSrvIdStruct>(Unit)->SignalSet;
-  default:
-    return nullptr;
-  }
-}
-
 void xSetUpCurrentSymbolRef() {
   xPrsNode P = xSysD.ReadyQueue->Suc;
   if (P == xSysD.ReadyQueue) {
@@ -234,9 +202,9 @@ void xSetUpCurrentSymbolRef() {
     xSysD.CurrentSymbolRef = " ";
     return;
   }
-  xStateIdNode *Table = xStateTableOf(Unit);
-  xStateIdNode S = State > 0 && Table != nullptr ? Table[State] : nullptr;
-  int I = xSignalIndex(P->Signal->NameNode, xSignalListOf(Unit));
+  xUnitFields U = xUnitOf(Unit);
+  xStateIdNode S = State > 0 && U.States != nullptr ? U.States[State] : nullptr;
+  int I = xSignalIndex(P->Signal->NameNode, U.Signals);
   int Symbol = S != nullptr && S->InputRef != nullptr ? S->InputRef[I] : 0;
   xSysD.CurrentSymbolRef = Symbol == 0 ? " " : xCurrentRefText(Unit, Symbol);
 }
@@ -619,10 +587,5 @@ void xInitMonitorStepping() {
   xSysD.CurrentSourceFile = nullptr;
   xSysD.CurrentSourceLine = 0;
   xSysD.BetweenTransitions = 0;
-  xSysD.StepSymbolCount = 0;
-  xSysD.StepStatementCount = 0;
-  xSysD.NextSymbolCount = 0;
-  xSysD.NextStatementCount = 0;
-  xSysD.FinishFlag = 0;
-  xSysD.StepLevel = 0;
+  xClearStepping();
 }
