@@ -18,6 +18,7 @@
 
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
+#include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
 #include "monitor/scanner.h"
 
@@ -40,12 +41,8 @@ void xSetWord(void *P, int32_t V) { memcpy(P, &V, sizeof V); }
 
 unsigned char *xAt(void *Value, size_t Offset) { return static_cast<unsigned char *>(Value) + Offset; }
 
-bool xPredefNamed(xSortIdNode S, const char *Name) {
-  return S != nullptr && S->SortType == xPredef && S->Id.Name != nullptr &&
-         strcmp(S->Id.Name, Name) == 0;
-}
-bool xIsBoolean(xSortIdNode S) { return xPredefNamed(S, "boolean"); }
-bool xIsCharacter(xSortIdNode S) { return xPredefNamed(S, "character"); }
+bool xIsBoolean(xSortIdNode S) { return S == &xSrtR_SDL_Boolean; }
+bool xIsCharacter(xSortIdNode S) { return S == &xSrtR_SDL_Character; }
 
 // The sort a syntype chain ends in.
 xSortIdNode xRootSort(xSortIdNode S) {
@@ -493,8 +490,17 @@ int xReadStruct(void *Value, xSortIdNode Sort) {
       if (xOptional(xxRCurlyBracket) >= 0) return 1;
     }
   }
+  bool First = true;
   for (xIdNode C = Sort->Id.First; !xEndsChildren(C); C = C->Suc) {
     if (C->EC != xVariableEC) continue;
+    // A comma right after the opening is the empty slot of an absent first
+    // component (as the writer puts it), not a separator to drop.
+    if (First && xOptional(xxComma) >= 0) {
+      xUngetToken(xxComma, ",");
+      First = false;
+      continue;
+    }
+    First = false;
     if (xReadComponent(Value, C) == 0) return 0;
   }
   xOptional(xxRParDot);
