@@ -2,6 +2,7 @@
 // scanner, stores the value and gives 1, or prints its message and gives 0
 // (the target may then hold a partly read value).
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -389,6 +390,10 @@ int xReadSDL_Time(SDL_Time *Value) {
   }
   if (!AnyDigit) return yFail("Illegal syntax\n");
   SDL_Duration Read{Seconds, Nanoseconds};
+  // A relative time must still fit the seconds (with one to carry).
+  int64_t Relative = int64_t{xSysD.Now.s} + Sign * int64_t{Seconds};
+  if (Sign != 0 && (Relative >= INT32_MAX || Relative <= INT32_MIN + 1))
+    return yFail("Integer overflow\n");
   if (Sign > 0) Read = xPlus_SDL_Duration(xSysD.Now, Read);
   else if (Sign < 0) Read = xMinus_SDL_Duration(xSysD.Now, Read);
   *Value = Read;

@@ -77,6 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   xSysD.BrokerTextMode = (Flags >> 1) & 1;
   xSysD.TestToolMode = (Flags >> 2) & 1;
   xSysD.RefValueNotation = (Flags >> 3) & 1;
+  // Relative times near the end of the seconds' range.
+  xSysD.Now = Flags & 0x20 ? SDL_Time{INT32_MAX - 5, 500000000} : SDL_Time{10, 800000000};
   const std::string Text(reinterpret_cast<const char *>(Data) + 2, Size - 2);
   xBeginTextInput(Text.c_str());
   static char Buffer[xTokenBufferSize];
