@@ -18,6 +18,7 @@
 
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
+#include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
 #include "monitor/scanner.h"
 
@@ -40,12 +41,8 @@ void xSetWord(void *P, int32_t V) { memcpy(P, &V, sizeof V); }
 
 unsigned char *xAt(void *Value, size_t Offset) { return static_cast<unsigned char *>(Value) + Offset; }
 
-bool xPredefNamed(xSortIdNode S, const char *Name) {
-  return S != nullptr && S->SortType == xPredef && S->Id.Name != nullptr &&
-         strcmp(S->Id.Name, Name) == 0;
-}
-bool xIsBoolean(xSortIdNode S) { return xPredefNamed(S, "boolean"); }
-bool xIsCharacter(xSortIdNode S) { return xPredefNamed(S, "character"); }
+bool xIsBoolean(xSortIdNode S) { return S == &xSrtR_SDL_Boolean; }
+bool xIsCharacter(xSortIdNode S) { return S == &xSrtR_SDL_Character; }
 
 // The sort a syntype chain ends in.
 xSortIdNode xRootSort(xSortIdNode S) {
@@ -424,6 +421,21 @@ void xReaderPrompt(const char *Text) {
 
 const char *xNameOf(xIdNode N) { return N != nullptr && N->Name != nullptr ? N->Name : ""; }
 
+// The first token of a composite value: one of its two openings (consumed),
+// or "?" or an end of line (pushed back, so that the parts are asked for).
+// Anything else prints the message and gives -1.
+int xOpening(int A, int B, const char *Message) {
+  char Text[xTokenBufferSize];
+  int Token = xScanToken(Text);
+  if (Token == A || (B >= 0 && Token == B)) return Token;
+  if (Token == xxQuestionMark || Token == xxEoln) {
+    xUngetToken(Token, Text);
+    return Token;
+  }
+  xPrintString(Message);
+  return -1;
+}
+
 // Consumes the next token when it is one of the two given, else pushes it
 // back. Gives the token consumed, or -1.
 int xOptional(int A, int B = -1) {
@@ -469,14 +481,8 @@ int xReadComponent(void *Value, xIdNode Component) {
 }
 
 int xReadStruct(void *Value, xSortIdNode Sort) {
-  char Text[xTokenBufferSize];
-  int Token = xScanToken(Text);
-  if (Token == xxQuestionMark || Token == xxEoln) {
-    xUngetToken(Token, Text);
-  } else if (Token != xxLParDot && Token != xxLCurlyBracket) {
-    xPrintString("Struct value should start with (. or {\n");
-    return 0;
-  }
+  int Token = xOpening(xxLParDot, xxLCurlyBracket, "Struct value should start with (. or {\n");
+  if (Token < 0) return 0;
   for (xIdNode C = Sort->Id.First; !xEndsChildren(C); C = C->Suc)
     if (C->EC == xSynthesizedVariableEC) xSetWord(xAt(Value, xVar(C)->Offset), 0);
 
@@ -493,8 +499,17 @@ int xReadStruct(void *Value, xSortIdNode Sort) {
       if (xOptional(xxRCurlyBracket) >= 0) return 1;
     }
   }
+  bool First = true;
   for (xIdNode C = Sort->Id.First; !xEndsChildren(C); C = C->Suc) {
     if (C->EC != xVariableEC) continue;
+    // A comma right after the opening is the empty slot of an absent first
+    // component (as the writer puts it), not a separator to drop.
+    if (First && xOptional(xxComma) >= 0) {
+      xUngetToken(xxComma, ",");
+      First = false;
+      continue;
+    }
+    First = false;
     if (xReadComponent(Value, C) == 0) return 0;
   }
   xOptional(xxRParDot);
@@ -542,14 +557,10 @@ int xReadArray(void *Value, xSortIdNode Sort) {
   char Text[xTokenBufferSize];
   xSortIdNode Elem = Sort->CompOrFatherSort;
   if (Elem == nullptr) return 0;
-  int Token = xScanToken(Text);
-  if (Token == xxQuestionMark || Token == xxEoln) {
-    xUngetToken(Token, Text);
-  } else if (Token != xxLParColon && Token != xxLCurlyBracket) {
-    xPrintString("Array value should start with (: or {\n");
+  if (xOpening(xxLParColon, xxLCurlyBracket, "Array value should start with (: or {\n") < 0)
     return 0;
-  }
   long N = xArrayLast(Sort);
+  int Token;
   for (long I = 0; I <= N; ++I) {
     Token = xScanToken(Text);
     if (Token == xxComma) Token = xScanToken(Text);
@@ -570,14 +581,9 @@ int xReadPowerset(void *Value, xSortIdNode Sort) {
   char Text[xTokenBufferSize];
   xSortIdNode Elem = Sort->CompOrFatherSort;
   if (Elem == nullptr) return 0;
-  int Token = xScanToken(Text);
-  if (Token == xxQuestionMark || Token == xxEoln) {
-    xUngetToken(Token, Text);
-  } else if (Token != xxLBracket) {
-    xPrintString("Powerset value should start with [\n");
-    return 0;
-  }
+  if (xOpening(xxLBracket, -1, "Powerset value should start with [\n") < 0) return 0;
   memset(Value, 0, Sort->SortSize);
+  int Token;
   long Last = xPowersetLast(Sort);
   bool CharacterMembers = xIsCharacter(Elem);
   bool Subrange = !CharacterMembers && Elem->SortType == xSyntype;

@@ -52,12 +52,15 @@ inline void SetMonitorLine(const char *Line) {
 }
 
 // What the monitor prints (through xPrintString, to standard output) while
-// the object lives, up to Take.
+// the object lives, up to Take. Checks belong after Take: a failure message
+// printed while the capture runs would end up in the captured text.
 class Output {
 public:
   Output() { testing::internal::CaptureStdout(); }
+  // What was not taken (a failure message of the test among it) goes to
+  // standard error.
   ~Output() {
-    if (!Taken_) testing::internal::GetCapturedStdout();
+    if (!Taken_) fputs(testing::internal::GetCapturedStdout().c_str(), stderr);
   }
   std::string Take() {
     fflush(stdout);
