@@ -154,6 +154,29 @@ TEST(SimulatorSignals, QuitStopsGoForeverAndOpensTheMonitor) {
   EXPECT_EQ(Sim.ExitStatus(), 0);
 }
 
+TEST(SimulatorSignals, QuitStopsARunningExchange) {
+  Simulator Sim;
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  Sim.Write("Go\n");
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  // Left and Right play a ball back and forth for billions of transitions.
+  Sim.Write("Output-To Serve 2000000000 Left\n");
+  ASSERT_TRUE(Sim.WaitFor("Signal Serve was sent to Left:1 from env:1\n")) << Sim.Seen();
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  Sim.Write("Go\n");
+  ASSERT_TRUE(Sim.InputTaken());
+  Sim.Signal(SIGQUIT);
+  // The stop names the instance that was to run next: one of the players.
+  ASSERT_TRUE(Sim.WaitFor("\nExecution interrupted by user\nPId    : ")) << Sim.Seen();
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  std::string Stop = Sim.Seen().substr(Sim.Seen().rfind("interrupted by user"));
+  EXPECT_TRUE(Stop.find("PId    : Left:1\n") != std::string::npos ||
+              Stop.find("PId    : Right:1\n") != std::string::npos)
+      << Stop;
+  Sim.Write("Quit\n");
+  EXPECT_EQ(Sim.ExitStatus(), 0);
+}
+
 TEST(SimulatorSignals, QuitWhileStoppedStopsAtTheNextCheck) {
   Simulator Sim;
   ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
