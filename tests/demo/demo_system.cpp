@@ -510,8 +510,8 @@ REF_FUNCTION(yRef_Right, yRefTab_Right)
 // ---------------------------------------------------------------------------
 // Data the monitor examines and assigns: the parameters of the signals, the
 // formal parameter and the variables of the processes, and two structured
-// sorts (a struct with an optional component, a fixed-length array) that
-// Right holds.
+// sorts (a struct with an optional component, a fixed-length array) and a
+// string (an Object_Identifier) that Right holds.
 
 #include "kernel/krnpred.h"
 
@@ -558,6 +558,8 @@ VAR(yVarR_Left_Rallies, xVariableEC, &yPrsR_Left.Id, "Rallies", &xSrtR_SDL_Integ
     offsetof(yVDef_Left, Rallies), 0)
 VAR(yVarR_Right_St, xVariableEC, &yPrsR_Right.Id, "St", &ySrtR_Stats, offsetof(yVDef_Right, St), 0)
 VAR(yVarR_Right_H, xVariableEC, &yPrsR_Right.Id, "H", &ySrtR_Hist, offsetof(yVDef_Right, H), 0)
+VAR(yVarR_Right_Path, xVariableEC, &yPrsR_Right.Id, "Path", &xSrtR_SDL_Object_Identifier,
+    offsetof(yVDef_Right, Path), 0)
 #undef VAR
 
 // In declaration order, each node after its parent.
@@ -566,7 +568,7 @@ static xIdNode yDataNodes[] = {
     &yParR_pREPLY_getCount.Id, &ySrtR_Stats.Id, &yComR_Stats_Hits.Id, &yComR_Stats_Last.Id,
     &yComR_Stats_LastPresent.Id, &ySrtR_Hist.Id, &yParR_Job.Id, &yParR_Done.Id, &yParR_Ball.Id,
     &yFPaR_Worker_N.Id, &yVarR_Worker_Count.Id, &yParR_T.Id, &yVarR_Left_Rallies.Id,
-    &yVarR_Right_St.Id, &yVarR_Right_H.Id};
+    &yVarR_Right_St.Id, &yVarR_Right_H.Id, &yVarR_Right_Path.Id};
 
 // ---------------------------------------------------------------------------
 // The system's initialiser.

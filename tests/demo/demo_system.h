@@ -41,6 +41,7 @@ struct yVDef_Right {
   xPrsStruct Head;
   yStats St;
   SDL_Integer H[3];
+  SDL_Object_Identifier Path;
 };
 struct yVDef_AwaitAck {
   xPrdStruct Head;

@@ -46,3 +46,10 @@ List-Timer
 Go
 List-Ready-Queue
 Examine-Variable (Left) Rallies
+Set-Scope Right
+Assign-Value Path (. 1, 3, 6 .)
+Examine-Variable Path 2
+Assign-Value Path 3 9
+Examine-Variable Path
+Examine-Variable Path 0
+Examine-Variable Path 4
