@@ -1,10 +1,12 @@
 // Stand-in bodies of the commands and services of facilities not yet in
-// this build (see cmdhooks.h). Each facility replaces its functions here
-// with the real ones.
+// this build (see cmdhooks.h). They are weak definitions: the facility that
+// defines a function of the same name replaces its stand-in at link time.
 #include "monitor/cmdhooks.h"
 
 #include "kernel/krnio.h"
 #include "monitor/monitor.h"
+
+#define xStandIn __attribute__((weak))
 
 static void xNotAvailable(const char *Command) {
   xPrintf("%s is not available in this simulator\n", Command);
@@ -16,17 +18,17 @@ static bool xNoBrokerConnection() {
   return true;
 }
 
-void xGetHelp(int Help) {
+xStandIn void xGetHelp(int Help) {
   (void)Help;
   xPrintString("Sorry, the help file is not available\n");
 }
 
-void xShowVersions() { xNotAvailable("Show-Versions"); }
-void xIncludeFile() { xNotAvailable("Include-File"); }
-void xPrintCoverageTable() { xNotAvailable("Print-Coverage-Table"); }
-void xClearCoverageTable() { xNotAvailable("Clear-Coverage-Table"); }
+xStandIn void xShowVersions() { xNotAvailable("Show-Versions"); }
+xStandIn void xIncludeFile() { xNotAvailable("Include-File"); }
+xStandIn void xPrintCoverageTable() { xNotAvailable("Print-Coverage-Table"); }
+xStandIn void xClearCoverageTable() { xNotAvailable("Clear-Coverage-Table"); }
 
-void xSetResetTrace(int Command) {
+xStandIn void xSetResetTrace(int Command) {
   switch (Command) {
   case 4: xNotAvailable("Set-Trace"); break;
   case 8: xNotAvailable("Reset-Trace"); break;
@@ -37,67 +39,67 @@ void xSetResetTrace(int Command) {
   }
 }
 
-void WriteTraces(xIdNode Node) {
+xStandIn void WriteTraces(xIdNode Node) {
   (void)Node;
   xNotAvailable("List-Trace-Values");
 }
-void WriteGRTraces(xIdNode Node) {
+xStandIn void WriteGRTraces(xIdNode Node) {
   (void)Node;
   xNotAvailable("List-GR-Trace-Values");
 }
-void WriteCHVWTraces(xIdNode Node) {
+xStandIn void WriteCHVWTraces(xIdNode Node) {
   (void)Node;
   xNotAvailable("List-MSC-Trace-Values");
 }
 
-void xStartInteractiveMSCLog() {
+xStandIn void xStartInteractiveMSCLog() {
   if (xNoBrokerConnection()) return;
   xNotAvailable("Start-Interactive-MSC-Log");
 }
-void xStartBatchMSCLog() { xNotAvailable("Start-Batch-MSC-Log"); }
-void xStopMSCLog() { xPrintString("No MSC-Log started\n"); }
-void xListMSCLog() { xPrintString("No MSC-Log started\n"); }
-void xPrintPaths() { xNotAvailable("Print-Paths"); }
-void xSymbolTable(xIdNode Node, int Depth) {
+xStandIn void xStartBatchMSCLog() { xNotAvailable("Start-Batch-MSC-Log"); }
+xStandIn void xStopMSCLog() { xPrintString("No MSC-Log started\n"); }
+xStandIn void xListMSCLog() { xPrintString("No MSC-Log started\n"); }
+xStandIn void xPrintPaths() { xNotAvailable("Print-Paths"); }
+xStandIn void xSymbolTable(xIdNode Node, int Depth) {
   (void)Node;
   (void)Depth;
   xNotAvailable("SymbolTable");
 }
-void xSignalLogCommand() { xNotAvailable("Signal-Log"); }
-void xCloseSignalLog() { xPrintString("No signal log defined\n"); }
-void xListSignalLog() { xPrintString("No signal log defined\n"); }
-void xLogOn(int Command) { xNotAvailable(Command == 28 ? "Log-On" : "Command-Log-On"); }
-void xLogOff(int Command) {
+xStandIn void xSignalLogCommand() { xNotAvailable("Signal-Log"); }
+xStandIn void xCloseSignalLog() { xPrintString("No signal log defined\n"); }
+xStandIn void xListSignalLog() { xPrintString("No signal log defined\n"); }
+xStandIn void xLogOn(int Command) { xNotAvailable(Command == 28 ? "Log-On" : "Command-Log-On"); }
+xStandIn void xLogOff(int Command) {
   xPrintString(Command == 29 ? "Log is not active\n" : "Command Log is not active\n");
 }
 
-void xStartQRVEnv() {
+xStandIn void xStartQRVEnv() {
   if (xNoBrokerConnection()) return;
   xNotAvailable("Start-QRV-Env");
 }
-void xStopQRVEnv() {
+xStandIn void xStopQRVEnv() {
   if (xNoBrokerConnection()) return;
   xNotAvailable("Stop-QRV-Env");
 }
-void xCallQRVEnv() {
+xStandIn void xCallQRVEnv() {
   if (xNoBrokerConnection()) return;
   xNotAvailable("Call-QRV-Env");
 }
-void xStartVORNCom() {
+xStandIn void xStartVORNCom() {
   if (xNoBrokerConnection()) return;
   xNotAvailable("Start-VORN-Com");
 }
-void xStartUI() {
+xStandIn void xStartUI() {
   if (xNoBrokerConnection()) return;
   xNotAvailable("Start-UI");
 }
 
-void xCloseAllMonitorFiles() {}
+xStandIn void xCloseAllMonitorFiles() {}
 
-void xSendUIChange() {}
-void xSendCommandReply() {}
-void xGRTraceSymbol(const char *Reference) { (void)Reference; }
-int xIsGRTraced(xPrsNode P) {
+xStandIn void xSendUIChange() {}
+xStandIn void xSendCommandReply() {}
+xStandIn void xGRTraceSymbol(const char *Reference) { (void)Reference; }
+xStandIn int xIsGRTraced(xPrsNode P) {
   (void)P;
   return 0;
 }
