@@ -1,7 +1,7 @@
-# Runs one transcript: SIMULATOR with INPUT on standard input; its standard
-# output goes to ACTUAL and must equal EXPECTED, and it must end with
-# status 0. A difference is shown as a unified diff.
-execute_process(COMMAND ${SIMULATOR}
+# Runs one transcript: SIMULATOR, stand alone, with INPUT on standard input;
+# its standard output goes to ACTUAL and must equal EXPECTED, and it must
+# end with status 0. A difference is shown as a unified diff.
+execute_process(COMMAND ${SIMULATOR} -noqrv
                 INPUT_FILE ${INPUT}
                 OUTPUT_FILE ${ACTUAL}
                 ERROR_VARIABLE _stderr

@@ -33,7 +33,7 @@ public:
       close(In[1]);
       close(Out[0]);
       close(Out[1]);
-      execl(DEMO_SIM, DEMO_SIM, static_cast<char *>(nullptr));
+      execl(DEMO_SIM, DEMO_SIM, "-noqrv", static_cast<char *>(nullptr));
       _exit(127);
     }
     // The read end of the simulator's input stays open here too, so that
