@@ -32,3 +32,14 @@ Scope
 List-Ready-Queue
 Go
 List-Ready-Queue
+Output-To Serve(0) Left:3
+Create Worker null 3
+List-Ready-Queue
+Set-Scope Worker
+Set-Timer T 1 0
+Set-Timer T 2 0
+Set-Scope Left:3
+Next-Transition
+Scope
+List-Timer
+List-Input-Port
