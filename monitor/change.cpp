@@ -56,9 +56,10 @@ bool xReadSignal(xSignalIdNode *Sig, xSignalNode *S, xIdNode SendingProcess) {
   return true;
 }
 
-void xReportOutput(xSignalNode S, const SDL_PId &Receiver, const SDL_PId &Sender, bool Queued,
+// The record itself may be gone after the output: the descriptor names it.
+void xReportOutput(xSignalIdNode Sig, const SDL_PId &Receiver, const SDL_PId &Sender, bool Queued,
                    bool ReportDiscard) {
-  const char *Name = S->NameNode->Id.Name;
+  const char *Name = Sig->Id.Name;
   if (Queued || ReportDiscard) {
     xPrintf("Signal %s", Name);
     xPrintf(" was sent to %s", xWri_SDL_PId(const_cast<SDL_PId *>(&Receiver)));
@@ -130,7 +131,7 @@ void xOutputTo(int CommandNumber) {
     SDL_Output(S, nullptr);
   }
   bool Queued = xLastOutputWasQueued();
-  xReportOutput(S, Receiver, Sender, Queued, false);
+  xReportOutput(Sig, Receiver, Sender, Queued, false);
   if (Queued) xChangeScope(To);
 }
 
@@ -171,7 +172,7 @@ void xOutputVia() {
     SDL_Output(S, Channel != nullptr ? Via : nullptr);
   }
   bool Queued = xLastOutputWasQueued();
-  xReportOutput(S, Receiver, Sender, Queued, true);
+  xReportOutput(Sig, Receiver, Sender, Queued, true);
   if (Queued && xPIdIsCurrent(Receiver)) xChangeScope(Receiver.LocalPId->PrsP);
 }
 

@@ -31,11 +31,10 @@ protected:
       xRemoveBreakpoint();
     }
   }
+  // A PId of another program: another node number.
   SDL_PId Foreign() {
-    SDL_PId P;
-    // A PId of another program: another node number.
-    EXPECT_TRUE(xPIdFromHandle(xGlobalNodeNumber() + 1, 7, &P));
-    return P;
+    static xLocalPIdStruct Record{.InstNr = 7};
+    return SDL_PId{xGlobalNodeNumber() + 1, &Record};
   }
 };
 
