@@ -12,7 +12,6 @@
 #include "monitor/scanner.h"
 
 // Set by SDL_Output: whether the last signal reached an input port.
-bool xLastOutputWasQueued();
 
 namespace {
 

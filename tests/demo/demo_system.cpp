@@ -550,6 +550,12 @@ xSortIdStruct ySrtR_Hist = {.Id = {.EC = xSortEC, .Parent = &ySysR_Demo.Id, .Nam
                             .IndexSort = &xSrtR_SDL_Integer,
                             .HighValueInSubrange = 2};
 
+VAR(yVarR_Game_Count, xVariableEC, &yPrsR_Game.Id, "Count", &xSrtR_SDL_Integer,
+    offsetof(yVDef_Game, Count), 0)
+VAR(yVarR_Game_Enabled, xVariableEC, &yPrsR_Game.Id, "Enabled", &xSrtR_SDL_Boolean,
+    offsetof(yVDef_Game, Enabled), 0)
+VAR(yVarR_Game_Helper, xVariableEC, &yPrsR_Game.Id, "Helper", &xSrtR_SDL_PId,
+    offsetof(yVDef_Game, Helper), 0)
 VAR(yFPaR_Worker_N, xFormalParameterEC, &yPrsR_Worker.Id, "N", &xSrtR_SDL_Integer,
     offsetof(yVDef_Worker, N), offsetof(yPDef_Int, Param1))
 VAR(yVarR_Worker_Count, xVariableEC, &yPrsR_Worker.Id, "Count", &xSrtR_SDL_Integer,
@@ -567,7 +573,7 @@ static xIdNode yDataNodes[] = {
     &yParR_Ping.Id, &yParR_Pong.Id, &yParR_Go.Id, &yParR_Serve.Id, &yParR_Report.Id,
     &yParR_pREPLY_getCount.Id, &ySrtR_Stats.Id, &yComR_Stats_Hits.Id, &yComR_Stats_Last.Id,
     &yComR_Stats_LastPresent.Id, &ySrtR_Hist.Id, &yParR_Job.Id, &yParR_Done.Id, &yParR_Ball.Id,
-    &yFPaR_Worker_N.Id, &yVarR_Worker_Count.Id, &yParR_T.Id, &yVarR_Left_Rallies.Id,
+    &yVarR_Game_Count.Id, &yVarR_Game_Enabled.Id, &yVarR_Game_Helper.Id, &yFPaR_Worker_N.Id, &yVarR_Worker_Count.Id, &yParR_T.Id, &yVarR_Left_Rallies.Id,
     &yVarR_Right_St.Id, &yVarR_Right_H.Id, &yVarR_Right_Path.Id};
 
 // ---------------------------------------------------------------------------
