@@ -1,4 +1,6 @@
-// Events of the message sequence chart log.
+// Events of the message sequence chart log, the chart trace levels that
+// decide which instances and messages appear in it, and the commands of the
+// batch log.
 #pragma once
 
 #include "kernel/krnsdl.h"
@@ -24,3 +26,27 @@ void xCHVWDecision(void *Value, xSortIdNode Sort);
 void xCHVWTask(const char *Text);
 void xCHVWAssign(const char *Text, void *Value, xSortIdNode Sort);
 void xCHVWTransition(xPrsNode P);
+
+// The chart editor has stopped: an interactive log running into it ends.
+void xMSCEditorStopped();
+// Reads the chart's level of detail into ChartLevel; 1 on success.
+int xMSC_Level();
+
+// The hook of the broker link that draws one line of the interactive log
+// in the chart editor. Without the broker link it does nothing.
+void xMPrintString(const char *Line);
+
+// ---------------------------------------------------------------------------
+// Chart trace levels.
+
+// The chart level in force for a PId (the environment's for a PId of
+// another program, the first ready instance's for the NULL PId).
+int xCHVWTraceValue(const SDL_PId &P);
+// 1 when a block stands for all instances inside it (block trace).
+int xBlockIsBlockTraced(xIdNode Block);
+// The traced block a PId lies in, or null.
+xIdNode xCHVWBlockTraced(const SDL_PId &P);
+// 1 when a process's chart level in force is above 0.
+int xIsCHVWTracedIdNode(xPrsIdNode Prs);
+// 1 when a message between its Sender and Receiver appears in the chart.
+int xCHVWOutputTraced(xSignalNode S);
