@@ -1,0 +1,3 @@
+Help
+News
+Show-Versions

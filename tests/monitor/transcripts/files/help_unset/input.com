@@ -1,0 +1,3 @@
+Help
+Help Go
+News

@@ -1,0 +1,3 @@
+Now
+Include-File inc2.com
+Now

@@ -1,0 +1,3 @@
+Now
+Include-File inc3.com
+Now

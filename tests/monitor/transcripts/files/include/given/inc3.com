@@ -1,0 +1,3 @@
+Now
+Include-File inc4.com
+Now

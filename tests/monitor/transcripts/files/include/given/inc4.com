@@ -1,0 +1,3 @@
+Now
+Include-File inc5.com
+Now

@@ -1,0 +1,3 @@
+Now
+Include-File inc6.com
+Now

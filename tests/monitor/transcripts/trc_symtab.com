@@ -1,0 +1,2 @@
+SymbolTable
+Print-Paths
