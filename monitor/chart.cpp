@@ -17,6 +17,18 @@
 #include "monitor/trace.h"
 #include "monitor/valnot.h"
 
+void xMSafeStrcat(char *Buffer, const char *Text) {
+  size_t Have = strlen(Buffer), Add = strlen(Text);
+  if (Have + Add < xChartLineSize) {
+    memcpy(Buffer + Have, Text, Add + 1);
+    return;
+  }
+  constexpr size_t Cut = xChartLineSize - 4;
+  if (Have >= Cut) return;
+  memcpy(Buffer + Have, Text, Cut - Have);
+  memcpy(Buffer + Cut, "...", 4);
+}
+
 // Without the broker link there is no chart editor to draw in.
 __attribute__((weak)) void xMPrintString(const char *Line) { (void)Line; }
 
@@ -67,18 +79,6 @@ xIdNode xSystemAbove(xIdNode Node) {
 
 // ---------------------------------------------------------------------------
 // Building a line.
-
-void xMSafeStrcat(char *Buffer, const char *Text) {
-  size_t Have = strlen(Buffer), Add = strlen(Text);
-  if (Have + Add < xChartLineSize) {
-    memcpy(Buffer + Have, Text, Add + 1);
-    return;
-  }
-  constexpr size_t Cut = xChartLineSize - 4;
-  if (Have >= Cut) return;
-  memcpy(Buffer + Have, Text, Cut - Have);
-  memcpy(Buffer + Cut, "...", 4);
-}
 
 void xLineStart() { xSysD.ChartLine[0] = '\0'; }
 

@@ -32,6 +32,10 @@ void xMSCEditorStopped();
 // Reads the chart's level of detail into ChartLevel; 1 on success.
 int xMSC_Level();
 
+// Appends to a chart line; a line that would reach its size is cut to 9996
+// characters followed by "...".
+void xMSafeStrcat(char *Buffer, const char *Text);
+
 // The hook of the broker link that draws one line of the interactive log
 // in the chart editor. Without the broker link it does nothing.
 void xMPrintString(const char *Line);

@@ -15,6 +15,11 @@ Go
 Output-To Go 1 Game
 Output-To Urgent Game
 Go
+Output-To Serve 0 Left
+Step-Symbol
+Step-Symbol
+Show-Next-Symbol
+Go
 Output-To Serve 1 Left
 Next-Transition
 Stop Left
