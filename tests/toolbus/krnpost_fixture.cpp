@@ -13,6 +13,12 @@
 
 using testkit::Frame;
 
+std::vector<KindData> KindsAndData(const std::vector<Frame> &Frames) {
+  std::vector<KindData> Out;
+  for (const Frame &F : Frames) Out.emplace_back(F.kind, F.data);
+  return Out;
+}
+
 std::vector<Outgoing> AnswerRequests(const Frame &F) {
   if ((F.kind % 1000) / 100 != 1) return {};
   return {ReplyTo(F, "0")};

@@ -61,6 +61,10 @@ private:
   bool Left = false;
 };
 
+// Kind and data of each frame, for comparing what a peer received.
+using KindData = std::pair<int32_t, std::string>;
+std::vector<KindData> KindsAndData(const std::vector<testkit::Frame> &Frames);
+
 // The default answer of a peer.
 std::vector<Outgoing> AnswerRequests(const testkit::Frame &F);
 

@@ -262,14 +262,8 @@ TEST_F(LinkTest, MonitorOutputGoesToTheUserInterfaceTool) {
             }),
             "")
       << "nothing on standard output";
-  std::vector<Frame> Got = UI.waitFrames(3);
-  ASSERT_EQ(Got.size(), 3u);
-  EXPECT_EQ(Got[0].kind, 18103);
-  EXPECT_EQ(Got[0].data, withZero("Hello\n"));
-  EXPECT_EQ(Got[1].kind, 18102);
-  EXPECT_EQ(Got[1].data, withZero("0"));
-  EXPECT_EQ(Got[2].kind, 18201);
-  EXPECT_EQ(Got[2].data, withZero("0"));
+  EXPECT_EQ(KindsAndData(UI.waitFrames(3)),
+            (std::vector<KindData>{{18103, withZero("Hello\n")}, {18102, withZero("0")}, {18201, withZero("0")}}));
 }
 
 TEST_F(LinkTest, AUserInterfaceToolThatVanishedDoesNotHangTheOutput) {
@@ -347,16 +341,12 @@ TEST_F(LinkTest, TheInteractiveChartIsDrawnInTheChartEditor) {
   EXPECT_EQ(xSysD.ChartEditorPid, Editor.pid());
   EXPECT_EQ(xSysD.ChartId, 3);
   xMPrintString("msc \"S\";");
-  std::vector<Frame> Got = Editor.waitFrames(4);
-  ASSERT_EQ(Got.size(), 4u);
-  EXPECT_EQ(Got[0].kind, 7103);
-  EXPECT_EQ(Got[0].data, withZero("16 SimulatorTrace \"\""));
-  EXPECT_EQ(Got[1].kind, 4105);
-  EXPECT_EQ(Got[1].data, withZero("3 \"\""));
-  EXPECT_EQ(Got[2].kind, 4106);
-  EXPECT_EQ(Got[2].data, withZero("3 0 \"msc \\\"S\\\";\""));
-  EXPECT_EQ(Got[3].kind, 4111);
-  EXPECT_EQ(Got[3].data, withZero("3 9 0 0 0"));
+  EXPECT_EQ(KindsAndData(Editor.waitFrames(4)), (std::vector<KindData>{
+                                                    {7103, withZero("16 SimulatorTrace \"\"")},
+                                                    {4105, withZero("3 \"\"")},
+                                                    {4106, withZero("3 0 \"msc \\\"S\\\";\"")},
+                                                    {4111, withZero("3 9 0 0 0")},
+                                                }));
   // A second start finds the live editor again.
   EXPECT_EQ(xStartMSC(), 1);
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "tests/toolbus/testkit.h"
@@ -14,30 +15,32 @@ using testkit::withZero;
 
 namespace {
 
+// A raw client of the broker, registered as the tool type.
+testkit::RawClient Connected(testkit::BrokerProcess &Broker, int ToolType) {
+  testkit::RawClient C;
+  EXPECT_TRUE(C.connectUnix(Broker.socketPath()));
+  EXPECT_NE(C.hello(ToolType), 0);
+  return C;
+}
+
+// The broker pid of the first simulator (26000) once one has registered;
+// each question is a round trip through the broker.
+int32_t SimulatorPid(testkit::RawClient &Asker) {
+  for (int I = 0; I < 1000; ++I) {
+    Asker.sendText(1104, 0, "26000");
+    std::optional<Frame> F = Asker.receive();
+    while (F && F->kind != 1204) F = Asker.receive();
+    int Status = 0, Count = 0, Pid = 0;
+    if (F && sscanf(F->text().c_str(), "%d %d %d", &Status, &Count, &Pid) == 3) return Pid;
+  }
+  return 0;
+}
+
 class SimulatorTest : public ::testing::Test {
 protected:
   void SetUp() override { testkit::clearBrokerEnvironment(); }
   void TearDown() override { testkit::clearBrokerEnvironment(); }
   std::vector<std::string> Env() const { return {"qrvtmp=" + Dir.path()}; }
-  // A raw client of the broker, registered as the tool type.
-  testkit::RawClient Client(int ToolType, testkit::BrokerProcess &Broker) {
-    testkit::RawClient C;
-    EXPECT_TRUE(C.connectUnix(Broker.socketPath()));
-    EXPECT_NE(C.hello(ToolType), 0);
-    return C;
-  }
-  // The broker pid of the first simulator (26000) once one has registered;
-  // each question is a round trip through the broker.
-  int32_t SimulatorPid(testkit::RawClient &Asker) {
-    for (int I = 0; I < 1000; ++I) {
-      Asker.sendText(1104, 0, "26000");
-      std::optional<Frame> F = Asker.receive();
-      while (F && F->kind != 1204) F = Asker.receive();
-      int Status = 0, Count = 0, Pid = 0;
-      if (F && sscanf(F->text().c_str(), "%d %d %d", &Status, &Count, &Pid) == 3) return Pid;
-    }
-    return 0;
-  }
   testkit::TempDir Dir;
 };
 
@@ -74,7 +77,7 @@ TEST_F(SimulatorTest, ProgramArgumentsChooseTheConnection) {
 TEST_F(SimulatorTest, AFailedStartLeavesTheBroker) {
   testkit::BrokerProcess Broker(Dir.path());
   ASSERT_TRUE(Broker.ready());
-  testkit::RawClient Watcher = Client(9000, Broker);
+  testkit::RawClient Watcher = Connected(Broker, 9000);
   testkit::Process Sim(DEMO_SIM_PATH, {"-post", "x"}, Env());
   EXPECT_EQ(Sim.waitExit(), 1);
   // The simulator said that it stops before it left.
@@ -99,7 +102,7 @@ std::vector<Frame> ServeUntil(testkit::RawClient &UI, int32_t Kind) {
 TEST_F(SimulatorTest, MonitorOutputGoesToTheUserInterfaceTool) {
   testkit::BrokerProcess Broker(Dir.path());
   ASSERT_TRUE(Broker.ready());
-  testkit::RawClient UI = Client(18000, Broker);
+  testkit::RawClient UI = Connected(Broker, 18000);
   testkit::Process Sim(DEMO_SIM_PATH, {"-post", std::to_string(UI.pid())}, Env());
   std::vector<Frame> Got = ServeUntil(UI, 18103);
   ASSERT_FALSE(Got.empty());
@@ -115,56 +118,56 @@ TEST_F(SimulatorTest, MonitorOutputGoesToTheUserInterfaceTool) {
   EXPECT_EQ(Sim.readLine(), std::nullopt) << "nothing on standard output";
 }
 
+// The relay simulator started with "-post" for a user-interface tool in
+// the test, with a broker of its own and a second client that watches.
+struct LinkedSimulator {
+  explicit LinkedSimulator(const std::string &Dir)
+      : Broker(Dir), UI(Connected(Broker, 18000)), Watcher(Connected(Broker, 9000)) {
+    EXPECT_TRUE(Broker.ready());
+    Sim = std::make_unique<testkit::Process>(RELAY_SIM_PATH, std::vector<std::string>{"-post", std::to_string(UI.pid())},
+                                             std::vector<std::string>{"qrvtmp=" + Dir});
+    SimPid = SimulatorPid(Watcher);
+    EXPECT_GT(SimPid, 0);
+  }
+  testkit::BrokerProcess Broker;
+  testkit::RawClient UI, Watcher;
+  std::unique_ptr<testkit::Process> Sim;
+  int32_t SimPid = 0;
+};
+
 TEST_F(SimulatorTest, AStopRequestFromTheUserInterfaceToolEndsTheSimulator) {
-  testkit::BrokerProcess Broker(Dir.path());
-  ASSERT_TRUE(Broker.ready());
-  testkit::RawClient UI = Client(18000, Broker);
-  testkit::RawClient Stranger = Client(9000, Broker);
-  testkit::Process Sim(RELAY_SIM_PATH, {"-post", std::to_string(UI.pid())}, Env());
-  int32_t SimPid = SimulatorPid(Stranger);
-  ASSERT_GT(SimPid, 0);
-  Stranger.sendText(3101, SimPid, "1");
-  UI.sendText(3101, SimPid, "1");
-  std::vector<Frame> Got = ServeUntil(UI, 3003);
+  LinkedSimulator L(Dir.path());
+  L.Watcher.sendText(3101, L.SimPid, "1");
+  L.UI.sendText(3101, L.SimPid, "1");
+  std::vector<Frame> Got = ServeUntil(L.UI, 3003);
   ASSERT_GE(Got.size(), 2u);
   const Frame &Reply = Got[Got.size() - 2];
   EXPECT_EQ(Reply.kind, 3201);
-  EXPECT_EQ(Reply.sender, SimPid);
+  EXPECT_EQ(Reply.sender, L.SimPid);
   EXPECT_EQ(Reply.data, std::string(1, '\0')) << "an empty text";
   EXPECT_EQ(Got.back().kind, 3003);
   EXPECT_EQ(Got.back().length, 0);
-  EXPECT_EQ(Sim.waitExit(), 0);
-  // The stranger's request was not answered: the simulator's goodbye is the
-  // first thing it sent to the stranger.
-  std::optional<Frame> F = Stranger.receive();
+  EXPECT_EQ(L.Sim->waitExit(), 0);
+  // The watcher's stop request was not answered: the simulator's goodbye is
+  // the first thing it sent to the watcher.
+  std::optional<Frame> F = L.Watcher.receive();
   ASSERT_TRUE(F);
   EXPECT_EQ(F->kind, 3003);
 }
 
 TEST_F(SimulatorTest, TheStopOfTheUserInterfaceToolEndsASimulatorItStarted) {
-  testkit::BrokerProcess Broker(Dir.path());
-  ASSERT_TRUE(Broker.ready());
-  testkit::RawClient UI = Client(18000, Broker);
-  testkit::RawClient Watcher = Client(9000, Broker);
-  testkit::Process Sim(RELAY_SIM_PATH, {"-post", std::to_string(UI.pid())}, Env());
-  int32_t SimPid = SimulatorPid(Watcher);
-  ASSERT_GT(SimPid, 0);
-  UI.sendText(3003, 0, "");
-  std::vector<Frame> Got = ServeUntil(UI, 3003);
+  LinkedSimulator L(Dir.path());
+  L.UI.sendText(3003, 0, "");
+  std::vector<Frame> Got = ServeUntil(L.UI, 3003);
   ASSERT_FALSE(Got.empty());
-  EXPECT_EQ(Got.back().sender, SimPid);
-  EXPECT_EQ(Sim.waitExit(), 0);
+  EXPECT_EQ(Got.back().sender, L.SimPid);
+  EXPECT_EQ(L.Sim->waitExit(), 0);
 }
 
 TEST_F(SimulatorTest, LosingTheBrokerEndsASimulatorItStarted) {
-  auto Broker = std::make_unique<testkit::BrokerProcess>(Dir.path());
-  ASSERT_TRUE(Broker->ready());
-  testkit::RawClient UI = Client(18000, *Broker);
-  testkit::RawClient Watcher = Client(9000, *Broker);
-  testkit::Process Sim(RELAY_SIM_PATH, {"-post", std::to_string(UI.pid())}, Env());
-  ASSERT_GT(SimulatorPid(Watcher), 0);
-  Broker->stop();
-  EXPECT_EQ(Sim.waitExit(), 0);
+  LinkedSimulator L(Dir.path());
+  L.Broker.stop();
+  EXPECT_EQ(L.Sim->waitExit(), 0);
 }
 
 } // namespace
