@@ -3,7 +3,6 @@
 // diagram tool and the chart editor.
 #include "toolbus/krnpost.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -46,14 +45,12 @@ enum : int32_t {
   exit(1);
 }
 
-// A decimal number that fills the whole text and lies in 1 .. INT32_MAX.
-bool xPMPositiveNumber(const char *Text, int32_t *Value) {
-  if (Text == nullptr || *Text < '0' || *Text > '9') return false;
-  errno = 0;
-  char *End = nullptr;
-  long long V = strtoll(Text, &End, 10);
-  if (errno != 0 || *End != '\0' || V < 1 || V > INT32_MAX) return false;
-  *Value = static_cast<int32_t>(V);
+// The pid of the user-interface tool as "%d" reads it. A negative number
+// would leave the monitor waiting for commands that no client can send.
+bool xPMToolPidArgument(const char *Text, int32_t *Value) {
+  int V = 0;
+  if (sscanf(Text, "%d", &V) != 1 || V < 0) return false;
+  *Value = V;
   return true;
 }
 
@@ -170,9 +167,8 @@ void xInitPM(int argc, char **argv) {
     if (!xPMConnect(Program)) xPMStartUpFailure("No connection to QRV. Aborting ...\n");
     xSysD.StartedByBroker = 1;
     if (argc > 2) {
-      // A pid that no client can have would send all monitor output nowhere.
       int32_t Pid = 0;
-      if (!xPMPositiveNumber(argv[2], &Pid))
+      if (!xPMToolPidArgument(argv[2], &Pid))
         xPMStartUpFailure("Incorrect parameters when started using broker.\n");
       xSysD.UIToolPid = Pid;
     }

@@ -58,7 +58,7 @@ TEST_F(SimulatorTest, ProgramArgumentsChooseTheConnection) {
       {"-post without a broker", {"-post"}, false, "No connection to QRV. Aborting ...", 1},
       {"-post with a pid that is no number", {"-post", "x"}, true,
        "Incorrect parameters when started using broker.", 1},
-      {"-post with a pid no client can have", {"-post", "0"}, true,
+      {"-post with a pid no client can have", {"-post", "-5"}, true,
        "Incorrect parameters when started using broker.", 1},
       {"another argument", {"-bogus"}, true, "Incorrect program parameters. Aborting ...", 1},
   };
