@@ -318,6 +318,15 @@ int PM_RPC(int32_t Receiver, int32_t Kind, const char *Text, char **Reply) {
       return Status;
     }
     if (Kind != KindSchedule) {
+      // The schedule reply that the monitor, running inside the schedule
+      // wait, is waiting for is kept for that wait at once: in the queue it
+      // would be out of the wait's reach when the monitor returns.
+      if (MKind == KindScheduleReply && xSysD.WaitingForScheduleFrom != 0 &&
+          Sender == xSysD.WaitingForScheduleFrom) {
+        xHandleAllPMSigs(Sender, MKind, Data, Length);
+        free(Data);
+        continue;
+      }
       // Served later, in arrival order, by xInPM or xLoopForMessage. A peer
       // that has gone will not answer: the wait ends.
       bool Gone = Receiver != 0 && xPMPeerGoneBy(Receiver, Sender, MKind, Data);

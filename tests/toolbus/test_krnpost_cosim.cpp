@@ -3,6 +3,7 @@
 // The suite is the stub suite program with scripted replies, or a raw peer.
 #include <csignal>
 
+#include "kernel/krnio.h"
 #include "kernel/krntime.h"
 #include "tests/toolbus/krnpost_fixture.h"
 
@@ -177,6 +178,22 @@ TEST_F(CoSimTest, OnlyThePairedSuiteAnswersTheSchedule) {
   xSysD.TestToolMode = 0;
   xInPM();
   EXPECT_TRUE(xEq_SDL_Duration(xSysD.Now, SDL_Time{7, 0})) << "the stranger's reply is ignored";
+}
+
+TEST_F(CoSimTest, AScheduleReplyDuringTheMonitorsOutputIsKeptForTheScheduleWait) {
+  // One peer as the user-interface tool and the suite: it answers the
+  // monitor's output only after it has sent the schedule reply.
+  int32_t Own = xSysD.OwnBrokerPid;
+  Peer Both(socket(), 42000, [&](const Frame &F) -> std::vector<Outgoing> {
+    if (F.kind != 18103) return AnswerRequests(F);
+    return {{42201, Own, withZero("0 9.0000 0")}, ReplyTo(F, "0")};
+  });
+  xSysD.UIToolPid = Both.pid();
+  xSysD.WaitingForScheduleFrom = Both.pid();
+  xPrintString("output of the monitor\n");
+  EXPECT_EQ(xSysD.SavedScheduleReply, 1);
+  EXPECT_STREQ(xSysD.SavedScheduleReplyData, "0 9.0000 0");
+  EXPECT_EQ(xSysD.SignalQueue, nullptr) << "not left in the queue";
 }
 
 } // namespace
