@@ -1,12 +1,15 @@
 // The simulator's side of the co-simulation: the schedule exchange with the
 // test suite, the fetching of its queued signals, and the failures of both.
 // The suite is the stub suite program with scripted replies, or a raw peer.
+#include <gmock/gmock.h>
+
 #include <csignal>
 
 #include "kernel/krnio.h"
 #include "kernel/krntime.h"
 #include "tests/toolbus/krnpost_fixture.h"
 
+using testing::EndsWith;
 using testkit::Frame;
 using testkit::withZero;
 
@@ -117,7 +120,8 @@ TEST_F(CoSimTest, AScheduleReplyThatCannotBeReadFailsTheExchange) {
   Args.insert(Args.end(), {"-reply", "42101", "0 0.0000 0"});
   StubSuite Suite(Dir.path(), Args);
   for (const char *B : Bad) {
-    EXPECT_EQ(Printed(xInPM), SchedulingError) << B;
+    // The value reader may say first what it could not read.
+    EXPECT_THAT(Printed(xInPM), EndsWith(SchedulingError)) << B;
     EXPECT_EQ(Suite.next().rfind("42101", 0), 0u) << B << ": nothing was fetched";
     EXPECT_TRUE(xEq_SDL_Duration(xSysD.Now, SDL_Time{0, 0})) << B;
     EXPECT_EQ(xSysD.TestToolMode, 1) << B << ": the next pass asks again";
