@@ -505,6 +505,9 @@ void xCheckCheckList();
 int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber);
 xPrsNode xFindInst(xPrsIdNode Prs, const SDL_PId *Sender);
 xIdNode xContentsInstNode(xIdNode Node, xIdNode Container);
+// The next node up the inheritance chain (system type, super block type,
+// super process, service or procedure type), or null.
+xIdNode xSuperOf(xIdNode Node);
 void xStart_Services(xPrsNode P);
 
 // Generic circular-list helpers for records whose first two members are the
