@@ -539,6 +539,9 @@ xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
 void xReleaseSignal(xSignalNode *S);
 void xInsertIntoInputPort(xPrsNode P, xSignalNode S);
 void SDL_Output(xSignalNode S, xIdNode *ViaList);
+// Whether the signal of the last SDL_Output reached an input port (or the
+// environment's port); when not, it has been released.
+bool xLastOutputWasQueued();
 SDL_PId xFindReceiver(xSignalIdNode Sig, SDL_PId Sender, xIdNode *ViaList, int *Found,
                       xIdNode *Path, int *PathLength);
 int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
