@@ -20,7 +20,10 @@ enum : int32_t { KindSchedule = 42101, KindFetch = 42102, KindSignal = 42103 };
 // Finds the suite when none is paired yet; without one the co-simulation
 // ends and the simulator runs on alone.
 bool xPMHaveTestTool() {
-  if (xSysD.TestToolPid == 0) xSysD.TestToolPid = PMGetToolPId(PMTestSuiteTool);
+  if (xSysD.TestToolPid == 0) {
+    int32_t Found = PMGetToolPId(PMTestSuiteTool);
+    if (Found != xSysD.StoppedTestToolPid) xSysD.TestToolPid = Found;
+  }
   if (xSysD.TestToolPid != 0) return true;
   xPrintString("\nNo contact with VORN.\n");
   xPrintString("Continuing without VORN communication.\n");

@@ -1,6 +1,7 @@
 // The simulator's link to the message broker: start-up, serving messages,
 // remote calls, and the requests of the broker, the user-interface tool, the
-// diagram tool and the chart editor.
+// diagram tool and the chart editor; the broker-link commands of the
+// monitor.
 #include "toolbus/krnpost.h"
 
 #include <climits>
@@ -88,7 +89,10 @@ void xPMToolGone(int32_t Pid) {
     xMSCEditorStopped();
   }
   // A later exchange looks the suite up again instead of failing forever.
-  if (Pid == xSysD.TestToolPid) xSysD.TestToolPid = 0;
+  if (Pid == xSysD.TestToolPid) {
+    xSysD.TestToolPid = 0;
+    xSysD.StoppedTestToolPid = Pid;
+  }
   if (Pid == xSysD.UIToolPid) {
     if (xSysD.StartedByBroker) SDL_Halt();
     xSysD.UIToolPid = 0;
@@ -488,3 +492,71 @@ void xMPrintString(const char *Line) {
 // The chart log defines its own reaction; until it is linked in, there is
 // none.
 __attribute__((weak)) void xMSCEditorStopped() {}
+
+// ---------------------------------------------------------------------------
+// The monitor commands that switch the broker environment, the co-simulation
+// and the environment tool; at most one of the two environment links is on.
+// They are defined here, in the unit that every simulator links, because the
+// monitor's weak stand-ins would otherwise satisfy the linker first.
+
+namespace {
+
+bool xPMNotConnected() {
+  if (xSysD.BrokerConnected) return false;
+  xPrintString("No connection to QRV\n");
+  return true;
+}
+
+void xPMBothLinksRefused() {
+  xPrintString("You cannot have both VORN communication and communicating\n");
+  xPrintString("simulation at the same time\n");
+}
+
+} // namespace
+
+void xStartQRVEnv() {
+  if (xPMNotConnected()) return;
+  if (xSysD.EnvTextMode) {
+    xPrintString("Handling of SDL environment already on\n");
+  } else if (xSysD.TestToolMode) {
+    xPMBothLinksRefused();
+  } else {
+    xSysD.EnvTextMode = 1;
+    xPrintString("Handling of SDL environment started\n");
+  }
+}
+
+void xStopQRVEnv() {
+  if (xPMNotConnected()) return;
+  if (!xSysD.EnvTextMode) {
+    xPrintString("Handling of SDL environment already off\n");
+  } else {
+    xSysD.EnvTextMode = 0;
+    xPrintString("Handling of SDL environment stopped\n");
+  }
+}
+
+void xCallQRVEnv() {
+  if (xPMNotConnected()) return;
+  xPrintString("Checking for incoming signals from the QRV communication mechanism\n");
+  xInPM();
+}
+
+void xStartVORNCom() {
+  if (xPMNotConnected()) return;
+  if (xSysD.TestToolMode) {
+    xPrintString("Handling of VORN communication already on\n");
+  } else if (xSysD.EnvTextMode) {
+    xPMBothLinksRefused();
+  } else {
+    xSysD.TestToolMode = 1;
+    xPrintString("Handling of VORN communication started\n");
+  }
+}
+
+void xStartUI() {
+  if (xPMNotConnected()) return;
+  xPrintString("Starting UI...\n");
+  xInit_UI_sdlenv();
+  xPrintString(xSysD.EnvToolPid != 0 ? "UI is started\n" : "Error during start up of UI\n");
+}

@@ -133,7 +133,7 @@ SDL_Time xPMNextEventTime();
 void xPMSendToTestTool(const char *Text, const char *SignalName);
 
 // ---------------------------------------------------------------------------
-// Broker-link commands of the monitor (krnpostcmd.cpp): each prints the
+// Broker-link commands of the monitor (krnpost.cpp): each prints the
 // monitor's answer.
 
 void xStartQRVEnv();   // Start-QRV-Env: environment signals go out as 26001 texts

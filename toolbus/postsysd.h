@@ -35,4 +35,7 @@ struct xPostData {
   int32_t SavedScheduleReply;       // a schedule reply arrived meanwhile
   int32_t SavedScheduleReplyLength;
   char *SavedScheduleReplyData;     // its bytes and a terminating zero
+  // The last suite that said it stopped; the broker may still list it for a
+  // moment, and a request sent to it then would never be answered.
+  int32_t StoppedTestToolPid;
 };

@@ -105,6 +105,7 @@ void LinkTest::Disconnect() {
   xSysD.WaitingForScheduleFrom = 0;
   xSysD.TestToolMode = 0;
   xSysD.TestToolPid = 0;
+  xSysD.StoppedTestToolPid = 0;
   xSysD.EnvTextMode = 0;
   xSysD.UIToolPid = 0;
   xSysD.StartedByBroker = 0;

@@ -16,7 +16,7 @@ extern xChannelIdStruct yRouR_E_toEcho, yRouR_E_toEnv, yRouR_EO_toEcho, yRouR_EO
 // ---------------------------------------------------------------------------
 // Signals and their parameters.
 
-static xSignalNode yAvail[12];
+static xSignalNode yAvail[10];
 
 #define SIGNAL(Var, Class, ParentNode, Text, Size, Avail)                                      \
   xSignalIdStruct Var = {.Id = {.EC = Class, .Parent = ParentNode, .Name = Text},                 \
@@ -31,10 +31,7 @@ SIGNAL(ySigR_RSeen, xSignalEC, &ySysR_Relay.Id, "Seen", sizeof(yPDef_RPId), &yAv
 SIGNAL(ySigR_RArm, xSignalEC, &ySysR_Relay.Id, "Arm", sizeof(yPDef_RInt), &yAvail[6])
 SIGNAL(ySigR_RInner, xSignalEC, &ySysR_Relay.Id, "Inner", sizeof(xSignalStruct), &yAvail[7])
 SIGNAL(ySigR_REchoStart, xStartupSignalEC, &yPrsR_Echo.Id, "Echoer", sizeof(xSignalStruct), &yAvail[8])
-SIGNAL(ySigR_RClockStart, xStartupSignalEC, &yPrsR_Clock.Id, "Clock", sizeof(xSignalStruct),
-       &yAvail[9])
-SIGNAL(ySigR_RT, xTimerEC, &yPrsR_Echo.Id, "T", sizeof(xTimerStruct), &yAvail[10])
-SIGNAL(ySigR_RTick, xTimerEC, &yPrsR_Clock.Id, "Tick", sizeof(xTimerStruct), &yAvail[11])
+SIGNAL(ySigR_RT, xTimerEC, &yPrsR_Echo.Id, "T", sizeof(xTimerStruct), &yAvail[9])
 #undef SIGNAL
 
 #define PARAMETER(Var, Signal, Sort, Record)                                                   \
@@ -180,74 +177,16 @@ static YPAD_FUNCTION(yPAD_Echo) {
 }
 
 // ---------------------------------------------------------------------------
-// Process Clock.
-
-static YPAD_FUNCTION(yPAD_Clock);
-static const char *yRef_Clock(int Symbol, int *Kind);
-static xSignalIdNode ySigList_Clock[] = {&ySigR_RTick, nullptr};
-static const unsigned char yAct_Clock_Run[] = {1, 0};
-static const int32_t yRA_Clock_Run[] = {3, 0};
-static int32_t yCov_Clock_Run[2];
-static xStateIdStruct yStaR_Clock_Run = {
-    .Id = {.EC = xStateEC, .Parent = &yPrsR_Clock.Id, .Name = "Run"},
-    .StateNumber = 1, .SignalHandlArray = yAct_Clock_Run, .InputRef = yRA_Clock_Run,
-    .CoverageArray = yCov_Clock_Run};
-static xStateIdNode yStates_Clock[] = {&xStartStateIdRec, &yStaR_Clock_Run};
-static xIdNode yConn_Clock[] = {nullptr};
-static xPrsNode yActive_Clock, yAvail_Clock;
-static int32_t yCov_Clock[6];
-xPrsIdStruct yPrsR_Clock = {.Id = {.EC = xProcessEC, .Parent = &yBlkR_RB.Id, .Name = "Clock"},
-                            .StateList = yStates_Clock,
-                            .SignalSet = ySigList_Clock,
-                            .ToId = yConn_Clock,
-                            .MaxNoOfInst = 1,
-                            .NoOfStaticInst = 1,
-                            .ActivePrsList = &yActive_Clock,
-                            .VarSize = sizeof(xPrsStruct),
-                            .AvailPrsList = &yAvail_Clock,
-                            .yRef = yRef_Clock,
-                            .MaxSymbolNumber = 5,
-                            .SignalSetLength = 1,
-                            .CoverageArray = yCov_Clock,
-                            .PAD_Function = yPAD_Clock};
-
-static void ySetTick(xPrsNode VarP) {
-  SDL_Time Expiry = xPlus_SDL_Duration(SDL_Now(), SDL_Duration_Lit(0, 1000));
-  SDL_Set(&Expiry, xGetSignal(&ySigR_RTick, VarP->Self, VarP->Self));
-}
-
-static YPAD_FUNCTION(yPAD_Clock) {
-  YPAD_BEGIN(xPrsStruct)
-  XSYMBOL(1)
-  ySetTick(VarP);
-  XSYMBOL(2)
-  XNEXTSTATE(1);
-
-  XINPUT(3) // input Tick
-  XSYMBOL(4)
-  ySetTick(VarP);
-  XSYMBOL(5)
-  XNEXTSTATE(1);
-  YPAD_END
-}
-
-// ---------------------------------------------------------------------------
 // Symbol references: kind and source line of every symbol of each unit.
 
 // clang-format off
 static const xSymbolRefEntry yRefTab_Echo[] = {
-    {0, 124}, {20, 125}, {1, 128}, {7, 129}, {20, 135}, {1, 138}, {7, 139}, {20, 147},
-    {1, 150}, {7, 151}, {20, 157}, {1, 160}, {13, 161}, {20, 167}, {1, 170}, {7, 171},
-    {20, 177}};
-static const xSymbolRefEntry yRefTab_Clock[] = {
-    {0, 220}, {13, 221}, {20, 223}, {1, 226}, {13, 227}, {20, 229}};
+    {0, 121}, {20, 122}, {1, 125}, {7, 126}, {20, 132}, {1, 135}, {7, 136}, {20, 144}, {1, 147},
+    {7, 148}, {20, 154}, {1, 157}, {13, 158}, {20, 164}, {1, 167}, {7, 168}, {20, 174}};
 // clang-format on
 
 static const char *yRef_Echo(int Symbol, int *Kind) {
   return xTextSymbolRef("relay_system.cpp", yRefTab_Echo, 17, Symbol, Kind);
-}
-static const char *yRef_Clock(int Symbol, int *Kind) {
-  return xTextSymbolRef("relay_system.cpp", yRefTab_Clock, 6, Symbol, Kind);
 }
 
 // ---------------------------------------------------------------------------
@@ -263,9 +202,7 @@ void yInit() {
       &yParR_Text.Id, &ySigR_REcho.Id, &yParR_Echo.Id, &ySigR_RWho.Id, &yParR_Who.Id,
       &ySigR_RSeen.Id, &yParR_Seen.Id, &ySigR_RArm.Id, &yParR_Arm.Id, &ySigR_RInner.Id,
       &yBlkR_RB.Id, &yRouR_E_toEcho.Id, &yRouR_E_toEnv.Id, &yRouR_EO_toEcho.Id, &yRouR_EO_toEnv.Id,
-      &yPrsR_Echo.Id, &ySigR_REchoStart.Id, &yStaR_Echo_Idle.Id, &ySigR_RT.Id,
-      &yPrsR_Clock.Id, &ySigR_RClockStart.Id, &yStaR_Clock_Run.Id, &ySigR_RTick.Id};
+      &yPrsR_Echo.Id, &ySigR_REchoStart.Id, &yStaR_Echo_Idle.Id, &ySigR_RT.Id};
   for (xIdNode N : Nodes) xInsertIdNode(N);
   SDL_Create(xGetSignal(&ySigR_REchoStart, xSysD.NullPId, xSysD.NullPId), &yPrsR_Echo, 1);
-  SDL_Create(xGetSignal(&ySigR_RClockStart, xSysD.NullPId, xSysD.NullPId), &yPrsR_Clock, 1);
 }

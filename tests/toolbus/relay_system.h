@@ -10,8 +10,6 @@
 //       Echoer (1 instance): Idle
 //         Ping(n) -> Pong(n + 1) to the sender;  Text(s) -> Echo(s);  Who(p) -> Seen(p);
 //         Arm(n)  -> timer T in n seconds;       T -> Pong(0)
-//       Clock (1 instance): a timer Tick every microsecond, for ever, so that the simulator
-//                           always has something scheduled
 //     signal Inner (carried by no channel)
 #pragma once
 
@@ -30,10 +28,9 @@ struct yPDef_RPId {
   SDL_PId Param1;
 };
 
-extern xPrsIdStruct yPrsR_Echo, yPrsR_Clock;
+extern xPrsIdStruct yPrsR_Echo;
 extern xSignalIdStruct ySigR_RPing, ySigR_RPong, ySigR_RText, ySigR_REcho, ySigR_RWho, ySigR_RSeen,
-    ySigR_RArm, ySigR_RT, ySigR_RTick, ySigR_RInner;
+    ySigR_RArm, ySigR_RT, ySigR_RInner;
 extern xChannelIdStruct yChaR_L0_toB, yChaR_L0_toEnv, yChaR_O_toB, yChaR_O_toEnv;
 
 inline xPrsNode EchoInstance() { return *yPrsR_Echo.ActivePrsList; }
-inline xPrsNode ClockInstance() { return *yPrsR_Clock.ActivePrsList; }

@@ -145,17 +145,17 @@ TEST_F(CoSimTest, NoSuiteRegistered) {
   EXPECT_EQ(Printed(xInPM), "") << "the simulator runs on alone";
 }
 
-TEST_F(CoSimTest, ASuiteThatStopsIsLookedUpAgain) {
-  auto Peer42 = std::make_unique<Peer>(socket(), 42000, [](const Frame &F) {
+TEST_F(CoSimTest, ASuiteThatStopsIsNotPairedAgain) {
+  // It says that it stops but is still registered, as a suite is for a
+  // moment while it leaves.
+  Peer Stopping(socket(), 42000, [](const Frame &F) {
     return F.kind == 42101 ? std::vector<Outgoing>{{3003, 0, ""}} : AnswerRequests(F);
   });
   EXPECT_EQ(Printed(xInPM), SchedulingError) << "the stop ends the wait";
   EXPECT_EQ(xSysD.TestToolPid, 0);
-  int32_t Gone = Peer42->pid();
-  Peer42.reset();
-  ASSERT_TRUE(Forgotten(Gone));
   EXPECT_EQ(Printed(xInPM), NoContact);
   EXPECT_EQ(xSysD.TestToolMode, 0);
+  EXPECT_EQ(Stopping.frames().size(), 1u) << "no second schedule went to it";
 }
 
 TEST_F(CoSimTest, ASuiteThatVanishesWithoutNotice) {

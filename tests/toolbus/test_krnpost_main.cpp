@@ -1,7 +1,6 @@
 // The in-process tests of the kernel's broker link share one started system
 // Relay: the kernel starts once, stand alone, before the tests; each test
-// then connects to a broker of its own. The clock's ticking timer is
-// removed, so that nothing is scheduled between tests.
+// then connects to a broker of its own.
 #include <gtest/gtest.h>
 
 #include "tests/toolbus/krnpost_fixture.h"
@@ -13,6 +12,5 @@ int main(int argc, char **argv) {
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
   RunReady();
-  SDL_SimpleReset(ClockInstance(), &ySigR_RTick);
   return RUN_ALL_TESTS();
 }
