@@ -97,6 +97,26 @@ TEST_F(LinkTest, SignalsToTheTestSuiteNameTheirChannel) {
   EXPECT_EQ(TakeEnvPort(), std::vector<std::string>{}) << "not put into the environment's port";
 }
 
+// An output that reached the environment without a recorded path (the
+// monitor's output with an explicit receiver) names the environment channel
+// that can carry it; a signal that none carries is not sent.
+TEST_F(LinkTest, SignalsToTheTestSuiteWithoutAPath) {
+  Peer Suite(socket(), 42000);
+  xSysD.TestToolMode = 1;
+  xSysD.TestToolPid = Suite.pid();
+  SDL_PId Other;
+  ASSERT_TRUE(xPIdFromHandle(4711, 9, &Other));
+  xSysD.MonitorOutputNoPath = 1;
+  auto *Pong = reinterpret_cast<yPDef_RInt *>(xGetSignal(&ySigR_RPong, Other, EchoPId()));
+  Pong->Param1 = 3;
+  SDL_Output(&Pong->Head, nullptr);
+  std::string Out = Printed([&] { SDL_Output(xGetSignal(&ySigR_RInner, Other, EchoPId()), nullptr); });
+  xSysD.MonitorOutputNoPath = 0;
+  EXPECT_EQ(Out, "Error while sending signal to VORN.\nError in connection with VORN for SDL signal Inner.\n");
+  EXPECT_EQ(KindsAndData(Suite.waitFrames(1)),
+            (std::vector<KindData>{{42103, withZero("L0 Pong " + Foreign + " " + EchoPIdText() + " 3")}}));
+}
+
 TEST_F(LinkTest, SignalsToATestSuiteThatFailsOrIsMissing) {
   Peer Suite(socket(), 42000, [](const Frame &F) { return std::vector<Outgoing>{ReplyTo(F, "3")}; });
   xSysD.TestToolMode = 1;
