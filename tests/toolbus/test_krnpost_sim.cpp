@@ -166,6 +166,9 @@ TEST_F(SimulatorTest, TheStopOfTheUserInterfaceToolEndsASimulatorItStarted) {
 
 TEST_F(SimulatorTest, LosingTheBrokerEndsASimulatorItStarted) {
   LinkedSimulator L(Dir.path());
+  // Its first output: the connection is made (registered alone is not yet
+  // connected, and a broker lost in the hello is a failed start).
+  ASSERT_FALSE(ServeUntil(L.UI, 18103).empty());
   L.Broker.stop();
   EXPECT_EQ(L.Sim->waitExit(), 0);
 }
