@@ -30,4 +30,27 @@ struct xMonitorData {
   const char *CurrentSourceFile;
   int32_t CurrentSourceLine;
   int32_t BetweenTransitions;
+
+  // Input scanner. While the scanner reads a text that the kernel gave it
+  // (a broker message, a test-suite reply), ScanText is that text and
+  // LinePos the position in it; SavedInput holds what was read before (the
+  // monitor line and its position, or an outer text), innermost first.
+  const char *ScanText;
+  int32_t ScanTextLength;
+  struct xSavedInputCell *SavedInput;
+  // Characters the last name or string token spanned in the input (its
+  // copy in the caller's buffer may have been cut).
+  int32_t LastTokenLength;
+  // Written by xWriteEntity and xGetQualifier; each call overwrites it.
+  char EntityNameBuffer[5000];
+
+  // Value notation: one 5000-byte text buffer per nesting depth of the
+  // writer (allocated on first use), the addresses already written and
+  // read in REF value notation (zero-terminated arrays), and the reader's
+  // nesting.
+  char *WriteBuffers[20];
+  int32_t WriteDepth;
+  void **LoopRefWriteList;
+  void **RefReadList;
+  int32_t ReadSortLevel;
 };

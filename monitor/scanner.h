@@ -116,3 +116,8 @@ int xGetFileName(const char *Help, char *Buffer);
 int xGetAndOpenFile(FILE **File, int ForReading, char *NameBuffer, const char *Extension);
 int xReadInstanceNumber(const char *Prompt, int *Number, int *None);
 int xReadEntryNumber(const char *Prompt, int *Number, int Highest);
+
+// The decimal number at the start of Text as "%d" reads it (leading blanks,
+// an optional sign, digits; what follows is ignored). 0 when there is none
+// or it does not fit in 32 bits.
+int xScanDecimal(const char *Text, int32_t *Value);
