@@ -272,12 +272,15 @@ xListValue yWorkingCopy(xSortIdNode S, xListValue B) {
 // ---------------------------------------------------------------------------
 // General arrays.
 
+// The head's words only: the padding after IsAssigned may hold the others
+// value.
+constexpr size_t kArrayHeadBytes = offsetof(xGArrayHead, IsAssigned) + sizeof(SDL_Integer);
 xGArrayHead yHeadAt(const void *P) {
-  xGArrayHead H;
-  std::memcpy(&H, P, sizeof H);
+  xGArrayHead H{};
+  std::memcpy(&H, P, kArrayHeadBytes);
   return H;
 }
-void ySetHeadAt(void *P, const xGArrayHead &H) { std::memcpy(P, &H, sizeof H); }
+void ySetHeadAt(void *P, const xGArrayHead &H) { std::memcpy(P, &H, kArrayHeadBytes); }
 void *yOthers(xSortIdNode S, void *A) { return yAt(A, yFam(S).OthersOffset); }
 void *yIndexOf(xSortIdNode S, void *Entry) { return yAt(Entry, yFam(S).IndexOffset); }
 
@@ -297,11 +300,13 @@ void yReleaseEntries(xSortIdNode S, void *First) {
                 yFam(S).IndexOffset);
 }
 
-// Copies Size bytes of a component, or deep-copies it (mode 2) when its sort
-// owns storage.
+// Puts a component into fresh (zero-filled) storage of an entry: an
+// ordinary assignment, which copies a held value and marks the copy held
+// (mode 2 would leave a copied text marked temporary, and an equality
+// would then release it out of the entry).
 void yCopyComponent(xSortIdNode Sort, void *Target, const void *Source) {
   if (xOwnsStorage(Sort))
-    xAssValue(Sort, Target, Source, 2);
+    xAssValue(Sort, Target, Source, 0);
   else
     std::memmove(Target, Source, ySize(Sort));
 }
@@ -1245,7 +1250,7 @@ void xGArrayAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
     if (Mode == 0) xFreeValue(C, TO);
     std::memset(TO, 0, ySize(C));
     if (Copy)
-      xAssValue(C, TO, SO, 2);
+      yCopyComponent(C, TO, SO);
     else
       std::memcpy(TO, SO, ySize(C));
   }
