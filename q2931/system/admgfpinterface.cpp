@@ -3,10 +3,12 @@
 
 #include <iterator>
 
-xPackageIdStruct yPacR_AdmGFPInterface = {.Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "AdmGFPInterface"}};
+xPackageIdStruct yPacR_AdmGFPInterface = {
+    .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "AdmGFPInterface"}};
 #define YPACKAGE yPacR_AdmGFPInterface
 
-YSIGNAL2(z_AdmGFPInterface_0_init_gfpiop_req, "init_gfpiop_req", ySrtR_z_AdmQ2931ss_2_inittrunkconfig, xSrtR_SDL_PId)
+YSIGNAL2(z_AdmGFPInterface_0_init_gfpiop_req, "init_gfpiop_req",
+         ySrtR_z_AdmQ2931ss_2_inittrunkconfig, xSrtR_SDL_PId)
 YSIGNAL1(z_AdmGFPInterface_1_init_gfpiop_cnf, "init_gfpiop_cnf", xSrtR_SDL_PId)
 
 static const xSignalEntry ySignals[] = {
@@ -16,7 +18,8 @@ static const xSignalEntry ySignals[] = {
 
 void yInit_admgfpinterface() {
   static int32_t Done = 0;
-  if (Done) return;
+  if (Done)
+    return;
   Done = 1;
   xInsertIdNode(&yPacR_AdmGFPInterface.Id);
   yInit_admappq2931ssinterface();

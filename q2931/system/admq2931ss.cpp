@@ -3,8 +3,9 @@
 
 #include <iterator>
 
-xPackageIdStruct yPacR_AdmQ2931ss = {.Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "AdmQ2931ss"},
-                                  .ModuleName = "AdmQ2931ss"};
+xPackageIdStruct yPacR_AdmQ2931ss = {
+    .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "AdmQ2931ss"},
+    .ModuleName = "AdmQ2931ss"};
 #define YPACKAGE yPacR_AdmQ2931ss
 
 // ---------------------------------------------------------------------------
@@ -26,14 +27,19 @@ static xVarIdStruct yComp_z_AdmQ2931ss_2_inittrunkconfig[] = {
 YCOMPOSITE(z_AdmQ2931ss_2_inittrunkconfig, "InitTrunkConfig", xStruct, nullptr)
 #undef YT
 
-YSYNTYPE(z_AdmQ2931ss_3_trunknumber, "TrunkNumber", xSrtR_SDL_Integer, xSrtR_SDL_Integer, nullptr, 0, 0)
+YSYNTYPE(z_AdmQ2931ss_3_trunknumber, "TrunkNumber", xSrtR_SDL_Integer, xSrtR_SDL_Integer, nullptr,
+         0, 0)
 
 // ---------------------------------------------------------------------------
 // Named operators.
 
 YSTRUCT_FUNCS(z_AdmQ2931ss_2_inittrunkconfig)
-z_AdmQ2931ss_2_inittrunkconfig yMake_z_AdmQ2931ss_2_inittrunkconfig(z_AdmQ2931ss_3_trunknumber trunkNumber, z_AdmQ2931ss_0_typeofreferencepoint typeOfRP, z_AdmQ2931ss_1_supportedprotocol supportedProtocol) {
-  return xMakeStruct<z_AdmQ2931ss_2_inittrunkconfig>(&ySrtR_z_AdmQ2931ss_2_inittrunkconfig, trunkNumber, typeOfRP, supportedProtocol);
+z_AdmQ2931ss_2_inittrunkconfig
+yMake_z_AdmQ2931ss_2_inittrunkconfig(z_AdmQ2931ss_3_trunknumber trunkNumber,
+                                     z_AdmQ2931ss_0_typeofreferencepoint typeOfRP,
+                                     z_AdmQ2931ss_1_supportedprotocol supportedProtocol) {
+  return xMakeStruct<z_AdmQ2931ss_2_inittrunkconfig>(&ySrtR_z_AdmQ2931ss_2_inittrunkconfig,
+                                                     trunkNumber, typeOfRP, supportedProtocol);
 }
 
 // ---------------------------------------------------------------------------
@@ -48,9 +54,9 @@ static const xSortIdNode ySorts[] = {
 
 void yInit_admq2931ss() {
   static int32_t Done = 0;
-  if (Done) return;
+  if (Done)
+    return;
   Done = 1;
   xInsertIdNode(&yPacR_AdmQ2931ss.Id);
   xInsertSortTrees(ySorts, std::size(ySorts));
 }
-

@@ -8,7 +8,8 @@ extern xPackageIdStruct yPacR_AdmSAALInterface;
 
 // Signal records and descriptors, in declaration order.
 
-typedef xSignalRecord2<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId> yPDef_z_AdmSAALInterface_0_init_saal_req;
+typedef xSignalRecord2<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
+    yPDef_z_AdmSAALInterface_0_init_saal_req;
 extern xSignalIdStruct ySigR_z_AdmSAALInterface_0_init_saal_req;
 typedef xSignalRecord1<SDL_PId> yPDef_z_AdmSAALInterface_1_init_saal_cnf;
 extern xSignalIdStruct ySigR_z_AdmSAALInterface_1_init_saal_cnf;

@@ -3,8 +3,9 @@
 
 #include <iterator>
 
-xPackageIdStruct yPacR_GFPAPDU = {.Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "GFPAPDU"},
-                                  .ModuleName = "GFPAPDU"};
+xPackageIdStruct yPacR_GFPAPDU = {
+    .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "GFPAPDU"},
+    .ModuleName = "GFPAPDU"};
 #define YPACKAGE yPacR_GFPAPDU
 
 // ---------------------------------------------------------------------------
@@ -20,7 +21,8 @@ static xVarIdStruct yComp_z_GFPAPDU_00_invoke_message[] = {
     YF(time_out_value, ySrtR_z_GFPAPDU_0W_timeoutvalue),
     YF(boa_identifier, xSrtR_SDL_Integer),
 };
-YCOMPOSITE(z_GFPAPDU_00_invoke_message, "INVOKE_MESSAGE", xStruct, yFree_z_GFPAPDU_00_invoke_message)
+YCOMPOSITE(z_GFPAPDU_00_invoke_message, "INVOKE_MESSAGE", xStruct,
+           yFree_z_GFPAPDU_00_invoke_message)
 #undef YT
 
 #define YT z_GFPAPDU_01_result_message
@@ -29,7 +31,8 @@ static xVarIdStruct yComp_z_GFPAPDU_01_result_message[] = {
     YF(result_body, xSrtR_SDL_Octet_String),
     YF(invocation_id, xSrtR_SDL_Integer),
 };
-YCOMPOSITE(z_GFPAPDU_01_result_message, "RESULT_MESSAGE", xStruct, yFree_z_GFPAPDU_01_result_message)
+YCOMPOSITE(z_GFPAPDU_01_result_message, "RESULT_MESSAGE", xStruct,
+           yFree_z_GFPAPDU_01_result_message)
 #undef YT
 
 #define YT z_GFPAPDU_02_error_message
@@ -57,7 +60,8 @@ YCOMPOSITE(z_GFPAPDU_04_boa_registered_message, "BOA_REGISTERED_MESSAGE", xStruc
 #undef YT
 
 YENUM(z_GFPAPDU, z_GFPAPDU_05_transport_qos, "TRANSPORT_QOS", 05G, 05H, 05I, 05J, 05K,
-      {"notSpecified", 0}, {"connectionLessBearerIndependent", 1}, {"connectionOrientedBearerIndependent", 2}, {"bearerRelated", 3})
+      {"notSpecified", 0}, {"connectionLessBearerIndependent", 1},
+      {"connectionOrientedBearerIndependent", 2}, {"bearerRelated", 3})
 
 #define YT z_GFPAPDU_06_binding_qos
 static xVarIdStruct yComp_z_GFPAPDU_06_binding_qos[] = {
@@ -73,7 +77,8 @@ static xVarIdStruct yComp_z_GFPAPDU_07_connect_message[] = {
     YF(server_boaid, xSrtR_SDL_Integer),
     YF(binding_characteristics, ySrtR_z_GFPAPDU_06_binding_qos),
 };
-YCOMPOSITE(z_GFPAPDU_07_connect_message, "CONNECT_MESSAGE", xStruct, yFree_z_GFPAPDU_07_connect_message)
+YCOMPOSITE(z_GFPAPDU_07_connect_message, "CONNECT_MESSAGE", xStruct,
+           yFree_z_GFPAPDU_07_connect_message)
 #undef YT
 
 #define YT z_GFPAPDU_08_operationop
@@ -109,7 +114,8 @@ static xVarIdStruct yComp_z_GFPAPDU_0A_apdu[] = {
 YCOMPOSITE(z_GFPAPDU_0A_apdu, "APDU", xChoice, yFree_z_GFPAPDU_0A_apdu)
 #undef YT
 
-YTAG(z_GFPAPDU_0R_apdupresent, "apduPresent", {"invokeAPDU", 0}, {"returnResultAPDU", 0}, {"returnErrorAPDU", 0}, {"rejectAPDU", 0})
+YTAG(z_GFPAPDU_0R_apdupresent, "apduPresent", {"invokeAPDU", 0}, {"returnResultAPDU", 0},
+     {"returnErrorAPDU", 0}, {"rejectAPDU", 0})
 
 #define YT z_GFPAPDU_0B_invokeapdu
 static xVarIdStruct yComp_z_GFPAPDU_0B_invokeapdu[] = {
@@ -134,7 +140,8 @@ static xVarIdStruct yComp_z_GFPAPDU_0D_returnresultapdu[] = {
     YF(invokeID, ySrtR_z_GFPAPDU_0Z_invokeidtype),
     YO(resultSeq, ySrtR_z_GFPAPDU_0C_resultseq),
 };
-YCOMPOSITE(z_GFPAPDU_0D_returnresultapdu, "ReturnResultAPDU", xStruct, yFree_z_GFPAPDU_0D_returnresultapdu)
+YCOMPOSITE(z_GFPAPDU_0D_returnresultapdu, "ReturnResultAPDU", xStruct,
+           yFree_z_GFPAPDU_0D_returnresultapdu)
 #undef YT
 
 #define YT z_GFPAPDU_0E_returnerrorapdu
@@ -168,7 +175,8 @@ static xVarIdStruct yComp_z_GFPAPDU_0G_problemchoice[] = {
 YCOMPOSITE(z_GFPAPDU_0G_problemchoice, "ProblemChoice", xChoice, nullptr)
 #undef YT
 
-YTAG(z_GFPAPDU_0T_problemchoicepresent, "ProblemChoicePresent", {"general", 0}, {"invoke", 0}, {"returnResult", 0}, {"returnError", 0})
+YTAG(z_GFPAPDU_0T_problemchoicepresent, "ProblemChoicePresent", {"general", 0}, {"invoke", 0},
+     {"returnResult", 0}, {"returnError", 0})
 
 #define YT z_GFPAPDU_0H_rejectapdu
 static xVarIdStruct yComp_z_GFPAPDU_0H_rejectapdu[] = {
@@ -197,7 +205,9 @@ static xVarIdStruct yComp_z_GFPAPDU_0J_incompleteapdu[] = {
 YCOMPOSITE(z_GFPAPDU_0J_incompleteapdu, "IncompleteAPDU", xChoice, nullptr)
 #undef YT
 
-YTAG(z_GFPAPDU_0U_incompleteapdupresent, "incompleteAPDUPresent", {"incompleteInvoke", 0}, {"incompleteReject", 0}, {"incompleteReturnResult", 0}, {"incompleteReturnError", 0}, {"nullAPDU", 0})
+YTAG(z_GFPAPDU_0U_incompleteapdupresent, "incompleteAPDUPresent", {"incompleteInvoke", 0},
+     {"incompleteReject", 0}, {"incompleteReturnResult", 0}, {"incompleteReturnError", 0},
+     {"nullAPDU", 0})
 
 #define YT z_GFPAPDU_0K_partialapdu
 static xVarIdStruct yComp_z_GFPAPDU_0K_partialapdu[] = {
@@ -217,7 +227,8 @@ static xVarIdStruct yComp_z_GFPAPDU_0L_gfpinvokemessage[] = {
     YO(callingPartyNumber, ySrtR_z_AppQ2931ss_18_callingpartynumber),
     YO(callReference, ySrtR_z_AppQ2931ss_01_callreference),
 };
-YCOMPOSITE(z_GFPAPDU_0L_gfpinvokemessage, "GFPInvokeMessage", xStruct, yFree_z_GFPAPDU_0L_gfpinvokemessage)
+YCOMPOSITE(z_GFPAPDU_0L_gfpinvokemessage, "GFPInvokeMessage", xStruct,
+           yFree_z_GFPAPDU_0L_gfpinvokemessage)
 #undef YT
 
 #define YT z_GFPAPDU_0M_gfpresultmessage
@@ -227,7 +238,8 @@ static xVarIdStruct yComp_z_GFPAPDU_0M_gfpresultmessage[] = {
     YO(callingPartyNumber, ySrtR_z_AppQ2931ss_18_callingpartynumber),
     YO(callReference, ySrtR_z_AppQ2931ss_01_callreference),
 };
-YCOMPOSITE(z_GFPAPDU_0M_gfpresultmessage, "GFPResultMessage", xStruct, yFree_z_GFPAPDU_0M_gfpresultmessage)
+YCOMPOSITE(z_GFPAPDU_0M_gfpresultmessage, "GFPResultMessage", xStruct,
+           yFree_z_GFPAPDU_0M_gfpresultmessage)
 #undef YT
 
 #define YT z_GFPAPDU_0N_gfperrormessage
@@ -237,7 +249,8 @@ static xVarIdStruct yComp_z_GFPAPDU_0N_gfperrormessage[] = {
     YO(callingPartyNumber, ySrtR_z_AppQ2931ss_18_callingpartynumber),
     YO(callReference, ySrtR_z_AppQ2931ss_01_callreference),
 };
-YCOMPOSITE(z_GFPAPDU_0N_gfperrormessage, "GFPErrorMessage", xStruct, yFree_z_GFPAPDU_0N_gfperrormessage)
+YCOMPOSITE(z_GFPAPDU_0N_gfperrormessage, "GFPErrorMessage", xStruct,
+           yFree_z_GFPAPDU_0N_gfperrormessage)
 #undef YT
 
 #define YT z_GFPAPDU_0O_gfprejectmessage
@@ -247,61 +260,91 @@ static xVarIdStruct yComp_z_GFPAPDU_0O_gfprejectmessage[] = {
     YO(callingPartyNumber, ySrtR_z_AppQ2931ss_18_callingpartynumber),
     YO(callReference, ySrtR_z_AppQ2931ss_01_callreference),
 };
-YCOMPOSITE(z_GFPAPDU_0O_gfprejectmessage, "GFPRejectMessage", xStruct, yFree_z_GFPAPDU_0O_gfprejectmessage)
+YCOMPOSITE(z_GFPAPDU_0O_gfprejectmessage, "GFPRejectMessage", xStruct,
+           yFree_z_GFPAPDU_0O_gfprejectmessage)
 #undef YT
 
-YSYNTYPE(z_GFPAPDU_0W_timeoutvalue, "TimeOutValue", xSrtR_SDL_Duration, xSrtR_SDL_Duration, nullptr, 0, 0)
+YSYNTYPE(z_GFPAPDU_0W_timeoutvalue, "TimeOutValue", xSrtR_SDL_Duration, xSrtR_SDL_Duration, nullptr,
+         0, 0)
 
 YSYNTYPE(z_GFPAPDU_0X_handlerid, "HandlerId", xSrtR_SDL_PId, xSrtR_SDL_PId, nullptr, 0, 0)
 
-YSYNTYPE(z_GFPAPDU_0Y_phonenumber, "PHONENUMBER", ySrtR_z_AppQ2931ss_12_calledpartynumber, ySrtR_z_AppQ2931ss_12_calledpartynumber, yFree_z_AppQ2931ss_12_calledpartynumber, 0, 0)
+YSYNTYPE(z_GFPAPDU_0Y_phonenumber, "PHONENUMBER", ySrtR_z_AppQ2931ss_12_calledpartynumber,
+         ySrtR_z_AppQ2931ss_12_calledpartynumber, yFree_z_AppQ2931ss_12_calledpartynumber, 0, 0)
 
-YSYNTYPE(z_GFPAPDU_0Z_invokeidtype, "InvokeIDType", xSrtR_SDL_Integer, xSrtR_SDL_Integer, nullptr, 0, 0)
+YSYNTYPE(z_GFPAPDU_0Z_invokeidtype, "InvokeIDType", xSrtR_SDL_Integer, xSrtR_SDL_Integer, nullptr,
+         0, 0)
 
-YSYNTYPE(z_GFPAPDU_10_argument, "Argument", ySrtR_z_GFPAPDU_00_invoke_message, ySrtR_z_GFPAPDU_00_invoke_message, yFree_z_GFPAPDU_00_invoke_message, 0, 0)
+YSYNTYPE(z_GFPAPDU_10_argument, "Argument", ySrtR_z_GFPAPDU_00_invoke_message,
+         ySrtR_z_GFPAPDU_00_invoke_message, yFree_z_GFPAPDU_00_invoke_message, 0, 0)
 
-YSYNTYPE(z_GFPAPDU_11_result, "Result", ySrtR_z_GFPAPDU_01_result_message, ySrtR_z_GFPAPDU_01_result_message, yFree_z_GFPAPDU_01_result_message, 0, 0)
+YSYNTYPE(z_GFPAPDU_11_result, "Result", ySrtR_z_GFPAPDU_01_result_message,
+         ySrtR_z_GFPAPDU_01_result_message, yFree_z_GFPAPDU_01_result_message, 0, 0)
 
-YSYNTYPE(z_GFPAPDU_12_parameter, "Parameter", ySrtR_z_GFPAPDU_02_error_message, ySrtR_z_GFPAPDU_02_error_message, nullptr, 0, 0)
+YSYNTYPE(z_GFPAPDU_12_parameter, "Parameter", ySrtR_z_GFPAPDU_02_error_message,
+         ySrtR_z_GFPAPDU_02_error_message, nullptr, 0, 0)
 
-YSYNTYPE(z_GFPAPDU_13_generalproblem, "GeneralProblem", xSrtR_SDL_Integer, xSrtR_SDL_Integer, nullptr, 0, 0)
+YSYNTYPE(z_GFPAPDU_13_generalproblem, "GeneralProblem", xSrtR_SDL_Integer, xSrtR_SDL_Integer,
+         nullptr, 0, 0)
 
-YSYNTYPE(z_GFPAPDU_14_invokeproblem, "InvokeProblem", xSrtR_SDL_Integer, xSrtR_SDL_Integer, nullptr, 0, 0)
+YSYNTYPE(z_GFPAPDU_14_invokeproblem, "InvokeProblem", xSrtR_SDL_Integer, xSrtR_SDL_Integer, nullptr,
+         0, 0)
 
-YSYNTYPE(z_GFPAPDU_15_returnresultproblem, "ReturnResultProblem", xSrtR_SDL_Integer, xSrtR_SDL_Integer, nullptr, 0, 0)
+YSYNTYPE(z_GFPAPDU_15_returnresultproblem, "ReturnResultProblem", xSrtR_SDL_Integer,
+         xSrtR_SDL_Integer, nullptr, 0, 0)
 
-YSYNTYPE(z_GFPAPDU_16_returnerrorproblem, "ReturnErrorProblem", xSrtR_SDL_Integer, xSrtR_SDL_Integer, nullptr, 0, 0)
+YSYNTYPE(z_GFPAPDU_16_returnerrorproblem, "ReturnErrorProblem", xSrtR_SDL_Integer,
+         xSrtR_SDL_Integer, nullptr, 0, 0)
 
 // ---------------------------------------------------------------------------
 // Named operators.
 
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_00_invoke_message)
-z_GFPAPDU_00_invoke_message yMake_z_GFPAPDU_00_invoke_message(SDL_Octet_String request_header, SDL_Octet_String request_body, SDL_Integer invocation_id, SDL_Boolean is_oneway, z_GFPAPDU_0W_timeoutvalue time_out_value, SDL_Integer boa_identifier) {
-  return xMakeStruct<z_GFPAPDU_00_invoke_message>(&ySrtR_z_GFPAPDU_00_invoke_message, request_header, request_body, invocation_id, is_oneway, time_out_value, boa_identifier);
+z_GFPAPDU_00_invoke_message yMake_z_GFPAPDU_00_invoke_message(
+    SDL_Octet_String request_header, SDL_Octet_String request_body, SDL_Integer invocation_id,
+    SDL_Boolean is_oneway, z_GFPAPDU_0W_timeoutvalue time_out_value, SDL_Integer boa_identifier) {
+  return xMakeStruct<z_GFPAPDU_00_invoke_message>(&ySrtR_z_GFPAPDU_00_invoke_message,
+                                                  request_header, request_body, invocation_id,
+                                                  is_oneway, time_out_value, boa_identifier);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_01_result_message)
-z_GFPAPDU_01_result_message yMake_z_GFPAPDU_01_result_message(SDL_Octet_String result_header, SDL_Octet_String result_body, SDL_Integer invocation_id) {
-  return xMakeStruct<z_GFPAPDU_01_result_message>(&ySrtR_z_GFPAPDU_01_result_message, result_header, result_body, invocation_id);
+z_GFPAPDU_01_result_message yMake_z_GFPAPDU_01_result_message(SDL_Octet_String result_header,
+                                                              SDL_Octet_String result_body,
+                                                              SDL_Integer invocation_id) {
+  return xMakeStruct<z_GFPAPDU_01_result_message>(&ySrtR_z_GFPAPDU_01_result_message, result_header,
+                                                  result_body, invocation_id);
 }
 YSTRUCT_FUNCS(z_GFPAPDU_02_error_message)
-z_GFPAPDU_02_error_message yMake_z_GFPAPDU_02_error_message(SDL_Integer invocation_id, SDL_Integer cause_value) {
-  return xMakeStruct<z_GFPAPDU_02_error_message>(&ySrtR_z_GFPAPDU_02_error_message, invocation_id, cause_value);
+z_GFPAPDU_02_error_message yMake_z_GFPAPDU_02_error_message(SDL_Integer invocation_id,
+                                                            SDL_Integer cause_value) {
+  return xMakeStruct<z_GFPAPDU_02_error_message>(&ySrtR_z_GFPAPDU_02_error_message, invocation_id,
+                                                 cause_value);
 }
 YSTRUCT_FUNCS(z_GFPAPDU_03_reject_message)
-z_GFPAPDU_03_reject_message yMake_z_GFPAPDU_03_reject_message(SDL_Integer invocation_id, SDL_Integer cause_value) {
-  return xMakeStruct<z_GFPAPDU_03_reject_message>(&ySrtR_z_GFPAPDU_03_reject_message, invocation_id, cause_value);
+z_GFPAPDU_03_reject_message yMake_z_GFPAPDU_03_reject_message(SDL_Integer invocation_id,
+                                                              SDL_Integer cause_value) {
+  return xMakeStruct<z_GFPAPDU_03_reject_message>(&ySrtR_z_GFPAPDU_03_reject_message, invocation_id,
+                                                  cause_value);
 }
 YSTRUCT_FUNCS(z_GFPAPDU_04_boa_registered_message)
-z_GFPAPDU_04_boa_registered_message yMake_z_GFPAPDU_04_boa_registered_message(SDL_Integer boa_id, z_GFPAPDU_0X_handlerid boa_handler) {
-  return xMakeStruct<z_GFPAPDU_04_boa_registered_message>(&ySrtR_z_GFPAPDU_04_boa_registered_message, boa_id, boa_handler);
+z_GFPAPDU_04_boa_registered_message
+yMake_z_GFPAPDU_04_boa_registered_message(SDL_Integer boa_id, z_GFPAPDU_0X_handlerid boa_handler) {
+  return xMakeStruct<z_GFPAPDU_04_boa_registered_message>(
+      &ySrtR_z_GFPAPDU_04_boa_registered_message, boa_id, boa_handler);
 }
 YSTRUCT_FUNCS(z_GFPAPDU_06_binding_qos)
-z_GFPAPDU_06_binding_qos yMake_z_GFPAPDU_06_binding_qos(z_GFPAPDU_05_transport_qos transport_characteristic) {
-  return xMakeStruct<z_GFPAPDU_06_binding_qos>(&ySrtR_z_GFPAPDU_06_binding_qos, transport_characteristic);
+z_GFPAPDU_06_binding_qos
+yMake_z_GFPAPDU_06_binding_qos(z_GFPAPDU_05_transport_qos transport_characteristic) {
+  return xMakeStruct<z_GFPAPDU_06_binding_qos>(&ySrtR_z_GFPAPDU_06_binding_qos,
+                                               transport_characteristic);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_07_connect_message)
-z_GFPAPDU_07_connect_message yMake_z_GFPAPDU_07_connect_message(z_GFPAPDU_0Y_phonenumber client_phonenumber, z_GFPAPDU_0Y_phonenumber server_phonenumber, SDL_Integer server_boaid, z_GFPAPDU_06_binding_qos binding_characteristics) {
-  return xMakeStruct<z_GFPAPDU_07_connect_message>(&ySrtR_z_GFPAPDU_07_connect_message, client_phonenumber, server_phonenumber, server_boaid, binding_characteristics);
+z_GFPAPDU_07_connect_message yMake_z_GFPAPDU_07_connect_message(
+    z_GFPAPDU_0Y_phonenumber client_phonenumber, z_GFPAPDU_0Y_phonenumber server_phonenumber,
+    SDL_Integer server_boaid, z_GFPAPDU_06_binding_qos binding_characteristics) {
+  return xMakeStruct<z_GFPAPDU_07_connect_message>(&ySrtR_z_GFPAPDU_07_connect_message,
+                                                   client_phonenumber, server_phonenumber,
+                                                   server_boaid, binding_characteristics);
 }
 YCHOICE_FUNCS(z_GFPAPDU_08_operationop)
 YCHOICE_MAKE(z_GFPAPDU_08_operationop, localvalue, SDL_Integer, 0)
@@ -315,20 +358,28 @@ YCHOICE_MAKE(z_GFPAPDU_0A_apdu, returnresultapdu, z_GFPAPDU_0D_returnresultapdu,
 YCHOICE_MAKE(z_GFPAPDU_0A_apdu, returnerrorapdu, z_GFPAPDU_0E_returnerrorapdu, 2)
 YCHOICE_MAKE(z_GFPAPDU_0A_apdu, rejectapdu, z_GFPAPDU_0H_rejectapdu, 3)
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0B_invokeapdu)
-z_GFPAPDU_0B_invokeapdu yMake_z_GFPAPDU_0B_invokeapdu(z_GFPAPDU_0Z_invokeidtype invokeID, z_GFPAPDU_08_operationop operationOp, z_GFPAPDU_10_argument argument) {
-  return xMakeStruct<z_GFPAPDU_0B_invokeapdu>(&ySrtR_z_GFPAPDU_0B_invokeapdu, invokeID, operationOp, argument);
+z_GFPAPDU_0B_invokeapdu yMake_z_GFPAPDU_0B_invokeapdu(z_GFPAPDU_0Z_invokeidtype invokeID,
+                                                      z_GFPAPDU_08_operationop operationOp,
+                                                      z_GFPAPDU_10_argument argument) {
+  return xMakeStruct<z_GFPAPDU_0B_invokeapdu>(&ySrtR_z_GFPAPDU_0B_invokeapdu, invokeID, operationOp,
+                                              argument);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0C_resultseq)
-z_GFPAPDU_0C_resultseq yMake_z_GFPAPDU_0C_resultseq(z_GFPAPDU_08_operationop operationOp, z_GFPAPDU_11_result result) {
+z_GFPAPDU_0C_resultseq yMake_z_GFPAPDU_0C_resultseq(z_GFPAPDU_08_operationop operationOp,
+                                                    z_GFPAPDU_11_result result) {
   return xMakeStruct<z_GFPAPDU_0C_resultseq>(&ySrtR_z_GFPAPDU_0C_resultseq, operationOp, result);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0D_returnresultapdu)
-z_GFPAPDU_0D_returnresultapdu yMake_z_GFPAPDU_0D_returnresultapdu(z_GFPAPDU_0Z_invokeidtype invokeID) {
+z_GFPAPDU_0D_returnresultapdu
+yMake_z_GFPAPDU_0D_returnresultapdu(z_GFPAPDU_0Z_invokeidtype invokeID) {
   return xMakeStruct<z_GFPAPDU_0D_returnresultapdu>(&ySrtR_z_GFPAPDU_0D_returnresultapdu, invokeID);
 }
 YSTRUCT_FUNCS(z_GFPAPDU_0E_returnerrorapdu)
-z_GFPAPDU_0E_returnerrorapdu yMake_z_GFPAPDU_0E_returnerrorapdu(z_GFPAPDU_0Z_invokeidtype invokeID, z_GFPAPDU_09_errorop errorOp, z_GFPAPDU_12_parameter parameter) {
-  return xMakeStruct<z_GFPAPDU_0E_returnerrorapdu>(&ySrtR_z_GFPAPDU_0E_returnerrorapdu, invokeID, errorOp, parameter);
+z_GFPAPDU_0E_returnerrorapdu yMake_z_GFPAPDU_0E_returnerrorapdu(z_GFPAPDU_0Z_invokeidtype invokeID,
+                                                                z_GFPAPDU_09_errorop errorOp,
+                                                                z_GFPAPDU_12_parameter parameter) {
+  return xMakeStruct<z_GFPAPDU_0E_returnerrorapdu>(&ySrtR_z_GFPAPDU_0E_returnerrorapdu, invokeID,
+                                                   errorOp, parameter);
 }
 YCHOICE_FUNCS(z_GFPAPDU_0F_invokechoice)
 YCHOICE_MAKE(z_GFPAPDU_0F_invokechoice, invokeid, z_GFPAPDU_0Z_invokeidtype, 0)
@@ -339,7 +390,8 @@ YCHOICE_MAKE(z_GFPAPDU_0G_problemchoice, invoke, z_GFPAPDU_14_invokeproblem, 1)
 YCHOICE_MAKE(z_GFPAPDU_0G_problemchoice, returnresult, z_GFPAPDU_15_returnresultproblem, 2)
 YCHOICE_MAKE(z_GFPAPDU_0G_problemchoice, returnerror, z_GFPAPDU_16_returnerrorproblem, 3)
 YSTRUCT_FUNCS(z_GFPAPDU_0H_rejectapdu)
-z_GFPAPDU_0H_rejectapdu yMake_z_GFPAPDU_0H_rejectapdu(z_GFPAPDU_0F_invokechoice invokeID, z_GFPAPDU_0G_problemchoice problem) {
+z_GFPAPDU_0H_rejectapdu yMake_z_GFPAPDU_0H_rejectapdu(z_GFPAPDU_0F_invokechoice invokeID,
+                                                      z_GFPAPDU_0G_problemchoice problem) {
   return xMakeStruct<z_GFPAPDU_0H_rejectapdu>(&ySrtR_z_GFPAPDU_0H_rejectapdu, invokeID, problem);
 }
 YSTRUCT_FUNCS(z_GFPAPDU_0I_incompleteapduinfo)
@@ -349,7 +401,8 @@ z_GFPAPDU_0I_incompleteapduinfo yMake_z_GFPAPDU_0I_incompleteapduinfo() {
 YCHOICE_FUNCS(z_GFPAPDU_0J_incompleteapdu)
 YCHOICE_MAKE(z_GFPAPDU_0J_incompleteapdu, incompleteinvoke, z_GFPAPDU_0I_incompleteapduinfo, 0)
 YCHOICE_MAKE(z_GFPAPDU_0J_incompleteapdu, incompletereject, z_GFPAPDU_0I_incompleteapduinfo, 1)
-YCHOICE_MAKE(z_GFPAPDU_0J_incompleteapdu, incompletereturnresult, z_GFPAPDU_0I_incompleteapduinfo, 2)
+YCHOICE_MAKE(z_GFPAPDU_0J_incompleteapdu, incompletereturnresult, z_GFPAPDU_0I_incompleteapduinfo,
+             2)
 YCHOICE_MAKE(z_GFPAPDU_0J_incompleteapdu, incompletereturnerror, z_GFPAPDU_0I_incompleteapduinfo, 3)
 YCHOICE_MAKE(z_GFPAPDU_0J_incompleteapdu, nullapdu, SDL_Null, 4)
 YCHOICE_OWNING_FUNCS(z_GFPAPDU_0K_partialapdu)
@@ -360,11 +413,13 @@ z_GFPAPDU_0L_gfpinvokemessage yMake_z_GFPAPDU_0L_gfpinvokemessage(z_GFPAPDU_0B_i
   return xMakeStruct<z_GFPAPDU_0L_gfpinvokemessage>(&ySrtR_z_GFPAPDU_0L_gfpinvokemessage, invoke);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0M_gfpresultmessage)
-z_GFPAPDU_0M_gfpresultmessage yMake_z_GFPAPDU_0M_gfpresultmessage(z_GFPAPDU_0D_returnresultapdu result) {
+z_GFPAPDU_0M_gfpresultmessage
+yMake_z_GFPAPDU_0M_gfpresultmessage(z_GFPAPDU_0D_returnresultapdu result) {
   return xMakeStruct<z_GFPAPDU_0M_gfpresultmessage>(&ySrtR_z_GFPAPDU_0M_gfpresultmessage, result);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0N_gfperrormessage)
-z_GFPAPDU_0N_gfperrormessage yMake_z_GFPAPDU_0N_gfperrormessage(z_GFPAPDU_0E_returnerrorapdu errorVal) {
+z_GFPAPDU_0N_gfperrormessage
+yMake_z_GFPAPDU_0N_gfperrormessage(z_GFPAPDU_0E_returnerrorapdu errorVal) {
   return xMakeStruct<z_GFPAPDU_0N_gfperrormessage>(&ySrtR_z_GFPAPDU_0N_gfperrormessage, errorVal);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0O_gfprejectmessage)
@@ -423,10 +478,10 @@ static const xSortIdNode ySorts[] = {
 
 void yInit_gfpapdu() {
   static int32_t Done = 0;
-  if (Done) return;
+  if (Done)
+    return;
   Done = 1;
   xInsertIdNode(&yPacR_GFPAPDU.Id);
   yInit_appq2931ss();
   xInsertSortTrees(ySorts, std::size(ySorts));
 }
-

@@ -232,20 +232,30 @@ struct z_GFPAPDU_0O_gfprejectmessage {
 // Descriptors and operators, in the order of registration.
 
 YSTRUCT_OWNING_DECL(z_GFPAPDU_00_invoke_message)
-z_GFPAPDU_00_invoke_message yMake_z_GFPAPDU_00_invoke_message(SDL_Octet_String request_header, SDL_Octet_String request_body, SDL_Integer invocation_id, SDL_Boolean is_oneway, z_GFPAPDU_0W_timeoutvalue time_out_value, SDL_Integer boa_identifier);
+z_GFPAPDU_00_invoke_message yMake_z_GFPAPDU_00_invoke_message(
+    SDL_Octet_String request_header, SDL_Octet_String request_body, SDL_Integer invocation_id,
+    SDL_Boolean is_oneway, z_GFPAPDU_0W_timeoutvalue time_out_value, SDL_Integer boa_identifier);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_01_result_message)
-z_GFPAPDU_01_result_message yMake_z_GFPAPDU_01_result_message(SDL_Octet_String result_header, SDL_Octet_String result_body, SDL_Integer invocation_id);
+z_GFPAPDU_01_result_message yMake_z_GFPAPDU_01_result_message(SDL_Octet_String result_header,
+                                                              SDL_Octet_String result_body,
+                                                              SDL_Integer invocation_id);
 YSTRUCT_DECL(z_GFPAPDU_02_error_message)
-z_GFPAPDU_02_error_message yMake_z_GFPAPDU_02_error_message(SDL_Integer invocation_id, SDL_Integer cause_value);
+z_GFPAPDU_02_error_message yMake_z_GFPAPDU_02_error_message(SDL_Integer invocation_id,
+                                                            SDL_Integer cause_value);
 YSTRUCT_DECL(z_GFPAPDU_03_reject_message)
-z_GFPAPDU_03_reject_message yMake_z_GFPAPDU_03_reject_message(SDL_Integer invocation_id, SDL_Integer cause_value);
+z_GFPAPDU_03_reject_message yMake_z_GFPAPDU_03_reject_message(SDL_Integer invocation_id,
+                                                              SDL_Integer cause_value);
 YSTRUCT_DECL(z_GFPAPDU_04_boa_registered_message)
-z_GFPAPDU_04_boa_registered_message yMake_z_GFPAPDU_04_boa_registered_message(SDL_Integer boa_id, z_GFPAPDU_0X_handlerid boa_handler);
+z_GFPAPDU_04_boa_registered_message
+yMake_z_GFPAPDU_04_boa_registered_message(SDL_Integer boa_id, z_GFPAPDU_0X_handlerid boa_handler);
 YENUM_OPS_DECL(z_GFPAPDU, z_GFPAPDU_05_transport_qos, 05G, 05H, 05I, 05J, 05K)
 YSTRUCT_DECL(z_GFPAPDU_06_binding_qos)
-z_GFPAPDU_06_binding_qos yMake_z_GFPAPDU_06_binding_qos(z_GFPAPDU_05_transport_qos transport_characteristic);
+z_GFPAPDU_06_binding_qos
+yMake_z_GFPAPDU_06_binding_qos(z_GFPAPDU_05_transport_qos transport_characteristic);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_07_connect_message)
-z_GFPAPDU_07_connect_message yMake_z_GFPAPDU_07_connect_message(z_GFPAPDU_0Y_phonenumber client_phonenumber, z_GFPAPDU_0Y_phonenumber server_phonenumber, SDL_Integer server_boaid, z_GFPAPDU_06_binding_qos binding_characteristics);
+z_GFPAPDU_07_connect_message yMake_z_GFPAPDU_07_connect_message(
+    z_GFPAPDU_0Y_phonenumber client_phonenumber, z_GFPAPDU_0Y_phonenumber server_phonenumber,
+    SDL_Integer server_boaid, z_GFPAPDU_06_binding_qos binding_characteristics);
 YCHOICE_DECL(z_GFPAPDU_08_operationop)
 YCHOICE_MAKE_DECL(z_GFPAPDU_08_operationop, localvalue, SDL_Integer)
 YCHOICE_MAKE_DECL(z_GFPAPDU_08_operationop, globalvalue, SDL_Boolean)
@@ -261,13 +271,19 @@ YCHOICE_MAKE_DECL(z_GFPAPDU_0A_apdu, returnerrorapdu, z_GFPAPDU_0E_returnerrorap
 YCHOICE_MAKE_DECL(z_GFPAPDU_0A_apdu, rejectapdu, z_GFPAPDU_0H_rejectapdu)
 YENUM_DECL(z_GFPAPDU_0R_apdupresent)
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0B_invokeapdu)
-z_GFPAPDU_0B_invokeapdu yMake_z_GFPAPDU_0B_invokeapdu(z_GFPAPDU_0Z_invokeidtype invokeID, z_GFPAPDU_08_operationop operationOp, z_GFPAPDU_10_argument argument);
+z_GFPAPDU_0B_invokeapdu yMake_z_GFPAPDU_0B_invokeapdu(z_GFPAPDU_0Z_invokeidtype invokeID,
+                                                      z_GFPAPDU_08_operationop operationOp,
+                                                      z_GFPAPDU_10_argument argument);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0C_resultseq)
-z_GFPAPDU_0C_resultseq yMake_z_GFPAPDU_0C_resultseq(z_GFPAPDU_08_operationop operationOp, z_GFPAPDU_11_result result);
+z_GFPAPDU_0C_resultseq yMake_z_GFPAPDU_0C_resultseq(z_GFPAPDU_08_operationop operationOp,
+                                                    z_GFPAPDU_11_result result);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0D_returnresultapdu)
-z_GFPAPDU_0D_returnresultapdu yMake_z_GFPAPDU_0D_returnresultapdu(z_GFPAPDU_0Z_invokeidtype invokeID);
+z_GFPAPDU_0D_returnresultapdu
+yMake_z_GFPAPDU_0D_returnresultapdu(z_GFPAPDU_0Z_invokeidtype invokeID);
 YSTRUCT_DECL(z_GFPAPDU_0E_returnerrorapdu)
-z_GFPAPDU_0E_returnerrorapdu yMake_z_GFPAPDU_0E_returnerrorapdu(z_GFPAPDU_0Z_invokeidtype invokeID, z_GFPAPDU_09_errorop errorOp, z_GFPAPDU_12_parameter parameter);
+z_GFPAPDU_0E_returnerrorapdu yMake_z_GFPAPDU_0E_returnerrorapdu(z_GFPAPDU_0Z_invokeidtype invokeID,
+                                                                z_GFPAPDU_09_errorop errorOp,
+                                                                z_GFPAPDU_12_parameter parameter);
 YCHOICE_DECL(z_GFPAPDU_0F_invokechoice)
 YCHOICE_MAKE_DECL(z_GFPAPDU_0F_invokechoice, invokeid, z_GFPAPDU_0Z_invokeidtype)
 YCHOICE_MAKE_DECL(z_GFPAPDU_0F_invokechoice, nullid, SDL_Null)
@@ -279,14 +295,17 @@ YCHOICE_MAKE_DECL(z_GFPAPDU_0G_problemchoice, returnresult, z_GFPAPDU_15_returnr
 YCHOICE_MAKE_DECL(z_GFPAPDU_0G_problemchoice, returnerror, z_GFPAPDU_16_returnerrorproblem)
 YENUM_DECL(z_GFPAPDU_0T_problemchoicepresent)
 YSTRUCT_DECL(z_GFPAPDU_0H_rejectapdu)
-z_GFPAPDU_0H_rejectapdu yMake_z_GFPAPDU_0H_rejectapdu(z_GFPAPDU_0F_invokechoice invokeID, z_GFPAPDU_0G_problemchoice problem);
+z_GFPAPDU_0H_rejectapdu yMake_z_GFPAPDU_0H_rejectapdu(z_GFPAPDU_0F_invokechoice invokeID,
+                                                      z_GFPAPDU_0G_problemchoice problem);
 YSTRUCT_DECL(z_GFPAPDU_0I_incompleteapduinfo)
 z_GFPAPDU_0I_incompleteapduinfo yMake_z_GFPAPDU_0I_incompleteapduinfo();
 YCHOICE_DECL(z_GFPAPDU_0J_incompleteapdu)
 YCHOICE_MAKE_DECL(z_GFPAPDU_0J_incompleteapdu, incompleteinvoke, z_GFPAPDU_0I_incompleteapduinfo)
 YCHOICE_MAKE_DECL(z_GFPAPDU_0J_incompleteapdu, incompletereject, z_GFPAPDU_0I_incompleteapduinfo)
-YCHOICE_MAKE_DECL(z_GFPAPDU_0J_incompleteapdu, incompletereturnresult, z_GFPAPDU_0I_incompleteapduinfo)
-YCHOICE_MAKE_DECL(z_GFPAPDU_0J_incompleteapdu, incompletereturnerror, z_GFPAPDU_0I_incompleteapduinfo)
+YCHOICE_MAKE_DECL(z_GFPAPDU_0J_incompleteapdu, incompletereturnresult,
+                  z_GFPAPDU_0I_incompleteapduinfo)
+YCHOICE_MAKE_DECL(z_GFPAPDU_0J_incompleteapdu, incompletereturnerror,
+                  z_GFPAPDU_0I_incompleteapduinfo)
 YCHOICE_MAKE_DECL(z_GFPAPDU_0J_incompleteapdu, nullapdu, SDL_Null)
 YENUM_DECL(z_GFPAPDU_0U_incompleteapdupresent)
 YCHOICE_OWNING_DECL(z_GFPAPDU_0K_partialapdu)
@@ -296,9 +315,11 @@ YENUM_DECL(z_GFPAPDU_0V_partialapdupresent)
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0L_gfpinvokemessage)
 z_GFPAPDU_0L_gfpinvokemessage yMake_z_GFPAPDU_0L_gfpinvokemessage(z_GFPAPDU_0B_invokeapdu invoke);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0M_gfpresultmessage)
-z_GFPAPDU_0M_gfpresultmessage yMake_z_GFPAPDU_0M_gfpresultmessage(z_GFPAPDU_0D_returnresultapdu result);
+z_GFPAPDU_0M_gfpresultmessage
+yMake_z_GFPAPDU_0M_gfpresultmessage(z_GFPAPDU_0D_returnresultapdu result);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0N_gfperrormessage)
-z_GFPAPDU_0N_gfperrormessage yMake_z_GFPAPDU_0N_gfperrormessage(z_GFPAPDU_0E_returnerrorapdu errorVal);
+z_GFPAPDU_0N_gfperrormessage
+yMake_z_GFPAPDU_0N_gfperrormessage(z_GFPAPDU_0E_returnerrorapdu errorVal);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0O_gfprejectmessage)
 z_GFPAPDU_0O_gfprejectmessage yMake_z_GFPAPDU_0O_gfprejectmessage(z_GFPAPDU_0H_rejectapdu reject);
 extern xSortIdStruct ySrtR_z_GFPAPDU_0W_timeoutvalue;

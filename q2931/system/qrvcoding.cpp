@@ -29,6 +29,15 @@ z_QRVCoding_0_apducoding *yDef_z_QRVCoding_0_apducoding(z_QRVCoding_0_apducoding
 // result. A restart address outside the body's symbols returns at once.
 // Both symbols refer to the line of the body's symbol table.
 
+// The end of an operator body: unlike the shared layer's YPRD_END, an
+// unknown restart address is no fault here but returns at once.
+#define YOPERATOR_END                                                                              \
+  default:                                                                                         \
+    return 0;                                                                                      \
+    }                                                                                              \
+  yl_suspend:                                                                                      \
+    return 1;
+
 static const xSymbolRefEntry yRefDecode[] = {{0, __LINE__}, {23, __LINE__}};
 YPRD_FUNCTION(z_QRVCoding_05_partialapdudecode) {
   YPRD_BEGIN(yVDef_z_QRVCoding_05_partialapdudecode)
@@ -37,11 +46,7 @@ YPRD_FUNCTION(z_QRVCoding_05_partialapdudecode) {
   XSYMBOL(1)
   yAss_z_GFPAPDU_0K_partialapdu(yPrdVarP->Result, yPrdVarP->part, 0);
   XRETURN;
-default:
-  return 0;
-}
-yl_suspend:
-return 1;
+  YOPERATOR_END
 }
 
 static const xSymbolRefEntry yRefEncode[] = {{0, __LINE__}, {23, __LINE__}};
@@ -51,18 +56,16 @@ YPRD_FUNCTION(z_QRVCoding_06_apduencode) {
   XSYMBOL(1)
   xAss_SDL_Bit_String(yPrdVarP->Result, z_AppQ2931ss_2W_emptygfpdata, 0);
   XRETURN;
-default:
-  return 0;
-}
-yl_suspend:
-return 1;
+  YOPERATOR_END
 }
 
 const char *yRef_z_QRVCoding_05_partialapdudecode(int Symbol, int *Kind) {
-  return xTextSymbolRef(__FILE__, yRefDecode, static_cast<int>(std::size(yRefDecode)), Symbol, Kind);
+  return xTextSymbolRef(__FILE__, yRefDecode, static_cast<int>(std::size(yRefDecode)), Symbol,
+                        Kind);
 }
 const char *yRef_z_QRVCoding_06_apduencode(int Symbol, int *Kind) {
-  return xTextSymbolRef(__FILE__, yRefEncode, static_cast<int>(std::size(yRefEncode)), Symbol, Kind);
+  return xTextSymbolRef(__FILE__, yRefEncode, static_cast<int>(std::size(yRefEncode)), Symbol,
+                        Kind);
 }
 
 // ---------------------------------------------------------------------------
@@ -90,10 +93,10 @@ xPrdIdStruct yPrdR_z_QRVCoding_06_apduencode = {
     .MaxSymbolNumber = 1,
     .CoverageArray = yCov_z_QRVCoding_06_apduencode};
 
-#define YOPERAND(Prd, Frame, Class, Text, Sort, Field, Address)                                   \
-  xVarIdStruct {                                                                               \
+#define YOPERAND(Prd, Frame, Class, Text, Sort, Field, Address)                                    \
+  xVarIdStruct {                                                                                   \
     .Id = {.EC = Class, .Parent = &Prd.Id, .Name = Text}, .TypeNode = &(Sort),                     \
-    .Offset = offsetof(Frame, Field), .IsAddress = Address                                     \
+    .Offset = offsetof(Frame, Field), .IsAddress = Address                                         \
   }
 static xVarIdStruct yVarR_z_QRVCoding_05[] = {
     YOPERAND(yPrdR_z_QRVCoding_05_partialapdudecode, yVDef_z_QRVCoding_05_partialapdudecode,
@@ -112,14 +115,17 @@ static xVarIdStruct yVarR_z_QRVCoding_06[] = {
 
 void yInit_qrvcoding() {
   static int32_t Done = 0;
-  if (Done) return;
+  if (Done)
+    return;
   Done = 1;
   xInsertIdNode(&yPacR_QRVCoding.Id);
   yInit_appq2931ss();
   yInit_gfpapdu();
   xInsertIdNode(&ySrtR_z_QRVCoding_0_apducoding.Id);
   xInsertIdNode(&yPrdR_z_QRVCoding_05_partialapdudecode.Id);
-  for (xVarIdStruct &V : yVarR_z_QRVCoding_05) xInsertIdNode(&V.Id);
+  for (xVarIdStruct &V : yVarR_z_QRVCoding_05)
+    xInsertIdNode(&V.Id);
   xInsertIdNode(&yPrdR_z_QRVCoding_06_apduencode.Id);
-  for (xVarIdStruct &V : yVarR_z_QRVCoding_06) xInsertIdNode(&V.Id);
+  for (xVarIdStruct &V : yVarR_z_QRVCoding_06)
+    xInsertIdNode(&V.Id);
 }

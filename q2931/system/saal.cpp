@@ -3,8 +3,9 @@
 
 #include <iterator>
 
-xPackageIdStruct yPacR_SAAL = {.Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "SAAL"},
-                                  .ModuleName = "SAAL"};
+xPackageIdStruct yPacR_SAAL = {
+    .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "SAAL"},
+    .ModuleName = "SAAL"};
 #define YPACKAGE yPacR_SAAL
 
 // ---------------------------------------------------------------------------
@@ -19,9 +20,11 @@ static xVarIdStruct yComp_z_SAAL_0_pcocont[] = {
 YCOMPOSITE(z_SAAL_0_pcocont, "PCOCont", xStruct, yFree_z_SAAL_0_pcocont)
 #undef YT
 
-YSYNTYPE(z_SAAL_1_pconame, "PCOName", xSrtR_SDL_Charstring, xSrtR_SDL_Charstring, xFreeValue_SDL_Charstring, 0, 0)
+YSYNTYPE(z_SAAL_1_pconame, "PCOName", xSrtR_SDL_Charstring, xSrtR_SDL_Charstring,
+         xFreeValue_SDL_Charstring, 0, 0)
 
-YSYNTYPE(z_SAAL_2_pducontents, "PDUContents", xSrtR_SDL_Charstring, xSrtR_SDL_Charstring, xFreeValue_SDL_Charstring, 0, 0)
+YSYNTYPE(z_SAAL_2_pducontents, "PDUContents", xSrtR_SDL_Charstring, xSrtR_SDL_Charstring,
+         xFreeValue_SDL_Charstring, 0, 0)
 
 // ---------------------------------------------------------------------------
 // Named operators.
@@ -42,9 +45,9 @@ static const xSortIdNode ySorts[] = {
 
 void yInit_saal() {
   static int32_t Done = 0;
-  if (Done) return;
+  if (Done)
+    return;
   Done = 1;
   xInsertIdNode(&yPacR_SAAL.Id);
   xInsertSortTrees(ySorts, std::size(ySorts));
 }
-

@@ -3,7 +3,8 @@
 
 #include <iterator>
 
-xPackageIdStruct yPacR_SAALInterface = {.Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "SAALInterface"}};
+xPackageIdStruct yPacR_SAALInterface = {
+    .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "SAALInterface"}};
 #define YPACKAGE yPacR_SAALInterface
 
 YSIGNAL1(z_SAALInterface_0_aal_est_rq, "AAL_EST_RQ", ySrtR_z_SAAL_1_pconame)
@@ -26,7 +27,8 @@ static const xSignalEntry ySignals[] = {
 
 void yInit_saalinterface() {
   static int32_t Done = 0;
-  if (Done) return;
+  if (Done)
+    return;
   Done = 1;
   xInsertIdNode(&yPacR_SAALInterface.Id);
   yInit_q2931ssinterface();

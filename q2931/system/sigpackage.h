@@ -32,24 +32,23 @@ void xInsertSignals(const xSignalEntry *Signals, size_t Count);
 
 // Signal descriptors of the package YPACKAGE. A parameterless signal uses
 // the kernel's shared free list; one with parameters has its own.
-#define YSIGNAL0(Stem, Text)                                                                   \
-  xSignalIdStruct ySigR_##Stem = {                                                             \
-      .Id = {.EC = xSignalEC, .Parent = &YPACKAGE.Id, .Name = Text},                           \
-      .SigSize = sizeof(xSignalStruct)};
-#define YSIGNAL_PARAMETER(Stem, Sort, N)                                                       \
-  xVarIdStruct {                                                                               \
-    .Id = {.EC = xSignalParameterEC, .Parent = &ySigR_##Stem.Id, .Name = " "},                 \
-    .TypeNode = &(Sort), .Offset = offsetof(yPDef_##Stem, Param##N)                            \
+#define YSIGNAL0(Stem, Text)                                                                       \
+  xSignalIdStruct ySigR_##Stem = {.Id = {.EC = xSignalEC, .Parent = &YPACKAGE.Id, .Name = Text},   \
+                                  .SigSize = sizeof(xSignalStruct)};
+#define YSIGNAL_PARAMETER(Stem, Sort, N)                                                           \
+  xVarIdStruct {                                                                                   \
+    .Id = {.EC = xSignalParameterEC, .Parent = &ySigR_##Stem.Id, .Name = " "},                     \
+    .TypeNode = &(Sort), .Offset = offsetof(yPDef_##Stem, Param##N)                                \
   }
-#define YSIGNAL_HEAD(Stem, Text)                                                               \
-  static xSignalNode yAvail_##Stem = nullptr;                                                  \
-  xSignalIdStruct ySigR_##Stem = {.Id = {.EC = xSignalEC, .Parent = &YPACKAGE.Id, .Name = Text}, \
-                                  .SigSize = sizeof(yPDef_##Stem),                             \
+#define YSIGNAL_HEAD(Stem, Text)                                                                   \
+  static xSignalNode yAvail_##Stem = nullptr;                                                      \
+  xSignalIdStruct ySigR_##Stem = {.Id = {.EC = xSignalEC, .Parent = &YPACKAGE.Id, .Name = Text},   \
+                                  .SigSize = sizeof(yPDef_##Stem),                                 \
                                   .AvailSignalList = &yAvail_##Stem};
-#define YSIGNAL1(Stem, Text, Sort1)                                                            \
-  YSIGNAL_HEAD(Stem, Text)                                                                     \
+#define YSIGNAL1(Stem, Text, Sort1)                                                                \
+  YSIGNAL_HEAD(Stem, Text)                                                                         \
   static xVarIdStruct yParR_##Stem[] = {YSIGNAL_PARAMETER(Stem, Sort1, 1)};
-#define YSIGNAL2(Stem, Text, Sort1, Sort2)                                                     \
-  YSIGNAL_HEAD(Stem, Text)                                                                     \
-  static xVarIdStruct yParR_##Stem[] = {YSIGNAL_PARAMETER(Stem, Sort1, 1),                     \
+#define YSIGNAL2(Stem, Text, Sort1, Sort2)                                                         \
+  YSIGNAL_HEAD(Stem, Text)                                                                         \
+  static xVarIdStruct yParR_##Stem[] = {YSIGNAL_PARAMETER(Stem, Sort1, 1),                         \
                                         YSIGNAL_PARAMETER(Stem, Sort2, 2)};

@@ -438,7 +438,8 @@ struct z_AppQ2931ss_0W_broadbandlowlayerinformation {
   z_AppQ2931ss_0V_userinformationlayer3protocol userInformationLayer3Protocol;
   SDL_Boolean userInformationLayer3ProtocolPresent;
 };
-YSTRING_TYPES(z_AppQ2931ss_0X_broadbandlowlayerinformations, z_AppQ2931ss_0W_broadbandlowlayerinformation)
+YSTRING_TYPES(z_AppQ2931ss_0X_broadbandlowlayerinformations,
+              z_AppQ2931ss_0W_broadbandlowlayerinformation)
 struct z_AppQ2931ss_11_partynumbercontents {
   z_AppQ2931ss_21_partynumbercontentspresent Present;
   union {
@@ -586,64 +587,89 @@ struct z_AppQ2931ss_1W_location {
 
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_00_messagetype, 000W, 000X, 000Y, 000Z, 0010)
 YSTRUCT_DECL(z_AppQ2931ss_01_callreference)
-z_AppQ2931ss_01_callreference yMake_z_AppQ2931ss_01_callreference(z_AppQ2931ss_22_flag cRFlag, z_AppQ2931ss_23_crvalue cRValue);
+z_AppQ2931ss_01_callreference yMake_z_AppQ2931ss_01_callreference(z_AppQ2931ss_22_flag cRFlag,
+                                                                  z_AppQ2931ss_23_crvalue cRValue);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_02_aal1subtype, 02H, 02I, 02J, 02K, 02L)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_03_cbrrate, 03O, 03P, 03Q, 03R, 03S)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_04_scfrmethod, 04F, 04G, 04H, 04I, 04J)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_05_ecmethod, 05F, 05G, 05H, 05I, 05J)
 YSTRUCT_DECL(z_AppQ2931ss_06_aaltype1parametervalues)
-z_AppQ2931ss_06_aaltype1parametervalues yMake_z_AppQ2931ss_06_aaltype1parametervalues(z_AppQ2931ss_02_aal1subtype aAL1Subtype, z_AppQ2931ss_03_cbrrate cBRRate);
+z_AppQ2931ss_06_aaltype1parametervalues
+yMake_z_AppQ2931ss_06_aaltype1parametervalues(z_AppQ2931ss_02_aal1subtype aAL1Subtype,
+                                              z_AppQ2931ss_03_cbrrate cBRRate);
 YSTRUCT_DECL(z_AppQ2931ss_07_midrange)
-z_AppQ2931ss_07_midrange yMake_z_AppQ2931ss_07_midrange(z_AppQ2931ss_29_midrangevalue lowestMIDRange, z_AppQ2931ss_29_midrangevalue highestMIDRange);
+z_AppQ2931ss_07_midrange
+yMake_z_AppQ2931ss_07_midrange(z_AppQ2931ss_29_midrangevalue lowestMIDRange,
+                               z_AppQ2931ss_29_midrangevalue highestMIDRange);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_08_sscstype, 08G, 08H, 08I, 08J, 08K)
 YSTRUCT_DECL(z_AppQ2931ss_09_aaltype34parametervalues)
 z_AppQ2931ss_09_aaltype34parametervalues yMake_z_AppQ2931ss_09_aaltype34parametervalues();
 YSTRUCT_DECL(z_AppQ2931ss_0A_aaltype5parametervalues)
 z_AppQ2931ss_0A_aaltype5parametervalues yMake_z_AppQ2931ss_0A_aaltype5parametervalues();
 YCHOICE_OWNING_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltypevoiceparametervalues, z_AppQ2931ss_2B_aaltypevoiceparametervalues)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltype1parametervalues, z_AppQ2931ss_06_aaltype1parametervalues)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltype2parametervalues, z_AppQ2931ss_2C_aaltype2parametervalues)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltype34parametervalues, z_AppQ2931ss_09_aaltype34parametervalues)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltype5parametervalues, z_AppQ2931ss_0A_aaltype5parametervalues)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltypeuserdefinedparametervalues, z_AppQ2931ss_2A_aaltypeuserdefinedparametervalues)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltypevoiceparametervalues,
+                  z_AppQ2931ss_2B_aaltypevoiceparametervalues)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltype1parametervalues,
+                  z_AppQ2931ss_06_aaltype1parametervalues)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltype2parametervalues,
+                  z_AppQ2931ss_2C_aaltype2parametervalues)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltype34parametervalues,
+                  z_AppQ2931ss_09_aaltype34parametervalues)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltype5parametervalues,
+                  z_AppQ2931ss_0A_aaltype5parametervalues)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltypeuserdefinedparametervalues,
+                  z_AppQ2931ss_2A_aaltypeuserdefinedparametervalues)
 YENUM_DECL(z_AppQ2931ss_1Y_atmadaptionlayerparameterspresent)
 YSTRUCT_DECL(z_AppQ2931ss_0C_atmtrafficdescriptor)
-z_AppQ2931ss_0C_atmtrafficdescriptor yMake_z_AppQ2931ss_0C_atmtrafficdescriptor(z_AppQ2931ss_2D_pcrvalue fwdPeakCellRateCLP01, z_AppQ2931ss_2D_pcrvalue bwdPeakCellRateCLP01);
+z_AppQ2931ss_0C_atmtrafficdescriptor
+yMake_z_AppQ2931ss_0C_atmtrafficdescriptor(z_AppQ2931ss_2D_pcrvalue fwdPeakCellRateCLP01,
+                                           z_AppQ2931ss_2D_pcrvalue bwdPeakCellRateCLP01);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0D_bearerclass, 0DF, 0DG, 0DH, 0DI, 0DJ)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0E_traffictype, 0EF, 0EG, 0EH, 0EI, 0EJ)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0F_timingrequirements, 0FF, 0FG, 0FH, 0FI, 0FJ)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0G_susceptibilitytoclipping, 0GE, 0GF, 0GG, 0GH, 0GI)
-YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0H_userplaneconnectionconfiguration, 0HE, 0HF, 0HG, 0HH, 0HI)
+YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0H_userplaneconnectionconfiguration, 0HE, 0HF, 0HG, 0HH,
+               0HI)
 YSTRUCT_DECL(z_AppQ2931ss_0I_broadbandbearercapability)
-z_AppQ2931ss_0I_broadbandbearercapability yMake_z_AppQ2931ss_0I_broadbandbearercapability(z_AppQ2931ss_0D_bearerclass bearerClass, z_AppQ2931ss_0G_susceptibilitytoclipping susceptibilityToClipping, z_AppQ2931ss_0H_userplaneconnectionconfiguration userPlaneConnectionConfiguration);
+z_AppQ2931ss_0I_broadbandbearercapability yMake_z_AppQ2931ss_0I_broadbandbearercapability(
+    z_AppQ2931ss_0D_bearerclass bearerClass,
+    z_AppQ2931ss_0G_susceptibilitytoclipping susceptibilityToClipping,
+    z_AppQ2931ss_0H_userplaneconnectionconfiguration userPlaneConnectionConfiguration);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0J_highlayerinformationtype, 0JG, 0JH, 0JI, 0JJ, 0JK)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_0K_broadbandhighlayerinformation)
-z_AppQ2931ss_0K_broadbandhighlayerinformation yMake_z_AppQ2931ss_0K_broadbandhighlayerinformation(z_AppQ2931ss_0J_highlayerinformationtype highLayerInformationType);
+z_AppQ2931ss_0K_broadbandhighlayerinformation yMake_z_AppQ2931ss_0K_broadbandhighlayerinformation(
+    z_AppQ2931ss_0J_highlayerinformationtype highLayerInformationType);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0L_uil2protocolid, 0LO, 0LP, 0LQ, 0LR, 0LS)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0M_uil2pmode, 0ME, 0MF, 0MG, 0MH, 0MI)
 YSTRUCT_DECL(z_AppQ2931ss_0N_standardizeduil2p)
-z_AppQ2931ss_0N_standardizeduil2p yMake_z_AppQ2931ss_0N_standardizeduil2p(z_AppQ2931ss_0L_uil2protocolid uIL2ProtocolId);
+z_AppQ2931ss_0N_standardizeduil2p
+yMake_z_AppQ2931ss_0N_standardizeduil2p(z_AppQ2931ss_0L_uil2protocolid uIL2ProtocolId);
 YSTRUCT_DECL(z_AppQ2931ss_0O_userspecifieduil2p)
 z_AppQ2931ss_0O_userspecifieduil2p yMake_z_AppQ2931ss_0O_userspecifieduil2p();
 YCHOICE_DECL(z_AppQ2931ss_0P_userinformationlayer2protocol)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0P_userinformationlayer2protocol, standardizeduil2p, z_AppQ2931ss_0N_standardizeduil2p)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0P_userinformationlayer2protocol, userspecifieduil2p, z_AppQ2931ss_0O_userspecifieduil2p)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0P_userinformationlayer2protocol, standardizeduil2p,
+                  z_AppQ2931ss_0N_standardizeduil2p)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0P_userinformationlayer2protocol, userspecifieduil2p,
+                  z_AppQ2931ss_0O_userspecifieduil2p)
 YENUM_DECL(z_AppQ2931ss_1Z_userinformationlayer2protocolpresent)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0Q_uil3protocolid, 0QI, 0QJ, 0QK, 0QL, 0QM)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0R_uil3pmode, 0RE, 0RF, 0RG, 0RH, 0RI)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0S_uil3pdefaultpacketsize, 0SL, 0SM, 0SN, 0SO, 0SP)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_0T_standardizeduil3p)
-z_AppQ2931ss_0T_standardizeduil3p yMake_z_AppQ2931ss_0T_standardizeduil3p(z_AppQ2931ss_0Q_uil3protocolid uIL3ProtocolId);
+z_AppQ2931ss_0T_standardizeduil3p
+yMake_z_AppQ2931ss_0T_standardizeduil3p(z_AppQ2931ss_0Q_uil3protocolid uIL3ProtocolId);
 YSTRUCT_DECL(z_AppQ2931ss_0U_userspecifieduil3p)
 z_AppQ2931ss_0U_userspecifieduil3p yMake_z_AppQ2931ss_0U_userspecifieduil3p();
 YCHOICE_OWNING_DECL(z_AppQ2931ss_0V_userinformationlayer3protocol)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0V_userinformationlayer3protocol, standardizeduil3p, z_AppQ2931ss_0T_standardizeduil3p)
-YCHOICE_MAKE_DECL(z_AppQ2931ss_0V_userinformationlayer3protocol, userspecifieduil3p, z_AppQ2931ss_0U_userspecifieduil3p)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0V_userinformationlayer3protocol, standardizeduil3p,
+                  z_AppQ2931ss_0T_standardizeduil3p)
+YCHOICE_MAKE_DECL(z_AppQ2931ss_0V_userinformationlayer3protocol, userspecifieduil3p,
+                  z_AppQ2931ss_0U_userspecifieduil3p)
 YENUM_DECL(z_AppQ2931ss_20_userinformationlayer3protocolpresent)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_0W_broadbandlowlayerinformation)
 z_AppQ2931ss_0W_broadbandlowlayerinformation yMake_z_AppQ2931ss_0W_broadbandlowlayerinformation();
-YSTRING_DECL(z_AppQ2931ss_0X_broadbandlowlayerinformations, z_AppQ2931ss_0W_broadbandlowlayerinformation)
+YSTRING_DECL(z_AppQ2931ss_0X_broadbandlowlayerinformations,
+             z_AppQ2931ss_0W_broadbandlowlayerinformation)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0Y_callstate, 0YR, 0YS, 0YT, 0YU, 0YV)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0Z_typeofnumber, 0ZI, 0ZJ, 0ZK, 0ZL, 0ZM)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_10_numberingplanidentification, 10F, 10G, 10H, 10I, 10J)
@@ -652,50 +678,83 @@ YCHOICE_MAKE_DECL(z_AppQ2931ss_11_partynumbercontents, numberdigits, SDL_IA5Stri
 YCHOICE_MAKE_DECL(z_AppQ2931ss_11_partynumbercontents, nsapaddressoctets, SDL_Octet_String)
 YENUM_DECL(z_AppQ2931ss_21_partynumbercontentspresent)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_12_calledpartynumber)
-z_AppQ2931ss_12_calledpartynumber yMake_z_AppQ2931ss_12_calledpartynumber(z_AppQ2931ss_0Z_typeofnumber typeOfNumber, z_AppQ2931ss_10_numberingplanidentification numberingPlanIdentification, z_AppQ2931ss_11_partynumbercontents contents);
+z_AppQ2931ss_12_calledpartynumber yMake_z_AppQ2931ss_12_calledpartynumber(
+    z_AppQ2931ss_0Z_typeofnumber typeOfNumber,
+    z_AppQ2931ss_10_numberingplanidentification numberingPlanIdentification,
+    z_AppQ2931ss_11_partynumbercontents contents);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_13_typeofsubaddress, 13F, 13G, 13H, 13I, 13J)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_14_calledpartysubaddress)
-z_AppQ2931ss_14_calledpartysubaddress yMake_z_AppQ2931ss_14_calledpartysubaddress(z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress, z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator, SDL_Octet_String subAddressInformation);
+z_AppQ2931ss_14_calledpartysubaddress
+yMake_z_AppQ2931ss_14_calledpartysubaddress(z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
+                                            z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator,
+                                            SDL_Octet_String subAddressInformation);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_15_presentationindicator, 15F, 15G, 15H, 15I, 15J)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_16_screeningindicator, 16G, 16H, 16I, 16J, 16K)
 YSTRUCT_DECL(z_AppQ2931ss_17_presentationscreening)
-z_AppQ2931ss_17_presentationscreening yMake_z_AppQ2931ss_17_presentationscreening(z_AppQ2931ss_15_presentationindicator presentationIndicator, z_AppQ2931ss_16_screeningindicator screeningIndicator);
+z_AppQ2931ss_17_presentationscreening yMake_z_AppQ2931ss_17_presentationscreening(
+    z_AppQ2931ss_15_presentationindicator presentationIndicator,
+    z_AppQ2931ss_16_screeningindicator screeningIndicator);
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_18_callingpartynumber)
-z_AppQ2931ss_18_callingpartynumber yMake_z_AppQ2931ss_18_callingpartynumber(z_AppQ2931ss_0Z_typeofnumber typeOfNumber, z_AppQ2931ss_10_numberingplanidentification numberingPlanIdentification, z_AppQ2931ss_11_partynumbercontents contents);
+z_AppQ2931ss_18_callingpartynumber yMake_z_AppQ2931ss_18_callingpartynumber(
+    z_AppQ2931ss_0Z_typeofnumber typeOfNumber,
+    z_AppQ2931ss_10_numberingplanidentification numberingPlanIdentification,
+    z_AppQ2931ss_11_partynumbercontents contents);
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_19_callingpartysubaddress)
-z_AppQ2931ss_19_callingpartysubaddress yMake_z_AppQ2931ss_19_callingpartysubaddress(z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress, z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator, SDL_Octet_String subAddressInformation);
+z_AppQ2931ss_19_callingpartysubaddress
+yMake_z_AppQ2931ss_19_callingpartysubaddress(z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
+                                             z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator,
+                                             SDL_Octet_String subAddressInformation);
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_1A_cause)
-z_AppQ2931ss_1A_cause yMake_z_AppQ2931ss_1A_cause(z_AppQ2931ss_2K_causelocation location, z_AppQ2931ss_2J_causevalue causeValue);
+z_AppQ2931ss_1A_cause yMake_z_AppQ2931ss_1A_cause(z_AppQ2931ss_2K_causelocation location,
+                                                  z_AppQ2931ss_2J_causevalue causeValue);
 YSTRING_DECL(z_AppQ2931ss_1B_causes, z_AppQ2931ss_1A_cause)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1C_vpassociatedsignalling, 1CE, 1CF, 1CG, 1CH, 1CI)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1D_vcichoice, 1DE, 1DF, 1DG, 1DH, 1DI)
 YSTRUCT_DECL(z_AppQ2931ss_1E_connectionidentifier)
-z_AppQ2931ss_1E_connectionidentifier yMake_z_AppQ2931ss_1E_connectionidentifier(z_AppQ2931ss_1C_vpassociatedsignalling vPAssociatedSignalling, z_AppQ2931ss_1D_vcichoice vCIChoice, z_AppQ2931ss_2L_vpcivalues vPCI, z_AppQ2931ss_2M_vcivalues vCI);
+z_AppQ2931ss_1E_connectionidentifier yMake_z_AppQ2931ss_1E_connectionidentifier(
+    z_AppQ2931ss_1C_vpassociatedsignalling vPAssociatedSignalling,
+    z_AppQ2931ss_1D_vcichoice vCIChoice, z_AppQ2931ss_2L_vpcivalues vPCI,
+    z_AppQ2931ss_2M_vcivalues vCI);
 YSTRUCT_DECL(z_AppQ2931ss_1F_endpointreference)
-z_AppQ2931ss_1F_endpointreference yMake_z_AppQ2931ss_1F_endpointreference(z_AppQ2931ss_22_flag eRFlag, z_AppQ2931ss_2N_ervalue eRValue);
+z_AppQ2931ss_1F_endpointreference
+yMake_z_AppQ2931ss_1F_endpointreference(z_AppQ2931ss_22_flag eRFlag,
+                                        z_AppQ2931ss_2N_ervalue eRValue);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1G_endpointstate, 1GK, 1GL, 1GM, 1GN, 1GO)
 YSTRUCT_DECL(z_AppQ2931ss_1H_endtoendtransitdelay)
-z_AppQ2931ss_1H_endtoendtransitdelay yMake_z_AppQ2931ss_1H_endtoendtransitdelay(z_AppQ2931ss_2O_cumulativetransitdelay cumulativeTransitDelay);
+z_AppQ2931ss_1H_endtoendtransitdelay yMake_z_AppQ2931ss_1H_endtoendtransitdelay(
+    z_AppQ2931ss_2O_cumulativetransitdelay cumulativeTransitDelay);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1I_shapingindicator, 1IE, 1IF, 1IG, 1IH, 1II)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1J_complianceindicator, 1JE, 1JF, 1JG, 1JH, 1JI)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1K_usernetworkfaultmgmtindicator, 1KE, 1KF, 1KG, 1KH, 1KI)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1L_oamf5flowindicator, 1LF, 1LG, 1LH, 1LI, 1LJ)
 YSTRUCT_DECL(z_AppQ2931ss_1M_oamtrafficdescriptor)
-z_AppQ2931ss_1M_oamtrafficdescriptor yMake_z_AppQ2931ss_1M_oamtrafficdescriptor(z_AppQ2931ss_1I_shapingindicator shapingIndicator, z_AppQ2931ss_1J_complianceindicator complianceIndicator, z_AppQ2931ss_1K_usernetworkfaultmgmtindicator userNetworkFaultMgmtIndicator, z_AppQ2931ss_1L_oamf5flowindicator fwdOAMF5FlowIndicator, z_AppQ2931ss_1L_oamf5flowindicator bwdOAMF5FlowIndicator);
+z_AppQ2931ss_1M_oamtrafficdescriptor yMake_z_AppQ2931ss_1M_oamtrafficdescriptor(
+    z_AppQ2931ss_1I_shapingindicator shapingIndicator,
+    z_AppQ2931ss_1J_complianceindicator complianceIndicator,
+    z_AppQ2931ss_1K_usernetworkfaultmgmtindicator userNetworkFaultMgmtIndicator,
+    z_AppQ2931ss_1L_oamf5flowindicator fwdOAMF5FlowIndicator,
+    z_AppQ2931ss_1L_oamf5flowindicator bwdOAMF5FlowIndicator);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1N_restartindicator, 1NF, 1NG, 1NH, 1NI, 1NJ)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1O_typeofnetwork, 1OF, 1OG, 1OH, 1OI, 1OJ)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1P_networkidentificationplan, 1PF, 1PG, 1PH, 1PI, 1PJ)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_1Q_transitnetworkselection)
-z_AppQ2931ss_1Q_transitnetworkselection yMake_z_AppQ2931ss_1Q_transitnetworkselection(z_AppQ2931ss_1O_typeofnetwork typeOfNetwork, z_AppQ2931ss_1P_networkidentificationplan networkIdentificationPlan, z_AppQ2931ss_2S_networkidentification networkIdentification);
+z_AppQ2931ss_1Q_transitnetworkselection yMake_z_AppQ2931ss_1Q_transitnetworkselection(
+    z_AppQ2931ss_1O_typeofnetwork typeOfNetwork,
+    z_AppQ2931ss_1P_networkidentificationplan networkIdentificationPlan,
+    z_AppQ2931ss_2S_networkidentification networkIdentification);
 YSTRING_DECL(z_AppQ2931ss_1R_transitnetworkselections, z_AppQ2931ss_1Q_transitnetworkselection)
 YSTRING_DECL(z_AppQ2931ss_1S_facilities, z_AppQ2931ss_2T_gfpdata)
 YSTRING_DECL(z_AppQ2931ss_1T_plainparameters, z_AppQ2931ss_2U_plainparameter)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_1U_informationelements)
 z_AppQ2931ss_1U_informationelements yMake_z_AppQ2931ss_1U_informationelements();
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_1V_q2931ssmessage)
-z_AppQ2931ss_1V_q2931ssmessage yMake_z_AppQ2931ss_1V_q2931ssmessage(z_AppQ2931ss_00_messagetype msgType, z_AppQ2931ss_01_callreference callReference, z_AppQ2931ss_1U_informationelements ies);
+z_AppQ2931ss_1V_q2931ssmessage
+yMake_z_AppQ2931ss_1V_q2931ssmessage(z_AppQ2931ss_00_messagetype msgType,
+                                     z_AppQ2931ss_01_callreference callReference,
+                                     z_AppQ2931ss_1U_informationelements ies);
 YSTRUCT_DECL(z_AppQ2931ss_1W_location)
-z_AppQ2931ss_1W_location yMake_z_AppQ2931ss_1W_location(z_AppQ2931ss_1X_locationside locside, z_AdmQ2931ss_3_trunknumber trunkNumber);
+z_AppQ2931ss_1W_location yMake_z_AppQ2931ss_1W_location(z_AppQ2931ss_1X_locationside locside,
+                                                        z_AdmQ2931ss_3_trunknumber trunkNumber);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1X_locationside, 1XJ, 1XK, 1XL, 1XM, 1XN)
 extern xSortIdStruct ySrtR_z_AppQ2931ss_22_flag;
 extern xSortIdStruct ySrtR_z_AppQ2931ss_23_crvalue;

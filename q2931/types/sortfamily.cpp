@@ -24,7 +24,9 @@ namespace {
 // Raw access.
 
 char *yAt(void *Base, size_t Offset) { return static_cast<char *>(Base) + Offset; }
-const char *yAt(const void *Base, size_t Offset) { return static_cast<const char *>(Base) + Offset; }
+const char *yAt(const void *Base, size_t Offset) {
+  return static_cast<const char *>(Base) + Offset;
+}
 
 void *yNext(const void *Node) {
   void *P;
@@ -48,7 +50,8 @@ public:
     std::memset(Small, 0, sizeof Small);
   }
   ~yScratch() {
-    if (Heap != nullptr) xFree(&Heap);
+    if (Heap != nullptr)
+      xFree(&Heap);
   }
   yScratch(const yScratch &) = delete;
   yScratch &operator=(const yScratch &) = delete;
@@ -71,7 +74,8 @@ void *yPopAvail(xSortIdNode S) {
   xSortFamily &F = yFam(S);
   void *Head;
   std::memcpy(&Head, F.AvailCell, sizeof Head);
-  if (Head == nullptr) return xAlloc(F.NodeSize);
+  if (Head == nullptr)
+    return xAlloc(F.NodeSize);
   void *Next = yNext(Head);
   std::memcpy(F.AvailCell, &Next, sizeof Next);
   std::memset(Head, 0, F.NodeSize);
@@ -91,13 +95,16 @@ void yPushChain(xSortIdNode S, void *First, void *Last) {
 // onto the sort's free list.
 void yReleaseChain(xSortIdNode S, void *First, xSortIdNode ItemSort, size_t Offset,
                    xSortIdNode Sort2 = nullptr, size_t Offset2 = 0) {
-  if (First == nullptr) return;
+  if (First == nullptr)
+    return;
   bool Owns = xOwnsStorage(ItemSort);
   bool Owns2 = Sort2 != nullptr && xOwnsStorage(Sort2);
   void *Last = First;
   for (void *N = First; N != nullptr; N = yNext(N)) {
-    if (Owns2) xFreeValue(Sort2, yAt(N, Offset2));
-    if (Owns) xFreeValue(ItemSort, yAt(N, Offset));
+    if (Owns2)
+      xFreeValue(Sort2, yAt(N, Offset2));
+    if (Owns)
+      xFreeValue(ItemSort, yAt(N, Offset));
     Last = N;
   }
   yPushChain(S, First, Last);
@@ -107,7 +114,9 @@ void yReleaseChain(xSortIdNode S, void *First, xSortIdNode ItemSort, size_t Offs
 // Predefined sorts by their root descriptor.
 
 bool yIsCharstring(xSortIdNode R) { return R == &xSrtR_SDL_Charstring; }
-bool yIsBitString(xSortIdNode R) { return R == &xSrtR_SDL_Bit_String || R == &xSrtR_SDL_Octet_String; }
+bool yIsBitString(xSortIdNode R) {
+  return R == &xSrtR_SDL_Bit_String || R == &xSrtR_SDL_Octet_String;
+}
 
 // Marks what a value read into fresh storage owns as held, as an assignment
 // into a node or variable would: a text's marker, an octet string's or
@@ -143,7 +152,8 @@ void yHoldValue(xSortIdNode Sort, void *Value) {
   if (yIsCharstring(S)) {
     SDL_Charstring C;
     std::memcpy(&C, Value, sizeof C);
-    if (C != nullptr && C[0] == 'T') C[0] = 'V';
+    if (C != nullptr && C[0] == 'T')
+      C[0] = 'V';
   } else if (yIsBitString(S)) {
     ySetWord(yAt(Value, offsetof(SDL_Bit_String, IsAssigned)), 1);
   } else if (S == &xSrtR_SDL_Object_Identifier) {
@@ -196,8 +206,10 @@ void yReleaseString(xSortIdNode S, xListValue *V) {
 // with nodes, and a shared chain only once.
 void yReleaseTemporaries(xSortIdNode S, xListValue A, xListValue B,
                          void (*Release)(xSortIdNode, xListValue *)) {
-  if (yTemporary(A) && A.First != nullptr) Release(S, &A);
-  if (yTemporary(B) && B.First != nullptr && B.First != A.First) Release(S, &B);
+  if (yTemporary(A) && A.First != nullptr)
+    Release(S, &A);
+  if (yTemporary(B) && B.First != nullptr && B.First != A.First)
+    Release(S, &B);
 }
 
 // Hands out the element of Node of the string V: a held string's element
@@ -215,7 +227,8 @@ void yHandOut(xSortIdNode S, xListValue V, void *Node, void *Result) {
 
 void *yNodeAt(void *First, int32_t Index) {
   void *N = First;
-  for (int32_t I = 1; I < Index && N != nullptr; ++I) N = yNext(N);
+  for (int32_t I = 1; I < Index && N != nullptr; ++I)
+    N = yNext(N);
   return N;
 }
 
@@ -240,14 +253,17 @@ int32_t yCheckIndex(const char *OpText, int32_t Length, int32_t Index) {
 // Bags.
 
 int32_t yCount(xSortIdNode S, const void *Node) { return yWord(yAt(Node, yFam(S).CountOffset)); }
-void ySetCount(xSortIdNode S, void *Node, int32_t C) { ySetWord(yAt(Node, yFam(S).CountOffset), C); }
+void ySetCount(xSortIdNode S, void *Node, int32_t C) {
+  ySetWord(yAt(Node, yFam(S).CountOffset), C);
+}
 
 void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Previous = nullptr) {
   xSortIdNode I = yElemSort(S);
   void *Prev = nullptr;
   for (void *N = B.First; N != nullptr; Prev = N, N = yNext(N)) {
     if (xEqValue(I, yData(S, N), const_cast<void *>(Item))) {
-      if (Previous != nullptr) *Previous = Prev;
+      if (Previous != nullptr)
+        *Previous = Prev;
       return N;
     }
   }
@@ -288,7 +304,8 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index, void **Previou
   void *Prev = nullptr;
   for (void *E = yHeadAt(A).First; E != nullptr; Prev = E, E = yNext(E)) {
     if (xEqValue(S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
-      if (Previous != nullptr) *Previous = Prev;
+      if (Previous != nullptr)
+        *Previous = Prev;
       return E;
     }
   }
@@ -333,7 +350,8 @@ bool yFull(const char *Buffer) { return std::strlen(Buffer) >= xMaxValueText; }
 bool yOptionalToken(int Wanted) {
   char Token[xTokenBufferSize];
   int T = xScanToken(Token);
-  if (T == Wanted) return true;
+  if (T == Wanted)
+    return true;
   xUngetToken(T, Token);
   return false;
 }
@@ -344,7 +362,8 @@ bool yOptionalToken(int Wanted) {
 bool yOpening(int Open1, int Open2) {
   char Token[xTokenBufferSize];
   int T = xScanToken(Token);
-  if (T == Open1 || T == Open2) return true;
+  if (T == Open1 || T == Open2)
+    return true;
   if (T == xxQuestionMark || T == xxEoln) {
     xUngetToken(T, Token);
     return true;
@@ -526,7 +545,8 @@ SDL_Boolean xEqValue(xSortIdNode Sort, void *A, void *B) {
 }
 
 void xFreeValue(xSortIdNode Sort, void *Value) {
-  if (Sort->FreeFunc != nullptr) Sort->FreeFunc(Value);
+  if (Sort->FreeFunc != nullptr)
+    Sort->FreeFunc(Value);
 }
 
 // ---------------------------------------------------------------------------
@@ -541,10 +561,12 @@ SDL_Integer yAnswer(const xSortFamily &F, xEnumOp Op, int32_t K) {
   int32_t N = F.LiteralCount;
   switch (Op) {
   case xOpSucc:
-    if (K < N - 1) return K + 1;
+    if (K < N - 1)
+      return K + 1;
     return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
   case xOpPred:
-    if (K > 0) return K - 1;
+    if (K > 0)
+      return K - 1;
     return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
   case xOpNum:
     return F.Numbers[K];
@@ -563,7 +585,8 @@ int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp O
   int32_t RA = Frame->RestartAddress;
   if (RA == 0) {
     xGRSetSymbol(0);
-    if (xBreakBefore(VarP, Fam.File, Fam.Line, 1, 1)) return 1;
+    if (xBreakBefore(VarP, Fam.File, Fam.Line, 1, 1))
+      return 1;
     RA = 1;
   } else if (RA == 1 || (Op >= xOpSucc && RA >= 2 && RA <= N + 1)) {
     xGRSetSymbol(RA);
@@ -585,7 +608,8 @@ int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp O
       return 1;
     }
     int32_t K = F->Decision;
-    if (xBreakBefore(VarP, Fam.File, Fam.Line, K + 2, 1)) return 1;
+    if (xBreakBefore(VarP, Fam.File, Fam.Line, K + 2, 1))
+      return 1;
     Result = yAnswer(Fam, Op, K);
   }
   *F->Result = Result;
@@ -631,14 +655,18 @@ SDL_Boolean xStructEq(xSortIdNode Sort, void *A, void *B) {
   const xSortFamily &F = *Sort->Family;
   for (int32_t I = 0; I < F.ComponentCount; ++I) {
     const xVarIdStruct &C = F.Components[I];
-    if (yIsFlag(C)) continue;
+    if (yIsFlag(C))
+      continue;
     if (yIsOptional(F, I)) {
       const size_t Flag = F.Components[I + 1].Offset;
       const int32_t PA = yWord(yAt(A, Flag));
-      if (PA != yWord(yAt(B, Flag))) return SDL_False;
-      if (!PA) continue;
+      if (PA != yWord(yAt(B, Flag)))
+        return SDL_False;
+      if (!PA)
+        continue;
     }
-    if (!xEqValue(C.TypeNode, yAt(A, C.Offset), yAt(B, C.Offset))) return SDL_False;
+    if (!xEqValue(C.TypeNode, yAt(A, C.Offset), yAt(B, C.Offset)))
+      return SDL_False;
   }
   return SDL_True;
 }
@@ -658,7 +686,8 @@ void xStructFree(xSortIdNode Sort, void *Value) {
   const xSortFamily &F = *Sort->Family;
   for (int32_t I = 0; I < F.ComponentCount; ++I) {
     const xVarIdStruct &C = F.Components[I];
-    if (!yIsFlag(C)) xFreeValue(C.TypeNode, yAt(Value, C.Offset));
+    if (!yIsFlag(C))
+      xFreeValue(C.TypeNode, yAt(Value, C.Offset));
   }
 }
 
@@ -667,7 +696,8 @@ void xStructMake(xSortIdNode Sort, void *Value, const void *const *Args, int Cou
   int K = 0;
   for (int32_t I = 0; I < F.ComponentCount && K < Count; ++I) {
     const xVarIdStruct &C = F.Components[I];
-    if (yIsFlag(C) || yIsOptional(F, I)) continue;
+    if (yIsFlag(C) || yIsOptional(F, I))
+      continue;
     if (xOwnsStorage(C.TypeNode))
       xAssValue(C.TypeNode, yAt(Value, C.Offset), Args[K], 1);
     else
@@ -682,14 +712,16 @@ void xStructMake(xSortIdNode Sort, void *Value, const void *const *Args, int Cou
 namespace {
 const xVarIdStruct *yAlternative(const xSortFamily &F, const void *Value) {
   int32_t Tag = yWord(yAt(Value, F.Components[0].Offset));
-  if (Tag < 0 || Tag + 1 >= F.ComponentCount) return nullptr;
+  if (Tag < 0 || Tag + 1 >= F.ComponentCount)
+    return nullptr;
   return &F.Components[Tag + 1];
 }
 } // namespace
 
 void xChoiceFree(xSortIdNode Sort, void *Value) {
   const xVarIdStruct *Alt = yAlternative(*Sort->Family, Value);
-  if (Alt != nullptr) xFreeValue(Alt->TypeNode, yAt(Value, Alt->Offset));
+  if (Alt != nullptr)
+    xFreeValue(Alt->TypeNode, yAt(Value, Alt->Offset));
   std::memset(Value, 0, Sort->SortSize);
 }
 
@@ -699,15 +731,18 @@ void xChoiceDef(xSortIdNode Sort, void *Value) {
   else
     std::memset(Value, 0, Sort->SortSize);
   const xSortFamily &F = *Sort->Family;
-  if (F.ComponentCount > 1) xDefValue(F.Components[1].TypeNode, yAt(Value, F.Components[1].Offset));
+  if (F.ComponentCount > 1)
+    xDefValue(F.Components[1].TypeNode, yAt(Value, F.Components[1].Offset));
 }
 
 SDL_Boolean xChoiceEq(xSortIdNode Sort, void *A, void *B) {
   const xSortFamily &F = *Sort->Family;
   const size_t TagAt = F.Components[0].Offset;
-  if (yWord(yAt(A, TagAt)) != yWord(yAt(B, TagAt))) return SDL_False;
+  if (yWord(yAt(A, TagAt)) != yWord(yAt(B, TagAt)))
+    return SDL_False;
   const xVarIdStruct *Alt = yAlternative(F, A);
-  if (Alt == nullptr) return SDL_True;
+  if (Alt == nullptr)
+    return SDL_True;
   return xEqValue(Alt->TypeNode, yAt(A, Alt->Offset), yAt(B, Alt->Offset));
 }
 
@@ -726,7 +761,8 @@ void xChoiceAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
     else
       std::memcpy(yAt(V, Alt->Offset), yAt(Source, Alt->Offset), ySize(Alt->TypeNode));
   }
-  if (xOwnsStorage(Sort)) xChoiceFree(Sort, Target);
+  if (xOwnsStorage(Sort))
+    xChoiceFree(Sort, Target);
   std::memcpy(Target, V, Sort->SortSize);
 }
 
@@ -735,7 +771,8 @@ void xChoiceMake(xSortIdNode Sort, void *Value, int Tag, const void *Alternative
   std::memset(Value, 0, Sort->SortSize);
   ySetWord(yAt(Value, F.Components[0].Offset), Tag);
   const xVarIdStruct *Alt = yAlternative(F, Value);
-  if (Alt == nullptr) return;
+  if (Alt == nullptr)
+    return;
   if (xOwnsStorage(Alt->TypeNode))
     xAssValue(Alt->TypeNode, yAt(Value, Alt->Offset), Alternative, 1);
   else
@@ -756,8 +793,10 @@ void *xStringGetAvail(xSortIdNode Sort) {
 void xStringFree(xSortIdNode Sort, xListValue *Value) { yReleaseString(Sort, Value); }
 
 void xStringAss(xSortIdNode Sort, xListValue *Target, xListValue Source, int Mode) {
-  if (Target->First == Source.First) return;
-  if (Mode == 0 && Target->First != nullptr) yReleaseString(Sort, Target);
+  if (Target->First == Source.First)
+    return;
+  if (Mode == 0 && Target->First != nullptr)
+    yReleaseString(Sort, Target);
   if (Source.First != nullptr && (yHeld(Source) || Mode == 2)) {
     xListValue Copy{};
     yCopyChain(Sort, Source.First, -1, &Copy);
@@ -789,7 +828,8 @@ xListValue xStringMkString(xSortIdNode Sort, const void *Element) {
 
 SDL_Integer xStringLength(xSortIdNode Sort, xListValue S) {
   SDL_Integer L = S.Length;
-  if (yTemporary(S) && S.First != nullptr) yReleaseString(Sort, &S);
+  if (yTemporary(S) && S.First != nullptr)
+    yReleaseString(Sort, &S);
   return L;
 }
 
@@ -824,7 +864,8 @@ void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result
 void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index) {
   int32_t I = yCheckIndex("Modify of component of string sort", S->Length, Index);
   void *N = I == 0 ? nullptr : yNodeAt(S->First, I);
-  if (N != nullptr) return yData(Sort, N);
+  if (N != nullptr)
+    return yData(Sort, N);
   // An element that belongs to no string: what is written there changes
   // nothing, and it is reset at every use.
   xSortFamily &F = yFam(Sort);
@@ -841,7 +882,8 @@ void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index) {
 
 void xStringAppend(xSortIdNode Sort, xListValue *Target, xListValue S) {
   Target->Length += S.Length;
-  if (S.First == nullptr) return;
+  if (S.First == nullptr)
+    return;
   if (yHeld(S)) {
     yCopyChain(Sort, S.First, -1, Target);
     return;
@@ -855,14 +897,17 @@ void xStringAppend(xSortIdNode Sort, xListValue *Target, xListValue S) {
 
 xListValue xStringConcat(xSortIdNode Sort, xListValue A, xListValue B) {
   xListValue R{nullptr, nullptr, 0, 0};
-  if (A.Length == 0 && B.Length == 0) return R;
+  if (A.Length == 0 && B.Length == 0)
+    return R;
   if (A.Length == 0) {
-    if (yTemporary(B)) return B;
+    if (yTemporary(B))
+      return B;
     xStringAppend(Sort, &R, B);
     return R;
   }
   if (B.Length == 0) {
-    if (yTemporary(A)) return A;
+    if (yTemporary(A))
+      return A;
     xStringAppend(Sort, &R, A);
     return R;
   }
@@ -886,7 +931,8 @@ xListValue xStringSubString(xSortIdNode Sort, xListValue S, SDL_Integer Start, S
     yCopyChain(Sort, yNodeAt(S.First, Start), Length, &R);
     R.Length = Length;
   }
-  if (yTemporary(S) && S.First != nullptr) yReleaseString(Sort, &S);
+  if (yTemporary(S) && S.First != nullptr)
+    yReleaseString(Sort, &S);
   return R;
 }
 
@@ -897,8 +943,10 @@ char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer) {
   xSafeStrcat(Buffer, Asn1 ? "{ " : "(. ");
   for (void *N = S->First; N != nullptr; N = yNext(N)) {
     xSafeStrcat(Buffer, xWriteSort(yData(Sort, N), E));
-    if (yFull(Buffer)) return Buffer;
-    if (yNext(N) != nullptr) xSafeStrcat(Buffer, ", ");
+    if (yFull(Buffer))
+      return Buffer;
+    if (yNext(N) != nullptr)
+      xSafeStrcat(Buffer, ", ");
   }
   xSafeStrcat(Buffer, Asn1 ? " }" : " .)");
   return Buffer;
@@ -921,15 +969,18 @@ int xStringRead(xSortIdNode Sort, xListValue *Target) {
     if (R == 0 || R == 2) {
       xFreeValue(E, yData(Sort, N));
       yPushChain(Sort, N, N);
-      if (R == 0) return 0;
-      if (!yIsClosing(xScanToken(Token))) return 0;
+      if (R == 0)
+        return 0;
+      if (!yIsClosing(xScanToken(Token)))
+        return 0;
       break;
     }
     yHoldValue(E, yData(Sort, N));
     yLink(Target, N);
     Target->Length += 1;
     int T = xScanToken(Token);
-    if (yIsClosing(T)) break;
+    if (yIsClosing(T))
+      break;
     xUngetToken(T, Token);
   }
   Target->IsAssigned = 1;
@@ -965,7 +1016,8 @@ void xBagAss(xSortIdNode Sort, xListValue *Target, xListValue Source, int Mode) 
     Target->IsAssigned = 1;
     return;
   }
-  if (Mode == 0 && Target->First != nullptr) xBagFree(Sort, Target);
+  if (Mode == 0 && Target->First != nullptr)
+    xBagFree(Sort, Target);
   if (Source.First != nullptr && (yHeld(Source) || Mode == 2)) {
     xListValue Copy = xBagCopyList(Sort, Source);
     Target->First = Copy.First;
@@ -984,7 +1036,8 @@ void *xBagInInner(xSortIdNode Sort, const void *Item, xListValue B) {
 
 SDL_Boolean xBagIn(xSortIdNode Sort, const void *Item, xListValue B) {
   bool In = yFindItem(Sort, B, Item) != nullptr;
-  if (yTemporary(B) && B.First != nullptr) xBagFree(Sort, &B);
+  if (yTemporary(B) && B.First != nullptr)
+    xBagFree(Sort, &B);
   return In ? SDL_True : SDL_False;
 }
 
@@ -1019,7 +1072,8 @@ xListValue xBagDel(xSortIdNode Sort, const void *Item, xListValue B) {
         R.First = Next;
       else
         ySetNext(Prev, Next);
-      if (R.Last == N) R.Last = Prev;
+      if (R.Last == N)
+        R.Last = Prev;
       ySetNext(N, nullptr);
       yReleaseChain(Sort, N, yElemSort(Sort), yFam(Sort).DataOffset);
     }
@@ -1033,7 +1087,8 @@ xListValue xBagAnd(xSortIdNode Sort, xListValue A, xListValue B) {
   xListValue R{nullptr, nullptr, 0, 0};
   for (void *N = A.First; N != nullptr; N = yNext(N)) {
     void *M = yFindItem(Sort, B, yData(Sort, N));
-    if (M == nullptr) continue;
+    if (M == nullptr)
+      continue;
     int32_t C = yCount(Sort, N) < yCount(Sort, M) ? yCount(Sort, N) : yCount(Sort, M);
     yAppendItem(Sort, &R, yData(Sort, N), C);
     R.Length += C;
@@ -1054,7 +1109,8 @@ xListValue xBagOr(xSortIdNode Sort, xListValue A, xListValue B) {
     R.Length += C;
   }
   // A temporary A is released, unless it is the very chain the result took.
-  if (yTemporary(A) && A.First != nullptr && A.First != R.First) xBagFree(Sort, &A);
+  if (yTemporary(A) && A.First != nullptr && A.First != R.First)
+    xBagFree(Sort, &A);
   R.IsAssigned = 0;
   return R;
 }
@@ -1120,9 +1176,11 @@ char *xBagWrite(xSortIdNode Sort, const xListValue *B, char *Buffer) {
     const int32_t Count = yCount(Sort, N);
     if (Asn1) {
       for (int32_t K = 0; K < Count; ++K) {
-        if (K > 0) xSafeStrcat(Buffer, ", ");
+        if (K > 0)
+          xSafeStrcat(Buffer, ", ");
         xSafeStrcat(Buffer, xWriteSort(yData(Sort, N), I));
-        if (yFull(Buffer)) return Buffer;
+        if (yFull(Buffer))
+          return Buffer;
       }
     } else {
       xSafeStrcat(Buffer, xWriteSort(yData(Sort, N), I));
@@ -1131,9 +1189,11 @@ char *xBagWrite(xSortIdNode Sort, const xListValue *B, char *Buffer) {
         std::snprintf(Times, sizeof Times, ":%d", static_cast<int>(Count));
         xSafeStrcat(Buffer, Times);
       }
-      if (yFull(Buffer)) return Buffer;
+      if (yFull(Buffer))
+        return Buffer;
     }
-    if (yNext(N) != nullptr) xSafeStrcat(Buffer, ", ");
+    if (yNext(N) != nullptr)
+      xSafeStrcat(Buffer, ", ");
   }
   xSafeStrcat(Buffer, " }");
   return Buffer;
@@ -1155,8 +1215,10 @@ int xBagRead(xSortIdNode Sort, xListValue *Target) {
     int R = xReadOneParameter(I, Prompt.c_str(), V);
     if (R == 0 || R == 2) {
       xFreeValue(I, V);
-      if (R == 0) return 0;
-      if (xScanToken(Token) != xxRCurlyBracket) return 0;
+      if (R == 0)
+        return 0;
+      if (xScanToken(Token) != xxRCurlyBracket)
+        return 0;
       break;
     }
     int32_t Count = 1;
@@ -1185,7 +1247,8 @@ int xBagRead(xSortIdNode Sort, xListValue *Target) {
       yLink(Target, N);
     }
     Target->Length += Count;
-    if (T == xxRCurlyBracket) break;
+    if (T == xxRCurlyBracket)
+      break;
     xUngetToken(T, Token);
   }
   Target->IsAssigned = 1;
@@ -1226,7 +1289,8 @@ void xGArrayAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
   const xGArrayHead S = yHeadAt(Source);
   const bool Copy = S.IsAssigned != 0 || Mode == 2;
   if (S.First == nullptr || T.First != S.First) {
-    if (Mode == 0 && T.First != nullptr) yReleaseEntries(Sort, T.First);
+    if (Mode == 0 && T.First != nullptr)
+      yReleaseEntries(Sort, T.First);
     T.First = nullptr;
     T.Last = nullptr;
     if (S.First != nullptr && Copy) {
@@ -1247,7 +1311,8 @@ void xGArrayAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
   if (!xOwnsStorage(C)) {
     std::memmove(TO, SO, ySize(C));
   } else if (std::memcmp(TO, SO, ySize(C)) != 0) {
-    if (Mode == 0) xFreeValue(C, TO);
+    if (Mode == 0)
+      xFreeValue(C, TO);
     std::memset(TO, 0, ySize(C));
     if (Copy)
       yCopyComponent(C, TO, SO);
@@ -1290,8 +1355,10 @@ SDL_Boolean xGArrayEq(xSortIdNode Sort, void *A, void *B) {
   }
   const xGArrayHead HA = yHeadAt(A);
   const xGArrayHead HB = yHeadAt(B);
-  if (HA.IsAssigned == 0 && yArrayHoldsStorage(Sort, A)) xGArrayFree(Sort, A);
-  if (HB.IsAssigned == 0 && yArrayHoldsStorage(Sort, B) && (HB.First == nullptr || HB.First != HA.First))
+  if (HA.IsAssigned == 0 && yArrayHoldsStorage(Sort, A))
+    xGArrayFree(Sort, A);
+  if (HB.IsAssigned == 0 && yArrayHoldsStorage(Sort, B) &&
+      (HB.First == nullptr || HB.First != HA.First))
     xGArrayFree(Sort, B);
   return Eq ? SDL_True : SDL_False;
 }
@@ -1318,7 +1385,8 @@ void xGArrayExtr(xSortIdNode Sort, void *Array, const void *Index, void *Result)
 
 void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index) {
   void *E = yFindEntry(Sort, Array, Index);
-  if (E != nullptr) return yData(Sort, E);
+  if (E != nullptr)
+    return yData(Sort, E);
   E = yNewEntry(Sort, Index, yOthers(Sort, Array));
   xGArrayHead H = yHeadAt(Array);
   xListValue L{H.First, H.Last, 0, 0};
@@ -1336,14 +1404,16 @@ char *xGArrayWrite(xSortIdNode Sort, const void *Array, char *Buffer) {
   xSafeStrcat(Buffer, xWriteSort(const_cast<char *>(yAt(Array, yFam(Sort).OthersOffset)), C));
   xSafeStrcat(Buffer, ")");
   for (void *E = yHeadAt(Array).First; E != nullptr; E = yNext(E)) {
-    if (yFull(Buffer)) return Buffer;
+    if (yFull(Buffer))
+      return Buffer;
     xSafeStrcat(Buffer, ", (");
     xSafeStrcat(Buffer, xWriteSort(yIndexOf(Sort, E), Sort->IndexSort));
     xSafeStrcat(Buffer, ":");
     xSafeStrcat(Buffer, xWriteSort(yData(Sort, E), C));
     xSafeStrcat(Buffer, ")");
   }
-  if (yFull(Buffer)) return Buffer;
+  if (yFull(Buffer))
+    return Buffer;
   xSafeStrcat(Buffer, " :)");
   return Buffer;
 }
@@ -1384,8 +1454,10 @@ int xGArrayRead(xSortIdNode Sort, void *Target) {
   const std::string CompPrompt = yPrompt(" Component (%s) : ", C);
   for (;;) {
     T = xScanToken(Token);
-    if (T == xxRParColon) break;
-    if (T != xxComma) xUngetToken(T, Token);
+    if (T == xxRParColon)
+      break;
+    if (T != xxComma)
+      xUngetToken(T, Token);
     yOptionalToken(xxLPar);
     std::memset(Index.Get(), 0, ySize(IS));
     if (xReadOneParameter(IS, IndexPrompt.c_str(), Index.Get()) != 1) {
@@ -1419,8 +1491,10 @@ int xGArrayRead(xSortIdNode Sort, void *Target) {
 void xInsertSortTree(xSortIdNode Sort) {
   xInsertIdNode(&Sort->Id);
   const xSortFamily *F = Sort->Family;
-  if (F == nullptr) return;
-  for (int32_t I = 0; I < F->LiteralCount; ++I) xInsertIdNode(&F->Literals[I].Id);
+  if (F == nullptr)
+    return;
+  for (int32_t I = 0; I < F->LiteralCount; ++I)
+    xInsertIdNode(&F->Literals[I].Id);
   if (F->Operators != nullptr) {
     for (int I = 0; I < 5; ++I) {
       xInsertIdNode(&F->Operators[I].Id);
@@ -1428,9 +1502,11 @@ void xInsertSortTree(xSortIdNode Sort) {
       xInsertIdNode(&F->OperatorParameters[2 * I + 1].Id);
     }
   }
-  for (int32_t I = 0; I < F->ComponentCount; ++I) xInsertIdNode(&F->Components[I].Id);
+  for (int32_t I = 0; I < F->ComponentCount; ++I)
+    xInsertIdNode(&F->Components[I].Id);
 }
 
 void xInsertSortTrees(const xSortIdNode *Sorts, size_t Count) {
-  for (size_t I = 0; I < Count; ++I) xInsertSortTree(Sorts[I]);
+  for (size_t I = 0; I < Count; ++I)
+    xInsertSortTree(Sorts[I]);
 }

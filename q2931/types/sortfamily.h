@@ -20,6 +20,13 @@
 // 1 but always copies. Default operators release the old text of a
 // Charstring component and the old alternative of a choice, so they need a
 // target that holds a valid (or zero-filled) value.
+//
+// A Make assigns the owning components it is given in mode 1, and the
+// kernel's octet-string and the string assignments mark their target held
+// in every mode: an octet string or list that a made value took over is
+// held by it, and an assignment of the made value copies it. Put a made
+// value into an empty target as it is, or release it after assigning it.
+// (A text keeps its temporary marker and is taken over.)
 #pragma once
 
 #include <array>
@@ -329,488 +336,501 @@ void xFreeValue_SDL_Bit_String(void *Value);
 
 // Components of the struct or choice YT: a mandatory component, an optional
 // one with its Present flag, and an alternative of a choice.
-#define YF(Field, Sort)                                                                        \
-  xVarIdStruct {                                                                               \
-    .Id = {.EC = xVariableEC, .Parent = &YSORTOF(YT).Id, .Name = #Field}, .TypeNode = &(Sort),   \
-    .Offset = offsetof(YT, Field)                                                              \
+#define YF(Field, Sort)                                                                            \
+  xVarIdStruct {                                                                                   \
+    .Id = {.EC = xVariableEC, .Parent = &YSORTOF(YT).Id, .Name = #Field}, .TypeNode = &(Sort),     \
+    .Offset = offsetof(YT, Field)                                                                  \
   }
-#define YO(Field, Sort)                                                                        \
-  YF(Field, Sort), xVarIdStruct {                                                              \
-    .Id = {.EC = xSynthesizedVariableEC, .Parent = &YSORTOF(YT).Id, .Name = #Field "Present"},   \
-    .TypeNode = &xSrtR_SDL_Boolean, .Offset = offsetof(YT, Field##Present)                     \
+#define YO(Field, Sort)                                                                            \
+  YF(Field, Sort), xVarIdStruct {                                                                  \
+    .Id = {.EC = xSynthesizedVariableEC, .Parent = &YSORTOF(YT).Id, .Name = #Field "Present"},     \
+    .TypeNode = &xSrtR_SDL_Boolean, .Offset = offsetof(YT, Field##Present)                         \
   }
-#define YTAGF(TagSort)                                                                         \
-  xVarIdStruct {                                                                               \
-    .Id = {.EC = xVariableEC, .Parent = &YSORTOF(YT).Id, .Name = "Present"},                    \
-    .TypeNode = &(TagSort), .Offset = offsetof(YT, Present)                                    \
+#define YTAGF(TagSort)                                                                             \
+  xVarIdStruct {                                                                                   \
+    .Id = {.EC = xVariableEC, .Parent = &YSORTOF(YT).Id, .Name = "Present"},                       \
+    .TypeNode = &(TagSort), .Offset = offsetof(YT, Present)                                        \
   }
-#define YA(Alt, Sort)                                                                          \
-  xVarIdStruct {                                                                               \
-    .Id = {.EC = xVariableEC, .Parent = &YSORTOF(YT).Id, .Name = #Alt}, .TypeNode = &(Sort),     \
-    .Offset = offsetof(YT, U.Alt)                                                              \
+#define YA(Alt, Sort)                                                                              \
+  xVarIdStruct {                                                                                   \
+    .Id = {.EC = xVariableEC, .Parent = &YSORTOF(YT).Id, .Name = #Alt}, .TypeNode = &(Sort),       \
+    .Offset = offsetof(YT, U.Alt)                                                                  \
   }
 
 // A struct (Kind xStruct) or choice (xChoice) Stem whose components are in
 // the array yComp_<Stem>; Free is its yFree when it owns storage, else
 // nullptr.
-#define YCOMPOSITE(Stem, Text, Kind, Free)                                                     \
-  xSortFamily yFam_##Stem = {.Components = yComp_##Stem,                                       \
-                             .ComponentCount = static_cast<int32_t>(std::size(yComp_##Stem)), \
-                             .File = __FILE__,                                                 \
-                             .Line = __LINE__};                                                \
-  constinit xSortIdStruct ySrtR_##Stem = {.Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text}, \
-                                          .FreeFunc = Free,                                    \
-                                          .SortSize = sizeof(Stem),                            \
-                                          .SortType = Kind,                                    \
-                                          .Family = &yFam_##Stem};
+#define YCOMPOSITE(Stem, Text, Kind, Free)                                                         \
+  xSortFamily yFam_##Stem = {.Components = yComp_##Stem,                                           \
+                             .ComponentCount = static_cast<int32_t>(std::size(yComp_##Stem)),      \
+                             .File = __FILE__,                                                     \
+                             .Line = __LINE__};                                                    \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
+      .FreeFunc = Free,                                                                            \
+      .SortSize = sizeof(Stem),                                                                    \
+      .SortType = Kind,                                                                            \
+      .Family = &yFam_##Stem};
 
 // An enumeration with its five operators: Pkg is z_<Package>, Stem the
 // sort's stem, the five ids the operators' scope ids, then the literals as
 // {"name", number} in declaration order.
-#define YENUM(Pkg, Stem, Text, IdFirst, IdLast, IdSucc, IdPred, IdNum, ...)                     \
-  YENUM_OP(Pkg, Stem, IdFirst, first, xOpFirst)                                                \
-  YENUM_OP(Pkg, Stem, IdLast, last, xOpLast)                                                   \
-  YENUM_OP(Pkg, Stem, IdSucc, succ, xOpSucc)                                                   \
-  YENUM_OP(Pkg, Stem, IdPred, pred, xOpPred)                                                   \
-  YENUM_OP(Pkg, Stem, IdNum, num, xOpNum)                                                      \
-  static constexpr xLiteralSpec ySpec_##Stem[] = {__VA_ARGS__};                                \
-  constinit xLiteralTable<std::size(ySpec_##Stem)> yLitR_##Stem =                              \
-      xLiteralsOf(&ySrtR_##Stem, ySpec_##Stem);                                                \
-  constinit xEnumOperatorSet<std::size(ySpec_##Stem)> yOps_##Stem = xEnumOperators(            \
-      &yOps_##Stem, &YPACKAGE.Id, &ySrtR_##Stem,                                               \
-      {Pkg##_##IdFirst##_first, Pkg##_##IdLast##_last, Pkg##_##IdSucc##_succ,                  \
-       Pkg##_##IdPred##_pred, Pkg##_##IdNum##_num},                                            \
-      {yRef_##Pkg##_##IdFirst##_first, yRef_##Pkg##_##IdLast##_last,                           \
-       yRef_##Pkg##_##IdSucc##_succ, yRef_##Pkg##_##IdPred##_pred,                             \
-       yRef_##Pkg##_##IdNum##_num});                                                           \
+#define YENUM(Pkg, Stem, Text, IdFirst, IdLast, IdSucc, IdPred, IdNum, ...)                        \
+  YENUM_OP(Pkg, Stem, IdFirst, first, xOpFirst)                                                    \
+  YENUM_OP(Pkg, Stem, IdLast, last, xOpLast)                                                       \
+  YENUM_OP(Pkg, Stem, IdSucc, succ, xOpSucc)                                                       \
+  YENUM_OP(Pkg, Stem, IdPred, pred, xOpPred)                                                       \
+  YENUM_OP(Pkg, Stem, IdNum, num, xOpNum)                                                          \
+  static constexpr xLiteralSpec ySpec_##Stem[] = {__VA_ARGS__};                                    \
+  constinit xLiteralTable<std::size(ySpec_##Stem)> yLitR_##Stem =                                  \
+      xLiteralsOf(&ySrtR_##Stem, ySpec_##Stem);                                                    \
+  constinit xEnumOperatorSet<std::size(ySpec_##Stem)> yOps_##Stem = xEnumOperators(                \
+      &yOps_##Stem, &YPACKAGE.Id, &ySrtR_##Stem,                                                   \
+      {Pkg##_##IdFirst##_first, Pkg##_##IdLast##_last, Pkg##_##IdSucc##_succ,                      \
+       Pkg##_##IdPred##_pred, Pkg##_##IdNum##_num},                                                \
+      {yRef_##Pkg##_##IdFirst##_first, yRef_##Pkg##_##IdLast##_last, yRef_##Pkg##_##IdSucc##_succ, \
+       yRef_##Pkg##_##IdPred##_pred, yRef_##Pkg##_##IdNum##_num});                                 \
   YENUM_SORT(Stem, Text, yOps_##Stem.Prd, yOps_##Stem.Par, yLitR_##Stem.Number.data())
 
 // The tag sort of a choice: literals only, no operators.
-#define YTAG(Stem, Text, ...)                                                                  \
-  static constexpr xLiteralSpec ySpec_##Stem[] = {__VA_ARGS__};                                \
-  constinit xLiteralTable<std::size(ySpec_##Stem)> yLitR_##Stem =                              \
-      xLiteralsOf(&ySrtR_##Stem, ySpec_##Stem);                                                \
+#define YTAG(Stem, Text, ...)                                                                      \
+  static constexpr xLiteralSpec ySpec_##Stem[] = {__VA_ARGS__};                                    \
+  constinit xLiteralTable<std::size(ySpec_##Stem)> yLitR_##Stem =                                  \
+      xLiteralsOf(&ySrtR_##Stem, ySpec_##Stem);                                                    \
   YENUM_SORT(Stem, Text, nullptr, nullptr, nullptr)
 
-#define YENUM_SORT(Stem, Text, OpsArg, ParArg, NumArg)                                           \
-  xSortFamily yFam_##Stem = {.Literals = yLitR_##Stem.Literal.data(),                          \
-                             .LiteralCount = static_cast<int32_t>(yLitR_##Stem.Literal.size()), \
-                             .Numbers = NumArg,                                               \
-                             .Operators = OpsArg,                                                 \
-                             .OperatorParameters = ParArg,                                     \
-                             .File = __FILE__,                                                 \
-                             .Line = __LINE__};                                                \
-  constinit xSortIdStruct ySrtR_##Stem = {.Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text}, \
-                                          .SortSize = sizeof(SDL_Integer),                     \
-                                          .SortType = xEnum,                                   \
-                                          .Family = &yFam_##Stem};
+#define YENUM_SORT(Stem, Text, OpsArg, ParArg, NumArg)                                             \
+  xSortFamily yFam_##Stem = {.Literals = yLitR_##Stem.Literal.data(),                              \
+                             .LiteralCount = static_cast<int32_t>(yLitR_##Stem.Literal.size()),    \
+                             .Numbers = NumArg,                                                    \
+                             .Operators = OpsArg,                                                  \
+                             .OperatorParameters = ParArg,                                         \
+                             .File = __FILE__,                                                     \
+                             .Line = __LINE__};                                                    \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
+      .SortSize = sizeof(SDL_Integer),                                                             \
+      .SortType = xEnum,                                                                           \
+      .Family = &yFam_##Stem};
 
-#define YENUM_OP(Pkg, Stem, Id, Op, OpCode)                                                    \
-  YPRD_FUNCTION(Pkg##_##Id##_##Op) { return xEnumOperatorBody(VarP, Frame, &ySrtR_##Stem, OpCode); } \
-  const char *yRef_##Pkg##_##Id##_##Op(int Symbol, int *Kind) {                                \
-    return xEnumOperatorRef(&ySrtR_##Stem, OpCode, Symbol, Kind);                              \
+#define YENUM_OP(Pkg, Stem, Id, Op, OpCode)                                                        \
+  YPRD_FUNCTION(Pkg##_##Id##_##Op) {                                                               \
+    return xEnumOperatorBody(VarP, Frame, &ySrtR_##Stem, OpCode);                                  \
+  }                                                                                                \
+  const char *yRef_##Pkg##_##Id##_##Op(int Symbol, int *Kind) {                                    \
+    return xEnumOperatorRef(&ySrtR_##Stem, OpCode, Symbol, Kind);                                  \
   }
 
 // A syntype Stem of the sort Father (its root sort Root); Free is the
 // father's free function; Low and High the bounds (0 and 1 for a Boolean
 // syntype).
-#define YSYNTYPE(Stem, Text, Root, Father, Free, Low, High)                                     \
-  constinit xSortIdStruct ySrtR_##Stem = {.Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text}, \
-                                          .FreeFunc = Free,                                    \
-                                          .SortSize = sizeof(Stem),                            \
-                                          .SortType = xSyntype,                                \
-                                          .CompOrFatherSort = &(Root),                         \
-                                          .IndexSort = &(Father),                              \
-                                          .LowValueInSubrange = Low,                           \
-                                          .HighValueInSubrange = High};
+#define YSYNTYPE(Stem, Text, Root, Father, Free, Low, High)                                        \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
+      .FreeFunc = Free,                                                                            \
+      .SortSize = sizeof(Stem),                                                                    \
+      .SortType = xSyntype,                                                                        \
+      .CompOrFatherSort = &(Root),                                                                 \
+      .IndexSort = &(Father),                                                                      \
+      .LowValueInSubrange = Low,                                                                   \
+      .HighValueInSubrange = High};
 
 // A string sort Stem of Elem; a bag sort Stem of Item.
-#define YSTRING(Stem, Text, ElemSort)                                                          \
-  Stem##_yptr yAvail_##Stem = nullptr;                                                         \
-  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                      \
-                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),                               \
-                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data), \
-                             .File = __FILE__,                                                 \
-                             .Line = __LINE__};                                                \
-  constinit xSortIdStruct ySrtR_##Stem = {.Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text}, \
-                                          .FreeFunc = yFree_##Stem,                            \
-                                          .ReadFunc = yRead_##Stem,                            \
-                                          .WriteFunc = yWri_##Stem,                            \
-                                          .SortSize = sizeof(Stem),                            \
-                                          .SortType = xString,                                 \
-                                          .CompOrFatherSort = &(ElemSort),                     \
-                                          .Family = &yFam_##Stem};
-#define YBAG(Stem, Text, ItemSort)                                                             \
-  Stem##_yptr yAvail_##Stem = nullptr;                                                         \
-  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                      \
-                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),                               \
-                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data), \
-                             .CountOffset =                                                    \
-                                 offsetof(std::remove_pointer_t<Stem##_yptr>, NoOfItems),      \
-                             .File = __FILE__,                                                 \
-                             .Line = __LINE__};                                                \
-  constinit xSortIdStruct ySrtR_##Stem = {.Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text}, \
-                                          .FreeFunc = yFree_##Stem,                            \
-                                          .ReadFunc = yRead_##Stem,                            \
-                                          .WriteFunc = yWri_##Stem,                            \
-                                          .SortSize = sizeof(Stem),                            \
-                                          .SortType = xBag,                                    \
-                                          .CompOrFatherSort = &(ItemSort),                     \
-                                          .Family = &yFam_##Stem};
+#define YSTRING(Stem, Text, ElemSort)                                                              \
+  Stem##_yptr yAvail_##Stem = nullptr;                                                             \
+  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                          \
+                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),               \
+                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data),     \
+                             .File = __FILE__,                                                     \
+                             .Line = __LINE__};                                                    \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
+      .FreeFunc = yFree_##Stem,                                                                    \
+      .ReadFunc = yRead_##Stem,                                                                    \
+      .WriteFunc = yWri_##Stem,                                                                    \
+      .SortSize = sizeof(Stem),                                                                    \
+      .SortType = xString,                                                                         \
+      .CompOrFatherSort = &(ElemSort),                                                             \
+      .Family = &yFam_##Stem};
+#define YBAG(Stem, Text, ItemSort)                                                                 \
+  Stem##_yptr yAvail_##Stem = nullptr;                                                             \
+  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                          \
+                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),               \
+                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data),     \
+                             .CountOffset =                                                        \
+                                 offsetof(std::remove_pointer_t<Stem##_yptr>, NoOfItems),          \
+                             .File = __FILE__,                                                     \
+                             .Line = __LINE__};                                                    \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
+      .FreeFunc = yFree_##Stem,                                                                    \
+      .ReadFunc = yRead_##Stem,                                                                    \
+      .WriteFunc = yWri_##Stem,                                                                    \
+      .SortSize = sizeof(Stem),                                                                    \
+      .SortType = xBag,                                                                            \
+      .CompOrFatherSort = &(ItemSort),                                                             \
+      .Family = &yFam_##Stem};
 // A general array Stem from IndexSort to CompSort; its bound fields hold
 // where the component lies in an entry and the entry's size.
-#define YGARRAY(Stem, Text, IndexSort_, CompSort)                                              \
-  Stem##_yptr yAvail_##Stem = nullptr;                                                         \
-  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                      \
-                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),                               \
-                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data), \
-                             .IndexOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Index), \
-                             .OthersOffset = offsetof(Stem, Data),                             \
-                             .File = __FILE__,                                                 \
-                             .Line = __LINE__};                                                \
-  constinit xSortIdStruct ySrtR_##Stem = {                                                     \
-      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                              \
-      .FreeFunc = yFree_##Stem,                                                                \
-      .ReadFunc = yRead_##Stem,                                                                \
-      .WriteFunc = yWri_##Stem,                                                                \
-      .SortSize = sizeof(Stem),                                                                \
-      .SortType = xGArray,                                                                     \
-      .CompOrFatherSort = &(CompSort),                                                         \
-      .IndexSort = &(IndexSort_),                                                              \
+#define YGARRAY(Stem, Text, IndexSort_, CompSort)                                                  \
+  Stem##_yptr yAvail_##Stem = nullptr;                                                             \
+  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                          \
+                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),               \
+                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data),     \
+                             .IndexOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Index),   \
+                             .OthersOffset = offsetof(Stem, Data),                                 \
+                             .File = __FILE__,                                                     \
+                             .Line = __LINE__};                                                    \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
+      .FreeFunc = yFree_##Stem,                                                                    \
+      .ReadFunc = yRead_##Stem,                                                                    \
+      .WriteFunc = yWri_##Stem,                                                                    \
+      .SortSize = sizeof(Stem),                                                                    \
+      .SortType = xGArray,                                                                         \
+      .CompOrFatherSort = &(CompSort),                                                             \
+      .IndexSort = &(IndexSort_),                                                                  \
       .LowValueInSubrange = static_cast<long>(offsetof(std::remove_pointer_t<Stem##_yptr>, Data)), \
-      .HighValueInSubrange = static_cast<long>(sizeof(std::remove_pointer_t<Stem##_yptr>)),                        \
+      .HighValueInSubrange = static_cast<long>(sizeof(std::remove_pointer_t<Stem##_yptr>)),        \
       .Family = &yFam_##Stem};
 
 // ---------------------------------------------------------------------------
 // Named operators: declarations (for a header) and definitions.
 
-#define YSTRUCT_DECL(Stem)                                                                     \
-  extern xSortIdStruct ySrtR_##Stem;                                                           \
-  Stem *yDef_##Stem(Stem *Value);                                                              \
+#define YSTRUCT_DECL(Stem)                                                                         \
+  extern xSortIdStruct ySrtR_##Stem;                                                               \
+  Stem *yDef_##Stem(Stem *Value);                                                                  \
   SDL_Boolean yEq_##Stem(Stem A, Stem B);
-#define YSTRUCT_OWNING_DECL(Stem)                                                              \
-  YSTRUCT_DECL(Stem)                                                                           \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                      \
+#define YSTRUCT_OWNING_DECL(Stem)                                                                  \
+  YSTRUCT_DECL(Stem)                                                                               \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
   void yFree_##Stem(void *Value);
 
-#define YSTRUCT_FUNCS(Stem)                                                                    \
-  Stem *yDef_##Stem(Stem *Value) {                                                             \
-    xStructDef(&ySrtR_##Stem, Value);                                                          \
-    return Value;                                                                              \
-  }                                                                                            \
+#define YSTRUCT_FUNCS(Stem)                                                                        \
+  Stem *yDef_##Stem(Stem *Value) {                                                                 \
+    xStructDef(&ySrtR_##Stem, Value);                                                              \
+    return Value;                                                                                  \
+  }                                                                                                \
   SDL_Boolean yEq_##Stem(Stem A, Stem B) { return xStructEq(&ySrtR_##Stem, &A, &B); }
-#define YSTRUCT_OWNING_FUNCS(Stem)                                                             \
-  YSTRUCT_FUNCS(Stem)                                                                          \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                     \
-    xStructAss(&ySrtR_##Stem, Target, &Source, Mode);                                          \
-    return Target;                                                                             \
-  }                                                                                            \
+#define YSTRUCT_OWNING_FUNCS(Stem)                                                                 \
+  YSTRUCT_FUNCS(Stem)                                                                              \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
+    xStructAss(&ySrtR_##Stem, Target, &Source, Mode);                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
   void yFree_##Stem(void *Value) { xStructFree(&ySrtR_##Stem, Value); }
 
-#define YCHOICE_DECL(Stem)                                                                     \
-  extern xSortIdStruct ySrtR_##Stem;                                                           \
-  Stem *yDef_##Stem(Stem *Value);                                                              \
+#define YCHOICE_DECL(Stem)                                                                         \
+  extern xSortIdStruct ySrtR_##Stem;                                                               \
+  Stem *yDef_##Stem(Stem *Value);                                                                  \
   SDL_Boolean yEq_##Stem(Stem A, Stem B);
-#define YCHOICE_OWNING_DECL(Stem)                                                              \
-  YCHOICE_DECL(Stem)                                                                           \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                      \
+#define YCHOICE_OWNING_DECL(Stem)                                                                  \
+  YCHOICE_DECL(Stem)                                                                               \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
   void yFree_##Stem(void *Value);
 #define YCHOICE_MAKE_DECL(Stem, alt, AltType) Stem y##alt##Make_##Stem(AltType Alternative);
 
-#define YCHOICE_FUNCS(Stem)                                                                    \
-  Stem *yDef_##Stem(Stem *Value) {                                                             \
-    xChoiceDef(&ySrtR_##Stem, Value);                                                          \
-    return Value;                                                                              \
-  }                                                                                            \
+#define YCHOICE_FUNCS(Stem)                                                                        \
+  Stem *yDef_##Stem(Stem *Value) {                                                                 \
+    xChoiceDef(&ySrtR_##Stem, Value);                                                              \
+    return Value;                                                                                  \
+  }                                                                                                \
   SDL_Boolean yEq_##Stem(Stem A, Stem B) { return xChoiceEq(&ySrtR_##Stem, &A, &B); }
-#define YCHOICE_OWNING_FUNCS(Stem)                                                             \
-  YCHOICE_FUNCS(Stem)                                                                          \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                     \
-    xChoiceAss(&ySrtR_##Stem, Target, &Source, Mode);                                          \
-    return Target;                                                                             \
-  }                                                                                            \
+#define YCHOICE_OWNING_FUNCS(Stem)                                                                 \
+  YCHOICE_FUNCS(Stem)                                                                              \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
+    xChoiceAss(&ySrtR_##Stem, Target, &Source, Mode);                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
   void yFree_##Stem(void *Value) { xChoiceFree(&ySrtR_##Stem, Value); }
-#define YCHOICE_MAKE(Stem, alt, AltType, Tag)                                                  \
-  Stem y##alt##Make_##Stem(AltType Alternative) {                                              \
-    return xMakeChoice<Stem>(&ySrtR_##Stem, Tag, Alternative);                                 \
+#define YCHOICE_MAKE(Stem, alt, AltType, Tag)                                                      \
+  Stem y##alt##Make_##Stem(AltType Alternative) {                                                  \
+    return xMakeChoice<Stem>(&ySrtR_##Stem, Tag, Alternative);                                     \
   }
 
 #define YENUM_DECL(Stem) extern xSortIdStruct ySrtR_##Stem;
-#define YENUM_OP_DECL(Pkg, Id, Op)                                                             \
-  int Pkg##_##Id##_##Op(xPrsNode VarP, xPrdNode Frame);                                        \
+#define YENUM_OP_DECL(Pkg, Id, Op)                                                                 \
+  int Pkg##_##Id##_##Op(xPrsNode VarP, xPrdNode Frame);                                            \
   const char *yRef_##Pkg##_##Id##_##Op(int Symbol, int *Kind);
-#define YENUM_OPS_DECL(Pkg, Stem, IdFirst, IdLast, IdSucc, IdPred, IdNum)                       \
-  YENUM_DECL(Stem)                                                                             \
-  YENUM_OP_DECL(Pkg, IdFirst, first)                                                           \
-  YENUM_OP_DECL(Pkg, IdLast, last)                                                             \
-  YENUM_OP_DECL(Pkg, IdSucc, succ)                                                             \
-  YENUM_OP_DECL(Pkg, IdPred, pred)                                                             \
+#define YENUM_OPS_DECL(Pkg, Stem, IdFirst, IdLast, IdSucc, IdPred, IdNum)                          \
+  YENUM_DECL(Stem)                                                                                 \
+  YENUM_OP_DECL(Pkg, IdFirst, first)                                                               \
+  YENUM_OP_DECL(Pkg, IdLast, last)                                                                 \
+  YENUM_OP_DECL(Pkg, IdSucc, succ)                                                                 \
+  YENUM_OP_DECL(Pkg, IdPred, pred)                                                                 \
   YENUM_OP_DECL(Pkg, IdNum, num)
 
 // String sort Stem of Elem: the value type, the node pointer Stem_yptr, the
 // free-list cell and the seventeen operators.
-#define YSTRING_TYPES(Stem, Elem)                                                              \
-  typedef xStringOf<Elem> Stem;                                                                \
+#define YSTRING_TYPES(Stem, Elem)                                                                  \
+  typedef xStringOf<Elem> Stem;                                                                    \
   typedef xStringNodeOf<Elem> *Stem##_yptr;
-#define YSTRING_DECL(Stem, Elem)                                                               \
-  extern xSortIdStruct ySrtR_##Stem;                                                           \
-  extern Stem##_yptr yAvail_##Stem;                                                            \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                      \
-  Stem *yDef_##Stem(Stem *Target);                                                             \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                      \
-  char *yWri_##Stem(void *Value);                                                              \
-  int yRead_##Stem(void *Target);                                                              \
-  void yFree_##Stem(void *Value);                                                              \
-  Stem yEmptystring_##Stem();                                                                  \
-  Stem##_yptr yGetAvail_##Stem();                                                              \
-  Stem yMkString_##Stem(Elem Element);                                                         \
-  SDL_Integer yLength_##Stem(Stem S);                                                          \
-  Elem yFirst_##Stem(Stem S);                                                                  \
-  Elem yLast_##Stem(Stem S);                                                                   \
-  Stem *yAppend_##Stem(Stem *Target, Stem S);                                                  \
-  Stem yConcat_##Stem(Stem A, Stem B);                                                         \
-  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length);                       \
-  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                                              \
+#define YSTRING_DECL(Stem, Elem)                                                                   \
+  extern xSortIdStruct ySrtR_##Stem;                                                               \
+  extern Stem##_yptr yAvail_##Stem;                                                                \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
+  Stem *yDef_##Stem(Stem *Target);                                                                 \
+  SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                          \
+  char *yWri_##Stem(void *Value);                                                                  \
+  int yRead_##Stem(void *Target);                                                                  \
+  void yFree_##Stem(void *Value);                                                                  \
+  Stem yEmptystring_##Stem();                                                                      \
+  Stem##_yptr yGetAvail_##Stem();                                                                  \
+  Stem yMkString_##Stem(Elem Element);                                                             \
+  SDL_Integer yLength_##Stem(Stem S);                                                              \
+  Elem yFirst_##Stem(Stem S);                                                                      \
+  Elem yLast_##Stem(Stem S);                                                                       \
+  Stem *yAppend_##Stem(Stem *Target, Stem S);                                                      \
+  Stem yConcat_##Stem(Stem A, Stem B);                                                             \
+  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length);                           \
+  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                                                  \
   Elem yExtr_##Stem(Stem S, SDL_Integer Index);
 
-#define YSTRING_FUNCS(Stem, Elem)                                                              \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                     \
-    xListValue T = std::bit_cast<xListValue>(*Target);                                        \
-    xStringAss(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(Source), Mode);                    \
-    *Target = std::bit_cast<Stem>(T);                                                          \
-    return Target;                                                                             \
-  }                                                                                            \
-  Stem *yDef_##Stem(Stem *Target) {                                                            \
-    *Target = Stem{nullptr, nullptr, 0, 1};                                                    \
-    return Target;                                                                             \
-  }                                                                                            \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B) {                                                     \
-    return xStringEq(&ySrtR_##Stem, std::bit_cast<xListValue>(A), std::bit_cast<xListValue>(B)); \
-  }                                                                                            \
-  char *yWri_##Stem(void *Value) {                                                             \
-    static char Buffer[xStringBufferSize];                                                     \
-    xListValue V = std::bit_cast<xListValue>(*static_cast<Stem *>(Value));                     \
-    return xStringWrite(&ySrtR_##Stem, &V, Buffer);                                            \
-  }                                                                                            \
-  int yRead_##Stem(void *Target) {                                                             \
-    xListValue T{};                                                                            \
-    int R = xStringRead(&ySrtR_##Stem, &T);                                                    \
-    *static_cast<Stem *>(Target) = std::bit_cast<Stem>(T);                                     \
-    return R;                                                                                  \
-  }                                                                                            \
-  void yFree_##Stem(void *Value) {                                                             \
-    Stem *P = static_cast<Stem *>(Value);                                                      \
-    xListValue V = std::bit_cast<xListValue>(*P);                                              \
-    xStringFree(&ySrtR_##Stem, &V);                                                            \
-    *P = std::bit_cast<Stem>(V);                                                               \
-  }                                                                                            \
-  Stem yEmptystring_##Stem() { return Stem{nullptr, nullptr, 0, 0}; }                          \
-  Stem##_yptr yGetAvail_##Stem() { return static_cast<Stem##_yptr>(xStringGetAvail(&ySrtR_##Stem)); } \
-  Stem yMkString_##Stem(Elem Element) {                                                        \
-    return std::bit_cast<Stem>(xStringMkString(&ySrtR_##Stem, &Element));                      \
-  }                                                                                            \
-  SDL_Integer yLength_##Stem(Stem S) {                                                         \
-    return xStringLength(&ySrtR_##Stem, std::bit_cast<xListValue>(S));                         \
-  }                                                                                            \
-  Elem yFirst_##Stem(Stem S) {                                                                 \
-    Elem R;                                                                                    \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                        \
-    xStringFirst(&ySrtR_##Stem, std::bit_cast<xListValue>(S), &R);                             \
-    return R;                                                                                  \
-  }                                                                                            \
-  Elem yLast_##Stem(Stem S) {                                                                  \
-    Elem R;                                                                                    \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                        \
-    xStringLast(&ySrtR_##Stem, std::bit_cast<xListValue>(S), &R);                              \
-    return R;                                                                                  \
-  }                                                                                            \
-  Stem *yAppend_##Stem(Stem *Target, Stem S) {                                                 \
-    xListValue T = std::bit_cast<xListValue>(*Target);                                        \
-    xStringAppend(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(S));                            \
-    *Target = std::bit_cast<Stem>(T);                                                          \
-    return Target;                                                                             \
-  }                                                                                            \
-  Stem yConcat_##Stem(Stem A, Stem B) {                                                        \
-    return std::bit_cast<Stem>(                                                                \
+#define YSTRING_FUNCS(Stem, Elem)                                                                  \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xStringAss(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(Source), Mode);                        \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
+  Stem *yDef_##Stem(Stem *Target) {                                                                \
+    *Target = Stem{nullptr, nullptr, 0, 1};                                                        \
+    return Target;                                                                                 \
+  }                                                                                                \
+  SDL_Boolean yEq_##Stem(Stem A, Stem B) {                                                         \
+    return xStringEq(&ySrtR_##Stem, std::bit_cast<xListValue>(A), std::bit_cast<xListValue>(B));   \
+  }                                                                                                \
+  char *yWri_##Stem(void *Value) {                                                                 \
+    static char Buffer[xStringBufferSize];                                                         \
+    xListValue V = std::bit_cast<xListValue>(*static_cast<Stem *>(Value));                         \
+    return xStringWrite(&ySrtR_##Stem, &V, Buffer);                                                \
+  }                                                                                                \
+  int yRead_##Stem(void *Target) {                                                                 \
+    xListValue T{};                                                                                \
+    int R = xStringRead(&ySrtR_##Stem, &T);                                                        \
+    *static_cast<Stem *>(Target) = std::bit_cast<Stem>(T);                                         \
+    return R;                                                                                      \
+  }                                                                                                \
+  void yFree_##Stem(void *Value) {                                                                 \
+    Stem *P = static_cast<Stem *>(Value);                                                          \
+    xListValue V = std::bit_cast<xListValue>(*P);                                                  \
+    xStringFree(&ySrtR_##Stem, &V);                                                                \
+    *P = std::bit_cast<Stem>(V);                                                                   \
+  }                                                                                                \
+  Stem yEmptystring_##Stem() { return Stem{nullptr, nullptr, 0, 0}; }                              \
+  Stem##_yptr yGetAvail_##Stem() {                                                                 \
+    return static_cast<Stem##_yptr>(xStringGetAvail(&ySrtR_##Stem));                               \
+  }                                                                                                \
+  Stem yMkString_##Stem(Elem Element) {                                                            \
+    return std::bit_cast<Stem>(xStringMkString(&ySrtR_##Stem, &Element));                          \
+  }                                                                                                \
+  SDL_Integer yLength_##Stem(Stem S) {                                                             \
+    return xStringLength(&ySrtR_##Stem, std::bit_cast<xListValue>(S));                             \
+  }                                                                                                \
+  Elem yFirst_##Stem(Stem S) {                                                                     \
+    Elem R;                                                                                        \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
+    xStringFirst(&ySrtR_##Stem, std::bit_cast<xListValue>(S), &R);                                 \
+    return R;                                                                                      \
+  }                                                                                                \
+  Elem yLast_##Stem(Stem S) {                                                                      \
+    Elem R;                                                                                        \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
+    xStringLast(&ySrtR_##Stem, std::bit_cast<xListValue>(S), &R);                                  \
+    return R;                                                                                      \
+  }                                                                                                \
+  Stem *yAppend_##Stem(Stem *Target, Stem S) {                                                     \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xStringAppend(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(S));                                \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
+  Stem yConcat_##Stem(Stem A, Stem B) {                                                            \
+    return std::bit_cast<Stem>(                                                                    \
         xStringConcat(&ySrtR_##Stem, std::bit_cast<xListValue>(A), std::bit_cast<xListValue>(B))); \
-  }                                                                                            \
-  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length) {                      \
-    return std::bit_cast<Stem>(                                                                \
-        xStringSubString(&ySrtR_##Stem, std::bit_cast<xListValue>(S), Start, Length));         \
-  }                                                                                            \
-  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index) {                                             \
-    xListValue V = std::bit_cast<xListValue>(*S);                                              \
-    return static_cast<Elem *>(xStringAddr(&ySrtR_##Stem, &V, Index));                         \
-  }                                                                                            \
-  Elem yExtr_##Stem(Stem S, SDL_Integer Index) {                                               \
-    Elem R;                                                                                    \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                        \
-    xStringExtr(&ySrtR_##Stem, std::bit_cast<xListValue>(S), Index, &R);                       \
-    return R;                                                                                  \
+  }                                                                                                \
+  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length) {                          \
+    return std::bit_cast<Stem>(                                                                    \
+        xStringSubString(&ySrtR_##Stem, std::bit_cast<xListValue>(S), Start, Length));             \
+  }                                                                                                \
+  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index) {                                                 \
+    xListValue V = std::bit_cast<xListValue>(*S);                                                  \
+    return static_cast<Elem *>(xStringAddr(&ySrtR_##Stem, &V, Index));                             \
+  }                                                                                                \
+  Elem yExtr_##Stem(Stem S, SDL_Integer Index) {                                                   \
+    Elem R;                                                                                        \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
+    xStringExtr(&ySrtR_##Stem, std::bit_cast<xListValue>(S), Index, &R);                           \
+    return R;                                                                                      \
   }
 
 // Bag sort Stem of Item: the value type, the node pointer Stem_yptr, the
 // free-list cell and the twenty-three operators.
-#define YBAG_TYPES(Stem, Item)                                                                 \
-  typedef xBagOf<Item> Stem;                                                                   \
+#define YBAG_TYPES(Stem, Item)                                                                     \
+  typedef xBagOf<Item> Stem;                                                                       \
   typedef xBagNodeOf<Item> *Stem##_yptr;
-#define YBAG_DECL(Stem, Item)                                                                  \
-  extern xSortIdStruct ySrtR_##Stem;                                                           \
-  extern Stem##_yptr yAvail_##Stem;                                                            \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                      \
-  Stem *yDef_##Stem(Stem *Target);                                                             \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                      \
-  char *yWri_##Stem(void *Value);                                                              \
-  int yRead_##Stem(void *Target);                                                              \
-  void yFree_##Stem(void *Value);                                                              \
-  Stem##_yptr yGetAvail_##Stem();                                                              \
-  Stem yEmpty_##Stem();                                                                        \
-  Stem##_yptr yInInner_##Stem(Item I, Stem B);                                                 \
-  SDL_Boolean yIn_##Stem(Item I, Stem B);                                                      \
-  Stem yMakebag_##Stem(Item I);                                                                \
-  Stem yCopyList_##Stem(Stem B);                                                               \
-  Stem yIncl_##Stem(Item I, Stem B);                                                           \
-  Stem yDel_##Stem(Item I, Stem B);                                                            \
-  Stem yAnd_##Stem(Stem A, Stem B);                                                            \
-  Stem yOr_##Stem(Stem A, Stem B);                                                             \
-  SDL_Boolean yLE_##Stem(Stem A, Stem B);                                                      \
-  SDL_Boolean yLT_##Stem(Stem A, Stem B);                                                      \
-  SDL_Boolean yGE_##Stem(Stem A, Stem B);                                                      \
-  SDL_Boolean yGT_##Stem(Stem A, Stem B);                                                      \
-  SDL_Integer yLength_##Stem(Stem B);                                                          \
-  Item yTake_##Stem(Stem B);                                                                   \
+#define YBAG_DECL(Stem, Item)                                                                      \
+  extern xSortIdStruct ySrtR_##Stem;                                                               \
+  extern Stem##_yptr yAvail_##Stem;                                                                \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
+  Stem *yDef_##Stem(Stem *Target);                                                                 \
+  SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                          \
+  char *yWri_##Stem(void *Value);                                                                  \
+  int yRead_##Stem(void *Target);                                                                  \
+  void yFree_##Stem(void *Value);                                                                  \
+  Stem##_yptr yGetAvail_##Stem();                                                                  \
+  Stem yEmpty_##Stem();                                                                            \
+  Stem##_yptr yInInner_##Stem(Item I, Stem B);                                                     \
+  SDL_Boolean yIn_##Stem(Item I, Stem B);                                                          \
+  Stem yMakebag_##Stem(Item I);                                                                    \
+  Stem yCopyList_##Stem(Stem B);                                                                   \
+  Stem yIncl_##Stem(Item I, Stem B);                                                               \
+  Stem yDel_##Stem(Item I, Stem B);                                                                \
+  Stem yAnd_##Stem(Stem A, Stem B);                                                                \
+  Stem yOr_##Stem(Stem A, Stem B);                                                                 \
+  SDL_Boolean yLE_##Stem(Stem A, Stem B);                                                          \
+  SDL_Boolean yLT_##Stem(Stem A, Stem B);                                                          \
+  SDL_Boolean yGE_##Stem(Stem A, Stem B);                                                          \
+  SDL_Boolean yGT_##Stem(Stem A, Stem B);                                                          \
+  SDL_Integer yLength_##Stem(Stem B);                                                              \
+  Item yTake_##Stem(Stem B);                                                                       \
   Item yTake2_##Stem(Stem B, SDL_Integer Index);
 
-#define YBAG_BINARY(Stem, Op)                                                                  \
-  Stem y##Op##_##Stem(Stem A, Stem B) {                                                        \
-    return std::bit_cast<Stem>(                                                                \
-        xBag##Op(&ySrtR_##Stem, std::bit_cast<xListValue>(A), std::bit_cast<xListValue>(B)));  \
+#define YBAG_BINARY(Stem, Op)                                                                      \
+  Stem y##Op##_##Stem(Stem A, Stem B) {                                                            \
+    return std::bit_cast<Stem>(                                                                    \
+        xBag##Op(&ySrtR_##Stem, std::bit_cast<xListValue>(A), std::bit_cast<xListValue>(B)));      \
   }
-#define YBAG_ITEM(Stem, Item, Op)                                                              \
-  Stem y##Op##_##Stem(Item I, Stem B) {                                                        \
-    return std::bit_cast<Stem>(xBag##Op(&ySrtR_##Stem, &I, std::bit_cast<xListValue>(B)));     \
+#define YBAG_ITEM(Stem, Item, Op)                                                                  \
+  Stem y##Op##_##Stem(Item I, Stem B) {                                                            \
+    return std::bit_cast<Stem>(xBag##Op(&ySrtR_##Stem, &I, std::bit_cast<xListValue>(B)));         \
   }
-#define YBAG_COMPARE(Stem, Op, Engine, First, Second)                                          \
-  SDL_Boolean y##Op##_##Stem(Stem A, Stem B) {                                                 \
-    return Engine(&ySrtR_##Stem, std::bit_cast<xListValue>(First), std::bit_cast<xListValue>(Second)); \
+#define YBAG_COMPARE(Stem, Op, Engine, First, Second)                                              \
+  SDL_Boolean y##Op##_##Stem(Stem A, Stem B) {                                                     \
+    return Engine(&ySrtR_##Stem, std::bit_cast<xListValue>(First),                                 \
+                  std::bit_cast<xListValue>(Second));                                              \
   }
 
-#define YBAG_FUNCS(Stem, Item)                                                                 \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                     \
-    xListValue T = std::bit_cast<xListValue>(*Target);                                        \
-    xBagAss(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(Source), Mode);                       \
-    *Target = std::bit_cast<Stem>(T);                                                          \
-    return Target;                                                                             \
-  }                                                                                            \
-  Stem *yDef_##Stem(Stem *Target) {                                                            \
-    *Target = Stem{nullptr, nullptr, 0, 1};                                                    \
-    return Target;                                                                             \
-  }                                                                                            \
-  YBAG_COMPARE(Stem, Eq, xBagEq, A, B)                                                         \
-  char *yWri_##Stem(void *Value) {                                                             \
-    static char Buffer[xStringBufferSize];                                                     \
-    xListValue V = std::bit_cast<xListValue>(*static_cast<Stem *>(Value));                     \
-    return xBagWrite(&ySrtR_##Stem, &V, Buffer);                                               \
-  }                                                                                            \
-  int yRead_##Stem(void *Target) {                                                             \
-    xListValue T{};                                                                            \
-    int R = xBagRead(&ySrtR_##Stem, &T);                                                       \
-    *static_cast<Stem *>(Target) = std::bit_cast<Stem>(T);                                     \
-    return R;                                                                                  \
-  }                                                                                            \
-  void yFree_##Stem(void *Value) {                                                             \
-    Stem *P = static_cast<Stem *>(Value);                                                      \
-    xListValue V = std::bit_cast<xListValue>(*P);                                              \
-    xBagFree(&ySrtR_##Stem, &V);                                                               \
-    *P = std::bit_cast<Stem>(V);                                                               \
-  }                                                                                            \
+#define YBAG_FUNCS(Stem, Item)                                                                     \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xBagAss(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(Source), Mode);                           \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
+  Stem *yDef_##Stem(Stem *Target) {                                                                \
+    *Target = Stem{nullptr, nullptr, 0, 1};                                                        \
+    return Target;                                                                                 \
+  }                                                                                                \
+  YBAG_COMPARE(Stem, Eq, xBagEq, A, B)                                                             \
+  char *yWri_##Stem(void *Value) {                                                                 \
+    static char Buffer[xStringBufferSize];                                                         \
+    xListValue V = std::bit_cast<xListValue>(*static_cast<Stem *>(Value));                         \
+    return xBagWrite(&ySrtR_##Stem, &V, Buffer);                                                   \
+  }                                                                                                \
+  int yRead_##Stem(void *Target) {                                                                 \
+    xListValue T{};                                                                                \
+    int R = xBagRead(&ySrtR_##Stem, &T);                                                           \
+    *static_cast<Stem *>(Target) = std::bit_cast<Stem>(T);                                         \
+    return R;                                                                                      \
+  }                                                                                                \
+  void yFree_##Stem(void *Value) {                                                                 \
+    Stem *P = static_cast<Stem *>(Value);                                                          \
+    xListValue V = std::bit_cast<xListValue>(*P);                                                  \
+    xBagFree(&ySrtR_##Stem, &V);                                                                   \
+    *P = std::bit_cast<Stem>(V);                                                                   \
+  }                                                                                                \
   Stem##_yptr yGetAvail_##Stem() { return static_cast<Stem##_yptr>(xBagGetAvail(&ySrtR_##Stem)); } \
-  Stem yEmpty_##Stem() { return Stem{nullptr, nullptr, 0, 0}; }                                \
-  Stem##_yptr yInInner_##Stem(Item I, Stem B) {                                                \
+  Stem yEmpty_##Stem() { return Stem{nullptr, nullptr, 0, 0}; }                                    \
+  Stem##_yptr yInInner_##Stem(Item I, Stem B) {                                                    \
     return static_cast<Stem##_yptr>(xBagInInner(&ySrtR_##Stem, &I, std::bit_cast<xListValue>(B))); \
-  }                                                                                            \
-  SDL_Boolean yIn_##Stem(Item I, Stem B) {                                                     \
-    return xBagIn(&ySrtR_##Stem, &I, std::bit_cast<xListValue>(B));                            \
-  }                                                                                            \
-  Stem yMakebag_##Stem(Item I) { return std::bit_cast<Stem>(xBagMakebag(&ySrtR_##Stem, &I)); } \
-  Stem yCopyList_##Stem(Stem B) {                                                              \
-    return std::bit_cast<Stem>(xBagCopyList(&ySrtR_##Stem, std::bit_cast<xListValue>(B)));     \
-  }                                                                                            \
-  YBAG_ITEM(Stem, Item, Incl)                                                                  \
-  YBAG_ITEM(Stem, Item, Del)                                                                   \
-  YBAG_BINARY(Stem, And)                                                                       \
-  YBAG_BINARY(Stem, Or)                                                                        \
-  YBAG_COMPARE(Stem, LE, xBagLE, A, B)                                                         \
-  YBAG_COMPARE(Stem, LT, xBagLT, A, B)                                                         \
-  YBAG_COMPARE(Stem, GE, xBagLE, B, A)                                                         \
-  YBAG_COMPARE(Stem, GT, xBagLT, B, A)                                                         \
-  SDL_Integer yLength_##Stem(Stem B) { return B.Length; }                                      \
-  Item yTake_##Stem(Stem B) {                                                                  \
-    Item R;                                                                                    \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                        \
-    xBagTake(&ySrtR_##Stem, std::bit_cast<xListValue>(B), &R);                                 \
-    return R;                                                                                  \
-  }                                                                                            \
-  Item yTake2_##Stem(Stem B, SDL_Integer Index) {                                              \
-    Item R;                                                                                    \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                        \
-    xBagTake2(&ySrtR_##Stem, std::bit_cast<xListValue>(B), Index, &R);                         \
-    return R;                                                                                  \
+  }                                                                                                \
+  SDL_Boolean yIn_##Stem(Item I, Stem B) {                                                         \
+    return xBagIn(&ySrtR_##Stem, &I, std::bit_cast<xListValue>(B));                                \
+  }                                                                                                \
+  Stem yMakebag_##Stem(Item I) { return std::bit_cast<Stem>(xBagMakebag(&ySrtR_##Stem, &I)); }     \
+  Stem yCopyList_##Stem(Stem B) {                                                                  \
+    return std::bit_cast<Stem>(xBagCopyList(&ySrtR_##Stem, std::bit_cast<xListValue>(B)));         \
+  }                                                                                                \
+  YBAG_ITEM(Stem, Item, Incl)                                                                      \
+  YBAG_ITEM(Stem, Item, Del)                                                                       \
+  YBAG_BINARY(Stem, And)                                                                           \
+  YBAG_BINARY(Stem, Or)                                                                            \
+  YBAG_COMPARE(Stem, LE, xBagLE, A, B)                                                             \
+  YBAG_COMPARE(Stem, LT, xBagLT, A, B)                                                             \
+  YBAG_COMPARE(Stem, GE, xBagLE, B, A)                                                             \
+  YBAG_COMPARE(Stem, GT, xBagLT, B, A)                                                             \
+  SDL_Integer yLength_##Stem(Stem B) { return B.Length; }                                          \
+  Item yTake_##Stem(Stem B) {                                                                      \
+    Item R;                                                                                        \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
+    xBagTake(&ySrtR_##Stem, std::bit_cast<xListValue>(B), &R);                                     \
+    return R;                                                                                      \
+  }                                                                                                \
+  Item yTake2_##Stem(Stem B, SDL_Integer Index) {                                                  \
+    Item R;                                                                                        \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
+    xBagTake2(&ySrtR_##Stem, std::bit_cast<xListValue>(B), Index, &R);                             \
+    return R;                                                                                      \
   }
 
 // General array Stem from Index to Comp: the value type, the entry pointer
 // Stem_yptr, the free-list cell and the eleven operators.
-#define YGARRAY_TYPES(Stem, Index, Comp)                                                       \
-  typedef xGArrayOf<Index, Comp> Stem;                                                         \
+#define YGARRAY_TYPES(Stem, Index, Comp)                                                           \
+  typedef xGArrayOf<Index, Comp> Stem;                                                             \
   typedef xGArrayEntryOf<Index, Comp> *Stem##_yptr;
-#define YGARRAY_DECL(Stem, Index, Comp)                                                        \
-  extern xSortIdStruct ySrtR_##Stem;                                                           \
-  extern Stem##_yptr yAvail_##Stem;                                                            \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                      \
-  Stem *yDef_##Stem(Stem *Target);                                                             \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                      \
-  char *yWri_##Stem(void *Value);                                                              \
-  int yRead_##Stem(void *Target);                                                              \
-  void yFree_##Stem(void *Value);                                                              \
-  Stem yMake_##Stem(Comp Others);                                                              \
-  Comp yExtrInner_##Stem(Stem A, Index I);                                                     \
-  Comp yExtr_##Stem(Stem A, Index I);                                                          \
-  Stem##_yptr yGetAvail_##Stem();                                                              \
+#define YGARRAY_DECL(Stem, Index, Comp)                                                            \
+  extern xSortIdStruct ySrtR_##Stem;                                                               \
+  extern Stem##_yptr yAvail_##Stem;                                                                \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
+  Stem *yDef_##Stem(Stem *Target);                                                                 \
+  SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                          \
+  char *yWri_##Stem(void *Value);                                                                  \
+  int yRead_##Stem(void *Target);                                                                  \
+  void yFree_##Stem(void *Value);                                                                  \
+  Stem yMake_##Stem(Comp Others);                                                                  \
+  Comp yExtrInner_##Stem(Stem A, Index I);                                                         \
+  Comp yExtr_##Stem(Stem A, Index I);                                                              \
+  Stem##_yptr yGetAvail_##Stem();                                                                  \
   Comp *yAddr_##Stem(Stem *A, Index I);
 
-#define YGARRAY_FUNCS(Stem, Index, Comp)                                                       \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                     \
-    xGArrayAss(&ySrtR_##Stem, Target, &Source, Mode);                                          \
-    return Target;                                                                             \
-  }                                                                                            \
-  Stem *yDef_##Stem(Stem *Target) {                                                            \
-    xGArrayDef(&ySrtR_##Stem, Target);                                                         \
-    return Target;                                                                             \
-  }                                                                                            \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B) { return xGArrayEq(&ySrtR_##Stem, &A, &B); }          \
-  char *yWri_##Stem(void *Value) {                                                             \
-    static char Buffer[xStringBufferSize];                                                     \
-    return xGArrayWrite(&ySrtR_##Stem, Value, Buffer);                                         \
-  }                                                                                            \
-  int yRead_##Stem(void *Target) { return xGArrayRead(&ySrtR_##Stem, Target); }                \
-  void yFree_##Stem(void *Value) { xGArrayFree(&ySrtR_##Stem, Value); }                        \
-  Stem yMake_##Stem(Comp Others) {                                                             \
-    Stem R;                                                                                    \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                        \
-    xGArrayMake(&ySrtR_##Stem, &R, &Others);                                                   \
-    return R;                                                                                  \
-  }                                                                                            \
-  Comp yExtrInner_##Stem(Stem A, Index I) {                                                    \
-    Comp R;                                                                                    \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                        \
-    xGArrayExtrInner(&ySrtR_##Stem, &A, &I, &R);                                               \
-    return R;                                                                                  \
-  }                                                                                            \
-  Comp yExtr_##Stem(Stem A, Index I) {                                                         \
-    Comp R;                                                                                    \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                        \
-    xGArrayExtr(&ySrtR_##Stem, &A, &I, &R);                                                    \
-    return R;                                                                                  \
-  }                                                                                            \
-  Stem##_yptr yGetAvail_##Stem() { return static_cast<Stem##_yptr>(xGArrayGetAvail(&ySrtR_##Stem)); } \
-  Comp *yAddr_##Stem(Stem *A, Index I) { return static_cast<Comp *>(xGArrayAddr(&ySrtR_##Stem, A, &I)); }
+#define YGARRAY_FUNCS(Stem, Index, Comp)                                                           \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
+    xGArrayAss(&ySrtR_##Stem, Target, &Source, Mode);                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
+  Stem *yDef_##Stem(Stem *Target) {                                                                \
+    xGArrayDef(&ySrtR_##Stem, Target);                                                             \
+    return Target;                                                                                 \
+  }                                                                                                \
+  SDL_Boolean yEq_##Stem(Stem A, Stem B) { return xGArrayEq(&ySrtR_##Stem, &A, &B); }              \
+  char *yWri_##Stem(void *Value) {                                                                 \
+    static char Buffer[xStringBufferSize];                                                         \
+    return xGArrayWrite(&ySrtR_##Stem, Value, Buffer);                                             \
+  }                                                                                                \
+  int yRead_##Stem(void *Target) { return xGArrayRead(&ySrtR_##Stem, Target); }                    \
+  void yFree_##Stem(void *Value) { xGArrayFree(&ySrtR_##Stem, Value); }                            \
+  Stem yMake_##Stem(Comp Others) {                                                                 \
+    Stem R;                                                                                        \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
+    xGArrayMake(&ySrtR_##Stem, &R, &Others);                                                       \
+    return R;                                                                                      \
+  }                                                                                                \
+  Comp yExtrInner_##Stem(Stem A, Index I) {                                                        \
+    Comp R;                                                                                        \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
+    xGArrayExtrInner(&ySrtR_##Stem, &A, &I, &R);                                                   \
+    return R;                                                                                      \
+  }                                                                                                \
+  Comp yExtr_##Stem(Stem A, Index I) {                                                             \
+    Comp R;                                                                                        \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
+    xGArrayExtr(&ySrtR_##Stem, &A, &I, &R);                                                        \
+    return R;                                                                                      \
+  }                                                                                                \
+  Stem##_yptr yGetAvail_##Stem() {                                                                 \
+    return static_cast<Stem##_yptr>(xGArrayGetAvail(&ySrtR_##Stem));                               \
+  }                                                                                                \
+  Comp *yAddr_##Stem(Stem *A, Index I) {                                                           \
+    return static_cast<Comp *>(xGArrayAddr(&ySrtR_##Stem, A, &I));                                 \
+  }

@@ -49,12 +49,14 @@ protected:
 inline SDL_Octet_String Octets(const std::vector<int> &Values, bool Held) {
   SDL_Octet_String S{static_cast<int32_t>(Values.size()), Held ? 1 : 0,
                      xAlloc_SDL_Bit_String(Values.size())};
-  for (size_t I = 0; I < Values.size(); ++I) S.Bits[I] = static_cast<unsigned char>(Values[I]);
+  for (size_t I = 0; I < Values.size(); ++I)
+    S.Bits[I] = static_cast<unsigned char>(Values[I]);
   return S;
 }
 inline std::vector<int> OctetsOf(const SDL_Octet_String &S) {
   std::vector<int> R;
-  for (int32_t I = 0; I < S.Length; ++I) R.push_back(S.Bits[I]);
+  for (int32_t I = 0; I < S.Length; ++I)
+    R.push_back(S.Bits[I]);
   return R;
 }
 
@@ -66,7 +68,9 @@ inline SDL_Charstring Text(const char *Characters, char Marker) {
   std::memcpy(S + 1, Characters, N);
   return S;
 }
-inline std::string CharsOf(SDL_Charstring S) { return S == nullptr ? std::string() : std::string(S + 1); }
+inline std::string CharsOf(SDL_Charstring S) {
+  return S == nullptr ? std::string() : std::string(S + 1);
+}
 
 inline std::string OpReport(const std::string &OpText, const std::string &Reason) {
   return "\nError in SDL Operator:\n  " + OpText + "\n  " + Reason + "\n";
@@ -74,12 +78,14 @@ inline std::string OpReport(const std::string &OpText, const std::string &Reason
 // True when Printed holds the operator error (OpText, Reason), or holds
 // nothing when Reason is null.
 inline bool Reports(const std::string &Printed, const char *OpText, const char *Reason) {
-  if (Reason == nullptr) return Printed.empty();
+  if (Reason == nullptr)
+    return Printed.empty();
   return Printed.find(OpReport(OpText, Reason)) != std::string::npos;
 }
 
 // A cause with diagnostics (held octets).
-inline z_AppQ2931ss_1A_cause CauseWith(int Location, int Value, const std::vector<int> &Diagnostics) {
+inline z_AppQ2931ss_1A_cause CauseWith(int Location, int Value,
+                                       const std::vector<int> &Diagnostics) {
   z_AppQ2931ss_1A_cause C = yMake_z_AppQ2931ss_1A_cause(Location, Value);
   C.diagnostics = Octets(Diagnostics, true);
   C.diagnosticsPresent = SDL_True;
@@ -101,15 +107,18 @@ template <class T> int ReadFrom(const std::string &Input, T &Value, xSortIdStruc
 // The nodes of the subtree under N, N included.
 inline int CountNodes(xIdNode N) {
   int C = 1;
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc) C += CountNodes(K);
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
+    C += CountNodes(K);
   return C;
 }
 inline std::vector<std::string> ChildNames(xIdNode N) {
   std::vector<std::string> R;
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc) R.push_back(K->Name);
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
+    R.push_back(K->Name);
   return R;
 }
 inline void CollectNodes(xIdNode N, std::vector<xIdNode> &Out) {
   Out.push_back(N);
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc) CollectNodes(K, Out);
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
+    CollectNodes(K, Out);
 }

@@ -11,9 +11,11 @@ namespace {
 std::vector<xSortIdNode> AllGeneratedSorts() {
   std::vector<xSortIdNode> R;
   for (xIdNode P = xSymbolTableIdRec.Id.First; P != nullptr; P = P->Suc) {
-    if (P->EC != xPackageEC || std::string(P->Name) == "Predefined") continue;
+    if (P->EC != xPackageEC || std::string(P->Name) == "Predefined")
+      continue;
     for (xIdNode N = P->First; N != nullptr; N = N->Suc)
-      if (N->EC == xSortEC) R.push_back(xDesc<xSortIdStruct>(N));
+      if (N->EC == xSortEC)
+        R.push_back(xDesc<xSortIdStruct>(N));
   }
   return R;
 }
@@ -81,7 +83,8 @@ TEST(Descriptors, EveryGeneratedSortFollowsItsFamily) {
         EXPECT_EQ(Tag->SortType, xEnum);
         EXPECT_EQ(Tag->Family->Operators, nullptr);
         EXPECT_EQ(Tag->Family->LiteralCount, F.ComponentCount - 1);
-        for (int32_t I = 2; I < F.ComponentCount; ++I) EXPECT_EQ(F.Components[I].Offset, F.Components[1].Offset);
+        for (int32_t I = 2; I < F.ComponentCount; ++I)
+          EXPECT_EQ(F.Components[I].Offset, F.Components[1].Offset);
         // The tag sort is registered right after the choice.
         EXPECT_EQ(S->Id.Suc, &Tag->Id);
       }
@@ -96,7 +99,9 @@ TEST(Descriptors, EveryGeneratedSortFollowsItsFamily) {
       EXPECT_NE(S->WriteFunc, nullptr);
       EXPECT_TRUE(Owns(S));
       EXPECT_EQ(S->SortSize, sizeof(xListValue));
-      EXPECT_EQ(S->Family->DataOffset + xRootSort(S->CompOrFatherSort)->SortSize <= S->Family->NodeSize, true);
+      EXPECT_EQ(S->Family->DataOffset + xRootSort(S->CompOrFatherSort)->SortSize <=
+                    S->Family->NodeSize,
+                true);
       EXPECT_EQ(S->Id.First, nullptr);
       break;
     }
@@ -140,8 +145,10 @@ TEST(Descriptors, OwnershipOfTheMessageSorts) {
       {ySrtR_z_SAAL_0_pcocont, true},
       {ySrtR_z_Q2931ss_2_aalrelease, false},
   };
-  for (const Case &C : Cases) EXPECT_EQ(Owns(&C.Sort), C.Owns) << C.Sort.Id.Name;
-  EXPECT_EQ(ySrtR_z_AppQ2931ss_1U_informationelements.FreeFunc, yFree_z_AppQ2931ss_1U_informationelements);
+  for (const Case &C : Cases)
+    EXPECT_EQ(Owns(&C.Sort), C.Owns) << C.Sort.Id.Name;
+  EXPECT_EQ(ySrtR_z_AppQ2931ss_1U_informationelements.FreeFunc,
+            yFree_z_AppQ2931ss_1U_informationelements);
   EXPECT_EQ(ySrtR_z_GFPAPDU_0Y_phonenumber.FreeFunc, yFree_z_AppQ2931ss_12_calledpartynumber);
   EXPECT_EQ(ySrtR_z_AppQ2931ss_2S_networkidentification.CompOrFatherSort, &xSrtR_SDL_Charstring);
   EXPECT_EQ(ySrtR_z_AppQ2931ss_2S_networkidentification.IndexSort, &xSrtR_SDL_IA5String);

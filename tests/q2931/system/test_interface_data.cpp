@@ -62,14 +62,16 @@ TEST_F(InterfaceDataTest, MsgErrorReleasesItsFiveLists) {
                 z_IntQ2931ss_21_ieaidiscardandproceed, z_IntQ2931ss_31_iecontenterror)),
             yMkString_z_IntQ2931ss_5_ieerrorstructs(yMake_z_IntQ2931ss_4_ieerrorstruct(0, 0))),
         0);
-    for (auto *N = L->First; N != nullptr; N = N->Suc) Nodes.push_back(N);
+    for (auto *N = L->First; N != nullptr; N = N->Suc)
+      Nodes.push_back(N);
   }
   EXPECT_EQ(Nodes.size(), 10u);
   E.callStateED = yMake_z_IntQ2931ss_4_ieerrorstruct(z_IntQ2931ss_24_ieaidiscardmsgandreport, 1);
   yFree_z_IntQ2931ss_6_msgerror(&E);
   for (const void *Node : Nodes) {
     bool Free = false;
-    for (auto *N = yAvail_z_IntQ2931ss_5_ieerrorstructs; N != nullptr; N = N->Suc) Free |= N == Node;
+    for (auto *N = yAvail_z_IntQ2931ss_5_ieerrorstructs; N != nullptr; N = N->Suc)
+      Free |= N == Node;
     EXPECT_TRUE(Free);
   }
   EXPECT_EQ(E.callStateED.ieAI, z_IntQ2931ss_24_ieaidiscardmsgandreport); // words stay
@@ -85,8 +87,8 @@ TEST_F(InterfaceDataTest, SignalRecordsCarryOwnedParameters) {
   z_AppQ2931ss_1V_q2931ssmessage M{};
   yDef_z_AppQ2931ss_1V_q2931ssmessage(&M);
   M.msgType = z_AppQ2931ss_0000_alertingmsgid;
-  yAss_z_AppQ2931ss_1B_causes(&M.ies.causes,
-                              yMkString_z_AppQ2931ss_1B_causes(yMake_z_AppQ2931ss_1A_cause(0, 16)), 0);
+  yAss_z_AppQ2931ss_1B_causes(
+      &M.ies.causes, yMkString_z_AppQ2931ss_1B_causes(yMake_z_AppQ2931ss_1A_cause(0, 16)), 0);
   M.ies.causesPresent = SDL_True;
   yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, M, 0);
   yFree_z_AppQ2931ss_1V_q2931ssmessage(&M);
@@ -95,7 +97,8 @@ TEST_F(InterfaceDataTest, SignalRecordsCarryOwnedParameters) {
       reinterpret_cast<char *>(S) + xDesc<xVarIdStruct>(P2)->Offset);
   EXPECT_EQ(Message, &S->Param2);
   EXPECT_EQ(Message->ies.causes.First->Data.causeValue, 16);
-  EXPECT_EQ(xWriteSort(&S->Param1, &ySrtR_z_AppQ2931ss_1W_location), std::string("(. networkProtocolIncoming, 2 .)"));
+  EXPECT_EQ(xWriteSort(&S->Param1, &ySrtR_z_AppQ2931ss_1W_location),
+            std::string("(. networkProtocolIncoming, 2 .)"));
   xFreeValue(xDesc<xVarIdStruct>(P2)->TypeNode, Message);
   xSignalNode Record = &S->Head;
   xReleaseSignal(&Record);

@@ -10,7 +10,8 @@ class QRVCodingTest : public SortTest {
 protected:
   QRVCodingTest() { Instance.NameNode = &Type; }
   ~QRVCodingTest() override {
-    while (Instance.ActivePrd != nullptr) xReleasePrd(&Instance);
+    while (Instance.ActivePrd != nullptr)
+      xReleasePrd(&Instance);
   }
   template <class Frame> Frame *Push(xPrdIdStruct &Op) {
     auto *F = reinterpret_cast<Frame *>(xGetPrd(&Op));

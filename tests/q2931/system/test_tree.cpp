@@ -12,14 +12,16 @@ std::map<int, int> KindsUnder(xIdNode Package) {
   std::vector<xIdNode> All;
   CollectNodes(Package, All);
   std::map<int, int> R;
-  for (size_t I = 1; I < All.size(); ++I) R[All[I]->EC]++;
+  for (size_t I = 1; I < All.size(); ++I)
+    R[All[I]->EC]++;
   return R;
 }
 
 std::vector<std::string> SortNames(xIdNode Package) {
   std::vector<std::string> R;
   for (xIdNode N = Package->First; N != nullptr; N = N->Suc)
-    if (N->EC == xSortEC) R.push_back(N->Name);
+    if (N->EC == xSortEC)
+      R.push_back(N->Name);
   return R;
 }
 
@@ -38,34 +40,109 @@ TEST(PackageTree, AppQ2931ssRegisters964Nodes) {
 }
 
 TEST(PackageTree, AppQ2931ssSortsInRegistrationOrder) {
-  const std::vector<std::string> Expected = {
-      "MessageType", "CallReference", "AAL1Subtype", "CBRRate", "SCFRMethod", "ECMethod",
-      "AALType1ParameterValues", "MIDRange", "SSCSType", "AALType34ParameterValues",
-      "AALType5ParameterValues", "ATMAdaptionLayerParameters", "aTMAdaptionLayerParametersPresent",
-      "ATMTrafficDescriptor", "BearerClass", "TrafficType", "TimingRequirements",
-      "SusceptibilityToClipping", "UserPlaneConnectionConfiguration", "BroadbandBearerCapability",
-      "HighLayerInformationType", "BroadbandHighLayerInformation", "UIL2ProtocolId", "UIL2PMode",
-      "StandardizedUIL2P", "UserSpecifiedUIL2P", "UserInformationLayer2Protocol",
-      "userInformationLayer2ProtocolPresent", "UIL3ProtocolId", "UIL3PMode", "UIL3PDefaultPacketSize",
-      "StandardizedUIL3P", "UserSpecifiedUIL3P", "UserInformationLayer3Protocol",
-      "userInformationLayer3ProtocolPresent", "BroadbandLowLayerInformation",
-      "BroadbandLowLayerInformations", "CallState", "TypeOfNumber", "NumberingPlanIdentification",
-      "PartyNumberContents", "PartyNumberContentsPresent", "CalledPartyNumber", "TypeOfSubaddress",
-      "CalledPartySubaddress", "PresentationIndicator", "ScreeningIndicator", "PresentationScreening",
-      "CallingPartyNumber", "CallingPartySubaddress", "Cause", "Causes", "VPAssociatedSignalling",
-      "VCIChoice", "ConnectionIdentifier", "EndpointReference", "EndpointState",
-      "EndToEndTransitDelay", "ShapingIndicator", "ComplianceIndicator",
-      "UserNetworkFaultMgmtIndicator", "OAMF5FlowIndicator", "OAMTrafficDescriptor",
-      "RestartIndicator", "TypeOfNetwork", "NetworkIdentificationPlan", "TransitNetworkSelection",
-      "TransitNetworkSelections", "Facilities", "PlainParameters", "InformationElements",
-      "Q2931ssMessage", "Location", "LocationSide", "Flag", "CRValue", "Multiplier", "SDTBSize",
-      "PFCMethod", "FwdMaxCPCSSDUSize", "BwdMaxCPCSSDUSize", "MIDRangeValue",
-      "AALTypeUserDefinedParameterValues", "AALTypeVoiceParameterValues", "AALType2ParameterValues",
-      "PCRValue", "HighLayerInformation", "UIL2PWindowSize", "UIL3PPacketWindowSize",
-      "BroadbandSendingComplete", "OddEvenIndicator", "CauseValue", "CauseLocation", "VPCIValues",
-      "VCIValues", "ERValue", "CumulativeTransitDelay", "MaximumEndToEndTransitDelay",
-      "NotificationIndicator", "QualityOfServiceParameter", "NetworkIdentification", "GFPData",
-      "PlainParameter"};
+  const std::vector<std::string> Expected = {"MessageType",
+                                             "CallReference",
+                                             "AAL1Subtype",
+                                             "CBRRate",
+                                             "SCFRMethod",
+                                             "ECMethod",
+                                             "AALType1ParameterValues",
+                                             "MIDRange",
+                                             "SSCSType",
+                                             "AALType34ParameterValues",
+                                             "AALType5ParameterValues",
+                                             "ATMAdaptionLayerParameters",
+                                             "aTMAdaptionLayerParametersPresent",
+                                             "ATMTrafficDescriptor",
+                                             "BearerClass",
+                                             "TrafficType",
+                                             "TimingRequirements",
+                                             "SusceptibilityToClipping",
+                                             "UserPlaneConnectionConfiguration",
+                                             "BroadbandBearerCapability",
+                                             "HighLayerInformationType",
+                                             "BroadbandHighLayerInformation",
+                                             "UIL2ProtocolId",
+                                             "UIL2PMode",
+                                             "StandardizedUIL2P",
+                                             "UserSpecifiedUIL2P",
+                                             "UserInformationLayer2Protocol",
+                                             "userInformationLayer2ProtocolPresent",
+                                             "UIL3ProtocolId",
+                                             "UIL3PMode",
+                                             "UIL3PDefaultPacketSize",
+                                             "StandardizedUIL3P",
+                                             "UserSpecifiedUIL3P",
+                                             "UserInformationLayer3Protocol",
+                                             "userInformationLayer3ProtocolPresent",
+                                             "BroadbandLowLayerInformation",
+                                             "BroadbandLowLayerInformations",
+                                             "CallState",
+                                             "TypeOfNumber",
+                                             "NumberingPlanIdentification",
+                                             "PartyNumberContents",
+                                             "PartyNumberContentsPresent",
+                                             "CalledPartyNumber",
+                                             "TypeOfSubaddress",
+                                             "CalledPartySubaddress",
+                                             "PresentationIndicator",
+                                             "ScreeningIndicator",
+                                             "PresentationScreening",
+                                             "CallingPartyNumber",
+                                             "CallingPartySubaddress",
+                                             "Cause",
+                                             "Causes",
+                                             "VPAssociatedSignalling",
+                                             "VCIChoice",
+                                             "ConnectionIdentifier",
+                                             "EndpointReference",
+                                             "EndpointState",
+                                             "EndToEndTransitDelay",
+                                             "ShapingIndicator",
+                                             "ComplianceIndicator",
+                                             "UserNetworkFaultMgmtIndicator",
+                                             "OAMF5FlowIndicator",
+                                             "OAMTrafficDescriptor",
+                                             "RestartIndicator",
+                                             "TypeOfNetwork",
+                                             "NetworkIdentificationPlan",
+                                             "TransitNetworkSelection",
+                                             "TransitNetworkSelections",
+                                             "Facilities",
+                                             "PlainParameters",
+                                             "InformationElements",
+                                             "Q2931ssMessage",
+                                             "Location",
+                                             "LocationSide",
+                                             "Flag",
+                                             "CRValue",
+                                             "Multiplier",
+                                             "SDTBSize",
+                                             "PFCMethod",
+                                             "FwdMaxCPCSSDUSize",
+                                             "BwdMaxCPCSSDUSize",
+                                             "MIDRangeValue",
+                                             "AALTypeUserDefinedParameterValues",
+                                             "AALTypeVoiceParameterValues",
+                                             "AALType2ParameterValues",
+                                             "PCRValue",
+                                             "HighLayerInformation",
+                                             "UIL2PWindowSize",
+                                             "UIL3PPacketWindowSize",
+                                             "BroadbandSendingComplete",
+                                             "OddEvenIndicator",
+                                             "CauseValue",
+                                             "CauseLocation",
+                                             "VPCIValues",
+                                             "VCIValues",
+                                             "ERValue",
+                                             "CumulativeTransitDelay",
+                                             "MaximumEndToEndTransitDelay",
+                                             "NotificationIndicator",
+                                             "QualityOfServiceParameter",
+                                             "NetworkIdentification",
+                                             "GFPData",
+                                             "PlainParameter"};
   EXPECT_EQ(SortNames(&yPacR_AppQ2931ss.Id), Expected);
 }
 
@@ -73,13 +150,16 @@ TEST(PackageTree, AppQ2931ssSortsInRegistrationOrder) {
 // enumeration with operators is followed directly by First, Last, Succ,
 // Pred and Num, each holding par1 and "OperatorResult!".
 TEST(PackageTree, EnumerationOperatorsFollowTheirSort) {
-  for (xPackageIdStruct *P : {&yPacR_AppQ2931ss, &yPacR_AdmQ2931ss, &yPacR_GFPAPDU, &yPacR_IntQ2931ss}) {
+  for (xPackageIdStruct *P :
+       {&yPacR_AppQ2931ss, &yPacR_AdmQ2931ss, &yPacR_GFPAPDU, &yPacR_IntQ2931ss}) {
     SCOPED_TRACE(P->Id.Name);
     for (xIdNode N = P->Id.First; N != nullptr; N = N->Suc) {
-      if (N->EC == xOperatorEC) continue;
+      if (N->EC == xOperatorEC)
+        continue;
       ASSERT_EQ(N->EC, xSortEC);
       auto *S = xDesc<xSortIdStruct>(N);
-      if (S->SortType != xEnum || S->Family == nullptr || S->Family->Operators == nullptr) continue;
+      if (S->SortType != xEnum || S->Family == nullptr || S->Family->Operators == nullptr)
+        continue;
       xIdNode Op = N->Suc;
       for (const char *Name : xEnumOpName) {
         ASSERT_NE(Op, nullptr);
@@ -96,20 +176,36 @@ TEST(PackageTree, EnumerationOperatorsFollowTheirSort) {
 
 TEST(PackageTree, ChildrenOfStructsAndChoices) {
   std::vector<std::string> IE;
-  for (const char *F :
-       {"aTMAdaptionLayerParameters", "aTMTrafficDescriptor", "broadbandBearerCapability",
-        "broadbandHighLayerInformation", "broadbandLowLayerInformations", "broadbandSendingComplete",
-        "callState", "calledPartyNumber", "calledPartySubaddress", "callingPartyNumber",
-        "callingPartySubaddress", "causes", "connectionIdentifier", "endpointReference", "endpointState",
-        "endToEndTransitDelay", "notificationIndicator", "oAMTrafficDescriptor",
-        "qualityOfServiceParameter", "restartIndicator", "transitNetworkSelections", "facilities",
-        "plainParameters"}) {
+  for (const char *F : {"aTMAdaptionLayerParameters",
+                        "aTMTrafficDescriptor",
+                        "broadbandBearerCapability",
+                        "broadbandHighLayerInformation",
+                        "broadbandLowLayerInformations",
+                        "broadbandSendingComplete",
+                        "callState",
+                        "calledPartyNumber",
+                        "calledPartySubaddress",
+                        "callingPartyNumber",
+                        "callingPartySubaddress",
+                        "causes",
+                        "connectionIdentifier",
+                        "endpointReference",
+                        "endpointState",
+                        "endToEndTransitDelay",
+                        "notificationIndicator",
+                        "oAMTrafficDescriptor",
+                        "qualityOfServiceParameter",
+                        "restartIndicator",
+                        "transitNetworkSelections",
+                        "facilities",
+                        "plainParameters"}) {
     IE.push_back(F);
     IE.push_back(std::string(F) + "Present");
   }
   EXPECT_EQ(ChildNames(&ySrtR_z_AppQ2931ss_1U_informationelements.Id), IE);
-  EXPECT_EQ(ChildNames(&ySrtR_z_AppQ2931ss_1A_cause.Id),
-            (std::vector<std::string>{"location", "causeValue", "diagnostics", "diagnosticsPresent"}));
+  EXPECT_EQ(
+      ChildNames(&ySrtR_z_AppQ2931ss_1A_cause.Id),
+      (std::vector<std::string>{"location", "causeValue", "diagnostics", "diagnosticsPresent"}));
   EXPECT_EQ(ChildNames(&ySrtR_z_AppQ2931ss_11_partynumbercontents.Id),
             (std::vector<std::string>{"Present", "numberDigits", "nSAPAddressOctets"}));
   EXPECT_EQ(ChildNames(&ySrtR_z_AppQ2931ss_21_partynumbercontentspresent.Id),
@@ -130,16 +226,32 @@ TEST(PackageTree, OtherDataPackages) {
     int Nodes; // without the package node
     std::map<int, int> Kinds;
   } Cases[] = {
-      {yPacR_AdmQ2931ss, 41, {{xSortEC, 4}, {xLiteralEC, 4}, {xOperatorEC, 10}, {xFormalParameterEC, 20}, {xVariableEC, 3}}},
+      {yPacR_AdmQ2931ss,
+       41,
+       {{xSortEC, 4},
+        {xLiteralEC, 4},
+        {xOperatorEC, 10},
+        {xFormalParameterEC, 20},
+        {xVariableEC, 3}}},
       {yPacR_IntQ2931ss,
        189,
-       {{xSortEC, 13}, {xLiteralEC, 31}, {xOperatorEC, 30}, {xFormalParameterEC, 60}, {xVariableEC, 30},
+       {{xSortEC, 13},
+        {xLiteralEC, 31},
+        {xOperatorEC, 30},
+        {xFormalParameterEC, 60},
+        {xVariableEC, 30},
         {xSynthesizedVariableEC, 25}}},
       {yPacR_GFPAPDU,
        176,
-       {{xSortEC, 43}, {xLiteralEC, 25}, {xVariableEC, 78}, {xOperatorEC, 5}, {xFormalParameterEC, 10},
+       {{xSortEC, 43},
+        {xLiteralEC, 25},
+        {xVariableEC, 78},
+        {xOperatorEC, 5},
+        {xFormalParameterEC, 10},
         {xSynthesizedVariableEC, 15}}},
-      {yPacR_QRVCoding, 8, {{xSortEC, 1}, {xOperatorEC, 2}, {xFormalParameterEC, 4}, {xVariableEC, 1}}},
+      {yPacR_QRVCoding,
+       8,
+       {{xSortEC, 1}, {xOperatorEC, 2}, {xFormalParameterEC, 4}, {xVariableEC, 1}}},
       {yPacR_SAAL, 5, {{xSortEC, 3}, {xVariableEC, 2}}},
       {yPacR_Q2931ss, 3, {{xSortEC, 3}}},
   };
@@ -149,9 +261,12 @@ TEST(PackageTree, OtherDataPackages) {
     EXPECT_EQ(KindsUnder(&C.Package.Id), C.Kinds);
   }
   EXPECT_EQ(SortNames(&yPacR_AdmQ2931ss.Id),
-            (std::vector<std::string>{"TypeOfReferencePoint", "SupportedProtocol", "InitTrunkConfig", "TrunkNumber"}));
-  EXPECT_EQ(SortNames(&yPacR_SAAL.Id), (std::vector<std::string>{"PCOCont", "PCOName", "PDUContents"}));
-  EXPECT_EQ(SortNames(&yPacR_Q2931ss.Id), (std::vector<std::string>{"AALData", "AALUnitdata", "AALRelease"}));
+            (std::vector<std::string>{"TypeOfReferencePoint", "SupportedProtocol",
+                                      "InitTrunkConfig", "TrunkNumber"}));
+  EXPECT_EQ(SortNames(&yPacR_SAAL.Id),
+            (std::vector<std::string>{"PCOCont", "PCOName", "PDUContents"}));
+  EXPECT_EQ(SortNames(&yPacR_Q2931ss.Id),
+            (std::vector<std::string>{"AALData", "AALUnitdata", "AALRelease"}));
   EXPECT_EQ(ChildNames(&yPacR_QRVCoding.Id),
             (std::vector<std::string>{"APDUCoding", "PartialAPDUDecode", "APDUEncode"}));
   EXPECT_EQ(ChildNames(&yPrdR_z_QRVCoding_05_partialapdudecode.Id),
@@ -161,8 +276,8 @@ TEST(PackageTree, OtherDataPackages) {
   const std::vector<std::string> Gfp = SortNames(&yPacR_GFPAPDU.Id);
   ASSERT_EQ(Gfp.size(), 43u);
   EXPECT_EQ(std::vector<std::string>(Gfp.begin() + 8, Gfp.begin() + 14),
-            (std::vector<std::string>{"OperationOp", "OperationOpPresent", "ErrorOp", "ErrorOpPresent", "APDU",
-                                      "apduPresent"}));
+            (std::vector<std::string>{"OperationOp", "OperationOpPresent", "ErrorOp",
+                                      "ErrorOpPresent", "APDU", "apduPresent"}));
   EXPECT_EQ(Gfp[31], "GFPRejectMessage");
   EXPECT_EQ(Gfp[32], "TimeOutValue");
   EXPECT_EQ(Gfp[42], "ReturnErrorProblem");
@@ -212,12 +327,14 @@ TEST(PackageTree, SignalPackages) {
     }
   }
   // A few signals with their parameter sorts.
-  EXPECT_EQ(xDesc<xVarIdStruct>(ySigR_z_SAALInterface_6_dss2_pdu.Id.First)->TypeNode, &ySrtR_z_SAAL_0_pcocont);
+  EXPECT_EQ(xDesc<xVarIdStruct>(ySigR_z_SAALInterface_6_dss2_pdu.Id.First)->TypeNode,
+            &ySrtR_z_SAAL_0_pcocont);
   xIdNode Ind = ySigR_z_AppQ2931ssInterface_1D_alerting_ind.Id.First;
   EXPECT_EQ(xDesc<xVarIdStruct>(Ind)->TypeNode, &ySrtR_z_AppQ2931ss_1W_location);
   EXPECT_EQ(xDesc<xVarIdStruct>(Ind->Suc)->TypeNode, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
   EXPECT_STREQ(ySigR_z_AppQ2931ssInterface_0O_setup_req.Id.Name, "setup_req");
-  EXPECT_EQ(ySigR_z_AppQ2931ssInterface_0O_setup_req.SigSize, sizeof(yPDef_z_AppQ2931ssInterface_0O_setup_req));
+  EXPECT_EQ(ySigR_z_AppQ2931ssInterface_0O_setup_req.SigSize,
+            sizeof(yPDef_z_AppQ2931ssInterface_0O_setup_req));
   EXPECT_STREQ(ySigR_z_Q2931ssInterface_0A_setup_val_req.Id.Name, "SETUP_val_req");
   EXPECT_EQ(ySigR_z_AdmAppQ2931ssInterface_2_add_party_to_trunk.Id.First->Suc->Suc, nullptr);
 }
@@ -227,12 +344,13 @@ TEST(PackageTree, SignalPackages) {
 TEST(PackageTree, PackageNodesUnderTheRoot) {
   std::vector<std::string> Packages;
   for (xIdNode N = xSymbolTableIdRec.Id.First; N != nullptr; N = N->Suc)
-    if (N->EC == xPackageEC && std::string(N->Name) != "Predefined") Packages.push_back(N->Name);
-  EXPECT_EQ(Packages, (std::vector<std::string>{"QRVCoding", "AppQ2931ss", "AdmQ2931ss", "GFPAPDU",
-                                                "AdmGFPInterface", "AdmAppQ2931ssInterface", "IntQ2931ss",
-                                                "AdmSAALInterface", "AdmQ2931ssInterface", "SAAL",
-                                                "SAALInterface", "Q2931ssInterface", "Q2931ss",
-                                                "AppQ2931ssInterface"}));
+    if (N->EC == xPackageEC && std::string(N->Name) != "Predefined")
+      Packages.push_back(N->Name);
+  EXPECT_EQ(Packages,
+            (std::vector<std::string>{
+                "QRVCoding", "AppQ2931ss", "AdmQ2931ss", "GFPAPDU", "AdmGFPInterface",
+                "AdmAppQ2931ssInterface", "IntQ2931ss", "AdmSAALInterface", "AdmQ2931ssInterface",
+                "SAAL", "SAALInterface", "Q2931ssInterface", "Q2931ss", "AppQ2931ssInterface"}));
 }
 
 TEST(PackageTree, SecondCallsChangeNothing) {

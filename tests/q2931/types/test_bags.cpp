@@ -12,7 +12,8 @@ CR Ref(int Value) { return yMake_z_AppQ2931ss_01_callreference(SDL_True, Value);
 // A temporary bag with the items in order (repeats included).
 CRSet Temp(const std::vector<int> &Values) {
   CRSet B = yEmpty_z_IntQ2931ss_7_crset();
-  for (int V : Values) B = yIncl_z_IntQ2931ss_7_crset(Ref(V), B);
+  for (int V : Values)
+    B = yIncl_z_IntQ2931ss_7_crset(Ref(V), B);
   return B;
 }
 CRSet Held(const std::vector<int> &Values) {
@@ -25,7 +26,8 @@ CRSet Held(const std::vector<int> &Values) {
 // (value, count) per node, in node order.
 std::vector<std::pair<int, int>> Nodes(const CRSet &B) {
   std::vector<std::pair<int, int>> R;
-  for (auto *N = B.First; N != nullptr; N = N->Suc) R.push_back({N->Data.cRValue, N->NoOfItems});
+  for (auto *N = B.First; N != nullptr; N = N->Suc)
+    R.push_back({N->Data.cRValue, N->NoOfItems});
   return R;
 }
 using NodeList = std::vector<std::pair<int, int>>;
@@ -73,7 +75,8 @@ TEST_F(BagTest, IntersectionAndUnion) {
   CRSet Or2 = yOr_z_IntQ2931ss_7_crset(Temp({8, 7}), H);
   EXPECT_EQ(Nodes(Or2), (NodeList{{7, 2}, {8, 1}}));
   EXPECT_EQ(Nodes(H), (NodeList{{7, 1}}));
-  for (CRSet *B : {&And, &Or, &Or2, &H}) yFree_z_IntQ2931ss_7_crset(B);
+  for (CRSet *B : {&And, &Or, &Or2, &H})
+    yFree_z_IntQ2931ss_7_crset(B);
 }
 
 TEST_F(BagTest, Containment) {
@@ -94,9 +97,11 @@ TEST_F(BagTest, Containment) {
   auto *Node = T.First;
   EXPECT_TRUE(yLE_z_IntQ2931ss_7_crset(T, Temp({4, 5})));
   bool Released = false;
-  for (auto *N = yAvail_z_IntQ2931ss_7_crset; N != nullptr; N = N->Suc) Released |= N == Node;
+  for (auto *N = yAvail_z_IntQ2931ss_7_crset; N != nullptr; N = N->Suc)
+    Released |= N == Node;
   EXPECT_TRUE(Released);
-  for (CRSet *X : {&A, &B, &Twice, &Three, &One}) yFree_z_IntQ2931ss_7_crset(X);
+  for (CRSet *X : {&A, &B, &Twice, &Three, &One})
+    yFree_z_IntQ2931ss_7_crset(X);
 }
 
 TEST_F(BagTest, TakeAndTakeByIndex) {
@@ -113,11 +118,11 @@ TEST_F(BagTest, TakeAndTakeByIndex) {
     std::string Printed = Out.Take();
     xSysD.ErrorPending = 0;
     EXPECT_EQ(R.cRValue, C.Value) << C.Index;
-    EXPECT_TRUE(Reports(Printed, "Take in Bag sort", C.Error ? "Index out of range" : nullptr)) << Printed;
+    EXPECT_TRUE(Reports(Printed, "Take in Bag sort", C.Error ? "Index out of range" : nullptr))
+        << Printed;
   }
   Output Out;
-  z_AppQ2931ss_1F_endpointreference E =
-      yTake_z_IntQ2931ss_8_erset(yEmpty_z_IntQ2931ss_8_erset());
+  z_AppQ2931ss_1F_endpointreference E = yTake_z_IntQ2931ss_8_erset(yEmpty_z_IntQ2931ss_8_erset());
   EXPECT_TRUE(Reports(Out.Take(), "Take in Bag sort", "Empty bag"));
   EXPECT_EQ(E.eRFlag, 0);
   EXPECT_EQ(E.eRValue, 0);
@@ -158,7 +163,8 @@ TEST_F(BagTest, AssignmentCopyListAndRelease) {
   EXPECT_EQ(Nodes(Bag), (NodeList{{2, 1}}));
   EXPECT_EQ(Bag.Length, 1);
   CRSet Extra{N, N, 1, 0};
-  for (CRSet *X : {&V, &W, &Bag, &Extra}) yFree_z_IntQ2931ss_7_crset(X);
+  for (CRSet *X : {&V, &W, &Bag, &Extra})
+    yFree_z_IntQ2931ss_7_crset(X);
 }
 
 } // namespace

@@ -11,7 +11,8 @@ class OperatorCall {
 public:
   OperatorCall() { Instance.NameNode = &Type; }
   ~OperatorCall() {
-    while (Instance.ActivePrd != nullptr) xReleasePrd(&Instance);
+    while (Instance.ActivePrd != nullptr)
+      xReleasePrd(&Instance);
   }
   int Start(xPrdIdStruct &Op, SDL_Integer Operand) {
     xPrdNode Frame = xGetPrd(&Op);
@@ -31,12 +32,14 @@ public:
 };
 
 // Runs operator Op of Sort on Operand to the end; the report printed.
-SDL_Integer Apply(xSortIdNode Sort, xEnumOp Op, SDL_Integer Operand, std::string *Printed = nullptr) {
+SDL_Integer Apply(xSortIdNode Sort, xEnumOp Op, SDL_Integer Operand,
+                  std::string *Printed = nullptr) {
   OperatorCall Call;
   Output Out;
   int R = Call.Start(Sort->Family->Operators[Op], Operand);
   std::string Text = Out.Take();
-  if (Printed != nullptr) *Printed = Text;
+  if (Printed != nullptr)
+    *Printed = Text;
   EXPECT_EQ(R, 0) << Sort->Id.Name << " " << xEnumOpName[Op];
   EXPECT_TRUE(Call.Finished());
   xSysD.ErrorPending = 0;
@@ -88,7 +91,8 @@ TEST_F(OpsTest, NumGivesTheDeclaredNumber) {
       {ySrtR_z_AppQ2931ss_0Y_callstate, z_AppQ2931ss_0YE_restartstate, 62},
       {ySrtR_z_AppQ2931ss_0Y_callstate, z_AppQ2931ss_0Y4_calldelivered, 4},
       {ySrtR_z_AppQ2931ss_0Z_typeofnumber, z_AppQ2931ss_0Z5_abbreviatednumber, 6},
-      {ySrtR_z_AppQ2931ss_10_numberingplanidentification, z_AppQ2931ss_102_privatenumberingplan, 33},
+      {ySrtR_z_AppQ2931ss_10_numberingplanidentification, z_AppQ2931ss_102_privatenumberingplan,
+       33},
       {ySrtR_z_AppQ2931ss_1G_endpointstate, z_AppQ2931ss_1G2_partyalertingdelivered, 4},
       {ySrtR_z_AppQ2931ss_1G_endpointstate, z_AppQ2931ss_1G5_activepartystate, 10},
       {ySrtR_z_AppQ2931ss_1G_endpointstate, z_AppQ2931ss_1G7_droppartyreceived, 12},
@@ -108,9 +112,11 @@ TEST_F(OpsTest, NumGivesTheDeclaredNumber) {
 }
 
 TEST_F(OpsTest, NumOfLocationSideAndRestartIndicatorIsThePosition) {
-  for (xSortIdStruct *S : {&ySrtR_z_AppQ2931ss_1X_locationside, &ySrtR_z_AppQ2931ss_1N_restartindicator,
-                           &ySrtR_z_AdmQ2931ss_0_typeofreferencepoint})
-    for (int32_t K = 0; K < S->Family->LiteralCount; ++K) EXPECT_EQ(Apply(S, xOpNum, K), K);
+  for (xSortIdStruct *S :
+       {&ySrtR_z_AppQ2931ss_1X_locationside, &ySrtR_z_AppQ2931ss_1N_restartindicator,
+        &ySrtR_z_AdmQ2931ss_0_typeofreferencepoint})
+    for (int32_t K = 0; K < S->Family->LiteralCount; ++K)
+      EXPECT_EQ(Apply(S, xOpNum, K), K);
 }
 
 // For every enumeration of every package: First and Last ignore the
@@ -141,8 +147,9 @@ TEST_F(OpsTest, FirstLastSuccPredOfEveryEnumeration) {
 TEST_F(OpsTest, SuccFollowsPositionsNotNumbers) {
   EXPECT_EQ(Apply(&ySrtR_z_AppQ2931ss_03_cbrrate, xOpSucc, z_AppQ2931ss_035_cbr97728k),
             z_AppQ2931ss_036_cbr2048k);
-  EXPECT_EQ(Apply(&ySrtR_z_AppQ2931ss_00_messagetype, xOpSucc, z_AppQ2931ss_000I_partyalertingmsgid),
-            z_AppQ2931ss_000J_unknownmsgid);
+  EXPECT_EQ(
+      Apply(&ySrtR_z_AppQ2931ss_00_messagetype, xOpSucc, z_AppQ2931ss_000I_partyalertingmsgid),
+      z_AppQ2931ss_000J_unknownmsgid);
   EXPECT_EQ(Apply(&ySrtR_z_AppQ2931ss_0Y_callstate, xOpSucc, z_AppQ2931ss_0YB_releaseindication),
             z_AppQ2931ss_0YC_overlapreceiving);
   EXPECT_EQ(Apply(&ySrtR_z_AppQ2931ss_1L_oamf5flowindicator, xOpPred, z_AppQ2931ss_1L2_percent1),
@@ -181,7 +188,9 @@ TEST_F(OpsTest, StopsBeforeEachSymbolAndResumesThere) {
     OperatorCall Call;
     xSysD.StepSymbolCount = 1;
     Output Out;
-    EXPECT_EQ(Call.Start(ySrtR_z_AppQ2931ss_1C_vpassociatedsignalling.Family->Operators[xOpSucc], Operand), 1);
+    EXPECT_EQ(Call.Start(ySrtR_z_AppQ2931ss_1C_vpassociatedsignalling.Family->Operators[xOpSucc],
+                         Operand),
+              1);
     EXPECT_EQ(Call.RestartAddress(), 1);
     EXPECT_EQ(Call.Resume(), 1);
     EXPECT_EQ(Call.RestartAddress(), Operand + 2);

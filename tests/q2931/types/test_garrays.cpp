@@ -12,8 +12,10 @@ YGARRAY_DECL(z_ArrayTests_0_ertopid, z_AppQ2931ss_1F_endpointreference, SDL_PId)
 YGARRAY(z_ArrayTests_0_ertopid, "ERToPId", ySrtR_z_AppQ2931ss_1F_endpointreference, xSrtR_SDL_PId)
 YGARRAY_FUNCS(z_ArrayTests_0_ertopid, z_AppQ2931ss_1F_endpointreference, SDL_PId)
 
-YGARRAY_TYPES(z_ArrayTests_1_partytotrunk, z_AppQ2931ss_12_calledpartynumber, z_AdmQ2931ss_3_trunknumber)
-YGARRAY_DECL(z_ArrayTests_1_partytotrunk, z_AppQ2931ss_12_calledpartynumber, z_AdmQ2931ss_3_trunknumber)
+YGARRAY_TYPES(z_ArrayTests_1_partytotrunk, z_AppQ2931ss_12_calledpartynumber,
+              z_AdmQ2931ss_3_trunknumber)
+YGARRAY_DECL(z_ArrayTests_1_partytotrunk, z_AppQ2931ss_12_calledpartynumber,
+             z_AdmQ2931ss_3_trunknumber)
 YGARRAY(z_ArrayTests_1_partytotrunk, "PartyToTrunk", ySrtR_z_AppQ2931ss_12_calledpartynumber,
         ySrtR_z_AdmQ2931ss_3_trunknumber)
 YGARRAY_FUNCS(z_ArrayTests_1_partytotrunk, z_AppQ2931ss_12_calledpartynumber,
@@ -39,7 +41,8 @@ CPN Number(const char *Digits) {
 
 int Entries(const ERToPId &A) {
   int C = 0;
-  for (auto *E = A.First; E != nullptr; E = E->Suc) ++C;
+  for (auto *E = A.First; E != nullptr; E = E->Suc)
+    ++C;
   return C;
 }
 
@@ -67,7 +70,7 @@ TEST_F(GArrayTest, ExtractAddrAndOthers) {
   EXPECT_EQ(yExtr_z_ArrayTests_0_ertopid(A, Ref(3)).GlobalNodeNr, 33);
   EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(4)).GlobalNodeNr, 40);
   EXPECT_EQ(yExtr_z_ArrayTests_0_ertopid(A, Ref(5)).GlobalNodeNr, 0); // the others value
-  EXPECT_EQ(A.Last->Index.eRValue, 4); // new entries go to the end
+  EXPECT_EQ(A.Last->Index.eRValue, 4);                                // new entries go to the end
   yFree_z_ArrayTests_0_ertopid(&A);
   EXPECT_EQ(A.First, nullptr);
   yFree_z_ArrayTests_0_ertopid(&A); // a second release is harmless
@@ -104,7 +107,8 @@ TEST_F(GArrayTest, AssignmentDropsEntriesEqualToOthers) {
   yAss_z_ArrayTests_0_ertopid(&Y, Z, 0);
   EXPECT_EQ(Entries(Y), 0);
   EXPECT_EQ(TextOf(Y, ySrtR_z_ArrayTests_0_ertopid), "(: (others:null) :)");
-  for (ERToPId *X : {&V, &W, &Y}) yFree_z_ArrayTests_0_ertopid(X);
+  for (ERToPId *X : {&V, &W, &Y})
+    yFree_z_ArrayTests_0_ertopid(X);
 }
 
 // An index that owns storage is copied with the entries and released with
@@ -129,7 +133,8 @@ TEST_F(GArrayTest, OwningIndexesAreCopiedAndReleased) {
   EXPECT_EQ(B.First, nullptr);
   EXPECT_EQ(yExtr_z_ArrayTests_1_partytotrunk(B, N1), 3);
   yFree_z_ArrayTests_1_partytotrunk(&B);
-  for (CPN *N : {&N1, &N2, &Unknown}) yFree_z_AppQ2931ss_12_calledpartynumber(N);
+  for (CPN *N : {&N1, &N2, &Unknown})
+    yFree_z_AppQ2931ss_12_calledpartynumber(N);
 }
 
 TEST_F(GArrayTest, TextRoundTrip) {
@@ -140,7 +145,8 @@ TEST_F(GArrayTest, TextRoundTrip) {
   *yAddr_z_ArrayTests_0_ertopid(&V, yMake_z_AppQ2931ss_1F_endpointreference(SDL_True, 3)) = Pid(0);
   EXPECT_EQ(TextOf(V, ySrtR_z_ArrayTests_0_ertopid), "(: (others:null), ((. true, 3 .):null) :)");
   ERToPId R{};
-  ASSERT_EQ(ReadFrom("(: (others:null), ((. true, 3 .):null) :)", R, ySrtR_z_ArrayTests_0_ertopid), 1);
+  ASSERT_EQ(ReadFrom("(: (others:null), ((. true, 3 .):null) :)", R, ySrtR_z_ArrayTests_0_ertopid),
+            1);
   EXPECT_EQ(R.IsAssigned, 1);
   ASSERT_EQ(Entries(R), 1);
   EXPECT_EQ(R.First->Index.eRFlag, 1);

@@ -17,9 +17,11 @@ std::string Write(void *Value, xSortIdNode Sort, bool Asn1 = false) {
 
 // Held values of the element sorts, for building lists and messages.
 z_AppQ2931ss_0W_broadbandlowlayerinformation Blli(bool WithLayer3) {
-  z_AppQ2931ss_0W_broadbandlowlayerinformation B = yMake_z_AppQ2931ss_0W_broadbandlowlayerinformation();
-  B.userInformationLayer2Protocol = ystandardizeduil2pMake_z_AppQ2931ss_0P_userinformationlayer2protocol(
-      yMake_z_AppQ2931ss_0N_standardizeduil2p(z_AppQ2931ss_0L1_itutq921));
+  z_AppQ2931ss_0W_broadbandlowlayerinformation B =
+      yMake_z_AppQ2931ss_0W_broadbandlowlayerinformation();
+  B.userInformationLayer2Protocol =
+      ystandardizeduil2pMake_z_AppQ2931ss_0P_userinformationlayer2protocol(
+          yMake_z_AppQ2931ss_0N_standardizeduil2p(z_AppQ2931ss_0L1_itutq921));
   B.userInformationLayer2ProtocolPresent = SDL_True;
   if (WithLayer3) {
     z_AppQ2931ss_0T_standardizeduil3p L3 =
@@ -42,23 +44,27 @@ z_AppQ2931ss_1V_q2931ssmessage FullMessage() {
   M.msgType = z_AppQ2931ss_0002_setupmsgid;
   M.callReference = yMake_z_AppQ2931ss_01_callreference(SDL_True, 8388607);
   z_AppQ2931ss_1U_informationelements &I = M.ies;
-  z_AppQ2931ss_06_aaltype1parametervalues A1 =
-      yMake_z_AppQ2931ss_06_aaltype1parametervalues(z_AppQ2931ss_021_aal1subtype1, z_AppQ2931ss_03A_cbrn64k);
+  z_AppQ2931ss_06_aaltype1parametervalues A1 = yMake_z_AppQ2931ss_06_aaltype1parametervalues(
+      z_AppQ2931ss_021_aal1subtype1, z_AppQ2931ss_03A_cbrn64k);
   A1.multiplier = 4;
   A1.multiplierPresent = SDL_True;
-  I.aTMAdaptionLayerParameters = yaaltype1parametervaluesMake_z_AppQ2931ss_0B_atmadaptionlayerparameters(A1);
+  I.aTMAdaptionLayerParameters =
+      yaaltype1parametervaluesMake_z_AppQ2931ss_0B_atmadaptionlayerparameters(A1);
   I.aTMAdaptionLayerParametersPresent = SDL_True;
   I.aTMTrafficDescriptor = yMake_z_AppQ2931ss_0C_atmtrafficdescriptor(100, 200);
   I.aTMTrafficDescriptor.fwdPeakCellRateCLP0 = 50;
   I.aTMTrafficDescriptor.fwdPeakCellRateCLP0Present = SDL_True;
   I.aTMTrafficDescriptorPresent = SDL_True;
   I.broadbandBearerCapability = yMake_z_AppQ2931ss_0I_broadbandbearercapability(
-      z_AppQ2931ss_0D2_bcobx, z_AppQ2931ss_0G1_notsusceptibletoclipping, z_AppQ2931ss_0H1_pointtomultipoint);
+      z_AppQ2931ss_0D2_bcobx, z_AppQ2931ss_0G1_notsusceptibletoclipping,
+      z_AppQ2931ss_0H1_pointtomultipoint);
   I.broadbandBearerCapability.trafficType = z_AppQ2931ss_0E1_constantbitrate;
   I.broadbandBearerCapability.trafficTypePresent = SDL_True;
   I.broadbandBearerCapabilityPresent = SDL_True;
-  I.broadbandHighLayerInformation.highLayerInformationType = z_AppQ2931ss_0J2_vendorspecificapplicationidentifier;
-  xAss_SDL_Bit_String(&I.broadbandHighLayerInformation.highLayerInformation, Octets({1, 2, 3}, false), 0);
+  I.broadbandHighLayerInformation.highLayerInformationType =
+      z_AppQ2931ss_0J2_vendorspecificapplicationidentifier;
+  xAss_SDL_Bit_String(&I.broadbandHighLayerInformation.highLayerInformation,
+                      Octets({1, 2, 3}, false), 0);
   I.broadbandHighLayerInformation.highLayerInformationPresent = SDL_True;
   I.broadbandHighLayerInformationPresent = SDL_True;
   // The made element holds its octets marked held, so MkString copies them
@@ -78,10 +84,12 @@ z_AppQ2931ss_1V_q2931ssmessage FullMessage() {
   I.calledPartyNumber.typeOfNumber = z_AppQ2931ss_0Z1_internationalnumber;
   I.calledPartyNumber.numberingPlanIdentification = z_AppQ2931ss_101_isdnnumberingplane164;
   yAss_z_AppQ2931ss_11_partynumbercontents(
-      &I.calledPartyNumber.contents, ynumberdigitsMake_z_AppQ2931ss_11_partynumbercontents(Text("0123", 'T')), 0);
+      &I.calledPartyNumber.contents,
+      ynumberdigitsMake_z_AppQ2931ss_11_partynumbercontents(Text("0123", 'T')), 0);
   I.calledPartyNumberPresent = SDL_True;
   I.calledPartySubaddress.oddEvenIndicator = SDL_True;
-  xAss_SDL_Bit_String(&I.calledPartySubaddress.subAddressInformation, Octets({0x50, 0x01}, false), 0);
+  xAss_SDL_Bit_String(&I.calledPartySubaddress.subAddressInformation, Octets({0x50, 0x01}, false),
+                      0);
   I.calledPartySubaddressPresent = SDL_True;
   I.callingPartyNumber.presentationScreening = yMake_z_AppQ2931ss_17_presentationscreening(
       z_AppQ2931ss_151_presentationrestricted, z_AppQ2931ss_163_networkprovided);
@@ -96,9 +104,10 @@ z_AppQ2931ss_1V_q2931ssmessage FullMessage() {
   z_AppQ2931ss_1A_cause C2 = yMake_z_AppQ2931ss_1A_cause(1, 31);
   C2.diagnostics = Octets({0x81}, false);
   C2.diagnosticsPresent = SDL_True;
-  yAss_z_AppQ2931ss_1B_causes(
-      &I.causes,
-      yConcat_z_AppQ2931ss_1B_causes(yMkString_z_AppQ2931ss_1B_causes(C1), yMkString_z_AppQ2931ss_1B_causes(C2)), 0);
+  yAss_z_AppQ2931ss_1B_causes(&I.causes,
+                              yConcat_z_AppQ2931ss_1B_causes(yMkString_z_AppQ2931ss_1B_causes(C1),
+                                                             yMkString_z_AppQ2931ss_1B_causes(C2)),
+                              0);
   I.causesPresent = SDL_True;
   I.connectionIdentifier = yMake_z_AppQ2931ss_1E_connectionidentifier(
       z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D0_exclusivevci, 0, 100);
@@ -115,25 +124,30 @@ z_AppQ2931ss_1V_q2931ssmessage FullMessage() {
   I.notificationIndicatorPresent = SDL_True;
   I.oAMTrafficDescriptor = yMake_z_AppQ2931ss_1M_oamtrafficdescriptor(
       z_AppQ2931ss_1I1_aggregateshaping, z_AppQ2931ss_1J0_oamf5flowoptional,
-      z_AppQ2931ss_1K1_useroriginatedfaultmgmtindications, z_AppQ2931ss_1L2_percent1, z_AppQ2931ss_1L0_percent0);
+      z_AppQ2931ss_1K1_useroriginatedfaultmgmtindications, z_AppQ2931ss_1L2_percent1,
+      z_AppQ2931ss_1L0_percent0);
   I.oAMTrafficDescriptorPresent = SDL_True;
   I.qualityOfServiceParameterPresent = SDL_True;
   I.restartIndicator = z_AppQ2931ss_1N2_allvc;
   I.restartIndicatorPresent = SDL_True;
   yAss_z_AppQ2931ss_1R_transitnetworkselections(
       &I.transitNetworkSelections,
-      yMkString_z_AppQ2931ss_1R_transitnetworkselections(yMake_z_AppQ2931ss_1Q_transitnetworkselection(
-          z_AppQ2931ss_1O1_nationalnetworkidentification, z_AppQ2931ss_1P1_carriernetworkcode, Text("333", 'T'))),
+      yMkString_z_AppQ2931ss_1R_transitnetworkselections(
+          yMake_z_AppQ2931ss_1Q_transitnetworkselection(
+              z_AppQ2931ss_1O1_nationalnetworkidentification, z_AppQ2931ss_1P1_carriernetworkcode,
+              Text("333", 'T'))),
       0);
   I.transitNetworkSelectionsPresent = SDL_True;
   yAss_z_AppQ2931ss_1S_facilities(
       &I.facilities,
-      yConcat_z_AppQ2931ss_1S_facilities(yMkString_z_AppQ2931ss_1S_facilities(Octets({0x91}, false)),
-                                         yMkString_z_AppQ2931ss_1S_facilities(Octets({0x91, 0xA1}, false))),
+      yConcat_z_AppQ2931ss_1S_facilities(
+          yMkString_z_AppQ2931ss_1S_facilities(Octets({0x91}, false)),
+          yMkString_z_AppQ2931ss_1S_facilities(Octets({0x91, 0xA1}, false))),
       0);
   I.facilitiesPresent = SDL_True;
-  yAss_z_AppQ2931ss_1T_plainparameters(&I.plainParameters,
-                                       yMkString_z_AppQ2931ss_1T_plainparameters(Octets({0xE0, 1, 2}, false)), 0);
+  yAss_z_AppQ2931ss_1T_plainparameters(
+      &I.plainParameters, yMkString_z_AppQ2931ss_1T_plainparameters(Octets({0xE0, 1, 2}, false)),
+      0);
   I.plainParametersPresent = SDL_True;
   return M;
 }
@@ -156,17 +170,20 @@ TEST_F(NotationTest, ExamplesInBothNotations) {
             "(. StandardizedUIL2P : (. iTUTQ921, ,  .),  .)");
 
   z_AppQ2931ss_11_partynumbercontents Digits{};
-  yAss_z_AppQ2931ss_11_partynumbercontents(&Digits, ynumberdigitsMake_z_AppQ2931ss_11_partynumbercontents(Text("12", 'T')), 0);
+  yAss_z_AppQ2931ss_11_partynumbercontents(
+      &Digits, ynumberdigitsMake_z_AppQ2931ss_11_partynumbercontents(Text("12", 'T')), 0);
   EXPECT_EQ(Write(&Digits, &ySrtR_z_AppQ2931ss_11_partynumbercontents), "numberDigits : '12'");
-  EXPECT_EQ(Write(&Digits, &ySrtR_z_AppQ2931ss_11_partynumbercontents, true), "numberDigits : \"12\"");
+  EXPECT_EQ(Write(&Digits, &ySrtR_z_AppQ2931ss_11_partynumbercontents, true),
+            "numberDigits : \"12\"");
   yFree_z_AppQ2931ss_11_partynumbercontents(&Digits);
 
   // Strings: the elements between "(. " and " .)", or "{ " and " }".
   z_AppQ2931ss_1B_causes Two{};
   yAss_z_AppQ2931ss_1B_causes(
       &Two,
-      yConcat_z_AppQ2931ss_1B_causes(yMkString_z_AppQ2931ss_1B_causes(C),
-                                     yMkString_z_AppQ2931ss_1B_causes(yMake_z_AppQ2931ss_1A_cause(1, 31))),
+      yConcat_z_AppQ2931ss_1B_causes(
+          yMkString_z_AppQ2931ss_1B_causes(C),
+          yMkString_z_AppQ2931ss_1B_causes(yMake_z_AppQ2931ss_1A_cause(1, 31))),
       0);
   EXPECT_EQ(Write(&Two, &ySrtR_z_AppQ2931ss_1B_causes), "(. (. 0, 16,  .), (. 1, 31,  .) .)");
   EXPECT_EQ(Write(&Two, &ySrtR_z_AppQ2931ss_1B_causes, true),
@@ -182,7 +199,8 @@ TEST_F(NotationTest, ExamplesInBothNotations) {
   z_IntQ2931ss_7_crset Bag;
   yDef_z_IntQ2931ss_7_crset(&Bag);
   z_AppQ2931ss_01_callreference R = yMake_z_AppQ2931ss_01_callreference(SDL_True, 5);
-  yAss_z_IntQ2931ss_7_crset(&Bag, yIncl_z_IntQ2931ss_7_crset(R, yMakebag_z_IntQ2931ss_7_crset(R)), 0);
+  yAss_z_IntQ2931ss_7_crset(&Bag, yIncl_z_IntQ2931ss_7_crset(R, yMakebag_z_IntQ2931ss_7_crset(R)),
+                            0);
   EXPECT_EQ(Write(&Bag, &ySrtR_z_IntQ2931ss_7_crset), "{ (. true, 5 .):2 }");
   EXPECT_EQ(Write(&Bag, &ySrtR_z_IntQ2931ss_7_crset, true),
             "{ { cRFlag TRUE, cRValue 5 }, { cRFlag TRUE, cRValue 5 } }");
@@ -208,7 +226,8 @@ TEST_F(NotationTest, LongListsAreCutAt4999Characters) {
   yDef_z_AppQ2931ss_1B_causes(&Many);
   z_AppQ2931ss_1B_causes T = yEmptystring_z_AppQ2931ss_1B_causes();
   for (int I = 0; I < 400; ++I)
-    T = yConcat_z_AppQ2931ss_1B_causes(T, yMkString_z_AppQ2931ss_1B_causes(yMake_z_AppQ2931ss_1A_cause(1, 16)));
+    T = yConcat_z_AppQ2931ss_1B_causes(
+        T, yMkString_z_AppQ2931ss_1B_causes(yMake_z_AppQ2931ss_1A_cause(1, 16)));
   yAss_z_AppQ2931ss_1B_causes(&Many, T, 0);
   std::string Text = Write(&Many, &ySrtR_z_AppQ2931ss_1B_causes);
   EXPECT_EQ(Text.size(), 4999u);
@@ -269,7 +288,7 @@ TEST_F(NotationTest, EverySortOfTheMessageRecordReadsBack) {
       }
       EXPECT_EQ(R, 1) << Text;
       EXPECT_TRUE(xEqValue(&C.Sort, C.Value, Back.data())) << Text << "\nread back as\n"
-                                                            << Write(Back.data(), &C.Sort, Asn1);
+                                                           << Write(Back.data(), &C.Sort, Asn1);
       xFreeValue(&C.Sort, Back.data());
     }
   }
@@ -286,10 +305,10 @@ TEST_F(NotationTest, StringReaderRules) {
       {"{ }", {}, 1},
       {"(. (. 0, 16,  .), (. 1, 31,  .) .)", {16, 31}, 1},
       {"{ { location 0, causeValue 16 } }", {16}, 1},
-      {"(. , (. 0, 16,  .) .)", {16}, 1},                      // a comma after the opening is skipped
-      {"(. (. 0, 1,  .), , (. 0, 3,  .) .)", {1, 0, 3}, 1},   // two commas: a zero element between
-      {"(. (. 0, 1,  .), .)", {1}, 1},                         // a comma before the closing
-      {"{ (. 0, 1,  .) .)", {1}, 1},                           // the brackets need not match
+      {"(. , (. 0, 16,  .) .)", {16}, 1},                   // a comma after the opening is skipped
+      {"(. (. 0, 1,  .), , (. 0, 3,  .) .)", {1, 0, 3}, 1}, // two commas: a zero element between
+      {"(. (. 0, 1,  .), .)", {1}, 1},                      // a comma before the closing
+      {"{ (. 0, 1,  .) .)", {1}, 1},                        // the brackets need not match
   };
   for (const Case &C : Cases) {
     z_AppQ2931ss_1B_causes S{};
@@ -298,7 +317,8 @@ TEST_F(NotationTest, StringReaderRules) {
     std::string Printed = Out.Take();
     EXPECT_EQ(Printed, "") << C.Input;
     std::vector<int> Values;
-    for (auto *N = S.First; N != nullptr; N = N->Suc) Values.push_back(N->Data.causeValue);
+    for (auto *N = S.First; N != nullptr; N = N->Suc)
+      Values.push_back(N->Data.causeValue);
     EXPECT_EQ(Values, C.Values) << C.Input;
     EXPECT_EQ(S.Length, static_cast<SDL_Integer>(C.Values.size()));
     EXPECT_EQ(S.IsAssigned, 1);

@@ -21,9 +21,9 @@ z_AppQ2931ss_1B_causes TempCauses(std::initializer_list<int> Values) {
 // A message whose causes are a temporary list: the message as a whole is a
 // temporary in the sense of the assignment (its list is marked temporary).
 Message TempMessage(std::initializer_list<int> Causes) {
-  Message M = yMake_z_AppQ2931ss_1V_q2931ssmessage(z_AppQ2931ss_0006_releasemsgid,
-                                                  yMake_z_AppQ2931ss_01_callreference(SDL_False, 3),
-                                                  yMake_z_AppQ2931ss_1U_informationelements());
+  Message M = yMake_z_AppQ2931ss_1V_q2931ssmessage(
+      z_AppQ2931ss_0006_releasemsgid, yMake_z_AppQ2931ss_01_callreference(SDL_False, 3),
+      yMake_z_AppQ2931ss_1U_informationelements());
   M.ies.causes = TempCauses(Causes);
   M.ies.causesPresent = SDL_True;
   return M;
@@ -38,13 +38,15 @@ Message HeldMessage(std::initializer_list<int> Causes) {
 
 std::vector<int> CauseValues(const Message &M) {
   std::vector<int> R;
-  for (auto *N = M.ies.causes.First; N != nullptr; N = N->Suc) R.push_back(N->Data.causeValue);
+  for (auto *N = M.ies.causes.First; N != nullptr; N = N->Suc)
+    R.push_back(N->Data.causeValue);
   return R;
 }
 
 bool OnCauseFreeList(const void *Node) {
   for (auto *N = yAvail_z_AppQ2931ss_1B_causes; N != nullptr; N = N->Suc)
-    if (N == Node) return true;
+    if (N == Node)
+      return true;
   return false;
 }
 
@@ -56,7 +58,8 @@ TEST_F(OwnershipTest, MessageAssignmentModes) {
     bool HeldSource;
     bool TakesOver;
   } Cases[] = {
-      {0, false, true}, {0, true, false}, {1, false, true}, {1, true, false}, {2, false, false}, {2, true, false},
+      {0, false, true}, {0, true, false},  {1, false, true},
+      {1, true, false}, {2, false, false}, {2, true, false},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(std::to_string(C.Mode) + (C.HeldSource ? " held" : " temporary"));
@@ -72,13 +75,16 @@ TEST_F(OwnershipTest, MessageAssignmentModes) {
     yAss_z_AppQ2931ss_1V_q2931ssmessage(&Target, Source, C.Mode);
     // (A copy may take the released node again, so look where nothing is
     // allocated after the release; LeakSanitizer covers the others.)
-    if (Old != nullptr && C.TakesOver) EXPECT_TRUE(OnCauseFreeList(Old));
+    if (Old != nullptr && C.TakesOver) {
+      EXPECT_TRUE(OnCauseFreeList(Old));
+    }
     EXPECT_EQ(Target.msgType, z_AppQ2931ss_0006_releasemsgid);
     EXPECT_EQ(CauseValues(Target), (std::vector<int>{16, 31}));
     EXPECT_EQ(Target.ies.causes.IsAssigned, 1);
     EXPECT_EQ(Target.ies.causes.First == Source.ies.causes.First, C.TakesOver);
     if (!C.TakesOver) {
-      EXPECT_NE(Target.ies.causes.First->Data.diagnostics.Bits, Source.ies.causes.First->Data.diagnostics.Bits);
+      EXPECT_NE(Target.ies.causes.First->Data.diagnostics.Bits,
+                Source.ies.causes.First->Data.diagnostics.Bits);
       yFree_z_AppQ2931ss_1V_q2931ssmessage(&Source); // still the caller's
     }
     EXPECT_EQ(OctetsOf(Target.ies.causes.Last->Data.diagnostics), (std::vector<int>{31}));
@@ -88,7 +94,8 @@ TEST_F(OwnershipTest, MessageAssignmentModes) {
 
 TEST_F(OwnershipTest, MakeCopiesHeldInformationElements) {
   Message Held = HeldMessage({5});
-  Message Made = yMake_z_AppQ2931ss_1V_q2931ssmessage(z_AppQ2931ss_0002_setupmsgid, Held.callReference, Held.ies);
+  Message Made = yMake_z_AppQ2931ss_1V_q2931ssmessage(z_AppQ2931ss_0002_setupmsgid,
+                                                      Held.callReference, Held.ies);
   EXPECT_NE(Made.ies.causes.First, Held.ies.causes.First);
   yFree_z_AppQ2931ss_1V_q2931ssmessage(&Made);
   EXPECT_EQ(CauseValues(Held), (std::vector<int>{5}));
@@ -130,12 +137,14 @@ TEST_F(OwnershipTest, ReleaseIgnoresPresentFlagsAndMayBeRepeated) {
 TEST_F(OwnershipTest, ChoiceAssignment) {
   using C = z_AppQ2931ss_0B_atmadaptionlayerparameters;
   // The alternative Make takes the temporary octets over and holds them.
-  C Held = yaaltypeuserdefinedparametervaluesMake_z_AppQ2931ss_0B_atmadaptionlayerparameters(Octets({1, 2}, false));
+  C Held = yaaltypeuserdefinedparametervaluesMake_z_AppQ2931ss_0B_atmadaptionlayerparameters(
+      Octets({1, 2}, false));
   EXPECT_EQ(Held.U.aALTypeUserDefinedParameterValues.IsAssigned, 1);
   // A held tag-5 value is copied: releasing the source leaves the target.
   C Copy{};
   yAss_z_AppQ2931ss_0B_atmadaptionlayerparameters(&Copy, Held, 0);
-  EXPECT_NE(Copy.U.aALTypeUserDefinedParameterValues.Bits, Held.U.aALTypeUserDefinedParameterValues.Bits);
+  EXPECT_NE(Copy.U.aALTypeUserDefinedParameterValues.Bits,
+            Held.U.aALTypeUserDefinedParameterValues.Bits);
   yFree_z_AppQ2931ss_0B_atmadaptionlayerparameters(&Held);
   EXPECT_EQ(OctetsOf(Copy.U.aALTypeUserDefinedParameterValues), (std::vector<int>{1, 2}));
   // A temporary's octets are taken over.
@@ -173,7 +182,8 @@ TEST_F(OwnershipTest, ChoiceAssignment) {
 
   // Layer 3 protocol: the new value's release of the old octets.
   z_AppQ2931ss_0V_userinformationlayer3protocol L{};
-  z_AppQ2931ss_0T_standardizeduil3p S = yMake_z_AppQ2931ss_0T_standardizeduil3p(z_AppQ2931ss_0Q0_itutx25packetlayer);
+  z_AppQ2931ss_0T_standardizeduil3p S =
+      yMake_z_AppQ2931ss_0T_standardizeduil3p(z_AppQ2931ss_0Q0_itutx25packetlayer);
   S.additionalLayer3ProtocolInformation = Octets({3}, false);
   S.additionalLayer3ProtocolInformationPresent = SDL_True;
   L = ystandardizeduil3pMake_z_AppQ2931ss_0V_userinformationlayer3protocol(S);

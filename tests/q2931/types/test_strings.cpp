@@ -38,7 +38,8 @@ Causes Held(const std::vector<int> &Values) {
 
 std::vector<int> ValuesOf(const Causes &S) {
   std::vector<int> R;
-  for (auto *N = S.First; N != nullptr; N = N->Suc) R.push_back(N->Data.causeValue);
+  for (auto *N = S.First; N != nullptr; N = N->Suc)
+    R.push_back(N->Data.causeValue);
   return R;
 }
 
@@ -47,19 +48,22 @@ int FreeNodes() {
   std::vector<const void *> Seen;
   for (auto *N = yAvail_z_AppQ2931ss_1B_causes; N != nullptr; N = N->Suc) {
     for (const void *P : Seen)
-      if (P == N) return -1;
+      if (P == N)
+        return -1;
     Seen.push_back(N);
   }
   return static_cast<int>(Seen.size());
 }
 bool OnFreeList(const void *Node) {
   for (auto *N = yAvail_z_AppQ2931ss_1B_causes; N != nullptr; N = N->Suc)
-    if (N == Node) return true;
+    if (N == Node)
+      return true;
   return false;
 }
 std::vector<const void *> NodesOf(const Causes &S) {
   std::vector<const void *> R;
-  for (auto *N = S.First; N != nullptr; N = N->Suc) R.push_back(N);
+  for (auto *N = S.First; N != nullptr; N = N->Suc)
+    R.push_back(N);
   return R;
 }
 
@@ -162,18 +166,22 @@ TEST_F(StringTest, SubStringChecksAndCopies) {
     EXPECT_EQ(R.Length, static_cast<SDL_Integer>(C.Values.size()));
     EXPECT_EQ(R.IsAssigned, 0);
     EXPECT_TRUE(Reports(Printed, "SubString in string sort", C.Reason)) << Printed;
-    if (R.First != nullptr) EXPECT_NE(R.First->Data.diagnostics.Bits, S.First->Data.diagnostics.Bits);
+    if (R.First != nullptr) {
+      EXPECT_NE(R.First->Data.diagnostics.Bits, S.First->Data.diagnostics.Bits);
+    }
     yFree_z_AppQ2931ss_1B_causes(&R);
   }
   Output Out;
   ySubString_z_AppQ2931ss_1B_causes(yEmptystring_z_AppQ2931ss_1B_causes(), 1, 1);
-  EXPECT_NE(Out.Take().find(OpReport("SubString in string sort", "Length is zero")), std::string::npos);
+  EXPECT_NE(Out.Take().find(OpReport("SubString in string sort", "Length is zero")),
+            std::string::npos);
   // A temporary operand is released.
   Causes T = Temp({1, 2, 3});
   std::vector<const void *> Nodes = NodesOf(T);
   Causes R = ySubString_z_AppQ2931ss_1B_causes(T, 3, 1);
   EXPECT_EQ(ValuesOf(R), (std::vector<int>{3}));
-  for (const void *N : Nodes) EXPECT_TRUE(OnFreeList(N));
+  for (const void *N : Nodes)
+    EXPECT_TRUE(OnFreeList(N));
   yFree_z_AppQ2931ss_1B_causes(&R);
   yFree_z_AppQ2931ss_1B_causes(&S);
 }
@@ -203,7 +211,8 @@ TEST_F(StringTest, ExtractCorrectsIndexesOnce) {
   }
   Output Out;
   Cause D = yExtr_z_AppQ2931ss_1B_causes(yEmptystring_z_AppQ2931ss_1B_causes(), 1);
-  EXPECT_TRUE(Reports(Out.Take(), "Extract in string sort", "String is empty. Returns default value"));
+  EXPECT_TRUE(
+      Reports(Out.Take(), "Extract in string sort", "String is empty. Returns default value"));
   EXPECT_EQ(D.location, 0);
   EXPECT_EQ(D.causeValue, 0);
   EXPECT_EQ(D.diagnosticsPresent, 0);
@@ -219,7 +228,8 @@ TEST_F(StringTest, FirstLastAndLength) {
     Output Out;
     Causes E = yEmptystring_z_AppQ2931ss_1B_causes();
     Cause C = Last ? yLast_z_AppQ2931ss_1B_causes(E) : yFirst_z_AppQ2931ss_1B_causes(E);
-    EXPECT_TRUE(Reports(Out.Take(), Last ? "Last in String sort" : "First in String sort", "Length is zero"));
+    EXPECT_TRUE(Reports(Out.Take(), Last ? "Last in String sort" : "First in String sort",
+                        "Length is zero"));
     xSysD.ErrorPending = 0;
     EXPECT_EQ(C.causeValue, 0);
   }
@@ -239,7 +249,8 @@ TEST_F(StringTest, FirstLastAndLength) {
   std::vector<const void *> Nodes = NodesOf(T1), More = NodesOf(T2);
   Nodes.insert(Nodes.end(), More.begin(), More.end());
   EXPECT_FALSE(yEq_z_AppQ2931ss_1B_causes(T1, T2));
-  for (const void *N : Nodes) EXPECT_TRUE(OnFreeList(N));
+  for (const void *N : Nodes)
+    EXPECT_TRUE(OnFreeList(N));
   Causes Copy = Held({4, 5, 6});
   EXPECT_TRUE(yEq_z_AppQ2931ss_1B_causes(S, Copy));
   Copy.Last->Data.diagnostics.Bits[0] = 9;
@@ -304,7 +315,8 @@ TEST_F(StringTest, ModifyCorrectsIndexesAndNeverWritesIntoNothing) {
   Causes S = Held({1, 2});
   Output Out;
   yAddr_z_AppQ2931ss_1B_causes(&S, 5)->causeValue = 50;
-  EXPECT_TRUE(Reports(Out.Take(), "Modify of component of string sort", "Index > string length. Index set to 1"));
+  EXPECT_TRUE(Reports(Out.Take(), "Modify of component of string sort",
+                      "Index > string length. Index set to 1"));
   xSysD.ErrorPending = 0;
   EXPECT_EQ(ValuesOf(S), (std::vector<int>{50, 2}));
   yAddr_z_AppQ2931ss_1B_causes(&S, 2)->causeValue = 60;
@@ -317,7 +329,8 @@ TEST_F(StringTest, ModifyCorrectsIndexesAndNeverWritesIntoNothing) {
   yDef_z_AppQ2931ss_1B_causes(&E);
   Output Out2;
   Cause *P = yAddr_z_AppQ2931ss_1B_causes(&E, 1);
-  EXPECT_TRUE(Reports(Out2.Take(), "Modify of component of string sort", "String is empty. Returns default value"));
+  EXPECT_TRUE(Reports(Out2.Take(), "Modify of component of string sort",
+                      "String is empty. Returns default value"));
   xSysD.ErrorPending = 0;
   ASSERT_NE(P, nullptr);
   yAss_z_AppQ2931ss_1A_cause(P, TempCause(3, 4, {1, 2, 3}), 0);
@@ -336,8 +349,9 @@ TEST_F(StringTest, FacilitiesHoldOwnedOctetStrings) {
   yDef_z_AppQ2931ss_1S_facilities(&A);
   yAss_z_AppQ2931ss_1S_facilities(
       &A,
-      yConcat_z_AppQ2931ss_1S_facilities(yMkString_z_AppQ2931ss_1S_facilities(Octets({0x91, 1}, false)),
-                                         yMkString_z_AppQ2931ss_1S_facilities(Octets({0x91, 2}, false))),
+      yConcat_z_AppQ2931ss_1S_facilities(
+          yMkString_z_AppQ2931ss_1S_facilities(Octets({0x91, 1}, false)),
+          yMkString_z_AppQ2931ss_1S_facilities(Octets({0x91, 2}, false))),
       0);
   EXPECT_EQ(A.Length, 2);
   EXPECT_EQ(A.First->Data.IsAssigned, 1);

@@ -9,7 +9,8 @@ using StructTest = SortTest;
 template <class T> bool AllZero(const T &V) {
   const auto *B = reinterpret_cast<const unsigned char *>(&V);
   for (size_t I = 0; I < sizeof V; ++I)
-    if (B[I] != 0) return false;
+    if (B[I] != 0)
+      return false;
   return true;
 }
 
@@ -70,8 +71,7 @@ TEST_F(StructTest, DefaultMessageHasNoElement) {
   }
   EXPECT_EQ(M.ies.notificationIndicator.Length, 0);
   EXPECT_EQ(M.ies.notificationIndicator.IsAssigned, 1);
-  EXPECT_EQ(M.ies.aTMAdaptionLayerParameters.Present,
-            z_AppQ2931ss_1Y0_aaltypevoiceparametervalues);
+  EXPECT_EQ(M.ies.aTMAdaptionLayerParameters.Present, z_AppQ2931ss_1Y0_aaltypevoiceparametervalues);
   EXPECT_EQ(M.ies.restartIndicator, z_AppQ2931ss_1N0_indicatedvc);
   EXPECT_EQ(M.ies.causes.IsAssigned, 1);
   yFree_z_AppQ2931ss_1V_q2931ssmessage(&M);
@@ -199,8 +199,9 @@ TEST_F(StructTest, AbsentComponentsAreNotCompared) {
   }
   {
     // Two call references with the same value and different flags.
-    EXPECT_FALSE(yEq_z_AppQ2931ss_01_callreference(yMake_z_AppQ2931ss_01_callreference(SDL_True, 4),
-                                                   yMake_z_AppQ2931ss_01_callreference(SDL_False, 4)));
+    EXPECT_FALSE(
+        yEq_z_AppQ2931ss_01_callreference(yMake_z_AppQ2931ss_01_callreference(SDL_True, 4),
+                                          yMake_z_AppQ2931ss_01_callreference(SDL_False, 4)));
   }
 }
 
@@ -236,7 +237,7 @@ TEST_F(StructTest, ChoiceEqualityDefaultAndRelease) {
 
   C Type1 = yaaltype1parametervaluesMake_z_AppQ2931ss_0B_atmadaptionlayerparameters(
       yMake_z_AppQ2931ss_06_aaltype1parametervalues(z_AppQ2931ss_021_aal1subtype1,
-                                                      z_AppQ2931ss_036_cbr2048k));
+                                                    z_AppQ2931ss_036_cbr2048k));
   EXPECT_EQ(Type1.Present, z_AppQ2931ss_1Y1_aaltype1parametervalues);
   EXPECT_EQ(Type1.U.aALType1ParameterValues.cBRRate, z_AppQ2931ss_036_cbr2048k);
 
@@ -277,7 +278,8 @@ TEST_F(StructTest, ChoiceEqualityDefaultAndRelease) {
   EXPECT_TRUE(yEq_z_AppQ2931ss_11_partynumbercontents(D1, D2));
   EXPECT_FALSE(yEq_z_AppQ2931ss_11_partynumbercontents(D1, N1));
   EXPECT_TRUE(yEq_z_AppQ2931ss_11_partynumbercontents(E1, E2));
-  for (PNC *V : {&D1, &D2, &N1, &E1, &E2}) yFree_z_AppQ2931ss_11_partynumbercontents(V);
+  for (PNC *V : {&D1, &D2, &N1, &E1, &E2})
+    yFree_z_AppQ2931ss_11_partynumbercontents(V);
 
   // GFP choices: nullID equals nullID, never invokeID.
   z_GFPAPDU_0F_invokechoice I1 = ynullidMake_z_GFPAPDU_0F_invokechoice(0);
