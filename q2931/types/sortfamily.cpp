@@ -373,6 +373,17 @@ bool yOpening(int Open1, int Open2) {
 
 bool yIsClosing(int T) { return T == xxRParDot || T == xxRCurlyBracket; }
 
+// The start of a list reader: the target emptied (what it held is not
+// released) and its opening read; false, after printing Message, when the
+// text does not open a list.
+bool yListReadStart(xListValue *Target, int Open1, int Open2, const char *Message) {
+  *Target = xListValue{nullptr, nullptr, 0, 0};
+  if (yOpening(Open1, Open2))
+    return true;
+  xPrintString(Message);
+  return false;
+}
+
 std::string yPrompt(const char *Format, xSortIdNode Sort) {
   char P[512];
   std::snprintf(P, sizeof P, Format, Sort->Id.Name);
@@ -953,11 +964,9 @@ char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer) {
 }
 
 int xStringRead(xSortIdNode Sort, xListValue *Target) {
-  *Target = xListValue{nullptr, nullptr, 0, 0};
-  if (!yOpening(xxLParDot, xxLCurlyBracket)) {
-    xPrintString("String value should start with (. or {\n");
+  if (!yListReadStart(Target, xxLParDot, xxLCurlyBracket,
+                      "String value should start with (. or {\n"))
     return 0;
-  }
   xSortIdNode E = yElemSort(Sort);
   const std::string Prompt = yPrompt(" (%s) : ", E);
   char Token[xTokenBufferSize];
@@ -1200,11 +1209,8 @@ char *xBagWrite(xSortIdNode Sort, const xListValue *B, char *Buffer) {
 }
 
 int xBagRead(xSortIdNode Sort, xListValue *Target) {
-  *Target = xListValue{nullptr, nullptr, 0, 0};
-  if (!yOpening(xxLCurlyBracket, xxLCurlyBracket)) {
-    xPrintString("Bag value should start with {\n");
+  if (!yListReadStart(Target, xxLCurlyBracket, xxLCurlyBracket, "Bag value should start with {\n"))
     return 0;
-  }
   xSortIdNode I = yElemSort(Sort);
   const std::string Prompt = yPrompt(" (%s) : ", I);
   char Token[xTokenBufferSize];

@@ -586,10 +586,12 @@ void xFreeValue_SDL_Bit_String(void *Value);
   Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                                                  \
   Elem yExtr_##Stem(Stem S, SDL_Integer Index);
 
-#define YSTRING_FUNCS(Stem, Elem)                                                                  \
+// The operators that strings and bags share, over the family's engine
+// (Family is String or Bag: xStringAss, xBagAss ...).
+#define YLIST_FUNCS(Stem, Family)                                                                  \
   Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
     xListValue T = std::bit_cast<xListValue>(*Target);                                             \
-    xStringAss(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(Source), Mode);                        \
+    x##Family##Ass(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(Source), Mode);                    \
     *Target = std::bit_cast<Stem>(T);                                                              \
     return Target;                                                                                 \
   }                                                                                                \
@@ -598,25 +600,29 @@ void xFreeValue_SDL_Bit_String(void *Value);
     return Target;                                                                                 \
   }                                                                                                \
   SDL_Boolean yEq_##Stem(Stem A, Stem B) {                                                         \
-    return xStringEq(&ySrtR_##Stem, std::bit_cast<xListValue>(A), std::bit_cast<xListValue>(B));   \
+    return x##Family##Eq(&ySrtR_##Stem, std::bit_cast<xListValue>(A),                              \
+                         std::bit_cast<xListValue>(B));                                            \
   }                                                                                                \
   char *yWri_##Stem(void *Value) {                                                                 \
     static char Buffer[xStringBufferSize];                                                         \
     xListValue V = std::bit_cast<xListValue>(*static_cast<Stem *>(Value));                         \
-    return xStringWrite(&ySrtR_##Stem, &V, Buffer);                                                \
+    return x##Family##Write(&ySrtR_##Stem, &V, Buffer);                                            \
   }                                                                                                \
   int yRead_##Stem(void *Target) {                                                                 \
     xListValue T{};                                                                                \
-    int R = xStringRead(&ySrtR_##Stem, &T);                                                        \
+    int R = x##Family##Read(&ySrtR_##Stem, &T);                                                    \
     *static_cast<Stem *>(Target) = std::bit_cast<Stem>(T);                                         \
     return R;                                                                                      \
   }                                                                                                \
   void yFree_##Stem(void *Value) {                                                                 \
     Stem *P = static_cast<Stem *>(Value);                                                          \
     xListValue V = std::bit_cast<xListValue>(*P);                                                  \
-    xStringFree(&ySrtR_##Stem, &V);                                                                \
+    x##Family##Free(&ySrtR_##Stem, &V);                                                            \
     *P = std::bit_cast<Stem>(V);                                                                   \
-  }                                                                                                \
+  }
+
+#define YSTRING_FUNCS(Stem, Elem)                                                                  \
+  YLIST_FUNCS(Stem, String)                                                                        \
   Stem yEmptystring_##Stem() { return Stem{nullptr, nullptr, 0, 0}; }                              \
   Stem##_yptr yGetAvail_##Stem() {                                                                 \
     return static_cast<Stem##_yptr>(xStringGetAvail(&ySrtR_##Stem));                               \
@@ -712,34 +718,7 @@ void xFreeValue_SDL_Bit_String(void *Value);
   }
 
 #define YBAG_FUNCS(Stem, Item)                                                                     \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
-    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
-    xBagAss(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(Source), Mode);                           \
-    *Target = std::bit_cast<Stem>(T);                                                              \
-    return Target;                                                                                 \
-  }                                                                                                \
-  Stem *yDef_##Stem(Stem *Target) {                                                                \
-    *Target = Stem{nullptr, nullptr, 0, 1};                                                        \
-    return Target;                                                                                 \
-  }                                                                                                \
-  YBAG_COMPARE(Stem, Eq, xBagEq, A, B)                                                             \
-  char *yWri_##Stem(void *Value) {                                                                 \
-    static char Buffer[xStringBufferSize];                                                         \
-    xListValue V = std::bit_cast<xListValue>(*static_cast<Stem *>(Value));                         \
-    return xBagWrite(&ySrtR_##Stem, &V, Buffer);                                                   \
-  }                                                                                                \
-  int yRead_##Stem(void *Target) {                                                                 \
-    xListValue T{};                                                                                \
-    int R = xBagRead(&ySrtR_##Stem, &T);                                                           \
-    *static_cast<Stem *>(Target) = std::bit_cast<Stem>(T);                                         \
-    return R;                                                                                      \
-  }                                                                                                \
-  void yFree_##Stem(void *Value) {                                                                 \
-    Stem *P = static_cast<Stem *>(Value);                                                          \
-    xListValue V = std::bit_cast<xListValue>(*P);                                                  \
-    xBagFree(&ySrtR_##Stem, &V);                                                                   \
-    *P = std::bit_cast<Stem>(V);                                                                   \
-  }                                                                                                \
+  YLIST_FUNCS(Stem, Bag)                                                                           \
   Stem##_yptr yGetAvail_##Stem() { return static_cast<Stem##_yptr>(xBagGetAvail(&ySrtR_##Stem)); } \
   Stem yEmpty_##Stem() { return Stem{nullptr, nullptr, 0, 0}; }                                    \
   Stem##_yptr yInInner_##Stem(Item I, Stem B) {                                                    \
