@@ -195,6 +195,29 @@ void yCopyChain(xSortIdNode S, void *First, int32_t Count, xListValue *Into) {
   }
 }
 
+xListValue yCopyString(xSortIdNode S, xListValue V) {
+  xListValue Copy{};
+  yCopyChain(S, V.First, -1, &Copy);
+  return Copy;
+}
+
+// The rest of a list assignment once the target holds nothing: a held
+// source (or any source in mode 2) is copied, a temporary taken over; the
+// target gets the length and is held.
+void yAssignList(xSortIdNode S, xListValue *Target, xListValue Source, int Mode,
+                 xListValue (*Copy)(xSortIdNode, xListValue)) {
+  if (Source.First != nullptr && (yHeld(Source) || Mode == 2)) {
+    xListValue C = Copy(S, Source);
+    Target->First = C.First;
+    Target->Last = C.Last;
+  } else {
+    Target->First = Source.First;
+    Target->Last = Source.Last;
+  }
+  Target->Length = Source.Length;
+  Target->IsAssigned = 1;
+}
+
 void yReleaseString(xSortIdNode S, xListValue *V) {
   yReleaseChain(S, V->First, yElemSort(S), yFam(S).DataOffset);
   V->First = nullptr;
@@ -808,17 +831,7 @@ void xStringAss(xSortIdNode Sort, xListValue *Target, xListValue Source, int Mod
     return;
   if (Mode == 0 && Target->First != nullptr)
     yReleaseString(Sort, Target);
-  if (Source.First != nullptr && (yHeld(Source) || Mode == 2)) {
-    xListValue Copy{};
-    yCopyChain(Sort, Source.First, -1, &Copy);
-    Target->First = Copy.First;
-    Target->Last = Copy.Last;
-  } else {
-    Target->First = Source.First;
-    Target->Last = Source.Last;
-  }
-  Target->Length = Source.Length;
-  Target->IsAssigned = 1;
+  yAssignList(Sort, Target, Source, Mode, yCopyString);
 }
 
 SDL_Boolean xStringEq(xSortIdNode Sort, xListValue A, xListValue B) {
@@ -1027,16 +1040,7 @@ void xBagAss(xSortIdNode Sort, xListValue *Target, xListValue Source, int Mode) 
   }
   if (Mode == 0 && Target->First != nullptr)
     xBagFree(Sort, Target);
-  if (Source.First != nullptr && (yHeld(Source) || Mode == 2)) {
-    xListValue Copy = xBagCopyList(Sort, Source);
-    Target->First = Copy.First;
-    Target->Last = Copy.Last;
-  } else {
-    Target->First = Source.First;
-    Target->Last = Source.Last;
-  }
-  Target->Length = Source.Length;
-  Target->IsAssigned = 1;
+  yAssignList(Sort, Target, Source, Mode, xBagCopyList);
 }
 
 void *xBagInInner(xSortIdNode Sort, const void *Item, xListValue B) {

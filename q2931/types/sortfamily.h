@@ -497,52 +497,39 @@ void xFreeValue_SDL_Bit_String(void *Value);
 // ---------------------------------------------------------------------------
 // Named operators: declarations (for a header) and definitions.
 
-#define YSTRUCT_DECL(Stem)                                                                         \
+// Structs and choices: Family is Struct or Choice (xStructDef, xChoiceDef ...).
+#define YRECORD_DECL(Stem)                                                                         \
   extern xSortIdStruct ySrtR_##Stem;                                                               \
   Stem *yDef_##Stem(Stem *Value);                                                                  \
   SDL_Boolean yEq_##Stem(Stem A, Stem B);
-#define YSTRUCT_OWNING_DECL(Stem)                                                                  \
-  YSTRUCT_DECL(Stem)                                                                               \
+#define YRECORD_OWNING_DECL(Stem)                                                                  \
+  YRECORD_DECL(Stem)                                                                               \
   Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
   void yFree_##Stem(void *Value);
-
-#define YSTRUCT_FUNCS(Stem)                                                                        \
+#define YRECORD_FUNCS(Stem, Family)                                                                \
   Stem *yDef_##Stem(Stem *Value) {                                                                 \
-    xStructDef(&ySrtR_##Stem, Value);                                                              \
+    x##Family##Def(&ySrtR_##Stem, Value);                                                          \
     return Value;                                                                                  \
   }                                                                                                \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B) { return xStructEq(&ySrtR_##Stem, &A, &B); }
-#define YSTRUCT_OWNING_FUNCS(Stem)                                                                 \
-  YSTRUCT_FUNCS(Stem)                                                                              \
+  SDL_Boolean yEq_##Stem(Stem A, Stem B) { return x##Family##Eq(&ySrtR_##Stem, &A, &B); }
+#define YRECORD_OWNING_FUNCS(Stem, Family)                                                         \
+  YRECORD_FUNCS(Stem, Family)                                                                      \
   Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
-    xStructAss(&ySrtR_##Stem, Target, &Source, Mode);                                              \
+    x##Family##Ass(&ySrtR_##Stem, Target, &Source, Mode);                                          \
     return Target;                                                                                 \
   }                                                                                                \
-  void yFree_##Stem(void *Value) { xStructFree(&ySrtR_##Stem, Value); }
+  void yFree_##Stem(void *Value) { x##Family##Free(&ySrtR_##Stem, Value); }
 
-#define YCHOICE_DECL(Stem)                                                                         \
-  extern xSortIdStruct ySrtR_##Stem;                                                               \
-  Stem *yDef_##Stem(Stem *Value);                                                                  \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B);
-#define YCHOICE_OWNING_DECL(Stem)                                                                  \
-  YCHOICE_DECL(Stem)                                                                               \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
-  void yFree_##Stem(void *Value);
+#define YSTRUCT_DECL(Stem) YRECORD_DECL(Stem)
+#define YSTRUCT_OWNING_DECL(Stem) YRECORD_OWNING_DECL(Stem)
+#define YSTRUCT_FUNCS(Stem) YRECORD_FUNCS(Stem, Struct)
+#define YSTRUCT_OWNING_FUNCS(Stem) YRECORD_OWNING_FUNCS(Stem, Struct)
+#define YCHOICE_DECL(Stem) YRECORD_DECL(Stem)
+#define YCHOICE_OWNING_DECL(Stem) YRECORD_OWNING_DECL(Stem)
+#define YCHOICE_FUNCS(Stem) YRECORD_FUNCS(Stem, Choice)
+#define YCHOICE_OWNING_FUNCS(Stem) YRECORD_OWNING_FUNCS(Stem, Choice)
 #define YCHOICE_MAKE_DECL(Stem, alt, AltType) Stem y##alt##Make_##Stem(AltType Alternative);
 
-#define YCHOICE_FUNCS(Stem)                                                                        \
-  Stem *yDef_##Stem(Stem *Value) {                                                                 \
-    xChoiceDef(&ySrtR_##Stem, Value);                                                              \
-    return Value;                                                                                  \
-  }                                                                                                \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B) { return xChoiceEq(&ySrtR_##Stem, &A, &B); }
-#define YCHOICE_OWNING_FUNCS(Stem)                                                                 \
-  YCHOICE_FUNCS(Stem)                                                                              \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
-    xChoiceAss(&ySrtR_##Stem, Target, &Source, Mode);                                              \
-    return Target;                                                                                 \
-  }                                                                                                \
-  void yFree_##Stem(void *Value) { xChoiceFree(&ySrtR_##Stem, Value); }
 #define YCHOICE_MAKE(Stem, alt, AltType, Tag)                                                      \
   Stem y##alt##Make_##Stem(AltType Alternative) {                                                  \
     return xMakeChoice<Stem>(&ySrtR_##Stem, Tag, Alternative);                                     \
@@ -560,12 +547,9 @@ void xFreeValue_SDL_Bit_String(void *Value);
   YENUM_OP_DECL(Pkg, IdPred, pred)                                                                 \
   YENUM_OP_DECL(Pkg, IdNum, num)
 
-// String sort Stem of Elem: the value type, the node pointer Stem_yptr, the
-// free-list cell and the seventeen operators.
-#define YSTRING_TYPES(Stem, Elem)                                                                  \
-  typedef xStringOf<Elem> Stem;                                                                    \
-  typedef xStringNodeOf<Elem> *Stem##_yptr;
-#define YSTRING_DECL(Stem, Elem)                                                                   \
+// What every sort with nodes declares: its descriptor, its free-list cell
+// and the operators that strings, bags and general arrays share.
+#define YNODES_DECL(Stem)                                                                          \
   extern xSortIdStruct ySrtR_##Stem;                                                               \
   extern Stem##_yptr yAvail_##Stem;                                                                \
   Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
@@ -573,7 +557,15 @@ void xFreeValue_SDL_Bit_String(void *Value);
   SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                          \
   char *yWri_##Stem(void *Value);                                                                  \
   int yRead_##Stem(void *Target);                                                                  \
-  void yFree_##Stem(void *Value);                                                                  \
+  void yFree_##Stem(void *Value);
+
+// String sort Stem of Elem: the value type, the node pointer Stem_yptr, the
+// free-list cell and the seventeen operators.
+#define YSTRING_TYPES(Stem, Elem)                                                                  \
+  typedef xStringOf<Elem> Stem;                                                                    \
+  typedef xStringNodeOf<Elem> *Stem##_yptr;
+#define YSTRING_DECL(Stem, Elem)                                                                   \
+  YNODES_DECL(Stem)                                                                                \
   Stem yEmptystring_##Stem();                                                                      \
   Stem##_yptr yGetAvail_##Stem();                                                                  \
   Stem yMkString_##Stem(Elem Element);                                                             \
@@ -676,14 +668,7 @@ void xFreeValue_SDL_Bit_String(void *Value);
   typedef xBagOf<Item> Stem;                                                                       \
   typedef xBagNodeOf<Item> *Stem##_yptr;
 #define YBAG_DECL(Stem, Item)                                                                      \
-  extern xSortIdStruct ySrtR_##Stem;                                                               \
-  extern Stem##_yptr yAvail_##Stem;                                                                \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
-  Stem *yDef_##Stem(Stem *Target);                                                                 \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                          \
-  char *yWri_##Stem(void *Value);                                                                  \
-  int yRead_##Stem(void *Target);                                                                  \
-  void yFree_##Stem(void *Value);                                                                  \
+  YNODES_DECL(Stem)                                                                                \
   Stem##_yptr yGetAvail_##Stem();                                                                  \
   Stem yEmpty_##Stem();                                                                            \
   Stem##_yptr yInInner_##Stem(Item I, Stem B);                                                     \
@@ -759,14 +744,7 @@ void xFreeValue_SDL_Bit_String(void *Value);
   typedef xGArrayOf<Index, Comp> Stem;                                                             \
   typedef xGArrayEntryOf<Index, Comp> *Stem##_yptr;
 #define YGARRAY_DECL(Stem, Index, Comp)                                                            \
-  extern xSortIdStruct ySrtR_##Stem;                                                               \
-  extern Stem##_yptr yAvail_##Stem;                                                                \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
-  Stem *yDef_##Stem(Stem *Target);                                                                 \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                          \
-  char *yWri_##Stem(void *Value);                                                                  \
-  int yRead_##Stem(void *Target);                                                                  \
-  void yFree_##Stem(void *Value);                                                                  \
+  YNODES_DECL(Stem)                                                                                \
   Stem yMake_##Stem(Comp Others);                                                                  \
   Comp yExtrInner_##Stem(Stem A, Index I);                                                         \
   Comp yExtr_##Stem(Stem A, Index I);                                                              \
