@@ -24,15 +24,22 @@ if command -v clang++ >/dev/null && [ -d fuzz ] && ls fuzz/*/CMakeLists.txt >/de
   echo "== fuzz (${fuzz_seconds} s per target)"
   CC=clang CXX=clang++ cmake -S . -B build-fuzz "${gen[@]}" -DQRV_FUZZ=ON -DQRV_TESTS=OFF -DQRV_BENCH=OFF >/dev/null
   cmake --build build-fuzz -j"$jobs"
-  for target in build-fuzz/fuzz/*/fuzz_*; do
+  for target in build-fuzz/fuzz/*/*_fuzz; do
     [ -x "$target" ] || continue
     name=$(basename "$target")
-    corpus="fuzz/$(basename "$(dirname "$target")")/corpus/${name#fuzz_}"
+    dir="fuzz/$(basename "$(dirname "$target")")"
+    corpus="$dir/corpus/${name%_fuzz}"
+    [ -d "$corpus" ] || corpus="$dir/corpus"
+    extra=()
+    [ -f "$dir/$name.options" ] && read -r -a extra < "$dir/$name.options"
     work=$(mktemp -d)
     [ -d "$corpus" ] && cp -r "$corpus"/. "$work"/
     echo "-- $name"
-    "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$work" 2>&1 | tail -n 3
+    "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      "${extra[@]}" "$work" 2>&1 | tail -n 3
+    status=${PIPESTATUS[0]}
     rm -rf "$work"
+    [ "$status" -eq 0 ] || { echo "fuzz target $name failed"; exit 1; }
   done
 fi
 echo "== all tests passed"

@@ -212,16 +212,17 @@ void xNextLine() {
       if (!xSysD.UICommandPending) xSysD.ToolInput = 0;
       continue;
     }
+    fflush(stdout);
     xLineEnd End = xReadLine(stdin, Buf);
     if (End == xLineEnd::Eof) {
       xPrintString("End-Of-File found, terminating ...\n\n");
       SDL_Halt();
     }
-    if (End != xLineEnd::EofAfterText) {
-      size_t N = strlen(Buf);
-      Buf[N++] = '\n';
-      Buf[N] = '\0';
-    }
+    // A last line without its newline still ends there: the command runs,
+    // and the next read finds the end of input.
+    size_t N = strlen(Buf);
+    Buf[N++] = '\n';
+    Buf[N] = '\0';
     if (xSysD.LogOn && xSysD.LogFile != nullptr) fputs(Buf, xSysD.LogFile);
     xSysD.LinePos = 0;
     xToCommandLog(Buf);

@@ -15,7 +15,7 @@
 
 // Every local record ever made, indexed by handle - 1. Records of this
 // program are never freed, so a handle stays valid for the whole run.
-static std::vector<xLocalPIdNode> xLocalRecords;
+static std::vector<xLocalPIdNode> &xLocalRecords = *new std::vector<xLocalPIdNode>;
 
 // PIds of other programs, as read from texts: one record per (node, handle),
 // with no instance, so that equal texts give equal PIds.
@@ -24,7 +24,7 @@ struct xForeignPId {
   uint32_t Handle;
   xLocalPIdNode Record;
 };
-static std::vector<xForeignPId> xForeignRecords;
+static std::vector<xForeignPId> &xForeignRecords = *new std::vector<xForeignPId>;
 
 static xLocalPIdNode xNewLocalRecord(xPrsNode P) {
   auto *L = static_cast<xLocalPIdNode>(xAlloc(sizeof(xLocalPIdStruct)));

@@ -1,6 +1,8 @@
 // Readers of the predefined values: each takes its tokens from the input
 // scanner, stores the value and gives 1, or prints its message and gives 0
 // (the target may then hold a partly read value).
+#include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +37,20 @@ int yHexValue(int C) {
   if (C >= 'A' && C <= 'F') return C - 'A' + 10;
   if (C >= 'a' && C <= 'f') return C - 'a' + 10;
   return -1;
+}
+
+// The one-letter name that follows a string token, in upper case, when it
+// is one of Letters (given in upper case) in either case; else 0, with the
+// token pushed back.
+char yFormLetter(const char *Letters) {
+  char Text[xTokenBufferSize];
+  int Token = xScanToken(Text);
+  if (Token == xxId && Text[1] == '\0') {
+    char Upper = static_cast<char>(toupper(static_cast<unsigned char>(Text[0])));
+    if (strchr(Letters, Upper) != nullptr) return Upper;
+  }
+  xUngetToken(Token, Text);
+  return 0;
 }
 
 // The characters between the delimiters of a string token, as typed.
@@ -86,12 +102,7 @@ int xRead_SDL_Bit(void *Value) {
   int Token = yFirstToken(" (bit) : ", Text);
   if (Token == xxString) {
     yInner In = yInnerText(Text);
-    char Next[xTokenBufferSize];
-    int After = xScanToken(Next);
-    if (!yIsName(After, Next, "B", "b")) {
-      xUngetToken(After, Next);
-      return yFail("Bit value should end with 'B'\n");
-    }
+    if (yFormLetter("B") == 0) return yFail("Bit value should end with 'B'\n");
     if (In.Length != 1) return yFail("Bit length should be 1\n");
     if (In.Begin[0] != '0' && In.Begin[0] != '1')
       return yFail("Bit value should should be '0' or '1'\n");
@@ -109,13 +120,9 @@ int xRead_SDL_Bit_String(void *Value) {
   char Text[xTokenBufferSize];
   if (yFirstToken(" (bit_string) : ", Text) != xxString)
     return yFail("Bit_String value should enclosed in '\n");
-  char Form[xTokenBufferSize];
-  int After = xScanToken(Form);
-  bool Binary = yIsName(After, Form, "B", "b");
-  if (!Binary && !yIsName(After, Form, "H", "h")) {
-    xUngetToken(After, Form);
-    return yFail("Bit_String value should end with B or H\n");
-  }
+  char Form = yFormLetter("BH");
+  if (Form == 0) return yFail("Bit_String value should end with B or H\n");
+  bool Binary = Form == 'B';
   yInner In = yInnerText(Text);
   for (size_t I = 0; I < In.Length; ++I) {
     char C = In.Begin[I];
@@ -142,12 +149,7 @@ int xRead_SDL_Octet(void *Value) {
   auto *O = static_cast<SDL_Octet *>(Value);
   if (Token == xxString) {
     yInner In = yInnerText(Text);
-    char Form[xTokenBufferSize];
-    int After = xScanToken(Form);
-    if (!yIsName(After, Form, "H", "h") && !yIsName(After, Form, "O", "o")) {
-      xUngetToken(After, Form);
-      return yFail("Octet value should end with 'H'\n");
-    }
+    if (yFormLetter("HO") == 0) return yFail("Octet value should end with 'H'\n");
     if (In.Length != 2) return yFail("Octet length should be 2\n");
     int High = yHexValue(static_cast<unsigned char>(In.Begin[0]));
     int Low = yHexValue(static_cast<unsigned char>(In.Begin[1]));
@@ -169,12 +171,7 @@ int xRead_SDL_Octet_String(void *Value) {
   char Text[xTokenBufferSize];
   if (yFirstToken(" (octet_string) : ", Text) != xxString)
     return yFail("Octet_String value should enclosed in '\n");
-  char Form[xTokenBufferSize];
-  int After = xScanToken(Form);
-  if (!yIsName(After, Form, "H", "h") && !yIsName(After, Form, "O", "o")) {
-    xUngetToken(After, Form);
-    return yFail("Octet_String value should end with H\n");
-  }
+  if (yFormLetter("HO") == 0) return yFail("Octet_String value should end with H\n");
   yInner In = yInnerText(Text);
   for (size_t I = 0; I < In.Length; ++I)
     if (yHexValue(static_cast<unsigned char>(In.Begin[I])) < 0)
@@ -393,6 +390,10 @@ int xReadSDL_Time(SDL_Time *Value) {
   }
   if (!AnyDigit) return yFail("Illegal syntax\n");
   SDL_Duration Read{Seconds, Nanoseconds};
+  // A relative time must still fit the seconds (with one to carry).
+  int64_t Relative = int64_t{xSysD.Now.s} + Sign * int64_t{Seconds};
+  if (Sign != 0 && (Relative >= INT32_MAX || Relative <= INT32_MIN + 1))
+    return yFail("Integer overflow\n");
   if (Sign > 0) Read = xPlus_SDL_Duration(xSysD.Now, Read);
   else if (Sign < 0) Read = xMinus_SDL_Duration(xSysD.Now, Read);
   *Value = Read;

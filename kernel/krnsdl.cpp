@@ -224,8 +224,7 @@ xPrsNode xFindInst(xPrsIdNode Prs, const SDL_PId *Sender) {
   return *Prs->ActivePrsList;
 }
 
-// The next node up the inheritance chain of a node, or null.
-static xIdNode xSuperOf(xIdNode N) {
+xIdNode xSuperOf(xIdNode N) {
   switch (N->EC) {
   case xSystemEC:
     return xDesc<xSystemIdStruct>(N)->SystemType;

@@ -509,6 +509,9 @@ void xCheckCheckList();
 int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber);
 xPrsNode xFindInst(xPrsIdNode Prs, const SDL_PId *Sender);
 xIdNode xContentsInstNode(xIdNode Node, xIdNode Container);
+// The next node up the inheritance chain (system type, super block type,
+// super process, service or procedure type), or null.
+xIdNode xSuperOf(xIdNode Node);
 void xStart_Services(xPrsNode P);
 
 // Generic circular-list helpers for records whose first two members are the
@@ -540,6 +543,9 @@ xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
 void xReleaseSignal(xSignalNode *S);
 void xInsertIntoInputPort(xPrsNode P, xSignalNode S);
 void SDL_Output(xSignalNode S, xIdNode *ViaList);
+// Whether the signal of the last SDL_Output reached an input port (or the
+// environment's port); when not, it has been released.
+bool xLastOutputWasQueued();
 SDL_PId xFindReceiver(xSignalIdNode Sig, SDL_PId Sender, xIdNode *ViaList, int *Found,
                       xIdNode *Path, int *PathLength);
 int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,

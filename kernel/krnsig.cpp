@@ -3,6 +3,7 @@
 // and the pruning of the connection graph at start-up.
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
 
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
@@ -16,18 +17,27 @@
 // ---------------------------------------------------------------------------
 // Signal records.
 
+// Free lists of descriptors that name no free-list cell of their own, so
+// that their records are recycled like every other (and never freed while a
+// caller may still look at a released record).
+static xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
+  static std::unordered_map<xSignalIdNode, xSignalNode> &Lists =
+      *new std::unordered_map<xSignalIdNode, xSignalNode>;
+  return &Lists[Sig];
+}
+
 static xSignalNode *xFreeListOf(xSignalIdNode Sig) {
   xEntityClassType EC = Sig->Id.EC;
   if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
     return &xSysD.FreeSignalList;
   if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct)) return &xSysD.FreeTimerList;
-  return Sig->AvailSignalList;
+  return Sig->AvailSignalList != nullptr ? Sig->AvailSignalList : xUncelledFreeList(Sig);
 }
 
 xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
   xSignalNode *Free = xFreeListOf(Sig);
   xSignalNode S;
-  if (Free != nullptr && *Free != nullptr) {
+  if (*Free != nullptr) {
     S = *Free;
     *Free = S->Suc;
     S->Suc = nullptr;
@@ -47,11 +57,6 @@ xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
 void xReleaseSignal(xSignalNode *S) {
   if (*S == nullptr) return;
   xSignalNode *Free = xFreeListOf((*S)->NameNode);
-  if (Free == nullptr) {
-    // A descriptor without a free-list cell: its records cannot be recycled.
-    xFreeOf(S);
-    return;
-  }
   (*S)->Pre = nullptr;
   (*S)->Suc = *Free;
   *Free = *S;

@@ -4,8 +4,6 @@
 #include "monitor/chart.h"
 #include "monitor/trace.h"
 
-bool xLastOutputWasQueued();
-
 SDL_Time SDL_Now() { return xSysD.Now; }
 
 static bool xOwnedBy(xSignalNode Timer, xPrsNode Owner) {

@@ -34,14 +34,14 @@ xIdNode xNextChild(xIdNode C) {
   return S;
 }
 
+// Only process and service types lend their declarations to a lookup.
 xIdNode xSuperType(xIdNode N) {
   switch (N->EC) {
   case xProcessEC:
   case xProcessTypeEC:
-    return xNode(xDesc<xPrsIdStruct>(N)->Super);
   case xServiceEC:
   case xServiceTypeEC:
-    return xNode(xDesc<xSrvIdStruct>(N)->Super);
+    return xSuperOf(N);
   default:
     return nullptr;
   }

@@ -1,52 +1,458 @@
-// The monitor's stop decision. Until the command loop exists, a simulator
-// runs its transitions and ends when nothing is left to run.
+// The monitor's start-up, its stop decision between transitions and before
+// symbols, the command loop, the execution-control commands and the
+// handlers of the interrupt and fault signals.
 #include "monitor/monitor.h"
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
+#include "kernel/krntext.h"
+#include "kernel/krntime.h"
+#include "monitor/cmdhooks.h"
+#include "monitor/moncmd.h"
+#include "monitor/scanner.h"
+
+// ---------------------------------------------------------------------------
+// Signal handlers. They only set flags; the next check of the monitor acts
+// on them.
+
+static void Quit(int) { xSysD.MonitorInterrupt = 1; }
+
+// A fault is never returned into: the faulting instruction would only fault
+// again. The text is written straight to the descriptor, since stdio may be
+// what faulted.
+static void xFatalFault(const char *Text) {
+  xSysD.FaultSeen = 1;
+  ssize_t Written = write(STDOUT_FILENO, Text, strlen(Text));
+  (void)Written;
+  _exit(1);
+}
+
+static void SegmentationFault(int) { xFatalFault("\n**** Segmentation fault ****\n"); }
+
+static void BusError(int) { xFatalFault("\n**** Bus error ****\n"); }
+
+static void xInstallHandler(int Signal, void (*Handler)(int)) {
+  struct sigaction Action = {};
+  Action.sa_handler = Handler;
+  sigemptyset(&Action.sa_mask);
+  // Interrupted reads and polls resume; the handler stays installed.
+  Action.sa_flags = SA_RESTART;
+  sigaction(Signal, &Action, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up.
 
 void xInitMonitorSystem() {
   xSysD.MonitorInterrupt = 0;
   xSysD.FaultSeen = 0;
-  xSysD.ProceedMode = 0;
-  xSysD.GoForever = 0;
+  xClearStepping();
   xSysD.MonitorStop = 1;
   xSysD.InMonitor = 0;
   xSysD.WelcomeState = 0;
   xSysD.CreateBeyondMax = 0;
   xSysD.MonitorOutputNoPath = 0;
   xSysD.ErrorPending = 0;
+  xInstallHandler(SIGQUIT, Quit);
+  xInstallHandler(SIGSEGV, SegmentationFault);
+  xInstallHandler(SIGBUS, BusError);
+  xInitBreakpoints();
+  xSysD.ScopeInstance = nullptr;
+  xSysD.ScopeProcedure = nullptr;
+  xSysD.ScopeService = nullptr;
   xSysD.MonitorTime = xSysD.MaxTime;
-}
-
-void xCheckMonitors() {
-  xSysD.ErrorPending = 0;
-  if (xSysD.ReadyQueue->Suc == xSysD.ReadyQueue && xSysD.TimerQueue->Suc == xSysD.TimerQueue) {
-    xPrintString("No process instance scheduled for a transition\n");
-    SDL_Halt();
-  }
+  xInitMonitorCommands();
 }
 
 SDL_Time xNextMonTime() { return xSysD.MonitorTime; }
 
+void xClearStepping() {
+  xSysD.ProceedMode = 0;
+  xSysD.GoForever = 0;
+  xSysD.StepSymbolCount = 0;
+  xSysD.StepStatementCount = 0;
+  xSysD.NextSymbolCount = 0;
+  xSysD.NextStatementCount = 0;
+  xSysD.FinishFlag = 0;
+  xSysD.StepLevel = 0;
+  xSysD.NextVisibleTransition = 0;
+}
+
+// ---------------------------------------------------------------------------
+// Small readers and queries.
+
+static bool xReadyEmpty() { return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue; }
+static bool xTimersEmpty() { return xSysD.TimerQueue->Suc == xSysD.TimerQueue; }
+
+// Characters already read from standard input into its buffer.
+static bool xStdinBuffered() {
+#ifdef __GLIBC__
+  return stdin->_IO_read_ptr < stdin->_IO_read_end;
+#else
+  return false;
+#endif
+}
+
+int xCheckForInput() {
+  if (xSysD.UICommandPending) return 1;
+  if (xSysD.UIToolPid != 0) return 0;
+  if (!xStdinBuffered()) {
+    // With nothing at all to run, Go-Forever waits here for input (or an
+    // interrupt) instead of spinning.
+    long Wait = xSysD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
+    if (!xCheckForKeyboardInput(Wait)) return 0;
+  }
+  int C = getc(stdin);
+  if (C == '\n') return 1;
+  if (C != EOF) ungetc(C, stdin);
+  return 0;
+}
+
+int xVerify(const char *Question) {
+  char Buffer[xTokenBufferSize];
+  int Token = xPromptQuestionMark(
+      Question, "Yes if first nonblank character is 'y' or 'Y', otherwise No : ", Buffer);
+  return Token == xxId && (Buffer[0] == 'y' || Buffer[0] == 'Y');
+}
+
+int xReadNumberOfSteps() {
+  char Buffer[xTokenBufferSize];
+  int N;
+  if (xScanToken(Buffer) == xxId && sscanf(Buffer, "%d", &N) == 1) return N;
+  return 1;
+}
+
+int xReadTime(const char *Prompt, SDL_Time *Time) {
+  char Buffer[xTokenBufferSize];
+  int Token = xPromptQuestionMark(Prompt, " time value >= Now : ", Buffer);
+  if (Token == xxEoln || Token == xxEoF) return 0;
+  xUngetToken(Token, Buffer);
+  return xReadSDL_Time(Time);
+}
+
+int xGetPrdLevel() {
+  if (xReadyEmpty()) return 0;
+  int N = 0;
+  for (xPrdNode F = xInnermostPrd(xSysD.ReadyQueue->Suc); F != nullptr; F = F->DynamicFather) ++N;
+  return N;
+}
+
+// The first ready instance is suspended inside a transition.
+static bool xInsideTransition(xPrsNode P) {
+  return P->ActiveSrv != nullptr ? P->ActiveSrv->InTransition != 0 : P->InTransition != 0;
+}
+
+// ---------------------------------------------------------------------------
+// The stop test before a symbol.
+
 int xMonBreakAtSymbol(int SymbolNumber, int NewSymbol) {
-  (void)SymbolNumber;
   if (xSysD.ErrorPending) {
     xSysD.ErrorPending = 0;
     xSysD.MonitorStop = 1;
     return 1;
   }
   if (xSysD.MonitorInterrupt) return 1;
+  if (xSysD.KeyboardPolling && xCheckForInput()) {
+    xSysD.MonitorInterrupt = 1;
+    return 1;
+  }
+  if (xCheckBreakpointVariable()) {
+    xSysD.MonitorStop = 1;
+    return 1;
+  }
+  if (!xReadyEmpty() && xCheckBreakpointAt(xSysD.ReadyQueue->Suc, SymbolNumber)) {
+    xSysD.MonitorStop = 1;
+    return 1;
+  }
   if (NewSymbol) {
     if (xSysD.StepSymbolCount == 1) return 1;
     if (xSysD.StepSymbolCount > 1) xSysD.StepSymbolCount--;
   }
   if (xSysD.StepStatementCount == 1) return 1;
   if (xSysD.StepStatementCount > 1) xSysD.StepStatementCount--;
+  int Depth = xGetPrdLevel();
+  if (Depth <= xSysD.StepLevel) {
+    if (NewSymbol) {
+      if (xSysD.NextSymbolCount == 1) return 1;
+      if (xSysD.NextSymbolCount > 1) xSysD.NextSymbolCount--;
+    }
+    if (xSysD.NextStatementCount == 1) return 1;
+    if (xSysD.NextStatementCount > 1) xSysD.NextStatementCount--;
+    if (Depth < xSysD.StepLevel && xSysD.FinishFlag == 1) return 1;
+  }
   return 0;
 }
 
-void xCloseAllMonitorFiles() {}
+// ---------------------------------------------------------------------------
+// The command loop.
 
-void xCheckBreakpointOutput(xSignalNode S) { (void)S; }
+// Nothing but blanks before the end of the current line.
+static bool xRestOfLineEmpty() {
+  const char *C = xSysD.LineBuffer + xSysD.LinePos;
+  while (*C == ' ' || *C == '\t') ++C;
+  return *C == '\n' || *C == '\0';
+}
+
+// Skips the rest of a command: up to and including the next ";" of the
+// line, or to its end. Tokens are skipped, so a ";" in a string does not
+// count; the scan never runs past the current line.
+static void xSkipCommandRest() {
+  char Buffer[xTokenBufferSize];
+  for (;;) {
+    const char *C = xSysD.LineBuffer + xSysD.LinePos;
+    while (*C == ' ' || *C == '\t') ++C;
+    if (*C == '\0') return;
+    int Token = xScanToken(Buffer);
+    if (Token == xxSemicolon || Token == xxEoln || Token == xxEoF) return;
+  }
+}
+
+// Lists every command name for "?".
+static void xListCommands() {
+  for (xIdNode C = xSysD.CommandRoot->First; C != nullptr; C = C->Suc)
+    if (C->EC == xMonitorCommandEC) xPrintf("%s ", C->Name);
+  xPrintString(": ");
+}
+
+// Reads a command token; "?" asks for a command, "? ?" lists them.
+static int xReadCommandToken(char *Buffer) {
+  int Token = xScanToken(Buffer);
+  if (Token != xxQuestionMark) return Token;
+  Token = xScanToken(Buffer);
+  if (Token == xxQuestionMark) xSkipLine();
+  if (Token != xxQuestionMark && Token != xxEoln) return Token;
+  xPrintString("Enter a command : ");
+  Token = xScanToken(Buffer);
+  while (Token == xxQuestionMark) {
+    xSkipLine();
+    xListCommands();
+    Token = xScanToken(Buffer);
+  }
+  return Token;
+}
+
+static void xPrintPrompt(bool AfterInterrupt) {
+  if (xSysD.UIToolPid == 0) {
+    xPrintString("\nCommand : ");
+  } else if (!AfterInterrupt) {
+    xPrintString("\nCommand :");
+    xPrintString(" ");
+  }
+  if (xSysD.IncludeFile != nullptr) return;
+  if (xSysD.WelcomeState == 1) {
+    if (xSysD.UIToolPid != 0) xSendUIChange();
+    xSysD.WelcomeState = 2;
+  } else if (!AfterInterrupt && xSysD.BrokerConnected && xSysD.UIToolPid != 0) {
+    xSendCommandReply();
+    xSendUIChange();
+  }
+}
+
+static void xCommandLoop(bool BeganWithInterrupt) {
+  char Buffer[xTokenBufferSize];
+  bool AfterInterrupt = BeganWithInterrupt;
+  for (;;) {
+    if (xRestOfLineEmpty()) {
+      xPrintPrompt(AfterInterrupt);
+      AfterInterrupt = false;
+      // A reader on the other end of a pipe must see the prompt before it
+      // answers.
+      fflush(stdout);
+      if (xSysD.IncludeFile == nullptr && xSysD.WaitForInput) xLoopForInput();
+    }
+    int Token = xReadCommandToken(Buffer);
+    if (Token == xxEoln) continue;
+    xCommandIdNode Command = xGetCommand(Buffer, Token, xSysD.CommandRoot);
+    if (Command == nullptr) {
+      if (Token != xxEoF) xSkipLine();
+      continue;
+    }
+    int Resumed = xExecuteCommand(Command->CommandNumber, Buffer);
+    xSkipCommandRest();
+    if (Resumed) break;
+  }
+  xSysD.InMonitor = 0;
+}
+
+// ---------------------------------------------------------------------------
+// The stop decision between transitions.
+
+void xCheckMonitors() {
+  bool Interrupted = false;
+  if (!xSysD.MonitorInterrupt && xSysD.KeyboardPolling && xCheckForInput())
+    xSysD.MonitorInterrupt = 1;
+  if (xSysD.MonitorInterrupt) {
+    xSysD.MonitorStop = 1;
+    xSysD.MonitorInterrupt = 0;
+    Interrupted = true;
+    xPrintString("\nExecution interrupted by user\n");
+    xCloseAllIncludeFiles();
+    if (!xReadyEmpty()) xIdentifyTransition(xSysD.ReadyQueue->Suc, "");
+  }
+  if (xSysD.ProceedMode == 0 && !xSysD.GoForever && xReadyEmpty() && xTimersEmpty())
+    xSysD.MonitorStop = 1;
+  if (xSysD.ProceedMode == 1 && xLE_SDL_Time(xSysD.MonitorTime, xSysD.Now)) {
+    xSysD.MonitorStop = 1;
+    xSysD.MonitorTime = xSysD.MaxTime;
+    xSysD.ProceedMode = 0;
+  }
+  if (xSysD.ProceedMode == 2 && xReadyEmpty() && !xTimersEmpty()) {
+    xSysD.Now = xTimer(xSysD.TimerQueue->Suc)->TimerTime;
+    xSysD.MonitorStop = 1;
+    xSysD.ProceedMode = 0;
+  }
+  if (xSysD.ErrorPending) {
+    xSysD.ErrorPending = 0;
+    xSysD.MonitorStop = 1;
+  }
+  if (!xReadyEmpty() && !xInsideTransition(xSysD.ReadyQueue->Suc)) {
+    xPrsNode First = xSysD.ReadyQueue->Suc;
+    if (xCheckBreakpoint(First)) {
+      xSysD.MonitorStop = 1;
+      xIdentifyTransition(First, "");
+    }
+    int RestartAddress = First->ActiveSrv != nullptr ? First->ActiveSrv->RestartAddress
+                                                     : First->RestartAddress;
+    if (xInnermostPrd(First) != nullptr) RestartAddress = xInnermostPrd(First)->RestartAddress;
+    if (xCheckBreakpointAt(First, RestartAddress)) xSysD.MonitorStop = 1;
+  }
+  if (xSysD.MonitorStop != 1) return;
+
+  // The monitor stops.
+  if (xSysD.WelcomeState == 0) {
+    xIdNode System = xGetSystemIdNode(nullptr);
+    xSysD.SystemName = System != nullptr ? System->Name : "";
+    xPrintf("\nWelcome to QRV SIMULATOR. Simulating system %s.\n", xSysD.SystemName);
+    xSysD.WelcomeState = 1;
+    if (xSysD.CommandRoot == nullptr) xInitMonitorCommands();
+  }
+  xSysD.MonitorNow = SDL_Now();
+  xSysD.MonitorTime = xSysD.MaxTime;
+  xClearStepping();
+  xSysD.InMonitor = 1;
+  xInitScope();
+  xPrintScope(0);
+  xCommandLoop(Interrupted);
+}
+
+// ---------------------------------------------------------------------------
+// Execution-control commands.
+
+// The common check of the stepping commands: 1 when something can run.
+static bool xSomethingScheduled() {
+  if (!xReadyEmpty() || !xTimersEmpty()) return true;
+  xPrintString("No process instance scheduled for a transition\n");
+  return false;
+}
+
+int xCmdGo(const char *) {
+  if (!xSomethingScheduled()) return 0;
+  xSysD.MonitorStop = 0;
+  return 1;
+}
+
+int xCmdGoForever(const char *) {
+  xSysD.MonitorStop = 0;
+  xSysD.GoForever = 1;
+  return 1;
+}
+
+int xCmdNextTransition(const char *) { return xSomethingScheduled() ? 1 : 0; }
+
+int xCmdNextVisibleTransition(const char *) {
+  if (!xSomethingScheduled()) return 0;
+  xSysD.NextVisibleTransition = 1;
+  xSysD.MonitorStop = 0;
+  return 1;
+}
+
+int xCmdProceedUntil(const char *) {
+  SDL_Time T;
+  if (!xReadTime("Time : ", &T)) return 0;
+  if (xLT_SDL_Time(T, xSysD.MonitorNow)) {
+    xPrintString("Time value less than now\n");
+    return 0;
+  }
+  xSysD.MonitorTime = T;
+  xSysD.ProceedMode = 1;
+  xSysD.MonitorStop = 0;
+  return 1;
+}
+
+int xCmdProceedToTimer(const char *) {
+  if (!xSomethingScheduled()) return 0;
+  if (xReadyEmpty()) {
+    xSysD.Now = xTimer(xSysD.TimerQueue->Suc)->TimerTime;
+    xSysD.MonitorNow = xSysD.Now;
+    xPrintf("Now = %s\n", xWriteSDL_Time(&xSysD.Now, 4));
+    return 0;
+  }
+  xSysD.ProceedMode = 2;
+  xSysD.MonitorStop = 0;
+  return 1;
+}
+
+int xCmdStepSymbol(const char *) {
+  if (!xSomethingScheduled()) return 0;
+  xSysD.StepSymbolCount = xReadNumberOfSteps();
+  return 1;
+}
+
+int xCmdStepStatement(const char *) {
+  if (!xSomethingScheduled()) return 0;
+  xSysD.StepStatementCount = xReadNumberOfSteps();
+  return 1;
+}
+
+int xCmdNextSymbol(const char *) {
+  if (!xSomethingScheduled()) return 0;
+  xSysD.StepLevel = xGetPrdLevel();
+  xSysD.NextSymbolCount = xReadNumberOfSteps();
+  return 1;
+}
+
+int xCmdNextStatement(const char *) {
+  if (!xSomethingScheduled()) return 0;
+  xSysD.StepLevel = xGetPrdLevel();
+  xSysD.NextStatementCount = xReadNumberOfSteps();
+  return 1;
+}
+
+int xCmdFinish(const char *) {
+  if (!xSomethingScheduled()) return 0;
+  xSysD.StepLevel = xGetPrdLevel();
+  xSysD.FinishFlag = 1;
+  return 1;
+}
+
+// Quit and Exit: an abbreviated name asks first.
+static int xEndProgram(const char *Typed, const char *FullName) {
+  if (xfEqualIdString(Typed, FullName) != 2 && !xVerify("Do you really want to exit program : "))
+    return 0;
+  xPrintString("Simulation terminated\n");
+  if (xSysD.UIToolPid != 0) xSendCommandReply();
+  SDL_Halt();
+}
+
+int xCmdQuit(const char *Typed) { return xEndProgram(Typed, "Quit"); }
+
+int xCmdExit(const char *Typed) { return xEndProgram(Typed, "Exit"); }
+
+int xCmdToggleKeyboardPolling(const char *) {
+  xSysD.KeyboardPolling = !xSysD.KeyboardPolling;
+  xPrintString(xSysD.KeyboardPolling ? "Keyboard polling is now on\n"
+                                     : "Keyboard polling is now off\n");
+  return 0;
+}
+
+int xCmdNow(const char *) {
+  xPrintf("Now = %s\n", xWriteSDL_Time(&xSysD.MonitorNow, 4));
+  return 0;
+}

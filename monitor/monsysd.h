@@ -53,4 +53,19 @@ struct xMonitorData {
   void **LoopRefWriteList;
   void **RefReadList;
   int32_t ReadSortLevel;
+
+  // Breakpoint lists, each in definition order.
+  struct xSymbolBreakpoint *SymbolBreakpoints;
+  struct xVariableBreakpoint *VariableBreakpoints;
+  struct xTransitionBreakpoint *TransitionBreakpoints;
+  struct xOutputBreakpoint *OutputBreakpoints;
+
+  // The scope the commands act on: an instance, one of its services and
+  // one of its procedure frames (none: the level above).
+  xPrsNode ScopeInstance;
+  xPrdNode ScopeProcedure;
+  xSrvNode ScopeService;
+
+  // Name of the system, kept when the welcome is printed for the logs.
+  const char *SystemName;
 };

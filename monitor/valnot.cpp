@@ -421,6 +421,21 @@ void xReaderPrompt(const char *Text) {
 
 const char *xNameOf(xIdNode N) { return N != nullptr && N->Name != nullptr ? N->Name : ""; }
 
+// The first token of a composite value: one of its two openings (consumed),
+// or "?" or an end of line (pushed back, so that the parts are asked for).
+// Anything else prints the message and gives -1.
+int xOpening(int A, int B, const char *Message) {
+  char Text[xTokenBufferSize];
+  int Token = xScanToken(Text);
+  if (Token == A || (B >= 0 && Token == B)) return Token;
+  if (Token == xxQuestionMark || Token == xxEoln) {
+    xUngetToken(Token, Text);
+    return Token;
+  }
+  xPrintString(Message);
+  return -1;
+}
+
 // Consumes the next token when it is one of the two given, else pushes it
 // back. Gives the token consumed, or -1.
 int xOptional(int A, int B = -1) {
@@ -466,14 +481,8 @@ int xReadComponent(void *Value, xIdNode Component) {
 }
 
 int xReadStruct(void *Value, xSortIdNode Sort) {
-  char Text[xTokenBufferSize];
-  int Token = xScanToken(Text);
-  if (Token == xxQuestionMark || Token == xxEoln) {
-    xUngetToken(Token, Text);
-  } else if (Token != xxLParDot && Token != xxLCurlyBracket) {
-    xPrintString("Struct value should start with (. or {\n");
-    return 0;
-  }
+  int Token = xOpening(xxLParDot, xxLCurlyBracket, "Struct value should start with (. or {\n");
+  if (Token < 0) return 0;
   for (xIdNode C = Sort->Id.First; !xEndsChildren(C); C = C->Suc)
     if (C->EC == xSynthesizedVariableEC) xSetWord(xAt(Value, xVar(C)->Offset), 0);
 
@@ -548,14 +557,10 @@ int xReadArray(void *Value, xSortIdNode Sort) {
   char Text[xTokenBufferSize];
   xSortIdNode Elem = Sort->CompOrFatherSort;
   if (Elem == nullptr) return 0;
-  int Token = xScanToken(Text);
-  if (Token == xxQuestionMark || Token == xxEoln) {
-    xUngetToken(Token, Text);
-  } else if (Token != xxLParColon && Token != xxLCurlyBracket) {
-    xPrintString("Array value should start with (: or {\n");
+  if (xOpening(xxLParColon, xxLCurlyBracket, "Array value should start with (: or {\n") < 0)
     return 0;
-  }
   long N = xArrayLast(Sort);
+  int Token;
   for (long I = 0; I <= N; ++I) {
     Token = xScanToken(Text);
     if (Token == xxComma) Token = xScanToken(Text);
@@ -576,14 +581,9 @@ int xReadPowerset(void *Value, xSortIdNode Sort) {
   char Text[xTokenBufferSize];
   xSortIdNode Elem = Sort->CompOrFatherSort;
   if (Elem == nullptr) return 0;
-  int Token = xScanToken(Text);
-  if (Token == xxQuestionMark || Token == xxEoln) {
-    xUngetToken(Token, Text);
-  } else if (Token != xxLBracket) {
-    xPrintString("Powerset value should start with [\n");
-    return 0;
-  }
+  if (xOpening(xxLBracket, -1, "Powerset value should start with [\n") < 0) return 0;
   memset(Value, 0, Sort->SortSize);
+  int Token;
   long Last = xPowersetLast(Sort);
   bool CharacterMembers = xIsCharacter(Elem);
   bool Subrange = !CharacterMembers && Elem->SortType == xSyntype;

@@ -508,6 +508,75 @@ REF_FUNCTION(yRef_Right, yRefTab_Right)
 #undef REF_FUNCTION
 
 // ---------------------------------------------------------------------------
+// Data the monitor examines and assigns: the parameters of the signals, the
+// formal parameter and the variables of the processes, and two structured
+// sorts (a struct with an optional component, a fixed-length array) and a
+// string (an Object_Identifier) that Right holds.
+
+#include "kernel/krnpred.h"
+
+#define VAR(Var, Class, ParentNode, Text, Sort, Place, StartUpPlace)                         \
+  static xVarIdStruct Var = {.Id = {.EC = Class, .Parent = ParentNode, .Name = Text},           \
+                             .TypeNode = Sort,                                                 \
+                             .Offset = Place,                                                  \
+                             .Offset2 = StartUpPlace};
+#define PARAM(Var, Signal, Record)                                                           \
+  VAR(Var, xSignalParameterEC, &Signal.Id, "Param1", &xSrtR_SDL_Integer, offsetof(Record, Param1), 0)
+PARAM(yParR_Ping, ySigR_Ping, yPDef_Int)
+PARAM(yParR_Pong, ySigR_Pong, yPDef_Int)
+PARAM(yParR_Go, ySigR_Go, yPDef_Int)
+PARAM(yParR_Serve, ySigR_Serve, yPDef_Int)
+PARAM(yParR_Report, ySigR_Report, yPDef_Int)
+PARAM(yParR_pREPLY_getCount, ySigR_pREPLY_getCount, yPDef_Int)
+PARAM(yParR_Job, ySigR_Job, yPDef_Int)
+PARAM(yParR_Done, ySigR_Done, yPDef_Int)
+PARAM(yParR_Ball, ySigR_Ball, yPDef_Int)
+PARAM(yParR_T, ySigR_T, yPDef_T)
+#undef PARAM
+
+xSortIdStruct ySrtR_Stats = {.Id = {.EC = xSortEC, .Parent = &ySysR_Demo.Id, .Name = "Stats"},
+                             .SortSize = sizeof(yStats),
+                             .SortType = xStruct};
+VAR(yComR_Stats_Hits, xVariableEC, &ySrtR_Stats.Id, "Hits", &xSrtR_SDL_Integer,
+    offsetof(yStats, Hits), 0)
+VAR(yComR_Stats_Last, xVariableEC, &ySrtR_Stats.Id, "Last", &xSrtR_SDL_Integer,
+    offsetof(yStats, Last), 0)
+VAR(yComR_Stats_LastPresent, xSynthesizedVariableEC, &ySrtR_Stats.Id, "LastPresent",
+    &xSrtR_SDL_Boolean, offsetof(yStats, LastPresent), 0)
+xSortIdStruct ySrtR_Hist = {.Id = {.EC = xSortEC, .Parent = &ySysR_Demo.Id, .Name = "Hist"},
+                            .SortSize = sizeof(SDL_Integer[3]),
+                            .SortType = xCArray,
+                            .CompOrFatherSort = &xSrtR_SDL_Integer,
+                            .IndexSort = &xSrtR_SDL_Integer,
+                            .HighValueInSubrange = 2};
+
+VAR(yVarR_Game_Count, xVariableEC, &yPrsR_Game.Id, "Count", &xSrtR_SDL_Integer,
+    offsetof(yVDef_Game, Count), 0)
+VAR(yVarR_Game_Enabled, xVariableEC, &yPrsR_Game.Id, "Enabled", &xSrtR_SDL_Boolean,
+    offsetof(yVDef_Game, Enabled), 0)
+VAR(yVarR_Game_Helper, xVariableEC, &yPrsR_Game.Id, "Helper", &xSrtR_SDL_PId,
+    offsetof(yVDef_Game, Helper), 0)
+VAR(yFPaR_Worker_N, xFormalParameterEC, &yPrsR_Worker.Id, "N", &xSrtR_SDL_Integer,
+    offsetof(yVDef_Worker, N), offsetof(yPDef_Int, Param1))
+VAR(yVarR_Worker_Count, xVariableEC, &yPrsR_Worker.Id, "Count", &xSrtR_SDL_Integer,
+    offsetof(yVDef_Worker, Count), 0)
+VAR(yVarR_Left_Rallies, xVariableEC, &yPrsR_Left.Id, "Rallies", &xSrtR_SDL_Integer,
+    offsetof(yVDef_Left, Rallies), 0)
+VAR(yVarR_Right_St, xVariableEC, &yPrsR_Right.Id, "St", &ySrtR_Stats, offsetof(yVDef_Right, St), 0)
+VAR(yVarR_Right_H, xVariableEC, &yPrsR_Right.Id, "H", &ySrtR_Hist, offsetof(yVDef_Right, H), 0)
+VAR(yVarR_Right_Path, xVariableEC, &yPrsR_Right.Id, "Path", &xSrtR_SDL_Object_Identifier,
+    offsetof(yVDef_Right, Path), 0)
+#undef VAR
+
+// In declaration order, each node after its parent.
+static xIdNode yDataNodes[] = {
+    &yParR_Ping.Id, &yParR_Pong.Id, &yParR_Go.Id, &yParR_Serve.Id, &yParR_Report.Id,
+    &yParR_pREPLY_getCount.Id, &ySrtR_Stats.Id, &yComR_Stats_Hits.Id, &yComR_Stats_Last.Id,
+    &yComR_Stats_LastPresent.Id, &ySrtR_Hist.Id, &yParR_Job.Id, &yParR_Done.Id, &yParR_Ball.Id,
+    &yVarR_Game_Count.Id, &yVarR_Game_Enabled.Id, &yVarR_Game_Helper.Id, &yFPaR_Worker_N.Id, &yVarR_Worker_Count.Id, &yParR_T.Id, &yVarR_Left_Rallies.Id,
+    &yVarR_Right_St.Id, &yVarR_Right_H.Id, &yVarR_Right_Path.Id};
+
+// ---------------------------------------------------------------------------
 // The system's initialiser.
 
 void yInit() {
@@ -527,6 +596,7 @@ void yInit() {
       &yPrsR_Left.Id, &ySigR_Left.Id, &yStaR_Left_Ready.Id,
       &yPrsR_Right.Id, &ySigR_Right.Id, &yStaR_Right_Ready.Id};
   for (xIdNode N : Nodes) xInsertIdNode(N);
+  for (xIdNode N : yDataNodes) xInsertIdNode(N);
   xInsertExportedPrd(&yRPCExp_getCount_Game, &yRPCR_getCount);
 
   xPrsIdNode Initial[] = {&yPrsR_Game, &yPrsR_Left, &yPrsR_Right};

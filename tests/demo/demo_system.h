@@ -31,8 +31,17 @@ struct yVDef_Left {
   xPrsStruct Head;
   SDL_Integer Rallies;
 };
+// A struct with an optional component, as the value notation lays it out.
+struct yStats {
+  SDL_Integer Hits;
+  SDL_Integer Last;
+  SDL_Boolean LastPresent;
+};
 struct yVDef_Right {
   xPrsStruct Head;
+  yStats St;
+  SDL_Integer H[3];
+  SDL_Object_Identifier Path;
 };
 struct yVDef_AwaitAck {
   xPrdStruct Head;
@@ -56,6 +65,7 @@ extern xSignalIdStruct ySigR_Ping, ySigR_Pong, ySigR_Go, ySigR_Urgent, ySigR_Ser
     ySigR_Job, ySigR_Ack, ySigR_Done, ySigR_Ball, ySigR_T, ySigR_pCALL_getCount,
     ySigR_pREPLY_getCount, ySigR_Worker;
 extern xRemotePrdIdStruct yRPCR_getCount;
+extern xSortIdStruct ySrtR_Stats, ySrtR_Hist;
 extern xChannelIdStruct yChaR_C_toB, yChaR_C_toEnv;
 
 // States of Game and Worker.

@@ -20,7 +20,8 @@ TEST(SymbolTree, ChildrenKeepInsertionOrder) {
   EXPECT_EQ(ChildNames(&yBlkR_B.Id),
             (std::vector<std::string>{"RG", "RG", "RL", "RL", "RW", "RW", "RLR", "RLR", "Job",
                                       "Ack", "Done", "Ball", "Game", "Worker", "Left", "Right"}));
-  EXPECT_EQ(ChildNames(&yPrsR_Game.Id), (std::vector<std::string>{"Game", "Idle", "Busy", "Armed"}));
+  EXPECT_EQ(ChildNames(&yPrsR_Game.Id), (std::vector<std::string>{"Game", "Idle", "Busy", "Armed",
+                                                                   "Count", "Enabled", "Helper"}));
   // The root holds the environment first; the system comes after the packages.
   ASSERT_NE(xSymbolTableIdRec.Id.First, nullptr);
   EXPECT_STREQ(xSymbolTableIdRec.Id.First->Name, "env");

@@ -1,5 +1,7 @@
 // Name matching and lookup in the symbol tree, entity names with their
 // qualifiers, and reading process instances.
+#include "kernel/krnos.h"
+#include "kernel/krnpid.h"
 #include "tests/demo/demo_system.h"
 #include "tests/monitor/monitor_fixture.h"
 
@@ -215,6 +217,31 @@ TEST(Lookup, ReadingANameFromTheLine) {
   }
 }
 
+// A name that equals a keyword is scanned as the keyword; the entity is
+// reached through an abbreviation.
+TEST(Lookup, EntityNamedLikeAKeyword) {
+  Scope S({"Sender", "Other"}, xVariableEC);
+  uint32_t M = xECBit(xVariableEC);
+  for (const char *Line : {"sender\n", "SENDER\n"}) {
+    Output Out;
+    SetMonitorLine(Line);
+    xIdNode N = xGetIdNodeInECSet("Name : ", M, &S.Root, nullptr, 0, nullptr);
+    std::string Printed = Out.Take();
+    EXPECT_EQ(N, nullptr) << Line;
+    EXPECT_EQ(Printed, "No name found\n") << Line;
+  }
+  SetMonitorLine("sende\n");
+  xIdNode N = xGetIdNodeInECSet("Name : ", M, &S.Root, nullptr, 0, nullptr);
+  ASSERT_NE(N, nullptr);
+  EXPECT_STREQ(N->Name, "Sender");
+  // The keyword null is a plain name when no processes are asked for.
+  Scope Z({"null"}, xVariableEC);
+  SetMonitorLine("null\n");
+  N = xGetIdNodeInECSet("Name : ", M, &Z.Root, nullptr, 0, nullptr);
+  ASSERT_NE(N, nullptr);
+  EXPECT_EQ(N, &Z.Nodes[0]);
+}
+
 TEST(Lookup, EmptyLineAndQuestionMarkList) {
   Scope S({"Next-Transition", "Next-Visible-Transition", "Go"});
   uint32_t M = xECBit(xMonitorCommandEC);
@@ -301,6 +328,26 @@ TEST(Qualifiers, SameNameInTwoBlocks) {
             "Twin");
 }
 
+// The text of a PId carries the qualifier its process needs, for the block
+// instance the instance belongs to.
+TEST(Qualifiers, PIdTextOfAProcessThatNeedsOne) {
+  xBlockIdStruct Pair{.Id = {.EC = xBlockEC, .Parent = &ySysR_Demo.Id, .Name = "Pair"},
+                      .NumberOfInst = 2};
+  xPrsIdStruct TwinA{.Id = {.EC = xProcessEC, .Parent = &Pair.Id, .Name = "Twin"}};
+  xPrsIdStruct TwinB{.Id = {.EC = xProcessEC, .Parent = &yBlkR_B.Id, .Name = "Twin"}};
+  TreeGraft G;
+  for (xIdNode N : {&Pair.Id, &TwinA.Id, &TwinB.Id}) G.Hang(N);
+  xLocalPIdStruct Local{};
+  xPrsStruct Instance{};
+  Local.PrsP = &Instance;
+  Local.InstNr = 3;
+  Instance.NameNode = &TwinA;
+  Instance.BlockInstNumber = 2;
+  Instance.Self = SDL_PId{xGlobalNodeNumber(), &Local};
+  EXPECT_STREQ(xWri_SDL_PId(&Instance.Self), "<<Block Pair:2>> Twin:3");
+  EXPECT_STREQ(xWri_SDL_PId_No_Qua(&Instance.Self), "Twin:3");
+}
+
 TEST(Qualifiers, ProcedureFrameDepth) {
   xPrdIdStruct Prd{.Id = {.EC = xProcedureEC, .Parent = &yPrsR_Game.Id, .Name = "Recur"}};
   xPrdIdStruct Other{.Id = {.EC = xProcedureEC, .Parent = &yPrsR_Game.Id, .Name = "Other"}};
@@ -367,6 +414,28 @@ TEST(ReadProcess, InstancesAndTheirNumbers) {
     EXPECT_EQ(Read, &T.Prs.Id) << C.Line;
     EXPECT_EQ(Out.Take(), C.Printed) << C.Line;
   }
+}
+
+TEST(ReadService, TheInstancesServiceOfTheNamedType) {
+  xPrsIdStruct Prs{.Id = {.EC = xProcessEC, .Name = "WithServices"}};
+  xSrvIdStruct Front{.Id = {.EC = xServiceEC, .Parent = &Prs.Id, .Name = "Front"}};
+  xSrvIdStruct Back{.Id = {.EC = xServiceEC, .Parent = &Prs.Id, .Name = "Back"}};
+  xInsertIdNode(&Front.Id);
+  xInsertIdNode(&Back.Id);
+  xSrvStruct BackRecord{}, FrontRecord{};
+  FrontRecord.NameNode = &Front;
+  BackRecord.NameNode = &Back;
+  FrontRecord.NextSrv = &BackRecord;
+  xPrsStruct Instance{};
+  Instance.NameNode = &Prs;
+  Instance.SrvList = &FrontRecord;
+  xIdNode Read = nullptr;
+  SetMonitorLine("b\n");
+  EXPECT_EQ(xReadService("Service : ", &Read, &Instance, nullptr), &BackRecord);
+  EXPECT_EQ(Read, &Back.Id);
+  SetMonitorLine("-\n");
+  EXPECT_EQ(xReadService("Service : ", &Read, &Instance, nullptr), nullptr);
+  EXPECT_EQ(Read, nullptr);
 }
 
 TEST(ReadProcess, NullAndEnvironment) {

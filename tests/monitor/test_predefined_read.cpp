@@ -216,6 +216,8 @@ TEST(PredefinedReaders, TimeAndDuration) {
       {"2147483647", &xSrtR_SDL_Time, 1, "", "2147483647.0000"},
       {"2147483648", &xSrtR_SDL_Time, 0, "Integer overflow\n", nullptr},
       {"99999999999", &xSrtR_SDL_Time, 0, "Integer overflow\n", nullptr},
+      {"+2147483640", &xSrtR_SDL_Time, 0, "Integer overflow\n", nullptr},
+      {"-2147483640", &xSrtR_SDL_Time, 1, "", "-2147483629.2000"},
       {"x", &xSrtR_SDL_Time, 0, "Illegal syntax\n", nullptr},
       {"(", &xSrtR_SDL_Time, 0, "Illegal syntax\n", nullptr},
       {"1.5", &xSrtR_SDL_Duration, 1, "", "1.5000"},

@@ -232,6 +232,29 @@ TEST(Scanner, NextLineIsReadWhenTheLineIsUsedUp) {
   EXPECT_STREQ(Buffer, "second");
 }
 
+// A NUL byte in a monitor line ends the line there: what follows it is not
+// read, and the next line comes in.
+TEST(Scanner, NulByteEndsTheMonitorLine) {
+  FeedMonitorInput("next\n");
+  static const char Line[] = "ab\0cd\n";
+  memcpy(xSysD.LineBuffer, Line, sizeof Line);
+  xSysD.LinePos = 0;
+  char Buffer[xTokenBufferSize];
+  EXPECT_EQ(xScanToken(Buffer), xxId);
+  EXPECT_STREQ(Buffer, "ab");
+  EXPECT_EQ(xScanToken(Buffer), xxId);
+  EXPECT_STREQ(Buffer, "next");
+  // A line buffer filled to its end without any NUL is read to its end.
+  FeedMonitorInput("after\n");
+  memset(xSysD.LineBuffer, 'z', sizeof xSysD.LineBuffer);
+  xSysD.LinePos = 0;
+  EXPECT_EQ(xScanToken(Buffer), xxId);
+  EXPECT_EQ(strlen(Buffer), size_t{xTokenBufferSize - 1});
+  EXPECT_EQ(xSysD.LastTokenLength, static_cast<int32_t>(sizeof xSysD.LineBuffer));
+  EXPECT_EQ(xScanToken(Buffer), xxId);
+  EXPECT_STREQ(Buffer, "after");
+}
+
 TEST(PromptQuestionMark, PromptAtEndOfLineAndQuestionMarks) {
   char Buffer[xTokenBufferSize];
   {

@@ -1,0 +1,17 @@
+?
+?
+Now
+? Now
+next
+NextTransition
+Start-UI
+xyzzy
+Now; Scope ;Now
+N-T ; List-Ready-Queue
+next-t
+n-v-t
+q
+no
+@
+@
+QUIT

@@ -1,0 +1,12 @@
+Output-To Urgent Game
+Go-Forever
+
+List-Ready-Queue
+@
+Go
+
+Now
+@
+Go-Forever
+
+List-Ready-Queue

@@ -1,0 +1,29 @@
+# Runs one transcript: SIMULATOR, stand alone, with INPUT on standard input;
+# its standard output goes to ACTUAL and must equal EXPECTED, and it must
+# end with status 0. A difference is shown as a unified diff.
+execute_process(COMMAND ${SIMULATOR} -noqrv
+                INPUT_FILE ${INPUT}
+                OUTPUT_FILE ${ACTUAL}
+                ERROR_VARIABLE _stderr
+                RESULT_VARIABLE _status
+                TIMEOUT 30)
+if(DEFINED ENV{QRV_UPDATE_TRANSCRIPTS})
+  configure_file(${ACTUAL} ${EXPECTED} COPYONLY)
+endif()
+if(NOT EXISTS ${EXPECTED})
+  message(FATAL_ERROR "No expected output ${EXPECTED}")
+endif()
+file(READ ${EXPECTED} _expected)
+file(READ ${ACTUAL} _actual)
+if(NOT _expected STREQUAL _actual)
+  find_program(_diff diff)
+  if(_diff)
+    execute_process(COMMAND ${_diff} -u ${EXPECTED} ${ACTUAL} OUTPUT_VARIABLE _delta)
+  else()
+    set(_delta "expected:\n${_expected}\nactual:\n${_actual}")
+  endif()
+  message(FATAL_ERROR "Transcript differs from ${EXPECTED}:\n${_delta}")
+endif()
+if(NOT _status STREQUAL "0")
+  message(FATAL_ERROR "The simulator ended with status ${_status}\n${_stderr}")
+endif()

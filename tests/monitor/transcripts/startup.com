@@ -1,0 +1,11 @@
+List-Ready-Queue
+Scope
+Now
+Show-Next-Symbol
+Next-Transition
+List-Ready-Queue
+Show-Next-Symbol
+Go
+List-Ready-Queue
+Go
+Next-Transition
