@@ -1,5 +1,8 @@
 // Instance life, procedures with a state, remote procedures, free lists and
 // the resumption of suspended transitions.
+#include <cstring>
+
+#include "kernel/krnpred.h"
 #include "tests/kernel/kernel_fixture.h"
 
 namespace {
@@ -215,6 +218,45 @@ TEST_F(Life, SuspensionInsideAProcedureResumesInTheFrame) {
   RunReady();
   EXPECT_EQ(W->ActivePrd, nullptr);
   EXPECT_EQ(W->State, Worker_Working);
+}
+
+} // namespace
+
+namespace {
+
+// A released signal record gives back what its parameters own.
+TEST(SignalRecords, ReleaseFreesOwnedParameters) {
+  struct Rec {
+    xSignalStruct Head;
+    SDL_Integer Number;
+    SDL_Charstring Text;
+  };
+  static xSignalNode Avail = nullptr;
+  static xSignalIdStruct Sig = {.Id = {.EC = xSignalEC, .Name = "Note"},
+                                .SigSize = sizeof(Rec),
+                                .AvailSignalList = &Avail};
+  static xVarIdStruct P1 = {.Id = {.EC = xSignalParameterEC, .Parent = &Sig.Id, .Name = "Param1"},
+                            .TypeNode = &xSrtR_SDL_Integer,
+                            .Offset = offsetof(Rec, Number)};
+  static xVarIdStruct P2 = {.Id = {.EC = xSignalParameterEC, .Parent = &Sig.Id, .Name = "Param2"},
+                            .TypeNode = &xSrtR_SDL_Charstring,
+                            .Offset = offsetof(Rec, Text)};
+  static bool Inserted = false;
+  if (!Inserted) {
+    xInsertIdNode(&Sig.Id);
+    xInsertIdNode(&P1.Id);
+    xInsertIdNode(&P2.Id);
+    Inserted = true;
+  }
+  auto *R = reinterpret_cast<Rec *>(xGetSignal(&Sig, xSysD.NullPId, xSysD.EnvPId));
+  R->Number = 7;
+  R->Text = xAlloc_SDL_Charstring(4);
+  strcpy(R->Text, "Vab");
+  xSignalNode S = &R->Head;
+  xReleaseSignal(&S);
+  EXPECT_EQ(Avail, &R->Head);
+  EXPECT_EQ(R->Text, nullptr) << "the text went back with the record";
+  EXPECT_EQ(R->Number, 7) << "plain parameters keep their contents";
 }
 
 } // namespace
