@@ -52,9 +52,7 @@ TEST_F(Life, GoRunsAWorkerThroughProcedureRemoteCallTimerAndStop) {
 TEST_F(Life, MaximumRefusesCreateAndAStoppedRecordIsReused) {
   xPrsNode G = GameInstance();
   auto Create = [&](int N) {
-    auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-    S->Param1 = N;
-    SDL_Create(&S->Head, &yPrsR_Worker, 1);
+    CreateWorker(N);
     return G->Offspring;
   };
   SDL_PId First = Create(100);
@@ -86,11 +84,7 @@ TEST_F(Life, MaximumRefusesCreateAndAStoppedRecordIsReused) {
 }
 
 TEST_F(Life, StopDiscardsSavedSignalsAndRemovesTimers) {
-  xPrsNode G = GameInstance();
-  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-  S->Param1 = 50;
-  SDL_Create(&S->Head, &yPrsR_Worker, 1);
-  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xPrsNode W = CreateWorker(50);
   RunReady();
   xSysD.MonitorOutputNoPath = 1;
   EnvSend(&ySigR_Ack, 0, W->Self); // saved in Working
@@ -103,11 +97,7 @@ TEST_F(Life, StopDiscardsSavedSignalsAndRemovesTimers) {
 }
 
 TEST_F(Life, SignalsQueueWhileARemoteReplyIsAwaited) {
-  xPrsNode G = GameInstance();
-  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-  S->Param1 = 30;
-  SDL_Create(&S->Head, &yPrsR_Worker, 1);
-  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xPrsNode W = CreateWorker(30);
   xSysD.MonitorOutputNoPath = 1;
   EnvSend(&ySigR_Job, 1, W->Self);
   EnvSend(&ySigR_Ack, 0, W->Self);
@@ -198,11 +188,7 @@ TEST_F(Life, SuspendedTransitionResumesAtTheSymbol) {
 }
 
 TEST_F(Life, SuspensionInsideAProcedureResumesInTheFrame) {
-  xPrsNode G = GameInstance();
-  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-  S->Param1 = 30;
-  SDL_Create(&S->Head, &yPrsR_Worker, 1);
-  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xPrsNode W = CreateWorker(30);
   RunReady();
   xSysD.MonitorOutputNoPath = 1;
   EnvSend(&ySigR_Job, 1, W->Self);
