@@ -366,6 +366,10 @@ struct xSortIdStruct {
   xSortIdNode IndexSort = {};
   long LowValueInSubrange = {};
   long HighValueInSubrange = {};
+  // Generated sorts: the per-sort table through which the generic sort
+  // operations (q2931/types/sortfamily.h) reach literals, components, free
+  // lists and node layouts. Null for the predefined sorts.
+  struct xSortFamily *Family = {};
 };
 
 // Variables, formal parameters, signal parameters and components.

@@ -54,8 +54,26 @@ xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
   return S;
 }
 
+// Releases what the parameters of a signal record own (strings, octet
+// strings, lists), so that a recycled record holds nothing of its last use.
+// A transition keeps a parameter by assigning it, which copies a held value.
+static void xReleaseParameters(xSignalNode S) {
+  for (xIdNode P = S->NameNode->Id.First; P != nullptr; P = P->Suc) {
+    if (P->EC != xSignalParameterEC && P->EC != xFormalParameterEC) continue;
+    auto *V = xDesc<xVarIdStruct>(P);
+    xSortIdNode Sort = V->TypeNode;
+    if (Sort == nullptr || Sort->FreeFunc == nullptr) continue;
+    size_t Offset = P->EC == xFormalParameterEC ? V->Offset2 : V->Offset;
+    if (Offset + Sort->SortSize > S->NameNode->SigSize) continue;
+    char *Place = reinterpret_cast<char *>(S) + Offset;
+    Sort->FreeFunc(Place);
+    memset(Place, 0, Sort->SortSize);
+  }
+}
+
 void xReleaseSignal(xSignalNode *S) {
   if (*S == nullptr) return;
+  xReleaseParameters(*S);
   xSignalNode *Free = xFreeListOf((*S)->NameNode);
   (*S)->Pre = nullptr;
   (*S)->Suc = *Free;

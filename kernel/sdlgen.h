@@ -177,6 +177,8 @@ template <class T> inline T *xGetPrdOf(xPrdIdNode Prd) {
 }
 
 // The parameters of the signal being consumed, as the signal's own record.
+// What they own is released with the record when the transition ends: a
+// transition keeps a parameter by assigning it (a held value is copied).
 template <class T> inline T *xSignalParams(xPrsNode VarP) {
   return reinterpret_cast<T *>(VarP->Signal);
 }

@@ -1,26 +1,562 @@
-// The simulator's link to the message broker. Until the broker client is
-// linked in, every simulator runs stand alone.
+// The simulator's link to the message broker: start-up, serving messages,
+// remote calls, and the requests of the broker, the user-interface tool, the
+// diagram tool and the chart editor; the broker-link commands of the
+// monitor.
 #include "toolbus/krnpost.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "kernel/krnio.h"
+#include "kernel/krnos.h"
+#include "monitor/monitor.h"
+#include "toolbus/sp.h"
+#include "toolbus/spcomrot.h"
+
+namespace {
+
+enum : int32_t {
+  KindToolStops = 3003,
+  KindStopRequest = 3101,
+  KindUICommand = 18101,
+  KindUIStateChanged = 18102,
+  KindUIOutput = 18103,
+  KindUICommandReply = 18201,
+  KindEnvSignal = 26001,
+  KindSchedule = 42101,
+  KindScheduleReply = 42201,
+  KindShowSource = 5104,
+  KindChartCreate = 7103,
+  KindChartShow = 4105,
+  KindChartInsert = 4106,
+  KindChartShowObject = 4111,
+  NoSuchReceiver = 1009  // code of the broker's error notice for an unknown receiver
+};
+
+// A fatal start-up failure: the text on standard output, the broker left,
+// a non-zero exit.
+[[noreturn]] void xPMStartUpFailure(const char *Text) {
+  fputs(Text, stdout);
+  xClosePM();
+  fflush(stdout);
+  exit(1);
+}
+
+// The pid of the user-interface tool as "%d" reads it. A negative number
+// would leave the monitor waiting for commands that no client can send.
+bool xPMToolPidArgument(const char *Text, int32_t *Value) {
+  int V = 0;
+  if (sscanf(Text, "%d", &V) != 1 || V < 0) return false;
+  *Value = V;
+  return true;
+}
+
+bool xPMConnect(const char *ProgramPath) {
+  int Pid = SPInit(PMSimulatorTool, ProgramPath, nullptr);
+  if (Pid <= 0) return false;
+  xSysD.OwnBrokerPid = Pid;
+  xSysD.BrokerConnected = 1;
+  return true;
+}
+
+// The pid that a broker error notice names as an unknown receiver, or 0.
+int32_t xPMUnknownReceiver(int32_t Sender, int32_t Kind, const char *Data) {
+  if (Kind != SPKindErrorNotice || Sender != 0 || Data == nullptr) return 0;
+  long Code = 0, Value = 0;
+  short Second = 0, Third = 0;
+  if (sscanf(Data, "%ld\n%hd\n%hd\n%ld\n", &Code, &Second, &Third, &Value) != 4) return 0;
+  if (Code != NoSuchReceiver || Value <= 0 || Value > INT32_MAX) return 0;
+  return static_cast<int32_t>(Value);
+}
+
+// Whether a message says that the peer Pid has gone: its stop notice, or the
+// broker's notice that no client has that pid.
+bool xPMPeerGoneBy(int32_t Pid, int32_t Sender, int32_t Kind, const char *Data) {
+  if (Pid <= 0) return false;
+  if (Kind == KindToolStops) return Sender == Pid;
+  return xPMUnknownReceiver(Sender, Kind, Data) == Pid;
+}
+
+// A tool that stopped (or that the broker no longer knows).
+void xPMToolGone(int32_t Pid) {
+  if (Pid <= 0) return;
+  if (Pid == xSysD.ChartEditorPid) {
+    xSysD.ChartEditorPid = 0;
+    xMSCEditorStopped();
+  }
+  // A later exchange looks the suite up again instead of failing forever.
+  if (Pid == xSysD.TestToolPid) {
+    xSysD.TestToolPid = 0;
+    xSysD.StoppedTestToolPid = Pid;
+  }
+  if (Pid == xSysD.UIToolPid) {
+    if (xSysD.StartedByBroker) SDL_Halt();
+    xSysD.UIToolPid = 0;
+  }
+}
+
+// The connection broke: a program started by the broker ends, any other runs
+// on alone.
+void xPMLostContact() {
+  if (xSysD.StartedByBroker) SDL_Halt();
+  xSysD.BrokerConnected = 0;
+  // Output would otherwise keep going to a tool that can no longer be reached.
+  xSysD.UIToolPid = 0;
+  xPrintString("\nLost contact with QRV. Running stand alone.\n");
+}
+
+bool xPMConnectionLost() { return sperrno == 1003 || sperrno == 1001; }
+
+// Copies of texts that the broker link keeps.
+char *xPMCopy(const char *Data, int32_t Length) {
+  auto *Copy = static_cast<char *>(xAlloc(static_cast<size_t>(Length) + 1));
+  if (Data != nullptr && Length > 0) memcpy(Copy, Data, static_cast<size_t>(Length));
+  Copy[Length] = '\0';
+  return Copy;
+}
+
+// The status at the start of a reply text, or PMNoUsableReply.
+int xPMReplyStatus(const char *Text) {
+  int Status = 0;
+  if (Text == nullptr || sscanf(Text, "%d", &Status) != 1) return PMNoUsableReply;
+  return Status;
+}
+
+// A remote call whose reply text is read for numbers: result, and the reply
+// released.
+struct xPMCall {
+  int Result;
+  std::string Reply;
+};
+xPMCall xPMCallText(int32_t Receiver, int32_t Kind, const char *Text) {
+  char *Reply = nullptr;
+  xPMCall Call;
+  Call.Result = PM_RPC(Receiver, Kind, Text, &Reply);
+  if (Reply != nullptr) Call.Reply = Reply;
+  free(Reply);
+  return Call;
+}
+
+std::string xPMNumberText(long Value) { return std::to_string(Value); }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Start-up and end.
 
 void xInitPM(int argc, char **argv) {
-  (void)argc;
-  (void)argv;
+  xSysD.BrokerConnected = 0;
+  xSysD.OwnBrokerPid = 0;
+  xSysD.StartedByBroker = 0;
+  xSysD.TestToolMode = 0;
+  xSysD.TestToolPid = 0;
+  xSysD.EnvTextMode = 0;
+  xSysD.EnvToolPid = 0;
+  xSysD.UIToolPid = 0;
+  xSysD.ChartEditorPid = 0;
+  xSysD.ChartId = 0;
+  const char *Program = argc > 0 ? argv[0] : "";
+  if (argc < 2) {
+    if (xPMConnect(Program))
+      fputs("Connected to QRV.\n", stdout);
+    else
+      fputs("No connection to QRV. Running stand alone.\n", stdout);
+  } else if (strcmp(argv[1], "-noqrv") == 0) {
+    fputs("Running stand alone.\n", stdout);
+  } else if (strcmp(argv[1], "-post") == 0) {
+    if (!xPMConnect(Program)) xPMStartUpFailure("No connection to QRV. Aborting ...\n");
+    xSysD.StartedByBroker = 1;
+    if (argc > 2) {
+      int32_t Pid = 0;
+      if (!xPMToolPidArgument(argv[2], &Pid))
+        xPMStartUpFailure("Incorrect parameters when started using broker.\n");
+      xSysD.UIToolPid = Pid;
+    }
+  } else {
+    xPMStartUpFailure("Incorrect program parameters. Aborting ...\n");
+  }
+  fflush(stdout);
+}
+
+void xClosePM() {
+  if (!xSysD.BrokerConnected) return;
+  PMBroadcast(KindToolStops, nullptr);
+  SPExit();
   xSysD.BrokerConnected = 0;
 }
 
-void xInPM() {}
+// ---------------------------------------------------------------------------
+// Sending, the deferred queue and reading.
 
-void xClosePM() {}
-
-void xOutPM(xSignalNode S, xIdNode Channel) {
-  (void)S;
-  (void)Channel;
+int PMSend(int32_t Receiver, int32_t Kind, const char *Text) {
+  int32_t Length = Text == nullptr ? 0 : static_cast<int32_t>(strlen(Text) + 1);
+  int R = Receiver == 0 ? SPBroadcast(Kind, Text, Length) : SPSendToPid(Receiver, Kind, Text, Length);
+  return R == 0 ? 0 : 1;
 }
 
-void xSendPrintString(const char *Text) { fputs(Text, stdout); }
+int PMBroadcast(int32_t Kind, const char *Text) { return PMSend(0, Kind, Text); }
 
-void xLoopForMessage() {}
+void PMQueueMessage(int32_t Sender, int32_t Kind, char *Data, int32_t Length) {
+  auto *E = static_cast<PMQueueEntry *>(xAlloc(sizeof(PMQueueEntry)));
+  E->Sender = Sender;
+  E->Kind = Kind;
+  E->Data = Data;
+  E->Length = Length;
+  E->Next = nullptr;
+  if (xSysD.SignalQueueLast == nullptr)
+    xSysD.SignalQueue = E;
+  else
+    xSysD.SignalQueueLast->Next = E;
+  xSysD.SignalQueueLast = E;
+}
+
+int PMQueueRead(int Milliseconds, int32_t *Sender, int32_t *Kind, char **Data, int32_t *Length) {
+  if (PMQueueEntry *E = xSysD.SignalQueue) {
+    xSysD.SignalQueue = E->Next;
+    if (xSysD.SignalQueue == nullptr) xSysD.SignalQueueLast = nullptr;
+    *Sender = E->Sender;
+    *Kind = E->Kind;
+    *Data = E->Data;
+    *Length = E->Length;
+    xFreeOf(&E);
+    return 0;
+  }
+  // Whoever reads our output must see it before we wait.
+  if (Milliseconds != 0) fflush(stdout);
+  return SPRead(Milliseconds, Sender, Kind, Data, Length);
+}
+
+// ---------------------------------------------------------------------------
+// Serving.
+
+void xHandleAllPMSigs(int32_t Sender, int32_t Kind, const char *Data, int32_t Length) {
+  const bool FromUITool = xSysD.UIToolPid != 0 && Sender == xSysD.UIToolPid;
+  switch (Kind) {
+  case KindToolStops:
+    xPMToolGone(Sender);
+    return;
+  case KindStopRequest:
+    // Only the user-interface tool the simulator is linked to may stop it.
+    if (!FromUITool) return;
+    PMSend(Sender, KindStopRequest + 100, "");
+    SDL_Halt();
+  case KindUICommand:
+  case KindUIOutput:
+    // Monitor commands come only from the linked user-interface tool.
+    if (FromUITool) xHandleSimUIMessage(Sender, Data != nullptr ? Data : "", Length);
+    return;
+  case KindEnvSignal:
+    if (Data != nullptr) xHandlePMInEnvSig(Data, xPMPlainForm);
+    return;
+  default:
+    break;
+  }
+  if (int32_t Gone = xPMUnknownReceiver(Sender, Kind, Data)) {
+    xPMToolGone(Gone);
+    return;
+  }
+  if (Kind == KindScheduleReply && xSysD.WaitingForScheduleFrom != 0 &&
+      Sender == xSysD.WaitingForScheduleFrom) {
+    // Kept for the schedule wait that the monitor interrupted.
+    xFreeOf(&xSysD.SavedScheduleReplyData);
+    xSysD.SavedScheduleReply = 1;
+    xSysD.SavedScheduleReplyLength = Length;
+    xSysD.SavedScheduleReplyData = xPMCopy(Data, Data != nullptr ? Length : 0);
+  }
+}
+
+void xInPM() {
+  if (!xSysD.BrokerConnected) return;
+  for (;;) {
+    int32_t Sender = 0, Kind = 0, Length = 0;
+    char *Data = nullptr;
+    if (PMQueueRead(0, &Sender, &Kind, &Data, &Length) != 0) break;
+    xHandleAllPMSigs(Sender, Kind, Data, Length);
+    free(Data);
+    if (!xSysD.BrokerConnected) return;
+  }
+  if (xPMConnectionLost()) {
+    xPMLostContact();
+    return;
+  }
+  if (xSysD.TestToolMode && xSysD.WaitingForScheduleFrom == 0) xPMTestToolStep();
+}
+
+void xLoopForMessage() {
+  // A tool that has gone delivers no command; the monitor then reads on
+  // from standard input.
+  while (!xSysD.UICommandPending && xSysD.BrokerConnected && xSysD.UIToolPid != 0) {
+    int32_t Sender = 0, Kind = 0, Length = 0;
+    char *Data = nullptr;
+    if (PMQueueRead(-1, &Sender, &Kind, &Data, &Length) != 0) {
+      if (xPMConnectionLost()) xPMLostContact();
+      return;
+    }
+    xHandleAllPMSigs(Sender, Kind, Data, Length);
+    free(Data);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Remote calls.
+
+int PM_RPC(int32_t Receiver, int32_t Kind, const char *Text, char **Reply) {
+  if (Reply != nullptr) *Reply = nullptr;
+  if (PMSend(Receiver, Kind, Text) != 0) return PMSendFailed;
+  fflush(stdout);
+  for (;;) {
+    int32_t Sender = 0, MKind = 0, Length = 0;
+    char *Data = nullptr;
+    if (SPRead(-1, &Sender, &MKind, &Data, &Length) != 0) return PMNoReply;
+    if (Sender == Receiver && SPIsReplyTo(MKind, Kind)) {
+      if (Data == nullptr) return PMNoUsableReply;
+      int Status = xPMReplyStatus(Data);
+      if (Reply != nullptr)
+        *Reply = Data;
+      else
+        free(Data);
+      return Status;
+    }
+    if (Kind != KindSchedule) {
+      // The schedule reply that the monitor, running inside the schedule
+      // wait, is waiting for is kept for that wait at once: in the queue it
+      // would be out of the wait's reach when the monitor returns.
+      if (MKind == KindScheduleReply && xSysD.WaitingForScheduleFrom != 0 &&
+          Sender == xSysD.WaitingForScheduleFrom) {
+        xHandleAllPMSigs(Sender, MKind, Data, Length);
+        free(Data);
+        continue;
+      }
+      // Served later, in arrival order, by xInPM or xLoopForMessage. A peer
+      // that has gone will not answer: the wait ends.
+      bool Gone = Receiver != 0 && xPMPeerGoneBy(Receiver, Sender, MKind, Data);
+      PMQueueMessage(Sender, MKind, Data, Length);
+      if (Gone) return PMNoReply;
+      continue;
+    }
+    // The schedule wait serves everything at once and may run the monitor.
+    bool Gone = xPMPeerGoneBy(Receiver, Sender, MKind, Data);
+    bool Command = MKind == KindUICommand && xSysD.UIToolPid != 0 && Sender == xSysD.UIToolPid;
+    xHandleAllPMSigs(Sender, MKind, Data, Length);
+    free(Data);
+    if (Gone) return PMNoReply;
+    if (Command) {
+      xSysD.WaitingForScheduleFrom = Receiver;
+      xCheckMonitors();
+      xSysD.WaitingForScheduleFrom = 0;
+      if (xSysD.SavedScheduleReply) {
+        char *Saved = xSysD.SavedScheduleReplyData;
+        int32_t SavedLength = xSysD.SavedScheduleReplyLength;
+        xSysD.SavedScheduleReply = 0;
+        xSysD.SavedScheduleReplyLength = 0;
+        xSysD.SavedScheduleReplyData = nullptr;
+        if (SavedLength <= 0) {
+          xFreeOf(&Saved);
+          return PMNoUsableReply;
+        }
+        int Status = xPMReplyStatus(Saved);
+        if (Reply != nullptr) {
+          // The caller frees the reply with free.
+          *Reply = static_cast<char *>(malloc(strlen(Saved) + 1));
+          if (*Reply != nullptr) strcpy(*Reply, Saved);
+        }
+        xFreeOf(&Saved);
+        return Status;
+      }
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Requests of the broker.
+
+int32_t PMStartTool(int32_t ToolType) {
+  xPMCall Call = xPMCallText(0, SPKindStartTool, xPMNumberText(ToolType).c_str());
+  int Status = 0, Pid = 0;
+  if (Call.Result != 0 || sscanf(Call.Reply.c_str(), "%d %d", &Status, &Pid) != 2) return 0;
+  return Pid;
+}
+
+int32_t PMGetToolPId(int32_t ToolType) {
+  xPMCall Call = xPMCallText(0, SPKindToolPids, xPMNumberText(ToolType).c_str());
+  int Status = 0, Count = 0, Pid = 0;
+  if (Call.Result != 0 || sscanf(Call.Reply.c_str(), "%d %d %d", &Status, &Count, &Pid) != 3)
+    return 0;
+  return Pid;
+}
+
+int32_t PMCheckAlive(int32_t Pid) {
+  xPMCall Call = xPMCallText(0, SPKindIsAlive, xPMNumberText(Pid).c_str());
+  int Status = 0, Alive = 0;
+  if (Call.Reply.empty() || sscanf(Call.Reply.c_str(), "%d %d", &Status, &Alive) != 2) return 0;
+  return Alive;
+}
+
+void PMStopTool(int32_t Pid) { PM_RPC(Pid, KindStopRequest, "1", nullptr); }
+
+// ---------------------------------------------------------------------------
+// The user-interface tool.
+
+void StartSimUI() {
+  if (xSysD.BrokerConnected) xSysD.UIToolPid = PMStartTool(PMUITool);
+}
+
+void xInit_UI_sdlenv() {
+  if (xSysD.BrokerConnected) xSysD.EnvToolPid = PMStartTool(PMEnvironmentTool);
+}
+
+void xSendPrintString(const char *Text) {
+  // Output that cannot be sent to the tool is not lost: it goes to standard
+  // output instead.
+  if (PM_RPC(xSysD.UIToolPid, KindUIOutput, Text, nullptr) == PMSendFailed) fputs(Text, stdout);
+}
+
+void xSendCommandReply() { PMSend(xSysD.UIToolPid, KindUICommandReply, "0"); }
+
+void xSendUIChange() { PM_RPC(xSysD.UIToolPid, KindUIStateChanged, "0", nullptr); }
+
+// ---------------------------------------------------------------------------
+// The diagram tool and the chart editor.
+
+const char *MSCFilter2(const char *Text, char *Buffer) {
+  if (strpbrk(Text, "\"\\") == nullptr) return Text;
+  char *Out = Buffer;
+  for (const char *P = Text; *P != '\0'; ++P) {
+    if (*P == '"' || *P == '\\') *Out++ = '\\';
+    *Out++ = *P;
+  }
+  *Out = '\0';
+  return Buffer;
+}
+
+namespace {
+
+// The text between two double quotes, escaped.
+std::string xPMQuoted(const char *Text) {
+  std::vector<char> Buffer(2 * strlen(Text) + 1);
+  return std::string("\"") + MSCFilter2(Text, Buffer.data()) + "\"";
+}
+
+} // namespace
+
+void xGRTraceSymbol(const char *Reference) {
+  if (Reference == nullptr || strlen(Reference) <= 1 || !xSysD.BrokerConnected) return;
+  int32_t Pid = PMGetToolPId(PMDiagramTool);
+  if (Pid == 0) return;
+  PM_RPC(Pid, KindShowSource, (xPMQuoted(Reference) + " 0").c_str(), nullptr);
+}
+
+int xStartMSC() {
+  if (xSysD.ChartEditorPid == 0 || PMCheckAlive(xSysD.ChartEditorPid) == 0) {
+    xSysD.ChartEditorPid = PMGetToolPId(PMChartEditorTool);
+    if (xSysD.ChartEditorPid == 0) {
+      xSysD.ChartEditorPid = PMStartTool(PMChartEditorTool);
+      xSysD.ChartId = 0;
+    }
+    if (xSysD.ChartEditorPid == 0) {
+      xPrintString("\nCould not start MSC editor.\n");
+      return 0;
+    }
+  }
+  xPMCall Create = xPMCallText(xSysD.ChartEditorPid, KindChartCreate, "16 SimulatorTrace \"\"");
+  int Chart = 0;
+  if (Create.Result != 0 || sscanf(Create.Reply.c_str(), "%*d %d", &Chart) != 1) {
+    xPrintString("\nCould not create an MSC diagram.\n");
+    xSysD.ChartEditorPid = 0;
+    return 0;
+  }
+  xSysD.ChartId = Chart;
+  PM_RPC(xSysD.ChartEditorPid, KindChartShow, (xPMNumberText(Chart) + " \"\"").c_str(), nullptr);
+  return 1;
+}
+
+void xMPrintString(const char *Line) {
+  if (Line == nullptr) Line = "";
+  std::string Text = xPMNumberText(xSysD.ChartId) + " 0 " + xPMQuoted(Line);
+  xPMCall Insert = xPMCallText(xSysD.ChartEditorPid, KindChartInsert, Text.c_str());
+  if (Insert.Result != 0) {
+    xPrintString("Error while drawing MSC event\n");
+    return;
+  }
+  int Status = 0, Object = 0;
+  if (sscanf(Insert.Reply.c_str(), "%d %d", &Status, &Object) != 2) return;
+  std::string Show = xPMNumberText(xSysD.ChartId) + " " + xPMNumberText(Object) + " 0 0 0";
+  if (PM_RPC(xSysD.ChartEditorPid, KindChartShowObject, Show.c_str(), nullptr) != 0)
+    xPrintString("Error while showing MSC event\n");
+}
+
+// The chart log defines its own reaction; until it is linked in, there is
+// none.
+__attribute__((weak)) void xMSCEditorStopped() {}
+
+// ---------------------------------------------------------------------------
+// The monitor commands that switch the broker environment, the co-simulation
+// and the environment tool; at most one of the two environment links is on.
+// They are defined here, in the unit that every simulator links, because the
+// monitor's weak stand-ins would otherwise satisfy the linker first.
+
+namespace {
+
+bool xPMNotConnected() {
+  if (xSysD.BrokerConnected) return false;
+  xPrintString("No connection to QRV\n");
+  return true;
+}
+
+void xPMBothLinksRefused() {
+  xPrintString("You cannot have both VORN communication and communicating\n");
+  xPrintString("simulation at the same time\n");
+}
+
+} // namespace
+
+void xStartQRVEnv() {
+  if (xPMNotConnected()) return;
+  if (xSysD.EnvTextMode) {
+    xPrintString("Handling of SDL environment already on\n");
+  } else if (xSysD.TestToolMode) {
+    xPMBothLinksRefused();
+  } else {
+    xSysD.EnvTextMode = 1;
+    xPrintString("Handling of SDL environment started\n");
+  }
+}
+
+void xStopQRVEnv() {
+  if (xPMNotConnected()) return;
+  if (!xSysD.EnvTextMode) {
+    xPrintString("Handling of SDL environment already off\n");
+  } else {
+    xSysD.EnvTextMode = 0;
+    xPrintString("Handling of SDL environment stopped\n");
+  }
+}
+
+void xCallQRVEnv() {
+  if (xPMNotConnected()) return;
+  xPrintString("Checking for incoming signals from the QRV communication mechanism\n");
+  xInPM();
+}
+
+void xStartVORNCom() {
+  if (xPMNotConnected()) return;
+  if (xSysD.TestToolMode) {
+    xPrintString("Handling of VORN communication already on\n");
+  } else if (xSysD.EnvTextMode) {
+    xPMBothLinksRefused();
+  } else {
+    xSysD.TestToolMode = 1;
+    xPrintString("Handling of VORN communication started\n");
+  }
+}
+
+void xStartUI() {
+  if (xPMNotConnected()) return;
+  xPrintString("Starting UI...\n");
+  xInit_UI_sdlenv();
+  xPrintString(xSysD.EnvToolPid != 0 ? "UI is started\n" : "Error during start up of UI\n");
+}

@@ -83,6 +83,18 @@ inline bool OnList(xPrsNode List, xPrsNode P) {
   return false;
 }
 
+// Game creates a Worker with parameter N, as its Go transition does (beyond
+// the maximum when asked); the new instance, or null when refused.
+inline xPrsNode CreateWorker(int N, bool BeyondMax = false) {
+  xPrsNode G = GameInstance();
+  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
+  S->Param1 = N;
+  xSysD.CreateBeyondMax = BeyondMax ? 1 : 0;
+  SDL_Create(&S->Head, &yPrsR_Worker, 1);
+  xSysD.CreateBeyondMax = 0;
+  return G->Offspring.LocalPId == nullptr ? nullptr : G->Offspring.LocalPId->PrsP;
+}
+
 // Puts Game back into Idle with its counters cleared and nothing queued,
 // so that each test starts from the same place.
 void ResetGame();

@@ -136,11 +136,7 @@ TEST_F(Errors, CreateBeyondTheMaximumAtStartUp) {
 
 TEST_F(Errors, ProcedureContextLines) {
   ResetGame();
-  xPrsNode G = GameInstance();
-  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-  S->Param1 = 30;
-  SDL_Create(&S->Head, &yPrsR_Worker, 1);
-  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xPrsNode W = CreateWorker(30);
   RunReady();
   xSysD.MonitorOutputNoPath = 1;
   EnvSend(&ySigR_Job, 1, W->Self);

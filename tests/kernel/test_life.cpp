@@ -1,5 +1,8 @@
 // Instance life, procedures with a state, remote procedures, free lists and
 // the resumption of suspended transitions.
+#include <cstring>
+
+#include "kernel/krnpred.h"
 #include "tests/kernel/kernel_fixture.h"
 
 namespace {
@@ -49,9 +52,7 @@ TEST_F(Life, GoRunsAWorkerThroughProcedureRemoteCallTimerAndStop) {
 TEST_F(Life, MaximumRefusesCreateAndAStoppedRecordIsReused) {
   xPrsNode G = GameInstance();
   auto Create = [&](int N) {
-    auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-    S->Param1 = N;
-    SDL_Create(&S->Head, &yPrsR_Worker, 1);
+    CreateWorker(N);
     return G->Offspring;
   };
   SDL_PId First = Create(100);
@@ -83,11 +84,7 @@ TEST_F(Life, MaximumRefusesCreateAndAStoppedRecordIsReused) {
 }
 
 TEST_F(Life, StopDiscardsSavedSignalsAndRemovesTimers) {
-  xPrsNode G = GameInstance();
-  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-  S->Param1 = 50;
-  SDL_Create(&S->Head, &yPrsR_Worker, 1);
-  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xPrsNode W = CreateWorker(50);
   RunReady();
   xSysD.MonitorOutputNoPath = 1;
   EnvSend(&ySigR_Ack, 0, W->Self); // saved in Working
@@ -100,11 +97,7 @@ TEST_F(Life, StopDiscardsSavedSignalsAndRemovesTimers) {
 }
 
 TEST_F(Life, SignalsQueueWhileARemoteReplyIsAwaited) {
-  xPrsNode G = GameInstance();
-  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-  S->Param1 = 30;
-  SDL_Create(&S->Head, &yPrsR_Worker, 1);
-  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xPrsNode W = CreateWorker(30);
   xSysD.MonitorOutputNoPath = 1;
   EnvSend(&ySigR_Job, 1, W->Self);
   EnvSend(&ySigR_Ack, 0, W->Self);
@@ -195,11 +188,7 @@ TEST_F(Life, SuspendedTransitionResumesAtTheSymbol) {
 }
 
 TEST_F(Life, SuspensionInsideAProcedureResumesInTheFrame) {
-  xPrsNode G = GameInstance();
-  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-  S->Param1 = 30;
-  SDL_Create(&S->Head, &yPrsR_Worker, 1);
-  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xPrsNode W = CreateWorker(30);
   RunReady();
   xSysD.MonitorOutputNoPath = 1;
   EnvSend(&ySigR_Job, 1, W->Self);
@@ -215,6 +204,45 @@ TEST_F(Life, SuspensionInsideAProcedureResumesInTheFrame) {
   RunReady();
   EXPECT_EQ(W->ActivePrd, nullptr);
   EXPECT_EQ(W->State, Worker_Working);
+}
+
+} // namespace
+
+namespace {
+
+// A released signal record gives back what its parameters own.
+TEST(SignalRecords, ReleaseFreesOwnedParameters) {
+  struct Rec {
+    xSignalStruct Head;
+    SDL_Integer Number;
+    SDL_Charstring Text;
+  };
+  static xSignalNode Avail = nullptr;
+  static xSignalIdStruct Sig = {.Id = {.EC = xSignalEC, .Name = "Note"},
+                                .SigSize = sizeof(Rec),
+                                .AvailSignalList = &Avail};
+  static xVarIdStruct P1 = {.Id = {.EC = xSignalParameterEC, .Parent = &Sig.Id, .Name = "Param1"},
+                            .TypeNode = &xSrtR_SDL_Integer,
+                            .Offset = offsetof(Rec, Number)};
+  static xVarIdStruct P2 = {.Id = {.EC = xSignalParameterEC, .Parent = &Sig.Id, .Name = "Param2"},
+                            .TypeNode = &xSrtR_SDL_Charstring,
+                            .Offset = offsetof(Rec, Text)};
+  static bool Inserted = false;
+  if (!Inserted) {
+    xInsertIdNode(&Sig.Id);
+    xInsertIdNode(&P1.Id);
+    xInsertIdNode(&P2.Id);
+    Inserted = true;
+  }
+  auto *R = reinterpret_cast<Rec *>(xGetSignal(&Sig, xSysD.NullPId, xSysD.EnvPId));
+  R->Number = 7;
+  R->Text = xAlloc_SDL_Charstring(4);
+  strcpy(R->Text, "Vab");
+  xSignalNode S = &R->Head;
+  xReleaseSignal(&S);
+  EXPECT_EQ(Avail, &R->Head);
+  EXPECT_EQ(R->Text, nullptr) << "the text went back with the record";
+  EXPECT_EQ(R->Number, 7) << "plain parameters keep their contents";
 }
 
 } // namespace

@@ -108,13 +108,7 @@ TEST_F(Signals, BusySavesPingAndDiscardsUrgent) {
 TEST_F(Signals, SavedSignalStaysFirstWhileALaterOneIsConsumed) {
   // In the procedure state WaitAck of a Worker, Job is saved and Ack input:
   // with Job first and Ack behind it, Ack is consumed and Job stays first.
-  xPrsNode G = GameInstance();
-  xSysD.CreateBeyondMax = 1;
-  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-  S->Param1 = 100;
-  SDL_Create(&S->Head, &yPrsR_Worker, 1);
-  xSysD.CreateBeyondMax = 0;
-  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xPrsNode W = CreateWorker(100, true);
   RunReady(); // start transition: Working
   xSysD.MonitorOutputNoPath = 1;
   EnvSend(&ySigR_Job, 7, W->Self);

@@ -1,7 +1,6 @@
 // The symbol-reference tables of the demonstration system point at the
 // source lines of their symbols.
 #include <fstream>
-#include <regex>
 
 #include "tests/kernel/kernel_fixture.h"
 
@@ -20,14 +19,14 @@ TEST(SymbolRefs, EveryReferenceNamesTheLineOfItsSymbol) {
                {yPrdR_AwaitAck.yRef, yPrdR_AwaitAck.MaxSymbolNumber},
                {yPrsR_Left.yRef, yPrsR_Left.MaxSymbolNumber},
                {yPrsR_Right.yRef, yPrsR_Right.MaxSymbolNumber}};
-  std::regex Form(R"(#QRVREF\(TEXT,demo_system\.cpp,(\d+)\))");
+  const std::string Prefix = "#QRVREF(TEXT,demo_system.cpp,";
   for (const Unit &U : Units) {
     for (int S = 0; S <= U.Max; ++S) {
       int Kind = -1;
       std::string Text = U.Ref(S, &Kind);
-      std::smatch M;
-      ASSERT_TRUE(std::regex_match(Text, M, Form)) << Text;
-      size_t Line = std::stoul(M[1]);
+      ASSERT_EQ(Text.rfind(Prefix, 0), 0u) << Text;
+      ASSERT_EQ(Text.back(), ')') << Text;
+      size_t Line = std::stoul(Text.substr(Prefix.size()));
       ASSERT_LE(Line, Lines.size());
       const std::string &Src = Lines[Line - 1];
       std::string Expected = S == 0 ? "BEGIN(" : "(" + std::to_string(S) + ")";

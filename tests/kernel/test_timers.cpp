@@ -109,13 +109,7 @@ TEST_F(Timers, TimerAtMaxTimeNeverExpires) {
 
 TEST_F(Timers, ExpiredTimerWaitingInThePortIsActiveAndSetRemovesIt) {
   // Worker inputs T: give one a long job so that its T waits in the port.
-  xPrsNode G = GameInstance();
-  auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Worker, xSysD.NullPId, G->Self);
-  S->Param1 = 1;
-  xSysD.CreateBeyondMax = 1;
-  SDL_Create(&S->Head, &yPrsR_Worker, 1);
-  xSysD.CreateBeyondMax = 0;
-  xPrsNode W = G->Offspring.LocalPId->PrsP;
+  xPrsNode W = CreateWorker(1, true);
   RunReady();
   // T(1) due at +1, T(2) at +2. Let T(1) expire into the port without
   // running the worker: output it directly.

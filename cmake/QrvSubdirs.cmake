@@ -1,0 +1,15 @@
+# Adds every subfolder of the current source folder that has a
+# CMakeLists.txt, in name order (or only those named in ARGN).
+function(qrv_add_subdirectories)
+  if(ARGN)
+    set(_dirs ${ARGN})
+  else()
+    file(GLOB _dirs LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT _dirs)
+  endif()
+  foreach(_d IN LISTS _dirs)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${_d} AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${_d}/CMakeLists.txt)
+      add_subdirectory(${_d})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,18 @@
+// Package AdmGFPInterface: management of a GFP access point.
+#pragma once
+
+#include "q2931/system/admappq2931ssinterface.h"
+#include "q2931/system/admq2931ss.h"
+#include "q2931/system/sigpackage.h"
+
+extern xPackageIdStruct yPacR_AdmGFPInterface;
+
+// Signal records and descriptors, in declaration order.
+
+typedef xSignalRecord2<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
+    yPDef_z_AdmGFPInterface_0_init_gfpiop_req;
+extern xSignalIdStruct ySigR_z_AdmGFPInterface_0_init_gfpiop_req;
+typedef xSignalRecord1<SDL_PId> yPDef_z_AdmGFPInterface_1_init_gfpiop_cnf;
+extern xSignalIdStruct ySigR_z_AdmGFPInterface_1_init_gfpiop_cnf;
+
+void yInit_admgfpinterface();

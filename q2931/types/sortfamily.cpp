@@ -1,0 +1,1522 @@
+// The generic operations of the generated sorts.
+//
+// Nodes of every list sort begin with the link to the next node, but the
+// sorts share no C++ node type, so links and words are read and written
+// through memcpy; elements are handed to the component operations by
+// address, typed by their sort descriptor.
+#include "q2931/types/sortfamily.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "kernel/krnio.h"
+#include "kernel/krnos.h"
+#include "kernel/krnstr.h"
+#include "monitor/chart.h"
+#include "monitor/scanner.h"
+#include "monitor/trace.h"
+#include "monitor/valnot.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Raw access.
+
+char *yAt(void *Base, size_t Offset) { return static_cast<char *>(Base) + Offset; }
+const char *yAt(const void *Base, size_t Offset) {
+  return static_cast<const char *>(Base) + Offset;
+}
+
+void *yNext(const void *Node) {
+  void *P;
+  std::memcpy(&P, Node, sizeof P);
+  return P;
+}
+void ySetNext(void *Node, void *Next) { std::memcpy(Node, &Next, sizeof Next); }
+
+int32_t yWord(const void *P) {
+  int32_t W;
+  std::memcpy(&W, P, sizeof W);
+  return W;
+}
+void ySetWord(void *P, int32_t W) { std::memcpy(P, &W, sizeof W); }
+
+// A scratch value for a sort: on the stack when it is small, else on the
+// heap; always zero-filled.
+class yScratch {
+public:
+  explicit yScratch(size_t Size) : Heap(Size > sizeof Small ? xAlloc(Size) : nullptr) {
+    std::memset(Small, 0, sizeof Small);
+  }
+  ~yScratch() {
+    if (Heap != nullptr)
+      xFree(&Heap);
+  }
+  yScratch(const yScratch &) = delete;
+  yScratch &operator=(const yScratch &) = delete;
+  void *Get() { return Heap != nullptr ? Heap : static_cast<void *>(Small); }
+
+private:
+  alignas(std::max_align_t) unsigned char Small[256];
+  void *Heap;
+};
+
+xSortFamily &yFam(xSortIdNode S) { return *S->Family; }
+size_t ySize(xSortIdNode S) { return xRootSort(S)->SortSize; }
+bool yHeld(const xListValue &V) { return V.IsAssigned != 0; }
+bool yTemporary(const xListValue &V) { return V.IsAssigned == 0; }
+
+// ---------------------------------------------------------------------------
+// Free lists: one cell per sort holding the first free node.
+
+void *yPopAvail(xSortIdNode S) {
+  xSortFamily &F = yFam(S);
+  void *Head;
+  std::memcpy(&Head, F.AvailCell, sizeof Head);
+  if (Head == nullptr)
+    return xAlloc(F.NodeSize);
+  void *Next = yNext(Head);
+  std::memcpy(F.AvailCell, &Next, sizeof Next);
+  std::memset(Head, 0, F.NodeSize);
+  return Head;
+}
+
+void yPushChain(xSortIdNode S, void *First, void *Last) {
+  xSortFamily &F = yFam(S);
+  void *Head;
+  std::memcpy(&Head, F.AvailCell, sizeof Head);
+  ySetNext(Last, Head);
+  std::memcpy(F.AvailCell, &First, sizeof First);
+}
+
+// Releases what the items of a chain own (ItemSort, at Offset in each
+// node; a second sort at Offset2 for array indexes) and pushes the chain
+// onto the sort's free list.
+void yReleaseChain(xSortIdNode S, void *First, xSortIdNode ItemSort, size_t Offset,
+                   xSortIdNode Sort2 = nullptr, size_t Offset2 = 0) {
+  if (First == nullptr)
+    return;
+  bool Owns = xOwnsStorage(ItemSort);
+  bool Owns2 = Sort2 != nullptr && xOwnsStorage(Sort2);
+  void *Last = First;
+  for (void *N = First; N != nullptr; N = yNext(N)) {
+    if (Owns2)
+      xFreeValue(Sort2, yAt(N, Offset2));
+    if (Owns)
+      xFreeValue(ItemSort, yAt(N, Offset));
+    Last = N;
+  }
+  yPushChain(S, First, Last);
+}
+
+// ---------------------------------------------------------------------------
+// Predefined sorts by their root descriptor.
+
+bool yIsCharstring(xSortIdNode R) { return R == &xSrtR_SDL_Charstring; }
+bool yIsBitString(xSortIdNode R) {
+  return R == &xSrtR_SDL_Bit_String || R == &xSrtR_SDL_Octet_String;
+}
+
+// Marks what a value read into fresh storage owns as held, as an assignment
+// into a node or variable would: a text's marker, an octet string's or
+// list's assigned flag, recursively through structs and the current
+// alternative of a choice.
+void yHoldValue(xSortIdNode Sort, void *Value) {
+  xSortIdNode S = xRootSort(Sort);
+  if (S->Family != nullptr) {
+    xSortFamily &F = yFam(S);
+    switch (S->SortType) {
+    case xStruct:
+      for (int32_t I = 0; I < F.ComponentCount; ++I)
+        if (F.Components[I].Id.EC != xSynthesizedVariableEC)
+          yHoldValue(F.Components[I].TypeNode, yAt(Value, F.Components[I].Offset));
+      return;
+    case xChoice: {
+      int32_t Tag = yWord(yAt(Value, F.Components[0].Offset));
+      if (Tag >= 0 && Tag + 1 < F.ComponentCount)
+        yHoldValue(F.Components[Tag + 1].TypeNode, yAt(Value, F.Components[Tag + 1].Offset));
+      return;
+    }
+    case xString:
+    case xBag:
+      ySetWord(yAt(Value, offsetof(xListValue, IsAssigned)), 1);
+      return;
+    case xGArray:
+      ySetWord(yAt(Value, offsetof(xGArrayHead, IsAssigned)), 1);
+      return;
+    default:
+      return;
+    }
+  }
+  if (yIsCharstring(S)) {
+    SDL_Charstring C;
+    std::memcpy(&C, Value, sizeof C);
+    if (C != nullptr && C[0] == 'T')
+      C[0] = 'V';
+  } else if (yIsBitString(S)) {
+    ySetWord(yAt(Value, offsetof(SDL_Bit_String, IsAssigned)), 1);
+  } else if (S == &xSrtR_SDL_Object_Identifier) {
+    ySetWord(yAt(Value, offsetof(SDL_Object_Identifier, IsAssigned)), 1);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Lists.
+
+xListValue yListAt(const void *P) {
+  xListValue V;
+  std::memcpy(&V, P, sizeof V);
+  return V;
+}
+void ySetListAt(void *P, const xListValue &V) { std::memcpy(P, &V, sizeof V); }
+
+void *yData(xSortIdNode S, void *Node) { return yAt(Node, yFam(S).DataOffset); }
+xSortIdNode yElemSort(xSortIdNode S) { return S->CompOrFatherSort; }
+
+// Appends Node to the list V (V's length is the caller's).
+void yLink(xListValue *V, void *Node) {
+  ySetNext(Node, nullptr);
+  if (V->First == nullptr)
+    V->First = Node;
+  else
+    ySetNext(V->Last, Node);
+  V->Last = Node;
+}
+
+// A new chain holding copies of the elements from First on (Count of
+// them, or all when Count is negative); elements assigned in mode 0.
+void yCopyChain(xSortIdNode S, void *First, int32_t Count, xListValue *Into) {
+  xSortIdNode E = yElemSort(S);
+  for (void *N = First; N != nullptr && Count != 0; N = yNext(N), --Count) {
+    void *M = xStringGetAvail(S);
+    xAssValue(E, yData(S, M), yData(S, N), 0);
+    yLink(Into, M);
+  }
+}
+
+xListValue yCopyString(xSortIdNode S, xListValue V) {
+  xListValue Copy{};
+  yCopyChain(S, V.First, -1, &Copy);
+  return Copy;
+}
+
+// The rest of a list assignment once the target holds nothing: a held
+// source (or any source in mode 2) is copied, a temporary taken over; the
+// target gets the length and is held.
+void yAssignList(xSortIdNode S, xListValue *Target, xListValue Source, int Mode,
+                 xListValue (*Copy)(xSortIdNode, xListValue)) {
+  if (Source.First != nullptr && (yHeld(Source) || Mode == 2)) {
+    xListValue C = Copy(S, Source);
+    Target->First = C.First;
+    Target->Last = C.Last;
+  } else {
+    Target->First = Source.First;
+    Target->Last = Source.Last;
+  }
+  Target->Length = Source.Length;
+  Target->IsAssigned = 1;
+}
+
+void yReleaseString(xSortIdNode S, xListValue *V) {
+  yReleaseChain(S, V->First, yElemSort(S), yFam(S).DataOffset);
+  V->First = nullptr;
+  V->Last = nullptr;
+  V->Length = 0;
+}
+
+// Releases both operands of a binary operator when they are temporaries
+// with nodes, and a shared chain only once.
+void yReleaseTemporaries(xSortIdNode S, xListValue A, xListValue B,
+                         void (*Release)(xSortIdNode, xListValue *)) {
+  if (yTemporary(A) && A.First != nullptr)
+    Release(S, &A);
+  if (yTemporary(B) && B.First != nullptr && B.First != A.First)
+    Release(S, &B);
+}
+
+// Hands out the element of Node of the string V: a held string's element
+// shares its storage with the node; a temporary's is detached from the node
+// before the string is released, so it stays valid.
+void yHandOut(xSortIdNode S, xListValue V, void *Node, void *Result) {
+  size_t Size = ySize(yElemSort(S));
+  void *Item = yData(S, Node);
+  std::memcpy(Result, Item, Size);
+  if (yTemporary(V)) {
+    std::memset(Item, 0, Size);
+    yReleaseString(S, &V);
+  }
+}
+
+void *yNodeAt(void *First, int32_t Index) {
+  void *N = First;
+  for (int32_t I = 1; I < Index && N != nullptr; ++I)
+    N = yNext(N);
+  return N;
+}
+
+// Index corrections of Extract and Modify: 0 when the string is empty.
+int32_t yCheckIndex(const char *OpText, int32_t Length, int32_t Index) {
+  if (Length <= 0) {
+    xSDLOpError(OpText, "String is empty. Returns default value");
+    return 0;
+  }
+  if (Index > Length) {
+    xSDLOpError(OpText, "Index > string length. Index set to 1");
+    Index = 1;
+  }
+  if (Index <= 0) {
+    xSDLOpError(OpText, "Index <= 0. Index set to 1");
+    Index = 1;
+  }
+  return Index;
+}
+
+// ---------------------------------------------------------------------------
+// Bags.
+
+int32_t yCount(xSortIdNode S, const void *Node) { return yWord(yAt(Node, yFam(S).CountOffset)); }
+void ySetCount(xSortIdNode S, void *Node, int32_t C) {
+  ySetWord(yAt(Node, yFam(S).CountOffset), C);
+}
+
+void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Previous = nullptr) {
+  xSortIdNode I = yElemSort(S);
+  void *Prev = nullptr;
+  for (void *N = B.First; N != nullptr; Prev = N, N = yNext(N)) {
+    if (xEqValue(I, yData(S, N), const_cast<void *>(Item))) {
+      if (Previous != nullptr)
+        *Previous = Prev;
+      return N;
+    }
+  }
+  return nullptr;
+}
+
+// Appends a node holding Item (assigned in mode 0) with the given count.
+void *yAppendItem(xSortIdNode S, xListValue *B, const void *Item, int32_t Count) {
+  void *N = xBagGetAvail(S);
+  xAssValue(yElemSort(S), yData(S, N), Item, 0);
+  ySetCount(S, N, Count);
+  yLink(B, N);
+  return N;
+}
+
+void yReleaseBag(xSortIdNode S, xListValue *V) { xBagFree(S, V); }
+
+xListValue yWorkingCopy(xSortIdNode S, xListValue B) {
+  return yTemporary(B) ? B : xBagCopyList(S, B);
+}
+
+// ---------------------------------------------------------------------------
+// General arrays.
+
+// The head's words only: the padding after IsAssigned may hold the others
+// value.
+constexpr size_t kArrayHeadBytes = offsetof(xGArrayHead, IsAssigned) + sizeof(SDL_Integer);
+xGArrayHead yHeadAt(const void *P) {
+  xGArrayHead H{};
+  std::memcpy(&H, P, kArrayHeadBytes);
+  return H;
+}
+void ySetHeadAt(void *P, const xGArrayHead &H) { std::memcpy(P, &H, kArrayHeadBytes); }
+void *yOthers(xSortIdNode S, void *A) { return yAt(A, yFam(S).OthersOffset); }
+void *yIndexOf(xSortIdNode S, void *Entry) { return yAt(Entry, yFam(S).IndexOffset); }
+
+void *yFindEntry(xSortIdNode S, const void *A, const void *Index, void **Previous = nullptr) {
+  void *Prev = nullptr;
+  for (void *E = yHeadAt(A).First; E != nullptr; Prev = E, E = yNext(E)) {
+    if (xEqValue(S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
+      if (Previous != nullptr)
+        *Previous = Prev;
+      return E;
+    }
+  }
+  return nullptr;
+}
+
+void yReleaseEntries(xSortIdNode S, void *First) {
+  yReleaseChain(S, First, S->CompOrFatherSort, yFam(S).DataOffset, S->IndexSort,
+                yFam(S).IndexOffset);
+}
+
+// Puts a component into fresh (zero-filled) storage of an entry: an
+// ordinary assignment, which copies a held value and marks the copy held
+// (mode 2 would leave a copied text marked temporary, and an equality
+// would then release it out of the entry).
+void yCopyComponent(xSortIdNode Sort, void *Target, const void *Source) {
+  if (xOwnsStorage(Sort))
+    xAssValue(Sort, Target, Source, 0);
+  else
+    std::memmove(Target, Source, ySize(Sort));
+}
+
+void *yNewEntry(xSortIdNode S, const void *Index, const void *Component) {
+  void *E = xGArrayGetAvail(S);
+  yCopyComponent(S->IndexSort, yIndexOf(S, E), Index);
+  yCopyComponent(S->CompOrFatherSort, yData(S, E), Component);
+  return E;
+}
+
+bool yArrayHoldsStorage(xSortIdNode S, void *A) {
+  return yHeadAt(A).First != nullptr || xOwnsStorage(S->CompOrFatherSort);
+}
+
+// ---------------------------------------------------------------------------
+// Text forms.
+
+bool yAsn1() { return xSysD.Asn1Notation != 0; }
+
+bool yFull(const char *Buffer) { return std::strlen(Buffer) >= xMaxValueText; }
+
+// Scans a token and pushes it back unless it is Wanted; true when it was.
+bool yOptionalToken(int Wanted) {
+  char Token[xTokenBufferSize];
+  int T = xScanToken(Token);
+  if (T == Wanted)
+    return true;
+  xUngetToken(T, Token);
+  return false;
+}
+
+// The opening of a list value: consumed when it is one of the two
+// openings, pushed back when it is "?" or the end of the line (so that the
+// elements are prompted for); false otherwise.
+bool yOpening(int Open1, int Open2) {
+  char Token[xTokenBufferSize];
+  int T = xScanToken(Token);
+  if (T == Open1 || T == Open2)
+    return true;
+  if (T == xxQuestionMark || T == xxEoln) {
+    xUngetToken(T, Token);
+    return true;
+  }
+  return false;
+}
+
+bool yIsClosing(int T) { return T == xxRParDot || T == xxRCurlyBracket; }
+
+// The start of a list reader: the target emptied (what it held is not
+// released) and its opening read; false, after printing Message, when the
+// text does not open a list.
+bool yListReadStart(xListValue *Target, int Open1, int Open2, const char *Message) {
+  *Target = xListValue{nullptr, nullptr, 0, 0};
+  if (yOpening(Open1, Open2))
+    return true;
+  xPrintString(Message);
+  return false;
+}
+
+std::string yPrompt(const char *Format, xSortIdNode Sort) {
+  char P[512];
+  std::snprintf(P, sizeof P, Format, Sort->Id.Name);
+  return P;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Component operations.
+
+xSortIdNode xRootSort(xSortIdNode Sort) {
+  while (Sort != nullptr && Sort->SortType == xSyntype && Sort->CompOrFatherSort != nullptr &&
+         Sort->CompOrFatherSort != Sort)
+    Sort = Sort->CompOrFatherSort;
+  return Sort;
+}
+
+bool xOwnsStorage(xSortIdNode Sort) { return Sort->FreeFunc != nullptr; }
+
+void xFreeValue_SDL_Charstring(void *Value) { xFree_SDL_Charstring(static_cast<void **>(Value)); }
+void xFreeValue_SDL_Bit_String(void *Value) { xFree_SDL_Bit_String(static_cast<void **>(Value)); }
+
+void xDefValue(xSortIdNode Sort, void *Value) {
+  xSortIdNode S = xRootSort(Sort);
+  if (S->Family != nullptr) {
+    switch (S->SortType) {
+    case xStruct:
+      xStructDef(S, Value);
+      return;
+    case xChoice:
+      xChoiceDef(S, Value);
+      return;
+    case xString:
+    case xBag:
+      ySetListAt(Value, xListValue{nullptr, nullptr, 0, 1});
+      return;
+    case xGArray:
+      xGArrayDef(S, Value);
+      return;
+    default:
+      std::memset(Value, 0, S->SortSize);
+      return;
+    }
+  }
+  if (yIsCharstring(S)) {
+    xAss_SDL_Charstring(static_cast<SDL_Charstring *>(Value), nullptr, 0);
+  } else if (yIsBitString(S)) {
+    const SDL_Bit_String Empty{0, 1, nullptr};
+    std::memcpy(Value, &Empty, sizeof Empty);
+  } else if (S == &xSrtR_SDL_Object_Identifier) {
+    yDef_SDL_Object_Identifier(static_cast<SDL_Object_Identifier *>(Value));
+  } else if (S == &xSrtR_SDL_PId) {
+    const SDL_PId Null{0, nullptr};
+    std::memcpy(Value, &Null, sizeof Null);
+  } else {
+    std::memset(Value, 0, S->SortSize);
+  }
+}
+
+void xAssValue(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
+  xSortIdNode S = xRootSort(Sort);
+  if (S->Family != nullptr) {
+    switch (S->SortType) {
+    case xStruct:
+      if (xOwnsStorage(S)) {
+        xStructAss(S, Target, Source, Mode);
+        return;
+      }
+      break;
+    case xChoice:
+      if (xOwnsStorage(S)) {
+        xChoiceAss(S, Target, Source, Mode);
+        return;
+      }
+      break;
+    case xString: {
+      xListValue T = yListAt(Target);
+      xStringAss(S, &T, yListAt(Source), Mode);
+      ySetListAt(Target, T);
+      return;
+    }
+    case xBag: {
+      xListValue T = yListAt(Target);
+      xBagAss(S, &T, yListAt(Source), Mode);
+      ySetListAt(Target, T);
+      return;
+    }
+    case xGArray:
+      xGArrayAss(S, Target, Source, Mode);
+      return;
+    default:
+      break;
+    }
+    std::memmove(Target, Source, S->SortSize);
+    return;
+  }
+  if (yIsCharstring(S)) {
+    SDL_Charstring Src;
+    std::memcpy(&Src, Source, sizeof Src);
+    xAss_SDL_Charstring(static_cast<SDL_Charstring *>(Target), Src, Mode);
+  } else if (yIsBitString(S)) {
+    SDL_Bit_String Src;
+    std::memcpy(&Src, Source, sizeof Src);
+    xAss_SDL_Bit_String(static_cast<SDL_Bit_String *>(Target), Src, Mode);
+  } else if (S == &xSrtR_SDL_Object_Identifier) {
+    SDL_Object_Identifier Src;
+    std::memcpy(&Src, Source, sizeof Src);
+    yAss_SDL_Object_Identifier(static_cast<SDL_Object_Identifier *>(Target), Src, Mode);
+  } else {
+    std::memmove(Target, Source, S->SortSize);
+  }
+}
+
+SDL_Boolean xEqValue(xSortIdNode Sort, void *A, void *B) {
+  xSortIdNode S = xRootSort(Sort);
+  if (S->Family != nullptr) {
+    switch (S->SortType) {
+    case xStruct:
+      return xStructEq(S, A, B);
+    case xChoice:
+      return xChoiceEq(S, A, B);
+    case xString:
+      return xStringEq(S, yListAt(A), yListAt(B));
+    case xBag:
+      return xBagEq(S, yListAt(A), yListAt(B));
+    case xGArray:
+      return xGArrayEq(S, A, B);
+    default:
+      return yWord(A) == yWord(B);
+    }
+  }
+  if (yIsCharstring(S)) {
+    SDL_Charstring X, Y;
+    std::memcpy(&X, A, sizeof X);
+    std::memcpy(&Y, B, sizeof Y);
+    return xEq_SDL_Charstring(X, Y);
+  }
+  if (yIsBitString(S)) {
+    SDL_Bit_String X, Y;
+    std::memcpy(&X, A, sizeof X);
+    std::memcpy(&Y, B, sizeof Y);
+    return xEq_SDL_Bit_String(X, Y);
+  }
+  if (S == &xSrtR_SDL_Object_Identifier) {
+    SDL_Object_Identifier X, Y;
+    std::memcpy(&X, A, sizeof X);
+    std::memcpy(&Y, B, sizeof Y);
+    return yEq_SDL_Object_Identifier(X, Y);
+  }
+  if (S == &xSrtR_SDL_PId) {
+    SDL_PId X, Y;
+    std::memcpy(&X, A, sizeof X);
+    std::memcpy(&Y, B, sizeof Y);
+    return xEq_SDL_PId(&X, &Y);
+  }
+  if (S == &xSrtR_SDL_Real) {
+    SDL_Real X, Y;
+    std::memcpy(&X, A, sizeof X);
+    std::memcpy(&Y, B, sizeof Y);
+    return X == Y;
+  }
+  if (S == &xSrtR_SDL_Time || S == &xSrtR_SDL_Duration) {
+    SDL_Time X, Y;
+    std::memcpy(&X, A, sizeof X);
+    std::memcpy(&Y, B, sizeof Y);
+    return X.s == Y.s && X.ns == Y.ns;
+  }
+  return std::memcmp(A, B, S->SortSize) == 0;
+}
+
+void xFreeValue(xSortIdNode Sort, void *Value) {
+  if (Sort->FreeFunc != nullptr)
+    Sort->FreeFunc(Value);
+}
+
+// ---------------------------------------------------------------------------
+// Enumeration operators.
+
+namespace {
+
+bool yIsFlag(const xVarIdStruct &C) { return C.Id.EC == xSynthesizedVariableEC; }
+
+// The result of the answer for the literal at position K.
+SDL_Integer yAnswer(const xSortFamily &F, xEnumOp Op, int32_t K) {
+  int32_t N = F.LiteralCount;
+  switch (Op) {
+  case xOpSucc:
+    if (K < N - 1)
+      return K + 1;
+    return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
+  case xOpPred:
+    if (K > 0)
+      return K - 1;
+    return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
+  case xOpNum:
+    return F.Numbers[K];
+  default:
+    return 0;
+  }
+}
+
+} // namespace
+
+int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp Op) {
+  auto *F = reinterpret_cast<xEnumOpFrame *>(Frame);
+  const xSortFamily &Fam = *Sort->Family;
+  const int32_t N = Fam.LiteralCount;
+  SDL_Integer Result = 0;
+  int32_t RA = Frame->RestartAddress;
+  if (RA == 0) {
+    xGRSetSymbol(0);
+    if (xBreakBefore(VarP, Fam.File, Fam.Line, 1, 1))
+      return 1;
+    RA = 1;
+  } else if (RA == 1 || (Op >= xOpSucc && RA >= 2 && RA <= N + 1)) {
+    xGRSetSymbol(RA);
+  } else {
+    return 0;
+  }
+  if (Op == xOpFirst || Op == xOpLast) {
+    Result = Op == xOpFirst ? 0 : N - 1;
+  } else if (RA >= 2) {
+    // Resumed at the return symbol of one answer: its result, without
+    // asking the monitor again.
+    Result = yAnswer(Fam, Op, RA - 2);
+  } else {
+    F->Decision = F->par1;
+    xTraceDecision(&F->Decision, Sort);
+    xCHVWDecision(&F->Decision, Sort);
+    if (F->Decision < 0 || F->Decision >= N) {
+      xErrorDecision(xWriteSort(&F->Decision, Sort));
+      return 1;
+    }
+    int32_t K = F->Decision;
+    if (xBreakBefore(VarP, Fam.File, Fam.Line, K + 2, 1))
+      return 1;
+    Result = yAnswer(Fam, Op, K);
+  }
+  *F->Result = Result;
+  XRETURN;
+}
+
+const char *xEnumOperatorRef(xSortIdNode Sort, xEnumOp Op, int Symbol, int *Kind) {
+  xSortFamily &F = *Sort->Family;
+  const int Count = Op <= xOpLast ? 2 : F.LiteralCount + 2;
+  if (F.RefTables[Op] == nullptr) {
+    // Made once per operator and kept: the monitor holds on to the texts.
+    auto *T = static_cast<xSymbolRefEntry *>(xAlloc(sizeof(xSymbolRefEntry) * Count));
+    for (int I = 0; I < Count; ++I) {
+      T[I].Kind = I == 0 ? 0 : (I == 1 && Op >= xOpSucc ? 9 : 23);
+      T[I].Line = F.Line;
+    }
+    F.RefTables[Op] = T;
+  }
+  return xTextSymbolRef(F.File, F.RefTables[Op], Count, Symbol, Kind);
+}
+
+// ---------------------------------------------------------------------------
+// Structs.
+
+namespace {
+bool yIsOptional(const xSortFamily &F, int32_t I) {
+  return I + 1 < F.ComponentCount && yIsFlag(F.Components[I + 1]);
+}
+} // namespace
+
+void xStructDef(xSortIdNode Sort, void *Value) {
+  const xSortFamily &F = *Sort->Family;
+  for (int32_t I = 0; I < F.ComponentCount; ++I) {
+    const xVarIdStruct &C = F.Components[I];
+    if (yIsFlag(C))
+      ySetWord(yAt(Value, C.Offset), 0);
+    else
+      xDefValue(C.TypeNode, yAt(Value, C.Offset));
+  }
+}
+
+SDL_Boolean xStructEq(xSortIdNode Sort, void *A, void *B) {
+  const xSortFamily &F = *Sort->Family;
+  for (int32_t I = 0; I < F.ComponentCount; ++I) {
+    const xVarIdStruct &C = F.Components[I];
+    if (yIsFlag(C))
+      continue;
+    if (yIsOptional(F, I)) {
+      const size_t Flag = F.Components[I + 1].Offset;
+      const int32_t PA = yWord(yAt(A, Flag));
+      if (PA != yWord(yAt(B, Flag)))
+        return SDL_False;
+      if (!PA)
+        continue;
+    }
+    if (!xEqValue(C.TypeNode, yAt(A, C.Offset), yAt(B, C.Offset)))
+      return SDL_False;
+  }
+  return SDL_True;
+}
+
+void xStructAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
+  const xSortFamily &F = *Sort->Family;
+  for (int32_t I = 0; I < F.ComponentCount; ++I) {
+    const xVarIdStruct &C = F.Components[I];
+    if (!yIsFlag(C) && xOwnsStorage(C.TypeNode))
+      xAssValue(C.TypeNode, yAt(Target, C.Offset), yAt(Source, C.Offset), Mode);
+    else
+      std::memmove(yAt(Target, C.Offset), yAt(Source, C.Offset), ySize(C.TypeNode));
+  }
+}
+
+void xStructFree(xSortIdNode Sort, void *Value) {
+  const xSortFamily &F = *Sort->Family;
+  for (int32_t I = 0; I < F.ComponentCount; ++I) {
+    const xVarIdStruct &C = F.Components[I];
+    if (!yIsFlag(C))
+      xFreeValue(C.TypeNode, yAt(Value, C.Offset));
+  }
+}
+
+void xStructMake(xSortIdNode Sort, void *Value, const void *const *Args, int Count) {
+  const xSortFamily &F = *Sort->Family;
+  int K = 0;
+  for (int32_t I = 0; I < F.ComponentCount && K < Count; ++I) {
+    const xVarIdStruct &C = F.Components[I];
+    if (yIsFlag(C) || yIsOptional(F, I))
+      continue;
+    if (xOwnsStorage(C.TypeNode))
+      xAssValue(C.TypeNode, yAt(Value, C.Offset), Args[K], 1);
+    else
+      std::memcpy(yAt(Value, C.Offset), Args[K], ySize(C.TypeNode));
+    ++K;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Choices: the tag is the first component, the alternatives follow it.
+
+namespace {
+const xVarIdStruct *yAlternative(const xSortFamily &F, const void *Value) {
+  int32_t Tag = yWord(yAt(Value, F.Components[0].Offset));
+  if (Tag < 0 || Tag + 1 >= F.ComponentCount)
+    return nullptr;
+  return &F.Components[Tag + 1];
+}
+} // namespace
+
+void xChoiceFree(xSortIdNode Sort, void *Value) {
+  const xVarIdStruct *Alt = yAlternative(*Sort->Family, Value);
+  if (Alt != nullptr)
+    xFreeValue(Alt->TypeNode, yAt(Value, Alt->Offset));
+  std::memset(Value, 0, Sort->SortSize);
+}
+
+void xChoiceDef(xSortIdNode Sort, void *Value) {
+  if (xOwnsStorage(Sort))
+    xChoiceFree(Sort, Value);
+  else
+    std::memset(Value, 0, Sort->SortSize);
+  const xSortFamily &F = *Sort->Family;
+  if (F.ComponentCount > 1)
+    xDefValue(F.Components[1].TypeNode, yAt(Value, F.Components[1].Offset));
+}
+
+SDL_Boolean xChoiceEq(xSortIdNode Sort, void *A, void *B) {
+  const xSortFamily &F = *Sort->Family;
+  const size_t TagAt = F.Components[0].Offset;
+  if (yWord(yAt(A, TagAt)) != yWord(yAt(B, TagAt)))
+    return SDL_False;
+  const xVarIdStruct *Alt = yAlternative(F, A);
+  if (Alt == nullptr)
+    return SDL_True;
+  return xEqValue(Alt->TypeNode, yAt(A, Alt->Offset), yAt(B, Alt->Offset));
+}
+
+void xChoiceAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
+  // The new value is built apart first and the target released only then,
+  // so that a value assigned to itself (or to one sharing its storage)
+  // keeps its value.
+  const xSortFamily &F = *Sort->Family;
+  yScratch New(Sort->SortSize);
+  void *V = New.Get();
+  std::memcpy(yAt(V, F.Components[0].Offset), yAt(Source, F.Components[0].Offset), sizeof(int32_t));
+  const xVarIdStruct *Alt = yAlternative(F, Source);
+  if (Alt != nullptr) {
+    if (xOwnsStorage(Alt->TypeNode))
+      xAssValue(Alt->TypeNode, yAt(V, Alt->Offset), yAt(Source, Alt->Offset), Mode);
+    else
+      std::memcpy(yAt(V, Alt->Offset), yAt(Source, Alt->Offset), ySize(Alt->TypeNode));
+  }
+  if (xOwnsStorage(Sort))
+    xChoiceFree(Sort, Target);
+  std::memcpy(Target, V, Sort->SortSize);
+}
+
+void xChoiceMake(xSortIdNode Sort, void *Value, int Tag, const void *Alternative) {
+  const xSortFamily &F = *Sort->Family;
+  std::memset(Value, 0, Sort->SortSize);
+  ySetWord(yAt(Value, F.Components[0].Offset), Tag);
+  const xVarIdStruct *Alt = yAlternative(F, Value);
+  if (Alt == nullptr)
+    return;
+  if (xOwnsStorage(Alt->TypeNode))
+    xAssValue(Alt->TypeNode, yAt(Value, Alt->Offset), Alternative, 1);
+  else
+    std::memcpy(yAt(Value, Alt->Offset), Alternative, ySize(Alt->TypeNode));
+}
+
+// ---------------------------------------------------------------------------
+// Strings.
+
+void xStringDef(xListValue *Target) { *Target = xListValue{nullptr, nullptr, 0, 1}; }
+
+void *xStringGetAvail(xSortIdNode Sort) {
+  void *N = yPopAvail(Sort);
+  xDefValue(yElemSort(Sort), yData(Sort, N));
+  return N;
+}
+
+void xStringFree(xSortIdNode Sort, xListValue *Value) { yReleaseString(Sort, Value); }
+
+void xStringAss(xSortIdNode Sort, xListValue *Target, xListValue Source, int Mode) {
+  if (Target->First == Source.First)
+    return;
+  if (Mode == 0 && Target->First != nullptr)
+    yReleaseString(Sort, Target);
+  yAssignList(Sort, Target, Source, Mode, yCopyString);
+}
+
+SDL_Boolean xStringEq(xSortIdNode Sort, xListValue A, xListValue B) {
+  xSortIdNode E = yElemSort(Sort);
+  bool Eq = A.Length == B.Length;
+  for (void *NA = A.First, *NB = B.First; Eq && NA != nullptr && NB != nullptr;
+       NA = yNext(NA), NB = yNext(NB))
+    Eq = xEqValue(E, yData(Sort, NA), yData(Sort, NB));
+  yReleaseTemporaries(Sort, A, B, yReleaseString);
+  return Eq ? SDL_True : SDL_False;
+}
+
+xListValue xStringMkString(xSortIdNode Sort, const void *Element) {
+  void *N = xStringGetAvail(Sort);
+  xAssValue(yElemSort(Sort), yData(Sort, N), Element, 0);
+  return xListValue{N, N, 1, 0};
+}
+
+SDL_Integer xStringLength(xSortIdNode Sort, xListValue S) {
+  SDL_Integer L = S.Length;
+  if (yTemporary(S) && S.First != nullptr)
+    yReleaseString(Sort, &S);
+  return L;
+}
+
+void xStringFirst(xSortIdNode Sort, xListValue S, void *Result) {
+  if (S.Length <= 0 || S.First == nullptr) {
+    xSDLOpError("First in String sort", "Length is zero");
+    xDefValue(yElemSort(Sort), Result);
+    return;
+  }
+  yHandOut(Sort, S, S.First, Result);
+}
+
+void xStringLast(xSortIdNode Sort, xListValue S, void *Result) {
+  if (S.Length <= 0 || S.Last == nullptr) {
+    xSDLOpError("Last in String sort", "Length is zero");
+    xDefValue(yElemSort(Sort), Result);
+    return;
+  }
+  yHandOut(Sort, S, S.Last, Result);
+}
+
+void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result) {
+  int32_t I = yCheckIndex("Extract in string sort", S.Length, Index);
+  void *N = I == 0 ? nullptr : yNodeAt(S.First, I);
+  if (N == nullptr) {
+    xDefValue(yElemSort(Sort), Result);
+    return;
+  }
+  yHandOut(Sort, S, N, Result);
+}
+
+void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index) {
+  int32_t I = yCheckIndex("Modify of component of string sort", S->Length, Index);
+  void *N = I == 0 ? nullptr : yNodeAt(S->First, I);
+  if (N != nullptr)
+    return yData(Sort, N);
+  // An element that belongs to no string: what is written there changes
+  // nothing, and it is reset at every use.
+  xSortFamily &F = yFam(Sort);
+  xSortIdNode E = yElemSort(Sort);
+  if (F.Scratch == nullptr) {
+    F.Scratch = xAlloc(ySize(E));
+  } else {
+    xFreeValue(E, F.Scratch);
+    std::memset(F.Scratch, 0, ySize(E));
+  }
+  xDefValue(E, F.Scratch);
+  return F.Scratch;
+}
+
+void xStringAppend(xSortIdNode Sort, xListValue *Target, xListValue S) {
+  Target->Length += S.Length;
+  if (S.First == nullptr)
+    return;
+  if (yHeld(S)) {
+    yCopyChain(Sort, S.First, -1, Target);
+    return;
+  }
+  if (Target->First == nullptr)
+    Target->First = S.First;
+  else
+    ySetNext(Target->Last, S.First);
+  Target->Last = S.Last;
+}
+
+xListValue xStringConcat(xSortIdNode Sort, xListValue A, xListValue B) {
+  xListValue R{nullptr, nullptr, 0, 0};
+  if (A.Length == 0 && B.Length == 0)
+    return R;
+  if (A.Length == 0) {
+    if (yTemporary(B))
+      return B;
+    xStringAppend(Sort, &R, B);
+    return R;
+  }
+  if (B.Length == 0) {
+    if (yTemporary(A))
+      return A;
+    xStringAppend(Sort, &R, A);
+    return R;
+  }
+  xStringAppend(Sort, &R, A);
+  xStringAppend(Sort, &R, B);
+  return R;
+}
+
+xListValue xStringSubString(xSortIdNode Sort, xListValue S, SDL_Integer Start, SDL_Integer Length) {
+  xListValue R{nullptr, nullptr, 0, 0};
+  const char *Op = "SubString in string sort";
+  if (S.Length <= 0)
+    xSDLOpError(Op, "Length is zero");
+  else if (Start <= 0)
+    xSDLOpError(Op, "Start is less than or equal to zero");
+  else if (Length <= 0)
+    xSDLOpError(Op, "SubLength is less than or equal to zero");
+  else if (static_cast<int64_t>(Start) + Length - 1 > S.Length)
+    xSDLOpError(Op, "Start+Substring-1 length is greater than string length");
+  else {
+    yCopyChain(Sort, yNodeAt(S.First, Start), Length, &R);
+    R.Length = Length;
+  }
+  if (yTemporary(S) && S.First != nullptr)
+    yReleaseString(Sort, &S);
+  return R;
+}
+
+char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer) {
+  const bool Asn1 = yAsn1();
+  xSortIdNode E = yElemSort(Sort);
+  Buffer[0] = '\0';
+  xSafeStrcat(Buffer, Asn1 ? "{ " : "(. ");
+  for (void *N = S->First; N != nullptr; N = yNext(N)) {
+    xSafeStrcat(Buffer, xWriteSort(yData(Sort, N), E));
+    if (yFull(Buffer))
+      return Buffer;
+    if (yNext(N) != nullptr)
+      xSafeStrcat(Buffer, ", ");
+  }
+  xSafeStrcat(Buffer, Asn1 ? " }" : " .)");
+  return Buffer;
+}
+
+int xStringRead(xSortIdNode Sort, xListValue *Target) {
+  if (!yListReadStart(Target, xxLParDot, xxLCurlyBracket,
+                      "String value should start with (. or {\n"))
+    return 0;
+  xSortIdNode E = yElemSort(Sort);
+  const std::string Prompt = yPrompt(" (%s) : ", E);
+  char Token[xTokenBufferSize];
+  for (;;) {
+    // The element is read straight into a fresh node, which joins the
+    // string as MkString and Append would put it there.
+    void *N = yPopAvail(Sort);
+    int R = xReadOneParameter(E, Prompt.c_str(), yData(Sort, N));
+    if (R == 0 || R == 2) {
+      xFreeValue(E, yData(Sort, N));
+      yPushChain(Sort, N, N);
+      if (R == 0)
+        return 0;
+      if (!yIsClosing(xScanToken(Token)))
+        return 0;
+      break;
+    }
+    yHoldValue(E, yData(Sort, N));
+    yLink(Target, N);
+    Target->Length += 1;
+    int T = xScanToken(Token);
+    if (yIsClosing(T))
+      break;
+    xUngetToken(T, Token);
+  }
+  Target->IsAssigned = 1;
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Bags.
+
+void *xBagGetAvail(xSortIdNode Sort) {
+  void *N = yPopAvail(Sort);
+  ySetCount(Sort, N, 1);
+  return N;
+}
+
+void xBagFree(xSortIdNode Sort, xListValue *Value) {
+  yReleaseChain(Sort, Value->First, yElemSort(Sort), yFam(Sort).DataOffset);
+  Value->First = nullptr;
+  Value->Last = nullptr;
+  Value->Length = 0;
+}
+
+xListValue xBagCopyList(xSortIdNode Sort, xListValue B) {
+  xListValue R{nullptr, nullptr, 0, 0};
+  for (void *N = B.First; N != nullptr; N = yNext(N))
+    yAppendItem(Sort, &R, yData(Sort, N), yCount(Sort, N));
+  R.Length = B.Length;
+  return R;
+}
+
+void xBagAss(xSortIdNode Sort, xListValue *Target, xListValue Source, int Mode) {
+  if (Target->First == Source.First) {
+    Target->IsAssigned = 1;
+    return;
+  }
+  if (Mode == 0 && Target->First != nullptr)
+    xBagFree(Sort, Target);
+  yAssignList(Sort, Target, Source, Mode, xBagCopyList);
+}
+
+void *xBagInInner(xSortIdNode Sort, const void *Item, xListValue B) {
+  return yFindItem(Sort, B, Item);
+}
+
+SDL_Boolean xBagIn(xSortIdNode Sort, const void *Item, xListValue B) {
+  bool In = yFindItem(Sort, B, Item) != nullptr;
+  if (yTemporary(B) && B.First != nullptr)
+    xBagFree(Sort, &B);
+  return In ? SDL_True : SDL_False;
+}
+
+xListValue xBagMakebag(xSortIdNode Sort, const void *Item) {
+  xListValue R{nullptr, nullptr, 0, 0};
+  yAppendItem(Sort, &R, Item, 1);
+  R.Length = 1;
+  return R;
+}
+
+xListValue xBagIncl(xSortIdNode Sort, const void *Item, xListValue B) {
+  xListValue R = yWorkingCopy(Sort, B);
+  void *N = yFindItem(Sort, R, Item);
+  if (N != nullptr)
+    ySetCount(Sort, N, yCount(Sort, N) + 1);
+  else
+    yAppendItem(Sort, &R, Item, 1);
+  R.Length += 1;
+  R.IsAssigned = 0;
+  return R;
+}
+
+xListValue xBagDel(xSortIdNode Sort, const void *Item, xListValue B) {
+  xListValue R = yWorkingCopy(Sort, B);
+  void *Prev = nullptr;
+  void *N = yFindItem(Sort, R, Item, &Prev);
+  if (N != nullptr) {
+    ySetCount(Sort, N, yCount(Sort, N) - 1);
+    if (yCount(Sort, N) < 1) {
+      void *Next = yNext(N);
+      if (Prev == nullptr)
+        R.First = Next;
+      else
+        ySetNext(Prev, Next);
+      if (R.Last == N)
+        R.Last = Prev;
+      ySetNext(N, nullptr);
+      yReleaseChain(Sort, N, yElemSort(Sort), yFam(Sort).DataOffset);
+    }
+    R.Length -= 1;
+  }
+  R.IsAssigned = 0;
+  return R;
+}
+
+xListValue xBagAnd(xSortIdNode Sort, xListValue A, xListValue B) {
+  xListValue R{nullptr, nullptr, 0, 0};
+  for (void *N = A.First; N != nullptr; N = yNext(N)) {
+    void *M = yFindItem(Sort, B, yData(Sort, N));
+    if (M == nullptr)
+      continue;
+    int32_t C = yCount(Sort, N) < yCount(Sort, M) ? yCount(Sort, N) : yCount(Sort, M);
+    yAppendItem(Sort, &R, yData(Sort, N), C);
+    R.Length += C;
+  }
+  yReleaseTemporaries(Sort, A, B, yReleaseBag);
+  return R;
+}
+
+xListValue xBagOr(xSortIdNode Sort, xListValue A, xListValue B) {
+  xListValue R = yWorkingCopy(Sort, B);
+  for (void *N = A.First; N != nullptr; N = yNext(N)) {
+    const int32_t C = yCount(Sort, N);
+    void *M = yFindItem(Sort, R, yData(Sort, N));
+    if (M != nullptr)
+      ySetCount(Sort, M, yCount(Sort, M) + C);
+    else
+      yAppendItem(Sort, &R, yData(Sort, N), C);
+    R.Length += C;
+  }
+  // A temporary A is released, unless it is the very chain the result took.
+  if (yTemporary(A) && A.First != nullptr && A.First != R.First)
+    xBagFree(Sort, &A);
+  R.IsAssigned = 0;
+  return R;
+}
+
+SDL_Boolean xBagEq(xSortIdNode Sort, xListValue A, xListValue B) {
+  bool Eq = A.Length == B.Length;
+  for (void *N = A.First; Eq && N != nullptr; N = yNext(N)) {
+    void *M = yFindItem(Sort, B, yData(Sort, N));
+    Eq = M != nullptr && yCount(Sort, M) == yCount(Sort, N);
+  }
+  yReleaseTemporaries(Sort, A, B, yReleaseBag);
+  return Eq ? SDL_True : SDL_False;
+}
+
+namespace {
+SDL_Boolean yBagContained(xSortIdNode Sort, xListValue A, xListValue B, bool Strict) {
+  bool In = Strict ? A.Length < B.Length : A.Length <= B.Length;
+  for (void *N = A.First; In && N != nullptr; N = yNext(N)) {
+    void *M = yFindItem(Sort, B, yData(Sort, N));
+    In = M != nullptr && yCount(Sort, M) >= yCount(Sort, N);
+  }
+  yReleaseTemporaries(Sort, A, B, yReleaseBag);
+  return In ? SDL_True : SDL_False;
+}
+} // namespace
+
+SDL_Boolean xBagLE(xSortIdNode Sort, xListValue A, xListValue B) {
+  return yBagContained(Sort, A, B, false);
+}
+SDL_Boolean xBagLT(xSortIdNode Sort, xListValue A, xListValue B) {
+  return yBagContained(Sort, A, B, true);
+}
+
+void xBagTake(xSortIdNode Sort, xListValue B, void *Result) {
+  if (B.First == nullptr) {
+    xSDLOpError("Take in Bag sort", "Empty bag");
+    xDefValue(yElemSort(Sort), Result);
+    return;
+  }
+  std::memcpy(Result, yData(Sort, B.First), ySize(yElemSort(Sort)));
+}
+
+void xBagTake2(xSortIdNode Sort, xListValue B, SDL_Integer Index, void *Result) {
+  if (Index >= 1 && Index <= B.Length) {
+    for (void *N = B.First; N != nullptr; N = yNext(N)) {
+      if (Index <= yCount(Sort, N)) {
+        std::memcpy(Result, yData(Sort, N), ySize(yElemSort(Sort)));
+        return;
+      }
+      Index -= yCount(Sort, N);
+    }
+  }
+  xSDLOpError("Take in Bag sort", "Index out of range");
+  xDefValue(yElemSort(Sort), Result);
+}
+
+char *xBagWrite(xSortIdNode Sort, const xListValue *B, char *Buffer) {
+  const bool Asn1 = yAsn1();
+  xSortIdNode I = yElemSort(Sort);
+  Buffer[0] = '\0';
+  xSafeStrcat(Buffer, "{ ");
+  for (void *N = B->First; N != nullptr; N = yNext(N)) {
+    const int32_t Count = yCount(Sort, N);
+    if (Asn1) {
+      for (int32_t K = 0; K < Count; ++K) {
+        if (K > 0)
+          xSafeStrcat(Buffer, ", ");
+        xSafeStrcat(Buffer, xWriteSort(yData(Sort, N), I));
+        if (yFull(Buffer))
+          return Buffer;
+      }
+    } else {
+      xSafeStrcat(Buffer, xWriteSort(yData(Sort, N), I));
+      if (Count > 1) {
+        char Times[16];
+        std::snprintf(Times, sizeof Times, ":%d", static_cast<int>(Count));
+        xSafeStrcat(Buffer, Times);
+      }
+      if (yFull(Buffer))
+        return Buffer;
+    }
+    if (yNext(N) != nullptr)
+      xSafeStrcat(Buffer, ", ");
+  }
+  xSafeStrcat(Buffer, " }");
+  return Buffer;
+}
+
+int xBagRead(xSortIdNode Sort, xListValue *Target) {
+  if (!yListReadStart(Target, xxLCurlyBracket, xxLCurlyBracket, "Bag value should start with {\n"))
+    return 0;
+  xSortIdNode I = yElemSort(Sort);
+  const std::string Prompt = yPrompt(" (%s) : ", I);
+  char Token[xTokenBufferSize];
+  yScratch Item(ySize(I));
+  for (;;) {
+    void *V = Item.Get();
+    std::memset(V, 0, ySize(I));
+    int R = xReadOneParameter(I, Prompt.c_str(), V);
+    if (R == 0 || R == 2) {
+      xFreeValue(I, V);
+      if (R == 0)
+        return 0;
+      if (xScanToken(Token) != xxRCurlyBracket)
+        return 0;
+      break;
+    }
+    int32_t Count = 1;
+    int T = xScanToken(Token);
+    if (T == xxColon) {
+      int C = 0;
+      T = xScanToken(Token);
+      if (T != xxId || std::sscanf(Token, "%d", &C) != 1 || C < 1) {
+        xFreeValue(I, V);
+        xPrintString("Illegal syntax for number of items");
+        return 0;
+      }
+      Count = C;
+      T = xScanToken(Token);
+    }
+    yHoldValue(I, V);
+    void *N = yFindItem(Sort, *Target, V);
+    if (N != nullptr) {
+      ySetCount(Sort, N, yCount(Sort, N) + Count);
+      xFreeValue(I, V);
+    } else {
+      // The item read moves into the new node.
+      N = xBagGetAvail(Sort);
+      std::memcpy(yData(Sort, N), V, ySize(I));
+      ySetCount(Sort, N, Count);
+      yLink(Target, N);
+    }
+    Target->Length += Count;
+    if (T == xxRCurlyBracket)
+      break;
+    xUngetToken(T, Token);
+  }
+  Target->IsAssigned = 1;
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// General arrays.
+
+void xGArrayDef(xSortIdNode Sort, void *Value) {
+  ySetHeadAt(Value, xGArrayHead{nullptr, nullptr, 1});
+  xDefValue(Sort->CompOrFatherSort, yOthers(Sort, Value));
+}
+
+void xGArrayMake(xSortIdNode Sort, void *Value, const void *Others) {
+  ySetHeadAt(Value, xGArrayHead{nullptr, nullptr, 0});
+  xSortIdNode C = Sort->CompOrFatherSort;
+  if (xOwnsStorage(C))
+    xAssValue(C, yOthers(Sort, Value), Others, 1);
+  else
+    std::memcpy(yOthers(Sort, Value), Others, ySize(C));
+}
+
+void *xGArrayGetAvail(xSortIdNode Sort) { return yPopAvail(Sort); }
+
+void xGArrayFree(xSortIdNode Sort, void *Value) {
+  xGArrayHead H = yHeadAt(Value);
+  yReleaseEntries(Sort, H.First);
+  H.First = nullptr;
+  H.Last = nullptr;
+  ySetHeadAt(Value, H);
+  xFreeValue(Sort->CompOrFatherSort, yOthers(Sort, Value));
+}
+
+void xGArrayAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
+  xSortIdNode C = Sort->CompOrFatherSort;
+  xGArrayHead T = yHeadAt(Target);
+  const xGArrayHead S = yHeadAt(Source);
+  const bool Copy = S.IsAssigned != 0 || Mode == 2;
+  if (S.First == nullptr || T.First != S.First) {
+    if (Mode == 0 && T.First != nullptr)
+      yReleaseEntries(Sort, T.First);
+    T.First = nullptr;
+    T.Last = nullptr;
+    if (S.First != nullptr && Copy) {
+      xListValue Into{};
+      for (void *E = S.First; E != nullptr; E = yNext(E)) {
+        void *N = yNewEntry(Sort, yIndexOf(Sort, E), yData(Sort, E));
+        yLink(&Into, N);
+      }
+      T.First = Into.First;
+      T.Last = Into.Last;
+    } else {
+      T.First = S.First;
+      T.Last = S.Last;
+    }
+  }
+  void *TO = yOthers(Sort, Target);
+  const void *SO = yAt(Source, yFam(Sort).OthersOffset);
+  if (!xOwnsStorage(C)) {
+    std::memmove(TO, SO, ySize(C));
+  } else if (std::memcmp(TO, SO, ySize(C)) != 0) {
+    if (Mode == 0)
+      xFreeValue(C, TO);
+    std::memset(TO, 0, ySize(C));
+    if (Copy)
+      yCopyComponent(C, TO, SO);
+    else
+      std::memcpy(TO, SO, ySize(C));
+  }
+  T.IsAssigned = 1;
+  // No entry keeps a component equal to the others value.
+  void *Prev = nullptr;
+  for (void *E = T.First; E != nullptr;) {
+    void *Next = yNext(E);
+    if (xEqValue(C, yData(Sort, E), TO)) {
+      if (Prev == nullptr)
+        T.First = Next;
+      else
+        ySetNext(Prev, Next);
+      ySetNext(E, nullptr);
+      yReleaseEntries(Sort, E);
+    } else {
+      Prev = E;
+    }
+    E = Next;
+  }
+  T.Last = Prev;
+  ySetHeadAt(Target, T);
+}
+
+SDL_Boolean xGArrayEq(xSortIdNode Sort, void *A, void *B) {
+  xSortIdNode C = Sort->CompOrFatherSort;
+  size_t Size = ySize(C);
+  bool Eq = xEqValue(C, yOthers(Sort, A), yOthers(Sort, B));
+  yScratch Other(Size);
+  for (int Pass = 0; Pass < 2 && Eq; ++Pass) {
+    void *X = Pass == 0 ? A : B;
+    void *Y = Pass == 0 ? B : A;
+    for (void *E = yHeadAt(X).First; Eq && E != nullptr; E = yNext(E)) {
+      xGArrayExtrInner(Sort, Y, yIndexOf(Sort, E), Other.Get());
+      Eq = xEqValue(C, yData(Sort, E), Other.Get());
+    }
+  }
+  const xGArrayHead HA = yHeadAt(A);
+  const xGArrayHead HB = yHeadAt(B);
+  if (HA.IsAssigned == 0 && yArrayHoldsStorage(Sort, A))
+    xGArrayFree(Sort, A);
+  if (HB.IsAssigned == 0 && yArrayHoldsStorage(Sort, B) &&
+      (HB.First == nullptr || HB.First != HA.First))
+    xGArrayFree(Sort, B);
+  return Eq ? SDL_True : SDL_False;
+}
+
+void xGArrayExtrInner(xSortIdNode Sort, const void *Array, const void *Index, void *Result) {
+  void *E = yFindEntry(Sort, Array, Index);
+  const void *From = E != nullptr ? yData(Sort, E) : yAt(Array, yFam(Sort).OthersOffset);
+  std::memcpy(Result, From, ySize(Sort->CompOrFatherSort));
+}
+
+void xGArrayExtr(xSortIdNode Sort, void *Array, const void *Index, void *Result) {
+  if (yHeadAt(Array).IsAssigned != 0 || !yArrayHoldsStorage(Sort, Array)) {
+    xGArrayExtrInner(Sort, Array, Index, Result);
+    return;
+  }
+  // A temporary: the component is detached before the array is released.
+  void *E = yFindEntry(Sort, Array, Index);
+  void *From = E != nullptr ? yData(Sort, E) : yOthers(Sort, Array);
+  size_t Size = ySize(Sort->CompOrFatherSort);
+  std::memcpy(Result, From, Size);
+  std::memset(From, 0, Size);
+  xGArrayFree(Sort, Array);
+}
+
+void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index) {
+  void *E = yFindEntry(Sort, Array, Index);
+  if (E != nullptr)
+    return yData(Sort, E);
+  E = yNewEntry(Sort, Index, yOthers(Sort, Array));
+  xGArrayHead H = yHeadAt(Array);
+  xListValue L{H.First, H.Last, 0, 0};
+  yLink(&L, E);
+  H.First = L.First;
+  H.Last = L.Last;
+  ySetHeadAt(Array, H);
+  return yData(Sort, E);
+}
+
+char *xGArrayWrite(xSortIdNode Sort, const void *Array, char *Buffer) {
+  xSortIdNode C = Sort->CompOrFatherSort;
+  Buffer[0] = '\0';
+  xSafeStrcat(Buffer, "(: (others:");
+  xSafeStrcat(Buffer, xWriteSort(const_cast<char *>(yAt(Array, yFam(Sort).OthersOffset)), C));
+  xSafeStrcat(Buffer, ")");
+  for (void *E = yHeadAt(Array).First; E != nullptr; E = yNext(E)) {
+    if (yFull(Buffer))
+      return Buffer;
+    xSafeStrcat(Buffer, ", (");
+    xSafeStrcat(Buffer, xWriteSort(yIndexOf(Sort, E), Sort->IndexSort));
+    xSafeStrcat(Buffer, ":");
+    xSafeStrcat(Buffer, xWriteSort(yData(Sort, E), C));
+    xSafeStrcat(Buffer, ")");
+  }
+  if (yFull(Buffer))
+    return Buffer;
+  xSafeStrcat(Buffer, " :)");
+  return Buffer;
+}
+
+int xGArrayRead(xSortIdNode Sort, void *Target) {
+  xSortIdNode C = Sort->CompOrFatherSort;
+  xSortIdNode IS = Sort->IndexSort;
+  xGArrayDef(Sort, Target);
+  if (!yOpening(xxLParColon, xxLParColon)) {
+    xPrintString("Array value should start with (:\n");
+    return 0;
+  }
+  char Token[xTokenBufferSize];
+  // The others group.
+  yOptionalToken(xxLPar);
+  int T = xPromptQuestionMark(" others", nullptr, Token);
+  if (T != xxId || xfEqualIdString(Token, "others") != 2) {
+    xPrintString("others expected\n");
+    return 0;
+  }
+  yOptionalToken(xxColon);
+  yScratch Comp(ySize(C));
+  yScratch Index(ySize(IS));
+  {
+    const std::string Prompt = yPrompt(" Others component (%s) : ", C);
+    int R = xReadOneParameter(C, Prompt.c_str(), Comp.Get());
+    if (R != 1 && R != 3) {
+      xFreeValue(C, Comp.Get());
+      return 0;
+    }
+    yHoldValue(C, Comp.Get());
+    // The others value replaces the whole array, as a Make of it would.
+    ySetHeadAt(Target, xGArrayHead{nullptr, nullptr, 0});
+    std::memcpy(yOthers(Sort, Target), Comp.Get(), ySize(C));
+  }
+  yOptionalToken(xxRPar);
+  const std::string IndexPrompt = yPrompt(" Index (%s) : ", IS);
+  const std::string CompPrompt = yPrompt(" Component (%s) : ", C);
+  for (;;) {
+    T = xScanToken(Token);
+    if (T == xxRParColon)
+      break;
+    if (T != xxComma)
+      xUngetToken(T, Token);
+    yOptionalToken(xxLPar);
+    std::memset(Index.Get(), 0, ySize(IS));
+    if (xReadOneParameter(IS, IndexPrompt.c_str(), Index.Get()) != 1) {
+      xFreeValue(IS, Index.Get());
+      xPrintString("Illegal index value\n");
+      return 0;
+    }
+    yHoldValue(IS, Index.Get());
+    yOptionalToken(xxColon);
+    std::memset(Comp.Get(), 0, ySize(C));
+    if (xReadOneParameter(C, CompPrompt.c_str(), Comp.Get()) != 1) {
+      xFreeValue(IS, Index.Get());
+      xFreeValue(C, Comp.Get());
+      xPrintString("Illegal component value\n");
+      return 0;
+    }
+    yHoldValue(C, Comp.Get());
+    void *At = xGArrayAddr(Sort, Target, Index.Get());
+    xFreeValue(IS, Index.Get());
+    xFreeValue(C, At);
+    std::memcpy(At, Comp.Get(), ySize(C));
+    yOptionalToken(xxRPar);
+  }
+  ySetWord(yAt(Target, offsetof(xGArrayHead, IsAssigned)), 1);
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Registration.
+
+void xInsertSortTree(xSortIdNode Sort) {
+  xInsertIdNode(&Sort->Id);
+  const xSortFamily *F = Sort->Family;
+  if (F == nullptr)
+    return;
+  for (int32_t I = 0; I < F->LiteralCount; ++I)
+    xInsertIdNode(&F->Literals[I].Id);
+  if (F->Operators != nullptr) {
+    for (int I = 0; I < 5; ++I) {
+      xInsertIdNode(&F->Operators[I].Id);
+      xInsertIdNode(&F->OperatorParameters[2 * I].Id);
+      xInsertIdNode(&F->OperatorParameters[2 * I + 1].Id);
+    }
+  }
+  for (int32_t I = 0; I < F->ComponentCount; ++I)
+    xInsertIdNode(&F->Components[I].Id);
+}
+
+void xInsertSortTrees(const xSortIdNode *Sorts, size_t Count) {
+  for (size_t I = 0; I < Count; ++I)
+    xInsertSortTree(Sorts[I]);
+}

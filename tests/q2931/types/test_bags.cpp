@@ -1,0 +1,170 @@
+// The bag family (SET OF) on CRSet and ERSet: counted items, inclusion and
+// deletion, intersection and union, containment, Take and Take2.
+#include "tests/q2931/q2931_fixture.h"
+
+namespace {
+
+using CRSet = z_IntQ2931ss_7_crset;
+using CR = z_AppQ2931ss_01_callreference;
+
+CR Ref(int Value) { return yMake_z_AppQ2931ss_01_callreference(SDL_True, Value); }
+
+// A temporary bag with the items in order (repeats included).
+CRSet Temp(const std::vector<int> &Values) {
+  CRSet B = yEmpty_z_IntQ2931ss_7_crset();
+  for (int V : Values)
+    B = yIncl_z_IntQ2931ss_7_crset(Ref(V), B);
+  return B;
+}
+CRSet Held(const std::vector<int> &Values) {
+  CRSet B;
+  yDef_z_IntQ2931ss_7_crset(&B);
+  yAss_z_IntQ2931ss_7_crset(&B, Temp(Values), 0);
+  return B;
+}
+
+// (value, count) per node, in node order.
+std::vector<std::pair<int, int>> Nodes(const CRSet &B) {
+  std::vector<std::pair<int, int>> R;
+  for (auto *N = B.First; N != nullptr; N = N->Suc)
+    R.push_back({N->Data.cRValue, N->NoOfItems});
+  return R;
+}
+using NodeList = std::vector<std::pair<int, int>>;
+
+using BagTest = SortTest;
+
+TEST_F(BagTest, IncludingTwiceCountsOneNode) {
+  CRSet B = Held({5, 5});
+  EXPECT_EQ(Nodes(B), (NodeList{{5, 2}}));
+  EXPECT_EQ(yLength_z_IntQ2931ss_7_crset(B), 2);
+  CRSet One;
+  yDef_z_IntQ2931ss_7_crset(&One);
+  yAss_z_IntQ2931ss_7_crset(&One, yDel_z_IntQ2931ss_7_crset(Ref(5), B), 0);
+  EXPECT_EQ(Nodes(One), (NodeList{{5, 1}}));
+  EXPECT_TRUE(yIn_z_IntQ2931ss_7_crset(Ref(5), One));
+  EXPECT_EQ(Nodes(B), (NodeList{{5, 2}})); // a held operand is worked on as a copy
+  yAss_z_IntQ2931ss_7_crset(&One, yDel_z_IntQ2931ss_7_crset(Ref(5), One), 0);
+  EXPECT_EQ(One.Length, 0);
+  EXPECT_EQ(One.First, nullptr);
+  EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(5), One));
+  // Deleting an absent item leaves the bag as it was (a copy of a held one).
+  CRSet Same = yDel_z_IntQ2931ss_7_crset(Ref(9), B);
+  EXPECT_NE(Same.First, B.First);
+  EXPECT_EQ(Nodes(Same), Nodes(B));
+  EXPECT_EQ(Same.IsAssigned, 0);
+  // A flag makes a different reference.
+  EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(yMake_z_AppQ2931ss_01_callreference(SDL_False, 5), B));
+  EXPECT_NE(yInInner_z_IntQ2931ss_7_crset(Ref(5), B), nullptr);
+  yFree_z_IntQ2931ss_7_crset(&Same);
+  yFree_z_IntQ2931ss_7_crset(&B);
+  yFree_z_IntQ2931ss_7_crset(&One);
+}
+
+TEST_F(BagTest, IntersectionAndUnion) {
+  // {a twice, b} and {a, c three times} is {a}.
+  CRSet And = yAnd_z_IntQ2931ss_7_crset(Temp({1, 1, 2}), Temp({1, 3, 3, 3}));
+  EXPECT_EQ(Nodes(And), (NodeList{{1, 1}}));
+  EXPECT_EQ(And.Length, 1);
+  // {a} or {a, b} is {a twice, b} with length 3.
+  CRSet Or = yOr_z_IntQ2931ss_7_crset(Temp({1}), Temp({1, 2}));
+  EXPECT_EQ(Nodes(Or), (NodeList{{1, 2}, {2, 1}}));
+  EXPECT_EQ(Or.Length, 3);
+  // With a held second operand the union works on a copy of it.
+  CRSet H = Held({7});
+  CRSet Or2 = yOr_z_IntQ2931ss_7_crset(Temp({8, 7}), H);
+  EXPECT_EQ(Nodes(Or2), (NodeList{{7, 2}, {8, 1}}));
+  EXPECT_EQ(Nodes(H), (NodeList{{7, 1}}));
+  for (CRSet *B : {&And, &Or, &Or2, &H})
+    yFree_z_IntQ2931ss_7_crset(B);
+}
+
+TEST_F(BagTest, Containment) {
+  CRSet A = Held({1, 2, 2}), B = Held({2, 1, 2});
+  EXPECT_TRUE(yEq_z_IntQ2931ss_7_crset(A, B));
+  EXPECT_TRUE(yLE_z_IntQ2931ss_7_crset(A, B));
+  EXPECT_FALSE(yLT_z_IntQ2931ss_7_crset(A, B));
+  EXPECT_TRUE(yGE_z_IntQ2931ss_7_crset(A, B));
+  EXPECT_FALSE(yGT_z_IntQ2931ss_7_crset(A, B));
+  CRSet Twice = Held({1, 1}), Three = Held({1, 2, 3});
+  EXPECT_FALSE(yLE_z_IntQ2931ss_7_crset(Twice, Three)); // shorter, but a occurs once only
+  CRSet One = Held({1});
+  EXPECT_TRUE(yLT_z_IntQ2931ss_7_crset(One, Three));
+  EXPECT_TRUE(yGT_z_IntQ2931ss_7_crset(Three, One));
+  EXPECT_FALSE(yEq_z_IntQ2931ss_7_crset(One, Three));
+  // Temporary operands are released.
+  CRSet T = Temp({4});
+  auto *Node = T.First;
+  EXPECT_TRUE(yLE_z_IntQ2931ss_7_crset(T, Temp({4, 5})));
+  bool Released = false;
+  for (auto *N = yAvail_z_IntQ2931ss_7_crset; N != nullptr; N = N->Suc)
+    Released |= N == Node;
+  EXPECT_TRUE(Released);
+  for (CRSet *X : {&A, &B, &Twice, &Three, &One})
+    yFree_z_IntQ2931ss_7_crset(X);
+}
+
+TEST_F(BagTest, TakeAndTakeByIndex) {
+  CRSet B = Held({1, 1, 2});
+  EXPECT_EQ(yTake_z_IntQ2931ss_7_crset(B).cRValue, 1);
+  struct Case {
+    SDL_Integer Index;
+    int Value;
+    bool Error;
+  } Cases[] = {{1, 1, false}, {2, 1, false}, {3, 2, false}, {0, 0, true}, {4, 0, true}};
+  for (const Case &C : Cases) {
+    Output Out;
+    CR R = yTake2_z_IntQ2931ss_7_crset(B, C.Index);
+    std::string Printed = Out.Take();
+    xSysD.ErrorPending = 0;
+    EXPECT_EQ(R.cRValue, C.Value) << C.Index;
+    EXPECT_TRUE(Reports(Printed, "Take in Bag sort", C.Error ? "Index out of range" : nullptr))
+        << Printed;
+  }
+  Output Out;
+  z_AppQ2931ss_1F_endpointreference E = yTake_z_IntQ2931ss_8_erset(yEmpty_z_IntQ2931ss_8_erset());
+  EXPECT_TRUE(Reports(Out.Take(), "Take in Bag sort", "Empty bag"));
+  EXPECT_EQ(E.eRFlag, 0);
+  EXPECT_EQ(E.eRValue, 0);
+  yFree_z_IntQ2931ss_7_crset(&B);
+}
+
+TEST_F(BagTest, AssignmentCopyListAndRelease) {
+  CRSet T = Temp({3, 4});
+  CRSet V;
+  yDef_z_IntQ2931ss_7_crset(&V);
+  yAss_z_IntQ2931ss_7_crset(&V, T, 0);
+  EXPECT_EQ(V.First, T.First); // taken over
+  EXPECT_EQ(V.IsAssigned, 1);
+  CRSet W;
+  yDef_z_IntQ2931ss_7_crset(&W);
+  yAss_z_IntQ2931ss_7_crset(&W, V, 0);
+  EXPECT_NE(W.First, V.First); // copied
+  EXPECT_TRUE(yEq_z_IntQ2931ss_7_crset(V, W));
+  CRSet C = yCopyList_z_IntQ2931ss_7_crset(V);
+  EXPECT_EQ(C.IsAssigned, 0);
+  EXPECT_EQ(Nodes(C), Nodes(V));
+  // A bag assigned to itself keeps its nodes and becomes held.
+  CRSet Self = C;
+  yAss_z_IntQ2931ss_7_crset(&C, Self, 0);
+  EXPECT_EQ(C.First, Self.First);
+  EXPECT_EQ(C.IsAssigned, 1);
+  yFree_z_IntQ2931ss_7_crset(&C);
+  // A released bag no longer points into the nodes, so a second release
+  // is harmless.
+  yFree_z_IntQ2931ss_7_crset(&V);
+  EXPECT_EQ(V.First, nullptr);
+  yFree_z_IntQ2931ss_7_crset(&V);
+  yAss_z_IntQ2931ss_7_crset(&V, Temp({6}), 0);
+  EXPECT_EQ(Nodes(V), (NodeList{{6, 1}}));
+  auto *N = yGetAvail_z_IntQ2931ss_7_crset();
+  EXPECT_EQ(N->NoOfItems, 1);
+  CRSet Bag = yMakebag_z_IntQ2931ss_7_crset(Ref(2));
+  EXPECT_EQ(Nodes(Bag), (NodeList{{2, 1}}));
+  EXPECT_EQ(Bag.Length, 1);
+  CRSet Extra{N, N, 1, 0};
+  for (CRSet *X : {&V, &W, &Bag, &Extra})
+    yFree_z_IntQ2931ss_7_crset(X);
+}
+
+} // namespace

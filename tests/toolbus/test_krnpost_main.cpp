@@ -1,0 +1,16 @@
+// The in-process tests of the kernel's broker link share one started system
+// Relay: the kernel starts once, stand alone, before the tests; each test
+// then connects to a broker of its own.
+#include <gtest/gtest.h>
+
+#include "tests/toolbus/krnpost_fixture.h"
+
+int main(int argc, char **argv) {
+  testing::InitGoogleTest(&argc, argv);
+  char Name[] = "krnpost_tests";
+  char NoBroker[] = "-noqrv";
+  char *Args[] = {Name, NoBroker, nullptr};
+  xMainInit(2, Args);
+  RunReady();
+  return RUN_ALL_TESTS();
+}

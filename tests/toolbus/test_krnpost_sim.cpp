@@ -1,0 +1,176 @@
+// The simulator programs and the broker, end to end: how the program
+// arguments choose the connection, monitor output routed to the
+// user-interface tool, stop requests, and the ends of a program that the
+// broker started. The user-interface tool is a raw client in the test.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "tests/toolbus/testkit.h"
+
+using testkit::Frame;
+using testkit::withZero;
+
+namespace {
+
+// A raw client of the broker, registered as the tool type.
+testkit::RawClient Connected(testkit::BrokerProcess &Broker, int ToolType) {
+  testkit::RawClient C;
+  EXPECT_TRUE(C.connectUnix(Broker.socketPath()));
+  EXPECT_NE(C.hello(ToolType), 0);
+  return C;
+}
+
+// The broker pid of the first simulator (26000) once one has registered;
+// each question is a round trip through the broker.
+int32_t SimulatorPid(testkit::RawClient &Asker) {
+  for (int I = 0; I < 1000; ++I) {
+    Asker.sendText(1104, 0, "26000");
+    std::optional<Frame> F = Asker.receive();
+    while (F && F->kind != 1204) F = Asker.receive();
+    int Status = 0, Count = 0, Pid = 0;
+    if (F && sscanf(F->text().c_str(), "%d %d %d", &Status, &Count, &Pid) == 3) return Pid;
+  }
+  return 0;
+}
+
+class SimulatorTest : public ::testing::Test {
+protected:
+  void SetUp() override { testkit::clearBrokerEnvironment(); }
+  void TearDown() override { testkit::clearBrokerEnvironment(); }
+  std::vector<std::string> Env() const { return {"qrvtmp=" + Dir.path()}; }
+  testkit::TempDir Dir;
+};
+
+TEST_F(SimulatorTest, ProgramArgumentsChooseTheConnection) {
+  struct Case {
+    const char *Name;
+    std::vector<std::string> Args;
+    bool WithBroker;
+    const char *FirstLine;
+    int Status;
+  } Cases[] = {
+      {"no arguments, no broker", {}, false, "No connection to QRV. Running stand alone.", 0},
+      {"no arguments, a broker", {}, true, "Connected to QRV.", 0},
+      {"-noqrv", {"-noqrv"}, true, "Running stand alone.", 0},
+      {"-post without a broker", {"-post"}, false, "No connection to QRV. Aborting ...", 1},
+      {"-post with a pid that is no number", {"-post", "x"}, true,
+       "Incorrect parameters when started using broker.", 1},
+      {"-post with a pid no client can have", {"-post", "-5"}, true,
+       "Incorrect parameters when started using broker.", 1},
+      {"another argument", {"-bogus"}, true, "Incorrect program parameters. Aborting ...", 1},
+  };
+  for (const Case &C : Cases) {
+    std::optional<testkit::BrokerProcess> Broker;
+    if (C.WithBroker) {
+      Broker.emplace(Dir.path());
+      ASSERT_TRUE(Broker->ready());
+    }
+    testkit::Process Sim(DEMO_SIM_PATH, C.Args, Env());
+    EXPECT_EQ(Sim.readLine().value_or("<nothing>"), C.FirstLine) << C.Name;
+    EXPECT_EQ(Sim.waitExit(), C.Status) << C.Name;
+  }
+}
+
+TEST_F(SimulatorTest, AFailedStartLeavesTheBroker) {
+  testkit::BrokerProcess Broker(Dir.path());
+  ASSERT_TRUE(Broker.ready());
+  testkit::RawClient Watcher = Connected(Broker, 9000);
+  testkit::Process Sim(DEMO_SIM_PATH, {"-post", "x"}, Env());
+  EXPECT_EQ(Sim.waitExit(), 1);
+  // The simulator said that it stops before it left.
+  std::optional<Frame> F = Watcher.receive();
+  ASSERT_TRUE(F);
+  EXPECT_EQ(F->kind, 3003);
+  EXPECT_EQ(F->length, 0);
+}
+
+// Answers every request of the simulator with "0" until a message of the
+// kind arrives from it; the frames received.
+std::vector<Frame> ServeUntil(testkit::RawClient &UI, int32_t Kind) {
+  std::vector<Frame> Got;
+  while (std::optional<Frame> F = UI.receive()) {
+    Got.push_back(*F);
+    if ((F->kind % 1000) / 100 == 1) UI.sendText(F->kind + 100, F->sender, "0");
+    if (F->kind == Kind) break;
+  }
+  return Got;
+}
+
+TEST_F(SimulatorTest, MonitorOutputGoesToTheUserInterfaceTool) {
+  testkit::BrokerProcess Broker(Dir.path());
+  ASSERT_TRUE(Broker.ready());
+  testkit::RawClient UI = Connected(Broker, 18000);
+  testkit::Process Sim(DEMO_SIM_PATH, {"-post", std::to_string(UI.pid())}, Env());
+  std::vector<Frame> Got = ServeUntil(UI, 18103);
+  ASSERT_FALSE(Got.empty());
+  EXPECT_EQ(Got.back().kind, 18103) << "monitor output, answered with 18203";
+  EXPECT_FALSE(Got.back().text().empty());
+  int32_t SimPid = Got.back().sender;
+  // Stop it (if it still runs), then it leaves.
+  UI.sendText(3101, SimPid, "1");
+  Got = ServeUntil(UI, 3003);
+  ASSERT_FALSE(Got.empty());
+  EXPECT_EQ(Got.back().sender, SimPid);
+  EXPECT_EQ(Sim.waitExit(), 0);
+  EXPECT_EQ(Sim.readLine(), std::nullopt) << "nothing on standard output";
+}
+
+// The relay simulator started with "-post" for a user-interface tool in
+// the test, with a broker of its own and a second client that watches.
+struct LinkedSimulator {
+  explicit LinkedSimulator(const std::string &Dir)
+      : Broker(Dir), UI(Connected(Broker, 18000)), Watcher(Connected(Broker, 9000)) {
+    EXPECT_TRUE(Broker.ready());
+    Sim = std::make_unique<testkit::Process>(RELAY_SIM_PATH, std::vector<std::string>{"-post", std::to_string(UI.pid())},
+                                             std::vector<std::string>{"qrvtmp=" + Dir});
+    SimPid = SimulatorPid(Watcher);
+    EXPECT_GT(SimPid, 0);
+  }
+  testkit::BrokerProcess Broker;
+  testkit::RawClient UI, Watcher;
+  std::unique_ptr<testkit::Process> Sim;
+  int32_t SimPid = 0;
+};
+
+TEST_F(SimulatorTest, AStopRequestFromTheUserInterfaceToolEndsTheSimulator) {
+  LinkedSimulator L(Dir.path());
+  L.Watcher.sendText(3101, L.SimPid, "1");
+  L.UI.sendText(3101, L.SimPid, "1");
+  std::vector<Frame> Got = ServeUntil(L.UI, 3003);
+  ASSERT_GE(Got.size(), 2u);
+  const Frame &Reply = Got[Got.size() - 2];
+  EXPECT_EQ(Reply.kind, 3201);
+  EXPECT_EQ(Reply.sender, L.SimPid);
+  EXPECT_EQ(Reply.data, std::string(1, '\0')) << "an empty text";
+  EXPECT_EQ(Got.back().kind, 3003);
+  EXPECT_EQ(Got.back().length, 0);
+  EXPECT_EQ(L.Sim->waitExit(), 0);
+  // The watcher's stop request was not answered: the simulator's goodbye is
+  // the first thing it sent to the watcher.
+  std::optional<Frame> F = L.Watcher.receive();
+  ASSERT_TRUE(F);
+  EXPECT_EQ(F->kind, 3003);
+}
+
+TEST_F(SimulatorTest, TheStopOfTheUserInterfaceToolEndsASimulatorItStarted) {
+  LinkedSimulator L(Dir.path());
+  L.UI.sendText(3003, 0, "");
+  std::vector<Frame> Got = ServeUntil(L.UI, 3003);
+  ASSERT_FALSE(Got.empty());
+  EXPECT_EQ(Got.back().sender, L.SimPid);
+  EXPECT_EQ(L.Sim->waitExit(), 0);
+}
+
+TEST_F(SimulatorTest, LosingTheBrokerEndsASimulatorItStarted) {
+  LinkedSimulator L(Dir.path());
+  // Its first output: the connection is made (registered alone is not yet
+  // connected, and a broker lost in the hello is a failed start).
+  ASSERT_FALSE(ServeUntil(L.UI, 18103).empty());
+  L.Broker.stop();
+  EXPECT_EQ(L.Sim->waitExit(), 0);
+}
+
+} // namespace

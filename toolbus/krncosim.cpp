@@ -1,0 +1,90 @@
+// The simulator's side of the co-simulation with a test suite, which is the
+// master of time: the simulator tells the suite its next event time, takes
+// the time to continue at and the signals the suite has queued, and hands
+// every signal to the environment to the suite.
+#include <cstdlib>
+#include <string>
+
+#include "kernel/krnio.h"
+#include "kernel/krnpred.h"
+#include "kernel/krntext.h"
+#include "kernel/krntime.h"
+#include "monitor/scanner.h"
+#include "monitor/valnot.h"
+#include "toolbus/krnpost.h"
+
+namespace {
+
+enum : int32_t { KindSchedule = 42101, KindFetch = 42102, KindSignal = 42103 };
+
+// Finds the suite when none is paired yet; without one the co-simulation
+// ends and the simulator runs on alone.
+bool xPMHaveTestTool() {
+  if (xSysD.TestToolPid == 0) {
+    int32_t Found = PMGetToolPId(PMTestSuiteTool);
+    if (Found != xSysD.StoppedTestToolPid) xSysD.TestToolPid = Found;
+  }
+  if (xSysD.TestToolPid != 0) return true;
+  xPrintString("\nNo contact with VORN.\n");
+  xPrintString("Continuing without VORN communication.\n");
+  xSysD.TestToolMode = 0;
+  return false;
+}
+
+// The status, the time to continue at and the number of queued signals of a
+// schedule reply; false when one of them is not there.
+bool xPMReadScheduleReply(const char *Text, SDL_Time *Time, SDL_Integer *Count) {
+  xBeginTextInput(Text);
+  SDL_Integer Status = 0;
+  bool Ok = xReadSort(&Status, &xSrtR_SDL_Integer) != 0 && xReadSort(Time, &xSrtR_SDL_Time) != 0 &&
+            xReadSort(Count, &xSrtR_SDL_Integer) != 0;
+  xEndTextInput();
+  return Ok && *Count >= 0;
+}
+
+} // namespace
+
+SDL_Time xPMNextEventTime() {
+  if (xSysD.ReadyQueue->Suc != xSysD.ReadyQueue) return xSysD.Now;
+  if (xSysD.TimerQueue->Suc != xSysD.TimerQueue) return xTimer(xSysD.TimerQueue->Suc)->TimerTime;
+  return xSysD.MaxTime;
+}
+
+void xPMTestToolStep() {
+  SDL_Time Next = xPMNextEventTime();
+  std::string TimeText = xWriteSDL_Time(&Next, 4);
+  if (!xPMHaveTestTool()) return;
+  char *Reply = nullptr;
+  int Result = PM_RPC(xSysD.TestToolPid, KindSchedule, TimeText.c_str(), &Reply);
+  SDL_Time Time = xSysD.Now;
+  SDL_Integer Count = 0;
+  // A reply whose values cannot all be read fails the exchange, as a failed
+  // call does: nothing is fed in and the next pass asks again.
+  bool Ok = Result == 0 && xPMReadScheduleReply(Reply, &Time, &Count);
+  free(Reply);
+  if (!Ok) {
+    xPrintString("Error in VORN communication while scheduling\n");
+    return;
+  }
+  // Simulated time does not go backwards; a suite behind the simulator
+  // leaves Now where it is.
+  if (xLT_SDL_Time(xSysD.Now, Time)) xSysD.Now = Time;
+  for (SDL_Integer I = 0; I < Count; ++I) {
+    char *Signal = nullptr;
+    if (xSysD.TestToolPid == 0 || PM_RPC(xSysD.TestToolPid, KindFetch, nullptr, &Signal) != 0) {
+      free(Signal);
+      xPrintString("Error in VORN communication while receiving signals\n");
+      return;
+    }
+    xHandlePMInEnvSig(Signal, xPMTestToolForm);
+    free(Signal);
+  }
+}
+
+void xPMSendToTestTool(const char *Text, const char *SignalName) {
+  if (!xPMHaveTestTool()) return;
+  if (PM_RPC(xSysD.TestToolPid, KindSignal, Text, nullptr) != 0) {
+    xPrintString("Error while sending signal to VORN.\n");
+    xPrintf("Error in connection with VORN for SDL signal %s.\n", SignalName);
+  }
+}
