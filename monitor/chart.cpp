@@ -16,6 +16,7 @@
 #include "monitor/scanner.h"
 #include "monitor/trace.h"
 #include "monitor/valnot.h"
+#include "toolbus/krnpost.h"
 
 void xMSafeStrcat(char *Buffer, const char *Text) {
   size_t Have = strlen(Buffer), Add = strlen(Text);
@@ -28,9 +29,6 @@ void xMSafeStrcat(char *Buffer, const char *Text) {
   memcpy(Buffer + Have, Text, Cut - Have);
   memcpy(Buffer + Cut, "...", 4);
 }
-
-// Without the broker link there is no chart editor to draw in.
-__attribute__((weak)) void xMPrintString(const char *Line) { (void)Line; }
 
 namespace {
 
@@ -651,6 +649,23 @@ int xMSC_Level() {
   }
   xSysD.ChartLevel = Level;
   return 1;
+}
+
+void xStartInteractiveMSCLog() {
+  if (xSysD.ChartLogOn) {
+    xPrintString("MSC-Log already started\n");
+    return;
+  }
+  if (!xSysD.BrokerConnected) {
+    xPrintString("No connection to QRV\n");
+    return;
+  }
+  if (!xMSC_Level()) return;
+  xPrintString("Starting MSC...\n");
+  if (!xStartMSC()) return;
+  xSysD.ChartLogInteractive = 1;
+  xSysD.ChartLogOn = 1;
+  xCHVWInit();
 }
 
 void xStartBatchMSCLog() {

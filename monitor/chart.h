@@ -36,10 +36,6 @@ int xMSC_Level();
 // characters followed by "...".
 void xMSafeStrcat(char *Buffer, const char *Text);
 
-// The hook of the broker link that draws one line of the interactive log
-// in the chart editor. Without the broker link it does nothing.
-void xMPrintString(const char *Line);
-
 // ---------------------------------------------------------------------------
 // Chart trace levels.
 

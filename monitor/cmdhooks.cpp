@@ -18,11 +18,6 @@ static bool xNoBrokerConnection() {
   return true;
 }
 
-xStandIn void xStartInteractiveMSCLog() {
-  if (xNoBrokerConnection()) return;
-  xNotAvailable("Start-Interactive-MSC-Log");
-}
-
 xStandIn void xStartQRVEnv() {
   if (xNoBrokerConnection()) return;
   xNotAvailable("Start-QRV-Env");

@@ -9,6 +9,7 @@
 #include "kernel/krnpred.h"
 #include "kernel/krntext.h"
 #include "monitor/chart.h"
+#include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
 #include "monitor/trace.h"
 #include "tests/demo/demo_system.h"
@@ -540,6 +541,24 @@ TEST_F(ChartLines, TheEndOfABatchLogAndTheChartEditorStopping) {
     xCHVWClose();
     EXPECT_EQ(Out.Take(), "");
   }
+}
+
+TEST_F(ChartLines, TheInteractiveLogNeedsTheBrokerAndNoRunningLog) {
+  int32_t Connected = xSysD.BrokerConnected;
+  {
+    Output Out;
+    xStartInteractiveMSCLog();
+    EXPECT_EQ(Out.Take(), "MSC-Log already started\n");
+  }
+  xSysD.ChartLogOn = 0;
+  xSysD.BrokerConnected = 0;
+  {
+    Output Out;
+    xStartInteractiveMSCLog();
+    EXPECT_EQ(Out.Take(), "No connection to QRV\n");
+  }
+  EXPECT_EQ(xSysD.ChartLogOn, 0);
+  xSysD.BrokerConnected = Connected;
 }
 
 } // namespace
