@@ -32,12 +32,7 @@ void xMSafeStrcat(char *Buffer, const char *Text) {
 
 namespace {
 
-xIdNode xRoot() { return &xSymbolTableIdRec.Id; }
-
-xPrsNode xFirstReady() {
-  xPrsNode Q = xSysD.ReadyQueue;
-  return Q->Suc == Q ? nullptr : Q->Suc;
-}
+xIdNode xRoot() { return xSymbolRoot(); }
 
 // A block's chart instance number is kept in the field after its chart
 // level.
@@ -203,6 +198,13 @@ void xAddNowAnd(const char *Reference) {
 void MCATNowAndSymbolRef() { xAddNowAnd(xSysD.CurrentSymbolRef); }
 void MCATNowAndPrevSymbolRef() { xAddNowAnd(xSysD.PreviousSymbolRef); }
 
+// The end of a line whose comment closes with the time and a reference.
+void xLineEndWith(void (*Comment)()) {
+  Comment();
+  xAdd(" */\n");
+  xLineEnd();
+}
+
 // Every apostrophe doubled, as a quoted chart name needs.
 std::string MSCFilter(const char *Text) {
   std::string Out;
@@ -239,6 +241,18 @@ void xLostTimeoutLine(xSignalNode Timer) {
   xLineEnd();
 }
 
+// Numbers an output and starts its "out" line, up to the name of the
+// instance drawn as its receiver.
+void xOutLineStart(xSignalNode S, const SDL_PId &DrawnReceiver) {
+  S->MSCEventNr = ++xSysD.ChartEventCounter;
+  xLineStart();
+  MCATInstName(S->Sender);
+  xAddf(" : out %s,%d ", S->NameNode->Id.Name, S->MSCEventNr);
+  MCATSignalParams(S);
+  xAdd(" to ");
+  MCATInstName(DrawnReceiver);
+}
+
 // The start of an "in" line: the receiver, the signal and its parameters.
 void xInLineStart(const SDL_PId &Receiver, xSignalNode S) {
   xLineStart();
@@ -253,9 +267,7 @@ void xActionLine(const SDL_PId &P, const std::string &Action) {
   xLineStart();
   MCATInstName(P);
   xAdd(Action);
-  MCATNowAndSymbolRef();
-  xAdd(" */\n");
-  xLineEnd();
+  xLineEndWith(MCATNowAndSymbolRef);
 }
 
 // The instance of decisions, tasks and assignments: the running one, when
@@ -349,12 +361,7 @@ void xCHVWStart(xIdNode Node) {
 void xCHVWClose() {
   if (!xSysD.ChartLogOn || xSysD.ChartLogInteractive || xSysD.ChartLogFile == nullptr) return;
   MPrintString("endmsc;");
-  FILE *File = xSysD.ChartLogFile;
-  xSysD.ChartLogFile = nullptr;
-  if (File == stdout)
-    fflush(stdout);
-  else if (fclose(File) != 0)
-    xPrintString("Error closing MSC-Log file\n");
+  if (!xCloseMonitorFile(&xSysD.ChartLogFile)) xPrintString("Error closing MSC-Log file\n");
 }
 
 void xMSCEditorStopped() {
@@ -375,13 +382,7 @@ void xCHVWOutput(xSignalNode S, int PathResult) {
   bool Lost = PathResult <= 0 || (xPIdOfThisProgram(Receiver) && !xPIdIsCurrent(Receiver));
   if (Lost) {
     if (!xIsCHVWTraced(Sender)) return;
-    S->MSCEventNr = ++xSysD.ChartEventCounter;
-    xLineStart();
-    MCATInstName(Sender);
-    xAddf(" : out %s,%d ", S->NameNode->Id.Name, S->MSCEventNr);
-    MCATSignalParams(S);
-    xAdd(" to ");
-    MCATInstName(Sender);
+    xOutLineStart(S, Sender);
     xAdd("; /* #QRVSTATUS(LOST)");
     MCATNowAndSymbolRef();
     xAdd(" */");
@@ -396,17 +397,9 @@ void xCHVWOutput(xSignalNode S, int PathResult) {
     xAddf("Void_%d : instancehead;", xSysD.VoidInstanceNumber);
     xLineEnd();
   }
-  S->MSCEventNr = ++xSysD.ChartEventCounter;
-  xLineStart();
-  MCATInstName(Sender);
-  xAddf(" : out %s,%d ", S->NameNode->Id.Name, S->MSCEventNr);
-  MCATSignalParams(S);
-  xAdd(" to ");
-  MCATInstName(Receiver);
+  xOutLineStart(S, Receiver);
   xAdd("; /*");
-  MCATNowAndSymbolRef();
-  xAdd(" */\n");
-  xLineEnd();
+  xLineEndWith(MCATNowAndSymbolRef);
 }
 
 void xCHVWOutputDiscard(xSignalNode S) {
@@ -489,9 +482,7 @@ void xCHVWTransition(xPrsNode P) {
     MCATInstName(S->Sender);
     xAdd("; /*");
   }
-  MCATNowAndSymbolRef();
-  xAdd(" */\n");
-  xLineEnd();
+  xLineEndWith(MCATNowAndSymbolRef);
 }
 
 // ---------------------------------------------------------------------------
@@ -522,9 +513,7 @@ void xCHVWCreate(SDL_PId NewPId, xSignalNode StartUp) {
   MCATInstName(NewPId);
   MCATCreateParams(NewPId, StartUp);
   xAdd("; /*");
-  MCATNowAndSymbolRef();
-  xAdd(" */\n");
-  xLineEnd();
+  xLineEndWith(MCATNowAndSymbolRef);
 }
 
 void xCHVWUnsuccessfulCreate(xPrsIdNode Prs, SDL_PId Creator) {
@@ -542,9 +531,7 @@ void xCHVWSet(SDL_Time Expiry, xSignalNode Timer) {
   xAddf(" (%s)", xWriteSDL_Time(&Left, 4));
   xAdd("; /*");
   MCATTimerParams(Timer);
-  MCATNowAndSymbolRef();
-  xAdd(" */\n");
-  xLineEnd();
+  xLineEndWith(MCATNowAndSymbolRef);
 }
 
 void xCHVWReset(xSignalNode Timer) {
@@ -556,9 +543,7 @@ void xCHVWReset(xSignalNode Timer) {
   xAdd("; /*");
   if (xSysD.ChartExplicitReset != 1) xAdd(" #QRVSTATUS(IMPLICIT_RESET)");
   MCATTimerParams(Timer);
-  MCATNowAndSymbolRef();
-  xAdd(" */\n");
-  xLineEnd();
+  xLineEndWith(MCATNowAndSymbolRef);
 }
 
 void xCHVWNextstate(xPrsNode P, int StateNumber) {
@@ -578,9 +563,7 @@ void xCHVWNextstate(xPrsNode P, int StateNumber) {
   else if (Srv != nullptr)
     xAddf(" comment 'in service %s'", Srv->NameNode->Id.Name);
   xAdd("; /*");
-  MCATNowAndPrevSymbolRef();
-  xAdd(" */\n");
-  xLineEnd();
+  xLineEndWith(MCATNowAndPrevSymbolRef);
 }
 
 void xCHVWStop(xPrsNode P) {
@@ -588,9 +571,7 @@ void xCHVWStop(xPrsNode P) {
   xLineStart();
   MCATInstName(P->Self);
   xAdd(" : stop; /*");
-  MCATNowAndPrevSymbolRef();
-  xAdd(" */\n");
-  xLineEnd();
+  xLineEndWith(MCATNowAndPrevSymbolRef);
 }
 
 void xCHVWProcedureStart(xPrsNode P, xPrdNode Frame) {

@@ -12,6 +12,7 @@
 #include "monitor/monitor.h"
 #include "monitor/scanner.h"
 #include "monitor/siglog.h"
+#include "monitor/trace.h"
 
 const char *const xKernelVersion = "Kernel for QRV C Code Generated programs, version 2.11";
 
@@ -177,15 +178,6 @@ xLogKind xLogOf(int Command) {
           "Command Log is not active\n", "Error closing Command Logfile\n"};
 }
 
-// Closes a log file (standard output stays open); false when that failed.
-bool xCloseFile(FILE **File) {
-  FILE *F = *File;
-  *File = nullptr;
-  if (F == nullptr) return true;
-  if (F == stdout) return fflush(stdout) == 0;
-  return fclose(F) == 0;
-}
-
 } // namespace
 
 void xLogOn(int Command) {
@@ -204,7 +196,7 @@ void xLogOn(int Command) {
   xUngetToken(Token, Name);
   FILE *File;
   if (!xGetAndOpenFile(&File, 0, Name, Log.Extension)) return;
-  if (!xCloseFile(Log.File)) xPrintString(Log.CloseError);
+  if (!xCloseMonitorFile(Log.File)) xPrintString(Log.CloseError);
   *Log.File = File;
   *Log.On = 1;
 }
@@ -221,9 +213,9 @@ void xLogOff(int Command) {
 void xCloseAllMonitorFiles() {
   xCloseAllSignalLogs();
   xSysD.LogOn = 0;
-  if (!xCloseFile(&xSysD.LogFile)) xPrintString("Error closing Interaction Logfile\n");
+  if (!xCloseMonitorFile(&xSysD.LogFile)) xPrintString("Error closing Interaction Logfile\n");
   xSysD.CommandLogOn = 0;
-  if (!xCloseFile(&xSysD.CommandLogFile)) xPrintString("Error closing Command Logfile\n");
+  if (!xCloseMonitorFile(&xSysD.CommandLogFile)) xPrintString("Error closing Command Logfile\n");
   xCHVWClose();
   xSysD.ChartLogOn = 0;
 }

@@ -16,12 +16,7 @@
 
 namespace {
 
-xIdNode xRoot() { return &xSymbolTableIdRec.Id; }
-
-std::string xPIdText(const SDL_PId &P) {
-  SDL_PId Copy = P;
-  return xWri_SDL_PId(&Copy);
-}
+xIdNode xRoot() { return xSymbolRoot(); }
 
 bool xLoggableUnit(xIdNode N) {
   switch (N->EC) {
@@ -97,15 +92,6 @@ int xCountLogs() {
   return N;
 }
 
-// Closes a log's file (standard output stays open); false when that failed.
-bool xCloseLogFile(xSignalLogRec *Log) {
-  FILE *F = Log->File;
-  Log->File = nullptr;
-  if (F == nullptr) return true;
-  if (F == stdout) return fflush(stdout) == 0;
-  return fclose(F) == 0;
-}
-
 } // namespace
 
 void xMonitorSignalLog(xSignalNode S, int Result, xIdNode *Path, int PathLength) {
@@ -161,7 +147,7 @@ void xCloseSignalLog() {
   for (int I = 1; I < N; ++I) Link = &(*Link)->Next;
   xSignalLogRec *Log = *Link;
   *Link = Log->Next;
-  if (!xCloseLogFile(Log)) xPrintString("Error closing signal log file\n");
+  if (!xCloseMonitorFile(&Log->File)) xPrintString("Error closing signal log file\n");
   xFreeOf(&Log);
   xPrintString("Signal log was closed\n");
 }
@@ -186,7 +172,7 @@ void xCloseAllSignalLogs() {
   while (xSysD.SignalLogs != nullptr) {
     xSignalLogRec *Log = xSysD.SignalLogs;
     xSysD.SignalLogs = Log->Next;
-    if (!xCloseLogFile(Log)) xPrintString("Error closing SignalLog file\n");
+    if (!xCloseMonitorFile(&Log->File)) xPrintString("Error closing SignalLog file\n");
     xFreeOf(&Log);
   }
 }

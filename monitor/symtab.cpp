@@ -9,11 +9,12 @@
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
 #include "monitor/scanner.h"
+#include "monitor/trace.h"
 #include "monitor/valnot.h"
 
 namespace {
 
-xIdNode xRoot() { return &xSymbolTableIdRec.Id; }
+xIdNode xRoot() { return xSymbolRoot(); }
 
 bool xIsConnection(xIdNode N) {
   return N->EC == xChannelEC || N->EC == xSignalrouteEC || N->EC == xGateEC;
@@ -143,38 +144,33 @@ static void xPrintSort(xSortIdNode Sort) {
     return;
   }
   xSortIdNode Comp = Sort->CompOrFatherSort;
+  // The component or father sort ends the line when there is one.
+  auto Tail = [Comp](const char *Format) {
+    if (Comp != nullptr)
+      xPrintf(Format, xNameOf(Comp));
+    else
+      xPrintString("\n");
+  };
   switch (static_cast<int>(Sort->SortType)) {
   case xArray:
   case xGArray:
   case xCArray:
     xPrintf("Sort %s Array", Name);
     if (Sort->IndexSort != nullptr) xPrintf(" (%s,", xNameOf(Sort->IndexSort));
-    if (Comp != nullptr)
-      xPrintf(" %s)\n", xNameOf(Comp));
-    else
-      xPrintString("\n");
+    Tail(" %s)\n");
     return;
   case xString:
     xPrintf("Sort %s String", Name);
-    if (Comp != nullptr)
-      xPrintf(" (%s, ...)\n", xNameOf(Comp));
-    else
-      xPrintString("\n");
+    Tail(" (%s, ...)\n");
     return;
   case xPowerSet:
   case 10:
     xPrintf("Sort %s PowerSet", Name);
-    if (Comp != nullptr)
-      xPrintf(" (%s)\n", xNameOf(Comp));
-    else
-      xPrintString("\n");
+    Tail(" (%s)\n");
     return;
   case xInherits:
     xPrintf("Sort %s xInherits", Name);
-    if (Comp != nullptr)
-      xPrintf(" FatherSort: %s\n", xNameOf(Comp));
-    else
-      xPrintString("\n");
+    Tail(" FatherSort: %s\n");
     return;
   case xSyntype:
     xPrintf("Sort %s Syntype", Name);
@@ -647,10 +643,7 @@ void xPrintCoverageTable() {
   if (!xGetAndOpenFile(&File, 0, Name, "cov")) return;
   xPrintCoverageArray(xRoot(), 1, 1, File);
   xPrintCoverageArray(xRoot(), 1, 2, File);
-  if (File == stdout)
-    fflush(stdout);
-  else if (fclose(File) != 0)
-    xPrintString("Error closing Test coverage file\n");
+  if (!xCloseMonitorFile(&File)) xPrintString("Error closing Test coverage file\n");
   xPrintf("Test coverage table printed on file %s\n", Name);
 }
 

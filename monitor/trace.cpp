@@ -35,12 +35,7 @@ enum : int {
   evExport = 31, evVisible = 32
 };
 
-xIdNode xRoot() { return &xSymbolTableIdRec.Id; }
-
-xPrsNode xFirstReady() {
-  xPrsNode Q = xSysD.ReadyQueue;
-  return Q == nullptr || Q->Suc == Q ? nullptr : Q->Suc;
-}
+xIdNode xRoot() { return xSymbolRoot(); }
 
 xPrsNode xEnvInstance() { return xSysD.EnvPId.LocalPId->PrsP; }
 
@@ -50,11 +45,6 @@ bool xIsProcessNode(xIdNode N) { return N->EC == xProcessEC || N->EC == xProcess
 xPrsNode xFirstInstance(xIdNode N) {
   xPrsNode *List = xDesc<xPrsIdStruct>(N)->ActivePrsList;
   return List != nullptr ? *List : nullptr;
-}
-
-std::string xPIdText(const SDL_PId &P) {
-  SDL_PId Copy = P;
-  return xWri_SDL_PId(&Copy);
 }
 
 // The signal's name as the trace writes it.
@@ -79,6 +69,29 @@ xStateIdNode xStateOf(xPrsNode P, int StateNumber) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// Helpers of the monitor's writers.
+
+xIdNode xSymbolRoot() { return &xSymbolTableIdRec.Id; }
+
+xPrsNode xFirstReady() {
+  xPrsNode Q = xSysD.ReadyQueue;
+  return Q == nullptr || Q->Suc == Q ? nullptr : Q->Suc;
+}
+
+std::string xPIdText(const SDL_PId &P) {
+  SDL_PId Copy = P;
+  return xWri_SDL_PId(&Copy);
+}
+
+bool xCloseMonitorFile(FILE **File) {
+  FILE *F = *File;
+  *File = nullptr;
+  if (F == nullptr) return true;
+  if (F == stdout) return fflush(stdout) == 0;
+  return fclose(F) == 0;
+}
 
 // ---------------------------------------------------------------------------
 // Levels.

@@ -2,6 +2,9 @@
 // the trace levels (textual, graphical, chart) that decide what is shown.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 #include "kernel/krnsdl.h"
 
 void xTraceTransition(xPrsNode P);
@@ -24,6 +27,19 @@ void xTraceStartService(xSrvNode Srv);
 void xTraceProcedureStart(xPrdNode Frame);
 void xTraceProcedureReturn(xPrdNode Frame);
 void xTraceExport(const char *Text);
+
+// ---------------------------------------------------------------------------
+// Helpers of the monitor's writers.
+
+// The root of the symbol tree, and the first instance of the ready queue
+// (null when none is ready).
+xIdNode xSymbolRoot();
+xPrsNode xFirstReady();
+// The text of a PId, kept (the kernel's PId writer reuses its buffer).
+std::string xPIdText(const SDL_PId &P);
+// Closes a file the monitor wrote; standard output stays open and is only
+// flushed. False when that failed.
+bool xCloseMonitorFile(FILE **File);
 
 // ---------------------------------------------------------------------------
 // Trace levels.

@@ -96,12 +96,15 @@ protected:
     T->Param1 = Value;
     return &T->Head.Sig;
   }
-  // What a writer prints at a default level.
-  template <class F> std::string At(int Level, F Write) {
-    xSysD.DefaultTraceLevel = Level;
+  // What a writer prints, and what it prints at a default level.
+  template <class F> std::string Printed(F Write) {
     Output Out;
     Write();
     return Out.Take();
+  }
+  template <class F> std::string At(int Level, F Write) {
+    xSysD.DefaultTraceLevel = Level;
+    return Printed(Write);
   }
 };
 
@@ -479,13 +482,7 @@ TEST_F(ChartLines, TimersConditionsAndLostOutputs) {
                      "#QRVNOW(3.0000) */\n\n");
   // A timer set before the log started is not drawn.
   xSysD.ChartStartEvent = 1;
-  std::string Notice;
-  {
-    Output Out;
-    xCHVWReset(T);
-    Notice = Out.Take();
-  }
-  EXPECT_EQ(Notice, "\nTimer T is set before MSC trace started,\n  not displayed in CHVW.\n");
+  EXPECT_EQ(Printed([&] { xCHVWReset(T); }), "\nTimer T is set before MSC trace started,\n  not displayed in CHVW.\n");
   EXPECT_EQ(Lines(), "");
   xCHVWNextstate(&Running.Inst, 1);
   xCHVWStop(&Running.Inst);
@@ -510,53 +507,27 @@ TEST_F(ChartLines, TimersConditionsAndLostOutputs) {
 
 TEST_F(ChartLines, TheEndOfABatchLogAndTheChartEditorStopping) {
   xSysD.ChartLogInteractive = 1;
-  {
-    Output Out;
-    xMSCEditorStopped();
-    EXPECT_EQ(Out.Take(), "\nMSC-Log stopped since the connected CHVW has stopped.\n");
-  }
+  EXPECT_EQ(Printed(xMSCEditorStopped), "\nMSC-Log stopped since the connected CHVW has stopped.\n");
   EXPECT_EQ(xSysD.ChartLogOn, 0);
   // A batch log goes on when a chart editor stops.
   xSysD.ChartLogOn = 1;
   xSysD.ChartLogInteractive = 0;
-  {
-    Output Out;
-    xMSCEditorStopped();
-    EXPECT_EQ(Out.Take(), "");
-  }
+  EXPECT_EQ(Printed(xMSCEditorStopped), "");
   EXPECT_EQ(xSysD.ChartLogOn, 1);
   // Closing a batch log writes its end and closes its file (here standard
   // output, which stays open).
   xSysD.ChartLogFile = stdout;
-  std::string Text;
-  {
-    Output Out;
-    xCHVWClose();
-    Text = Out.Take();
-  }
-  EXPECT_EQ(Text, "endmsc;\n");
+  EXPECT_EQ(Printed(xCHVWClose), "endmsc;\n");
   EXPECT_EQ(xSysD.ChartLogFile, nullptr);
-  {
-    Output Out;
-    xCHVWClose();
-    EXPECT_EQ(Out.Take(), "");
-  }
+  EXPECT_EQ(Printed(xCHVWClose), "");
 }
 
 TEST_F(ChartLines, TheInteractiveLogNeedsTheBrokerAndNoRunningLog) {
   int32_t Connected = xSysD.BrokerConnected;
-  {
-    Output Out;
-    xStartInteractiveMSCLog();
-    EXPECT_EQ(Out.Take(), "MSC-Log already started\n");
-  }
+  EXPECT_EQ(Printed(xStartInteractiveMSCLog), "MSC-Log already started\n");
   xSysD.ChartLogOn = 0;
   xSysD.BrokerConnected = 0;
-  {
-    Output Out;
-    xStartInteractiveMSCLog();
-    EXPECT_EQ(Out.Take(), "No connection to QRV\n");
-  }
+  EXPECT_EQ(Printed(xStartInteractiveMSCLog), "No connection to QRV\n");
   EXPECT_EQ(xSysD.ChartLogOn, 0);
   xSysD.BrokerConnected = Connected;
 }
