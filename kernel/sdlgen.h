@@ -165,7 +165,8 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
     SDL_RPC_WaitState(VarP, RA, Reply);                                                      \
     goto yl_suspend;                                                                         \
   } while (0);                                                                               \
-  case RA:
+  case RA:                                                                                   \
+    xGRSetSymbol(xSymbolOfRestart(RA));
 
 // Typed signal allocation for records that extend xSignalStruct.
 template <class T>

@@ -84,6 +84,8 @@ int main(int argc, char **argv) {
   char NoBroker[] = "-noqrv";
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
+  // The kernel's own work is measured: no trace lines are printed.
+  xSysD.DefaultTraceLevel = 0;
   RunReady();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

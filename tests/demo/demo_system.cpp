@@ -288,7 +288,7 @@ xPrdIdStruct yPrdR_AwaitAck = {.Id = {.EC = xProcedureEC, .Parent = &yPrsR_Worke
 
 static xIdNode yConn_Worker[] = {&yRouR_W_toGame.Id, nullptr};
 static xPrsNode yActive_Worker, yAvail_Worker;
-static int32_t yCov_Worker[12];
+static int32_t yCov_Worker[13];
 xPrsIdStruct yPrsR_Worker = {.Id = {.EC = xProcessEC, .Parent = &yBlkR_B.Id, .Name = "Worker"},
                              .StateList = yStates_Worker,
                              .SignalSet = ySigList_Worker,
@@ -299,7 +299,7 @@ xPrsIdStruct yPrsR_Worker = {.Id = {.EC = xProcessEC, .Parent = &yBlkR_B.Id, .Na
                              .VarSize = sizeof(yVDef_Worker),
                              .AvailPrsList = &yAvail_Worker,
                              .yRef = yRef_Worker,
-                             .MaxSymbolNumber = 11,
+                             .MaxSymbolNumber = 12,
                              .SignalSetLength = 4,
                              .CoverageArray = yCov_Worker,
                              .PAD_Function = yPAD_Worker};
@@ -334,7 +334,7 @@ static YPAD_FUNCTION(yPAD_Worker) {
   XSYMBOL(7)
   SDL_Output(xGetSignal(&ySigR_pCALL_getCount, xGetExportingPrs(&yRPCR_getCount, VarP), VarP->Self),
              nullptr);
-  XRPC_WAIT(&ySigR_pREPLY_getCount, xReturnPoint(7))
+  XRPC_WAIT(&ySigR_pREPLY_getCount, 12) // the reply is taken at pREPLY INPUT (12)
   yVarP->Count = xSignalParams<yPDef_Int>(VarP)->Param1;
   XSYMBOL(8)
   XNEXTSTATE(Worker_Working);
@@ -485,7 +485,7 @@ static const xSymbolRefEntry yRefTab_Game[] = {
 static const xSymbolRefEntry yRefTab_Worker[] = {
     {0, 315}, {13, 317}, {13, 319}, {20, 321}, {1, 324},
     {14, 325}, {16, 332}, {18, 334}, {20, 339}, {1, 342},
-    {7, 343}, {22, 346}};
+    {7, 343}, {22, 346}, {28, 337}};
 static const xSymbolRefEntry yRefTab_AwaitAck[] = {
     {0, 352}, {20, 353}, {1, 356}, {23, 357}};
 static const xSymbolRefEntry yRefTab_Left[] = {

@@ -30,7 +30,9 @@ TEST(SymbolRefs, EveryReferenceNamesTheLineOfItsSymbol) {
       ASSERT_LE(Line, Lines.size());
       const std::string &Src = Lines[Line - 1];
       std::string Expected = S == 0 ? "BEGIN(" : "(" + std::to_string(S) + ")";
-      EXPECT_NE(Src.find(Expected), std::string::npos) << "symbol " << S << " line " << Line << ": " << Src;
+      EXPECT_TRUE(Src.find(Expected) != std::string::npos ||
+                  Src.find(", " + std::to_string(S) + ")") != std::string::npos)
+          << "symbol " << S << " line " << Line << ": " << Src;
     }
     int Kind = 0;
     EXPECT_STREQ(U.Ref(U.Max + 1, &Kind), "");

@@ -11,6 +11,8 @@ int main(int argc, char **argv) {
   char NoBroker[] = "-noqrv";
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
+  // These tests look at what the link sends and prints, not at the trace.
+  xSysD.DefaultTraceLevel = 0;
   RunReady();
   return RUN_ALL_TESTS();
 }
