@@ -64,7 +64,10 @@ static void xResetCounters(int32_t *Counters, int N) {
   for (int I = 0; I < N; ++I) Counters[I] = 0;
 }
 
+uint32_t xSymbolTreeGeneration = 0;
+
 void xInsertIdNode(xIdNode Node) {
+  ++xSymbolTreeGeneration;
   Node->First = nullptr;
   Node->Suc = nullptr;
   if (Node->Parent != nullptr) {

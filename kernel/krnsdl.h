@@ -483,6 +483,9 @@ extern xPrsIdStruct xNullIdRec;
 // Symbol tree (krnsdl.cpp).
 
 void xInsertIdNode(xIdNode Node);
+// Counts the insertions into the symbol tree, so that facts derived from the
+// whole tree (such as whether a name is unique) can be cached.
+extern uint32_t xSymbolTreeGeneration;
 void xInsertExportedPrd(xRemotePrdListStruct *Cell, xRemotePrdIdNode Prd);
 void xInsertExportedVar(xRemoteVarListStruct *Cell, xRemoteVarIdNode Var);
 bool xInList(const void *Element, xIdNode *List);

@@ -3,6 +3,7 @@
 // "?" listings), the reading of process instances and services, and the
 // writing of entity names with the qualifiers that make them unique.
 #include <cstring>
+#include <unordered_map>
 
 #include "kernel/krnio.h"
 #include "kernel/krnpid.h"
@@ -454,7 +455,18 @@ xSrvNode xReadService(const char *Prompt, xIdNode *IdNodeRead, xPrsNode Instance
 
 int xNeedsQualifier(xIdNode Node) {
   if (Node == nullptr || Node->Name == nullptr) return 0;
-  return xHasSameNamedEntity(Node, &xSymbolTableIdRec.Id) ? 1 : 0;
+  // Traces ask for every signal and instance they print: the answer is kept
+  // until the symbol tree changes.
+  static std::unordered_map<xIdNode, bool> &Known = *new std::unordered_map<xIdNode, bool>;
+  static uint32_t KnownGeneration = 0;
+  if (KnownGeneration != xSymbolTreeGeneration) {
+    Known.clear();
+    KnownGeneration = xSymbolTreeGeneration;
+  }
+  auto It = Known.find(Node);
+  if (It == Known.end())
+    It = Known.emplace(Node, xHasSameNamedEntity(Node, &xSymbolTableIdRec.Id)).first;
+  return It->second ? 1 : 0;
 }
 
 char *xGetQualifier(xIdNode Node, int BlockInstanceIndex) {

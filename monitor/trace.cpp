@@ -274,17 +274,28 @@ void xTraceOutput(xSignalNode S) {
   const SDL_PId Sender = S->Sender, Receiver = S->Receiver;
   if (xEq_SDL_PId_NULL(&Sender)) return;
   const SDL_PId Env = xSysD.EnvPId;
-  std::string Name = xSignalName(S);
-  std::string To = xPIdText(Receiver), From = xPIdText(Sender);
+  // The texts are made only when a line is printed: this runs at every output.
+  std::string Name, To, From;
+  auto Texts = [&] {
+    if (Name.empty()) {
+      Name = xSignalName(S);
+      To = xPIdText(Receiver);
+      From = xPIdText(Sender);
+    }
+  };
+  auto LineFrom = [&](const char *Format) {
+    Texts();
+    xPrintf(Format, Name.c_str(), To.c_str(), From.c_str());
+  };
   if (!xPIdOfThisProgram(Sender)) {
     // A signal from outside the program.
     xPrsNode EnvP = xEnvInstance();
     if (ShouldOneTrace(Env, Receiver) || ShouldOneTrace(Receiver, Env)) {
-      xPrintf("\n*** OUTPUT of %s to %s from %s\n", Name.c_str(), To.c_str(), From.c_str());
+      LineFrom("\n*** OUTPUT of %s to %s from %s\n");
       xTraceParams(S, "***    ");
     }
     if (xShouldBeTraced(evOutput, EnvP))
-      xPrintf("\n*** OUTPUT of %s to %s from %s\n", Name.c_str(), To.c_str(), From.c_str());
+      LineFrom("\n*** OUTPUT of %s to %s from %s\n");
     if (xShouldBeTraced(evOutputParams, EnvP)) xTraceParams(S, "***    ");
   } else {
     xPrsNode SenderP = xLevelInstance(Sender);
@@ -293,14 +304,11 @@ void xTraceOutput(xSignalNode S) {
     bool Outside = !xPIdOfThisProgram(Receiver);
     SDL_PId Other = Outside ? Env : Receiver;
     if (ShouldOneTrace(Sender, Other) || ShouldOneTrace(Other, Sender)) {
-      xPrintf("*   OUTPUT of %s to %s from %s\n", Name.c_str(), To.c_str(), From.c_str());
+      LineFrom("*   OUTPUT of %s to %s from %s\n");
       xTraceParams(S, "*      ");
     }
     if (xShouldBeTraced(evOutput, SenderP)) {
-      if (Outside)
-        xPrintf("*   OUTPUT of %s to %s from %s\n", Name.c_str(), To.c_str(), From.c_str());
-      else
-        xPrintf("*   OUTPUT of %s to %s\n", Name.c_str(), To.c_str());
+      LineFrom(Outside ? "*   OUTPUT of %s to %s from %s\n" : "*   OUTPUT of %s to %s\n");
     }
     if (xShouldBeTraced(evOutputParams, SenderP)) xTraceParams(S, "*      ");
   }

@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "monitor/trace.h"
 #include "tests/demo/demo_system.h"
 
 namespace {
@@ -84,8 +85,11 @@ int main(int argc, char **argv) {
   char NoBroker[] = "-noqrv";
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
-  // The kernel's own work is measured: no trace lines are printed.
+  // The kernel's own work is measured: no trace lines are printed and the
+  // keyboard is not polled before every symbol (the monitor's "@").
   xSysD.DefaultTraceLevel = 0;
+  xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+  xSysD.KeyboardPolling = 0;
   RunReady();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
