@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
@@ -100,6 +101,19 @@ static bool xStdinBuffered() {
 #endif
 }
 
+// Time of the last poll of standard input that found nothing; zero makes
+// the next check poll. The check runs before every symbol, so while nothing
+// is typed the keyboard is polled at most once a millisecond: an interrupt
+// still stops the run at once for a user, and the simulation does not pay a
+// system call per symbol.
+static int64_t xQuietSince = 0;
+
+static int64_t xMonotonicMicroseconds() {
+  timespec T;
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &T);
+  return static_cast<int64_t>(T.tv_sec) * 1000000 + T.tv_nsec / 1000;
+}
+
 int xCheckForInput() {
   if (xSysD.UICommandPending) return 1;
   if (xSysD.UIToolPid != 0) return 0;
@@ -107,11 +121,23 @@ int xCheckForInput() {
     // With nothing at all to run, Go-Forever waits here for input (or an
     // interrupt) instead of spinning.
     long Wait = xSysD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
-    if (!xCheckForKeyboardInput(Wait)) return 0;
+    if (Wait == 0 && xQuietSince != 0 && xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
+    if (!xCheckForKeyboardInput(Wait)) {
+      xQuietSince = xMonotonicMicroseconds();
+      return 0;
+    }
   }
   int C = getc(stdin);
-  if (C == '\n') return 1;
-  if (C != EOF) ungetc(C, stdin);
+  if (C == '\n') {
+    xQuietSince = 0;
+    return 1;
+  }
+  if (C == EOF) {
+    xQuietSince = xMonotonicMicroseconds(); // input has ended: nothing to wait for
+    return 0;
+  }
+  ungetc(C, stdin);
+  xQuietSince = 0;
   return 0;
 }
 
@@ -279,6 +305,7 @@ static void xCommandLoop(bool BeganWithInterrupt) {
     if (Resumed) break;
   }
   xSysD.InMonitor = 0;
+  xQuietSince = 0; // the first check after resuming polls
 }
 
 // ---------------------------------------------------------------------------

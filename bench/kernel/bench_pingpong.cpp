@@ -38,6 +38,15 @@ void BM_KernelPingPong(benchmark::State &State) {
 }
 BENCHMARK(BM_KernelPingPong)->Unit(benchmark::kMillisecond);
 
+// The same with the monitor polling the keyboard before every symbol, as a
+// simulator does by default.
+void BM_KernelPingPongKeyboardPolling(benchmark::State &State) {
+  xSysD.KeyboardPolling = 1;
+  BM_KernelPingPong(State);
+  xSysD.KeyboardPolling = 0;
+}
+BENCHMARK(BM_KernelPingPongKeyboardPolling)->Unit(benchmark::kMillisecond);
+
 // The floor: the same messages through a queue and a switch, no kernel.
 void BM_DequeSwitchFloor(benchmark::State &State) {
   struct Msg {
