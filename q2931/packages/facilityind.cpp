@@ -38,7 +38,7 @@ void yPut(z_GFPAPDU_0O_gfprejectmessage *G, const z_GFPAPDU_0H_rejectapdu &A) { 
     std::memset(static_cast<void *>(V), 0, sizeof *V);                                             \
     yDef_##Stem(V);                                                                                \
   }                                                                                                \
-  void yAssign(Type *T, const Type &S) { yAss_##Stem(T, S, 0); }                                  \
+  void yAssign(Type *T, const Type &S) { yAss_##Stem(T, S, 0); }                                   \
   void yRelease(Type *V) { yFree_##Stem(V); }                                                      \
   xSortIdNode ySortOf(const Type *) { return &ySrtR_##Stem; }
 YGFP_OPS(z_GFPAPDU_0L_gfpinvokemessage, z_GFPAPDU_0L_gfpinvokemessage)
@@ -56,9 +56,7 @@ void yCopyComponent(z_GFPAPDU_0E_returnerrorapdu *T, const z_GFPAPDU_0E_returner
 }
 void yCopyComponent(z_GFPAPDU_0H_rejectapdu *T, const z_GFPAPDU_0H_rejectapdu &S) { *T = S; }
 void yReleaseComponent(z_GFPAPDU_0B_invokeapdu *V) { yFree_z_GFPAPDU_0B_invokeapdu(V); }
-void yReleaseComponent(z_GFPAPDU_0D_returnresultapdu *V) {
-  yFree_z_GFPAPDU_0D_returnresultapdu(V);
-}
+void yReleaseComponent(z_GFPAPDU_0D_returnresultapdu *V) { yFree_z_GFPAPDU_0D_returnresultapdu(V); }
 void yReleaseComponent(z_GFPAPDU_0E_returnerrorapdu *) {}
 void yReleaseComponent(z_GFPAPDU_0H_rejectapdu *) {}
 
@@ -70,22 +68,22 @@ template <class Component, class Message> int yCreateGFP(xPrsNode VarP, xPrdNode
   if (yDecision(yPrdVarP->msg.ies.calledPartyNumberPresent)) {
     XSYMBOL(2)
     yPrdVarP->gfp.calledPartyNumberPresent = SDL_True;
-    yAss_z_AppQ2931ss_12_calledpartynumber(
-        &yPrdVarP->gfp.calledPartyNumber,
-        yOptional(yPrdVarP->msg.ies.calledPartyNumber, yPrdVarP->msg.ies.calledPartyNumberPresent,
-                  "calledpartynumber"),
-        0);
+    yAss_z_AppQ2931ss_12_calledpartynumber(&yPrdVarP->gfp.calledPartyNumber,
+                                           yOptional(yPrdVarP->msg.ies.calledPartyNumber,
+                                                     yPrdVarP->msg.ies.calledPartyNumberPresent,
+                                                     "calledpartynumber"),
+                                           0);
     yAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
   }
   XSYMBOL(3)
   if (yDecision(yPrdVarP->msg.ies.callingPartyNumberPresent)) {
     XSYMBOL(4)
     yPrdVarP->gfp.callingPartyNumberPresent = SDL_True;
-    yAss_z_AppQ2931ss_18_callingpartynumber(
-        &yPrdVarP->gfp.callingPartyNumber,
-        yOptional(yPrdVarP->msg.ies.callingPartyNumber,
-                  yPrdVarP->msg.ies.callingPartyNumberPresent, "callingpartynumber"),
-        0);
+    yAss_z_AppQ2931ss_18_callingpartynumber(&yPrdVarP->gfp.callingPartyNumber,
+                                            yOptional(yPrdVarP->msg.ies.callingPartyNumber,
+                                                      yPrdVarP->msg.ies.callingPartyNumberPresent,
+                                                      "callingpartynumber"),
+                                            0);
     yAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
   }
   XSYMBOL(5)
@@ -123,14 +121,16 @@ const z_GFPAPDU_0A_apdu &yApdu(const yPFI *F) {
   return yAlternative(F->parapdu.U.apdu, F->parapdu.Present, z_GFPAPDU_0V1_apdu, "apdu",
                       &ySrtR_z_GFPAPDU_0V_partialapdupresent);
 }
-template <class T> const T &yOfApdu(const yPFI *F, const T &(*Pick)(const z_GFPAPDU_0A_apdu &),
-                                    SDL_Integer Tag, const char *Name) {
+template <class T>
+const T &yOfApdu(const yPFI *F, const T &(*Pick)(const z_GFPAPDU_0A_apdu &), SDL_Integer Tag,
+                 const char *Name) {
   const z_GFPAPDU_0A_apdu &A = yApdu(F);
   return yAlternative(Pick(A), A.Present, Tag, Name, &ySrtR_z_GFPAPDU_0R_apdupresent);
 }
 const z_GFPAPDU_0B_invokeapdu &yInvoke(const yPFI *F) {
   return yOfApdu<z_GFPAPDU_0B_invokeapdu>(
-      F, [](const z_GFPAPDU_0A_apdu &A) -> const z_GFPAPDU_0B_invokeapdu & { return A.U.invokeAPDU; },
+      F,
+      [](const z_GFPAPDU_0A_apdu &A) -> const z_GFPAPDU_0B_invokeapdu & { return A.U.invokeAPDU; },
       z_GFPAPDU_0R0_invokeapdu, "invokeapdu");
 }
 const z_GFPAPDU_0D_returnresultapdu &yReturnResult(const yPFI *F) {
@@ -151,22 +151,21 @@ const z_GFPAPDU_0E_returnerrorapdu &yReturnError(const yPFI *F) {
 }
 const z_GFPAPDU_0H_rejectapdu &yRejectIn(const yPFI *F) {
   return yOfApdu<z_GFPAPDU_0H_rejectapdu>(
-      F, [](const z_GFPAPDU_0A_apdu &A) -> const z_GFPAPDU_0H_rejectapdu & { return A.U.rejectAPDU; },
+      F,
+      [](const z_GFPAPDU_0A_apdu &A) -> const z_GFPAPDU_0H_rejectapdu & { return A.U.rejectAPDU; },
       z_GFPAPDU_0R3_rejectapdu, "rejectapdu");
 }
 const z_GFPAPDU_0J_incompleteapdu &yIncomplete(const yPFI *F) {
-  return yAlternative(F->parapdu.U.incompleteAPDU, F->parapdu.Present,
-                      z_GFPAPDU_0V0_incompleteapdu, "incompleteapdu",
-                      &ySrtR_z_GFPAPDU_0V_partialapdupresent);
+  return yAlternative(F->parapdu.U.incompleteAPDU, F->parapdu.Present, z_GFPAPDU_0V0_incompleteapdu,
+                      "incompleteapdu", &ySrtR_z_GFPAPDU_0V_partialapdupresent);
 }
 // The invoke id of an incomplete component of the kind Tag.
 const z_GFPAPDU_0I_incompleteapduinfo &yIncompleteInfo(const yPFI *F, SDL_Integer Tag,
                                                        const char *Name) {
   const z_GFPAPDU_0J_incompleteapdu &I = yIncomplete(F);
-  const z_GFPAPDU_0I_incompleteapduinfo &Info = Tag == z_GFPAPDU_0U0_incompleteinvoke
-                                                    ? I.U.incompleteInvoke
-                                                : Tag == z_GFPAPDU_0U2_incompletereturnresult
-                                                    ? I.U.incompleteReturnResult
+  const z_GFPAPDU_0I_incompleteapduinfo &Info =
+      Tag == z_GFPAPDU_0U0_incompleteinvoke         ? I.U.incompleteInvoke
+      : Tag == z_GFPAPDU_0U2_incompletereturnresult ? I.U.incompleteReturnResult
                                                     : I.U.incompleteReturnError;
   return yAlternative(Info, I.Present, Tag, Name, &ySrtR_z_GFPAPDU_0U_incompleteapdupresent);
 }
@@ -214,8 +213,8 @@ const z_AppQ2931ss_1S_facilities &yFacilities(const yPFI *F) {
   return yOptional(F->msg.ies.facilities, F->msg.ies.facilitiesPresent, "facilities");
 }
 xPrdNode yDecodeFrame(yPFI *F) {
-  auto *D = yNewFrame<yVDef_z_QRVCoding_05_partialapdudecode>(
-      yPrdR_z_QRVCoding_05_partialapdudecode);
+  auto *D =
+      yNewFrame<yVDef_z_QRVCoding_05_partialapdudecode>(yPrdR_z_QRVCoding_05_partialapdudecode);
   D->oct = yExtr_z_AppQ2931ss_1S_facilities(yFacilities(F), F->i); // lent: only read
   D->Result = &F->parapdu;
   return &D->Head;
@@ -256,7 +255,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0M_processfacilityind) {
   yPrdVarP->gFPIOPOperation.U.localValue = 8889;
   yAssigned("gFPIOPOperation... := ", &yPrdVarP->gFPIOPOperation, &ySrtR_z_GFPAPDU_08_operationop);
   XSYMBOL(20)
-  if (!yDecision(yPrdVarP->msg.ies.facilitiesPresent)) goto yl_join2;
+  if (!yDecision(yPrdVarP->msg.ies.facilitiesPresent))
+    goto yl_join2;
   XSYMBOL(21)
   yPrdVarP->i = 1;
   yAssigned("i := ", &yPrdVarP->i, &xSrtR_SDL_Integer);
@@ -269,9 +269,11 @@ yl_join1:
   xSetupGRCov(VarP, 9);
   yAssigned("parapdu := ", &yPrdVarP->parapdu, &ySrtR_z_GFPAPDU_0K_partialapdu);
   XSYMBOL(24)
-  if (yDecision(yPrdVarP->parapdu.Present == z_GFPAPDU_0V1_apdu)) goto yl_join4;
+  if (yDecision(yPrdVarP->parapdu.Present == z_GFPAPDU_0V1_apdu))
+    goto yl_join4;
   XSYMBOL(25)
-  if (yDecision(yPrdVarP->parapdu.Present == z_GFPAPDU_0V0_incompleteapdu)) goto yl_join5;
+  if (yDecision(yPrdVarP->parapdu.Present == z_GFPAPDU_0V0_incompleteapdu))
+    goto yl_join5;
   goto yl_join3;
 
 yl_join2:
@@ -312,11 +314,11 @@ yl_join4: // a complete component
     XSYMBOL(30)
     if (yDecision(yReturnResult(yPrdVarP).resultSeqPresent)) {
       XSYMBOL(31)
-      if (yDecision(yEq_z_GFPAPDU_08_operationop(
-              yOptional(yReturnResult(yPrdVarP).resultSeq,
-                        yReturnResult(yPrdVarP).resultSeqPresent, "resultseq")
-                  .operationOp,
-              yPrdVarP->gFPIOPOperation))) {
+      if (yDecision(yEq_z_GFPAPDU_08_operationop(yOptional(yReturnResult(yPrdVarP).resultSeq,
+                                                           yReturnResult(yPrdVarP).resultSeqPresent,
+                                                           "resultseq")
+                                                     .operationOp,
+                                                 yPrdVarP->gFPIOPOperation))) {
         XSYMBOL(32)
         XCALL(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_0P_creategfpresult, yPrdVarP->msg,
                               yReturnResult(yPrdVarP), &yPrdVarP->Result),
@@ -381,19 +383,20 @@ yl_reject: // the reject of a complete component
 
 yl_join5: // an incomplete component
   XSYMBOL(48)
-  if (yDecision(yIncomplete(yPrdVarP).Present == z_GFPAPDU_0U1_incompletereject)) goto yl_join6;
+  if (yDecision(yIncomplete(yPrdVarP).Present == z_GFPAPDU_0U1_incompletereject))
+    goto yl_join6;
   XSYMBOL(49)
   if (yDecision(yIncomplete(yPrdVarP).Present == z_GFPAPDU_0U0_incompleteinvoke)) {
     XSYMBOL(64)
-    if (!yDecision(
-            yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U0_incompleteinvoke, "incompleteinvoke")
-                .invokeIDPresent))
+    if (!yDecision(yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U0_incompleteinvoke, "incompleteinvoke")
+                       .invokeIDPresent))
       goto yl_join7;
     XSYMBOL(65)
-    yRejectInvokeID(yPrdVarP, yOptional(yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U0_incompleteinvoke,
-                                                        "incompleteinvoke")
-                                            .invokeID,
-                                        SDL_True, "invokeid"));
+    yRejectInvokeID(
+        yPrdVarP,
+        yOptional(
+            yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U0_incompleteinvoke, "incompleteinvoke").invokeID,
+            SDL_True, "invokeid"));
     YSTATEMENT(66)
     yRejectProblem(yPrdVarP, z_GFPAPDU_0T0_general, 1);
     goto yl_join8;
@@ -417,9 +420,9 @@ yl_join5: // an incomplete component
   if (!yDecision(yIncomplete(yPrdVarP).Present == z_GFPAPDU_0U3_incompletereturnerror))
     goto yl_join6;
   XSYMBOL(59)
-  if (yDecision(yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U3_incompletereturnerror,
-                                "incompletereturnerror")
-                    .invokeIDPresent)) {
+  if (yDecision(
+          yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U3_incompletereturnerror, "incompletereturnerror")
+              .invokeIDPresent)) {
     XSYMBOL(62)
     yRejectInvokeID(yPrdVarP, yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U3_incompletereturnerror,
                                               "incompletereturnerror")
@@ -485,20 +488,20 @@ namespace {
 // 1 to 8 the join points (the kind of the entry that follows each), 9 to 17
 // the resume points, 18 to 66 the symbols.
 const xSymbolRefEntry yRefFacilityInd[] = {
-    {0, __LINE__},  {9, __LINE__},  {23, __LINE__}, {4, __LINE__},  {9, __LINE__},  // 0-4
-    {9, __LINE__},  {4, __LINE__},  {4, __LINE__},  {4, __LINE__},  {5, __LINE__},  // 5-9
-    {7, __LINE__},  {7, __LINE__},  {7, __LINE__},  {7, __LINE__},  {17, __LINE__}, // 10-14
-    {5, __LINE__},  {17, __LINE__}, {5, __LINE__},  {5, __LINE__},  {6, __LINE__},  // 15-19
-    {9, __LINE__},  {5, __LINE__},  {9, __LINE__},  {17, __LINE__}, {9, __LINE__},  // 20-24
-    {9, __LINE__},  {23, __LINE__}, {5, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 25-29
-    {9, __LINE__},  {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 30-34
-    {9, __LINE__},  {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 35-39
-    {9, __LINE__},  {17, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  // 40-44
-    {6, __LINE__},  {17, __LINE__}, {7, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 45-49
-    {9, __LINE__},  {9, __LINE__},  {5, __LINE__},  {6, __LINE__},  {17, __LINE__}, // 50-54
-    {7, __LINE__},  {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 55-59
-    {5, __LINE__},  {6, __LINE__},  {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  // 60-64
-    {5, __LINE__},  {6, __LINE__}};                                                 // 65-66
+    {0, __LINE__}, {9, __LINE__},  {23, __LINE__}, {4, __LINE__},  {9, __LINE__},  // 0-4
+    {9, __LINE__}, {4, __LINE__},  {4, __LINE__},  {4, __LINE__},  {5, __LINE__},  // 5-9
+    {7, __LINE__}, {7, __LINE__},  {7, __LINE__},  {7, __LINE__},  {17, __LINE__}, // 10-14
+    {5, __LINE__}, {17, __LINE__}, {5, __LINE__},  {5, __LINE__},  {6, __LINE__},  // 15-19
+    {9, __LINE__}, {5, __LINE__},  {9, __LINE__},  {17, __LINE__}, {9, __LINE__},  // 20-24
+    {9, __LINE__}, {23, __LINE__}, {5, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 25-29
+    {9, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 30-34
+    {9, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 35-39
+    {9, __LINE__}, {17, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  // 40-44
+    {6, __LINE__}, {17, __LINE__}, {7, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 45-49
+    {9, __LINE__}, {9, __LINE__},  {5, __LINE__},  {6, __LINE__},  {17, __LINE__}, // 50-54
+    {7, __LINE__}, {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 55-59
+    {5, __LINE__}, {6, __LINE__},  {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  // 60-64
+    {5, __LINE__}, {6, __LINE__}};                                                 // 65-66
 static_assert(std::size(yRefFacilityInd) == 67);
 const xSymbolRefEntry yRefCreateGFP[] = {{0, __LINE__}, {9, __LINE__}, {5, __LINE__},
                                          {9, __LINE__}, {5, __LINE__}, {5, __LINE__},
@@ -540,17 +543,16 @@ static xVarIdStruct yVars_FacilityInd[] = {
     YPRD_VAR(yPFI_D, "gFPIOPOperation", ySrtR_z_GFPAPDU_08_operationop, yPFI, gFPIOPOperation),
     YPRD_VAR(yPFI_D, "gFPIOPError", ySrtR_z_GFPAPDU_09_errorop, yPFI, gFPIOPError),
     YPRD_VAR(yPFI_D, "outmsg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, yPFI, outmsg)};
-static xIdNode yNodes_FacilityInd[] = {
-    &yPFI_D.Id,
-    &yVars_FacilityInd[0].Id,
-    &yVars_FacilityInd[1].Id,
-    &yVars_FacilityInd[2].Id,
-    &yVars_FacilityInd[3].Id,
-    &yVars_FacilityInd[4].Id,
-    &yVars_FacilityInd[5].Id,
-    &yVars_FacilityInd[6].Id,
-    &yVars_FacilityInd[7].Id,
-    &yVars_FacilityInd[8].Id};
+static xIdNode yNodes_FacilityInd[] = {&yPFI_D.Id,
+                                       &yVars_FacilityInd[0].Id,
+                                       &yVars_FacilityInd[1].Id,
+                                       &yVars_FacilityInd[2].Id,
+                                       &yVars_FacilityInd[3].Id,
+                                       &yVars_FacilityInd[4].Id,
+                                       &yVars_FacilityInd[5].Id,
+                                       &yVars_FacilityInd[6].Id,
+                                       &yVars_FacilityInd[7].Id,
+                                       &yVars_FacilityInd[8].Id};
 const yNodeList yTree_z_Q2931ssTypes_0M_processfacilityind = {yNodes_FacilityInd,
                                                               std::size(yNodes_FacilityInd)};
 

@@ -62,15 +62,18 @@ inline void yDecisionError(SDL_Integer Value, xSortIdNode Sort) {
 
 // A read of an optional component, reported when it is absent; the read
 // goes on with the stored value.
-template <class T> inline const T &yOptional(const T &Value, SDL_Boolean Present, const char *Name) {
-  if (!Present) xOptionalError(Name);
+template <class T>
+inline const T &yOptional(const T &Value, SDL_Boolean Present, const char *Name) {
+  if (!Present)
+    xOptionalError(Name);
   return Value;
 }
 // A read of a choice alternative, reported when another one is present.
 template <class T>
 inline const T &yAlternative(const T &Value, SDL_Integer Tag, SDL_Integer Wanted, const char *Name,
                              xSortIdNode TagSort) {
-  if (Tag != Wanted) xChoiceError(Name, xWriteSort(&Tag, TagSort));
+  if (Tag != Wanted)
+    xChoiceError(Name, xWriteSort(&Tag, TagSort));
   return Value;
 }
 
@@ -78,7 +81,8 @@ inline const T &yAlternative(const T &Value, SDL_Integer Tag, SDL_Integer Wanted
 // it: the monitor hook with N and the flag 0 (a further statement of one
 // task symbol has a number of its own in these procedures).
 #define YSTATEMENT(N)                                                                              \
-  if (xBreakBefore(VarP, __FILE__, __LINE__, N, 0)) goto yl_suspend;                               \
+  if (xBreakBefore(VarP, __FILE__, __LINE__, N, 0))                                                \
+    goto yl_suspend;                                                                               \
   if (0) {                                                                                         \
   case N:                                                                                          \
     xGRSetSymbol(N);                                                                               \

@@ -52,7 +52,8 @@ std::function<void(Msg &)> MID(int Low, int High) {
   };
 }
 // One low layer information item made by Build.
-std::function<void(Msg &)> Item(std::function<void(z_AppQ2931ss_0W_broadbandlowlayerinformation &)> Build) {
+std::function<void(Msg &)>
+Item(std::function<void(z_AppQ2931ss_0W_broadbandlowlayerinformation &)> Build) {
   return [=](Msg &X) {
     auto B = BLLI();
     Build(B);

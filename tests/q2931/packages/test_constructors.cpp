@@ -17,7 +17,8 @@ std::set<std::string> PresentElements(const Msg &M) {
   const xSortFamily &F = *ySrtR_z_AppQ2931ss_1U_informationelements.Family;
   for (int32_t K = 0; K < F.ComponentCount; ++K) {
     const xVarIdStruct &C = F.Components[K];
-    if (C.Id.EC != xSynthesizedVariableEC) continue;
+    if (C.Id.EC != xSynthesizedVariableEC)
+      continue;
     SDL_Boolean P;
     std::memcpy(&P, reinterpret_cast<const char *>(&M.ies) + C.Offset, sizeof P);
     if (P) {
@@ -61,8 +62,10 @@ TEST_F(ConstructorTest, EachBuildsItsMessage) {
   const std::set<std::string> None, Causes = {"causes"}, EndpointRef = {"endpointReference"},
                                     Both = {"causes", "endpointReference"};
   const ConstructorCase Cases[] = {
-      {&yPrdR_z_Q2931ssTypes_02_createstatus, z_AppQ2931ss_000C_statusmsgid,
-       {"callState", "causes"}, {0, 5, 5, 6, 5, 6, 6, 6, 23}},
+      {&yPrdR_z_Q2931ssTypes_02_createstatus,
+       z_AppQ2931ss_000C_statusmsgid,
+       {"callState", "causes"},
+       {0, 5, 5, 6, 5, 6, 6, 6, 23}},
       {&yPrdR_z_Q2931ssTypes_04_createreleasecomplete, z_AppQ2931ss_0008_releasecompletemsgid,
        Causes, OneCause},
       {&yPrdR_z_Q2931ssTypes_05_createcallproceeding, z_AppQ2931ss_0001_callproceedingmsgid,
@@ -75,17 +78,16 @@ TEST_F(ConstructorTest, EachBuildsItsMessage) {
       {&yPrdR_z_Q2931ssTypes_09_createalerting, z_AppQ2931ss_0000_alertingmsgid, EndpointRef,
        WithER},
       {&yPrdR_z_Q2931ssTypes_0A_createdropparty, z_AppQ2931ss_000G_droppartymsgid, Both, CauseER},
-      {&yPrdR_z_Q2931ssTypes_0B_createconnect, z_AppQ2931ss_0003_connectmsgid, EndpointRef,
-       WithER},
+      {&yPrdR_z_Q2931ssTypes_0B_createconnect, z_AppQ2931ss_0003_connectmsgid, EndpointRef, WithER},
       {&yPrdR_z_Q2931ssTypes_0C_createstatusenquiry, z_AppQ2931ss_000B_statusenquirymsgid, None,
        CROnly},
       {&yPrdR_z_Q2931ssTypes_0E_createaddpartyreject, z_AppQ2931ss_000F_addpartyrejectmsgid, Both,
        CauseER},
-      {&yPrdR_z_Q2931ssTypes_0F_createconnectacknowledge,
-       z_AppQ2931ss_0004_connectacknowledgemsgid, None, CROnly},
+      {&yPrdR_z_Q2931ssTypes_0F_createconnectacknowledge, z_AppQ2931ss_0004_connectacknowledgemsgid,
+       None, CROnly},
       {&yPrdR_z_Q2931ssTypes_0G_createrestart, z_AppQ2931ss_0005_restartmsgid, None, CROnly},
-      {&yPrdR_z_Q2931ssTypes_0H_createrestartacknowledge,
-       z_AppQ2931ss_0007_restartacknowledgemsgid, None, CROnly},
+      {&yPrdR_z_Q2931ssTypes_0H_createrestartacknowledge, z_AppQ2931ss_0007_restartacknowledgemsgid,
+       None, CROnly},
   };
   for (const ConstructorCase &C : Cases) {
     SCOPED_TRACE(C.Prd->Id.Name);
@@ -98,11 +100,16 @@ TEST_F(ConstructorTest, EachBuildsItsMessage) {
         const auto *V = xDesc<xVarIdStruct>(N);
         void *At = reinterpret_cast<char *>(F) + V->Offset;
         const std::string Name = N->Name;
-        if (Name == "cr") std::memcpy(At, &Cr, sizeof Cr);
-        if (Name == "er") std::memcpy(At, &Er, sizeof Er);
-        if (Name == "cv") *static_cast<SDL_Integer *>(At) = Cv;
-        if (Name == "cs") *static_cast<SDL_Integer *>(At) = z_AppQ2931ss_0Y9_activestate;
-        if (Name == "msg") *static_cast<Msg **>(At) = &Out.M;
+        if (Name == "cr")
+          std::memcpy(At, &Cr, sizeof Cr);
+        if (Name == "er")
+          std::memcpy(At, &Er, sizeof Er);
+        if (Name == "cv")
+          *static_cast<SDL_Integer *>(At) = Cv;
+        if (Name == "cs")
+          *static_cast<SDL_Integer *>(At) = z_AppQ2931ss_0Y9_activestate;
+        if (Name == "msg")
+          *static_cast<Msg **>(At) = &Out.M;
       }
       Push(F);
       xSysD.StepSymbolCount = Mode == 1 ? 1 : 0;
@@ -211,11 +218,11 @@ TEST_F(ConstructorTest, SetupFromAddParty) {
   Push(&F->Head);
   EXPECT_EQ(RunToEnd(false), 0);
   EXPECT_EQ(Out.M.msgType, z_AppQ2931ss_0002_setupmsgid);
-  EXPECT_EQ(PresentElements(Out.M),
-            std::set<std::string>({"aTMAdaptionLayerParameters", "aTMTrafficDescriptor",
-                                   "broadbandBearerCapability", "calledPartyNumber",
-                                   "callingPartyNumber", "causes", "endpointReference",
-                                   "qualityOfServiceParameter"}));
+  EXPECT_EQ(
+      PresentElements(Out.M),
+      std::set<std::string>({"aTMAdaptionLayerParameters", "aTMTrafficDescriptor",
+                             "broadbandBearerCapability", "calledPartyNumber", "callingPartyNumber",
+                             "causes", "endpointReference", "qualityOfServiceParameter"}));
   EXPECT_EQ(Out.M.ies.endpointReference.eRValue, 3);
   EXPECT_EQ(Out.M.ies.aTMTrafficDescriptor.fwdPeakCellRateCLP01, 100);
   EXPECT_EQ(CharsOf(Out.M.ies.calledPartyNumber.contents.U.numberDigits), "4711");

@@ -8,8 +8,8 @@
 
 namespace {
 
-const std::vector<int> EmptyFacility = {0x09, 0x03, 0x7F, 0xFF, 0xFF, 0x62, 0x82, 0x00,
-                                        0x05, 0x1C, 0x86, 0x00, 0x01, 0x91};
+const std::vector<int> EmptyFacility = {0x09, 0x03, 0x7F, 0xFF, 0xFF, 0x62, 0x82,
+                                        0x00, 0x05, 0x1C, 0x86, 0x00, 0x01, 0x91};
 
 class GFPTest : public EncoderTest {
 protected:
@@ -53,8 +53,7 @@ protected:
   // stopped before every statement (1); *TagAtCall is the tag of its apdu
   // when stopped before the nested calls.
   template <class Request>
-  void RunRequest(xPrdIdStruct &Prd, const Request &R, Msg *Out, int Mode,
-                  SDL_Integer *TagAtCall) {
+  void RunRequest(xPrdIdStruct &Prd, const Request &R, Msg *Out, int Mode, SDL_Integer *TagAtCall) {
     auto *F = reinterpret_cast<yVDef_yProcessGFP<Request> *>(NewFrame(Prd));
     std::memcpy(static_cast<void *>(&F->P), &R, sizeof R);
     F->Result = Out;
@@ -275,9 +274,7 @@ z_GFPAPDU_0J_incompleteapdu &Incomplete(z_GFPAPDU_0K_partialapdu &P, SDL_Integer
   }
   return P.U.incompleteAPDU;
 }
-z_GFPAPDU_08_operationop Local(int V) {
-  return ylocalvalueMake_z_GFPAPDU_08_operationop(V);
-}
+z_GFPAPDU_08_operationop Local(int V) { return ylocalvalueMake_z_GFPAPDU_08_operationop(V); }
 
 TEST_F(GFPTest, EachKindOfComponent) {
   xSignalIdStruct *const Reject = &ySigR_z_AppQ2931ssInterface_1A_facility_req;
@@ -330,38 +327,28 @@ TEST_F(GFPTest, EachKindOfComponent) {
          E.errorOp = ylocalvalueMake_z_GFPAPDU_09_errorop(8889);
        },
        Reject, 17, z_GFPAPDU_0T3_returnerror, 2},
-      {"reject",
-       [](z_GFPAPDU_0K_partialapdu &P) { Complete(P, z_GFPAPDU_0R3_rejectapdu); },
+      {"reject", [](z_GFPAPDU_0K_partialapdu &P) { Complete(P, z_GFPAPDU_0R3_rejectapdu); },
        &ySigR_z_AppQ2931ssInterface_1W_gfp_reject_ind, 0, 0, 0},
       {"incomplete invoke with invoke id",
        [](z_GFPAPDU_0K_partialapdu &P) { Incomplete(P, z_GFPAPDU_0U0_incompleteinvoke, 7); },
        Reject, 7, z_GFPAPDU_0T0_general, 1},
       {"incomplete return result without invoke id",
-       [](z_GFPAPDU_0K_partialapdu &P) {
-         Incomplete(P, z_GFPAPDU_0U2_incompletereturnresult, -1);
-       },
+       [](z_GFPAPDU_0K_partialapdu &P) { Incomplete(P, z_GFPAPDU_0U2_incompletereturnresult, -1); },
        Reject, -1, z_GFPAPDU_0T0_general, 1},
       {"incomplete return result with invoke id",
-       [](z_GFPAPDU_0K_partialapdu &P) {
-         Incomplete(P, z_GFPAPDU_0U2_incompletereturnresult, 8);
-       },
+       [](z_GFPAPDU_0K_partialapdu &P) { Incomplete(P, z_GFPAPDU_0U2_incompletereturnresult, 8); },
        Reject, 8, z_GFPAPDU_0T0_general, 1},
       {"incomplete return error with invoke id",
-       [](z_GFPAPDU_0K_partialapdu &P) {
-         Incomplete(P, z_GFPAPDU_0U3_incompletereturnerror, 9);
-       },
+       [](z_GFPAPDU_0K_partialapdu &P) { Incomplete(P, z_GFPAPDU_0U3_incompletereturnerror, 9); },
        Reject, 9, z_GFPAPDU_0T0_general, 1},
       {"incomplete return error without invoke id",
-       [](z_GFPAPDU_0K_partialapdu &P) {
-         Incomplete(P, z_GFPAPDU_0U3_incompletereturnerror, -1);
-       },
+       [](z_GFPAPDU_0K_partialapdu &P) { Incomplete(P, z_GFPAPDU_0U3_incompletereturnerror, -1); },
        Reject, -1, z_GFPAPDU_0T0_general, 1},
       {"incomplete reject",
        [](z_GFPAPDU_0K_partialapdu &P) { Incomplete(P, z_GFPAPDU_0U1_incompletereject, 3); },
        nullptr, 0, 0, 0},
-      {"null APDU",
-       [](z_GFPAPDU_0K_partialapdu &P) { Incomplete(P, z_GFPAPDU_0U4_nullapdu, -1); }, nullptr,
-       0, 0, 0},
+      {"null APDU", [](z_GFPAPDU_0K_partialapdu &P) { Incomplete(P, z_GFPAPDU_0U4_nullapdu, -1); },
+       nullptr, 0, 0, 0},
   };
   for (const Component &C : Cases) {
     SCOPED_TRACE(C.Name);

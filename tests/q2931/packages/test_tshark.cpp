@@ -30,9 +30,11 @@ std::string FindTool(const char *Name) {
   std::stringstream Dirs(Path != nullptr ? Path : "/usr/bin:/bin");
   std::string Dir;
   while (std::getline(Dirs, Dir, ':')) {
-    if (Dir.empty()) continue;
+    if (Dir.empty())
+      continue;
     const std::string Candidate = Dir + "/" + Name;
-    if (access(Candidate.c_str(), X_OK) == 0) return Candidate;
+    if (access(Candidate.c_str(), X_OK) == 0)
+      return Candidate;
   }
   return "";
 }
@@ -42,7 +44,8 @@ std::string FindTool(const char *Name) {
 int RunTool(const std::vector<std::string> &Argv, const std::vector<std::string> &Env,
             std::string *Out) {
   int Pipe[2];
-  if (pipe(Pipe) != 0) return -1;
+  if (pipe(Pipe) != 0)
+    return -1;
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
   posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
@@ -71,7 +74,8 @@ int RunTool(const std::vector<std::string> &Argv, const std::vector<std::string>
     Out->append(Buffer, static_cast<size_t>(N));
   close(Pipe[0]);
   int Status = 0;
-  if (waitpid(Pid, &Status, 0) != Pid) return -1;
+  if (waitpid(Pid, &Status, 0) != Pid)
+    return -1;
   return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
@@ -150,16 +154,18 @@ protected:
     EncoderTest::SetUp();
     Text2Pcap = FindTool("text2pcap");
     TShark = FindTool("tshark");
-    if (Text2Pcap.empty() || TShark.empty()) GTEST_SKIP() << "tshark or text2pcap not found";
+    if (Text2Pcap.empty() || TShark.empty())
+      GTEST_SKIP() << "tshark or text2pcap not found";
     const char *Tmp = std::getenv("TMPDIR");
-    std::string Pattern = std::string(Tmp != nullptr && *Tmp != '\0' ? Tmp : "/tmp") +
-                          "/q2931-analyser-XXXXXX";
+    std::string Pattern =
+        std::string(Tmp != nullptr && *Tmp != '\0' ? Tmp : "/tmp") + "/q2931-analyser-XXXXXX";
     ASSERT_NE(mkdtemp(Pattern.data()), nullptr);
     Dir = Pattern;
   }
   void TearDown() override {
     // With whatever configuration tshark left in its home there.
-    if (!Dir.empty()) std::filesystem::remove_all(Dir);
+    if (!Dir.empty())
+      std::filesystem::remove_all(Dir);
     EncoderTest::TearDown();
   }
 
@@ -180,9 +186,13 @@ protected:
                       {"HOME=" + Dir}, &Ignored),
               0);
     std::vector<std::string> Argv = {
-        TShark, "-n", "-r", Dir + "/out.pcap", "-o",
-        "uat:user_dlts:\"User 0 (DLT=147)\",\"q2931\",\"0\",\"\",\"0\",\"\"", "-T", "fields",
-        "-E", "separator=|", "-E", "occurrence=a", "-E", "aggregator=,"};
+        TShark, "-n",
+        "-r",   Dir + "/out.pcap",
+        "-o",   "uat:user_dlts:\"User 0 (DLT=147)\",\"q2931\",\"0\",\"\",\"0\",\"\"",
+        "-T",   "fields",
+        "-E",   "separator=|",
+        "-E",   "occurrence=a",
+        "-E",   "aggregator=,"};
     for (const char *F : Fields) {
       Argv.push_back("-e");
       Argv.push_back(F);
@@ -193,8 +203,10 @@ protected:
     std::stringstream Line(Out.substr(0, Out.find('\n')));
     std::string Value;
     for (const char *F : Fields) {
-      if (!std::getline(Line, Value, '|')) Value.clear();
-      if (!Value.empty()) V[F] = Value;
+      if (!std::getline(Line, Value, '|'))
+        Value.clear();
+      if (!Value.empty())
+        V[F] = Value;
     }
     return V;
   }
@@ -251,7 +263,8 @@ TEST_F(AnalyserTest, MessagesReadBack) {
       EXPECT_EQ(At == Found.end() ? std::string("(none)") : At->second, V)
           << F << (A.Design != nullptr ? std::string(" -- ") + A.Design : std::string());
     }
-    if (A.Lines.empty()) continue;
+    if (A.Lines.empty())
+      continue;
     const std::vector<std::string> Printed = Details();
     auto From = Printed.begin();
     for (const std::string &L : A.Lines) {
@@ -373,14 +386,16 @@ const std::vector<AnalysedMessage> &Messages() {
        "isSusceptibleToClipping is coded 00, which Q.2931 names not susceptible to clipping",
        {"Identifier: Forward peak cell rate (CLP = 0 + 1) (0x84)", "Value: 300 cells/s",
         "Identifier: Backward peak cell rate (CLP = 0 + 1) (0x85)", "Value: 1 cell/s"}},
-      {"CONNECT", Typed(z_AppQ2931ss_0003_connectmsgid, true, 5, [](Msg &X) {
-         SetAAL1(X, z_AppQ2931ss_022_aal1subtype2, z_AppQ2931ss_036_cbr2048k);
-         SetConnection(X, z_AppQ2931ss_1C0_vpassociated, z_AppQ2931ss_1D1_anyvci, 0x0102, 40);
-         SetOAM(X, z_AppQ2931ss_1I1_aggregateshaping, z_AppQ2931ss_1J1_oamf5flowmandatory,
-                z_AppQ2931ss_1K1_useroriginatedfaultmgmtindications, z_AppQ2931ss_1L1_percent01,
-                z_AppQ2931ss_1L2_percent1);
-         SetER(X, true, 1);
-       }),
+      {"CONNECT",
+       Typed(z_AppQ2931ss_0003_connectmsgid, true, 5,
+             [](Msg &X) {
+               SetAAL1(X, z_AppQ2931ss_022_aal1subtype2, z_AppQ2931ss_036_cbr2048k);
+               SetConnection(X, z_AppQ2931ss_1C0_vpassociated, z_AppQ2931ss_1D1_anyvci, 0x0102, 40);
+               SetOAM(X, z_AppQ2931ss_1I1_aggregateshaping, z_AppQ2931ss_1J1_oamf5flowmandatory,
+                      z_AppQ2931ss_1K1_useroriginatedfaultmgmtindications,
+                      z_AppQ2931ss_1L1_percent01, z_AppQ2931ss_1L2_percent1);
+               SetER(X, true, 1);
+             }),
        {{"q2931.message_type", "0x07"},
         {"q2931.call_ref_flag", "1"},
         {"q2931.call_ref", "000005"},
@@ -403,11 +418,13 @@ const std::vector<AnalysedMessage> &Messages() {
         {"q2931.endpoint_reference.flag", "1"},
         {"q2931.endpoint_reference.identifier_value", "1"}},
        nullptr},
-      {"RELEASE", Typed(z_AppQ2931ss_0006_releasemsgid, false, 0x123456, [](Msg &X) {
-         AddCause(X, 2, 16);
-         const std::vector<int> Missing = {0x54};
-         AddCause(X, 0, 96, &Missing);
-       }),
+      {"RELEASE",
+       Typed(z_AppQ2931ss_0006_releasemsgid, false, 0x123456,
+             [](Msg &X) {
+               AddCause(X, 2, 16);
+               const std::vector<int> Missing = {0x54};
+               AddCause(X, 0, 96, &Missing);
+             }),
        {{"q2931.message_type", "0x4d"},
         {"q2931.call_ref_flag", "0"},
         {"q2931.call_ref", "123456"},
@@ -417,15 +434,17 @@ const std::vector<AnalysedMessage> &Messages() {
         {"q2931.cause.location", "0x02,0x00"},
         {"q2931.cause.value", "0x10,0x60"}},
        nullptr},
-      {"ADD PARTY", Typed(z_AppQ2931ss_000D_addpartymsgid, false, 5, [](Msg &X) {
-         auto L = BLLI();
-         L2Std(L, z_AppQ2931ss_0L1_itutq921);
-         L3Std(L, z_AppQ2931ss_0Q3_isoiec8473);
-         AddBLLI(X, L);
-         SetCalled(X, z_AppQ2931ss_0Z0_unknowntypeofnumber, z_AppQ2931ss_101_isdnnumberingplane164,
-                   Digits("123"));
-         SetER(X, false, 2);
-       }),
+      {"ADD PARTY",
+       Typed(z_AppQ2931ss_000D_addpartymsgid, false, 5,
+             [](Msg &X) {
+               auto L = BLLI();
+               L2Std(L, z_AppQ2931ss_0L1_itutq921);
+               L3Std(L, z_AppQ2931ss_0Q3_isoiec8473);
+               AddBLLI(X, L);
+               SetCalled(X, z_AppQ2931ss_0Z0_unknowntypeofnumber,
+                         z_AppQ2931ss_101_isdnnumberingplane164, Digits("123"));
+               SetER(X, false, 2);
+             }),
        {{"q2931.message_type", "0x80"},
         {"q2931.message_len", "21"},
         {"q2931.information_element", "0x5f,0x70,0x54"},
@@ -439,12 +458,14 @@ const std::vector<AnalysedMessage> &Messages() {
         {"q2931.endpoint_reference.flag", "0"},
         {"q2931.endpoint_reference.identifier_value", "2"}},
        nullptr},
-      {"STATUS", Typed(z_AppQ2931ss_000C_statusmsgid, true, 5, [](Msg &X) {
-         SetCallState(X, z_AppQ2931ss_0Y9_activestate);
-         AddCause(X, 0, 30);
-         SetER(X, true, 2);
-         SetES(X, z_AppQ2931ss_1G5_activepartystate);
-       }),
+      {"STATUS",
+       Typed(z_AppQ2931ss_000C_statusmsgid, true, 5,
+             [](Msg &X) {
+               SetCallState(X, z_AppQ2931ss_0Y9_activestate);
+               AddCause(X, 0, 30);
+               SetER(X, true, 2);
+               SetES(X, z_AppQ2931ss_1G5_activepartystate);
+             }),
        {{"q2931.message_type", "0x7d"},
         {"q2931.call_ref_flag", "1"},
         {"q2931.message_len", "23"},
@@ -457,76 +478,93 @@ const std::vector<AnalysedMessage> &Messages() {
         {"q2931.endpoint_reference.identifier_value", "2"},
         {"q2931.endpoint_state", "0x0a"}},
        nullptr},
-      {"RESTART", Typed(z_AppQ2931ss_0005_restartmsgid, false, 0, [](Msg &X) {
-         SetRestart(X, z_AppQ2931ss_1N2_allvc);
-       }),
+      {"RESTART",
+       Typed(z_AppQ2931ss_0005_restartmsgid, false, 0,
+             [](Msg &X) { SetRestart(X, z_AppQ2931ss_1N2_allvc); }),
        {{"q2931.message_type", "0x46"},
         {"q2931.call_ref", "000000"},
         {"q2931.message_len", "5"},
         {"q2931.information_element", "0x79"},
         {"q2931.restart_indicator", "0x02"}},
        nullptr},
-      {"NOTIFY", Typed(z_AppQ2931ss_000A_notifymsgid, false, 7, [](Msg &X) {
-         SetNotification(X, {0x81, 0x02});
-         SetER(X, false, 3);
-       }),
+      {"NOTIFY",
+       Typed(z_AppQ2931ss_000A_notifymsgid, false, 7,
+             [](Msg &X) {
+               SetNotification(X, {0x81, 0x02});
+               SetER(X, false, 3);
+             }),
        {{"q2931.message_type", "0x6e"},
         {"q2931.message_len", "13"},
         {"q2931.information_element", "0x27,0x54"},
         {"q2931.information_element.length", "2,3"},
         {"q2931.endpoint_reference.identifier_value", "3"}},
        nullptr},
-      {"DROP PARTY", Typed(z_AppQ2931ss_000G_droppartymsgid, false, 7, [](Msg &X) {
-         AddCause(X, 0, 16);
-         SetER(X, false, 3);
-       }),
+      {"DROP PARTY",
+       Typed(z_AppQ2931ss_000G_droppartymsgid, false, 7,
+             [](Msg &X) {
+               AddCause(X, 0, 16);
+               SetER(X, false, 3);
+             }),
        {{"q2931.message_type", "0x83"},
         {"q2931.message_len", "13"},
         {"q2931.information_element", "0x08,0x54"},
         {"q2931.cause.value", "0x10"},
         {"q2931.endpoint_reference.identifier_value", "3"}},
        nullptr},
-      {"AAL 1 n x 64", Typed(z_AppQ2931ss_0002_setupmsgid, false, 9, [](Msg &X) {
-         auto &A = SetAAL1(X, z_AppQ2931ss_021_aal1subtype1, z_AppQ2931ss_03A_cbrn64k);
-         A.multiplier = 3;
-         A.multiplierPresent = SDL_True;
-       }),
+      {"AAL 1 n x 64",
+       Typed(z_AppQ2931ss_0002_setupmsgid, false, 9,
+             [](Msg &X) {
+               auto &A = SetAAL1(X, z_AppQ2931ss_021_aal1subtype1, z_AppQ2931ss_03A_cbrn64k);
+               A.multiplier = 3;
+               A.multiplierPresent = SDL_True;
+             }),
        {{"q2931.information_element.length", "8"},
         {"q2931.aal1.subtype", "0x01"},
         {"q2931.aal1.cbr_rate", "0x80"},
         {"q2931.aal1.multiplier", "3"}},
        "n x 64 kbit/s is coded 0x80 (Q.2931: 0x40), which tshark knows as no rate"},
-      {"AAL 1 n x 8", Typed(z_AppQ2931ss_0002_setupmsgid, false, 9, [](Msg &X) {
-         auto &A = SetAAL1(X, z_AppQ2931ss_021_aal1subtype1, z_AppQ2931ss_03B_cbrn8k);
-         A.multiplier = 3;
-         A.multiplierPresent = SDL_True;
-       }),
+      {"AAL 1 n x 8",
+       Typed(z_AppQ2931ss_0002_setupmsgid, false, 9,
+             [](Msg &X) {
+               auto &A = SetAAL1(X, z_AppQ2931ss_021_aal1subtype1, z_AppQ2931ss_03B_cbrn8k);
+               A.multiplier = 3;
+               A.multiplierPresent = SDL_True;
+             }),
        {{"q2931.aal1.cbr_rate", "0x81"}, {"q2931.aal1.multiplier", "3"}},
        "n x 8 kbit/s is coded 0x81 (Q.2931: 0x41)"},
-      {"not susceptible to clipping", Typed(z_AppQ2931ss_0002_setupmsgid, false, 9, [](Msg &X) {
-         SetBBC(X, z_AppQ2931ss_0D0_bcoba, z_AppQ2931ss_0G1_notsusceptibletoclipping,
-                z_AppQ2931ss_0H0_pointtopoint);
-       }),
+      {"not susceptible to clipping",
+       Typed(z_AppQ2931ss_0002_setupmsgid, false, 9,
+             [](Msg &X) {
+               SetBBC(X, z_AppQ2931ss_0D0_bcoba, z_AppQ2931ss_0G1_notsusceptibletoclipping,
+                      z_AppQ2931ss_0H0_pointtopoint);
+             }),
        {{"q2931.bearer_class", "0x01"},
         {"q2931.susceptibility_to_clipping", "0x01"},
         {"q2931.user_plane_connection_configuration", "0x00"}},
        "notSusceptibleToClipping is coded 01, which Q.2931 names susceptible to clipping"},
-      {"TR 9577", Typed(z_AppQ2931ss_0002_setupmsgid, false, 9, [](Msg &X) {
-         auto L = BLLI();
-         L3Std(L, z_AppQ2931ss_0Q5_isoiectr9577);
-         AddBLLI(X, L);
-       }),
+      {"TR 9577",
+       Typed(z_AppQ2931ss_0002_setupmsgid, false, 9,
+             [](Msg &X) {
+               auto L = BLLI();
+               L3Std(L, z_AppQ2931ss_0Q5_isoiectr9577);
+               AddBLLI(X, L);
+             }),
        {{"q2931.bband_low_layer_info.user_info_l3_proto", "0x10"}},
-       "ISO/IEC TR 9577 is coded 0x10, the code of a user-specified layer 3 protocol (Q.2931: 0x0B)"},
-      {"private numbering plan", Typed(z_AppQ2931ss_0002_setupmsgid, false, 9, [](Msg &X) {
-         SetCalled(X, z_AppQ2931ss_0Z1_internationalnumber, z_AppQ2931ss_102_privatenumberingplan,
-                   Digits("77"));
-       }),
+       "ISO/IEC TR 9577 is coded 0x10, the code of a user-specified layer 3 protocol (Q.2931: "
+       "0x0B)"},
+      {"private numbering plan",
+       Typed(z_AppQ2931ss_0002_setupmsgid, false, 9,
+             [](Msg &X) {
+               SetCalled(X, z_AppQ2931ss_0Z1_internationalnumber,
+                         z_AppQ2931ss_102_privatenumberingplan, Digits("77"));
+             }),
        {{"q2931.information_element.length", "3"},
         {"q2931.number.type", "0x03"},
         {"q2931.number.plan", "0x01"},
         {"q2931.number.string", "77"}},
-       "the private plan is coded 0x21, whose bit 6 falls into the type of number: an international number under the private plan reads as a network-specific number under E.164 (Q.2931: plan 1001)"},
+       "the private plan is coded 0x21, whose bit 6 falls into the type of number: an "
+       "international number under the private plan reads as a network-specific number under E.164 "
+       "(Q.2931: plan 1001)"},
   };
   return M;
 }
