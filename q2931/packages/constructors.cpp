@@ -73,38 +73,37 @@ void yReleaseLocals(yMsg *Def, z_AppQ2931ss_1A_cause *Cause) {
 #define yCR() yCallReference(yV->msg, "msg... := ", yV->cr)
 #define yER() yEndpointReference(yV->msg, "msg... := ", yV->er)
 
+// Statements 1 and 2 of the constructors without a cause: the empty
+// message, the call reference; and the return as statement N.
+#define YSTART_WITH_CR(Frame)                                                                      \
+  YPRD_BEGIN(Frame)                                                                                \
+  yStartMessage(&yV->defQ2931ssMessage);                                                           \
+  XSYMBOL(1)                                                                                       \
+  yEmpty(yV->msg, yV->defQ2931ssMessage);                                                          \
+  XSYMBOL(2)                                                                                       \
+  yCR();
+#define YRETURN_AT(N, Cause)                                                                       \
+  XSYMBOL(N)                                                                                       \
+  yReleaseLocals(&yV->defQ2931ssMessage, Cause);                                                   \
+  XRETURN;
 // Call reference only: statements 1 to 4.
 #define YCR_ONLY(Stem, Type)                                                                       \
   YPRD_FUNCTION(Stem) {                                                                            \
-    YPRD_BEGIN(yVDef_yCROnly)                                                                      \
-    yStartMessage(&yV->defQ2931ssMessage);                                                         \
-    XSYMBOL(1)                                                                                     \
-    yEmpty(yV->msg, yV->defQ2931ssMessage);                                                        \
-    XSYMBOL(2)                                                                                     \
-    yCR();                                                                                         \
+    YSTART_WITH_CR(yVDef_yCROnly)                                                                  \
     YSTATEMENT(3)                                                                                  \
     yTYPE(Type);                                                                                   \
-    XSYMBOL(4)                                                                                     \
-    yReleaseLocals(&yV->defQ2931ssMessage, nullptr);                                               \
-    XRETURN;                                                                                       \
+    YRETURN_AT(4, nullptr)                                                                         \
     YPRD_END                                                                                       \
   }
 // Call reference and endpoint reference: statements 1 to 5.
 #define YWITH_ER(Stem, Type)                                                                       \
   YPRD_FUNCTION(Stem) {                                                                            \
-    YPRD_BEGIN(yVDef_yWithER)                                                                      \
-    yStartMessage(&yV->defQ2931ssMessage);                                                         \
-    XSYMBOL(1)                                                                                     \
-    yEmpty(yV->msg, yV->defQ2931ssMessage);                                                        \
-    XSYMBOL(2)                                                                                     \
-    yCR();                                                                                         \
+    YSTART_WITH_CR(yVDef_yWithER)                                                                  \
     YSTATEMENT(3)                                                                                  \
     yER();                                                                                         \
     YSTATEMENT(4)                                                                                  \
     yTYPE(Type);                                                                                   \
-    XSYMBOL(5)                                                                                     \
-    yReleaseLocals(&yV->defQ2931ssMessage, nullptr);                                               \
-    XRETURN;                                                                                       \
+    YRETURN_AT(5, nullptr)                                                                         \
     YPRD_END                                                                                       \
   }
 // Statements 1 to 6 of the constructors with one cause.
@@ -127,9 +126,7 @@ void yReleaseLocals(yMsg *Def, z_AppQ2931ss_1A_cause *Cause) {
     YCAUSE_STATEMENTS(Type)                                                                        \
     YSTATEMENT(6)                                                                                  \
     yOneCause(yV->msg, yV->cause);                                                                 \
-    XSYMBOL(7)                                                                                     \
-    yReleaseLocals(&yV->defQ2931ssMessage, &yV->cause);                                            \
-    XRETURN;                                                                                       \
+    YRETURN_AT(7, &yV->cause)                                                                      \
     YPRD_END                                                                                       \
   }
 #define YCAUSE_ER(Stem, Frame, Type)                                                               \
@@ -140,9 +137,7 @@ void yReleaseLocals(yMsg *Def, z_AppQ2931ss_1A_cause *Cause) {
     yOneCause(yV->msg, yV->cause);                                                                 \
     YSTATEMENT(7)                                                                                  \
     yER();                                                                                         \
-    XSYMBOL(8)                                                                                     \
-    yReleaseLocals(&yV->defQ2931ssMessage, &yV->cause);                                            \
-    XRETURN;                                                                                       \
+    YRETURN_AT(8, &yV->cause)                                                                      \
     YPRD_END                                                                                       \
   }
 
@@ -171,9 +166,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_02_createstatus) {
   yAssigned("msg... := ", yV->msg, yMsgSort);
   YSTATEMENT(7)
   yOneCause(yV->msg, yV->cause);
-  XSYMBOL(8)
-  yReleaseLocals(&yV->defQ2931ssMessage, &yV->cause);
-  XRETURN;
+  YRETURN_AT(8, &yV->cause)
   YPRD_END
 }
 
@@ -199,8 +192,7 @@ namespace {
 template <class T>
 void ySetupElement(yMsg *Out, T *Target, SDL_Boolean *TargetPresent, const T &Source,
                    SDL_Boolean SourcePresent, const char *Name) {
-  *TargetPresent = SDL_True;
-  *Target = yOptional(Source, SourcePresent, Name);
+  yAssignOptional(Target, TargetPresent, Source, SourcePresent, Name, yAssignPlain<T>);
   yAssigned("outmsg... := ", Out, yMsgSort);
 }
 } // namespace
@@ -248,12 +240,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_03_createsetupfromaddparty) {
 
 // The ADD PARTY ACKNOWLEDGE carries over the elements of inmsg that it has.
 YPRD_FUNCTION(z_Q2931ssTypes_0D_createaddpartyacknowledge) {
-  YPRD_BEGIN(yVDef_z_Q2931ssTypes_0D_createaddpartyacknowledge)
-  yStartMessage(&yV->defQ2931ssMessage);
-  XSYMBOL(1)
-  yEmpty(yV->msg, yV->defQ2931ssMessage);
-  XSYMBOL(2)
-  yCR();
+  YSTART_WITH_CR(yVDef_z_Q2931ssTypes_0D_createaddpartyacknowledge)
   YSTATEMENT(3)
   yER();
   YSTATEMENT(4)

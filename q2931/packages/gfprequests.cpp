@@ -63,23 +63,19 @@ template <class Request> int yProcessGFP(xPrsNode VarP, xPrdNode Frame) {
   XSYMBOL(7)
   if (yDecision(yPrdVarP->P.calledPartyNumberPresent)) {
     XSYMBOL(8)
-    yPrdVarP->msg.ies.calledPartyNumberPresent = SDL_True;
-    yAss_z_AppQ2931ss_12_calledpartynumber(&yPrdVarP->msg.ies.calledPartyNumber,
-                                           yOptional(yPrdVarP->P.calledPartyNumber,
-                                                     yPrdVarP->P.calledPartyNumberPresent,
-                                                     "calledpartynumber"),
-                                           0);
+    yAssignOptional(&yPrdVarP->msg.ies.calledPartyNumber,
+                    &yPrdVarP->msg.ies.calledPartyNumberPresent, yPrdVarP->P.calledPartyNumber,
+                    yPrdVarP->P.calledPartyNumberPresent, "calledpartynumber",
+                    yAss_z_AppQ2931ss_12_calledpartynumber);
     yAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
   }
   XSYMBOL(9)
   if (yDecision(yPrdVarP->P.callingPartyNumberPresent)) {
     XSYMBOL(10)
-    yPrdVarP->msg.ies.callingPartyNumberPresent = SDL_True;
-    yAss_z_AppQ2931ss_18_callingpartynumber(&yPrdVarP->msg.ies.callingPartyNumber,
-                                            yOptional(yPrdVarP->P.callingPartyNumber,
-                                                      yPrdVarP->P.callingPartyNumberPresent,
-                                                      "callingpartynumber"),
-                                            0);
+    yAssignOptional(&yPrdVarP->msg.ies.callingPartyNumber,
+                    &yPrdVarP->msg.ies.callingPartyNumberPresent, yPrdVarP->P.callingPartyNumber,
+                    yPrdVarP->P.callingPartyNumberPresent, "callingpartynumber",
+                    yAss_z_AppQ2931ss_18_callingpartynumber);
     yAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
   }
   XSYMBOL(11)

@@ -68,6 +68,20 @@ inline const T &yOptional(const T &Value, SDL_Boolean Present, const char *Name)
     xOptionalError(Name);
   return Value;
 }
+// Target := Source of an optional component: the target marked present,
+// the source read under its own flag, the value assigned (kind 0) by Assign.
+template <class T, class Assignment>
+inline void yAssignOptional(T *Target, SDL_Boolean *TargetPresent, const T &Source,
+                            SDL_Boolean SourcePresent, const char *Name, Assignment Assign) {
+  *TargetPresent = SDL_True;
+  Assign(Target, yOptional(Source, SourcePresent, Name), 0);
+}
+// The assignment of a value without storage of its own.
+template <class T> inline T *yAssignPlain(T *Target, T Source, int) {
+  *Target = Source;
+  return Target;
+}
+
 // A read of a choice alternative, reported when another one is present.
 template <class T>
 inline const T &yAlternative(const T &Value, SDL_Integer Tag, SDL_Integer Wanted, const char *Name,

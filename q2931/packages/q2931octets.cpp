@@ -507,53 +507,64 @@ void xQ2931EncodeEndpointState(xQ2931Coding &C, z_AppQ2931ss_1G_endpointstate V)
   Close(C, Pos);
 }
 
-void xQ2931EncodeMessage(xQ2931Coding &C, const z_AppQ2931ss_1V_q2931ssmessage &Msg) {
-  const z_AppQ2931ss_1U_informationelements &E = Msg.ies;
+namespace {
+
+using yMsg = z_AppQ2931ss_1V_q2931ssmessage;
+
+// The elements in the coder's fixed order, which is not the order of the
+// record's fields: sending complete after the restart indicator,
+// notification and OAM traffic descriptor after the facilities, the
+// endpoint elements last. Each with its presence flag and its writer; a list
+// element gives one element per item.
+struct yElement {
+  SDL_Boolean z_AppQ2931ss_1U_informationelements::*Present;
+  void (*Write)(xQ2931Coding &C, const yMsg &M);
+};
+#define yONE(Field, Writer, ...)                                                                   \
+  {                                                                                                \
+    &z_AppQ2931ss_1U_informationelements::Field##Present,                                          \
+        [](xQ2931Coding &C, [[maybe_unused]] const yMsg &M) {                                      \
+          Writer(C __VA_OPT__(, ) __VA_ARGS__);                                                    \
+        }                                                                                          \
+  }
+#define yEACH(Field, Writer)                                                                       \
+  {                                                                                                \
+    &z_AppQ2931ss_1U_informationelements::Field##Present, [](xQ2931Coding &C, const yMsg &M) {     \
+      EachItem(M.ies.Field, [&](const auto &Item) { Writer(C, Item); });                           \
+    }                                                                                              \
+  }
+const yElement yElementOrder[] = {
+    yONE(aTMAdaptionLayerParameters, xQ2931EncodeAAL, M.ies.aTMAdaptionLayerParameters),
+    yONE(aTMTrafficDescriptor, xQ2931EncodeATD, M.ies.aTMTrafficDescriptor),
+    yONE(broadbandBearerCapability, xQ2931EncodeBBC, M.ies.broadbandBearerCapability),
+    yONE(broadbandHighLayerInformation, xQ2931EncodeBHLI, M.ies.broadbandHighLayerInformation),
+    yEACH(broadbandLowLayerInformations, xQ2931EncodeBLLI),
+    yONE(callState, xQ2931EncodeCallState, M.ies.callState),
+    yONE(calledPartyNumber, xQ2931EncodeCalledNumber, M.ies.calledPartyNumber),
+    yONE(calledPartySubaddress, xQ2931EncodeCalledSubaddress, M.ies.calledPartySubaddress),
+    yONE(callingPartyNumber, xQ2931EncodeCallingNumber, M.ies.callingPartyNumber),
+    yONE(callingPartySubaddress, xQ2931EncodeCallingSubaddress, M.ies.callingPartySubaddress),
+    yEACH(causes, xQ2931EncodeCause),
+    yONE(connectionIdentifier, xQ2931EncodeConnectionId, M.ies.connectionIdentifier),
+    yONE(endToEndTransitDelay, xQ2931EncodeTransitDelay, M.ies.endToEndTransitDelay),
+    yONE(qualityOfServiceParameter, xQ2931EncodeQoS),
+    yONE(restartIndicator, xQ2931EncodeRestart, M.ies.restartIndicator),
+    yONE(broadbandSendingComplete, xQ2931EncodeSendingComplete),
+    yEACH(transitNetworkSelections, xQ2931EncodeTransitNetwork),
+    yEACH(facilities, xQ2931EncodeFacility),
+    yONE(notificationIndicator, xQ2931EncodeNotification, M.ies.notificationIndicator),
+    yONE(oAMTrafficDescriptor, xQ2931EncodeOAM, M.ies.oAMTrafficDescriptor),
+    yONE(endpointReference, xQ2931EncodeEndpointReference, M.ies.endpointReference, M.msgType),
+    yONE(endpointState, xQ2931EncodeEndpointState, M.ies.endpointState),
+};
+
+} // namespace
+
+void xQ2931EncodeMessage(xQ2931Coding &C, const yMsg &Msg) {
   xQ2931EncodeHeader(C, Msg);
-  if (E.aTMAdaptionLayerParametersPresent)
-    xQ2931EncodeAAL(C, E.aTMAdaptionLayerParameters);
-  if (E.aTMTrafficDescriptorPresent)
-    xQ2931EncodeATD(C, E.aTMTrafficDescriptor);
-  if (E.broadbandBearerCapabilityPresent)
-    xQ2931EncodeBBC(C, E.broadbandBearerCapability);
-  if (E.broadbandHighLayerInformationPresent)
-    xQ2931EncodeBHLI(C, E.broadbandHighLayerInformation);
-  if (E.broadbandLowLayerInformationsPresent)
-    EachItem(E.broadbandLowLayerInformations, [&](const auto &I) { xQ2931EncodeBLLI(C, I); });
-  if (E.callStatePresent)
-    xQ2931EncodeCallState(C, E.callState);
-  if (E.calledPartyNumberPresent)
-    xQ2931EncodeCalledNumber(C, E.calledPartyNumber);
-  if (E.calledPartySubaddressPresent)
-    xQ2931EncodeCalledSubaddress(C, E.calledPartySubaddress);
-  if (E.callingPartyNumberPresent)
-    xQ2931EncodeCallingNumber(C, E.callingPartyNumber);
-  if (E.callingPartySubaddressPresent)
-    xQ2931EncodeCallingSubaddress(C, E.callingPartySubaddress);
-  if (E.causesPresent)
-    EachItem(E.causes, [&](const auto &I) { xQ2931EncodeCause(C, I); });
-  if (E.connectionIdentifierPresent)
-    xQ2931EncodeConnectionId(C, E.connectionIdentifier);
-  if (E.endToEndTransitDelayPresent)
-    xQ2931EncodeTransitDelay(C, E.endToEndTransitDelay);
-  if (E.qualityOfServiceParameterPresent)
-    xQ2931EncodeQoS(C);
-  if (E.restartIndicatorPresent)
-    xQ2931EncodeRestart(C, E.restartIndicator);
-  if (E.broadbandSendingCompletePresent)
-    xQ2931EncodeSendingComplete(C);
-  if (E.transitNetworkSelectionsPresent)
-    EachItem(E.transitNetworkSelections, [&](const auto &I) { xQ2931EncodeTransitNetwork(C, I); });
-  if (E.facilitiesPresent)
-    EachItem(E.facilities, [&](const auto &I) { xQ2931EncodeFacility(C, I); });
-  if (E.notificationIndicatorPresent)
-    xQ2931EncodeNotification(C, E.notificationIndicator);
-  if (E.oAMTrafficDescriptorPresent)
-    xQ2931EncodeOAM(C, E.oAMTrafficDescriptor);
-  if (E.endpointReferencePresent)
-    xQ2931EncodeEndpointReference(C, E.endpointReference, Msg.msgType);
-  if (E.endpointStatePresent)
-    xQ2931EncodeEndpointState(C, E.endpointState);
+  for (const yElement &E : yElementOrder)
+    if (Msg.ies.*E.Present)
+      E.Write(C, Msg);
   const auto Len = static_cast<SDL_Integer>(C.Octets.size() - 9);
   C.Octets[7] = xQ2931Hi(Len);
   C.Octets[8] = xQ2931Lo(Len);

@@ -23,24 +23,14 @@ const xSymbolRefEntry yRefWhatUsage[] = {{0, __LINE__}, {23, __LINE__}};
 
 } // namespace
 
-YPRD_FUNCTION(z_Q2931ssTypes_00400_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B0_netusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_0060_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B0_netusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_0070_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B1_userusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_0080_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B2_netsimusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_0090_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B3_usersimusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_00A0_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B2_netsimusage);
-}
+#define YWHATUSAGE_BODY(Stem, Answer)                                                              \
+  YPRD_FUNCTION(Stem) { return yWhatUsageBody(VarP, Frame, Answer); }
+YWHATUSAGE_BODY(z_Q2931ssTypes_00400_whatusage, z_IntQ2931ss_B0_netusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_0060_whatusage, z_IntQ2931ss_B0_netusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_0070_whatusage, z_IntQ2931ss_B1_userusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_0080_whatusage, z_IntQ2931ss_B2_netsimusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_0090_whatusage, z_IntQ2931ss_B3_usersimusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_00A0_whatusage, z_IntQ2931ss_B2_netsimusage)
 
 const char *yRef_z_Q2931ssTypes_00400_whatusage(int Symbol, int *Kind) {
   return xTextSymbolRef(__FILE__, yRefWhatUsage, static_cast<int>(std::size(yRefWhatUsage)), Symbol,

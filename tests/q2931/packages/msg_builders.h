@@ -186,21 +186,21 @@ inline void SetCalling(Msg &M, SDL_Integer Type, SDL_Integer Plan,
   if (Presentation != nullptr)
     N.presentationScreening = yMake_z_AppQ2931ss_17_presentationscreening(*Presentation, Screening);
 }
-inline void SetCalledSub(Msg &M, SDL_Integer Type, bool Odd, const std::vector<int> &Info) {
-  M.ies.calledPartySubaddressPresent = SDL_True;
-  auto &S = M.ies.calledPartySubaddress;
+// Either subaddress element (they have the same fields).
+template <class Subaddress>
+void SetSubaddress(Subaddress &S, SDL_Boolean &Present, SDL_Integer Type, bool Odd,
+                   const std::vector<int> &Info) {
+  Present = SDL_True;
   xFreeValue_SDL_Bit_String(&S.subAddressInformation);
   S.typeOfSubAddress = Type;
   S.oddEvenIndicator = Odd ? SDL_True : SDL_False;
   S.subAddressInformation = Octets(Info, true);
 }
+inline void SetCalledSub(Msg &M, SDL_Integer Type, bool Odd, const std::vector<int> &Info) {
+  SetSubaddress(M.ies.calledPartySubaddress, M.ies.calledPartySubaddressPresent, Type, Odd, Info);
+}
 inline void SetCallingSub(Msg &M, SDL_Integer Type, bool Odd, const std::vector<int> &Info) {
-  M.ies.callingPartySubaddressPresent = SDL_True;
-  auto &S = M.ies.callingPartySubaddress;
-  xFreeValue_SDL_Bit_String(&S.subAddressInformation);
-  S.typeOfSubAddress = Type;
-  S.oddEvenIndicator = Odd ? SDL_True : SDL_False;
-  S.subAddressInformation = Octets(Info, true);
+  SetSubaddress(M.ies.callingPartySubaddress, M.ies.callingPartySubaddressPresent, Type, Odd, Info);
 }
 inline void AddCause(Msg &M, int Location, int Value,
                      const std::vector<int> *Diagnostics = nullptr) {

@@ -74,7 +74,7 @@ std::vector<int> BLLIWith(const std::vector<int> &Contents) {
 }
 const int Extended = z_AppQ2931ss_0M1_extendedoperation;
 const int Normal = z_AppQ2931ss_0M0_normaloperation;
-const int W0 = 0, W1 = 1, W5 = 5, W7 = 7, W127 = 127, W128 = 128, W129 = 129, W133 = 133;
+const int W0 = 0, W5 = 5, W7 = 7, W127 = 127, W128 = 128, W129 = 129, W133 = 133;
 
 std::vector<int> Counting(int N) {
   std::vector<int> V;

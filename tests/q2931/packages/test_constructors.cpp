@@ -44,6 +44,17 @@ protected:
   const CR Cr = yMake_z_AppQ2931ss_01_callreference(SDL_True, 5);
   const ER Er = yMake_z_AppQ2931ss_1F_endpointreference(SDL_False, 3);
   static constexpr int Cv = 31;
+
+  void PushSetupFromAddParty(const Msg &AddParty, const Msg &Setup, Msg *Out) {
+    auto *F = reinterpret_cast<yVDef_z_Q2931ssTypes_03_createsetupfromaddparty *>(
+        NewFrame(yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty));
+    yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, AddParty, 0);
+    yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->setupmsg, Setup, 0);
+    F->cr = Cr;
+    F->er = Er;
+    F->outmsg = Out;
+    Push(&F->Head);
+  }
 };
 
 // The sixteen message constructors but the two that copy elements of other
@@ -208,14 +219,7 @@ TEST_F(ConstructorTest, SetupFromAddParty) {
   SetBBC(Setup.M, z_AppQ2931ss_0D0_bcoba, 0, 0);
   Setup.M.ies.qualityOfServiceParameterPresent = SDL_True;
   SetCalled(Setup.M, 2, 1, Digits("1"));
-  auto *F = reinterpret_cast<yVDef_z_Q2931ssTypes_03_createsetupfromaddparty *>(
-      NewFrame(yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty));
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, AddParty.M, 0);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->setupmsg, Setup.M, 0);
-  F->cr = Cr;
-  F->er = Er;
-  F->outmsg = &Out.M;
-  Push(&F->Head);
+  PushSetupFromAddParty(AddParty.M, Setup.M, &Out.M);
   EXPECT_EQ(RunToEnd(false), 0);
   EXPECT_EQ(Out.M.msgType, z_AppQ2931ss_0002_setupmsgid);
   EXPECT_EQ(
@@ -237,14 +241,7 @@ TEST_F(ConstructorTest, SetupFromAddPartyReportsAMissingSourceElement) {
   SetCalled(AddParty.M, 1, 1, Digits("4711"));
   SetATD(Setup.M, 100, 200);
   SetBBC(Setup.M, z_AppQ2931ss_0D0_bcoba, 0, 0);
-  auto *F = reinterpret_cast<yVDef_z_Q2931ssTypes_03_createsetupfromaddparty *>(
-      NewFrame(yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty));
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, AddParty.M, 0);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->setupmsg, Setup.M, 0);
-  F->cr = Cr;
-  F->er = Er;
-  F->outmsg = &Out.M;
-  Push(&F->Head);
+  PushSetupFromAddParty(AddParty.M, Setup.M, &Out.M);
   Output Printed;
   const int First = Run();
   const int At = Instance.ActivePrd != nullptr ? Instance.ActivePrd->RestartAddress : -1;
