@@ -10,6 +10,7 @@
 
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
+#include "monitor/trace.h"
 #include "q2931/packages/q2931octets.h"
 #include "q2931/packages/q2931ssencode.h"
 #include "q2931/packages/q2931sstypes.h"
@@ -135,6 +136,9 @@ int main(int argc, char **argv) {
   char NoBroker[] = "-noqrv";
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
+  // The encoding is measured, not the printing of its trace.
+  xSysD.DefaultTraceLevel = 0;
+  xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
