@@ -30,11 +30,6 @@ SDL_Octet_String xOctetView::copy(int64_t Start, int64_t Count) const {
   return R;
 }
 
-void yClearValue(xSortIdNode Sort, void *Value) {
-  if (xOwnsStorage(Sort)) xFreeValue(Sort, Value);
-  xDefValue(Sort, Value);
-}
-
 void yCopyInto(SDL_Octet_String *Target, const SDL_Octet_String &Source) {
   *Target = SDL_Octet_String{0, 1, nullptr};
   xAss_SDL_Bit_String(Target, Source, 2);
@@ -114,63 +109,32 @@ void yContentError(yDecodeFrame *F) {
   yTraceAssign("ies... := ", &F->ies.ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr);
 }
 
-SDL_Boolean &yValuePresent(yDecodeFrame *F) {
-  return *static_cast<SDL_Boolean *>(yAt(&F->msg->ies, yRowOf(F).FieldPresent));
-}
-SDL_Boolean &yErrorPresent(yDecodeFrame *F) {
-  return *static_cast<SDL_Boolean *>(yAt(F->msge, yRowOf(F).ErrorPresent));
-}
+SDL_Boolean yValuePresent(yDecodeFrame *F) { return xdValuePresent(yRowOf(F), *F->msg); }
+SDL_Boolean yErrorPresent(yDecodeFrame *F) { return xdErrorPresent(yRowOf(F), *F->msge); }
 
-// F := V and E := ies, each making its field present.
+// F := V and E := ies; the list entries L // MkString(V), ES // MkString(ies).
 void yStoreValue(yDecodeFrame *F) {
   const xdDispatchRow &R = yRowOf(F);
-  void *Field = yAt(&F->msg->ies, R.Field);
-  yValuePresent(F) = SDL_True;
-  xAssValue(R.Sort, Field, yAt(F, R.Var), 0);
-  yTraceAssign("msg... := ", Field, R.Sort);
+  xdStoreValue(R, *F->msg, yAt(F, R.Var));
+  yTraceAssign("msg... := ", yAt(&F->msg->ies, R.Field), R.Sort);
 }
 void yStoreError(yDecodeFrame *F) {
-  void *Field = yAt(F->msge, yRowOf(F).Error);
-  yErrorPresent(F) = SDL_True;
-  std::memcpy(Field, &F->ies, sizeof F->ies);
-  yTraceAssign("msge... := ", Field, &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
-}
-
-// The list fields: L := MkString(V) or L // MkString(V) in the message,
-// ES := MkString(ies) or ES // MkString(ies) in the error record.
-xListValue yListAt(void *Field) {
-  xListValue L;
-  std::memcpy(&L, Field, sizeof L);
-  return L;
-}
-void yListAppend(xSortIdNode Sort, void *Field, const void *Element, bool Start) {
-  xListValue L = yListAt(Field);
-  if (Start)
-    xStringAss(Sort, &L, xStringMkString(Sort, Element), 0);
-  else
-    xStringAppend(Sort, &L, xStringMkString(Sort, Element));
-  std::memcpy(Field, &L, sizeof L);
-  yTraceAssign(Sort == &ySrtR_z_IntQ2931ss_5_ieerrorstructs ? "msge... := " : "msg... := ", Field,
-               Sort);
+  const xdDispatchRow &R = yRowOf(F);
+  xdStoreError(R, *F->msge, F->ies);
+  yTraceAssign("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
 }
 void yListValue(yDecodeFrame *F, bool Start) {
   const xdDispatchRow &R = yRowOf(F);
-  yValuePresent(F) = SDL_True;
-  yListAppend(R.ListSort, yAt(&F->msg->ies, R.Field), yAt(F, R.Var), Start);
+  xdListValue(R, *F->msg, yAt(F, R.Var), Start);
+  yTraceAssign("msg... := ", yAt(&F->msg->ies, R.Field), R.ListSort);
 }
 void yListError(yDecodeFrame *F, bool Start) {
-  yErrorPresent(F) = SDL_True;
-  yListAppend(&ySrtR_z_IntQ2931ss_5_ieerrorstructs, yAt(F->msge, yRowOf(F).Error), &F->ies,
-              Start);
-}
-// Whether a later occurrence of a repeatable element is dropped: its error
-// list is full or, for the rows whose test asks it, the element before it
-// had another identifier.
-bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
   const xdDispatchRow &R = yRowOf(F);
-  const SDL_Integer Count = xStringLength(&ySrtR_z_IntQ2931ss_5_ieerrorstructs,
-                                          yListAt(yAt(F->msge, R.Error)));
-  return Count == R.Limit || (Test == xdLimitOrApart && F->lastIEId != yCode(R.Identifier));
+  xdListError(R, *F->msge, F->ies, Start);
+  yTraceAssign("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_5_ieerrorstructs);
+}
+bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
+  return xdDropped(yRowOf(F), *F->msge, Test, F->lastIEId);
 }
 
 } // namespace

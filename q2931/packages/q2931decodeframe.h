@@ -1,5 +1,5 @@
-// What the bodies of the decoder procedures share: the code points of the
-// coordination, the traces of assignments and decisions, the view of a
+// What the bodies of the decoder procedures share besides the decoding's
+// own helpers (q2931decodeoctets.h): the traces of assignments and decisions, the view of a
 // frame's message copy, the start and return of an element decoder, the
 // answers of a multi-way decision and the symbol-kind tables.
 #pragma once
@@ -15,25 +15,12 @@
 #include "monitor/trace.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
+#include "q2931/packages/q2931decodeoctets.h"
 #include "q2931/packages/q2931decodeview.h"
 #include "q2931/types/sortfamily.h"
 
 // The frame of the running body.
 #define YV (*yPrdVarP)
-
-// ---------------------------------------------------------------------------
-// Code points and field tables of the coordination that owns the decoder.
-
-inline SDL_Octet yCode(xQ2931CodePoint Cp) { return xQ2931Code(yCodes_z_Q2931ssTypes_0042N, Cp); }
-inline SDL_Integer yLiteralOf(xQ2931Field Field, SDL_Octet Code) {
-  return xQ2931LiteralOfCode(yCodes_z_Q2931ssTypes_0042N, Field, Code);
-}
-// True when the masked octet holds the code, (Octet and Mask) = Code.
-inline bool yHas(SDL_Octet Octet, xQ2931CodePoint Mask, xQ2931CodePoint Code) {
-  return (Octet & yCode(Mask)) == yCode(Code);
-}
-// True when bit 8 of the octet, the extension bit, is 1.
-inline bool yExt(SDL_Octet Octet) { return (Octet & yCode(xQ2931CodePoint::cextbit)) != 0; }
 
 // ---------------------------------------------------------------------------
 // Traces: every assignment under its variable's text ("i := ", "par... := "),
@@ -80,8 +67,6 @@ inline SDL_Integer yDecideField(xQ2931Field Field, SDL_Octet Value) {
 // ---------------------------------------------------------------------------
 // Values the frames own.
 
-// Releases what Value owns and gives it its sort's default.
-void yClearValue(xSortIdNode Sort, void *Value);
 // A held copy of an octet string in a frame whose old contents are garbage.
 void yCopyInto(SDL_Octet_String *Target, const SDL_Octet_String &Source);
 void yReleaseOctets(SDL_Octet_String *S);

@@ -32,6 +32,13 @@ public:
     return V;
   }
 
+  // The same octets, their overruns marked in Overrun.
+  xOctetView marking(SDL_Boolean *Overrun) const {
+    xOctetView V = *this;
+    V.Mark = Overrun;
+    return V;
+  }
+
   // The octet at Index (unsigned), or 0 with the overrun mark set.
   SDL_Octet at(int64_t Index) const {
     if (Index >= 0 && Index < End) return Data[Index];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "q2931/packages/q2931decode.h"
+#include "q2931/packages/q2931decodeoctets.h"
 #include "tests/q2931/packages/pkg_fixture.h"
 
 // The text of a value of Sort in ASN.1 notation.
@@ -51,9 +52,20 @@ protected:
     yFree_z_AppQ2931ss_1V_q2931ssmessage(&Msg);
     PackageTest::TearDown();
   }
+  // Decodes with the procedure into Msge and Msg, and with the plain
+  // decoding too, which must give the same records.
   void Decode(const std::vector<int> &Octets) {
     std::vector<unsigned char> Bytes(Octets.begin(), Octets.end());
     xdDecodeMessage(Bytes.data(), Bytes.size(), &Msge, &Msg);
+    z_IntQ2931ss_6_msgerror PlainMsge{};
+    z_AppQ2931ss_1V_q2931ssmessage PlainMsg{};
+    xQ2931DecodeMessage(xOctetView(Bytes.data(), static_cast<int32_t>(Bytes.size())), PlainMsge,
+                        PlainMsg);
+    EXPECT_EQ(Asn1(&PlainMsge, &ySrtR_z_IntQ2931ss_6_msgerror), Errors());
+    EXPECT_EQ(Asn1(&PlainMsg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
+              Asn1(&Msg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage));
+    yFree_z_IntQ2931ss_6_msgerror(&PlainMsge);
+    yFree_z_AppQ2931ss_1V_q2931ssmessage(&PlainMsg);
   }
   std::string Errors() { return Asn1(&Msge, &ySrtR_z_IntQ2931ss_6_msgerror); }
   std::string Elements() { return Asn1(&Msg.ies, &ySrtR_z_AppQ2931ss_1U_informationelements); }
@@ -63,21 +75,22 @@ protected:
 };
 
 // The element decoder of dispatch row Row on Contents (the announced length
-// their count, unless given): its verdict and the working record's text.
+// their count, unless given): its verdict and the working record's text,
+// from the procedure (Plain false) or the plain decoding.
 struct ElementResult {
   bool Verdict;
   std::string Text;
 };
-inline ElementResult DecodeContents(int Row, const std::vector<int> &Contents,
-                                    int Announced = -1) {
+inline ElementResult DecodeContents(int Row, const std::vector<int> &Contents, int Announced = -1,
+                                    bool Plain = false) {
   const xdDispatchRow &R = xdDispatch[Row];
   SDL_Octet_String Data = Octets(Contents, true);
   std::vector<unsigned char> Par(R.Sort != nullptr ? R.Sort->SortSize : 1, 0);
   if (R.Sort != nullptr) xDefValue(R.Sort, Par.data());
-  const bool V = xdDecodeElement(Row, Data, 0,
-                                 Announced < 0 ? static_cast<SDL_Integer>(Contents.size())
-                                               : Announced,
-                                 Par.data()) != SDL_False;
+  const SDL_Integer Length =
+      Announced < 0 ? static_cast<SDL_Integer>(Contents.size()) : Announced;
+  const bool V = Plain ? xQ2931ElementDecoders[Row](xOctetView(Data), 0, Length, Par.data())
+                       : xdDecodeElement(Row, Data, 0, Length, Par.data()) != SDL_False;
   std::string T = R.Sort != nullptr ? Asn1(Par.data(), R.Sort) : std::string();
   if (R.Sort != nullptr) xFreeValue(R.Sort, Par.data());
   xFree_SDL_Bit_String(reinterpret_cast<void **>(&Data));

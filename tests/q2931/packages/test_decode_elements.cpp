@@ -1,6 +1,7 @@
 // The element decoders, each run on the contents of one element: the
 // verdict and the working record it leaves (in ASN.1 notation, which shows
-// only the optional fields that are present), as a table per element.
+// only the optional fields that are present), as a table per element; the
+// procedure and the plain decoding side by side.
 #include "tests/q2931/packages/test_decode.h"
 
 namespace {
@@ -22,11 +23,15 @@ protected:
       SCOPED_TRACE(testing::Message() << Element << " contents " << M);
       Output Out;
       ElementResult R = DecodeContents(Row, C.Contents, C.Announced);
+      ElementResult P = DecodeContents(Row, C.Contents, C.Announced, true);
       const std::string Printed = Out.Take();
       EXPECT_EQ(R.Verdict, C.Verdict);
       if (C.Text != nullptr) {
         EXPECT_EQ(R.Text, C.Text);
       }
+      // The plain decoding agrees, the value left behind included.
+      EXPECT_EQ(P.Verdict, R.Verdict);
+      EXPECT_EQ(P.Text, R.Text);
       // No decoding problem is a dynamic error of the decoder.
       EXPECT_EQ(Printed, "");
     }

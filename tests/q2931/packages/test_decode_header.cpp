@@ -177,10 +177,11 @@ TEST_F(DecodeHeader, ElementHeader) {
     Decode(M);
     std::string E = Errors();
     SCOPED_TRACE(testing::Message() << "octet 2 " << C.Octet2 << ": " << E);
-    if (*C.Errors != '\0')
+    if (*C.Errors != '\0') {
       EXPECT_NE(E.find(C.Errors), std::string::npos);
-    else
+    } else {
       EXPECT_EQ(E.find("callStateED"), std::string::npos);
+    }
     const bool Stops = (C.Octet2 & 0x80) == 0 || (C.Octet2 & 0x08) != 0;
     EXPECT_EQ(E.find("endpointStateED") != std::string::npos, !Stops);
   }
