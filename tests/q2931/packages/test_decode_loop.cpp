@@ -117,7 +117,8 @@ TEST_F(DecodeLoop, DispatchTable) {
       EXPECT_EQ(xdDispatchRowOf(static_cast<SDL_Octet>(E.Identifier)), K);
     }
   }
-  for (int Id : {0x00, 0x7F, 0xFF, 0x64}) EXPECT_EQ(xdDispatchRowOf(static_cast<SDL_Octet>(Id)), 25);
+  for (int Id : {0x00, 0x7F, 0xFF, 0x64})
+    EXPECT_EQ(xdDispatchRowOf(static_cast<SDL_Octet>(Id)), 25);
 }
 
 TEST_F(DecodeLoop, SingleElements) {
