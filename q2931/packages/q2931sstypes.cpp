@@ -1,0 +1,200 @@
+// Package Q2931ssTypes: its structure descriptors and its initialiser.
+#include "q2931/packages/q2931sstypes.h"
+
+#include <iterator>
+
+#include "q2931/packages/blocksorts.h"
+#include "q2931/packages/constructors.h"
+#include "q2931/packages/facilityind.h"
+#include "q2931/packages/gfprequests.h"
+#include "q2931/packages/q2931codes.h"
+#include "q2931/packages/q2931ssencode.h"
+#include "q2931/packages/whatusage.h"
+#include "q2931/system/admappq2931ssinterface.h"
+#include "q2931/system/admgfpinterface.h"
+#include "q2931/system/admq2931ss.h"
+#include "q2931/system/admq2931ssinterface.h"
+#include "q2931/system/admsaalinterface.h"
+#include "q2931/system/appq2931ssinterface.h"
+#include "q2931/system/gfpapdu.h"
+#include "q2931/system/intq2931ss.h"
+#include "q2931/system/q2931ss.h"
+#include "q2931/system/q2931ssinterface.h"
+#include "q2931/system/qrvcoding.h"
+#include "q2931/system/saal.h"
+#include "q2931/system/saalinterface.h"
+#include "q2931/types/appq2931ss.h"
+
+xPackageIdStruct yPacR_z_Q2931ssTypes__q2931sstypes = {
+    .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "Q2931ssTypes"}};
+xBlockIdStruct yBloR_z_Q2931ssTypes_0_q2931sstypes_bt = {
+    .Id = {.EC = xBlockTypeEC,
+           .Parent = &yPacR_z_Q2931ssTypes__q2931sstypes.Id,
+           .Name = "Q2931ssTypes_BT"}};
+// A substructure is named after the block type it refines.
+xBlockSubstIdStruct yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt = {
+    .Id = {.EC = xSubstructureEC,
+           .Parent = &yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id,
+           .Name = "Q2931ssTypes_BT"}};
+
+#define YBLOCKTYPE(Stem, Text, SuperNode, Virtual)                                                 \
+  xBlockIdStruct yBloR_##Stem = {                                                                  \
+      .Id = {.EC = xBlockTypeEC, .Parent = &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id,            \
+             .Name = Text},                                                                        \
+      .Super = SuperNode,                                                                          \
+      .VirtPrdList = Virtual};
+#define yQ2931SS_BT &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id
+YBLOCKTYPE(z_Q2931ssTypes_001_netap_bt, "NetAP_BT", nullptr, nullptr)
+YBLOCKTYPE(z_Q2931ssTypes_002_gfpap_bt, "GFPAP_BT", nullptr, nullptr)
+YBLOCKTYPE(z_Q2931ssTypes_003_userap_bt, "UserAP_BT", nullptr, nullptr)
+YBLOCKTYPE(z_Q2931ssTypes_004_q2931ss_bt, "Q2931ss_BT", nullptr,
+           yVirt_z_Q2931ssTypes_004_q2931ss_bt)
+YBLOCKTYPE(z_Q2931ssTypes_005_q2932_bt, "Q2932_BT", nullptr, nullptr)
+YBLOCKTYPE(z_Q2931ssTypes_006_q2931ssnet_bt, "Q2931ssNet_BT", yQ2931SS_BT,
+           yVirt_z_Q2931ssTypes_006_q2931ssnet_bt)
+YBLOCKTYPE(z_Q2931ssTypes_007_q2931ssuser_bt, "Q2931ssUser_BT", yQ2931SS_BT,
+           yVirt_z_Q2931ssTypes_007_q2931ssuser_bt)
+YBLOCKTYPE(z_Q2931ssTypes_008_q2931ssnetsim_bt, "Q2931ssNetSim_BT", yQ2931SS_BT,
+           yVirt_z_Q2931ssTypes_008_q2931ssnetsim_bt)
+YBLOCKTYPE(z_Q2931ssTypes_009_q2931ssusersim_bt, "Q2931ssUserSim_BT", yQ2931SS_BT,
+           yVirt_z_Q2931ssTypes_009_q2931ssusersim_bt)
+YBLOCKTYPE(z_Q2931ssTypes_00A_q2931ssnetval_bt, "Q2931ssNetVal_BT", yQ2931SS_BT,
+           yVirt_z_Q2931ssTypes_00A_q2931ssnetval_bt)
+YBLOCKTYPE(z_Q2931ssTypes_00B_valsaal_bt, "VALSAAL_BT", nullptr, nullptr)
+YBLOCKTYPE(z_Q2931ssTypes_00C_saal_bt, "SAAL_BT", nullptr, nullptr)
+YBLOCKTYPE(z_Q2931ssTypes_00D_nem_bt, "NEM_BT", nullptr, nullptr)
+
+xPrsIdStruct yPrsR_z_Q2931ssTypes_0042N_coord_pt = {
+    .Id = {.EC = xProcessTypeEC, .Parent = yQ2931SS_BT, .Name = "Coord_PT"}};
+xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt = {
+    .Id = {.EC = xProcessTypeEC,
+           .Parent = &yBloR_z_Q2931ssTypes_005_q2932_bt.Id,
+           .Name = "Coord_PT"}};
+
+// ---------------------------------------------------------------------------
+// The order of insertion: depth first, each node before its subtree, in the
+// package's declaration order (within a block type its procedures, signals,
+// sorts and process types; a process type followed by its start-up signal
+// and then its own children). One entry per unit, or a set of code points
+// to be given its values at that point. The units of the process types and
+// of the block types' signals take their places here as they are built.
+
+namespace {
+
+struct yInitStep {
+  const yNodeList *Nodes;
+  xQ2931CodeSet *CodePoints;
+};
+
+xIdNode yNodes_Top[] = {&yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id,
+                        &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id};
+#define YSINGLE(Name, Node)                                                                        \
+  xIdNode yNodes_##Name[] = {Node};                                                                \
+  const yNodeList yTree_##Name = {yNodes_##Name, 1};
+const yNodeList yTree_Top = {yNodes_Top, std::size(yNodes_Top)};
+YSINGLE(NetAP_BT, &yBloR_z_Q2931ssTypes_001_netap_bt.Id)
+YSINGLE(GFPAP_BT, &yBloR_z_Q2931ssTypes_002_gfpap_bt.Id)
+YSINGLE(UserAP_BT, &yBloR_z_Q2931ssTypes_003_userap_bt.Id)
+YSINGLE(Q2931ss_BT, &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id)
+YSINGLE(Coord_PT, &yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id)
+YSINGLE(Q2932_BT, &yBloR_z_Q2931ssTypes_005_q2932_bt.Id)
+YSINGLE(GFPCoord_PT, &yPrsR_z_Q2931ssTypes_0059_coord_pt.Id)
+YSINGLE(Q2931ssNet_BT, &yBloR_z_Q2931ssTypes_006_q2931ssnet_bt.Id)
+YSINGLE(Q2931ssUser_BT, &yBloR_z_Q2931ssTypes_007_q2931ssuser_bt.Id)
+YSINGLE(Q2931ssNetSim_BT, &yBloR_z_Q2931ssTypes_008_q2931ssnetsim_bt.Id)
+YSINGLE(Q2931ssUserSim_BT, &yBloR_z_Q2931ssTypes_009_q2931ssusersim_bt.Id)
+YSINGLE(Q2931ssNetVal_BT, &yBloR_z_Q2931ssTypes_00A_q2931ssnetval_bt.Id)
+YSINGLE(VALSAAL_BT, &yBloR_z_Q2931ssTypes_00B_valsaal_bt.Id)
+YSINGLE(SAAL_BT, &yBloR_z_Q2931ssTypes_00C_saal_bt.Id)
+YSINGLE(NEM_BT, &yBloR_z_Q2931ssTypes_00D_nem_bt.Id)
+
+#define yUNIT(Stem) {&yTree_##Stem, nullptr}
+#define yCODES(Set) {nullptr, &yCodes_z_Q2931ssTypes_##Set}
+
+const yInitStep yInitOrder[] = {
+    yUNIT(Top),
+    yUNIT(NetAP_BT),
+    yUNIT(GFPAP_BT),
+    yUNIT(UserAP_BT),
+    yUNIT(Q2931ss_BT),
+    yUNIT(z_Q2931ssTypes_00400_whatusage),
+    yUNIT(z_Q2931ssTypes_0042A_ertopid),
+    yUNIT(z_Q2931ssTypes_0042B_erstring),
+    yUNIT(Coord_PT),
+    yCODES(0042N),
+    yUNIT(z_Q2931ssTypes_0042N14_q2931ssencode),
+    yUNIT(Q2932_BT),
+    yUNIT(GFPCoord_PT),
+    yCODES(0059),
+    yUNIT(Q2931ssNet_BT),
+    yUNIT(z_Q2931ssTypes_0060_whatusage),
+    yUNIT(Q2931ssUser_BT),
+    yUNIT(z_Q2931ssTypes_0070_whatusage),
+    yUNIT(Q2931ssNetSim_BT),
+    yUNIT(z_Q2931ssTypes_0080_whatusage),
+    yUNIT(Q2931ssUserSim_BT),
+    yUNIT(z_Q2931ssTypes_0090_whatusage),
+    yUNIT(Q2931ssNetVal_BT),
+    yUNIT(z_Q2931ssTypes_00A0_whatusage),
+    yUNIT(VALSAAL_BT),
+    yUNIT(SAAL_BT),
+    yUNIT(NEM_BT),
+    yUNIT(z_Q2931ssTypes_01_createcause),
+    yUNIT(z_Q2931ssTypes_02_createstatus),
+    yUNIT(z_Q2931ssTypes_03_createsetupfromaddparty),
+    yUNIT(z_Q2931ssTypes_04_createreleasecomplete),
+    yUNIT(z_Q2931ssTypes_05_createcallproceeding),
+    yUNIT(z_Q2931ssTypes_06_createrelease),
+    yUNIT(z_Q2931ssTypes_07_createpartyalerting),
+    yUNIT(z_Q2931ssTypes_08_createdroppartyacknowledge),
+    yUNIT(z_Q2931ssTypes_09_createalerting),
+    yUNIT(z_Q2931ssTypes_0A_createdropparty),
+    yUNIT(z_Q2931ssTypes_0B_createconnect),
+    yUNIT(z_Q2931ssTypes_0C_createstatusenquiry),
+    yUNIT(z_Q2931ssTypes_0D_createaddpartyacknowledge),
+    yUNIT(z_Q2931ssTypes_0E_createaddpartyreject),
+    yUNIT(z_Q2931ssTypes_0F_createconnectacknowledge),
+    yUNIT(z_Q2931ssTypes_0G_createrestart),
+    yUNIT(z_Q2931ssTypes_0H_createrestartacknowledge),
+    yUNIT(z_Q2931ssTypes_0I_processgfpresult),
+    yUNIT(z_Q2931ssTypes_0J_processgfpinvoke),
+    yUNIT(z_Q2931ssTypes_0K_processgfpreject),
+    yUNIT(z_Q2931ssTypes_0L_processgfperror),
+    yUNIT(z_Q2931ssTypes_0M_processfacilityind),
+    yUNIT(z_Q2931ssTypes_0N_createfacility),
+    yUNIT(z_Q2931ssTypes_0O_creategfpinvoke),
+    yUNIT(z_Q2931ssTypes_0P_creategfpresult),
+    yUNIT(z_Q2931ssTypes_0Q_creategfpreject),
+    yUNIT(z_Q2931ssTypes_0R_creategfperror),
+};
+
+} // namespace
+
+void yInit_q2931sstypes() {
+  static int32_t Done = 0;
+  if (Done) return;
+  Done = 1;
+  xInsertIdNode(&yPacR_z_Q2931ssTypes__q2931sstypes.Id);
+  yInit_qrvcoding();
+  yInit_admgfpinterface();
+  yInit_gfpapdu();
+  yInit_intq2931ss();
+  yInit_admsaalinterface();
+  yInit_admq2931ssinterface();
+  yInit_admq2931ss();
+  yInit_admappq2931ssinterface();
+  yInit_saal();
+  yInit_saalinterface();
+  yInit_q2931ss();
+  yInit_q2931ssinterface();
+  yInit_appq2931ss();
+  yInit_appq2931ssinterface();
+  for (const yInitStep &S : yInitOrder) {
+    if (S.CodePoints != nullptr) {
+      xQ2931SetCodePoints(*S.CodePoints);
+      continue;
+    }
+    for (size_t K = 0; K < S.Nodes->Count; ++K)
+      xInsertIdNode(S.Nodes->Nodes[K]);
+  }
+}

@@ -1,0 +1,46 @@
+// Package Q2931ssTypes: the package node, its block types and their
+// substructure, the coordination process types that hold the coder's code
+// points, and the package initialiser, which registers the package's tree
+// and sets the code points at start-up.
+#pragma once
+
+#include <cstddef>
+
+#include "kernel/krnsdl.h"
+
+// The descriptors of a unit (a procedure with its parameters, locals and
+// nested procedures; a sort), in the order in which the initialiser inserts
+// them.
+struct yNodeList {
+  xIdNode const *Nodes;
+  size_t Count;
+};
+
+extern xPackageIdStruct yPacR_z_Q2931ssTypes__q2931sstypes;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_0_q2931sstypes_bt;
+extern xBlockSubstIdStruct yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_001_netap_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_002_gfpap_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_003_userap_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_004_q2931ss_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_005_q2932_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_006_q2931ssnet_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_007_q2931ssuser_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_008_q2931ssnetsim_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_009_q2931ssusersim_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_00A_q2931ssnetval_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_00B_valsaal_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_00C_saal_bt;
+extern xBlockIdStruct yBloR_z_Q2931ssTypes_00D_nem_bt;
+
+// The coordination of Q2931ss_BT (it holds the message encoder and decoder
+// and the code points they read) and the GFP-only coordination of Q2932_BT
+// (its own set of code points). Only their identity is filled in here; the
+// coordination's behaviour belongs to its own unit.
+extern xPrsIdStruct yPrsR_z_Q2931ssTypes_0042N_coord_pt;
+extern xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt;
+
+// Once only: inserts the package node, runs the initialisers of the packages
+// it uses, then inserts the package's descriptors in the order of the tree
+// and sets the two sets of code points where that order places them.
+void yInit_q2931sstypes();

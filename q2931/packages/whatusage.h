@@ -1,0 +1,50 @@
+// The usage query whatUsage: virtual in block type Q2931ss_BT, redefined in
+// each of its subtypes, each version answering the literal of UsageType
+// that tells on which side, and whether as a simulator, its block runs.
+#pragma once
+
+#include "kernel/sdlgen.h"
+#include "q2931/packages/q2931sstypes.h"
+#include "q2931/system/intq2931ss.h"
+
+struct yVDef_z_Q2931ssTypes_00400_whatusage {
+  xPrdStruct Head;
+  z_IntQ2931ss_B_usagetype *Result; // ProcedureResult!
+};
+
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_00400_whatusage; // Q2931ss_BT: netUsage
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_0060_whatusage;  // Q2931ssNet_BT: netUsage
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_0070_whatusage;  // Q2931ssUser_BT: userUsage
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_0080_whatusage;  // Q2931ssNetSim_BT: netSimUsage
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_0090_whatusage;  // Q2931ssUserSim_BT: userSimUsage
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_00A0_whatusage;  // Q2931ssNetVal_BT: netSimUsage
+YPRD_FUNCTION(z_Q2931ssTypes_00400_whatusage);
+YPRD_FUNCTION(z_Q2931ssTypes_0060_whatusage);
+YPRD_FUNCTION(z_Q2931ssTypes_0070_whatusage);
+YPRD_FUNCTION(z_Q2931ssTypes_0080_whatusage);
+YPRD_FUNCTION(z_Q2931ssTypes_0090_whatusage);
+YPRD_FUNCTION(z_Q2931ssTypes_00A0_whatusage);
+const char *yRef_z_Q2931ssTypes_00400_whatusage(int Symbol, int *Kind);
+
+// The version that a call from the instance runs: entry 0 of the
+// virtual-procedure table of the innermost enclosing block that is of
+// Q2931ss_BT or one of its subtypes; the virtual version itself when there
+// is none or its table is empty.
+xPrdIdNode yWhatUsageOf(xPrsNode VarP);
+// A frame of that version whose answer goes to *Result, for XCALL.
+xPrdNode yFrame_z_Q2931ssTypes_00400_whatusage(xPrsNode VarP, z_IntQ2931ss_B_usagetype *Result);
+
+// The virtual-procedure tables of the six block types.
+extern xPrdIdNode yVirt_z_Q2931ssTypes_004_q2931ss_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_006_q2931ssnet_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_007_q2931ssuser_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_008_q2931ssnetsim_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_009_q2931ssusersim_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_00A_q2931ssnetval_bt[];
+
+extern const yNodeList yTree_z_Q2931ssTypes_00400_whatusage;
+extern const yNodeList yTree_z_Q2931ssTypes_0060_whatusage;
+extern const yNodeList yTree_z_Q2931ssTypes_0070_whatusage;
+extern const yNodeList yTree_z_Q2931ssTypes_0080_whatusage;
+extern const yNodeList yTree_z_Q2931ssTypes_0090_whatusage;
+extern const yNodeList yTree_z_Q2931ssTypes_00A0_whatusage;
