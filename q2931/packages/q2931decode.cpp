@@ -106,7 +106,7 @@ void yAdvance(yDecodeFrame *F) { ySetInteger("i := ", F->i, F->i + F->length); }
 void yWrongHeader(yDecodeFrame *F) { ySetInteger("i := ", F->i, F->data.Length + 1); }
 void yContentError(yDecodeFrame *F) {
   F->ies.ieErrorDescr = z_IntQ2931ss_31_iecontenterror;
-  yTraceAssign("ies... := ", &F->ies.ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr);
+  yAssigned("ies... := ", &F->ies.ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr);
 }
 
 SDL_Boolean yValuePresent(yDecodeFrame *F) { return xdValuePresent(yRowOf(F), *F->msg); }
@@ -116,22 +116,22 @@ SDL_Boolean yErrorPresent(yDecodeFrame *F) { return xdErrorPresent(yRowOf(F), *F
 void yStoreValue(yDecodeFrame *F) {
   const xdDispatchRow &R = yRowOf(F);
   xdStoreValue(R, *F->msg, yAt(F, R.Var));
-  yTraceAssign("msg... := ", yAt(&F->msg->ies, R.Field), R.Sort);
+  yAssigned("msg... := ", yAt(&F->msg->ies, R.Field), R.Sort);
 }
 void yStoreError(yDecodeFrame *F) {
   const xdDispatchRow &R = yRowOf(F);
   xdStoreError(R, *F->msge, F->ies);
-  yTraceAssign("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
+  yAssigned("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
 }
 void yListValue(yDecodeFrame *F, bool Start) {
   const xdDispatchRow &R = yRowOf(F);
   xdListValue(R, *F->msg, yAt(F, R.Var), Start);
-  yTraceAssign("msg... := ", yAt(&F->msg->ies, R.Field), R.ListSort);
+  yAssigned("msg... := ", yAt(&F->msg->ies, R.Field), R.ListSort);
 }
 void yListError(yDecodeFrame *F, bool Start) {
   const xdDispatchRow &R = yRowOf(F);
   xdListError(R, *F->msge, F->ies, Start);
-  yTraceAssign("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_5_ieerrorstructs);
+  yAssigned("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_5_ieerrorstructs);
 }
 bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
   return xdDropped(yRowOf(F), *F->msge, Test, F->lastIEId);
@@ -153,7 +153,7 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
   XSYMBOL(Sym)                                                                                     \
   XCALL(yHeaderCall(yPrdVarP), 0, xReturnPoint(Rp))                                                \
   xSetupGRCov(VarP, Rp);                                                                           \
-  yDecideLiteral(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+  yDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
 #define YDECODER_CALL(Sym, Rp)                                                                     \
   XSYMBOL(Sym)                                                                                     \
   XCALL(yDecoderCall(yPrdVarP), 0, xReturnPoint(Rp))                                               \
@@ -168,11 +168,11 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
     YHEADER_CALL(B, RpH)                                                                           \
     if (YCODING(0_codingok)) {                                                                     \
       YDECODER_CALL((B) + 1, RpD)                                                                  \
-      if (!yDecide(YV.yDecoderResult)) goto yl_content_##Row;                                      \
+      if (!yDecision(YV.yDecoderResult)) goto yl_content_##Row;                                      \
       XSYMBOL((B) + 2)                                                                             \
       yAdvance(yPrdVarP);                                                                          \
       XSYMBOL((B) + 3)                                                                             \
-      if (!yDecide(yValuePresent(yPrdVarP))) {                                                     \
+      if (!yDecision(yValuePresent(yPrdVarP))) {                                                     \
         XSYMBOL((B) + 4)                                                                           \
         yStoreValue(yPrdVarP);                                                                     \
         XSYMBOL((B) + 5)                                                                           \
@@ -189,7 +189,7 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
     XSYMBOL((B) + 7)                                                                               \
     yContentError(yPrdVarP);                                                                       \
     XSYMBOL((B) + 8)                                                                               \
-    if (!yDecide(yErrorPresent(yPrdVarP))) {                                                       \
+    if (!yDecision(yErrorPresent(yPrdVarP))) {                                                       \
       XSYMBOL((B) + 9)                                                                             \
       yStoreError(yPrdVarP);                                                                       \
     }                                                                                              \
@@ -205,18 +205,18 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
     YHEADER_CALL(B, RpH)                                                                           \
     if (YCODING(0_codingok)) {                                                                     \
       YDECODER_CALL((B) + 1, RpD)                                                                  \
-      if (!yDecide(YV.yDecoderResult)) goto yl_content_##Row;                                      \
+      if (!yDecision(YV.yDecoderResult)) goto yl_content_##Row;                                      \
       XSYMBOL((B) + 2)                                                                             \
       yAdvance(yPrdVarP);                                                                          \
       XSYMBOL((B) + 3)                                                                             \
-      if (!yDecide(yErrorPresent(yPrdVarP))) {                                                     \
+      if (!yDecision(yErrorPresent(yPrdVarP))) {                                                     \
         XSYMBOL((B) + 4)                                                                           \
         yListValue(yPrdVarP, true);                                                                \
         XSYMBOL((B) + 5)                                                                           \
         yListError(yPrdVarP, true);                                                                \
       } else {                                                                                     \
         XSYMBOL((B) + 6)                                                                           \
-        if (!yDecide(yDropped(yPrdVarP, yRowOf(yPrdVarP).SuccessTest))) {                          \
+        if (!yDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).SuccessTest))) {                          \
           XSYMBOL((B) + 7)                                                                         \
           yListValue(yPrdVarP, false);                                                             \
           XSYMBOL((B) + 8)                                                                         \
@@ -234,12 +234,12 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
     XSYMBOL((B) + 10)                                                                              \
     yContentError(yPrdVarP);                                                                       \
     XSYMBOL((B) + 11)                                                                              \
-    if (!yDecide(yErrorPresent(yPrdVarP))) {                                                       \
+    if (!yDecision(yErrorPresent(yPrdVarP))) {                                                       \
       XSYMBOL((B) + 12)                                                                            \
       yListError(yPrdVarP, true);                                                                  \
     } else {                                                                                       \
       XSYMBOL((B) + 13)                                                                            \
-      if (!yDecide(yDropped(yPrdVarP, yRowOf(yPrdVarP).ErrorTest))) {                              \
+      if (!yDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).ErrorTest))) {                              \
         XSYMBOL((B) + 14)                                                                          \
         yListError(yPrdVarP, false);                                                               \
       }                                                                                            \
@@ -256,7 +256,7 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
   XSYMBOL(B)                                                                                       \
   yContentError(yPrdVarP);                                                                         \
   XSYMBOL((B) + 1)                                                                                 \
-  if (!yDecide(yErrorPresent(yPrdVarP))) {                                                         \
+  if (!yDecision(yErrorPresent(yPrdVarP))) {                                                         \
     XSYMBOL((B) + 2)                                                                               \
     yListError(yPrdVarP, true);                                                                    \
   } else {                                                                                         \
@@ -273,7 +273,7 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
   YHEADER_CALL(B, RpH)                                                                             \
   if (YCODING(0_codingok)) {                                                                       \
     YDECODER_CALL((B) + 1, RpD)                                                                    \
-    if (!yDecide(YV.yDecoderResult)) goto yl_content_##Row;                                        \
+    if (!yDecision(YV.yDecoderResult)) goto yl_content_##Row;                                        \
     XSYMBOL((B) + 2)                                                                               \
     yAdvance(yPrdVarP);                                                                            \
     goto yl_loophead;                                                                              \
@@ -290,7 +290,7 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
   if (YV.yRow == (Row)) {                                                                          \
     XSYMBOL(B)                                                                                     \
     YV.whatCode = yRowOf(yPrdVarP).Shift;                                                          \
-    yTraceAssign("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);         \
+    yAssigned("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);         \
     YPLAIN_BRANCH(Row, (B) + 1, RpH, RpD)                                                          \
   }
 
@@ -300,71 +300,71 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N15_q2931ssdecode) {
   // Defaults.
   XSYMBOL(80)
   YV.defmsge.msgAI = z_IntQ2931ss_04_msgainotsignificant;
-  yTraceAssign("defmsge... := ", &YV.defmsge.msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator);
+  yAssigned("defmsge... := ", &YV.defmsge.msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator);
   XSYMBOL(81)
   YV.defmsge.msgErrorDescr = z_IntQ2931ss_10_nomsgerror;
-  yTraceAssign("defmsge... := ", &YV.defmsge.msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+  yAssigned("defmsge... := ", &YV.defmsge.msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
   XSYMBOL(82)
   YV.defies.ieAI = z_IntQ2931ss_26_ieainotsignificant;
-  yTraceAssign("defies... := ", &YV.defies.ieAI, &ySrtR_z_IntQ2931ss_2_ieactionindicator);
+  yAssigned("defies... := ", &YV.defies.ieAI, &ySrtR_z_IntQ2931ss_2_ieactionindicator);
   XSYMBOL(83)
   YV.defies.ieErrorDescr = z_IntQ2931ss_30_noieerror;
-  yTraceAssign("defies... := ", &YV.defies.ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr);
+  yAssigned("defies... := ", &YV.defies.ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr);
   XSYMBOL(84)
   YV.defmsg.msgType = z_AppQ2931ss_000J_unknownmsgid;
-  yTraceAssign("defmsg... := ", &YV.defmsg.msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
+  yAssigned("defmsg... := ", &YV.defmsg.msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
   XSYMBOL(85)
   YV.defmsg.callReference.cRValue = 8388607;
-  yTraceAssign("defmsg... := ", &YV.defmsg.callReference.cRValue, &ySrtR_z_AppQ2931ss_23_crvalue);
+  yAssigned("defmsg... := ", &YV.defmsg.callReference.cRValue, &ySrtR_z_AppQ2931ss_23_crvalue);
   XSYMBOL(86)
   YV.defmsg.callReference.cRFlag = SDL_True;
-  yTraceAssign("defmsg... := ", &YV.defmsg.callReference.cRFlag, &ySrtR_z_AppQ2931ss_22_flag);
+  yAssigned("defmsg... := ", &YV.defmsg.callReference.cRFlag, &ySrtR_z_AppQ2931ss_22_flag);
   XSYMBOL(87)
   yAss_z_IntQ2931ss_6_msgerror(YV.msge, YV.defmsge, 0);
-  yTraceAssign("msge := ", YV.msge, &ySrtR_z_IntQ2931ss_6_msgerror);
+  yAssigned("msge := ", YV.msge, &ySrtR_z_IntQ2931ss_6_msgerror);
   XSYMBOL(88)
   yAss_z_AppQ2931ss_1V_q2931ssmessage(YV.msg, YV.defmsg, 0);
-  yTraceAssign("msg := ", YV.msg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
+  yAssigned("msg := ", YV.msg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
 
   // The message header: octets 1 to 7 (indexes 0 to 6).
   XSYMBOL(89)
-  if (yDecide(YV.data.Length < 9)) {
+  if (yDecision(YV.data.Length < 9)) {
     XSYMBOL(90)
     YV.msge->msgErrorDescr = z_IntQ2931ss_12_messagetooshort;
-    yTraceAssign("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
     XSYMBOL(91)
     YDECODE_RETURN;
   }
   XSYMBOL(92)
-  if (yDecide(xOctetView(YV.data).at(0) != yCode(cq2931protocoldiscriminator))) {
+  if (yDecision(xOctetView(YV.data).at(0) != yCode(cq2931protocoldiscriminator))) {
     XSYMBOL(93)
     YV.msge->msgErrorDescr = z_IntQ2931ss_11_protocoldiscriminatorerror;
-    yTraceAssign("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
     XSYMBOL(94)
     YDECODE_RETURN;
   }
   XSYMBOL(95)
-  if (yDecide(xOctetView(YV.data).at(1) != yCode(ccallreferencelength))) {
+  if (yDecision(xOctetView(YV.data).at(1) != yCode(ccallreferencelength))) {
     XSYMBOL(96)
     YV.msge->msgErrorDescr = z_IntQ2931ss_13_invalidcallreference;
-    yTraceAssign("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
     XSYMBOL(97)
     YDECODE_RETURN;
   }
   // The flag is stored inverted: the value the answering side sends.
   XSYMBOL(98)
-  if (yDecide(yHas(xOctetView(YV.data).at(2), ccallreferenceflagtrue, cemptyoctet))) {
+  if (yDecision(yHas(xOctetView(YV.data).at(2), ccallreferenceflagtrue, cemptyoctet))) {
     XSYMBOL(99)
     YV.msg->callReference.cRFlag = SDL_True;
   } else {
     XSYMBOL(100)
     YV.msg->callReference.cRFlag = SDL_False;
   }
-  yTraceAssign("msg... := ", &YV.msg->callReference.cRFlag, &ySrtR_z_AppQ2931ss_22_flag);
+  yAssigned("msg... := ", &YV.msg->callReference.cRFlag, &ySrtR_z_AppQ2931ss_22_flag);
   XSYMBOL(101)
   YV.msg->callReference.cRValue = (xOctetView(YV.data).at(2) & yCode(cm71)) * 65536 +
                                   xOctetView(YV.data).u16(3);
-  yTraceAssign("msg... := ", &YV.msg->callReference.cRValue, &ySrtR_z_AppQ2931ss_23_crvalue);
+  yAssigned("msg... := ", &YV.msg->callReference.cRValue, &ySrtR_z_AppQ2931ss_23_crvalue);
   // The message type, in the order of the codes' tests; any other code is
   // an unknown message and no error.
   XSYMBOL(102)
@@ -392,18 +392,18 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N15_q2931ssdecode) {
   YANSWER(z_AppQ2931ss_000H_droppartyacknowledgemsgid, 120)
   YANSWER(z_AppQ2931ss_0009_facilitymsgid, 121)
   YV.msg->msgType = YV.yAnswer < 0 ? z_AppQ2931ss_000J_unknownmsgid : YV.yAnswer;
-  yTraceAssign("msg... := ", &YV.msg->msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
+  yAssigned("msg... := ", &YV.msg->msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
   // The message compatibility instruction.
   XSYMBOL(123)
-  if (yDecide(!yExt(xOctetView(YV.data).at(6)))) {
+  if (yDecision(!yExt(xOctetView(YV.data).at(6)))) {
     XSYMBOL(124)
     YV.msge->msgErrorDescr = z_IntQ2931ss_13_invalidcallreference;
-    yTraceAssign("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
     XSYMBOL(125)
     YDECODE_RETURN;
   }
   XSYMBOL(126)
-  if (yDecide(yHas(xOctetView(YV.data).at(6), cm55, cm55))) {
+  if (yDecision(yHas(xOctetView(YV.data).at(6), cm55, cm55))) {
     XSYMBOL(127)
     YV.yAnswer = yDecideField(MsgActionIndicator, xOctetView(YV.data).at(6) & yCode(cm21));
     if (YV.yAnswer == z_IntQ2931ss_00_msgaiclearcall) {
@@ -413,43 +413,43 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N15_q2931ssdecode) {
     YANSWER(z_IntQ2931ss_02_msgaidiscardandreport, 130)
     YANSWER(z_IntQ2931ss_03_msgaireserved, 131)
     YV.msge->msgAI = YV.yAnswer;
-    yTraceAssign("msge... := ", &YV.msge->msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator);
+    yAssigned("msge... := ", &YV.msge->msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator);
   }
   XSYMBOL(132)
   ySetInteger("i := ", YV.i, 9);
   XSYMBOL(133)
   YV.ieid = yCode(cescapeforextensionieid);
-  yTraceAssign("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
+  yAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
 
   // The element loop: one element per pass, from index 9 to the end.
 yl_loophead:
   XSYMBOL(134)
   YV.lastIEId = YV.ieid;
-  yTraceAssign("lastIEId := ", &YV.lastIEId, &xSrtR_SDL_Octet);
+  yAssigned("lastIEId := ", &YV.lastIEId, &xSrtR_SDL_Octet);
   XSYMBOL(135)
-  if (yDecide(YV.i >= YV.data.Length)) {
+  if (yDecision(YV.i >= YV.data.Length)) {
     XSYMBOL(440)
     YDECODE_RETURN;
   }
   // While a shift is in force the identifier octet is not read: the element
   // goes undecoded.
   XSYMBOL(136)
-  yDecideLiteral(YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
+  yDecisionOf(YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
   if (YV.whatCode == z_Q2931ssTypes_0042N151M2_zerocode) {
     XSYMBOL(137)
     YV.ieid = xOctetView(YV.data).at(YV.i);
-    yTraceAssign("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
+    yAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
   } else if (YV.whatCode == z_Q2931ssTypes_0042N151M0_nonlockingnonzerocode) {
     XSYMBOL(138)
     YV.ieid = yCode(cescapeforextensionieid);
-    yTraceAssign("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
+    yAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
     XSYMBOL(139)
     YV.whatCode = z_Q2931ssTypes_0042N151M2_zerocode;
-    yTraceAssign("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
+    yAssigned("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
   } else {
     XSYMBOL(140)
     YV.ieid = yCode(cescapeforextensionieid);
-    yTraceAssign("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
+    yAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
   }
   XSYMBOL(141)
   YV.yRow = xdDispatchRowOf(yDecideOctet(YV.ieid));
@@ -514,26 +514,26 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151K_ieheaderdecode) {
   if (YV.Head.StaticFather != nullptr &&
       YV.Head.StaticFather->NameNode == &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode)
     *YV.ies = reinterpret_cast<yDecodeFrame *>(YV.Head.StaticFather)->defies;
-  yTraceAssign("ies := ", YV.ies, &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
+  yAssigned("ies := ", YV.ies, &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
   XSYMBOL(2)
-  if (yDecide(!xOctetView(*YV.data).holds(*YV.index, 4))) {
+  if (yDecision(!xOctetView(*YV.data).holds(*YV.index, 4))) {
     XSYMBOL(3)
     YHEADER_RETURN(1_codingwrong);
   }
   XSYMBOL(4)
   ySetInteger("index := ", *YV.index, *YV.index + 1);
   XSYMBOL(5)
-  if (yDecide(!yExt(xOctetView(*YV.data).at(*YV.index)))) {
+  if (yDecision(!yExt(xOctetView(*YV.data).at(*YV.index)))) {
     XSYMBOL(6)
     YHEADER_RETURN(1_codingwrong);
   }
   XSYMBOL(7)
-  if (yDecide(yHas(xOctetView(*YV.data).at(*YV.index), cm44, cm44))) {
+  if (yDecision(yHas(xOctetView(*YV.data).at(*YV.index), cm44, cm44))) {
     XSYMBOL(8)
     YHEADER_RETURN(1_codingwrong);
   }
   XSYMBOL(9)
-  if (yDecide(yHas(xOctetView(*YV.data).at(*YV.index), cm55, cm55))) {
+  if (yDecision(yHas(xOctetView(*YV.data).at(*YV.index), cm55, cm55))) {
     XSYMBOL(10)
     YV.yAnswer = yDecideField(IEActionIndicator, xOctetView(*YV.data).at(*YV.index) & yCode(cm31));
     if (YV.yAnswer < 0) {
@@ -546,19 +546,19 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151K_ieheaderdecode) {
     YANSWER(z_IntQ2931ss_23_ieaidiscardmsgandignore, 14)
     YANSWER(z_IntQ2931ss_24_ieaidiscardmsgandreport, 15)
     YV.ies->ieAI = YV.yAnswer;
-    yTraceAssign("ies... := ", &YV.ies->ieAI, &ySrtR_z_IntQ2931ss_2_ieactionindicator);
+    yAssigned("ies... := ", &YV.ies->ieAI, &ySrtR_z_IntQ2931ss_2_ieactionindicator);
   }
   XSYMBOL(17)
   ySetInteger("len := ", *YV.len, xOctetView(*YV.data).u16(*YV.index + 1));
   XSYMBOL(18)
-  if (yDecide(*YV.len == 0)) {
+  if (yDecision(*YV.len == 0)) {
     XSYMBOL(19)
     ySetInteger("index := ", *YV.index, *YV.index + 3);
     XSYMBOL(20)
     YHEADER_RETURN(3_emptyie);
   }
   XSYMBOL(21)
-  if (yDecide(yHas(xOctetView(*YV.data).at(*YV.index), cm76, cemptyoctet))) {
+  if (yDecision(yHas(xOctetView(*YV.data).at(*YV.index), cm76, cemptyoctet))) {
     XSYMBOL(22)
     ySetInteger("index := ", *YV.index, *YV.index + 3);
     XSYMBOL(23)
@@ -599,7 +599,8 @@ void xdDecodeMessage(const SDL_Octet_String &Data, z_IntQ2931ss_6_msgerror *Msge
 
 void xdDecodeMessage(const unsigned char *Octets, size_t Count, z_IntQ2931ss_6_msgerror *Msge,
                      z_AppQ2931ss_1V_q2931ssmessage *Msg) {
-  const int32_t N = Count > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(Count);
+  const int32_t N =
+      Count > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int32_t>(Count);
   const SDL_Octet_String Data{N, 1, const_cast<unsigned char *>(Octets)};
   xdDecodeMessage(Data, Msge, Msg);
 }

@@ -30,6 +30,7 @@
 
 #include "kernel/sdlgen.h"
 #include "q2931/packages/q2931codes.h"
+#include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/intq2931ss.h"
 #include "q2931/system/q2931ss.h"
 #include "q2931/types/appq2931ss.h"
@@ -252,7 +253,8 @@ void xdDecodeMessage(const unsigned char *Octets, size_t Count, z_IntQ2931ss_6_m
 SDL_Boolean xdDecodeElement(int Row, const SDL_Octet_String &Data, SDL_Integer I,
                             SDL_Integer Length, void *Par);
 
-// The coordination that owns the decoder (set by the package initialiser):
-// links the descriptors of Q2931ssDecode and its local procedures, sorts,
-// parameters and variables below Parent, in the order of the symbol tree.
-void xdInsertDecoderTree(xIdNode Parent);
+// The descriptors of Q2931ssDecode below the coordination, in the order in
+// which the package initialiser inserts them: the procedure, its formal
+// parameters, its local procedures each followed by its parameters and
+// variables, its two sorts each followed by its literals, its variables.
+extern const yNodeList yTree_z_Q2931ssTypes_0042N15_q2931ssdecode;

@@ -13,6 +13,7 @@
 #include "monitor/chart.h"
 #include "monitor/monitor.h"
 #include "monitor/trace.h"
+#include "q2931/packages/prdsupport.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931decodeoctets.h"
@@ -23,32 +24,16 @@
 #define YV (*yPrdVarP)
 
 // ---------------------------------------------------------------------------
-// Traces: every assignment under its variable's text ("i := ", "par... := "),
-// every decision with its value, to the text trace and the chart log.
+// Traces (besides those of prdsupport.h): an Integer assignment, a decision
+// on an octet, a decision on an octet whose answers are a field's literals.
 
-inline void yTraceAssign(const char *Text, void *Value, xSortIdNode Sort) {
-  xTraceAssign(Text, Value, Sort);
-  xCHVWAssign(Text, Value, Sort);
-}
 inline void ySetInteger(const char *Text, SDL_Integer &Var, SDL_Integer Value) {
   Var = Value;
-  yTraceAssign(Text, &Var, &xSrtR_SDL_Integer);
-}
-inline SDL_Boolean yDecide(bool Value) {
-  SDL_Boolean V = Value ? SDL_True : SDL_False;
-  xTraceDecision(&V, &xSrtR_SDL_Boolean);
-  xCHVWDecision(&V, &xSrtR_SDL_Boolean);
-  return V;
+  yAssigned(Text, &Var, &xSrtR_SDL_Integer);
 }
 inline SDL_Octet yDecideOctet(SDL_Octet Value) {
   xTraceDecision(&Value, &xSrtR_SDL_Octet);
   xCHVWDecision(&Value, &xSrtR_SDL_Octet);
-  return Value;
-}
-// A decision on a value of an enumerated sort.
-inline SDL_Integer yDecideLiteral(SDL_Integer Value, xSortIdNode Sort) {
-  xTraceDecision(&Value, Sort);
-  xCHVWDecision(&Value, Sort);
   return Value;
 }
 // A decision on an octet whose answers are the literals of Field: traces the
@@ -103,8 +88,8 @@ template <class Frame> void yEndDecoder(Frame *F, bool Value) {
   } while (0)
 
 // A component of the working record assigned, and traced as "par... := ".
-inline void yTracePar(void *Value, xSortIdNode Sort) { yTraceAssign("par... := ", Value, Sort); }
-inline void yTraceWholePar(void *Value, xSortIdNode Sort) { yTraceAssign("par := ", Value, Sort); }
+inline void yTracePar(void *Value, xSortIdNode Sort) { yAssigned("par... := ", Value, Sort); }
+inline void yTraceWholePar(void *Value, xSortIdNode Sort) { yAssigned("par := ", Value, Sort); }
 
 // ---------------------------------------------------------------------------
 // Symbol-kind tables, one character per symbol number: S start, T task,
@@ -125,34 +110,19 @@ constexpr int yKindOf(char C) {
   default: return 29;
   }
 }
-template <size_t N> struct ySymbolTable {
-  std::array<xSymbolRefEntry, N - 1> Entries;
-  constexpr ySymbolTable(const char (&Kinds)[N], int Line) : Entries{} {
-    for (size_t K = 0; K + 1 < N; ++K) Entries[K] = xSymbolRefEntry{yKindOf(Kinds[K]), Line};
-  }
-  constexpr int count() const { return static_cast<int>(N - 1); }
-  constexpr int count(char Kind, const char (&Kinds)[N]) const {
-    int C = 0;
-    for (size_t K = 0; K + 1 < N; ++K) C += Kinds[K] == Kind;
-    return C;
-  }
-};
+template <size_t N>
+constexpr std::array<xSymbolRefEntry, N - 1> yKindTable(const char (&Kinds)[N], int Line) {
+  std::array<xSymbolRefEntry, N - 1> T{};
+  for (size_t K = 0; K + 1 < N; ++K) T[K] = xSymbolRefEntry{yKindOf(Kinds[K]), Line};
+  return T;
+}
 
-// A procedure's descriptor, its symbol table and its symbol-reference
-// function. Kinds is the kind string (its length gives the count); Frame
-// the frame's type.
+// A procedure's symbol table from its kind string, its symbol-reference
+// function and its descriptor; Frame is the frame's type.
 #define YDECODE_DESCRIPTOR(Stem, Text, Owner, Frame, Kinds)                                        \
-  static constexpr ySymbolTable yRefTable_##Stem{Kinds, __LINE__};                                 \
+  static constexpr auto yRefTable_##Stem = yKindTable(Kinds, __LINE__);                            \
   const char *yRef_##Stem(int Symbol, int *Kind) {                                                 \
-    return xTextSymbolRef(__FILE__, yRefTable_##Stem.Entries.data(), yRefTable_##Stem.count(),    \
-                          Symbol, Kind);                                                           \
+    return xTextSymbolRef(__FILE__, yRefTable_##Stem.data(),                                       \
+                          static_cast<int>(yRefTable_##Stem.size()), Symbol, Kind);                \
   }                                                                                                \
-  static xPrdNode yAvail_##Stem = nullptr;                                                         \
-  static int32_t yCov_##Stem[yRefTable_##Stem.count()];                                            \
-  xPrdIdStruct yPrdR_##Stem = {.Id = {.EC = xProcedureEC, .Parent = Owner, .Name = Text},          \
-                               .Assoc_Function = Stem,                                             \
-                               .VarSize = sizeof(Frame),                                           \
-                               .AvailPrdList = &yAvail_##Stem,                                     \
-                               .yRef = yRef_##Stem,                                                \
-                               .MaxSymbolNumber = yRefTable_##Stem.count() - 1,                    \
-                               .CoverageArray = yCov_##Stem};
+  YPRD_DESCRIPTOR(Stem, Text, Owner, Frame, yRefTable_##Stem)

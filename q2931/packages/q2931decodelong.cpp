@@ -118,7 +118,7 @@ void yNSAPOctets(z_AppQ2931ss_11_partynumbercontents *Contents, SDL_Octet_String
   XSYMBOL(Base)                                                                                    \
   YADVANCE(1);                                                                                     \
   XSYMBOL((Base) + 1)                                                                              \
-  if (yDecide(!(YV.i + 1 < YV.length && !YV.par->Alt.Field##Present))) {                           \
+  if (yDecision(!(YV.i + 1 < YV.length && !YV.par->Alt.Field##Present))) {                           \
     XSYMBOL((Base) + 2)                                                                            \
     YRETURN(false);                                                                                \
   }                                                                                                \
@@ -153,14 +153,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
   YV.cbrratePresent = SDL_False;
   YV.i1 = 0;
   XSYMBOL(4)
-  if (yDecide(YV.length > 17 || YSHORT)) {
+  if (yDecision(YV.length > 17 || YSHORT)) {
     XSYMBOL(5)
     YRETURN(false);
   }
   XSYMBOL(6)
   YLENGTH_TO_END();
   XSYMBOL(7)
-  if (yDecide(YV.i >= YV.length)) {
+  if (yDecision(YV.i >= YV.length)) {
     XSYMBOL(8)
     YRETURN(false);
   }
@@ -182,7 +182,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
     ySelectAAL(YV.par, z_AppQ2931ss_1Y1_aaltype1parametervalues, false);
   yl_aal1_loop:
     XSYMBOL(13)
-    if (yDecide(YV.i < YV.length)) {
+    if (yDecision(YV.i < YV.length)) {
       XSYMBOL(14)
       YV.yAnswer = yIdentifierOf(yDecideOctet(YDATA.at(YV.i)),
                                  {caal1subtypeid, ccbrrateid, cmultiplierid, cscfrmethodid,
@@ -194,7 +194,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
         XSYMBOL(15)
         YADVANCE(1);
         XSYMBOL(16)
-        if (yDecide(!(YV.i < YV.length && !YV.subtypePresent))) {
+        if (yDecision(!(YV.i < YV.length && !YV.subtypePresent))) {
           XSYMBOL(17)
           YRETURN(false);
         }
@@ -214,12 +214,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
         YADVANCE(1);
         XSYMBOL(26)
         YV.subtypePresent = SDL_True;
-        yTraceAssign("subtypePresent := ", &YV.subtypePresent, &xSrtR_SDL_Boolean);
+        yAssigned("subtypePresent := ", &YV.subtypePresent, &xSrtR_SDL_Boolean);
       } else if (YV.yAnswer == 1) {
         XSYMBOL(27)
         YADVANCE(1);
         XSYMBOL(28)
-        if (yDecide(!(YV.i < YV.length && !YV.cbrratePresent))) {
+        if (yDecision(!(YV.i < YV.length && !YV.cbrratePresent))) {
           XSYMBOL(29)
           YRETURN(false);
         }
@@ -246,12 +246,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
         YADVANCE(1);
         XSYMBOL(45)
         YV.cbrratePresent = SDL_True;
-        yTraceAssign("cbrratePresent := ", &YV.cbrratePresent, &xSrtR_SDL_Boolean);
+        yAssigned("cbrratePresent := ", &YV.cbrratePresent, &xSrtR_SDL_Boolean);
       } else if (YV.yAnswer == 2) {
         XSYMBOL(46)
         YADVANCE(1);
         XSYMBOL(47)
-        if (yDecide(!(YV.i + 1 < YV.length && !YV.par->A1.multiplierPresent))) {
+        if (yDecision(!(YV.i + 1 < YV.length && !YV.par->A1.multiplierPresent))) {
           XSYMBOL(48)
           YRETURN(false);
         }
@@ -263,7 +263,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
         XSYMBOL(51)
         YADVANCE(1);
         XSYMBOL(52)
-        if (yDecide(!(YV.i < YV.length && !YV.par->A1.sCFRMethodPresent))) {
+        if (yDecision(!(YV.i < YV.length && !YV.par->A1.sCFRMethodPresent))) {
           XSYMBOL(53)
           YRETURN(false);
         }
@@ -283,7 +283,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
         XSYMBOL(60)
         YADVANCE(1);
         XSYMBOL(61)
-        if (yDecide(!(YV.i < YV.length && !YV.par->A1.eCMethodPresent))) {
+        if (yDecision(!(YV.i < YV.length && !YV.par->A1.eCMethodPresent))) {
           XSYMBOL(62)
           YRETURN(false);
         }
@@ -303,7 +303,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
         XSYMBOL(69)
         YADVANCE(1);
         XSYMBOL(70)
-        if (yDecide(!(YV.i + 1 < YV.length && !YV.par->A1.sDTBSizePresent))) {
+        if (yDecision(!(YV.i + 1 < YV.length && !YV.par->A1.sDTBSizePresent))) {
           XSYMBOL(71)
           YRETURN(false);
         }
@@ -315,14 +315,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
         XSYMBOL(74)
         YADVANCE(1);
         XSYMBOL(75)
-        if (yDecide(!(YV.i < YV.length && !YV.par->A1.pFCMethodPresent))) {
+        if (yDecision(!(YV.i < YV.length && !YV.par->A1.pFCMethodPresent))) {
           XSYMBOL(76)
           YRETURN(false);
         }
         XSYMBOL(77)
         ySetInteger("i1 := ", YV.i1, YDATA.at(YV.i));
         XSYMBOL(78)
-        if (yDecide(YV.i1 < 1 || YV.i1 > 7)) {
+        if (yDecision(YV.i1 < 1 || YV.i1 > 7)) {
           XSYMBOL(79)
           YRETURN(false);
         }
@@ -336,23 +336,23 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
     // The closing checks: subtype and rate given, a multiplier that fits
     // the rate.
     XSYMBOL(83)
-    if (yDecide(!(YV.subtypePresent && YV.cbrratePresent))) {
+    if (yDecision(!(YV.subtypePresent && YV.cbrratePresent))) {
       XSYMBOL(84)
       YRETURN(false);
     }
     XSYMBOL(85)
-    if (yDecide(YV.par->A1.multiplierPresent)) {
+    if (yDecision(YV.par->A1.multiplierPresent)) {
       XSYMBOL(86)
-      YV.yAnswer = yDecideLiteral(YV.par->A1.cBRRate, &ySrtR_z_AppQ2931ss_03_cbrrate);
+      YV.yAnswer = yDecisionOf(YV.par->A1.cBRRate, &ySrtR_z_AppQ2931ss_03_cbrrate);
       if (YV.yAnswer == z_AppQ2931ss_03A_cbrn64k) {
         XSYMBOL(87)
-        if (yDecide(YV.par->A1.multiplier < 2 || YV.par->A1.multiplier > 65535)) {
+        if (yDecision(YV.par->A1.multiplier < 2 || YV.par->A1.multiplier > 65535)) {
           XSYMBOL(88)
           YRETURN(false);
         }
       } else if (YV.yAnswer == z_AppQ2931ss_03B_cbrn8k) {
         XSYMBOL(89)
-        if (yDecide(YV.par->A1.multiplier < 1 || YV.par->A1.multiplier > 7)) {
+        if (yDecision(YV.par->A1.multiplier < 1 || YV.par->A1.multiplier > 7)) {
           XSYMBOL(90)
           YRETURN(false);
         }
@@ -372,7 +372,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
     ySelectAAL(YV.par, z_AppQ2931ss_1Y3_aaltype34parametervalues, false);
   yl_aal34_loop:
     XSYMBOL(95)
-    if (yDecide(YV.i < YV.length)) {
+    if (yDecision(YV.i < YV.length)) {
       XSYMBOL(96)
       YV.yAnswer = yIdentifierOf(yDecideOctet(YDATA.at(YV.i)),
                                  {cfwdmaxcpcssdusizeid, cbwdmaxcpcssdusizeid, cmidrangeid,
@@ -389,14 +389,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
         XSYMBOL(107)
         YADVANCE(1);
         XSYMBOL(108)
-        if (yDecide(!(YV.i + 3 < YV.length && !YV.par->A34.mIDRangePresent))) {
+        if (yDecision(!(YV.i + 3 < YV.length && !YV.par->A34.mIDRangePresent))) {
           XSYMBOL(109)
           YRETURN(false);
         }
         XSYMBOL(110)
         ySetInteger("i1 := ", YV.i1, YDATA.u16(YV.i));
         XSYMBOL(111)
-        if (yDecide(YV.i1 < 1024)) {
+        if (yDecision(YV.i1 < 1024)) {
           XSYMBOL(112)
           YV.par->A34.mIDRangePresent = SDL_True;
           YPAR(A34.mIDRange.lowestMIDRange, ySrtR_z_AppQ2931ss_29_midrangevalue, YV.i1);
@@ -404,7 +404,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
         XSYMBOL(113)
         ySetInteger("i1 := ", YV.i1, YDATA.u16(YV.i + 2));
         XSYMBOL(114)
-        if (yDecide(YV.i1 < 1024)) {
+        if (yDecision(YV.i1 < 1024)) {
           XSYMBOL(115)
           YV.par->A34.mIDRangePresent = SDL_True;
           YPAR(A34.mIDRange.highestMIDRange, ySrtR_z_AppQ2931ss_29_midrangevalue, YV.i1);
@@ -422,7 +422,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
     ySelectAAL(YV.par, z_AppQ2931ss_1Y4_aaltype5parametervalues, false);
   yl_aal5_loop:
     XSYMBOL(127)
-    if (yDecide(YV.i < YV.length)) {
+    if (yDecision(YV.i < YV.length)) {
       XSYMBOL(128)
       YV.yAnswer = yIdentifierOf(yDecideOctet(YDATA.at(YV.i)),
                                  {cfwdmaxcpcssdusizeid, cbwdmaxcpcssdusizeid, csscstypeid});
@@ -443,7 +443,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
     XSYMBOL(148)
     YADVANCE(1);
     XSYMBOL(149)
-    if (yDecide(YV.i + 3 >= YV.length)) {
+    if (yDecision(YV.i + 3 >= YV.length)) {
       XSYMBOL(150)
       YRETURN(false);
     }
@@ -455,7 +455,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
     YADVANCE(4);
   }
   XSYMBOL(154)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(155)
     YRETURN(true);
   }
@@ -479,7 +479,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
   XSYMBOL(Base)                                                                                    \
   YADVANCE(1);                                                                                     \
   XSYMBOL((Base) + 1)                                                                              \
-  if (yDecide(YV.i + 2 >= YV.length || YV.Set)) {                                                  \
+  if (yDecision(YV.i + 2 >= YV.length || YV.Set)) {                                                  \
     XSYMBOL((Base) + 2)                                                                            \
     YRETURN(false);                                                                                \
   }                                                                                                \
@@ -489,7 +489,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
   YADVANCE(3);                                                                                     \
   XSYMBOL((Base) + 5)                                                                              \
   YV.Set = SDL_True;                                                                               \
-  yTraceAssign(#Set " := ", &YV.Set, &xSrtR_SDL_Boolean);
+  yAssigned(#Set " := ", &YV.Set, &xSrtR_SDL_Boolean);
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N150W_atmtrafficdescriptoriedecode) {
   YPRD_BEGIN(yATDFrame)
@@ -499,7 +499,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150W_atmtrafficdescriptoriedecode) {
   YV.fwdPeakCellRateCLP01Set = SDL_False;
   YV.bwdPeakCellRateCLP01Set = SDL_False;
   XSYMBOL(2)
-  if (yDecide(YV.length > 16 || YSHORT)) {
+  if (yDecision(YV.length > 16 || YSHORT)) {
     XSYMBOL(3)
     YRETURN(false);
   }
@@ -507,7 +507,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150W_atmtrafficdescriptoriedecode) {
   YLENGTH_TO_END();
 yl_loop:
   XSYMBOL(5)
-  if (yDecide(YV.i < YV.length)) {
+  if (yDecision(YV.i < YV.length)) {
     XSYMBOL(6)
     YV.yAnswer = yIdentifierOf(yDecideOctet(YDATA.at(YV.i)),
                                {cfwdpeakcellrateclp0id, cbwdpeakcellrateclp0id,
@@ -531,27 +531,27 @@ yl_loop:
     goto yl_loop;
   }
   XSYMBOL(32)
-  if (yDecide(!YV.fwdPeakCellRateCLP01Set)) {
+  if (yDecision(!YV.fwdPeakCellRateCLP01Set)) {
     XSYMBOL(33)
     YRETURN(false);
   }
   XSYMBOL(34)
-  if (yDecide(!YV.bwdPeakCellRateCLP01Set)) {
+  if (yDecision(!YV.bwdPeakCellRateCLP01Set)) {
     XSYMBOL(35)
     YRETURN(false);
   }
   XSYMBOL(36)
-  if (yDecide(YV.fwdPeakCellRateCLP0Set)) {
+  if (yDecision(YV.fwdPeakCellRateCLP0Set)) {
     XSYMBOL(37)
-    if (yDecide(YV.par->fwdPeakCellRateCLP01 < YV.par->fwdPeakCellRateCLP0)) {
+    if (yDecision(YV.par->fwdPeakCellRateCLP01 < YV.par->fwdPeakCellRateCLP0)) {
       XSYMBOL(38)
       YRETURN(false);
     }
   }
   XSYMBOL(39)
-  if (yDecide(YV.bwdPeakCellRateCLP0Set)) {
+  if (yDecision(YV.bwdPeakCellRateCLP0Set)) {
     XSYMBOL(40)
-    if (yDecide(YV.par->bwdPeakCellRateCLP01 < YV.par->bwdPeakCellRateCLP0)) {
+    if (yDecision(YV.par->bwdPeakCellRateCLP01 < YV.par->bwdPeakCellRateCLP0)) {
       XSYMBOL(41)
       YRETURN(false);
     }
@@ -571,7 +571,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode) {
   YPRD_BEGIN(yBearerFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_0I_broadbandbearercapability);
   XSYMBOL(1)
-  if (yDecide(YV.length > 3 || YSHORT)) {
+  if (yDecision(YV.length > 3 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
@@ -588,11 +588,11 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode) {
   YANSWER(2, 7)
   YPAR(bearerClass, ySrtR_z_AppQ2931ss_0D_bearerclass, YV.yAnswer);
   XSYMBOL(9)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(10)
     YADVANCE(1);
     XSYMBOL(11)
-    if (yDecide(YV.i >= YV.length || !yExt(YDATA.at(YV.i)))) {
+    if (yDecision(YV.i >= YV.length || !yExt(YDATA.at(YV.i)))) {
       XSYMBOL(12)
       YRETURN(false);
     }
@@ -620,7 +620,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode) {
   XSYMBOL(23)
   YADVANCE(1);
   XSYMBOL(24)
-  if (yDecide(YV.i >= YV.length || !yExt(YDATA.at(YV.i)))) {
+  if (yDecision(YV.i >= YV.length || !yExt(YDATA.at(YV.i)))) {
     XSYMBOL(25)
     YRETURN(false);
   }
@@ -646,7 +646,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode) {
   XSYMBOL(34)
   YADVANCE(1);
   XSYMBOL(35)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(36)
     YRETURN(true);
   }
@@ -672,19 +672,19 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
   yDef_z_AppQ2931ss_0U_userspecifieduil3p(&YV.defUserSpecifiedUIL3P);
   YV.i1 = 0;
   XSYMBOL(5)
-  if (yDecide(YV.length > 13 || YSHORT)) {
+  if (yDecision(YV.length > 13 || YSHORT)) {
     XSYMBOL(6)
     YRETURN(false);
   }
   XSYMBOL(7)
   YLENGTH_TO_END();
   XSYMBOL(8)
-  if (yDecide(yHas(YDATA.at(YV.i), cm76, clayer1id))) {
+  if (yDecision(yHas(YDATA.at(YV.i), cm76, clayer1id))) {
     XSYMBOL(9)
     YRETURN(false);
   }
   XSYMBOL(10)
-  if (!yDecide(YV.i < YV.length && yHas(YDATA.at(YV.i), cm76, clayer2id))) goto yl_layer3;
+  if (!yDecision(YV.i < YV.length && yHas(YDATA.at(YV.i), cm76, clayer2id))) goto yl_layer3;
   XSYMBOL(11)
   YV.yAnswer = yDecideOctet(YDATA.at(YV.i) & yCode(cm51)) == yCode(cuserspecifieduil2pid)
                    ? -2
@@ -695,7 +695,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
   } else if (YV.yAnswer == -2) {
     // User specified layer 2 protocol, with its information in octet 6a.
     XSYMBOL(25)
-    if (yDecide(yExt(YDATA.at(YV.i)))) {
+    if (yDecision(yExt(YDATA.at(YV.i)))) {
       XSYMBOL(26)
       YADVANCE(1);
       XSYMBOL(27)
@@ -707,12 +707,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
     XSYMBOL(28)
     YADVANCE(1);
     XSYMBOL(29)
-    if (yDecide(!(YV.i < YV.length))) {
+    if (yDecision(!(YV.i < YV.length))) {
       XSYMBOL(30)
       YRETURN(false);
     }
     XSYMBOL(31)
-    if (yDecide(!yExt(YDATA.at(YV.i)))) {
+    if (yDecision(!yExt(YDATA.at(YV.i)))) {
       XSYMBOL(32)
       YRETURN(false);
     }
@@ -741,7 +741,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
   ySelectLayer2(YV.par, z_AppQ2931ss_1Z0_standardizeduil2p);
   YPAR(S2.uIL2ProtocolId, ySrtR_z_AppQ2931ss_0L_uil2protocolid, YV.yAnswer);
   XSYMBOL(36)
-  if (yDecide(yExt(YDATA.at(YV.i)))) {
+  if (yDecision(yExt(YDATA.at(YV.i)))) {
     XSYMBOL(37)
     YADVANCE(1);
     goto yl_restriction2;
@@ -749,12 +749,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
   XSYMBOL(38)
   YADVANCE(1);
   XSYMBOL(39)
-  if (yDecide(!(YV.i < YV.length))) {
+  if (yDecision(!(YV.i < YV.length))) {
     XSYMBOL(40)
     YRETURN(false);
   }
   XSYMBOL(41)
-  if (yDecide(!yHas(YDATA.at(YV.i), cm21, cemptyoctet))) {
+  if (yDecision(!yHas(YDATA.at(YV.i), cm21, cemptyoctet))) {
     XSYMBOL(42)
     YRETURN(false);
   }
@@ -768,7 +768,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
   YANSWER(1, 45)
   YPAROPT(S2.uIL2PMode, ySrtR_z_AppQ2931ss_0M_uil2pmode, YV.yAnswer);
   XSYMBOL(47)
-  if (yDecide(yExt(YDATA.at(YV.i)))) {
+  if (yDecision(yExt(YDATA.at(YV.i)))) {
     XSYMBOL(48)
     YADVANCE(1);
     goto yl_restriction2;
@@ -776,19 +776,19 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
   XSYMBOL(49)
   YADVANCE(1);
   XSYMBOL(50)
-  if (yDecide(!(YV.i < YV.length))) {
+  if (yDecision(!(YV.i < YV.length))) {
     XSYMBOL(51)
     YRETURN(false);
   }
   XSYMBOL(52)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(53)
     YRETURN(false);
   }
   XSYMBOL(54)
   ySetInteger("i1 := ", YV.i1, YDATA.at(YV.i) & yCode(cm71));
   XSYMBOL(55)
-  if (yDecide(YV.i1 < 1)) {
+  if (yDecision(YV.i1 < 1)) {
     XSYMBOL(56)
     YRETURN(false);
   }
@@ -799,21 +799,21 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
 yl_restriction2:
   // Basic mode ISO 1745, Q.921, T.71 and LAN LLC carry no mode or window.
   XSYMBOL(59)
-  if (yDecide(YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L0_basicmodeiso1745 ||
+  if (yDecision(YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L0_basicmodeiso1745 ||
               YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L1_itutq921 ||
               YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L4_itutt71 ||
               YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L8_lanlogicallinkcontrol)) {
     XSYMBOL(60)
-    if (yDecide(YV.par->S2.uIL2PModePresent || YV.par->S2.uIL2PWindowSizePresent)) {
+    if (yDecision(YV.par->S2.uIL2PModePresent || YV.par->S2.uIL2PWindowSizePresent)) {
       XSYMBOL(61)
       YRETURN(false);
     }
   }
 yl_layer3:
   XSYMBOL(62)
-  if (yDecide(YV.i >= YV.length)) goto yl_end;
+  if (yDecision(YV.i >= YV.length)) goto yl_end;
   XSYMBOL(63)
-  if (yDecide(!yHas(YDATA.at(YV.i), cm76, clayer3id))) {
+  if (yDecision(!yHas(YDATA.at(YV.i), cm76, clayer3id))) {
     XSYMBOL(64)
     YRETURN(false);
   }
@@ -833,7 +833,7 @@ yl_layer3:
     ySelectLayer3(YV.par, z_AppQ2931ss_200_standardizeduil3p);
     YPAR(S3.uIL3ProtocolId, ySrtR_z_AppQ2931ss_0Q_uil3protocolid, YV.yAnswer);
     XSYMBOL(72)
-    if (yDecide(yExt(YDATA.at(YV.i)))) {
+    if (yDecision(yExt(YDATA.at(YV.i)))) {
       XSYMBOL(73)
       YADVANCE(1);
       goto yl_restriction3;
@@ -841,9 +841,9 @@ yl_layer3:
     XSYMBOL(74)
     YADVANCE(1);
     XSYMBOL(75)
-    if (!yDecide(YV.i < YV.length)) goto yl_restriction3;
+    if (!yDecision(YV.i < YV.length)) goto yl_restriction3;
     XSYMBOL(76)
-    if (yDecide(YV.i + 8 != YV.length)) {
+    if (yDecision(YV.i + 8 != YV.length)) {
       XSYMBOL(77)
       YRETURN(false);
     }
@@ -856,7 +856,7 @@ yl_layer3:
   } else if (YV.yAnswer == -2) {
     // User specified layer 3 protocol, with its information in octet 7a.
     XSYMBOL(80)
-    if (yDecide(yExt(YDATA.at(YV.i)))) {
+    if (yDecision(yExt(YDATA.at(YV.i)))) {
       XSYMBOL(81)
       ySelectLayer3(YV.par, z_AppQ2931ss_201_userspecifieduil3p);
       YV.par->L3.U.userSpecifiedUIL3P = YV.defUserSpecifiedUIL3P;
@@ -868,12 +868,12 @@ yl_layer3:
     XSYMBOL(83)
     YADVANCE(1);
     XSYMBOL(84)
-    if (yDecide(!(YV.i < YV.length))) {
+    if (yDecision(!(YV.i < YV.length))) {
       XSYMBOL(85)
       YRETURN(false);
     }
     XSYMBOL(86)
-    if (yDecide(!yExt(YDATA.at(YV.i)))) {
+    if (yDecision(!yExt(YDATA.at(YV.i)))) {
       XSYMBOL(87)
       YRETURN(false);
     }
@@ -894,7 +894,7 @@ yl_layer3:
   ySelectLayer3(YV.par, z_AppQ2931ss_200_standardizeduil3p);
   YPAR(S3.uIL3ProtocolId, ySrtR_z_AppQ2931ss_0Q_uil3protocolid, YV.yAnswer);
   XSYMBOL(90)
-  if (yDecide(yExt(YDATA.at(YV.i)))) {
+  if (yDecision(yExt(YDATA.at(YV.i)))) {
     XSYMBOL(91)
     YADVANCE(1);
     goto yl_restriction3;
@@ -902,7 +902,7 @@ yl_layer3:
   XSYMBOL(92)
   YADVANCE(1);
   XSYMBOL(93)
-  if (yDecide(!(YV.i < YV.length))) {
+  if (yDecision(!(YV.i < YV.length))) {
     XSYMBOL(94)
     YRETURN(false);
   }
@@ -916,7 +916,7 @@ yl_layer3:
   YANSWER(1, 97)
   YPAROPT(S3.uIL3PMode, ySrtR_z_AppQ2931ss_0R_uil3pmode, YV.yAnswer);
   XSYMBOL(99)
-  if (yDecide(yExt(YDATA.at(YV.i)))) {
+  if (yDecision(yExt(YDATA.at(YV.i)))) {
     XSYMBOL(100)
     YADVANCE(1);
     goto yl_restriction3;
@@ -924,7 +924,7 @@ yl_layer3:
   XSYMBOL(101)
   YADVANCE(1);
   XSYMBOL(102)
-  if (yDecide(!(YV.i < YV.length))) {
+  if (yDecision(!(YV.i < YV.length))) {
     XSYMBOL(103)
     YRETURN(false);
   }
@@ -945,7 +945,7 @@ yl_layer3:
   YANSWER(8, 113)
   YPAROPT(S3.uIL3PDefaultPacketSize, ySrtR_z_AppQ2931ss_0S_uil3pdefaultpacketsize, YV.yAnswer);
   XSYMBOL(115)
-  if (yDecide(yExt(YDATA.at(YV.i)))) {
+  if (yDecision(yExt(YDATA.at(YV.i)))) {
     XSYMBOL(116)
     YADVANCE(1);
     goto yl_restriction3;
@@ -953,19 +953,19 @@ yl_layer3:
   XSYMBOL(117)
   YADVANCE(1);
   XSYMBOL(118)
-  if (yDecide(!(YV.i < YV.length))) {
+  if (yDecision(!(YV.i < YV.length))) {
     XSYMBOL(119)
     YRETURN(false);
   }
   XSYMBOL(120)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(121)
     YRETURN(false);
   }
   XSYMBOL(122)
   ySetInteger("i1 := ", YV.i1, YDATA.at(YV.i) & yCode(cm71));
   XSYMBOL(123)
-  if (yDecide(YV.i1 < 1)) {
+  if (yDecision(YV.i1 < 1)) {
     XSYMBOL(124)
     YRETURN(false);
   }
@@ -976,14 +976,14 @@ yl_layer3:
 yl_restriction3:
   // ISO/IEC 8473 and T.70 carry no mode, packet size or window.
   XSYMBOL(127)
-  if (yDecide(YV.par->S3.uIL3ProtocolId == z_AppQ2931ss_0Q3_isoiec8473 ||
+  if (yDecision(YV.par->S3.uIL3ProtocolId == z_AppQ2931ss_0Q3_isoiec8473 ||
               YV.par->S3.uIL3ProtocolId == z_AppQ2931ss_0Q4_itutt70minimumnetworklayer)) {
     XSYMBOL(128)
-    if (yDecide(YV.par->S3.uIL3PModePresent || YV.par->S3.uIL3PPacketWindowSizePresent)) {
+    if (yDecision(YV.par->S3.uIL3PModePresent || YV.par->S3.uIL3PPacketWindowSizePresent)) {
       goto yl_restricted3;
     }
     XSYMBOL(129)
-    if (yDecide(YV.par->S3.uIL3PDefaultPacketSizePresent)) {
+    if (yDecision(YV.par->S3.uIL3PDefaultPacketSizePresent)) {
     yl_restricted3:
       XSYMBOL(130)
       YRETURN(false);
@@ -991,7 +991,7 @@ yl_restriction3:
   }
 yl_end:
   XSYMBOL(131)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(132)
     YRETURN(true);
   }
@@ -1015,9 +1015,9 @@ yl_end:
   yNumberDigits(&YV.par->contents);                                                                \
   Label:                                                                                           \
   XSYMBOL((Base) + 1)                                                                              \
-  if (yDecide(YV.i < YV.length)) {                                                                 \
+  if (yDecision(YV.i < YV.length)) {                                                                 \
     XSYMBOL((Base) + 2)                                                                            \
-    if (yDecide(yExt(YDATA.at(YV.i)))) {                                                           \
+    if (yDecision(yExt(YDATA.at(YV.i)))) {                                                           \
       XSYMBOL((Base) + 3)                                                                          \
       YRETURN(false);                                                                              \
     }                                                                                              \
@@ -1065,14 +1065,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1512_calledpartynumberiedecode) {
   YPRD_BEGIN(yCalledNumberFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_12_calledpartynumber);
   XSYMBOL(2)
-  if (yDecide(YSHORT)) {
+  if (yDecision(YSHORT)) {
     XSYMBOL(3)
     YRETURN(false);
   }
   XSYMBOL(4)
   YLENGTH_TO_END();
   XSYMBOL(5)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(6)
     YRETURN(false);
   }
@@ -1080,7 +1080,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1512_calledpartynumberiedecode) {
   XSYMBOL(20)
   YADVANCE(1);
   XSYMBOL(21)
-  if (yDecide(YNUMBER_IN_DIGITS)) {
+  if (yDecision(YNUMBER_IN_DIGITS)) {
     YDIGITS(22, yl_digits, yl_end)
   }
   XSYMBOL(28)
@@ -1089,7 +1089,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1512_calledpartynumberiedecode) {
   ySetInteger("i := ", YV.i, YV.length);
 yl_end:
   XSYMBOL(30)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(31)
     YRETURN(true);
   }
@@ -1102,7 +1102,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode) {
   YPRD_BEGIN(yCallingNumberFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_18_callingpartynumber);
   XSYMBOL(2)
-  if (yDecide(YV.length > 21 || YSHORT)) {
+  if (yDecision(YV.length > 21 || YSHORT)) {
     XSYMBOL(3)
     YRETURN(false);
   }
@@ -1110,19 +1110,19 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode) {
   YLENGTH_TO_END();
   YNUMBER_CODES(5)
   XSYMBOL(18)
-  if (yDecide(yExt(YDATA.at(YV.i)))) {
+  if (yDecision(yExt(YDATA.at(YV.i)))) {
     XSYMBOL(19)
     YADVANCE(1);
   } else {
     XSYMBOL(20)
     YADVANCE(1);
     XSYMBOL(21)
-    if (yDecide(YV.i >= YV.length)) {
+    if (yDecision(YV.i >= YV.length)) {
       XSYMBOL(22)
       YRETURN(true);
     }
     XSYMBOL(23)
-    if (yDecide(!yExt(YDATA.at(YV.i)))) {
+    if (yDecision(!yExt(YDATA.at(YV.i)))) {
       XSYMBOL(24)
       YRETURN(false);
     }
@@ -1155,7 +1155,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode) {
     YADVANCE(1);
   }
   XSYMBOL(37)
-  if (yDecide(YNUMBER_IN_DIGITS)) {
+  if (yDecision(YNUMBER_IN_DIGITS)) {
     YDIGITS(38, yl_digits, yl_end)
   }
   XSYMBOL(47)
@@ -1164,7 +1164,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode) {
   ySetInteger("i := ", YV.i, YV.length);
 yl_end:
   XSYMBOL(44)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(45)
     YRETURN(true);
   }
@@ -1186,14 +1186,14 @@ yl_end:
     YPRD_BEGIN(Frame)                                                                              \
     yStartDecoder(yPrdVarP, &(Sort));                                                              \
     XSYMBOL(1)                                                                                     \
-    if (yDecide(YV.length > 21 || YSHORT)) {                                                       \
+    if (yDecision(YV.length > 21 || YSHORT)) {                                                       \
       XSYMBOL(2)                                                                                   \
       YRETURN(false);                                                                              \
     }                                                                                              \
     XSYMBOL(3)                                                                                     \
     YLENGTH_TO_END();                                                                              \
     XSYMBOL(4)                                                                                     \
-    if (yDecide(!yExt(YDATA.at(YV.i)))) {                                                          \
+    if (yDecision(!yExt(YDATA.at(YV.i)))) {                                                          \
       XSYMBOL(5)                                                                                   \
       YRETURN(false);                                                                              \
     }                                                                                              \
@@ -1224,7 +1224,7 @@ yl_end:
     XSTATEMENT(16, 1)                                                                              \
     ySetInteger("i := ", YV.i, YV.length);                                                         \
     XSYMBOL(17)                                                                                    \
-    if (yDecide(YV.i == YV.length)) {                                                              \
+    if (yDecision(YV.i == YV.length)) {                                                              \
       XSYMBOL(18)                                                                                  \
       YRETURN(true);                                                                               \
     }                                                                                              \
@@ -1246,14 +1246,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151F_transitnetworkselectioniedecode) {
   YPRD_BEGIN(yTransitFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1Q_transitnetworkselection);
   XSYMBOL(2)
-  if (yDecide(YSHORT)) {
+  if (yDecision(YSHORT)) {
     XSYMBOL(3)
     YRETURN(false);
   }
   XSYMBOL(4)
   YLENGTH_TO_END();
   XSYMBOL(5)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(6)
     YRETURN(false);
   }
@@ -1284,9 +1284,9 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151F_transitnetworkselectioniedecode) {
   YADVANCE(1);
 yl_loop:
   XSYMBOL(18)
-  if (yDecide(YV.i < YV.length)) {
+  if (yDecision(YV.i < YV.length)) {
     XSYMBOL(19)
-    if (yDecide(yExt(YDATA.at(YV.i)))) {
+    if (yDecision(yExt(YDATA.at(YV.i)))) {
       XSYMBOL(20)
       YRETURN(false);
     }
@@ -1298,7 +1298,7 @@ yl_loop:
     goto yl_loop;
   }
   XSYMBOL(23)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(24)
     YRETURN(true);
   }

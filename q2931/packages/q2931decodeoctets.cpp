@@ -262,9 +262,10 @@ bool xQ2931DecodeOAM(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
     xQ2931CodePoint Mask;
     SDL_Integer *Into;
   };
-  const Field Octet5[] = {{ShapingIndicator, cm76, &Par.shapingIndicator},
-                          {ComplianceIndicator, cm55, &Par.complianceIndicator},
-                          {UserNetworkFaultMgmtIndicator, cm31, &Par.userNetworkFaultMgmtIndicator}};
+  const Field Octet5[] = {
+      {ShapingIndicator, cm76, &Par.shapingIndicator},
+      {ComplianceIndicator, cm55, &Par.complianceIndicator},
+      {UserNetworkFaultMgmtIndicator, cm31, &Par.userNetworkFaultMgmtIndicator}};
   const Field Octet6[] = {{FwdOAMF5FlowIndicator, cm75, &Par.fwdOAMF5FlowIndicator},
                           {BwdOAMF5FlowIndicator, cm31, &Par.bwdOAMF5FlowIndicator}};
   for (const Field &F : Octet5) {
@@ -320,8 +321,9 @@ bool xQ2931DecodeATD(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
   SDL_Boolean *Present[4] = {&Par.fwdPeakCellRateCLP0Present, &Par.bwdPeakCellRateCLP0Present,
                              nullptr, nullptr};
   while (I < C.End) {
-    const SDL_Integer K = yIdentifierOf(C.at(I), {cfwdpeakcellrateclp0id, cbwdpeakcellrateclp0id,
-                                                  cfwdpeakcellrateclp01id, cbwdpeakcellrateclp01id});
+    const SDL_Integer K =
+        yIdentifierOf(C.at(I), {cfwdpeakcellrateclp0id, cbwdpeakcellrateclp0id,
+                                cfwdpeakcellrateclp01id, cbwdpeakcellrateclp01id});
     if (K < 0) return false;
     if (++I + 2 >= C.End || Set[K]) return false;
     if (Present[K] != nullptr) *Present[K] = SDL_True;
@@ -613,7 +615,8 @@ bool xQ2931DecodeBLLI(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
         }
       }
       // ISO/IEC 8473 and T.70 carry no mode, packet size or window.
-      if ((Id == z_AppQ2931ss_0Q3_isoiec8473 || Id == z_AppQ2931ss_0Q4_itutt70minimumnetworklayer) &&
+      if ((Id == z_AppQ2931ss_0Q3_isoiec8473 ||
+           Id == z_AppQ2931ss_0Q4_itutt70minimumnetworklayer) &&
           (S.uIL3PModePresent || S.uIL3PPacketWindowSizePresent ||
            S.uIL3PDefaultPacketSizePresent))
         return false;

@@ -57,14 +57,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1510_broadbandsendingcompleteiedecode) {
   *YV.par = 0;
   yTraceWholePar(YV.par, &ySrtR_z_AppQ2931ss_2H_broadbandsendingcomplete);
   XSYMBOL(2)
-  if (yDecide(YV.length > 1 || YSHORT)) {
+  if (yDecision(YV.length > 1 || YSHORT)) {
     XSYMBOL(3)
     YRETURN(false);
   }
   XSYMBOL(4)
   YLENGTH_TO_END();
   XSYMBOL(5)
-  if (yDecide(!yExt(YDATA.at(YV.i)) || !yHas(YDATA.at(YV.i), cbroadbandsendingcompleteindication,
+  if (yDecision(!yExt(YDATA.at(YV.i)) || !yHas(YDATA.at(YV.i), cbroadbandsendingcompleteindication,
                                              cbroadbandsendingcompleteindication))) {
     XSYMBOL(6)
     YRETURN(false);
@@ -72,7 +72,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1510_broadbandsendingcompleteiedecode) {
   XSYMBOL(7)
   YADVANCE(1);
   XSYMBOL(8)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(9)
     YRETURN(true);
   }
@@ -89,19 +89,19 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151G_broadbandrepeatindicatoriedecode) {
   YPRD_BEGIN(yNoParFrame)
   yStartDecoder(yPrdVarP, nullptr);
   XSYMBOL(1)
-  if (yDecide(YV.length != 1 || YSHORT)) {
+  if (yDecision(YV.length != 1 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(5)
     YRETURN(false);
   }
   XSYMBOL(6)
-  if (yDecide(yHas(YDATA.at(YV.i), cprioritizedlist, cprioritizedlist))) {
+  if (yDecision(yHas(YDATA.at(YV.i), cprioritizedlist, cprioritizedlist))) {
     XSYMBOL(7)
     YRETURN(true);
   }
@@ -116,14 +116,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151G_broadbandrepeatindicatoriedecode) {
     YPRD_BEGIN(yNoParFrame)                                                                        \
     yStartDecoder(yPrdVarP, nullptr);                                                              \
     XSYMBOL(1)                                                                                     \
-    if (yDecide(YV.length != 1 || YSHORT)) {                                                       \
+    if (yDecision(YV.length != 1 || YSHORT)) {                                                       \
       XSYMBOL(2)                                                                                   \
       YRETURN(false);                                                                              \
     }                                                                                              \
     XSYMBOL(3)                                                                                     \
     YLENGTH_TO_END();                                                                              \
     XSYMBOL(4)                                                                                     \
-    if (yDecide(!yExt(YDATA.at(YV.i)))) {                                                          \
+    if (yDecision(!yExt(YDATA.at(YV.i)))) {                                                          \
       XSYMBOL(5)                                                                                   \
       YRETURN(false);                                                                              \
     }                                                                                              \
@@ -147,7 +147,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151B_notificationindicatoriedecode) {
   YPRD_BEGIN(yNotificationFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_2Q_notificationindicator);
   XSYMBOL(1)
-  if (yDecide(YV.length > 2 || YSHORT)) {
+  if (yDecision(YV.length > 2 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
@@ -169,14 +169,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151E_restartindicatoriedecode) {
   YPRD_BEGIN(yRestartFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1N_restartindicator);
   XSYMBOL(1)
-  if (yDecide(YV.length != 1 || YSHORT)) {
+  if (yDecision(YV.length != 1 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(5)
     YRETURN(false);
   }
@@ -205,14 +205,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151J_facilityiedecode) {
   YPRD_BEGIN(yFacilityFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_2T_gfpdata);
   XSYMBOL(1)
-  if (yDecide(YSHORT)) {
+  if (yDecision(YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(5)
     YRETURN(false);
   }
@@ -238,14 +238,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Y_broadbandhighlayerinformationiedecode) {
   YPRD_BEGIN(yHighLayerFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_0K_broadbandhighlayerinformation);
   XSYMBOL(1)
-  if (yDecide(YV.length > 7 || YSHORT)) {
+  if (yDecision(YV.length > 7 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(5)
     YRETURN(false);
   }
@@ -278,7 +278,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1511_callstateiedecode) {
   YPRD_BEGIN(yCallStateFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_0Y_callstate);
   XSYMBOL(1)
-  if (yDecide(YV.length > 1 || YSHORT)) {
+  if (yDecision(YV.length > 1 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
@@ -310,7 +310,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1511_callstateiedecode) {
   XSYMBOL(21)
   YADVANCE(1);
   XSYMBOL(22)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(23)
     YRETURN(true);
   }
@@ -323,7 +323,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1519_endpointstateiedecode) {
   YPRD_BEGIN(yEndpointStateFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1G_endpointstate);
   XSYMBOL(1)
-  if (yDecide(YV.length != 1 || YSHORT)) {
+  if (yDecision(YV.length != 1 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
@@ -357,14 +357,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1516_causeiedecode) {
   YPRD_BEGIN(yCauseFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1A_cause);
   XSYMBOL(1)
-  if (yDecide(YV.length > 30 || YSHORT)) {
+  if (yDecision(YV.length > 30 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(5)
     YRETURN(false);
   }
@@ -373,12 +373,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1516_causeiedecode) {
   XSYMBOL(7)
   YADVANCE(1);
   XSYMBOL(8)
-  if (yDecide(YV.i >= YV.length)) {
+  if (yDecision(YV.i >= YV.length)) {
     XSYMBOL(9)
     YRETURN(false);
   }
   XSYMBOL(10)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(11)
     YRETURN(false);
   }
@@ -387,7 +387,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1516_causeiedecode) {
   XSYMBOL(13)
   YADVANCE(1);
   XSYMBOL(14)
-  if (yDecide(YV.i < YV.length)) {
+  if (yDecision(YV.i < YV.length)) {
     XSYMBOL(15)
     yReleaseOctets(&YV.par->diagnostics);
     YPAROPT(diagnostics, xSrtR_SDL_Octet_String, YDATA.copy(YV.i, YV.length - YV.i));
@@ -405,14 +405,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1517_connectionidentifieriedecode) {
   YPRD_BEGIN(yConnectionFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1E_connectionidentifier);
   XSYMBOL(1)
-  if (yDecide(YV.length != 5 || YSHORT)) {
+  if (yDecision(YV.length != 5 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(5)
     YRETURN(false);
   }
@@ -439,7 +439,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1517_connectionidentifieriedecode) {
   XSYMBOL(15)
   YPAR(vCI, ySrtR_z_AppQ2931ss_2M_vcivalues, YDATA.u16(YV.i + 3));
   XSYMBOL(16)
-  if (yDecide(YV.par->vPCI < 32)) {
+  if (yDecision(YV.par->vPCI < 32)) {
     XSYMBOL(17)
     YRETURN(false);
   }
@@ -455,14 +455,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1518_endpointreferenceiedecode) {
   YPRD_BEGIN(yEndpointReferenceFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1F_endpointreference);
   XSYMBOL(1)
-  if (yDecide(YV.length != 3 || YSHORT)) {
+  if (yDecision(YV.length != 3 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(YDATA.at(YV.i) != yCode(cemptyoctet))) {
+  if (yDecision(YDATA.at(YV.i) != yCode(cemptyoctet))) {
     XSYMBOL(5)
     YRETURN(false);
   }
@@ -487,14 +487,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151C_oamtrafficdescriptoriedecode) {
   YPRD_BEGIN(yOAMFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1M_oamtrafficdescriptor);
   XSYMBOL(1)
-  if (yDecide(YV.length != 2 || YSHORT)) {
+  if (yDecision(YV.length != 2 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(5)
     YRETURN(false);
   }
@@ -529,7 +529,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151C_oamtrafficdescriptoriedecode) {
   XSYMBOL(18)
   YADVANCE(1);
   XSYMBOL(19)
-  if (yDecide(!yExt(YDATA.at(YV.i)))) {
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {
     XSYMBOL(20)
     YRETURN(false);
   }
@@ -565,14 +565,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151D_qualityofserviceparameteriedecode) {
   YPRD_BEGIN(yQoSFrame)
   yStartDecoder(yPrdVarP, nullptr);
   XSYMBOL(1)
-  if (yDecide(YV.length != 2 || YSHORT)) {
+  if (yDecision(YV.length != 2 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(YDATA.at(YV.i) == yCode(cemptyoctet) &&
+  if (yDecision(YDATA.at(YV.i) == yCode(cemptyoctet) &&
               YDATA.at(YV.i + 1) == yCode(cemptyoctet))) {
     XSYMBOL(5)
     *YV.par = 0;
@@ -593,21 +593,21 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151A_endtoendtransitdelayiedecode) {
   YPRD_BEGIN(yTransitDelayFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1H_endtoendtransitdelay);
   XSYMBOL(1)
-  if (yDecide(YV.length > 6 || YSHORT)) {
+  if (yDecision(YV.length > 6 || YSHORT)) {
     XSYMBOL(2)
     YRETURN(false);
   }
   XSYMBOL(3)
   YLENGTH_TO_END();
   XSYMBOL(4)
-  if (yDecide(YDATA.at(YV.i) != yCode(ccumulativetransitdelayid))) {
+  if (yDecision(YDATA.at(YV.i) != yCode(ccumulativetransitdelayid))) {
     XSYMBOL(5)
     YRETURN(false);
   }
   XSYMBOL(6)
   YADVANCE(1);
   XSYMBOL(7)
-  if (yDecide(YV.i + 1 >= YV.length)) {
+  if (yDecision(YV.i + 1 >= YV.length)) {
     XSYMBOL(8)
     YRETURN(false);
   }
@@ -616,19 +616,19 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151A_endtoendtransitdelayiedecode) {
   XSYMBOL(10)
   YADVANCE(2);
   XSYMBOL(11)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(12)
     YRETURN(true);
   }
   XSYMBOL(13)
-  if (yDecide(YDATA.at(YV.i) != yCode(cmaximumendtoendtransitdelayid))) {
+  if (yDecision(YDATA.at(YV.i) != yCode(cmaximumendtoendtransitdelayid))) {
     XSYMBOL(14)
     YRETURN(false);
   }
   XSYMBOL(15)
   YADVANCE(1);
   XSYMBOL(16)
-  if (yDecide(YV.i + 1 >= YV.length)) {
+  if (yDecision(YV.i + 1 >= YV.length)) {
     XSYMBOL(17)
     YRETURN(false);
   }
@@ -638,7 +638,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151A_endtoendtransitdelayiedecode) {
   XSYMBOL(19)
   YADVANCE(2);
   XSYMBOL(20)
-  if (yDecide(YV.i == YV.length)) {
+  if (yDecision(YV.i == YV.length)) {
     XSYMBOL(21)
     YRETURN(true);
   }

@@ -4,6 +4,7 @@
 // reads frames by.
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 #include "q2931/packages/q2931decodeframe.h"
 
@@ -77,8 +78,8 @@ static constexpr char yKinds_facility[] = "SDRTDRDRTR";
 // ---------------------------------------------------------------------------
 // Descriptors of the procedures.
 
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N15_q2931ssdecode, "Q2931ssDecode", nullptr, yDecodeFrame,
-                   yKinds_q2931ssdecode)
+YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N15_q2931ssdecode, "Q2931ssDecode",
+                   &yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id, yDecodeFrame, yKinds_q2931ssdecode)
 YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode,
                    "aTMAdaptionLayerParametersIEDecode", yDECODE,
                    yVDef_z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode, yKinds_aal)
@@ -107,7 +108,8 @@ YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1513_calledpartysubaddressiedecode,
                    "calledPartySubaddressIEDecode", yDECODE,
                    yPlain<z_AppQ2931ss_14_calledpartysubaddress>, yKinds_subaddress)
 YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode,
-                   "callingPartyNumberIEDecode", yDECODE, yPlain<z_AppQ2931ss_18_callingpartynumber>,
+                   "callingPartyNumberIEDecode", yDECODE,
+                   yPlain<z_AppQ2931ss_18_callingpartynumber>,
                    yKinds_calling)
 YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1515_callingpartysubaddressiedecode,
                    "callingPartySubaddressIEDecode", yDECODE,
@@ -320,8 +322,8 @@ const xdDispatchRow xdDispatch[xdDispatchRowCount] = {
     YPLAIN("broadbandLockingShift", cbroadbandlockingshiftieid, xdShift,
            z_Q2931ssTypes_0042N151I_broadbandlockingshiftiedecode,
            z_Q2931ssTypes_0042N151M1_lockingnonzerocode),
-    {"others", xQ2931CodePoint::none, xdNotDecoded, nullptr, nullptr, 0, nullptr, 0, 0, YME(plainParametersEDs),
-     YME(plainParametersEDsPresent), 0, xdLimitOnly, xdLimitOnly, 0},
+    {"others", xQ2931CodePoint::none, xdNotDecoded, nullptr, nullptr, 0, nullptr, 0, 0,
+     YME(plainParametersEDs), YME(plainParametersEDsPresent), 0, xdLimitOnly, xdLimitOnly, 0},
 };
 #undef YSINGLE
 #undef YREPEATABLE
@@ -341,15 +343,8 @@ int xdDispatchRowOf(SDL_Octet Ieid) {
 #define YPRDR(Prd) YPRDR_(Prd)
 #define YPRDR_(Prd) yPrdR_##Prd
 #define YPARAM(Prd, Frame, Text, Sort, Field, Address)                                             \
-  xVarIdStruct {                                                                                   \
-    .Id = {.EC = xFormalParameterEC, .Parent = &YPRDR(Prd).Id, .Name = Text},                      \
-    .TypeNode = &(Sort), .Offset = offsetof(Frame, Field), .IsAddress = Address                    \
-  }
-#define YLOCAL(Prd, Frame, Text, Sort, Field)                                                      \
-  xVarIdStruct {                                                                                   \
-    .Id = {.EC = xVariableEC, .Parent = &YPRDR(Prd).Id, .Name = Text}, .TypeNode = &(Sort),        \
-    .Offset = offsetof(Frame, Field)                                                               \
-  }
+  YPRD_PARAM(YPRDR(Prd), Text, Sort, Frame, Field, Address)
+#define YLOCAL(Prd, Frame, Text, Sort, Field) YPRD_VAR(YPRDR(Prd), Text, Sort, Frame, Field)
 #define YDECODE_VAR(Text, Sort, Field)                                                             \
   YLOCAL(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, Text, Sort, Field)
 
@@ -529,11 +524,13 @@ YNOPAR_DECODER_VARS(locking, z_Q2931ssTypes_0042N151I_broadbandlockingshiftiedec
 YPLAIN_DECODER_VARS(facility, z_Q2931ssTypes_0042N151J_facilityiedecode, 2T_gfpdata)
 
 // ---------------------------------------------------------------------------
-// The subtree below the coordination: the procedure, its formal parameters,
-// its local procedures (each with its parameters and locals), its sorts
-// (each with its literals) and its variables.
+// The unit in the order of the symbol tree: the procedure, its formal
+// parameters, its local procedures (each with its parameters and locals),
+// its sorts (each with its literals) and its variables.
 
 namespace {
+constexpr size_t yDecodeParameters = 3;
+
 struct yLocalProcedure {
   xPrdIdStruct *Prd;
   xVarIdStruct *Vars;
@@ -573,20 +570,24 @@ const yLocalProcedure yLocals[] = {
 };
 #undef YLOCAL_PROCEDURE
 
-// The formal parameters of Q2931ssDecode come first, its variables last.
-constexpr size_t yDecodeParameters = 3;
+const yNodeList yMakeTree() {
+  static std::vector<xIdNode> Nodes;
+  Nodes.push_back(yDECODE);
+  for (size_t P = 0; P < yDecodeParameters; ++P) Nodes.push_back(&yVars_q2931ssdecode[P].Id);
+  for (const yLocalProcedure &L : yLocals) {
+    Nodes.push_back(&L.Prd->Id);
+    for (size_t V = 0; V < L.Count; ++V) Nodes.push_back(&L.Vars[V].Id);
+  }
+  for (xSortIdNode S : {&ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult,
+                        &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode}) {
+    Nodes.push_back(&S->Id);
+    for (int32_t L = 0; L < S->Family->LiteralCount; ++L)
+      Nodes.push_back(&S->Family->Literals[L].Id);
+  }
+  for (size_t V = yDecodeParameters; V < std::size(yVars_q2931ssdecode); ++V)
+    Nodes.push_back(&yVars_q2931ssdecode[V].Id);
+  return yNodeList{Nodes.data(), Nodes.size()};
+}
 } // namespace
 
-void xdInsertDecoderTree(xIdNode Parent) {
-  yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode.Id.Parent = Parent;
-  xInsertIdNode(yDECODE);
-  for (size_t K = 0; K < yDecodeParameters; ++K) xInsertIdNode(&yVars_q2931ssdecode[K].Id);
-  for (const yLocalProcedure &L : yLocals) {
-    xInsertIdNode(&L.Prd->Id);
-    for (size_t K = 0; K < L.Count; ++K) xInsertIdNode(&L.Vars[K].Id);
-  }
-  xInsertSortTree(&ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
-  xInsertSortTree(&ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
-  for (size_t K = yDecodeParameters; K < std::size(yVars_q2931ssdecode); ++K)
-    xInsertIdNode(&yVars_q2931ssdecode[K].Id);
-}
+const yNodeList yTree_z_Q2931ssTypes_0042N15_q2931ssdecode = yMakeTree();

@@ -105,7 +105,43 @@ TEST_F(DecodeProcedures, SymbolTables) {
   EXPECT_EQ(KindOf(&yPrdR_z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode, 93), 6);
   // Parents: the local procedures belong to Q2931ssDecode.
   for (const ProcedureCounts &C : Counts)
-    EXPECT_EQ(C.Prd->Id.Parent, C.Prd == D ? nullptr : &D->Id) << C.Prd->Id.Name;
+    EXPECT_EQ(C.Prd->Id.Parent, C.Prd == D ? &yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id : &D->Id)
+        << C.Prd->Id.Name;
+}
+
+// The unit as the package initialiser inserts it: the procedure, its three
+// parameters, the 26 local procedures each with its parameters and
+// variables, the two sorts with their literals, the 31 variables.
+TEST_F(DecodeProcedures, TreeOrder) {
+  const yNodeList &T = yTree_z_Q2931ssTypes_0042N15_q2931ssdecode;
+  ASSERT_GT(T.Count, 0u);
+  xPrdIdStruct *D = &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode;
+  EXPECT_EQ(T.Nodes[0], &D->Id);
+  std::vector<std::string> Children, Procedures;
+  std::set<xIdNode> Distinct;
+  for (size_t K = 0; K < T.Count; ++K) {
+    Distinct.insert(T.Nodes[K]);
+    if (T.Nodes[K]->Parent == &D->Id) Children.push_back(T.Nodes[K]->Name);
+    if (T.Nodes[K]->EC == xProcedureEC && T.Nodes[K] != &D->Id)
+      Procedures.push_back(T.Nodes[K]->Name);
+    // Every node comes after its parent.
+    if (K > 0) {
+      bool ParentBefore = false;
+      for (size_t P = 0; P < K; ++P) ParentBefore |= T.Nodes[P] == T.Nodes[K]->Parent;
+      EXPECT_TRUE(ParentBefore) << T.Nodes[K]->Name;
+    }
+  }
+  EXPECT_EQ(Distinct.size(), T.Count);
+  ASSERT_EQ(Children.size(), 3u + 26u + 2u + 31u);
+  EXPECT_EQ(Children[0], "data");
+  EXPECT_EQ(Children[2], "msg");
+  EXPECT_EQ(Children[3], "aTMAdaptionLayerParametersIEDecode");
+  EXPECT_EQ(Children[28], "ieHeaderDecode");
+  EXPECT_EQ(Children[29], "IEHeaderDecodeResult");
+  EXPECT_EQ(Children[30], "ShiftCode");
+  EXPECT_EQ(Children[31], "lastIEId");
+  EXPECT_EQ(Children.back(), "facilityVar");
+  EXPECT_EQ(Procedures.size(), 26u);
 }
 
 // Contents per dispatch row that decode, and contents that do not.
