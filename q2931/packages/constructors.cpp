@@ -62,7 +62,8 @@ void yEndpointReference(yMsg *Msg, const char *Text, const z_AppQ2931ss_1F_endpo
 }
 void yReleaseLocals(yMsg *Def, z_AppQ2931ss_1A_cause *Cause) {
   yFree_z_AppQ2931ss_1V_q2931ssmessage(Def);
-  if (Cause != nullptr) yFree_z_AppQ2931ss_1A_cause(Cause);
+  if (Cause != nullptr)
+    yFree_z_AppQ2931ss_1A_cause(Cause);
 }
 
 } // namespace
@@ -72,38 +73,37 @@ void yReleaseLocals(yMsg *Def, z_AppQ2931ss_1A_cause *Cause) {
 #define yCR() yCallReference(yV->msg, "msg... := ", yV->cr)
 #define yER() yEndpointReference(yV->msg, "msg... := ", yV->er)
 
+// Statements 1 and 2 of the constructors without a cause: the empty
+// message, the call reference; and the return as statement N.
+#define YSTART_WITH_CR(Frame)                                                                      \
+  YPRD_BEGIN(Frame)                                                                                \
+  yStartMessage(&yV->defQ2931ssMessage);                                                           \
+  XSYMBOL(1)                                                                                       \
+  yEmpty(yV->msg, yV->defQ2931ssMessage);                                                          \
+  XSYMBOL(2)                                                                                       \
+  yCR();
+#define YRETURN_AT(N, Cause)                                                                       \
+  XSYMBOL(N)                                                                                       \
+  yReleaseLocals(&yV->defQ2931ssMessage, Cause);                                                   \
+  XRETURN;
 // Call reference only: statements 1 to 4.
 #define YCR_ONLY(Stem, Type)                                                                       \
   YPRD_FUNCTION(Stem) {                                                                            \
-    YPRD_BEGIN(yVDef_yCROnly)                                                                      \
-    yStartMessage(&yV->defQ2931ssMessage);                                                         \
-    XSYMBOL(1)                                                                                     \
-    yEmpty(yV->msg, yV->defQ2931ssMessage);                                                        \
-    XSYMBOL(2)                                                                                     \
-    yCR();                                                                                         \
+    YSTART_WITH_CR(yVDef_yCROnly)                                                                  \
     YSTATEMENT(3)                                                                                  \
     yTYPE(Type);                                                                                   \
-    XSYMBOL(4)                                                                                     \
-    yReleaseLocals(&yV->defQ2931ssMessage, nullptr);                                               \
-    XRETURN;                                                                                       \
+    YRETURN_AT(4, nullptr)                                                                         \
     YPRD_END                                                                                       \
   }
 // Call reference and endpoint reference: statements 1 to 5.
 #define YWITH_ER(Stem, Type)                                                                       \
   YPRD_FUNCTION(Stem) {                                                                            \
-    YPRD_BEGIN(yVDef_yWithER)                                                                      \
-    yStartMessage(&yV->defQ2931ssMessage);                                                         \
-    XSYMBOL(1)                                                                                     \
-    yEmpty(yV->msg, yV->defQ2931ssMessage);                                                        \
-    XSYMBOL(2)                                                                                     \
-    yCR();                                                                                         \
+    YSTART_WITH_CR(yVDef_yWithER)                                                                  \
     YSTATEMENT(3)                                                                                  \
     yER();                                                                                         \
     YSTATEMENT(4)                                                                                  \
     yTYPE(Type);                                                                                   \
-    XSYMBOL(5)                                                                                     \
-    yReleaseLocals(&yV->defQ2931ssMessage, nullptr);                                               \
-    XRETURN;                                                                                       \
+    YRETURN_AT(5, nullptr)                                                                         \
     YPRD_END                                                                                       \
   }
 // Statements 1 to 6 of the constructors with one cause.
@@ -126,9 +126,7 @@ void yReleaseLocals(yMsg *Def, z_AppQ2931ss_1A_cause *Cause) {
     YCAUSE_STATEMENTS(Type)                                                                        \
     YSTATEMENT(6)                                                                                  \
     yOneCause(yV->msg, yV->cause);                                                                 \
-    XSYMBOL(7)                                                                                     \
-    yReleaseLocals(&yV->defQ2931ssMessage, &yV->cause);                                            \
-    XRETURN;                                                                                       \
+    YRETURN_AT(7, &yV->cause)                                                                      \
     YPRD_END                                                                                       \
   }
 #define YCAUSE_ER(Stem, Frame, Type)                                                               \
@@ -139,9 +137,7 @@ void yReleaseLocals(yMsg *Def, z_AppQ2931ss_1A_cause *Cause) {
     yOneCause(yV->msg, yV->cause);                                                                 \
     YSTATEMENT(7)                                                                                  \
     yER();                                                                                         \
-    XSYMBOL(8)                                                                                     \
-    yReleaseLocals(&yV->defQ2931ssMessage, &yV->cause);                                            \
-    XRETURN;                                                                                       \
+    YRETURN_AT(8, &yV->cause)                                                                      \
     YPRD_END                                                                                       \
   }
 
@@ -170,9 +166,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_02_createstatus) {
   yAssigned("msg... := ", yV->msg, yMsgSort);
   YSTATEMENT(7)
   yOneCause(yV->msg, yV->cause);
-  XSYMBOL(8)
-  yReleaseLocals(&yV->defQ2931ssMessage, &yV->cause);
-  XRETURN;
+  YRETURN_AT(8, &yV->cause)
   YPRD_END
 }
 
@@ -198,8 +192,7 @@ namespace {
 template <class T>
 void ySetupElement(yMsg *Out, T *Target, SDL_Boolean *TargetPresent, const T &Source,
                    SDL_Boolean SourcePresent, const char *Name) {
-  *TargetPresent = SDL_True;
-  *Target = yOptional(Source, SourcePresent, Name);
+  yAssignOptional(Target, TargetPresent, Source, SourcePresent, Name, yAssignPlain<T>);
   yAssigned("outmsg... := ", Out, yMsgSort);
 }
 } // namespace
@@ -217,8 +210,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_03_createsetupfromaddparty) {
   yEndpointReference(yV->outmsg, "outmsg... := ", yV->er);
   XSYMBOL(5)
   ySetupElement(yV->outmsg, &yV->outmsg->ies.aTMTrafficDescriptor,
-                &yV->outmsg->ies.aTMTrafficDescriptorPresent,
-                yV->setupmsg.ies.aTMTrafficDescriptor,
+                &yV->outmsg->ies.aTMTrafficDescriptorPresent, yV->setupmsg.ies.aTMTrafficDescriptor,
                 yV->setupmsg.ies.aTMTrafficDescriptorPresent, "atmtrafficdescriptor");
   YSTATEMENT(6)
   ySetupElement(yV->outmsg, &yV->outmsg->ies.broadbandBearerCapability,
@@ -232,12 +224,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_03_createsetupfromaddparty) {
                 yV->setupmsg.ies.qualityOfServiceParameterPresent, "qualityofserviceparameter");
   XSYMBOL(8)
   yV->outmsg->ies.calledPartyNumberPresent = SDL_True;
-  yAss_z_AppQ2931ss_11_partynumbercontents(
-      &yV->outmsg->ies.calledPartyNumber.contents,
-      yOptional(yV->msg.ies.calledPartyNumber, yV->msg.ies.calledPartyNumberPresent,
-                "calledpartynumber")
-          .contents,
-      0);
+  yAss_z_AppQ2931ss_11_partynumbercontents(&yV->outmsg->ies.calledPartyNumber.contents,
+                                           yOptional(yV->msg.ies.calledPartyNumber,
+                                                     yV->msg.ies.calledPartyNumberPresent,
+                                                     "calledpartynumber")
+                                               .contents,
+                                           0);
   yAssigned("outmsg... := ", yV->outmsg, yMsgSort);
   XSYMBOL(9)
   yFree_z_AppQ2931ss_1V_q2931ssmessage(&yV->msg);
@@ -248,12 +240,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_03_createsetupfromaddparty) {
 
 // The ADD PARTY ACKNOWLEDGE carries over the elements of inmsg that it has.
 YPRD_FUNCTION(z_Q2931ssTypes_0D_createaddpartyacknowledge) {
-  YPRD_BEGIN(yVDef_z_Q2931ssTypes_0D_createaddpartyacknowledge)
-  yStartMessage(&yV->defQ2931ssMessage);
-  XSYMBOL(1)
-  yEmpty(yV->msg, yV->defQ2931ssMessage);
-  XSYMBOL(2)
-  yCR();
+  YSTART_WITH_CR(yVDef_z_Q2931ssTypes_0D_createaddpartyacknowledge)
   YSTATEMENT(3)
   yER();
   YSTATEMENT(4)
@@ -263,16 +250,16 @@ YPRD_FUNCTION(z_Q2931ssTypes_0D_createaddpartyacknowledge) {
     XSYMBOL(6)
     yV->msg->ies.aTMAdaptionLayerParametersPresent = SDL_True;
     yAss_z_AppQ2931ss_0B_atmadaptionlayerparameters(&yV->msg->ies.aTMAdaptionLayerParameters,
-                                                     yV->inmsg.ies.aTMAdaptionLayerParameters, 0);
+                                                    yV->inmsg.ies.aTMAdaptionLayerParameters, 0);
     yAssigned("msg... := ", yV->msg, yMsgSort);
   }
   XSYMBOL(7)
   if (yDecision(yV->inmsg.ies.broadbandLowLayerInformationsPresent)) {
     XSYMBOL(8)
     yV->msg->ies.broadbandLowLayerInformationsPresent = SDL_True;
-    yAss_z_AppQ2931ss_0X_broadbandlowlayerinformations(
-        &yV->msg->ies.broadbandLowLayerInformations, yV->inmsg.ies.broadbandLowLayerInformations,
-        0);
+    yAss_z_AppQ2931ss_0X_broadbandlowlayerinformations(&yV->msg->ies.broadbandLowLayerInformations,
+                                                       yV->inmsg.ies.broadbandLowLayerInformations,
+                                                       0);
     yAssigned("msg... := ", yV->msg, yMsgSort);
   }
   XSYMBOL(9)
@@ -328,14 +315,16 @@ const xSymbolRefEntry yRefAddPartyAck[] = {
 // Descriptors, parameters and locals of each constructor, in the order of
 // its frame.
 #define yTOP &yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id
-#define yCR_PAR(Stem, Frame) YPRD_PARAM(yPrdR_##Stem, "cr", ySrtR_z_AppQ2931ss_01_callreference, Frame, cr, 0)
-#define yCV_PAR(Stem, Frame) YPRD_PARAM(yPrdR_##Stem, "cv", ySrtR_z_AppQ2931ss_2J_causevalue, Frame, cv, 0)
+#define yCR_PAR(Stem, Frame)                                                                       \
+  YPRD_PARAM(yPrdR_##Stem, "cr", ySrtR_z_AppQ2931ss_01_callreference, Frame, cr, 0)
+#define yCV_PAR(Stem, Frame)                                                                       \
+  YPRD_PARAM(yPrdR_##Stem, "cv", ySrtR_z_AppQ2931ss_2J_causevalue, Frame, cv, 0)
 #define yER_PAR(Stem, Frame)                                                                       \
   YPRD_PARAM(yPrdR_##Stem, "er", ySrtR_z_AppQ2931ss_1F_endpointreference, Frame, er, 0)
 #define yMSG_PAR(Stem, Frame)                                                                      \
   YPRD_PARAM(yPrdR_##Stem, "msg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, Frame, msg, 1)
 #define yDEF_VAR(Stem, Frame)                                                                      \
-  YPRD_VAR(yPrdR_##Stem, "defQ2931ssMessage", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, Frame,          \
+  YPRD_VAR(yPrdR_##Stem, "defQ2931ssMessage", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, Frame,         \
            defQ2931ssMessage)
 #define yCAUSE_VAR(Stem, Frame)                                                                    \
   YPRD_VAR(yPrdR_##Stem, "cause", ySrtR_z_AppQ2931ss_1A_cause, Frame, cause)
@@ -385,52 +374,56 @@ YONE_CAUSE_DESC(z_Q2931ssTypes_06_createrelease, "createRelease")
                yMSG_PAR(Stem, yVDef_yCauseER), yDEF_VAR(Stem, yVDef_yCauseER),                     \
                yCAUSE_VAR(Stem, yVDef_yCauseER))
 yCAUSE_ER_DESC(z_Q2931ssTypes_08_createdroppartyacknowledge, "createDropPartyAcknowledge")
-yCAUSE_ER_DESC(z_Q2931ssTypes_0A_createdropparty, "createDropParty")
+    yCAUSE_ER_DESC(z_Q2931ssTypes_0A_createdropparty, "createDropParty")
 
 #define yAPR z_Q2931ssTypes_0E_createaddpartyreject
 #define yAPR_F yVDef_z_Q2931ssTypes_0E_createaddpartyreject
-YCONSTRUCTOR(z_Q2931ssTypes_0E_createaddpartyreject, "createAddPartyReject", yAPR_F, yRefCauseER,
-             yCR_PAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
-             yER_PAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
-             yCV_PAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
-             yMSG_PAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
-             yDEF_VAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
-             yCAUSE_VAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F))
+        YCONSTRUCTOR(z_Q2931ssTypes_0E_createaddpartyreject, "createAddPartyReject", yAPR_F,
+                     yRefCauseER, yCR_PAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
+                     yER_PAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
+                     yCV_PAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
+                     yMSG_PAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
+                     yDEF_VAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F),
+                     yCAUSE_VAR(z_Q2931ssTypes_0E_createaddpartyreject, yAPR_F))
 
 #define ySTATUS_F yVDef_z_Q2931ssTypes_02_createstatus
-YCONSTRUCTOR(z_Q2931ssTypes_02_createstatus, "createStatus", ySTATUS_F, yRefStatus,
-             yCR_PAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F),
-             YPRD_PARAM(yPrdR_z_Q2931ssTypes_02_createstatus, "cs", ySrtR_z_AppQ2931ss_0Y_callstate,
-                        ySTATUS_F, cs, 0),
-             yCV_PAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F),
-             yMSG_PAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F),
-             yDEF_VAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F),
-             yCAUSE_VAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F))
+            YCONSTRUCTOR(z_Q2931ssTypes_02_createstatus, "createStatus", ySTATUS_F, yRefStatus,
+                         yCR_PAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F),
+                         YPRD_PARAM(yPrdR_z_Q2931ssTypes_02_createstatus, "cs",
+                                    ySrtR_z_AppQ2931ss_0Y_callstate, ySTATUS_F, cs, 0),
+                         yCV_PAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F),
+                         yMSG_PAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F),
+                         yDEF_VAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F),
+                         yCAUSE_VAR(z_Q2931ssTypes_02_createstatus, ySTATUS_F))
 
 #define yCAUSE_F yVDef_z_Q2931ssTypes_01_createcause
-YCONSTRUCTOR(z_Q2931ssTypes_01_createcause, "createCause", yCAUSE_F, yRefCause,
-             yCV_PAR(z_Q2931ssTypes_01_createcause, yCAUSE_F),
-             YPRD_PARAM(yPrdR_z_Q2931ssTypes_01_createcause, "ca", ySrtR_z_AppQ2931ss_1A_cause,
-                        yCAUSE_F, ca, 1))
+                YCONSTRUCTOR(z_Q2931ssTypes_01_createcause, "createCause", yCAUSE_F, yRefCause,
+                             yCV_PAR(z_Q2931ssTypes_01_createcause, yCAUSE_F),
+                             YPRD_PARAM(yPrdR_z_Q2931ssTypes_01_createcause, "ca",
+                                        ySrtR_z_AppQ2931ss_1A_cause, yCAUSE_F, ca, 1))
 
 #define ySETUP z_Q2931ssTypes_03_createsetupfromaddparty
 #define ySETUP_F yVDef_z_Q2931ssTypes_03_createsetupfromaddparty
-YCONSTRUCTOR(z_Q2931ssTypes_03_createsetupfromaddparty, "createSetupFromAddParty", ySETUP_F,
-             yRefSetup,
-             YPRD_PARAM(yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty, "msg",
-                        ySrtR_z_AppQ2931ss_1V_q2931ssmessage, ySETUP_F, msg, 0),
-             YPRD_PARAM(yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty, "setupmsg",
-                        ySrtR_z_AppQ2931ss_1V_q2931ssmessage, ySETUP_F, setupmsg, 0),
-             yCR_PAR(z_Q2931ssTypes_03_createsetupfromaddparty, ySETUP_F),
-             yER_PAR(z_Q2931ssTypes_03_createsetupfromaddparty, ySETUP_F),
-             YPRD_PARAM(yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty, "outmsg",
-                        ySrtR_z_AppQ2931ss_1V_q2931ssmessage, ySETUP_F, outmsg, 1))
+                    YCONSTRUCTOR(z_Q2931ssTypes_03_createsetupfromaddparty,
+                                 "createSetupFromAddParty", ySETUP_F, yRefSetup,
+                                 YPRD_PARAM(yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty, "msg",
+                                            ySrtR_z_AppQ2931ss_1V_q2931ssmessage, ySETUP_F, msg, 0),
+                                 YPRD_PARAM(yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty,
+                                            "setupmsg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage,
+                                            ySETUP_F, setupmsg, 0),
+                                 yCR_PAR(z_Q2931ssTypes_03_createsetupfromaddparty, ySETUP_F),
+                                 yER_PAR(z_Q2931ssTypes_03_createsetupfromaddparty, ySETUP_F),
+                                 YPRD_PARAM(yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty,
+                                            "outmsg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage,
+                                            ySETUP_F, outmsg, 1))
 
 #define yACK_F yVDef_z_Q2931ssTypes_0D_createaddpartyacknowledge
-YCONSTRUCTOR(z_Q2931ssTypes_0D_createaddpartyacknowledge, "createAddPartyAcknowledge", yACK_F,
-             yRefAddPartyAck, yCR_PAR(z_Q2931ssTypes_0D_createaddpartyacknowledge, yACK_F),
-             yER_PAR(z_Q2931ssTypes_0D_createaddpartyacknowledge, yACK_F),
-             YPRD_PARAM(yPrdR_z_Q2931ssTypes_0D_createaddpartyacknowledge, "inmsg",
-                        ySrtR_z_AppQ2931ss_1V_q2931ssmessage, yACK_F, inmsg, 0),
-             yMSG_PAR(z_Q2931ssTypes_0D_createaddpartyacknowledge, yACK_F),
-             yDEF_VAR(z_Q2931ssTypes_0D_createaddpartyacknowledge, yACK_F))
+                        YCONSTRUCTOR(z_Q2931ssTypes_0D_createaddpartyacknowledge,
+                                     "createAddPartyAcknowledge", yACK_F, yRefAddPartyAck,
+                                     yCR_PAR(z_Q2931ssTypes_0D_createaddpartyacknowledge, yACK_F),
+                                     yER_PAR(z_Q2931ssTypes_0D_createaddpartyacknowledge, yACK_F),
+                                     YPRD_PARAM(yPrdR_z_Q2931ssTypes_0D_createaddpartyacknowledge,
+                                                "inmsg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage,
+                                                yACK_F, inmsg, 0),
+                                     yMSG_PAR(z_Q2931ssTypes_0D_createaddpartyacknowledge, yACK_F),
+                                     yDEF_VAR(z_Q2931ssTypes_0D_createaddpartyacknowledge, yACK_F))

@@ -38,7 +38,7 @@ void yPut(z_GFPAPDU_0O_gfprejectmessage *G, const z_GFPAPDU_0H_rejectapdu &A) { 
     std::memset(static_cast<void *>(V), 0, sizeof *V);                                             \
     yDef_##Stem(V);                                                                                \
   }                                                                                                \
-  void yAssign(Type *T, const Type &S) { yAss_##Stem(T, S, 0); }                                  \
+  void yAssign(Type *T, const Type &S) { yAss_##Stem(T, S, 0); }                                   \
   void yRelease(Type *V) { yFree_##Stem(V); }                                                      \
   xSortIdNode ySortOf(const Type *) { return &ySrtR_##Stem; }
 YGFP_OPS(z_GFPAPDU_0L_gfpinvokemessage, z_GFPAPDU_0L_gfpinvokemessage)
@@ -56,9 +56,7 @@ void yCopyComponent(z_GFPAPDU_0E_returnerrorapdu *T, const z_GFPAPDU_0E_returner
 }
 void yCopyComponent(z_GFPAPDU_0H_rejectapdu *T, const z_GFPAPDU_0H_rejectapdu &S) { *T = S; }
 void yReleaseComponent(z_GFPAPDU_0B_invokeapdu *V) { yFree_z_GFPAPDU_0B_invokeapdu(V); }
-void yReleaseComponent(z_GFPAPDU_0D_returnresultapdu *V) {
-  yFree_z_GFPAPDU_0D_returnresultapdu(V);
-}
+void yReleaseComponent(z_GFPAPDU_0D_returnresultapdu *V) { yFree_z_GFPAPDU_0D_returnresultapdu(V); }
 void yReleaseComponent(z_GFPAPDU_0E_returnerrorapdu *) {}
 void yReleaseComponent(z_GFPAPDU_0H_rejectapdu *) {}
 
@@ -69,23 +67,18 @@ template <class Component, class Message> int yCreateGFP(xPrsNode VarP, xPrdNode
   XSYMBOL(1)
   if (yDecision(yPrdVarP->msg.ies.calledPartyNumberPresent)) {
     XSYMBOL(2)
-    yPrdVarP->gfp.calledPartyNumberPresent = SDL_True;
-    yAss_z_AppQ2931ss_12_calledpartynumber(
-        &yPrdVarP->gfp.calledPartyNumber,
-        yOptional(yPrdVarP->msg.ies.calledPartyNumber, yPrdVarP->msg.ies.calledPartyNumberPresent,
-                  "calledpartynumber"),
-        0);
+    yAssignOptional(&yPrdVarP->gfp.calledPartyNumber, &yPrdVarP->gfp.calledPartyNumberPresent,
+                    yPrdVarP->msg.ies.calledPartyNumber, yPrdVarP->msg.ies.calledPartyNumberPresent,
+                    "calledpartynumber", yAss_z_AppQ2931ss_12_calledpartynumber);
     yAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
   }
   XSYMBOL(3)
   if (yDecision(yPrdVarP->msg.ies.callingPartyNumberPresent)) {
     XSYMBOL(4)
-    yPrdVarP->gfp.callingPartyNumberPresent = SDL_True;
-    yAss_z_AppQ2931ss_18_callingpartynumber(
-        &yPrdVarP->gfp.callingPartyNumber,
-        yOptional(yPrdVarP->msg.ies.callingPartyNumber,
-                  yPrdVarP->msg.ies.callingPartyNumberPresent, "callingpartynumber"),
-        0);
+    yAssignOptional(&yPrdVarP->gfp.callingPartyNumber, &yPrdVarP->gfp.callingPartyNumberPresent,
+                    yPrdVarP->msg.ies.callingPartyNumber,
+                    yPrdVarP->msg.ies.callingPartyNumberPresent, "callingpartynumber",
+                    yAss_z_AppQ2931ss_18_callingpartynumber);
     yAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
   }
   XSYMBOL(5)
@@ -123,14 +116,16 @@ const z_GFPAPDU_0A_apdu &yApdu(const yPFI *F) {
   return yAlternative(F->parapdu.U.apdu, F->parapdu.Present, z_GFPAPDU_0V1_apdu, "apdu",
                       &ySrtR_z_GFPAPDU_0V_partialapdupresent);
 }
-template <class T> const T &yOfApdu(const yPFI *F, const T &(*Pick)(const z_GFPAPDU_0A_apdu &),
-                                    SDL_Integer Tag, const char *Name) {
+template <class T>
+const T &yOfApdu(const yPFI *F, const T &(*Pick)(const z_GFPAPDU_0A_apdu &), SDL_Integer Tag,
+                 const char *Name) {
   const z_GFPAPDU_0A_apdu &A = yApdu(F);
   return yAlternative(Pick(A), A.Present, Tag, Name, &ySrtR_z_GFPAPDU_0R_apdupresent);
 }
 const z_GFPAPDU_0B_invokeapdu &yInvoke(const yPFI *F) {
   return yOfApdu<z_GFPAPDU_0B_invokeapdu>(
-      F, [](const z_GFPAPDU_0A_apdu &A) -> const z_GFPAPDU_0B_invokeapdu & { return A.U.invokeAPDU; },
+      F,
+      [](const z_GFPAPDU_0A_apdu &A) -> const z_GFPAPDU_0B_invokeapdu & { return A.U.invokeAPDU; },
       z_GFPAPDU_0R0_invokeapdu, "invokeapdu");
 }
 const z_GFPAPDU_0D_returnresultapdu &yReturnResult(const yPFI *F) {
@@ -151,24 +146,35 @@ const z_GFPAPDU_0E_returnerrorapdu &yReturnError(const yPFI *F) {
 }
 const z_GFPAPDU_0H_rejectapdu &yRejectIn(const yPFI *F) {
   return yOfApdu<z_GFPAPDU_0H_rejectapdu>(
-      F, [](const z_GFPAPDU_0A_apdu &A) -> const z_GFPAPDU_0H_rejectapdu & { return A.U.rejectAPDU; },
+      F,
+      [](const z_GFPAPDU_0A_apdu &A) -> const z_GFPAPDU_0H_rejectapdu & { return A.U.rejectAPDU; },
       z_GFPAPDU_0R3_rejectapdu, "rejectapdu");
 }
 const z_GFPAPDU_0J_incompleteapdu &yIncomplete(const yPFI *F) {
-  return yAlternative(F->parapdu.U.incompleteAPDU, F->parapdu.Present,
-                      z_GFPAPDU_0V0_incompleteapdu, "incompleteapdu",
-                      &ySrtR_z_GFPAPDU_0V_partialapdupresent);
+  return yAlternative(F->parapdu.U.incompleteAPDU, F->parapdu.Present, z_GFPAPDU_0V0_incompleteapdu,
+                      "incompleteapdu", &ySrtR_z_GFPAPDU_0V_partialapdupresent);
 }
-// The invoke id of an incomplete component of the kind Tag.
+// The information of an incomplete invoke, return result or return error.
 const z_GFPAPDU_0I_incompleteapduinfo &yIncompleteInfo(const yPFI *F, SDL_Integer Tag,
+                                                       const z_GFPAPDU_0I_incompleteapduinfo &Info,
                                                        const char *Name) {
-  const z_GFPAPDU_0J_incompleteapdu &I = yIncomplete(F);
-  const z_GFPAPDU_0I_incompleteapduinfo &Info = Tag == z_GFPAPDU_0U0_incompleteinvoke
-                                                    ? I.U.incompleteInvoke
-                                                : Tag == z_GFPAPDU_0U2_incompletereturnresult
-                                                    ? I.U.incompleteReturnResult
-                                                    : I.U.incompleteReturnError;
-  return yAlternative(Info, I.Present, Tag, Name, &ySrtR_z_GFPAPDU_0U_incompleteapdupresent);
+  return yAlternative(Info, yIncomplete(F).Present, Tag, Name,
+                      &ySrtR_z_GFPAPDU_0U_incompleteapdupresent);
+}
+const z_GFPAPDU_0I_incompleteapduinfo &yIncompleteInvoke(const yPFI *F) {
+  return yIncompleteInfo(F, z_GFPAPDU_0U0_incompleteinvoke, yIncomplete(F).U.incompleteInvoke,
+                         "incompleteinvoke");
+}
+const z_GFPAPDU_0I_incompleteapduinfo &yIncompleteReturnResult(const yPFI *F) {
+  return yIncompleteInfo(F, z_GFPAPDU_0U2_incompletereturnresult,
+                         yIncomplete(F).U.incompleteReturnResult, "incompletereturnresult");
+}
+const z_GFPAPDU_0I_incompleteapduinfo &yIncompleteReturnError(const yPFI *F) {
+  return yIncompleteInfo(F, z_GFPAPDU_0U3_incompletereturnerror,
+                         yIncomplete(F).U.incompleteReturnError, "incompletereturnerror");
+}
+z_GFPAPDU_0Z_invokeidtype yInvokeIDOf(const z_GFPAPDU_0I_incompleteapduinfo &Info) {
+  return yOptional(Info.invokeID, Info.invokeIDPresent, "invokeid");
 }
 
 // The parts of the reject under construction: rejectAPDU becomes the
@@ -214,8 +220,8 @@ const z_AppQ2931ss_1S_facilities &yFacilities(const yPFI *F) {
   return yOptional(F->msg.ies.facilities, F->msg.ies.facilitiesPresent, "facilities");
 }
 xPrdNode yDecodeFrame(yPFI *F) {
-  auto *D = yNewFrame<yVDef_z_QRVCoding_05_partialapdudecode>(
-      yPrdR_z_QRVCoding_05_partialapdudecode);
+  auto *D =
+      yNewFrame<yVDef_z_QRVCoding_05_partialapdudecode>(yPrdR_z_QRVCoding_05_partialapdudecode);
   D->oct = yExtr_z_AppQ2931ss_1S_facilities(yFacilities(F), F->i); // lent: only read
   D->Result = &F->parapdu;
   return &D->Head;
@@ -244,216 +250,164 @@ void yReleaseLocals(yPFI *F) {
 // processFacilityInd. The join points 1 to 8 are labels; the resume points
 // 9 to 17 follow the nested calls.
 
+#define yF yPrdVarP
+// An accepted component: the GFP message built by Create of Component into
+// the frame's Result, delivered at the resume point RP as Signal to the
+// partner, then the next element.
+#define yDELIVER(Create, Component, Result, RP, Signal)                                            \
+  XCALL(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_##Create, yF->msg, Component, &yF->Result), -1, RP)   \
+  xSetupGRCov(VarP, RP);                                                                           \
+  yIndicate<yPDef_z_AppQ2931ssInterface_##Signal>(VarP, ySigR_z_AppQ2931ssInterface_##Signal,      \
+                                                  yF->gfppartner, &yF->Result);                    \
+  goto yl_join3;
+// The reject's invoke id in statement S and its problem in S2 (the next
+// statement of the same task).
+#define yREJECT(S, Id, S2, Problem, Value)                                                         \
+  XSYMBOL(S)                                                                                       \
+  yRejectInvokeID(yF, Id);                                                                         \
+  YSTATEMENT(S2)                                                                                   \
+  yRejectProblem(yF, z_GFPAPDU_0T##Problem, Value);
+#define yREJECT_WITHOUT_ID(S, S2)                                                                  \
+  XSYMBOL(S)                                                                                       \
+  yRejectNullID(yF);                                                                               \
+  YSTATEMENT(S2)                                                                                   \
+  yRejectProblem(yF, z_GFPAPDU_0T0_general, 1);
+// The reject encoded into a FACILITY (resume points RP1 after the operator,
+// RP2 after createFacility) in symbol S, sent to the coordination in S2.
+#define ySEND_REJECT(S, RP1, RP2, S2)                                                              \
+  XSYMBOL(S)                                                                                       \
+  XCALL(yFrame_z_QRVCoding_06_apduencode(yF->apdu, &yF->Encoded), -1, RP1)                         \
+  xSetupGRCov(VarP, RP1);                                                                          \
+  XCALL(yFrame_z_Q2931ssTypes_0N_createfacility(&yF->Encoded, &yF->outmsg), -1, RP2)               \
+  xSetupGRCov(VarP, RP2);                                                                          \
+  yAssigned("outmsg := ", &yF->outmsg, yMsgSort);                                                  \
+  XSYMBOL(S2)                                                                                      \
+  yFacilityRequest(VarP, yF);                                                                      \
+  goto yl_join3;
+
 YPRD_FUNCTION(z_Q2931ssTypes_0M_processfacilityind) {
   YPRD_BEGIN(yPFI)
-  yStartLocals(yPrdVarP);
+  yStartLocals(yF);
   XSYMBOL(18)
-  yPrdVarP->gFPIOPError.Present = z_GFPAPDU_0Q0_localvalue;
-  yPrdVarP->gFPIOPError.U.localValue = 8888;
-  yAssigned("gFPIOPError... := ", &yPrdVarP->gFPIOPError, &ySrtR_z_GFPAPDU_09_errorop);
+  yF->gFPIOPError.Present = z_GFPAPDU_0Q0_localvalue;
+  yF->gFPIOPError.U.localValue = 8888;
+  yAssigned("gFPIOPError... := ", &yF->gFPIOPError, &ySrtR_z_GFPAPDU_09_errorop);
   YSTATEMENT(19)
-  yPrdVarP->gFPIOPOperation.Present = z_GFPAPDU_0P0_localvalue;
-  yPrdVarP->gFPIOPOperation.U.localValue = 8889;
-  yAssigned("gFPIOPOperation... := ", &yPrdVarP->gFPIOPOperation, &ySrtR_z_GFPAPDU_08_operationop);
+  yF->gFPIOPOperation.Present = z_GFPAPDU_0P0_localvalue;
+  yF->gFPIOPOperation.U.localValue = 8889;
+  yAssigned("gFPIOPOperation... := ", &yF->gFPIOPOperation, &ySrtR_z_GFPAPDU_08_operationop);
   XSYMBOL(20)
-  if (!yDecision(yPrdVarP->msg.ies.facilitiesPresent)) goto yl_join2;
+  if (!yDecision(yF->msg.ies.facilitiesPresent))
+    goto yl_join2;
   XSYMBOL(21)
-  yPrdVarP->i = 1;
-  yAssigned("i := ", &yPrdVarP->i, &xSrtR_SDL_Integer);
+  yF->i = 1;
+  yAssigned("i := ", &yF->i, &xSrtR_SDL_Integer);
 yl_join1:
   XSYMBOL(22)
-  if (!yDecision(yPrdVarP->i <= yLength_z_AppQ2931ss_1S_facilities(yFacilities(yPrdVarP))))
+  if (!yDecision(yF->i <= yLength_z_AppQ2931ss_1S_facilities(yFacilities(yF))))
     goto yl_join2;
   XSYMBOL(23)
-  XCALL(yDecodeFrame(yPrdVarP), -1, 9)
+  XCALL(yDecodeFrame(yF), -1, 9)
   xSetupGRCov(VarP, 9);
-  yAssigned("parapdu := ", &yPrdVarP->parapdu, &ySrtR_z_GFPAPDU_0K_partialapdu);
+  yAssigned("parapdu := ", &yF->parapdu, &ySrtR_z_GFPAPDU_0K_partialapdu);
   XSYMBOL(24)
-  if (yDecision(yPrdVarP->parapdu.Present == z_GFPAPDU_0V1_apdu)) goto yl_join4;
+  if (yDecision(yF->parapdu.Present == z_GFPAPDU_0V1_apdu))
+    goto yl_join4;
   XSYMBOL(25)
-  if (yDecision(yPrdVarP->parapdu.Present == z_GFPAPDU_0V0_incompleteapdu)) goto yl_join5;
+  if (yDecision(yF->parapdu.Present == z_GFPAPDU_0V0_incompleteapdu))
+    goto yl_join5;
   goto yl_join3;
 
 yl_join2:
   XSYMBOL(26)
-  yReleaseLocals(yPrdVarP);
+  yReleaseLocals(yF);
   XRETURN;
 
 yl_join3: // next element
   XSYMBOL(27)
-  yPrdVarP->i = yPrdVarP->i + 1;
-  yAssigned("i := ", &yPrdVarP->i, &xSrtR_SDL_Integer);
+  yF->i = yF->i + 1;
+  yAssigned("i := ", &yF->i, &xSrtR_SDL_Integer);
   goto yl_join1;
 
 yl_join4: // a complete component
   XSYMBOL(28)
-  if (yDecision(yApdu(yPrdVarP).Present == z_GFPAPDU_0R0_invokeapdu)) {
+  if (yDecision(yApdu(yF).Present == z_GFPAPDU_0R0_invokeapdu)) {
     XSYMBOL(42)
-    if (yDecision(yEq_z_GFPAPDU_08_operationop(yInvoke(yPrdVarP).operationOp,
-                                               yPrdVarP->gFPIOPOperation))) {
+    if (yDecision(yEq_z_GFPAPDU_08_operationop(yInvoke(yF).operationOp, yF->gFPIOPOperation))) {
       XSYMBOL(43)
-      XCALL(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_0O_creategfpinvoke, yPrdVarP->msg,
-                            yInvoke(yPrdVarP), &yPrdVarP->Invoke),
-            -1, 13)
-      xSetupGRCov(VarP, 13);
-      yIndicate<yPDef_z_AppQ2931ssInterface_1T_gfp_invoke_ind>(
-          VarP, ySigR_z_AppQ2931ssInterface_1T_gfp_invoke_ind, yPrdVarP->gfppartner,
-          &yPrdVarP->Invoke);
-      goto yl_join3;
+      yDELIVER(0O_creategfpinvoke, yInvoke(yF), Invoke, 13, 1T_gfp_invoke_ind)
     }
-    XSYMBOL(44)
-    yRejectInvokeID(yPrdVarP, yInvoke(yPrdVarP).invokeID);
-    YSTATEMENT(45)
-    yRejectProblem(yPrdVarP, z_GFPAPDU_0T1_invoke, 1);
-    goto yl_reject;
+    yREJECT(44, yInvoke(yF).invokeID, 45, 1_invoke, 1) goto yl_reject;
   }
   XSYMBOL(29)
-  if (yDecision(yApdu(yPrdVarP).Present == z_GFPAPDU_0R1_returnresultapdu)) {
+  if (yDecision(yApdu(yF).Present == z_GFPAPDU_0R1_returnresultapdu)) {
     XSYMBOL(30)
-    if (yDecision(yReturnResult(yPrdVarP).resultSeqPresent)) {
+    if (yDecision(yReturnResult(yF).resultSeqPresent)) {
       XSYMBOL(31)
-      if (yDecision(yEq_z_GFPAPDU_08_operationop(
-              yOptional(yReturnResult(yPrdVarP).resultSeq,
-                        yReturnResult(yPrdVarP).resultSeqPresent, "resultseq")
-                  .operationOp,
-              yPrdVarP->gFPIOPOperation))) {
+      if (yDecision(yEq_z_GFPAPDU_08_operationop(yOptional(yReturnResult(yF).resultSeq,
+                                                           yReturnResult(yF).resultSeqPresent,
+                                                           "resultseq")
+                                                     .operationOp,
+                                                 yF->gFPIOPOperation))) {
         XSYMBOL(32)
-        XCALL(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_0P_creategfpresult, yPrdVarP->msg,
-                              yReturnResult(yPrdVarP), &yPrdVarP->Result),
-              -1, 10)
-        xSetupGRCov(VarP, 10);
-        yIndicate<yPDef_z_AppQ2931ssInterface_1U_gfp_result_ind>(
-            VarP, ySigR_z_AppQ2931ssInterface_1U_gfp_result_ind, yPrdVarP->gfppartner,
-            &yPrdVarP->Result);
-        goto yl_join3;
+        yDELIVER(0P_creategfpresult, yReturnResult(yF), Result, 10, 1U_gfp_result_ind)
       }
     }
-    XSYMBOL(33)
-    yRejectInvokeID(yPrdVarP, yReturnResult(yPrdVarP).invokeID);
-    YSTATEMENT(34)
-    yRejectProblem(yPrdVarP, z_GFPAPDU_0T1_invoke, 1);
-    goto yl_reject;
+    yREJECT(33, yReturnResult(yF).invokeID, 34, 1_invoke, 1) goto yl_reject;
   }
   XSYMBOL(35)
-  if (yDecision(yApdu(yPrdVarP).Present == z_GFPAPDU_0R2_returnerrorapdu)) {
+  if (yDecision(yApdu(yF).Present == z_GFPAPDU_0R2_returnerrorapdu)) {
     XSYMBOL(36)
-    if (yDecision(
-            yEq_z_GFPAPDU_09_errorop(yReturnError(yPrdVarP).errorOp, yPrdVarP->gFPIOPError))) {
+    if (yDecision(yEq_z_GFPAPDU_09_errorop(yReturnError(yF).errorOp, yF->gFPIOPError))) {
       XSYMBOL(37)
-      XCALL(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_0R_creategfperror, yPrdVarP->msg,
-                            yReturnError(yPrdVarP), &yPrdVarP->Error),
-            -1, 11)
-      xSetupGRCov(VarP, 11);
-      yIndicate<yPDef_z_AppQ2931ssInterface_1V_gfp_error_ind>(
-          VarP, ySigR_z_AppQ2931ssInterface_1V_gfp_error_ind, yPrdVarP->gfppartner,
-          &yPrdVarP->Error);
-      goto yl_join3;
+      yDELIVER(0R_creategfperror, yReturnError(yF), Error, 11, 1V_gfp_error_ind)
     }
-    XSYMBOL(38)
-    yRejectInvokeID(yPrdVarP, yReturnError(yPrdVarP).invokeID);
-    YSTATEMENT(39)
-    yRejectProblem(yPrdVarP, z_GFPAPDU_0T3_returnerror, 2);
-    goto yl_reject;
+    yREJECT(38, yReturnError(yF).invokeID, 39, 3_returnerror, 2) goto yl_reject;
   }
   XSYMBOL(40)
-  if (yDecision(yApdu(yPrdVarP).Present == z_GFPAPDU_0R3_rejectapdu)) {
+  if (yDecision(yApdu(yF).Present == z_GFPAPDU_0R3_rejectapdu)) {
     XSYMBOL(41)
-    XCALL(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_0Q_creategfpreject, yPrdVarP->msg,
-                          yRejectIn(yPrdVarP), &yPrdVarP->Reject),
-          -1, 12)
-    xSetupGRCov(VarP, 12);
-    yIndicate<yPDef_z_AppQ2931ssInterface_1W_gfp_reject_ind>(
-        VarP, ySigR_z_AppQ2931ssInterface_1W_gfp_reject_ind, yPrdVarP->gfppartner,
-        &yPrdVarP->Reject);
+    yDELIVER(0Q_creategfpreject, yRejectIn(yF), Reject, 12, 1W_gfp_reject_ind)
   }
   goto yl_join3;
 
 yl_reject: // the reject of a complete component
-  XSYMBOL(46)
-  XCALL(yFrame_z_QRVCoding_06_apduencode(yPrdVarP->apdu, &yPrdVarP->Encoded), -1, 14)
-  xSetupGRCov(VarP, 14);
-  XCALL(yFrame_z_Q2931ssTypes_0N_createfacility(&yPrdVarP->Encoded, &yPrdVarP->outmsg), -1, 15)
-  xSetupGRCov(VarP, 15);
-  yAssigned("outmsg := ", &yPrdVarP->outmsg, yMsgSort);
-  XSYMBOL(47)
-  yFacilityRequest(VarP, yPrdVarP);
-  goto yl_join3;
+  ySEND_REJECT(46, 14, 15, 47)
 
-yl_join5: // an incomplete component
-  XSYMBOL(48)
-  if (yDecision(yIncomplete(yPrdVarP).Present == z_GFPAPDU_0U1_incompletereject)) goto yl_join6;
+      yl_join5 : // an incomplete component
+                 XSYMBOL(48) if (yDecision(yIncomplete(yF).Present ==
+                                           z_GFPAPDU_0U1_incompletereject)) goto yl_join6;
   XSYMBOL(49)
-  if (yDecision(yIncomplete(yPrdVarP).Present == z_GFPAPDU_0U0_incompleteinvoke)) {
+  if (yDecision(yIncomplete(yF).Present == z_GFPAPDU_0U0_incompleteinvoke)) {
     XSYMBOL(64)
-    if (!yDecision(
-            yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U0_incompleteinvoke, "incompleteinvoke")
-                .invokeIDPresent))
+    if (!yDecision(yIncompleteInvoke(yF).invokeIDPresent))
       goto yl_join7;
-    XSYMBOL(65)
-    yRejectInvokeID(yPrdVarP, yOptional(yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U0_incompleteinvoke,
-                                                        "incompleteinvoke")
-                                            .invokeID,
-                                        SDL_True, "invokeid"));
-    YSTATEMENT(66)
-    yRejectProblem(yPrdVarP, z_GFPAPDU_0T0_general, 1);
-    goto yl_join8;
+    yREJECT(65, yInvokeIDOf(yIncompleteInvoke(yF)), 66, 0_general, 1) goto yl_join8;
   }
   XSYMBOL(50)
-  if (yDecision(yIncomplete(yPrdVarP).Present == z_GFPAPDU_0U2_incompletereturnresult)) {
+  if (yDecision(yIncomplete(yF).Present == z_GFPAPDU_0U2_incompletereturnresult)) {
     XSYMBOL(51)
-    if (!yDecision(yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U2_incompletereturnresult,
-                                   "incompletereturnresult")
-                       .invokeIDPresent))
+    if (!yDecision(yIncompleteReturnResult(yF).invokeIDPresent))
       goto yl_join7;
-    XSYMBOL(56)
-    yRejectInvokeID(yPrdVarP, yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U2_incompletereturnresult,
-                                              "incompletereturnresult")
-                                  .invokeID);
-    YSTATEMENT(57)
-    yRejectProblem(yPrdVarP, z_GFPAPDU_0T0_general, 1);
-    goto yl_join8;
+    yREJECT(56, yInvokeIDOf(yIncompleteReturnResult(yF)), 57, 0_general, 1) goto yl_join8;
   }
   XSYMBOL(58)
-  if (!yDecision(yIncomplete(yPrdVarP).Present == z_GFPAPDU_0U3_incompletereturnerror))
+  if (!yDecision(yIncomplete(yF).Present == z_GFPAPDU_0U3_incompletereturnerror))
     goto yl_join6;
   XSYMBOL(59)
-  if (yDecision(yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U3_incompletereturnerror,
-                                "incompletereturnerror")
-                    .invokeIDPresent)) {
-    XSYMBOL(62)
-    yRejectInvokeID(yPrdVarP, yIncompleteInfo(yPrdVarP, z_GFPAPDU_0U3_incompletereturnerror,
-                                              "incompletereturnerror")
-                                  .invokeID);
-    YSTATEMENT(63)
-    yRejectProblem(yPrdVarP, z_GFPAPDU_0T0_general, 1);
-    goto yl_join8;
+  if (yDecision(yIncompleteReturnError(yF).invokeIDPresent)) {
+    yREJECT(62, yInvokeIDOf(yIncompleteReturnError(yF)), 63, 0_general, 1) goto yl_join8;
   }
-  XSYMBOL(60)
-  yRejectNullID(yPrdVarP);
-  YSTATEMENT(61)
-  yRejectProblem(yPrdVarP, z_GFPAPDU_0T0_general, 1);
-  goto yl_join8;
+  yREJECT_WITHOUT_ID(60, 61) goto yl_join8;
 
 yl_join6: // ignore the element
   goto yl_join3;
 
 yl_join7: // a reject without invoke id
-  XSYMBOL(52)
-  yRejectNullID(yPrdVarP);
-  YSTATEMENT(53)
-  yRejectProblem(yPrdVarP, z_GFPAPDU_0T0_general, 1);
+  yREJECT_WITHOUT_ID(52, 53)
 
-yl_join8: // send the reject
-  XSYMBOL(54)
-  XCALL(yFrame_z_QRVCoding_06_apduencode(yPrdVarP->apdu, &yPrdVarP->Encoded), -1, 16)
-  xSetupGRCov(VarP, 16);
-  XCALL(yFrame_z_Q2931ssTypes_0N_createfacility(&yPrdVarP->Encoded, &yPrdVarP->outmsg), -1, 17)
-  xSetupGRCov(VarP, 17);
-  yAssigned("outmsg := ", &yPrdVarP->outmsg, yMsgSort);
-  XSYMBOL(55)
-  yFacilityRequest(VarP, yPrdVarP);
-  goto yl_join3;
-  YPRD_END_QUIET
+      yl_join8 : // send the reject
+                 ySEND_REJECT(54, 16, 17, 55) YPRD_END_QUIET
 }
 
 YPRD_FUNCTION(z_Q2931ssTypes_0O_creategfpinvoke) {
@@ -485,20 +439,20 @@ namespace {
 // 1 to 8 the join points (the kind of the entry that follows each), 9 to 17
 // the resume points, 18 to 66 the symbols.
 const xSymbolRefEntry yRefFacilityInd[] = {
-    {0, __LINE__},  {9, __LINE__},  {23, __LINE__}, {4, __LINE__},  {9, __LINE__},  // 0-4
-    {9, __LINE__},  {4, __LINE__},  {4, __LINE__},  {4, __LINE__},  {5, __LINE__},  // 5-9
-    {7, __LINE__},  {7, __LINE__},  {7, __LINE__},  {7, __LINE__},  {17, __LINE__}, // 10-14
-    {5, __LINE__},  {17, __LINE__}, {5, __LINE__},  {5, __LINE__},  {6, __LINE__},  // 15-19
-    {9, __LINE__},  {5, __LINE__},  {9, __LINE__},  {17, __LINE__}, {9, __LINE__},  // 20-24
-    {9, __LINE__},  {23, __LINE__}, {5, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 25-29
-    {9, __LINE__},  {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 30-34
-    {9, __LINE__},  {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 35-39
-    {9, __LINE__},  {17, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  // 40-44
-    {6, __LINE__},  {17, __LINE__}, {7, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 45-49
-    {9, __LINE__},  {9, __LINE__},  {5, __LINE__},  {6, __LINE__},  {17, __LINE__}, // 50-54
-    {7, __LINE__},  {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 55-59
-    {5, __LINE__},  {6, __LINE__},  {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  // 60-64
-    {5, __LINE__},  {6, __LINE__}};                                                 // 65-66
+    {0, __LINE__}, {9, __LINE__},  {23, __LINE__}, {4, __LINE__},  {9, __LINE__},  // 0-4
+    {9, __LINE__}, {4, __LINE__},  {4, __LINE__},  {4, __LINE__},  {5, __LINE__},  // 5-9
+    {7, __LINE__}, {7, __LINE__},  {7, __LINE__},  {7, __LINE__},  {17, __LINE__}, // 10-14
+    {5, __LINE__}, {17, __LINE__}, {5, __LINE__},  {5, __LINE__},  {6, __LINE__},  // 15-19
+    {9, __LINE__}, {5, __LINE__},  {9, __LINE__},  {17, __LINE__}, {9, __LINE__},  // 20-24
+    {9, __LINE__}, {23, __LINE__}, {5, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 25-29
+    {9, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 30-34
+    {9, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 35-39
+    {9, __LINE__}, {17, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  // 40-44
+    {6, __LINE__}, {17, __LINE__}, {7, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 45-49
+    {9, __LINE__}, {9, __LINE__},  {5, __LINE__},  {6, __LINE__},  {17, __LINE__}, // 50-54
+    {7, __LINE__}, {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 55-59
+    {5, __LINE__}, {6, __LINE__},  {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  // 60-64
+    {5, __LINE__}, {6, __LINE__}};                                                 // 65-66
 static_assert(std::size(yRefFacilityInd) == 67);
 const xSymbolRefEntry yRefCreateGFP[] = {{0, __LINE__}, {9, __LINE__}, {5, __LINE__},
                                          {9, __LINE__}, {5, __LINE__}, {5, __LINE__},
@@ -540,17 +494,16 @@ static xVarIdStruct yVars_FacilityInd[] = {
     YPRD_VAR(yPFI_D, "gFPIOPOperation", ySrtR_z_GFPAPDU_08_operationop, yPFI, gFPIOPOperation),
     YPRD_VAR(yPFI_D, "gFPIOPError", ySrtR_z_GFPAPDU_09_errorop, yPFI, gFPIOPError),
     YPRD_VAR(yPFI_D, "outmsg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, yPFI, outmsg)};
-static xIdNode yNodes_FacilityInd[] = {
-    &yPFI_D.Id,
-    &yVars_FacilityInd[0].Id,
-    &yVars_FacilityInd[1].Id,
-    &yVars_FacilityInd[2].Id,
-    &yVars_FacilityInd[3].Id,
-    &yVars_FacilityInd[4].Id,
-    &yVars_FacilityInd[5].Id,
-    &yVars_FacilityInd[6].Id,
-    &yVars_FacilityInd[7].Id,
-    &yVars_FacilityInd[8].Id};
+static xIdNode yNodes_FacilityInd[] = {&yPFI_D.Id,
+                                       &yVars_FacilityInd[0].Id,
+                                       &yVars_FacilityInd[1].Id,
+                                       &yVars_FacilityInd[2].Id,
+                                       &yVars_FacilityInd[3].Id,
+                                       &yVars_FacilityInd[4].Id,
+                                       &yVars_FacilityInd[5].Id,
+                                       &yVars_FacilityInd[6].Id,
+                                       &yVars_FacilityInd[7].Id,
+                                       &yVars_FacilityInd[8].Id};
 const yNodeList yTree_z_Q2931ssTypes_0M_processfacilityind = {yNodes_FacilityInd,
                                                               std::size(yNodes_FacilityInd)};
 

@@ -63,23 +63,19 @@ template <class Request> int yProcessGFP(xPrsNode VarP, xPrdNode Frame) {
   XSYMBOL(7)
   if (yDecision(yPrdVarP->P.calledPartyNumberPresent)) {
     XSYMBOL(8)
-    yPrdVarP->msg.ies.calledPartyNumberPresent = SDL_True;
-    yAss_z_AppQ2931ss_12_calledpartynumber(
-        &yPrdVarP->msg.ies.calledPartyNumber,
-        yOptional(yPrdVarP->P.calledPartyNumber, yPrdVarP->P.calledPartyNumberPresent,
-                  "calledpartynumber"),
-        0);
+    yAssignOptional(&yPrdVarP->msg.ies.calledPartyNumber,
+                    &yPrdVarP->msg.ies.calledPartyNumberPresent, yPrdVarP->P.calledPartyNumber,
+                    yPrdVarP->P.calledPartyNumberPresent, "calledpartynumber",
+                    yAss_z_AppQ2931ss_12_calledpartynumber);
     yAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
   }
   XSYMBOL(9)
   if (yDecision(yPrdVarP->P.callingPartyNumberPresent)) {
     XSYMBOL(10)
-    yPrdVarP->msg.ies.callingPartyNumberPresent = SDL_True;
-    yAss_z_AppQ2931ss_18_callingpartynumber(
-        &yPrdVarP->msg.ies.callingPartyNumber,
-        yOptional(yPrdVarP->P.callingPartyNumber, yPrdVarP->P.callingPartyNumberPresent,
-                  "callingpartynumber"),
-        0);
+    yAssignOptional(&yPrdVarP->msg.ies.callingPartyNumber,
+                    &yPrdVarP->msg.ies.callingPartyNumberPresent, yPrdVarP->P.callingPartyNumber,
+                    yPrdVarP->P.callingPartyNumberPresent, "callingpartynumber",
+                    yAss_z_AppQ2931ss_18_callingpartynumber);
     yAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
   }
   XSYMBOL(11)
@@ -93,15 +89,16 @@ template <class Request> int yProcessGFP(xPrsNode VarP, xPrdNode Frame) {
 
 // 0 start, 1 and 2 the resume points, 3 to 11 the symbols.
 const xSymbolRefEntry yRefProcess[] = {
-    {0, __LINE__},  {17, __LINE__}, {6, __LINE__}, {5, __LINE__}, {17, __LINE__}, {9, __LINE__},
-    {5, __LINE__},  {9, __LINE__},  {5, __LINE__}, {9, __LINE__}, {5, __LINE__},  {23, __LINE__}};
+    {0, __LINE__}, {17, __LINE__}, {6, __LINE__}, {5, __LINE__}, {17, __LINE__}, {9, __LINE__},
+    {5, __LINE__}, {9, __LINE__},  {5, __LINE__}, {9, __LINE__}, {5, __LINE__},  {23, __LINE__}};
 const xSymbolRefEntry yRefFacility[] = {{0, __LINE__}, {5, __LINE__}, {6, __LINE__}, {6, __LINE__},
                                         {6, __LINE__}, {6, __LINE__}, {23, __LINE__}};
 
 } // namespace
 
 void yUseAPDUAlternative(z_GFPAPDU_0A_apdu *Apdu, SDL_Integer Tag) {
-  if (Apdu->Present == Tag) return;
+  if (Apdu->Present == Tag)
+    return;
   yFree_z_GFPAPDU_0A_apdu(Apdu);
   std::memset(static_cast<void *>(Apdu), 0, sizeof *Apdu);
   Apdu->Present = Tag;
@@ -160,8 +157,8 @@ xPrdNode yFrame_z_QRVCoding_06_apduencode(const z_GFPAPDU_0A_apdu &Apdu,
 }
 
 xPrdNode yFrame_z_Q2931ssTypes_0N_createfacility(z_AppQ2931ss_2T_gfpdata *Encoded, yMsg *Msg) {
-  auto *F = yNewFrame<yVDef_z_Q2931ssTypes_0N_createfacility>(
-      yPrdR_z_Q2931ssTypes_0N_createfacility);
+  auto *F =
+      yNewFrame<yVDef_z_Q2931ssTypes_0N_createfacility>(yPrdR_z_Q2931ssTypes_0N_createfacility);
   Encoded->IsAssigned = 0;
   xAss_SDL_Bit_String(&F->fac, *Encoded, 0);
   *Encoded = SDL_Octet_String{0, 1, nullptr};
@@ -225,7 +222,6 @@ static xVarIdStruct yVars_CreateFacility[] = {
     YPRD_VAR(yFAC, "defQ2931ssMessage", ySrtR_z_AppQ2931ss_1V_q2931ssmessage,
              yVDef_z_Q2931ssTypes_0N_createfacility, defQ2931ssMessage)};
 static xIdNode yNodes_CreateFacility[] = {&yFAC.Id, &yVars_CreateFacility[0].Id,
-                                          &yVars_CreateFacility[1].Id,
-                                          &yVars_CreateFacility[2].Id};
+                                          &yVars_CreateFacility[1].Id, &yVars_CreateFacility[2].Id};
 const yNodeList yTree_z_Q2931ssTypes_0N_createfacility = {yNodes_CreateFacility,
                                                           std::size(yNodes_CreateFacility)};

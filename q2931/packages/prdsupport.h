@@ -62,15 +62,32 @@ inline void yDecisionError(SDL_Integer Value, xSortIdNode Sort) {
 
 // A read of an optional component, reported when it is absent; the read
 // goes on with the stored value.
-template <class T> inline const T &yOptional(const T &Value, SDL_Boolean Present, const char *Name) {
-  if (!Present) xOptionalError(Name);
+template <class T>
+inline const T &yOptional(const T &Value, SDL_Boolean Present, const char *Name) {
+  if (!Present)
+    xOptionalError(Name);
   return Value;
 }
+// Target := Source of an optional component: the target marked present,
+// the source read under its own flag, the value assigned (kind 0) by Assign.
+template <class T, class Assignment>
+inline void yAssignOptional(T *Target, SDL_Boolean *TargetPresent, const T &Source,
+                            SDL_Boolean SourcePresent, const char *Name, Assignment Assign) {
+  *TargetPresent = SDL_True;
+  Assign(Target, yOptional(Source, SourcePresent, Name), 0);
+}
+// The assignment of a value without storage of its own.
+template <class T> inline T *yAssignPlain(T *Target, T Source, int) {
+  *Target = Source;
+  return Target;
+}
+
 // A read of a choice alternative, reported when another one is present.
 template <class T>
 inline const T &yAlternative(const T &Value, SDL_Integer Tag, SDL_Integer Wanted, const char *Name,
                              xSortIdNode TagSort) {
-  if (Tag != Wanted) xChoiceError(Name, xWriteSort(&Tag, TagSort));
+  if (Tag != Wanted)
+    xChoiceError(Name, xWriteSort(&Tag, TagSort));
   return Value;
 }
 
@@ -78,7 +95,8 @@ inline const T &yAlternative(const T &Value, SDL_Integer Tag, SDL_Integer Wanted
 // it: the monitor hook with N and the flag 0 (a further statement of one
 // task symbol has a number of its own in these procedures).
 #define YSTATEMENT(N)                                                                              \
-  if (xBreakBefore(VarP, __FILE__, __LINE__, N, 0)) goto yl_suspend;                               \
+  if (xBreakBefore(VarP, __FILE__, __LINE__, N, 0))                                                \
+    goto yl_suspend;                                                                               \
   if (0) {                                                                                         \
   case N:                                                                                          \
     xGRSetSymbol(N);                                                                               \

@@ -39,6 +39,7 @@
 #include "kernel/krnsdl.h"
 
 // name, declaration position (base 36), bits (bit 8 first), value
+// clang-format off
 #define Q2931_CODE_POINTS(X) \
   /* message header */ \
   X(cq2931protocoldiscriminator, "1L", "00001001", 0x09) \
@@ -330,12 +331,13 @@
   /* facility */ \
   X(cfacilityieid, "8M", "00011100", 0x1C) \
   X(cremoteoperationsprotocol, "8N", "00010001", 0x11)
+// clang-format on
 
 enum class xQ2931CodePoint : int16_t {
 #define Q2931_CP_ENUM(Name, Index, Bits, Value) Name,
   Q2931_CODE_POINTS(Q2931_CP_ENUM)
 #undef Q2931_CP_ENUM
-  none = -1
+      none = -1
 };
 constexpr int xQ2931CodePointCount = 252;
 

@@ -69,10 +69,11 @@ void Close(xQ2931Coding &C, size_t Pos) {
   C.Octets[Pos + 1] = xQ2931Lo(Len);
 }
 
-void PutSubaddress(xQ2931Coding &C, SDL_Integer Type, SDL_Boolean Odd,
-                   const SDL_Octet_String &Info, xQ2931Problem TooLong) {
+void PutSubaddress(xQ2931Coding &C, SDL_Integer Type, SDL_Boolean Odd, const SDL_Octet_String &Info,
+                   xQ2931Problem TooLong) {
   SDL_Octet O = Code(C, F::TypeOfSubaddress, Type);
-  if (Odd) O |= Cp(C, coddnumberofaddresssignals);
+  if (Odd)
+    O |= Cp(C, coddnumberofaddresssignals);
   Put(C, O | Cp(C, cextbit));
   if (Info.Length <= 20)
     PutOctets(C, Info);
@@ -100,7 +101,8 @@ void PutAALSizes(xQ2931Coding &C, bool FwdPresent, SDL_Integer Fwd, bool BwdPres
   }
 }
 void PutSSCS(xQ2931Coding &C, bool Present, SDL_Integer Type) {
-  if (!Present) return;
+  if (!Present)
+    return;
   Put(C, Cp(C, csscstypeid));
   Put(C, Code(C, F::SSCSType, Type));
 }
@@ -112,7 +114,8 @@ void PutAAL1(xQ2931Coding &C, const z_AppQ2931ss_06_aaltype1parametervalues &V) 
   Put(C, Code(C, F::CBRRate, V.cBRRate));
   if (V.cBRRate == z_AppQ2931ss_03B_cbrn8k && V.multiplierPresent) {
     SDL_Octet O = xQ2931Octet(V.multiplier % 8);
-    if (!(O > 0)) O = 1;
+    if (!(O > 0))
+      O = 1;
     Put(C, Cp(C, cmultiplierid));
     Put(C, Cp(C, cemptyoctet));
     Put(C, O);
@@ -145,7 +148,8 @@ void PutAAL1(xQ2931Coding &C, const z_AppQ2931ss_06_aaltype1parametervalues &V) 
   }
   if (V.pFCMethodPresent) {
     SDL_Integer I = V.pFCMethod % 48;
-    if (!(I > 0)) I = 1;
+    if (!(I > 0))
+      I = 1;
     Put(C, Cp(C, cpfcmethodid));
     Put(C, xQ2931Octet(I));
   }
@@ -157,8 +161,8 @@ void PutLayer2(xQ2931Coding &C, const z_AppQ2931ss_0P_userinformationlayer2proto
   if (L2.Present == z_AppQ2931ss_1Z0_standardizeduil2p) {
     const z_AppQ2931ss_0N_standardizeduil2p &S = L2.U.standardizedUIL2P;
     SDL_Octet O = Code(C, F::UIL2ProtocolId, S.uIL2ProtocolId);
-    const bool HDLC = S.uIL2ProtocolId >= 0 && S.uIL2ProtocolId < 12 &&
-                      xQ2931UIL2IsHDLC[S.uIL2ProtocolId];
+    const bool HDLC =
+        S.uIL2ProtocolId >= 0 && S.uIL2ProtocolId < 12 && xQ2931UIL2IsHDLC[S.uIL2ProtocolId];
     if (S.uIL2PModePresent && HDLC) {
       Put(C, O | Layer);
       O = S.uIL2PWindowSizePresent ? Cp(C, cemptyoctet) : Ext;
@@ -238,7 +242,8 @@ void xQ2931EncodeHeader(xQ2931Coding &C, const z_AppQ2931ss_1V_q2931ssmessage &M
   Put(C, Cp(C, cq2931protocoldiscriminator));
   Put(C, Cp(C, ccallreferencelength));
   SDL_Octet O = xQ2931Octet((V / 65536) % 128);
-  if (Msg.callReference.cRFlag) O |= Cp(C, ccallreferenceflagtrue);
+  if (Msg.callReference.cRFlag)
+    O |= Cp(C, ccallreferenceflagtrue);
   Put(C, O);
   Put(C, xQ2931Hi(V));
   Put(C, xQ2931Lo(V));
@@ -296,8 +301,10 @@ void xQ2931EncodeATD(xQ2931Coding &C, const z_AppQ2931ss_0C_atmtrafficdescriptor
     Put(C, xQ2931Octet((I % 65536) / 256));
     Put(C, xQ2931Octet(I % 256));
   };
-  if (V.fwdPeakCellRateCLP0Present) Rate(cfwdpeakcellrateclp0id, V.fwdPeakCellRateCLP0);
-  if (V.bwdPeakCellRateCLP0Present) Rate(cbwdpeakcellrateclp0id, V.bwdPeakCellRateCLP0);
+  if (V.fwdPeakCellRateCLP0Present)
+    Rate(cfwdpeakcellrateclp0id, V.fwdPeakCellRateCLP0);
+  if (V.bwdPeakCellRateCLP0Present)
+    Rate(cbwdpeakcellrateclp0id, V.bwdPeakCellRateCLP0);
   Rate(cfwdpeakcellrateclp01id, V.fwdPeakCellRateCLP01);
   Rate(cbwdpeakcellrateclp01id, V.bwdPeakCellRateCLP01);
   Close(C, Pos);
@@ -315,22 +322,25 @@ void xQ2931EncodeBBC(xQ2931Coding &C, const z_AppQ2931ss_0I_broadbandbearercapab
     Put(C, Ext | Code(C, F::BearerClass, V.bearerClass));
   }
   const SDL_Octet O = Code(C, F::SusceptibilityToClipping, V.susceptibilityToClipping);
-  Put(C, Ext | O |
-             Code(C, F::UserPlaneConnectionConfiguration, V.userPlaneConnectionConfiguration));
+  Put(C,
+      Ext | O | Code(C, F::UserPlaneConnectionConfiguration, V.userPlaneConnectionConfiguration));
   Close(C, Pos);
 }
 
 void xQ2931EncodeBHLI(xQ2931Coding &C, const z_AppQ2931ss_0K_broadbandhighlayerinformation &V) {
   const size_t Pos = Open(C, cbroadbandhighlayerinformationieid);
   Put(C, Cp(C, cextbit) | Code(C, F::HighLayerInformationType, V.highLayerInformationType));
-  if (V.highLayerInformationPresent) PutOctets(C, V.highLayerInformation);
+  if (V.highLayerInformationPresent)
+    PutOctets(C, V.highLayerInformation);
   Close(C, Pos);
 }
 
 void xQ2931EncodeBLLI(xQ2931Coding &C, const z_AppQ2931ss_0W_broadbandlowlayerinformation &V) {
   const size_t Pos = Open(C, cbroadbandlowlayerinformationieid);
-  if (V.userInformationLayer2ProtocolPresent) PutLayer2(C, V.userInformationLayer2Protocol);
-  if (V.userInformationLayer3ProtocolPresent) PutLayer3(C, V.userInformationLayer3Protocol);
+  if (V.userInformationLayer2ProtocolPresent)
+    PutLayer2(C, V.userInformationLayer2Protocol);
+  if (V.userInformationLayer3ProtocolPresent)
+    PutLayer3(C, V.userInformationLayer3Protocol);
   Close(C, Pos);
 }
 
@@ -343,7 +353,8 @@ void xQ2931EncodeCallState(xQ2931Coding &C, z_AppQ2931ss_0Y_callstate V) {
 void xQ2931EncodeCalledNumber(xQ2931Coding &C, const z_AppQ2931ss_12_calledpartynumber &V) {
   const size_t Pos = Open(C, ccalledpartynumberieid);
   const SDL_Octet O = Code(C, F::TypeOfNumber, V.typeOfNumber);
-  Put(C, O | Cp(C, cextbit) | Code(C, F::NumberingPlanIdentification, V.numberingPlanIdentification));
+  Put(C,
+      O | Cp(C, cextbit) | Code(C, F::NumberingPlanIdentification, V.numberingPlanIdentification));
   if (V.numberingPlanIdentification == z_AppQ2931ss_101_isdnnumberingplane164 &&
       V.contents.Present != z_AppQ2931ss_210_numberdigits)
     Report(C, xQ2931Problem::CalledPartyNumberE164);
@@ -351,8 +362,7 @@ void xQ2931EncodeCalledNumber(xQ2931Coding &C, const z_AppQ2931ss_12_calledparty
   Close(C, Pos);
 }
 
-void xQ2931EncodeCalledSubaddress(xQ2931Coding &C,
-                                  const z_AppQ2931ss_14_calledpartysubaddress &V) {
+void xQ2931EncodeCalledSubaddress(xQ2931Coding &C, const z_AppQ2931ss_14_calledpartysubaddress &V) {
   const size_t Pos = Open(C, ccalledpartysubaddressieid);
   PutSubaddress(C, V.typeOfSubAddress, V.oddEvenIndicator, V.subAddressInformation,
                 xQ2931Problem::CalledPartySubaddressLength);
@@ -390,7 +400,8 @@ void xQ2931EncodeCause(xQ2931Coding &C, const z_AppQ2931ss_1A_cause &V) {
   const size_t Pos = Open(C, ccauseieid);
   Put(C, Cp(C, cextbit) | xQ2931Octet(V.location));
   Put(C, Cp(C, cextbit) | xQ2931Octet(V.causeValue % 128));
-  if (V.diagnosticsPresent) PutOctets(C, V.diagnostics);
+  if (V.diagnosticsPresent)
+    PutOctets(C, V.diagnostics);
   Close(C, Pos);
 }
 
@@ -442,8 +453,7 @@ void xQ2931EncodeSendingComplete(xQ2931Coding &C) {
   Close(C, Pos);
 }
 
-void xQ2931EncodeTransitNetwork(xQ2931Coding &C,
-                                const z_AppQ2931ss_1Q_transitnetworkselection &V) {
+void xQ2931EncodeTransitNetwork(xQ2931Coding &C, const z_AppQ2931ss_1Q_transitnetworkselection &V) {
   const size_t Pos = Open(C, ctransitnetworkselectionieid);
   const SDL_Octet O = Code(C, F::TypeOfNetwork, V.typeOfNetwork);
   Put(C, O | Cp(C, cextbit) | Code(C, F::NetworkIdentificationPlan, V.networkIdentificationPlan));
@@ -471,7 +481,8 @@ void xQ2931EncodeOAM(xQ2931Coding &C, const z_AppQ2931ss_1M_oamtrafficdescriptor
     O |= Cp(C, coamf5flowmandatory);
   else if (V.complianceIndicator != z_AppQ2931ss_1J0_oamf5flowoptional)
     C.Complete = false;
-  Put(C, O | Cp(C, cextbit) | Code(C, F::UserNetworkFaultMgmtIndicator, V.userNetworkFaultMgmtIndicator));
+  Put(C, O | Cp(C, cextbit) |
+             Code(C, F::UserNetworkFaultMgmtIndicator, V.userNetworkFaultMgmtIndicator));
   O = Code(C, F::FwdOAMF5FlowIndicator, V.fwdOAMF5FlowIndicator);
   Put(C, O | Cp(C, cextbit) | Code(C, F::BwdOAMF5FlowIndicator, V.bwdOAMF5FlowIndicator));
   Close(C, Pos);
@@ -496,38 +507,64 @@ void xQ2931EncodeEndpointState(xQ2931Coding &C, z_AppQ2931ss_1G_endpointstate V)
   Close(C, Pos);
 }
 
-void xQ2931EncodeMessage(xQ2931Coding &C, const z_AppQ2931ss_1V_q2931ssmessage &Msg) {
-  const z_AppQ2931ss_1U_informationelements &E = Msg.ies;
+namespace {
+
+using yMsg = z_AppQ2931ss_1V_q2931ssmessage;
+
+// The elements in the coder's fixed order, which is not the order of the
+// record's fields: sending complete after the restart indicator,
+// notification and OAM traffic descriptor after the facilities, the
+// endpoint elements last. Each with its presence flag and its writer; a list
+// element gives one element per item.
+struct yElement {
+  SDL_Boolean z_AppQ2931ss_1U_informationelements::*Present;
+  void (*Write)(xQ2931Coding &C, const yMsg &M);
+};
+#define yONE(Field, Writer, ...)                                                                   \
+  {                                                                                                \
+    &z_AppQ2931ss_1U_informationelements::Field##Present,                                          \
+        [](xQ2931Coding &C, [[maybe_unused]] const yMsg &M) {                                      \
+          Writer(C __VA_OPT__(, ) __VA_ARGS__);                                                    \
+        }                                                                                          \
+  }
+#define yEACH(Field, Writer)                                                                       \
+  {                                                                                                \
+    &z_AppQ2931ss_1U_informationelements::Field##Present, [](xQ2931Coding &C, const yMsg &M) {     \
+      EachItem(M.ies.Field, [&](const auto &Item) { Writer(C, Item); });                           \
+    }                                                                                              \
+  }
+const yElement yElementOrder[] = {
+    yONE(aTMAdaptionLayerParameters, xQ2931EncodeAAL, M.ies.aTMAdaptionLayerParameters),
+    yONE(aTMTrafficDescriptor, xQ2931EncodeATD, M.ies.aTMTrafficDescriptor),
+    yONE(broadbandBearerCapability, xQ2931EncodeBBC, M.ies.broadbandBearerCapability),
+    yONE(broadbandHighLayerInformation, xQ2931EncodeBHLI, M.ies.broadbandHighLayerInformation),
+    yEACH(broadbandLowLayerInformations, xQ2931EncodeBLLI),
+    yONE(callState, xQ2931EncodeCallState, M.ies.callState),
+    yONE(calledPartyNumber, xQ2931EncodeCalledNumber, M.ies.calledPartyNumber),
+    yONE(calledPartySubaddress, xQ2931EncodeCalledSubaddress, M.ies.calledPartySubaddress),
+    yONE(callingPartyNumber, xQ2931EncodeCallingNumber, M.ies.callingPartyNumber),
+    yONE(callingPartySubaddress, xQ2931EncodeCallingSubaddress, M.ies.callingPartySubaddress),
+    yEACH(causes, xQ2931EncodeCause),
+    yONE(connectionIdentifier, xQ2931EncodeConnectionId, M.ies.connectionIdentifier),
+    yONE(endToEndTransitDelay, xQ2931EncodeTransitDelay, M.ies.endToEndTransitDelay),
+    yONE(qualityOfServiceParameter, xQ2931EncodeQoS),
+    yONE(restartIndicator, xQ2931EncodeRestart, M.ies.restartIndicator),
+    yONE(broadbandSendingComplete, xQ2931EncodeSendingComplete),
+    yEACH(transitNetworkSelections, xQ2931EncodeTransitNetwork),
+    yEACH(facilities, xQ2931EncodeFacility),
+    yONE(notificationIndicator, xQ2931EncodeNotification, M.ies.notificationIndicator),
+    yONE(oAMTrafficDescriptor, xQ2931EncodeOAM, M.ies.oAMTrafficDescriptor),
+    yONE(endpointReference, xQ2931EncodeEndpointReference, M.ies.endpointReference, M.msgType),
+    yONE(endpointState, xQ2931EncodeEndpointState, M.ies.endpointState),
+};
+
+} // namespace
+
+void xQ2931EncodeMessage(xQ2931Coding &C, const yMsg &Msg) {
   xQ2931EncodeHeader(C, Msg);
-  if (E.aTMAdaptionLayerParametersPresent) xQ2931EncodeAAL(C, E.aTMAdaptionLayerParameters);
-  if (E.aTMTrafficDescriptorPresent) xQ2931EncodeATD(C, E.aTMTrafficDescriptor);
-  if (E.broadbandBearerCapabilityPresent) xQ2931EncodeBBC(C, E.broadbandBearerCapability);
-  if (E.broadbandHighLayerInformationPresent)
-    xQ2931EncodeBHLI(C, E.broadbandHighLayerInformation);
-  if (E.broadbandLowLayerInformationsPresent)
-    EachItem(E.broadbandLowLayerInformations, [&](const auto &I) { xQ2931EncodeBLLI(C, I); });
-  if (E.callStatePresent) xQ2931EncodeCallState(C, E.callState);
-  if (E.calledPartyNumberPresent) xQ2931EncodeCalledNumber(C, E.calledPartyNumber);
-  if (E.calledPartySubaddressPresent) xQ2931EncodeCalledSubaddress(C, E.calledPartySubaddress);
-  if (E.callingPartyNumberPresent) xQ2931EncodeCallingNumber(C, E.callingPartyNumber);
-  if (E.callingPartySubaddressPresent)
-    xQ2931EncodeCallingSubaddress(C, E.callingPartySubaddress);
-  if (E.causesPresent) EachItem(E.causes, [&](const auto &I) { xQ2931EncodeCause(C, I); });
-  if (E.connectionIdentifierPresent) xQ2931EncodeConnectionId(C, E.connectionIdentifier);
-  if (E.endToEndTransitDelayPresent) xQ2931EncodeTransitDelay(C, E.endToEndTransitDelay);
-  if (E.qualityOfServiceParameterPresent) xQ2931EncodeQoS(C);
-  if (E.restartIndicatorPresent) xQ2931EncodeRestart(C, E.restartIndicator);
-  if (E.broadbandSendingCompletePresent) xQ2931EncodeSendingComplete(C);
-  if (E.transitNetworkSelectionsPresent)
-    EachItem(E.transitNetworkSelections,
-             [&](const auto &I) { xQ2931EncodeTransitNetwork(C, I); });
-  if (E.facilitiesPresent)
-    EachItem(E.facilities, [&](const auto &I) { xQ2931EncodeFacility(C, I); });
-  if (E.notificationIndicatorPresent) xQ2931EncodeNotification(C, E.notificationIndicator);
-  if (E.oAMTrafficDescriptorPresent) xQ2931EncodeOAM(C, E.oAMTrafficDescriptor);
-  if (E.endpointReferencePresent)
-    xQ2931EncodeEndpointReference(C, E.endpointReference, Msg.msgType);
-  if (E.endpointStatePresent) xQ2931EncodeEndpointState(C, E.endpointState);
+  for (const yElement &E : yElementOrder)
+    if (Msg.ies.*E.Present)
+      E.Write(C, Msg);
   const auto Len = static_cast<SDL_Integer>(C.Octets.size() - 9);
   C.Octets[7] = xQ2931Hi(Len);
   C.Octets[8] = xQ2931Lo(Len);

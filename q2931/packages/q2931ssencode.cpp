@@ -29,7 +29,8 @@ SDL_Octet yCp(xQ2931CodePoint P) { return xQ2931Code(yCodes_z_Q2931ssTypes_0042N
 // out the address of octet 0 for a bad index).
 void yStoreOctet(SDL_Octet_String *Data, SDL_Integer Index, SDL_Octet Octet) {
   SDL_Octet *At = yAddr_SDL_Octet_String(Data, Index);
-  if (Index >= 0 && Index < Data->Length) *At = Octet;
+  if (Index >= 0 && Index < Data->Length)
+    *At = Octet;
 }
 
 // Frames of the local procedures, their in parameters set.
@@ -84,9 +85,9 @@ xPrdNode yOsIEWriteLength(z_Q2931ss_0_aaldata *Data, SDL_Integer Pos) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N149_osappend) {
   YPRD_BEGIN(yAppend)
   XSYMBOL(1)
-  xAss_SDL_Bit_String(yPrdVarP->dat,
-                      xConcat_SDL_Bit_String(*yPrdVarP->dat, xMkString_SDL_Bit_String(yPrdVarP->oct)),
-                      0);
+  xAss_SDL_Bit_String(
+      yPrdVarP->dat,
+      xConcat_SDL_Bit_String(*yPrdVarP->dat, xMkString_SDL_Bit_String(yPrdVarP->oct)), 0);
   yAssigned("dat := ", yPrdVarP->dat, yAALData);
   XSYMBOL(2)
   XRETURN;
@@ -111,9 +112,9 @@ yl_loop:
   XSYMBOL(3)
   if (yDecision(yPrdVarP->i <= xLength_SDL_Charstring(yPrdVarP->str))) {
     XSYMBOL(4)
-    YCALL_AT(yOsAppend(yPrdVarP->dat, static_cast<SDL_Octet>(
-                                            xExtr_SDL_Charstring(yPrdVarP->str, yPrdVarP->i))),
-               1, 4);
+    YCALL_AT(yOsAppend(yPrdVarP->dat,
+                       static_cast<SDL_Octet>(xExtr_SDL_Charstring(yPrdVarP->str, yPrdVarP->i))),
+             1, 4);
     XSYMBOL(2)
     yPrdVarP->i = yPrdVarP->i + 1;
     yAssigned("i := ", &yPrdVarP->i, &xSrtR_SDL_Integer);
@@ -252,12 +253,14 @@ z_AppQ2931ss_0P_userinformationlayer2protocol yL2(const yEnc *F) {
 z_AppQ2931ss_0N_standardizeduil2p yL2Std(const yEnc *F) {
   const z_AppQ2931ss_0P_userinformationlayer2protocol P = yL2(F);
   return yAlternative(P.U.standardizedUIL2P, P.Present, z_AppQ2931ss_1Z0_standardizeduil2p,
-                      "standardizeduil2p", &ySrtR_z_AppQ2931ss_1Z_userinformationlayer2protocolpresent);
+                      "standardizeduil2p",
+                      &ySrtR_z_AppQ2931ss_1Z_userinformationlayer2protocolpresent);
 }
 z_AppQ2931ss_0O_userspecifieduil2p yL2User(const yEnc *F) {
   const z_AppQ2931ss_0P_userinformationlayer2protocol P = yL2(F);
   return yAlternative(P.U.userSpecifiedUIL2P, P.Present, z_AppQ2931ss_1Z1_userspecifieduil2p,
-                      "userspecifieduil2p", &ySrtR_z_AppQ2931ss_1Z_userinformationlayer2protocolpresent);
+                      "userspecifieduil2p",
+                      &ySrtR_z_AppQ2931ss_1Z_userinformationlayer2protocolpresent);
 }
 z_AppQ2931ss_0V_userinformationlayer3protocol yL3(const yEnc *F) {
   const z_AppQ2931ss_0W_broadbandlowlayerinformation B = yBLLI(F);
@@ -266,12 +269,14 @@ z_AppQ2931ss_0V_userinformationlayer3protocol yL3(const yEnc *F) {
 z_AppQ2931ss_0T_standardizeduil3p yL3Std(const yEnc *F) {
   const z_AppQ2931ss_0V_userinformationlayer3protocol P = yL3(F);
   return yAlternative(P.U.standardizedUIL3P, P.Present, z_AppQ2931ss_200_standardizeduil3p,
-                      "standardizeduil3p", &ySrtR_z_AppQ2931ss_20_userinformationlayer3protocolpresent);
+                      "standardizeduil3p",
+                      &ySrtR_z_AppQ2931ss_20_userinformationlayer3protocolpresent);
 }
 z_AppQ2931ss_0U_userspecifieduil3p yL3User(const yEnc *F) {
   const z_AppQ2931ss_0V_userinformationlayer3protocol P = yL3(F);
   return yAlternative(P.U.userSpecifiedUIL3P, P.Present, z_AppQ2931ss_201_userspecifieduil3p,
-                      "userspecifieduil3p", &ySrtR_z_AppQ2931ss_20_userinformationlayer3protocolpresent);
+                      "userspecifieduil3p",
+                      &ySrtR_z_AppQ2931ss_20_userinformationlayer3protocolpresent);
 }
 
 SDL_Integer yCallState(const yEnc *F) { return yOPT(yIes(F), callState, "callstate"); }
@@ -300,7 +305,9 @@ template <class T> const SDL_Octet_String &yNSAP(const T &Number) {
 }
 
 const z_AppQ2931ss_1B_causes &yCauses(const yEnc *F) { return yOPT(yIes(F), causes, "causes"); }
-z_AppQ2931ss_1A_cause yCause(const yEnc *F) { return yExtr_z_AppQ2931ss_1B_causes(yCauses(F), F->j); }
+z_AppQ2931ss_1A_cause yCause(const yEnc *F) {
+  return yExtr_z_AppQ2931ss_1B_causes(yCauses(F), F->j);
+}
 const z_AppQ2931ss_1E_connectionidentifier &yConnection(const yEnc *F) {
   return yOPT(yIes(F), connectionIdentifier, "connectionidentifier");
 }
@@ -335,17 +342,20 @@ SDL_Integer yES(const yEnc *F) { return yOPT(yIes(F), endpointState, "endpointst
 
 // ---------------------------------------------------------------------------
 // Q2931ssEncode. One line per symbol, in the order in which the symbols
-// appear; the numbers are those of the symbol table below.
+// appear; the numbers are those of the symbol table below. A call symbol is
+// written with its call (yAPPEND(N, octet): the monitor hook of symbol N,
+// then the call of osAppend); a task or a decision is written as XSYMBOL(N)
+// followed by its statement.
 
 #define yF yPrdVarP
 #define yCP(Name) yCp(xQ2931CodePoint::Name)
-#define yCALL(FrameExpr, Symbol) YCALL_AT(FrameExpr, 0, Symbol)
-#define yAPPEND(Octet, Symbol) yCALL(yOsAppend(&yF->data, static_cast<SDL_Octet>(Octet)), Symbol)
-#define yCONCAT(Octets, Symbol) yCALL(yOsConcat(&yF->data, (Octets)), Symbol)
-#define yIA5(Text, Symbol) yCALL(yOsIA5Append(&yF->data, (Text)), Symbol)
-#define yOPEN(Id, Symbol) yCALL(yOsIEAppend(&yF->data, yCP(Id)), Symbol)
-#define yCLOSE(Symbol) yCALL(yOsIEWriteLength(&yF->data, yF->pos), Symbol)
-#define yERROR(Problem, Symbol) yCALL(yErrorOccuredFrame(xQ2931Problem::Problem), Symbol)
+#define yCALL(Symbol, FrameExpr) XSYMBOL(Symbol) YCALL_AT(FrameExpr, 0, Symbol)
+#define yAPPEND(Symbol, Octet) yCALL(Symbol, yOsAppend(&yF->data, static_cast<SDL_Octet>(Octet)))
+#define yCONCAT(Symbol, Octets) yCALL(Symbol, yOsConcat(&yF->data, (Octets)))
+#define yIA5(Symbol, Text) yCALL(Symbol, yOsIA5Append(&yF->data, (Text)))
+#define yOPEN(Symbol, Id) yCALL(Symbol, yOsIEAppend(&yF->data, yCP(Id)))
+#define yCLOSE(Symbol) yCALL(Symbol, yOsIEWriteLength(&yF->data, yF->pos))
+#define yERROR(Symbol, Problem) yCALL(Symbol, yErrorOccuredFrame(xQ2931Problem::Problem))
 #define ySET(Var, Expr, Text, Sort)                                                                \
   do {                                                                                             \
     yF->Var = (Expr);                                                                              \
@@ -356,6 +366,7 @@ SDL_Integer yES(const yEnc *F) { return yOPT(yIes(F), endpointState, "endpointst
 #define yJ(Expr) ySET(j, (Expr), "j := ", &xSrtR_SDL_Integer)
 #define yPOS() ySET(pos, xLength_SDL_Bit_String(yF->data) - 2, "pos := ", &xSrtR_SDL_Integer)
 #define yIF(Cond) if (yDecision((Cond) ? SDL_True : SDL_False))
+#define yIFNOT(Cond) if (!yDecision((Cond) ? SDL_True : SDL_False))
 #define yDECIDE(Expr, Sort) yF->Decided = yDecisionOf((Expr), &(Sort))
 #define yIS(Literal) (yF->Decided == (Literal))
 #define yNOANSWER(Sort)                                                                            \
@@ -378,8 +389,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   XSYMBOL(185)
   xAss_SDL_Bit_String(&yF->data, xMkString_SDL_Bit_String(yCP(cq2931protocoldiscriminator)), 0);
   yAssigned("data := ", &yF->data, yAALData);
-  XSYMBOL(186)
-  yAPPEND(yCP(ccallreferencelength), 186);
+  yAPPEND(186, yCP(ccallreferencelength));
   XSYMBOL(5)
   yOCT1((yF->msg.callReference.cRValue / 65536) % 128);
   XSYMBOL(187)
@@ -387,16 +397,13 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     XSYMBOL(188)
     yOCT1(yF->oct1 | yCP(ccallreferenceflagtrue));
   }
-  XSYMBOL(189)
-  yAPPEND(yF->oct1, 189);
+  yAPPEND(189, yF->oct1);
   XSYMBOL(6)
   yOCT1((yF->msg.callReference.cRValue / 256) % 256);
-  XSYMBOL(190)
-  yAPPEND(yF->oct1, 190);
+  yAPPEND(190, yF->oct1);
   XSYMBOL(7)
   yOCT1(yF->msg.callReference.cRValue % 256);
-  XSYMBOL(191)
-  yAPPEND(yF->oct1, 191);
+  yAPPEND(191, yF->oct1);
   XSYMBOL(8)
   yDECIDE(yF->msg.msgType, ySrtR_z_AppQ2931ss_00_messagetype);
   if (yIS(z_AppQ2931ss_0000_alertingmsgid)) {
@@ -460,93 +467,67 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     XSYMBOL(211)
     yOCT1(xBitStr_SDL_Octet(const_cast<char *>("L00000000")));
   }
-  XSYMBOL(212)
-  yAPPEND(yF->oct1, 212);
-  XSYMBOL(9)
-  yAPPEND(yCP(cmessageactionindicator), 9);
-  XSYMBOL(10)
-  yAPPEND(yCP(cemptyoctet), 10);
-  XSYMBOL(11)
-  yAPPEND(yCP(cemptyoctet), 11);
+  yAPPEND(212, yF->oct1);
+  yAPPEND(9, yCP(cmessageactionindicator));
+  yAPPEND(10, yCP(cemptyoctet));
+  yAPPEND(11, yCP(cemptyoctet));
 
   // ATM adaptation layer parameters.
   XSYMBOL(12)
   yIF(yIes(yF).aTMAdaptionLayerParametersPresent) {
-    XSYMBOL(213)
-    yOPEN(caalparametersieid, 213);
+    yOPEN(213, caalparametersieid);
     XSYMBOL(13)
     yPOS();
     XSYMBOL(214)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y0_aaltypevoiceparametervalues) {
-      XSYMBOL(215)
-      yAPPEND(yCP(caaltypevoice), 215);
+      yAPPEND(215, yCP(caaltypevoice));
     }
     XSYMBOL(14)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y1_aaltype1parametervalues) {
-      XSYMBOL(216)
-      yAPPEND(yCP(caaltype1), 216);
-      XSYMBOL(15)
-      yAPPEND(yCP(caal1subtypeid), 15);
+      yAPPEND(216, yCP(caaltype1));
+      yAPPEND(15, yCP(caal1subtypeid));
       XSYMBOL(16)
       yDECIDE(yAAL1(yF).aAL1Subtype, ySrtR_z_AppQ2931ss_02_aal1subtype);
       if (yIS(z_AppQ2931ss_020_aal1subtype0)) {
-        XSYMBOL(217)
-        yAPPEND(yCP(caal1subtype0), 217);
+        yAPPEND(217, yCP(caal1subtype0));
       } else if (yIS(z_AppQ2931ss_021_aal1subtype1)) {
-        XSYMBOL(218)
-        yAPPEND(yCP(caal1subtype1), 218);
+        yAPPEND(218, yCP(caal1subtype1));
       } else if (yIS(z_AppQ2931ss_022_aal1subtype2)) {
-        XSYMBOL(219)
-        yAPPEND(yCP(caal1subtype2), 219);
+        yAPPEND(219, yCP(caal1subtype2));
       } else if (yIS(z_AppQ2931ss_023_aal1subtype4)) {
-        XSYMBOL(220)
-        yAPPEND(yCP(caal1subtype4), 220);
+        yAPPEND(220, yCP(caal1subtype4));
       } else if (yIS(z_AppQ2931ss_024_aal1subtype5)) {
-        XSYMBOL(221)
-        yAPPEND(yCP(caal1subtype5), 221);
+        yAPPEND(221, yCP(caal1subtype5));
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_02_aal1subtype);
       }
-      XSYMBOL(17)
-      yAPPEND(yCP(ccbrrateid), 17);
+      yAPPEND(17, yCP(ccbrrateid));
       XSYMBOL(18)
       yDECIDE(yAAL1(yF).cBRRate, ySrtR_z_AppQ2931ss_03_cbrrate);
       if (yIS(z_AppQ2931ss_030_cbr64k)) {
-        XSYMBOL(222)
-        yAPPEND(yCP(ccbr64k), 222);
+        yAPPEND(222, yCP(ccbr64k));
       } else if (yIS(z_AppQ2931ss_031_cbr1544k)) {
-        XSYMBOL(223)
-        yAPPEND(yCP(ccbr1544k), 223);
+        yAPPEND(223, yCP(ccbr1544k));
       } else if (yIS(z_AppQ2931ss_032_cbr6312k)) {
-        XSYMBOL(224)
-        yAPPEND(yCP(ccbr6312k), 224);
+        yAPPEND(224, yCP(ccbr6312k));
       } else if (yIS(z_AppQ2931ss_033_cbr32064k)) {
-        XSYMBOL(225)
-        yAPPEND(yCP(ccbr32064k), 225);
+        yAPPEND(225, yCP(ccbr32064k));
       } else if (yIS(z_AppQ2931ss_034_cbr44736k)) {
-        XSYMBOL(226)
-        yAPPEND(yCP(ccbr44736k), 226);
+        yAPPEND(226, yCP(ccbr44736k));
       } else if (yIS(z_AppQ2931ss_035_cbr97728k)) {
-        XSYMBOL(227)
-        yAPPEND(yCP(ccbr97728k), 227);
+        yAPPEND(227, yCP(ccbr97728k));
       } else if (yIS(z_AppQ2931ss_036_cbr2048k)) {
-        XSYMBOL(228)
-        yAPPEND(yCP(ccbr2048k), 228);
+        yAPPEND(228, yCP(ccbr2048k));
       } else if (yIS(z_AppQ2931ss_037_cbr8448k)) {
-        XSYMBOL(229)
-        yAPPEND(yCP(ccbr8448k), 229);
+        yAPPEND(229, yCP(ccbr8448k));
       } else if (yIS(z_AppQ2931ss_038_cbr34368k)) {
-        XSYMBOL(230)
-        yAPPEND(yCP(ccbr34368k), 230);
+        yAPPEND(230, yCP(ccbr34368k));
       } else if (yIS(z_AppQ2931ss_039_cbr139264k)) {
-        XSYMBOL(231)
-        yAPPEND(yCP(ccbr139264k), 231);
+        yAPPEND(231, yCP(ccbr139264k));
       } else if (yIS(z_AppQ2931ss_03A_cbrn64k)) {
-        XSYMBOL(232)
-        yAPPEND(yCP(ccbrn64k), 232);
+        yAPPEND(232, yCP(ccbrn64k));
       } else if (yIS(z_AppQ2931ss_03B_cbrn8k)) {
-        XSYMBOL(233)
-        yAPPEND(yCP(ccbrn8k), 233);
+        yAPPEND(233, yCP(ccbrn8k));
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_03_cbrrate);
       }
@@ -555,17 +536,13 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         XSYMBOL(234)
         yOCT1(yOPT(yAAL1(yF), multiplier, "multiplier") % 8);
         XSYMBOL(235)
-        yIF(yF->oct1 > 0) {
-        } else {
+        yIFNOT(yF->oct1 > 0) {
           XSYMBOL(236)
           yOCT1(1);
         }
-        XSYMBOL(237)
-        yAPPEND(yCP(cmultiplierid), 237);
-        XSYMBOL(20)
-        yAPPEND(yCP(cemptyoctet), 20);
-        XSYMBOL(21)
-        yAPPEND(yF->oct1, 21);
+        yAPPEND(237, yCP(cmultiplierid));
+        yAPPEND(20, yCP(cemptyoctet));
+        yAPPEND(21, yF->oct1);
       }
       XSYMBOL(22)
       yIF(yAAL1(yF).cBRRate == z_AppQ2931ss_03A_cbrn64k && yAAL1(yF).multiplierPresent) {
@@ -573,52 +550,40 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         yI(yOPT(yAAL1(yF), multiplier, "multiplier") % 65536);
         XSYMBOL(239)
         yIF(yF->i < 2) {
-          XSYMBOL(240)
-          yERROR(AAL1Multiplier, 240);
+          yERROR(240, AAL1Multiplier);
           XSYMBOL(23)
           yI(2);
         }
-        XSYMBOL(241)
-        yAPPEND(yCP(cmultiplierid), 241);
-        XSYMBOL(24)
-        yAPPEND(xQ2931Hi(yF->i), 24);
-        XSYMBOL(25)
-        yAPPEND(xQ2931Lo(yF->i), 25);
+        yAPPEND(241, yCP(cmultiplierid));
+        yAPPEND(24, xQ2931Hi(yF->i));
+        yAPPEND(25, xQ2931Lo(yF->i));
       }
       XSYMBOL(26)
       yIF(yAAL1(yF).sCFRMethodPresent) {
-        XSYMBOL(242)
-        yAPPEND(yCP(cscfrmethodid), 242);
+        yAPPEND(242, yCP(cscfrmethodid));
         XSYMBOL(27)
         yDECIDE(yOPT(yAAL1(yF), sCFRMethod, "scfrmethod"), ySrtR_z_AppQ2931ss_04_scfrmethod);
         if (yIS(z_AppQ2931ss_040_nullscfrmethod0)) {
-          XSYMBOL(243)
-          yAPPEND(yCP(cnullscfrmethod0), 243);
+          yAPPEND(243, yCP(cnullscfrmethod0));
         } else if (yIS(z_AppQ2931ss_041_synchronousresidualtimestamp)) {
-          XSYMBOL(244)
-          yAPPEND(yCP(csynchronousresidualtimestamp), 244);
+          yAPPEND(244, yCP(csynchronousresidualtimestamp));
         } else if (yIS(z_AppQ2931ss_042_adaptiveclockmethod)) {
-          XSYMBOL(245)
-          yAPPEND(yCP(cadaptiveclockmethod), 245);
+          yAPPEND(245, yCP(cadaptiveclockmethod));
         } else {
           yNOANSWER(ySrtR_z_AppQ2931ss_04_scfrmethod);
         }
       }
       XSYMBOL(28)
       yIF(yAAL1(yF).eCMethodPresent) {
-        XSYMBOL(246)
-        yAPPEND(yCP(cecmethodid), 246);
+        yAPPEND(246, yCP(cecmethodid));
         XSYMBOL(29)
         yDECIDE(yOPT(yAAL1(yF), eCMethod, "ecmethod"), ySrtR_z_AppQ2931ss_05_ecmethod);
         if (yIS(z_AppQ2931ss_050_nullecmethod)) {
-          XSYMBOL(247)
-          yAPPEND(yCP(cnullecmethod), 247);
+          yAPPEND(247, yCP(cnullecmethod));
         } else if (yIS(z_AppQ2931ss_051_fwdcorrectionlosssensitive)) {
-          XSYMBOL(248)
-          yAPPEND(yCP(cfwdcorrectionlosssensitive), 248);
+          yAPPEND(248, yCP(cfwdcorrectionlosssensitive));
         } else if (yIS(z_AppQ2931ss_052_fwdcorrectiondelaysensitive)) {
-          XSYMBOL(249)
-          yAPPEND(yCP(cfwdcorrectiondelaysensitive), 249);
+          yAPPEND(249, yCP(cfwdcorrectiondelaysensitive));
         } else {
           yNOANSWER(ySrtR_z_AppQ2931ss_05_ecmethod);
         }
@@ -629,100 +594,75 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         yI(yOPT(yAAL1(yF), sDTBSize, "sdtbsize") % 65536);
         XSYMBOL(251)
         yIF(yF->i < 1) {
-          XSYMBOL(252)
-          yERROR(AAL1SDTBSize, 252);
+          yERROR(252, AAL1SDTBSize);
           XSYMBOL(31)
           yI(1);
         }
-        XSYMBOL(253)
-        yAPPEND(yCP(csdtbsizeid), 253);
-        XSYMBOL(32)
-        yAPPEND(xQ2931Hi(yF->i), 32);
-        XSYMBOL(33)
-        yAPPEND(xQ2931Lo(yF->i), 33);
+        yAPPEND(253, yCP(csdtbsizeid));
+        yAPPEND(32, xQ2931Hi(yF->i));
+        yAPPEND(33, xQ2931Lo(yF->i));
       }
       XSYMBOL(34)
       yIF(yAAL1(yF).pFCMethodPresent) {
         XSYMBOL(254)
         yI(yOPT(yAAL1(yF), pFCMethod, "pfcmethod") % 48);
         XSYMBOL(255)
-        yIF(yF->i > 0) {
-        } else {
+        yIFNOT(yF->i > 0) {
           XSYMBOL(256)
           yI(1);
         }
-        XSYMBOL(257)
-        yAPPEND(yCP(cpfcmethodid), 257);
-        XSYMBOL(35)
-        yAPPEND(yF->i, 35);
+        yAPPEND(257, yCP(cpfcmethodid));
+        yAPPEND(35, yF->i);
       }
     }
     XSYMBOL(36)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y2_aaltype2parametervalues) {
-      XSYMBOL(258)
-      yAPPEND(yCP(caaltype2), 258);
+      yAPPEND(258, yCP(caaltype2));
     }
     XSYMBOL(37)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y3_aaltype34parametervalues) {
-      XSYMBOL(259)
-      yAPPEND(yCP(caaltype34), 259);
+      yAPPEND(259, yCP(caaltype34));
       XSYMBOL(38)
       yIF(yAAL34(yF).fwdMaxCPCSSDUSizePresent) {
         XSYMBOL(260)
         yI(yOPT(yAAL34(yF), fwdMaxCPCSSDUSize, "fwdmaxcpcssdusize") % 65536);
-        XSYMBOL(261)
-        yAPPEND(yCP(cfwdmaxcpcssdusizeid), 261);
-        XSYMBOL(39)
-        yAPPEND(xQ2931Hi(yF->i), 39);
-        XSYMBOL(40)
-        yAPPEND(xQ2931Lo(yF->i), 40);
+        yAPPEND(261, yCP(cfwdmaxcpcssdusizeid));
+        yAPPEND(39, xQ2931Hi(yF->i));
+        yAPPEND(40, xQ2931Lo(yF->i));
       }
       XSYMBOL(41)
       yIF(yAAL34(yF).bwdMaxCPCSSDUSizePresent) {
         XSYMBOL(262)
         yI(yOPT(yAAL34(yF), bwdMaxCPCSSDUSize, "bwdmaxcpcssdusize") % 65536);
-        XSYMBOL(263)
-        yAPPEND(yCP(cbwdmaxcpcssdusizeid), 263);
-        XSYMBOL(42)
-        yAPPEND(xQ2931Hi(yF->i), 42);
-        XSYMBOL(43)
-        yAPPEND(xQ2931Lo(yF->i), 43);
+        yAPPEND(263, yCP(cbwdmaxcpcssdusizeid));
+        yAPPEND(42, xQ2931Hi(yF->i));
+        yAPPEND(43, xQ2931Lo(yF->i));
       }
       XSYMBOL(44)
       yIF(yAAL34(yF).mIDRangePresent) {
-        XSYMBOL(264)
-        yAPPEND(yCP(cmidrangeid), 264);
+        yAPPEND(264, yCP(cmidrangeid));
         XSYMBOL(45)
         yI(yOPT(yAAL34(yF), mIDRange, "midrange").lowestMIDRange % 1024);
-        XSYMBOL(265)
-        yAPPEND(xQ2931Hi(yF->i), 265);
-        XSYMBOL(46)
-        yAPPEND(xQ2931Lo(yF->i), 46);
+        yAPPEND(265, xQ2931Hi(yF->i));
+        yAPPEND(46, xQ2931Lo(yF->i));
         XSYMBOL(47)
         yI(yOPT(yAAL34(yF), mIDRange, "midrange").highestMIDRange % 1024);
-        XSYMBOL(266)
-        yAPPEND(xQ2931Hi(yF->i), 266);
-        XSYMBOL(48)
-        yAPPEND(xQ2931Lo(yF->i), 48);
+        yAPPEND(266, xQ2931Hi(yF->i));
+        yAPPEND(48, xQ2931Lo(yF->i));
       }
       XSYMBOL(49)
       yIF(yAAL34(yF).sSCSTypePresent) {
-        XSYMBOL(267)
-        yAPPEND(yCP(csscstypeid), 267);
+        yAPPEND(267, yCP(csscstypeid));
         XSYMBOL(50)
         yDECIDE(yOPT(yAAL34(yF), sSCSType, "sscstype"), ySrtR_z_AppQ2931ss_08_sscstype);
         if (yIS(z_AppQ2931ss_080_nullsscstype)) {
-          XSYMBOL(268)
-          yAPPEND(yCP(cnullsscstype), 268);
+          yAPPEND(268, yCP(cnullsscstype));
         } else if (yIS(z_AppQ2931ss_081_assuredsscsonsscop)) {
-          XSYMBOL(269)
-          yAPPEND(yCP(cassuredsscsonsscop), 269);
+          yAPPEND(269, yCP(cassuredsscsonsscop));
         } else if (yIS(z_AppQ2931ss_082_nonassuredsscsonsscop)) {
-          XSYMBOL(270)
-          yAPPEND(yCP(cnonassuredsscsonsscop), 270);
+          yAPPEND(270, yCP(cnonassuredsscsonsscop));
         } else if (yIS(z_AppQ2931ss_083_framerelaysscs)) {
-          XSYMBOL(271)
-          yAPPEND(yCP(cframerelaysscs), 271);
+          yAPPEND(271, yCP(cframerelaysscs));
         } else {
           yNOANSWER(ySrtR_z_AppQ2931ss_08_sscstype);
         }
@@ -730,48 +670,36 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     }
     XSYMBOL(51)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y4_aaltype5parametervalues) {
-      XSYMBOL(272)
-      yAPPEND(yCP(caaltype5), 272);
+      yAPPEND(272, yCP(caaltype5));
       XSYMBOL(52)
       yIF(yAAL5(yF).fwdMaxCPCSSDUSizePresent) {
         XSYMBOL(273)
         yI(yOPT(yAAL5(yF), fwdMaxCPCSSDUSize, "fwdmaxcpcssdusize") % 65536);
-        XSYMBOL(274)
-        yAPPEND(yCP(cfwdmaxcpcssdusizeid), 274);
-        XSYMBOL(53)
-        yAPPEND(xQ2931Hi(yF->i), 53);
-        XSYMBOL(54)
-        yAPPEND(xQ2931Lo(yF->i), 54);
+        yAPPEND(274, yCP(cfwdmaxcpcssdusizeid));
+        yAPPEND(53, xQ2931Hi(yF->i));
+        yAPPEND(54, xQ2931Lo(yF->i));
       }
       XSYMBOL(55)
       yIF(yAAL5(yF).bwdMaxCPCSSDUSizePresent) {
         XSYMBOL(275)
         yI(yOPT(yAAL5(yF), bwdMaxCPCSSDUSize, "bwdmaxcpcssdusize") % 65536);
-        XSYMBOL(276)
-        yAPPEND(yCP(cbwdmaxcpcssdusizeid), 276);
-        XSYMBOL(56)
-        yAPPEND(xQ2931Hi(yF->i), 56);
-        XSYMBOL(57)
-        yAPPEND(xQ2931Lo(yF->i), 57);
+        yAPPEND(276, yCP(cbwdmaxcpcssdusizeid));
+        yAPPEND(56, xQ2931Hi(yF->i));
+        yAPPEND(57, xQ2931Lo(yF->i));
       }
       XSYMBOL(58)
       yIF(yAAL5(yF).sSCSTypePresent) {
-        XSYMBOL(277)
-        yAPPEND(yCP(csscstypeid), 277);
+        yAPPEND(277, yCP(csscstypeid));
         XSYMBOL(59)
         yDECIDE(yOPT(yAAL5(yF), sSCSType, "sscstype"), ySrtR_z_AppQ2931ss_08_sscstype);
         if (yIS(z_AppQ2931ss_080_nullsscstype)) {
-          XSYMBOL(278)
-          yAPPEND(yCP(cnullsscstype), 278);
+          yAPPEND(278, yCP(cnullsscstype));
         } else if (yIS(z_AppQ2931ss_081_assuredsscsonsscop)) {
-          XSYMBOL(279)
-          yAPPEND(yCP(cassuredsscsonsscop), 279);
+          yAPPEND(279, yCP(cassuredsscsonsscop));
         } else if (yIS(z_AppQ2931ss_082_nonassuredsscsonsscop)) {
-          XSYMBOL(280)
-          yAPPEND(yCP(cnonassuredsscsonsscop), 280);
+          yAPPEND(280, yCP(cnonassuredsscsonsscop));
         } else if (yIS(z_AppQ2931ss_083_framerelaysscs)) {
-          XSYMBOL(281)
-          yAPPEND(yCP(cframerelaysscs), 281);
+          yAPPEND(281, yCP(cframerelaysscs));
         } else {
           yNOANSWER(ySrtR_z_AppQ2931ss_08_sscstype);
         }
@@ -779,84 +707,61 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     }
     XSYMBOL(60)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues) {
-      XSYMBOL(282)
-      yAPPEND(yCP(caaltypeuserdefined), 282);
-      XSYMBOL(61)
-      yCONCAT(yAALUser(yF), 61);
+      yAPPEND(282, yCP(caaltypeuserdefined));
+      yCONCAT(61, yAALUser(yF));
     }
-    XSYMBOL(62)
     yCLOSE(62);
   }
 
   // ATM traffic descriptor.
   XSYMBOL(63)
   yIF(yIes(yF).aTMTrafficDescriptorPresent) {
-    XSYMBOL(283)
-    yOPEN(catmtrafficdescriptorieid, 283);
+    yOPEN(283, catmtrafficdescriptorieid);
     XSYMBOL(64)
     yPOS();
     XSYMBOL(284)
     yIF(yATD(yF).fwdPeakCellRateCLP0Present) {
-      XSYMBOL(285)
-      yAPPEND(yCP(cfwdpeakcellrateclp0id), 285);
+      yAPPEND(285, yCP(cfwdpeakcellrateclp0id));
       XSYMBOL(65)
       yI(yOPT(yATD(yF), fwdPeakCellRateCLP0, "fwdpeakcellrateclp0") % 16777216);
-      XSYMBOL(286)
-      yAPPEND(yF->i / 65536, 286);
-      XSYMBOL(66)
-      yAPPEND((yF->i % 65536) / 256, 66);
-      XSYMBOL(67)
-      yAPPEND(yF->i % 256, 67);
+      yAPPEND(286, yF->i / 65536);
+      yAPPEND(66, (yF->i % 65536) / 256);
+      yAPPEND(67, yF->i % 256);
     }
     XSYMBOL(68)
     yIF(yATD(yF).bwdPeakCellRateCLP0Present) {
-      XSYMBOL(287)
-      yAPPEND(yCP(cbwdpeakcellrateclp0id), 287);
+      yAPPEND(287, yCP(cbwdpeakcellrateclp0id));
       XSYMBOL(69)
       yI(yOPT(yATD(yF), bwdPeakCellRateCLP0, "bwdpeakcellrateclp0") % 16777216);
-      XSYMBOL(288)
-      yAPPEND(yF->i / 65536, 288);
-      XSYMBOL(70)
-      yAPPEND((yF->i % 65536) / 256, 70);
-      XSYMBOL(71)
-      yAPPEND(yF->i % 256, 71);
+      yAPPEND(288, yF->i / 65536);
+      yAPPEND(70, (yF->i % 65536) / 256);
+      yAPPEND(71, yF->i % 256);
     }
-    XSYMBOL(72)
-    yAPPEND(yCP(cfwdpeakcellrateclp01id), 72);
+    yAPPEND(72, yCP(cfwdpeakcellrateclp01id));
     XSYMBOL(73)
     yI(yATD(yF).fwdPeakCellRateCLP01 % 16777216);
-    XSYMBOL(289)
-    yAPPEND(yF->i / 65536, 289);
-    XSYMBOL(74)
-    yAPPEND((yF->i % 65536) / 256, 74);
-    XSYMBOL(75)
-    yAPPEND(yF->i % 256, 75);
-    XSYMBOL(76)
-    yAPPEND(yCP(cbwdpeakcellrateclp01id), 76);
+    yAPPEND(289, yF->i / 65536);
+    yAPPEND(74, (yF->i % 65536) / 256);
+    yAPPEND(75, yF->i % 256);
+    yAPPEND(76, yCP(cbwdpeakcellrateclp01id));
     XSYMBOL(77)
     yI(yATD(yF).bwdPeakCellRateCLP01 % 16777216);
-    XSYMBOL(290)
-    yAPPEND(yF->i / 65536, 290);
-    XSYMBOL(78)
-    yAPPEND((yF->i % 65536) / 256, 78);
-    XSYMBOL(79)
-    yAPPEND(yF->i % 256, 79);
-    XSYMBOL(80)
+    yAPPEND(290, yF->i / 65536);
+    yAPPEND(78, (yF->i % 65536) / 256);
+    yAPPEND(79, yF->i % 256);
     yCLOSE(80);
   }
 
   // Broadband bearer capability.
   XSYMBOL(81)
   yIF(yIes(yF).broadbandBearerCapabilityPresent) {
-    XSYMBOL(291)
-    yOPEN(cbroadbandbearercapabiltiyieid, 291);
+    yOPEN(291, cbroadbandbearercapabiltiyieid);
     XSYMBOL(82)
     yPOS();
     XSYMBOL(292)
     yIF(yBBC(yF).bearerClass == z_AppQ2931ss_0D2_bcobx && yBBC(yF).trafficTypePresent &&
         yBBC(yF).timingRequirementsPresent) {
-      XSYMBOL(293)
-      yAPPEND(yCP(cbcobx), 293);
+      yAPPEND(293, yCP(cbcobx));
       XSYMBOL(83)
       yDECIDE(yOPT(yBBC(yF), trafficType, "traffictype"), ySrtR_z_AppQ2931ss_0E_traffictype);
       if (yIS(z_AppQ2931ss_0E0_nulltraffictype)) {
@@ -875,29 +780,24 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
       yDECIDE(yOPT(yBBC(yF), timingRequirements, "timingrequirements"),
               ySrtR_z_AppQ2931ss_0F_timingrequirements);
       if (yIS(z_AppQ2931ss_0F0_notimingrequirements)) {
-        XSYMBOL(298)
-        yAPPEND(yCP(cextbit) | yF->oct1 | yCP(cnotimingrequirements), 298);
+        yAPPEND(298, yCP(cextbit) | yF->oct1 | yCP(cnotimingrequirements));
       } else if (yIS(z_AppQ2931ss_0F1_endtoendtimingrequirements)) {
-        XSYMBOL(299)
-        yAPPEND(yCP(cextbit) | yF->oct1 | yCP(cendtoendtimingrequirements), 299);
+        yAPPEND(299, yCP(cextbit) | yF->oct1 | yCP(cendtoendtimingrequirements));
       } else if (yIS(z_AppQ2931ss_0F2_noendtoendtimingrequirements)) {
-        XSYMBOL(300)
-        yAPPEND(yCP(cextbit) | yF->oct1 | yCP(cnoendtoendtimingrequirements), 300);
+        yAPPEND(300, yCP(cextbit) | yF->oct1 | yCP(cnoendtoendtimingrequirements));
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_0F_timingrequirements);
       }
-    } else {
+    }
+    else {
       XSYMBOL(301)
       yDECIDE(yBBC(yF).bearerClass, ySrtR_z_AppQ2931ss_0D_bearerclass);
       if (yIS(z_AppQ2931ss_0D0_bcoba)) {
-        XSYMBOL(302)
-        yAPPEND(yCP(cextbit) | yCP(cbcoba), 302);
+        yAPPEND(302, yCP(cextbit) | yCP(cbcoba));
       } else if (yIS(z_AppQ2931ss_0D1_bcobc)) {
-        XSYMBOL(303)
-        yAPPEND(yCP(cextbit) | yCP(cbcobc), 303);
+        yAPPEND(303, yCP(cextbit) | yCP(cbcobc));
       } else if (yIS(z_AppQ2931ss_0D2_bcobx)) {
-        XSYMBOL(304)
-        yAPPEND(yCP(cextbit) | yCP(cbcobx), 304);
+        yAPPEND(304, yCP(cextbit) | yCP(cbcobx));
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_0D_bearerclass);
       }
@@ -917,48 +817,38 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     yDECIDE(yBBC(yF).userPlaneConnectionConfiguration,
             ySrtR_z_AppQ2931ss_0H_userplaneconnectionconfiguration);
     if (yIS(z_AppQ2931ss_0H0_pointtopoint)) {
-      XSYMBOL(308)
-      yAPPEND(yCP(cextbit) | yF->oct1 | yCP(cpointtopoint), 308);
+      yAPPEND(308, yCP(cextbit) | yF->oct1 | yCP(cpointtopoint));
     } else if (yIS(z_AppQ2931ss_0H1_pointtomultipoint)) {
-      XSYMBOL(309)
-      yAPPEND(yCP(cextbit) | yF->oct1 | yCP(cpointtomultipoint), 309);
+      yAPPEND(309, yCP(cextbit) | yF->oct1 | yCP(cpointtomultipoint));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_0H_userplaneconnectionconfiguration);
     }
-    XSYMBOL(85)
     yCLOSE(85);
   }
 
   // Broadband high layer information.
   XSYMBOL(86)
   yIF(yIes(yF).broadbandHighLayerInformationPresent) {
-    XSYMBOL(310)
-    yOPEN(cbroadbandhighlayerinformationieid, 310);
+    yOPEN(310, cbroadbandhighlayerinformationieid);
     XSYMBOL(87)
     yPOS();
     XSYMBOL(311)
     yDECIDE(yBHLI(yF).highLayerInformationType, ySrtR_z_AppQ2931ss_0J_highlayerinformationtype);
     if (yIS(z_AppQ2931ss_0J0_isoiechighlayerinformation)) {
-      XSYMBOL(312)
-      yAPPEND(yCP(cextbit) | yCP(cisoiechighlayerinformation), 312);
+      yAPPEND(312, yCP(cextbit) | yCP(cisoiechighlayerinformation));
     } else if (yIS(z_AppQ2931ss_0J1_userspecifichighlayerinformation)) {
-      XSYMBOL(313)
-      yAPPEND(yCP(cextbit) | yCP(cuserspecifichighlayerinformation), 313);
+      yAPPEND(313, yCP(cextbit) | yCP(cuserspecifichighlayerinformation));
     } else if (yIS(z_AppQ2931ss_0J2_vendorspecificapplicationidentifier)) {
-      XSYMBOL(314)
-      yAPPEND(yCP(cextbit) | yCP(cvendorspecificapplicationidentifier), 314);
+      yAPPEND(314, yCP(cextbit) | yCP(cvendorspecificapplicationidentifier));
     } else if (yIS(z_AppQ2931ss_0J3_teleservicehighlayerinformation)) {
-      XSYMBOL(315)
-      yAPPEND(yCP(cextbit) | yCP(cteleservicehighlayerinformation), 315);
+      yAPPEND(315, yCP(cextbit) | yCP(cteleservicehighlayerinformation));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_0J_highlayerinformationtype);
     }
     XSYMBOL(88)
     yIF(yBHLI(yF).highLayerInformationPresent) {
-      XSYMBOL(316)
-      yCONCAT(yOPT(yBHLI(yF), highLayerInformation, "highlayerinformation"), 316);
+      yCONCAT(316, yOPT(yBHLI(yF), highLayerInformation, "highlayerinformation"));
     }
-    XSYMBOL(89)
     yCLOSE(89);
   }
 
@@ -970,8 +860,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   yl_loop_blli:
     XSYMBOL(318)
     yIF(yF->j <= yLength_z_AppQ2931ss_0X_broadbandlowlayerinformations(yBLLIs(yF))) {
-      XSYMBOL(319)
-      yOPEN(cbroadbandlowlayerinformationieid, 319);
+      yOPEN(319, cbroadbandlowlayerinformationieid);
       XSYMBOL(91)
       yPOS();
       XSYMBOL(320)
@@ -1039,29 +928,27 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
           }
           XSYMBOL(344)
           yIF(yL2Std(yF).uIL2PModePresent && yF->isHDLC) {
-            XSYMBOL(345)
-            yAPPEND(yF->oct1 | yCP(clayer2id), 345);
-          } else {
-            XSYMBOL(346)
-            yAPPEND(yCP(cextbit) | yF->oct1 | yCP(clayer2id), 346);
+            yAPPEND(345, yF->oct1 | yCP(clayer2id));
+          }
+          else {
+            yAPPEND(346, yCP(cextbit) | yF->oct1 | yCP(clayer2id));
             goto yl_layer2_user;
           }
           XSYMBOL(92)
           yIF(yL2Std(yF).uIL2PWindowSizePresent) {
             XSYMBOL(347)
             yOCT1(yCP(cemptyoctet));
-          } else {
+          }
+          else {
             XSYMBOL(348)
             yOCT1(yCP(cextbit));
           }
           XSYMBOL(349)
           yDECIDE(yOPT(yL2Std(yF), uIL2PMode, "uil2pmode"), ySrtR_z_AppQ2931ss_0M_uil2pmode);
           if (yIS(z_AppQ2931ss_0M0_normaloperation)) {
-            XSYMBOL(350)
-            yAPPEND(yF->oct1 | yCP(cnormaloperation), 350);
+            yAPPEND(350, yF->oct1 | yCP(cnormaloperation));
           } else if (yIS(z_AppQ2931ss_0M1_extendedoperation)) {
-            XSYMBOL(351)
-            yAPPEND(yF->oct1 | yCP(cextendedoperation), 351);
+            yAPPEND(351, yF->oct1 | yCP(cextendedoperation));
           } else {
             yNOANSWER(ySrtR_z_AppQ2931ss_0M_uil2pmode);
           }
@@ -1071,13 +958,11 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
             yI(yOPT(yL2Std(yF), uIL2PWindowSize, "uil2pwindowsize") % 128);
             XSYMBOL(353)
             yIF(yF->i < 1) {
-              XSYMBOL(354)
-              yERROR(BLLILayer2WindowSize, 354);
+              yERROR(354, BLLILayer2WindowSize);
               XSYMBOL(95)
               yI(1);
             }
-            XSYMBOL(355)
-            yAPPEND(yCP(cextbit) | yF->i, 355);
+            yAPPEND(355, yCP(cextbit) | yF->i);
           }
         }
       yl_layer2_user:
@@ -1085,13 +970,11 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         yIF(yL2(yF).Present == z_AppQ2931ss_1Z1_userspecifieduil2p) {
           XSYMBOL(356)
           yIF(yL2User(yF).valuePresent) {
-            XSYMBOL(357)
-            yAPPEND(yCP(cuserspecifieduil2pid) | yCP(clayer2id), 357);
-            XSYMBOL(96)
-            yAPPEND(yCP(cextbit) | (yOPT(yL2User(yF), value, "value") % 128), 96);
-          } else {
-            XSYMBOL(358)
-            yAPPEND(yCP(cextbit) | yCP(cuserspecifieduil2pid) | yCP(clayer2id), 358);
+            yAPPEND(357, yCP(cuserspecifieduil2pid) | yCP(clayer2id));
+            yAPPEND(96, yCP(cextbit) | (yOPT(yL2User(yF), value, "value") % 128));
+          }
+          else {
+            yAPPEND(358, yCP(cextbit) | yCP(cuserspecifieduil2pid) | yCP(clayer2id));
           }
         }
       }
@@ -1124,8 +1007,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
           }
           XSYMBOL(367)
           yIF(yL3Std(yF).uIL3PModePresent) {
-            XSYMBOL(368)
-            yAPPEND(yF->oct1, 368);
+            yAPPEND(368, yF->oct1);
             XSYMBOL(98)
             yDECIDE(yOPT(yL3Std(yF), uIL3PMode, "uil3pmode"), ySrtR_z_AppQ2931ss_0R_uil3pmode);
             if (yIS(z_AppQ2931ss_0R0_normalpacksequencenumbering)) {
@@ -1140,8 +1022,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
           }
           XSYMBOL(371)
           yIF(yL3Std(yF).uIL3PDefaultPacketSizePresent) {
-            XSYMBOL(372)
-            yAPPEND(yF->oct1, 372);
+            yAPPEND(372, yF->oct1);
             XSYMBOL(99)
             yDECIDE(yOPT(yL3Std(yF), uIL3PDefaultPacketSize, "uil3pdefaultpacketsize"),
                     ySrtR_z_AppQ2931ss_0S_uil3pdefaultpacketsize);
@@ -1178,44 +1059,38 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
           }
           XSYMBOL(382)
           yIF(yL3Std(yF).uIL3PPacketWindowSizePresent) {
-            XSYMBOL(383)
-            yAPPEND(yF->oct1, 383);
+            yAPPEND(383, yF->oct1);
             XSYMBOL(100)
             yI(yOPT(yL3Std(yF), uIL3PPacketWindowSize, "uil3ppacketwindowsize") % 128);
             XSYMBOL(384)
             yIF(yF->i < 1) {
-              XSYMBOL(385)
-              yERROR(BLLILayer3WindowSize, 385);
+              yERROR(385, BLLILayer3WindowSize);
               XSYMBOL(101)
               yI(1);
             }
             XSYMBOL(386)
             yOCT1(yF->i);
           }
-          XSYMBOL(387)
-          yAPPEND(yF->oct1 | yCP(cextbit), 387);
+          yAPPEND(387, yF->oct1 | yCP(cextbit));
           XSYMBOL(102)
           yIF(yL3Std(yF).uIL3ProtocolId == z_AppQ2931ss_0Q5_isoiectr9577 &&
               yL3Std(yF).additionalLayer3ProtocolInformationPresent) {
-            XSYMBOL(388)
-            yCONCAT(yOPT(yL3Std(yF), additionalLayer3ProtocolInformation, "additionallayer3protocolinformation"), 388);
+            yCONCAT(388, yOPT(yL3Std(yF), additionalLayer3ProtocolInformation,
+                              "additionallayer3protocolinformation"));
           }
         }
         XSYMBOL(103)
         yIF(yL3(yF).Present == z_AppQ2931ss_201_userspecifieduil3p) {
           XSYMBOL(389)
           yIF(yL3User(yF).valuePresent) {
-            XSYMBOL(390)
-            yAPPEND(yCP(cuserspecifieduil3pid) | yCP(clayer3id), 390);
-            XSYMBOL(104)
-            yAPPEND(yCP(cextbit) | (yOPT(yL3User(yF), value, "value") % 128), 104);
-          } else {
-            XSYMBOL(391)
-            yAPPEND(yCP(cextbit) | yCP(cuserspecifieduil3pid) | yCP(clayer3id), 391);
+            yAPPEND(390, yCP(cuserspecifieduil3pid) | yCP(clayer3id));
+            yAPPEND(104, yCP(cextbit) | (yOPT(yL3User(yF), value, "value") % 128));
+          }
+          else {
+            yAPPEND(391, yCP(cextbit) | yCP(cuserspecifieduil3pid) | yCP(clayer3id));
           }
         }
       }
-      XSYMBOL(105)
       yCLOSE(105);
       XSYMBOL(106)
       yJ(yF->j + 1);
@@ -1226,69 +1101,51 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   // Call state.
   XSYMBOL(392)
   yIF(yIes(yF).callStatePresent) {
-    XSYMBOL(393)
-    yOPEN(ccallstateieid, 393);
+    yOPEN(393, ccallstateieid);
     XSYMBOL(107)
     yPOS();
     XSYMBOL(394)
     yDECIDE(yCallState(yF), ySrtR_z_AppQ2931ss_0Y_callstate);
     if (yIS(z_AppQ2931ss_0Y0_nullstate)) {
-      XSYMBOL(395)
-      yAPPEND(yCP(cnullstate), 395);
+      yAPPEND(395, yCP(cnullstate));
     } else if (yIS(z_AppQ2931ss_0Y1_callinitiated)) {
-      XSYMBOL(396)
-      yAPPEND(yCP(ccallinitiated), 396);
+      yAPPEND(396, yCP(ccallinitiated));
     } else if (yIS(z_AppQ2931ss_0Y2_overlapsending)) {
-      XSYMBOL(397)
-      yAPPEND(yCP(coverlapsending), 397);
+      yAPPEND(397, yCP(coverlapsending));
     } else if (yIS(z_AppQ2931ss_0Y3_outgoingcallproceeding)) {
-      XSYMBOL(398)
-      yAPPEND(yCP(coutgoingcallproceeding), 398);
+      yAPPEND(398, yCP(coutgoingcallproceeding));
     } else if (yIS(z_AppQ2931ss_0Y4_calldelivered)) {
-      XSYMBOL(399)
-      yAPPEND(yCP(ccalldelivered), 399);
+      yAPPEND(399, yCP(ccalldelivered));
     } else if (yIS(z_AppQ2931ss_0Y5_callpresent)) {
-      XSYMBOL(400)
-      yAPPEND(yCP(ccallpresent), 400);
+      yAPPEND(400, yCP(ccallpresent));
     } else if (yIS(z_AppQ2931ss_0Y6_callreceived)) {
-      XSYMBOL(401)
-      yAPPEND(yCP(ccallreceived), 401);
+      yAPPEND(401, yCP(ccallreceived));
     } else if (yIS(z_AppQ2931ss_0Y7_connectrequest)) {
-      XSYMBOL(402)
-      yAPPEND(yCP(cconnectrequest), 402);
+      yAPPEND(402, yCP(cconnectrequest));
     } else if (yIS(z_AppQ2931ss_0Y8_incomingcallproceeding)) {
-      XSYMBOL(403)
-      yAPPEND(yCP(cincomingcallproceeding), 403);
+      yAPPEND(403, yCP(cincomingcallproceeding));
     } else if (yIS(z_AppQ2931ss_0Y9_activestate)) {
-      XSYMBOL(404)
-      yAPPEND(yCP(cactivestate), 404);
+      yAPPEND(404, yCP(cactivestate));
     } else if (yIS(z_AppQ2931ss_0YA_releaserequest)) {
-      XSYMBOL(405)
-      yAPPEND(yCP(creleaserequest), 405);
+      yAPPEND(405, yCP(creleaserequest));
     } else if (yIS(z_AppQ2931ss_0YB_releaseindication)) {
-      XSYMBOL(406)
-      yAPPEND(yCP(creleaseindication), 406);
+      yAPPEND(406, yCP(creleaseindication));
     } else if (yIS(z_AppQ2931ss_0YC_overlapreceiving)) {
-      XSYMBOL(407)
-      yAPPEND(yCP(coverlapreceiving), 407);
+      yAPPEND(407, yCP(coverlapreceiving));
     } else if (yIS(z_AppQ2931ss_0YD_restartrequest)) {
-      XSYMBOL(408)
-      yAPPEND(yCP(crestartrequest), 408);
+      yAPPEND(408, yCP(crestartrequest));
     } else if (yIS(z_AppQ2931ss_0YE_restartstate)) {
-      XSYMBOL(409)
-      yAPPEND(yCP(crestartstate), 409);
+      yAPPEND(409, yCP(crestartstate));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_0Y_callstate);
     }
-    XSYMBOL(108)
     yCLOSE(108);
   }
 
   // Called party number.
   XSYMBOL(109)
   yIF(yIes(yF).calledPartyNumberPresent) {
-    XSYMBOL(410)
-    yOPEN(ccalledpartynumberieid, 410);
+    yOPEN(410, ccalledpartynumberieid);
     XSYMBOL(110)
     yPOS();
     XSYMBOL(411)
@@ -1318,42 +1175,33 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     yDECIDE(yCalled(yF).numberingPlanIdentification,
             ySrtR_z_AppQ2931ss_10_numberingplanidentification);
     if (yIS(z_AppQ2931ss_100_unknownnumberingplan)) {
-      XSYMBOL(419)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cunknownnumberingplan), 419);
+      yAPPEND(419, yF->oct1 | yCP(cextbit) | yCP(cunknownnumberingplan));
     } else if (yIS(z_AppQ2931ss_101_isdnnumberingplane164)) {
-      XSYMBOL(420)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cisdnnumberingplane164), 420);
+      yAPPEND(420, yF->oct1 | yCP(cextbit) | yCP(cisdnnumberingplane164));
       XSYMBOL(112)
-      yIF(yCalled(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
-      } else {
-        XSYMBOL(421)
-        yERROR(CalledPartyNumberE164, 421);
+      yIFNOT(yCalled(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
+        yERROR(421, CalledPartyNumberE164);
       }
     } else if (yIS(z_AppQ2931ss_102_privatenumberingplan)) {
-      XSYMBOL(422)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cprivatenumberingplan), 422);
+      yAPPEND(422, yF->oct1 | yCP(cextbit) | yCP(cprivatenumberingplan));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_10_numberingplanidentification);
     }
     XSYMBOL(111)
     yIF(yCalled(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
-      XSYMBOL(423)
-      yIA5(yDigits(yCalled(yF)), 423);
+      yIA5(423, yDigits(yCalled(yF)));
     }
     XSYMBOL(113)
     yIF(yCalled(yF).contents.Present == z_AppQ2931ss_211_nsapaddressoctets) {
-      XSYMBOL(424)
-      yCONCAT(yNSAP(yCalled(yF)), 424);
+      yCONCAT(424, yNSAP(yCalled(yF)));
     }
-    XSYMBOL(114)
     yCLOSE(114);
   }
 
   // Called party subaddress.
   XSYMBOL(115)
   yIF(yIes(yF).calledPartySubaddressPresent) {
-    XSYMBOL(425)
-    yOPEN(ccalledpartysubaddressieid, 425);
+    yOPEN(425, ccalledpartysubaddressieid);
     XSYMBOL(116)
     yPOS();
     XSYMBOL(426)
@@ -1372,29 +1220,25 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     }
     XSYMBOL(430)
     yIF(yCalledSub(yF).oddEvenIndicator) {
-      XSYMBOL(431)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(coddnumberofaddresssignals), 431);
-    } else {
-      XSYMBOL(432)
-      yAPPEND(yF->oct1 | yCP(cextbit), 432);
+      yAPPEND(431, yF->oct1 | yCP(cextbit) | yCP(coddnumberofaddresssignals));
+    }
+    else {
+      yAPPEND(432, yF->oct1 | yCP(cextbit));
     }
     XSYMBOL(117)
     yIF(xLength_SDL_Bit_String(yCalledSub(yF).subAddressInformation) <= 20) {
-      XSYMBOL(433)
-      yCONCAT(yCalledSub(yF).subAddressInformation, 433);
-    } else {
-      XSYMBOL(434)
-      yERROR(CalledPartySubaddressLength, 434);
+      yCONCAT(433, yCalledSub(yF).subAddressInformation);
     }
-    XSYMBOL(118)
+    else {
+      yERROR(434, CalledPartySubaddressLength);
+    }
     yCLOSE(118);
   }
 
   // Calling party number.
   XSYMBOL(119)
   yIF(yIes(yF).callingPartyNumberPresent) {
-    XSYMBOL(435)
-    yOPEN(ccallingpartynumberieid, 435);
+    yOPEN(435, ccallingpartynumberieid);
     XSYMBOL(120)
     yPOS();
     XSYMBOL(436)
@@ -1430,10 +1274,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
       XSYMBOL(445)
       yOCT1(yF->oct1 | yCP(cisdnnumberingplane164));
       XSYMBOL(446)
-      yIF(yCalling(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
-      } else {
-        XSYMBOL(447)
-        yERROR(CallingPartyNumberE164, 447);
+      yIFNOT(yCalling(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
+        yERROR(447, CallingPartyNumberE164);
       }
     } else if (yIS(z_AppQ2931ss_102_privatenumberingplan)) {
       XSYMBOL(448)
@@ -1443,12 +1285,11 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     }
     XSYMBOL(121)
     yIF(yCalling(yF).presentationScreeningPresent) {
-      XSYMBOL(449)
-      yAPPEND(yF->oct1, 449);
+      yAPPEND(449, yF->oct1);
       XSYMBOL(122)
-      yDECIDE(yOPT(yCalling(yF), presentationScreening, "presentationscreening")
-                  .presentationIndicator,
-              ySrtR_z_AppQ2931ss_15_presentationindicator);
+      yDECIDE(
+          yOPT(yCalling(yF), presentationScreening, "presentationscreening").presentationIndicator,
+          ySrtR_z_AppQ2931ss_15_presentationindicator);
       if (yIS(z_AppQ2931ss_150_presentationallowed)) {
         XSYMBOL(450)
         yOCT1(yCP(cpresentationallowed));
@@ -1465,43 +1306,35 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
       yDECIDE(yOPT(yCalling(yF), presentationScreening, "presentationscreening").screeningIndicator,
               ySrtR_z_AppQ2931ss_16_screeningindicator);
       if (yIS(z_AppQ2931ss_160_userprovidednotscreened)) {
-        XSYMBOL(454)
-        yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cuserprovidednotscreened), 454);
+        yAPPEND(454, yF->oct1 | yCP(cextbit) | yCP(cuserprovidednotscreened));
       } else if (yIS(z_AppQ2931ss_161_userprovidedverifiedandpassed)) {
-        XSYMBOL(455)
-        yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cuserprovidedverifiedandpassed), 455);
+        yAPPEND(455, yF->oct1 | yCP(cextbit) | yCP(cuserprovidedverifiedandpassed));
       } else if (yIS(z_AppQ2931ss_162_userprovidedverifiedandfailed)) {
-        XSYMBOL(456)
-        yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cuserprovidedverifiedandfailed), 456);
+        yAPPEND(456, yF->oct1 | yCP(cextbit) | yCP(cuserprovidedverifiedandfailed));
       } else if (yIS(z_AppQ2931ss_163_networkprovided)) {
-        XSYMBOL(457)
-        yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cnetworkprovided), 457);
+        yAPPEND(457, yF->oct1 | yCP(cextbit) | yCP(cnetworkprovided));
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_16_screeningindicator);
       }
-    } else {
-      XSYMBOL(458)
-      yAPPEND(yCP(cextbit) | yF->oct1, 458);
+    }
+    else {
+      yAPPEND(458, yCP(cextbit) | yF->oct1);
     }
     XSYMBOL(123)
     yIF(yCalling(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
-      XSYMBOL(459)
-      yIA5(yDigits(yCalling(yF)), 459);
+      yIA5(459, yDigits(yCalling(yF)));
     }
     XSYMBOL(124)
     yIF(yCalling(yF).contents.Present == z_AppQ2931ss_211_nsapaddressoctets) {
-      XSYMBOL(460)
-      yCONCAT(yNSAP(yCalling(yF)), 460);
+      yCONCAT(460, yNSAP(yCalling(yF)));
     }
-    XSYMBOL(125)
     yCLOSE(125);
   }
 
   // Calling party subaddress.
   XSYMBOL(126)
   yIF(yIes(yF).callingPartySubaddressPresent) {
-    XSYMBOL(461)
-    yOPEN(ccallingpartysubaddressieid, 461);
+    yOPEN(461, ccallingpartysubaddressieid);
     XSYMBOL(127)
     yPOS();
     XSYMBOL(462)
@@ -1520,21 +1353,18 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     }
     XSYMBOL(466)
     yIF(yCallingSub(yF).oddEvenIndicator) {
-      XSYMBOL(467)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(coddnumberofaddresssignals), 467);
-    } else {
-      XSYMBOL(468)
-      yAPPEND(yF->oct1 | yCP(cextbit), 468);
+      yAPPEND(467, yF->oct1 | yCP(cextbit) | yCP(coddnumberofaddresssignals));
+    }
+    else {
+      yAPPEND(468, yF->oct1 | yCP(cextbit));
     }
     XSYMBOL(128)
     yIF(xLength_SDL_Bit_String(yCallingSub(yF).subAddressInformation) <= 20) {
-      XSYMBOL(469)
-      yCONCAT(yCallingSub(yF).subAddressInformation, 469);
-    } else {
-      XSYMBOL(470)
-      yERROR(CallingPartySubaddressLength, 470);
+      yCONCAT(469, yCallingSub(yF).subAddressInformation);
     }
-    XSYMBOL(129)
+    else {
+      yERROR(470, CallingPartySubaddressLength);
+    }
     yCLOSE(129);
   }
 
@@ -1546,20 +1376,15 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   yl_loop_causes:
     XSYMBOL(472)
     yIF(yF->j <= yLength_z_AppQ2931ss_1B_causes(yCauses(yF))) {
-      XSYMBOL(473)
-      yOPEN(ccauseieid, 473);
+      yOPEN(473, ccauseieid);
       XSYMBOL(131)
       yPOS();
-      XSYMBOL(474)
-      yAPPEND(yCP(cextbit) | yCause(yF).location, 474);
-      XSYMBOL(132)
-      yAPPEND(yCP(cextbit) | (yCause(yF).causeValue % 128), 132);
+      yAPPEND(474, yCP(cextbit) | yCause(yF).location);
+      yAPPEND(132, yCP(cextbit) | (yCause(yF).causeValue % 128));
       XSYMBOL(133)
       yIF(yCause(yF).diagnosticsPresent) {
-        XSYMBOL(475)
-        yCONCAT(yOPT(yCause(yF), diagnostics, "diagnostics"), 475);
+        yCONCAT(475, yOPT(yCause(yF), diagnostics, "diagnostics"));
       }
-      XSYMBOL(134)
       yCLOSE(134);
       XSYMBOL(135)
       yJ(yF->j + 1);
@@ -1570,8 +1395,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   // Connection identifier.
   XSYMBOL(476)
   yIF(yIes(yF).connectionIdentifierPresent) {
-    XSYMBOL(477)
-    yOPEN(cconnectionidentifierieid, 477);
+    yOPEN(477, cconnectionidentifierieid);
     XSYMBOL(136)
     yPOS();
     XSYMBOL(478)
@@ -1588,34 +1412,26 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     XSYMBOL(481)
     yDECIDE(yConnection(yF).vCIChoice, ySrtR_z_AppQ2931ss_1D_vcichoice);
     if (yIS(z_AppQ2931ss_1D0_exclusivevci)) {
-      XSYMBOL(482)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cexclusivevci), 482);
+      yAPPEND(482, yF->oct1 | yCP(cextbit) | yCP(cexclusivevci));
     } else if (yIS(z_AppQ2931ss_1D1_anyvci)) {
-      XSYMBOL(483)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(canyvci), 483);
+      yAPPEND(483, yF->oct1 | yCP(cextbit) | yCP(canyvci));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1D_vcichoice);
     }
     XSYMBOL(137)
     yI(yConnection(yF).vPCI);
-    XSYMBOL(484)
-    yAPPEND((yF->i % 65536) / 256, 484);
-    XSYMBOL(138)
-    yAPPEND(yF->i % 256, 138);
+    yAPPEND(484, (yF->i % 65536) / 256);
+    yAPPEND(138, yF->i % 256);
     XSYMBOL(139)
     yI(yConnection(yF).vCI);
     XSYMBOL(485)
     yIF(yF->i < 32) {
-      XSYMBOL(486)
-      yERROR(VCIBelow32, 486);
+      yERROR(486, VCIBelow32);
       XSYMBOL(140)
       yI(32);
     }
-    XSYMBOL(487)
-    yAPPEND((yF->i % 65536) / 256, 487);
-    XSYMBOL(141)
-    yAPPEND(yF->i % 256, 141);
-    XSYMBOL(142)
+    yAPPEND(487, (yF->i % 65536) / 256);
+    yAPPEND(141, yF->i % 256);
     yCLOSE(142);
   }
 
@@ -1623,82 +1439,62 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   // present; that test is no symbol of its own.
   XSYMBOL(143)
   yIF(yIes(yF).endToEndTransitDelayPresent) {
-    XSYMBOL(488)
-    yOPEN(cendtoendtransitdelayieid, 488);
+    yOPEN(488, cendtoendtransitdelayieid);
     XSYMBOL(144)
     yPOS();
-    XSYMBOL(489)
-    yAPPEND(yCP(ccumulativetransitdelayid), 489);
+    yAPPEND(489, yCP(ccumulativetransitdelayid));
     XSYMBOL(145)
     yI(yDelay(yF).cumulativeTransitDelay);
-    XSYMBOL(490)
-    yAPPEND((yF->i % 65536) / 256, 490);
-    XSYMBOL(146)
-    yAPPEND(yF->i % 256, 146); // then the test of the maximum delay, which has no symbol
+    yAPPEND(490, (yF->i % 65536) / 256);
+    yAPPEND(146, yF->i % 256); // then the test of the maximum delay, which has no symbol
     if (yDecision(yDelay(yF).maximumEndToEndTransitDelayPresent)) {
-      XSYMBOL(147)
-      yAPPEND(yCP(cmaximumendtoendtransitdelayid), 147);
+      yAPPEND(147, yCP(cmaximumendtoendtransitdelayid));
       XSYMBOL(148)
       yI(yOPT(yDelay(yF), maximumEndToEndTransitDelay, "maximumendtoendtransitdelay"));
-      XSYMBOL(491)
-      yAPPEND((yF->i % 65536) / 256, 491);
-      XSYMBOL(149)
-      yAPPEND(yF->i % 256, 149);
+      yAPPEND(491, (yF->i % 65536) / 256);
+      yAPPEND(149, yF->i % 256);
     }
-    XSYMBOL(150)
     yCLOSE(150);
   }
 
   // Quality of service parameter.
   XSYMBOL(151)
   yIF(yIes(yF).qualityOfServiceParameterPresent) {
-    XSYMBOL(492)
-    yOPEN(cqualityofserviceparameterieid, 492);
+    yOPEN(492, cqualityofserviceparameterieid);
     XSYMBOL(152)
     yPOS();
-    XSYMBOL(493)
-    yAPPEND(yCP(cunspecifiedqos), 493);
-    XSYMBOL(153)
-    yAPPEND(yCP(cunspecifiedqos), 153);
-    XSYMBOL(154)
+    yAPPEND(493, yCP(cunspecifiedqos));
+    yAPPEND(153, yCP(cunspecifiedqos));
     yCLOSE(154);
   }
 
   // Restart indicator.
   XSYMBOL(155)
   yIF(yIes(yF).restartIndicatorPresent) {
-    XSYMBOL(494)
-    yOPEN(crestartindicatorieid, 494);
+    yOPEN(494, crestartindicatorieid);
     XSYMBOL(156)
     yPOS();
     XSYMBOL(495)
     yDECIDE(yRestart(yF), ySrtR_z_AppQ2931ss_1N_restartindicator);
     if (yIS(z_AppQ2931ss_1N0_indicatedvc)) {
-      XSYMBOL(496)
-      yAPPEND(yCP(cextbit) | yCP(cindicatedvc), 496);
+      yAPPEND(496, yCP(cextbit) | yCP(cindicatedvc));
     } else if (yIS(z_AppQ2931ss_1N1_allvccontrolledbysignallingchannel)) {
-      XSYMBOL(497)
-      yAPPEND(yCP(cextbit) | yCP(callvccontrolledbysignallingchannel), 497);
+      yAPPEND(497, yCP(cextbit) | yCP(callvccontrolledbysignallingchannel));
     } else if (yIS(z_AppQ2931ss_1N2_allvc)) {
-      XSYMBOL(498)
-      yAPPEND(yCP(cextbit) | yCP(callvc), 498);
+      yAPPEND(498, yCP(cextbit) | yCP(callvc));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1N_restartindicator);
     }
-    XSYMBOL(157)
     yCLOSE(157);
   }
 
   // Broadband sending complete.
   XSYMBOL(158)
   yIF(yIes(yF).broadbandSendingCompletePresent) {
-    XSYMBOL(499)
-    yOPEN(cbroadbandsendingcompleteieid, 499);
+    yOPEN(499, cbroadbandsendingcompleteieid);
     XSYMBOL(159)
     yPOS();
-    XSYMBOL(500)
-    yAPPEND(yCP(cbroadbandsendingcompleteindication) | yCP(cextbit), 500);
-    XSYMBOL(160)
+    yAPPEND(500, yCP(cbroadbandsendingcompleteindication) | yCP(cextbit));
     yCLOSE(160);
   }
 
@@ -1710,8 +1506,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   yl_loop_tns:
     XSYMBOL(502)
     yIF(yF->j <= yLength_z_AppQ2931ss_1R_transitnetworkselections(yTNSs(yF))) {
-      XSYMBOL(503)
-      yOPEN(ctransitnetworkselectionieid, 503);
+      yOPEN(503, ctransitnetworkselectionieid);
       XSYMBOL(162)
       yPOS();
       XSYMBOL(504)
@@ -1729,23 +1524,17 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         yNOANSWER(ySrtR_z_AppQ2931ss_1O_typeofnetwork);
       }
       XSYMBOL(508)
-      yDECIDE(yTNS(yF).networkIdentificationPlan,
-              ySrtR_z_AppQ2931ss_1P_networkidentificationplan);
+      yDECIDE(yTNS(yF).networkIdentificationPlan, ySrtR_z_AppQ2931ss_1P_networkidentificationplan);
       if (yIS(z_AppQ2931ss_1P0_unknownnetworkidentificationplan)) {
-        XSYMBOL(509)
-        yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cunknownnetworkidentificationplan), 509);
+        yAPPEND(509, yF->oct1 | yCP(cextbit) | yCP(cunknownnetworkidentificationplan));
       } else if (yIS(z_AppQ2931ss_1P1_carriernetworkcode)) {
-        XSYMBOL(510)
-        yAPPEND(yF->oct1 | yCP(cextbit) | yCP(ccarriernetworkcode), 510);
+        yAPPEND(510, yF->oct1 | yCP(cextbit) | yCP(ccarriernetworkcode));
       } else if (yIS(z_AppQ2931ss_1P2_datanetworkidentificationcode)) {
-        XSYMBOL(511)
-        yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cdatanetworkidentificationcode), 511);
+        yAPPEND(511, yF->oct1 | yCP(cextbit) | yCP(cdatanetworkidentificationcode));
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_1P_networkidentificationplan);
       }
-      XSYMBOL(163)
-      yIA5(yTNS(yF).networkIdentification, 163);
-      XSYMBOL(164)
+      yIA5(163, yTNS(yF).networkIdentification);
       yCLOSE(164);
       XSYMBOL(165)
       yJ(yF->j + 1);
@@ -1761,15 +1550,11 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   yl_loop_facilities:
     XSYMBOL(514)
     yIF(yF->j <= yLength_z_AppQ2931ss_1S_facilities(yFacilities(yF))) {
-      XSYMBOL(515)
-      yOPEN(cfacilityieid, 515);
+      yOPEN(515, cfacilityieid);
       XSYMBOL(166)
       yPOS();
-      XSYMBOL(516)
-      yAPPEND(yCP(cextbit) | yCP(cremoteoperationsprotocol), 516);
-      XSYMBOL(167)
-      yCONCAT(yFacility(yF), 167);
-      XSYMBOL(168)
+      yAPPEND(516, yCP(cextbit) | yCP(cremoteoperationsprotocol));
+      yCONCAT(167, yFacility(yF));
       yCLOSE(168);
       XSYMBOL(169)
       yJ(yF->j + 1);
@@ -1780,21 +1565,17 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   // Notification indicator.
   XSYMBOL(517)
   yIF(yIes(yF).notificationIndicatorPresent) {
-    XSYMBOL(518)
-    yOPEN(cnotificationindicatorieid, 518);
+    yOPEN(518, cnotificationindicatorieid);
     XSYMBOL(170)
     yPOS();
-    XSYMBOL(519)
-    yCONCAT(yNotification(yF), 519);
-    XSYMBOL(171)
+    yCONCAT(519, yNotification(yF));
     yCLOSE(171);
   }
 
   // OAM traffic descriptor.
   XSYMBOL(172)
   yIF(yIes(yF).oAMTrafficDescriptorPresent) {
-    XSYMBOL(520)
-    yOPEN(coamtrafficdescriptorieid, 520);
+    yOPEN(520, coamtrafficdescriptorieid);
     XSYMBOL(173)
     yPOS();
     XSYMBOL(521)
@@ -1820,11 +1601,9 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     yDECIDE(yOAM(yF).userNetworkFaultMgmtIndicator,
             ySrtR_z_AppQ2931ss_1K_usernetworkfaultmgmtindicator);
     if (yIS(z_AppQ2931ss_1K0_nouseroriginatedfaultmgmtindications)) {
-      XSYMBOL(527)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cnouseroriginatedfaultmgmtindications), 527);
+      yAPPEND(527, yF->oct1 | yCP(cextbit) | yCP(cnouseroriginatedfaultmgmtindications));
     } else if (yIS(z_AppQ2931ss_1K1_useroriginatedfaultmgmtindications)) {
-      XSYMBOL(528)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cuseroriginatedfaultmgmtindications), 528);
+      yAPPEND(528, yF->oct1 | yCP(cextbit) | yCP(cuseroriginatedfaultmgmtindications));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1K_usernetworkfaultmgmtindicator);
     }
@@ -1845,83 +1624,62 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     XSYMBOL(532)
     yDECIDE(yOAM(yF).bwdOAMF5FlowIndicator, ySrtR_z_AppQ2931ss_1L_oamf5flowindicator);
     if (yIS(z_AppQ2931ss_1L0_percent0)) {
-      XSYMBOL(533)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cbwdpercent0), 533);
+      yAPPEND(533, yF->oct1 | yCP(cextbit) | yCP(cbwdpercent0));
     } else if (yIS(z_AppQ2931ss_1L1_percent01)) {
-      XSYMBOL(534)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cbwdpercent01), 534);
+      yAPPEND(534, yF->oct1 | yCP(cextbit) | yCP(cbwdpercent01));
     } else if (yIS(z_AppQ2931ss_1L2_percent1)) {
-      XSYMBOL(535)
-      yAPPEND(yF->oct1 | yCP(cextbit) | yCP(cbwdpercent1), 535);
+      yAPPEND(535, yF->oct1 | yCP(cextbit) | yCP(cbwdpercent1));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1L_oamf5flowindicator);
     }
-    XSYMBOL(175)
     yCLOSE(175);
   }
 
   // Endpoint reference: its second octet depends on the message type.
   XSYMBOL(176)
   yIF(yIes(yF).endpointReferencePresent) {
-    XSYMBOL(536)
-    yCALL(yOsERAppend(&yF->data, yCP(cendpointreferenceieid), yF->msg.msgType), 536);
+    yCALL(536, yOsERAppend(&yF->data, yCP(cendpointreferenceieid), yF->msg.msgType));
     XSYMBOL(177)
     yPOS();
-    XSYMBOL(537)
-    yAPPEND(yCP(cendpointreferencetype), 537);
+    yAPPEND(537, yCP(cendpointreferencetype));
     XSYMBOL(178)
     yOCT1((yER(yF).eRValue / 256) % 128);
     XSYMBOL(538)
-    yIF(yER(yF).eRFlag) {
-      XSYMBOL(539)
-      yAPPEND(yF->oct1 | yCP(cendpointreferenceflagtrue), 539);
-    } else {
-      XSYMBOL(540)
-      yAPPEND(yF->oct1, 540);
+    yIF(yER(yF).eRFlag) { yAPPEND(539, yF->oct1 | yCP(cendpointreferenceflagtrue)); }
+    else {
+      yAPPEND(540, yF->oct1);
     }
-    XSYMBOL(179)
-    yAPPEND(yER(yF).eRValue % 256, 179);
-    XSYMBOL(180)
+    yAPPEND(179, yER(yF).eRValue % 256);
     yCLOSE(180);
   }
 
   // Endpoint state.
   XSYMBOL(181)
   yIF(yIes(yF).endpointStatePresent) {
-    XSYMBOL(541)
-    yOPEN(cendpointstateieid, 541);
+    yOPEN(541, cendpointstateieid);
     XSYMBOL(182)
     yPOS();
     XSYMBOL(542)
     yDECIDE(yES(yF), ySrtR_z_AppQ2931ss_1G_endpointstate);
     if (yIS(z_AppQ2931ss_1G0_nullpartystate)) {
-      XSYMBOL(543)
-      yAPPEND(yCP(cnullpartystate), 543);
+      yAPPEND(543, yCP(cnullpartystate));
     } else if (yIS(z_AppQ2931ss_1G1_addpartyinitiated)) {
-      XSYMBOL(544)
-      yAPPEND(yCP(caddpartyinitiated), 544);
+      yAPPEND(544, yCP(caddpartyinitiated));
     } else if (yIS(z_AppQ2931ss_1G2_partyalertingdelivered)) {
-      XSYMBOL(545)
-      yAPPEND(yCP(cpartyalertingdelivered), 545);
+      yAPPEND(545, yCP(cpartyalertingdelivered));
     } else if (yIS(z_AppQ2931ss_1G3_addpartyreceived)) {
-      XSYMBOL(546)
-      yAPPEND(yCP(caddpartyreceived), 546);
+      yAPPEND(546, yCP(caddpartyreceived));
     } else if (yIS(z_AppQ2931ss_1G4_partyalertingreceived)) {
-      XSYMBOL(547)
-      yAPPEND(yCP(cpartyalertingreceived), 547);
+      yAPPEND(547, yCP(cpartyalertingreceived));
     } else if (yIS(z_AppQ2931ss_1G6_droppartyinitiated)) {
-      XSYMBOL(548)
-      yAPPEND(yCP(cdroppartyinitiated), 548);
+      yAPPEND(548, yCP(cdroppartyinitiated));
     } else if (yIS(z_AppQ2931ss_1G7_droppartyreceived)) {
-      XSYMBOL(549)
-      yAPPEND(yCP(cdroppartyreceived), 549);
+      yAPPEND(549, yCP(cdroppartyreceived));
     } else if (yIS(z_AppQ2931ss_1G5_activepartystate)) {
-      XSYMBOL(550)
-      yAPPEND(yCP(cactivepartystate), 550);
+      yAPPEND(550, yCP(cactivepartystate));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1G_endpointstate);
     }
-    XSYMBOL(183)
     yCLOSE(183);
   }
 
@@ -1952,221 +1710,221 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
 namespace {
 
 const xSymbolRefEntry yRefEncode[] = {
-    {0, __LINE__}, // 0 start: start
-    {9, __LINE__}, // 1 join: loop: low layer informations
-    {9, __LINE__}, // 2 join: loop: causes
-    {9, __LINE__}, // 3 join: loop: transit network selections
-    {9, __LINE__}, // 4 join: loop: facilities
-    {5, __LINE__}, // 5 task: oct1 := (cRValue / 65536) rem 128
-    {5, __LINE__}, // 6 task: oct1 := (cRValue / 256) rem 256
-    {5, __LINE__}, // 7 task: oct1 := cRValue rem 256
-    {9, __LINE__}, // 8 decision: msgType
+    {0, __LINE__},  // 0 start: start
+    {9, __LINE__},  // 1 join: loop: low layer informations
+    {9, __LINE__},  // 2 join: loop: causes
+    {9, __LINE__},  // 3 join: loop: transit network selections
+    {9, __LINE__},  // 4 join: loop: facilities
+    {5, __LINE__},  // 5 task: oct1 := (cRValue / 65536) rem 128
+    {5, __LINE__},  // 6 task: oct1 := (cRValue / 256) rem 256
+    {5, __LINE__},  // 7 task: oct1 := cRValue rem 256
+    {9, __LINE__},  // 8 decision: msgType
     {16, __LINE__}, // 9 call: osAppend(data, cmessageactionindicator)
     {16, __LINE__}, // 10 call: osAppend(data, cemptyoctet)
     {16, __LINE__}, // 11 call: osAppend(data, cemptyoctet)
-    {9, __LINE__}, // 12 decision: aTMAdaptionLayerParametersPresent
-    {5, __LINE__}, // 13 task: pos := Length(data) - 2
-    {9, __LINE__}, // 14 decision: Present = AALType1ParameterValues
+    {9, __LINE__},  // 12 decision: aTMAdaptionLayerParametersPresent
+    {5, __LINE__},  // 13 task: pos := Length(data) - 2
+    {9, __LINE__},  // 14 decision: Present = AALType1ParameterValues
     {16, __LINE__}, // 15 call: osAppend(data, caal1subtypeid)
-    {9, __LINE__}, // 16 decision: aAL1Subtype
+    {9, __LINE__},  // 16 decision: aAL1Subtype
     {16, __LINE__}, // 17 call: osAppend(data, ccbrrateid)
-    {9, __LINE__}, // 18 decision: cBRRate
-    {9, __LINE__}, // 19 decision: cBRRate = cBRn8k and multiplierPresent
+    {9, __LINE__},  // 18 decision: cBRRate
+    {9, __LINE__},  // 19 decision: cBRRate = cBRn8k and multiplierPresent
     {16, __LINE__}, // 20 call: osAppend(data, cemptyoctet)
     {16, __LINE__}, // 21 call: osAppend(data, oct1)
-    {9, __LINE__}, // 22 decision: cBRRate = cBRn64k and multiplierPresent
-    {5, __LINE__}, // 23 task: i := 2
+    {9, __LINE__},  // 22 decision: cBRRate = cBRn64k and multiplierPresent
+    {5, __LINE__},  // 23 task: i := 2
     {16, __LINE__}, // 24 call: osAppend(data, (i / 256) rem 256)
     {16, __LINE__}, // 25 call: osAppend(data, i rem 256)
-    {9, __LINE__}, // 26 decision: sCFRMethodPresent
-    {9, __LINE__}, // 27 decision: sCFRMethod
-    {9, __LINE__}, // 28 decision: eCMethodPresent
-    {9, __LINE__}, // 29 decision: eCMethod
-    {9, __LINE__}, // 30 decision: sDTBSizePresent
-    {5, __LINE__}, // 31 task: i := 1
+    {9, __LINE__},  // 26 decision: sCFRMethodPresent
+    {9, __LINE__},  // 27 decision: sCFRMethod
+    {9, __LINE__},  // 28 decision: eCMethodPresent
+    {9, __LINE__},  // 29 decision: eCMethod
+    {9, __LINE__},  // 30 decision: sDTBSizePresent
+    {5, __LINE__},  // 31 task: i := 1
     {16, __LINE__}, // 32 call: osAppend(data, (i / 256) rem 256)
     {16, __LINE__}, // 33 call: osAppend(data, i rem 256)
-    {9, __LINE__}, // 34 decision: pFCMethodPresent
+    {9, __LINE__},  // 34 decision: pFCMethodPresent
     {16, __LINE__}, // 35 call: osAppend(data, i)
-    {9, __LINE__}, // 36 decision: Present = AALType2ParameterValues
-    {9, __LINE__}, // 37 decision: Present = AALType34ParameterValues
-    {9, __LINE__}, // 38 decision: fwdMaxCPCSSDUSizePresent
+    {9, __LINE__},  // 36 decision: Present = AALType2ParameterValues
+    {9, __LINE__},  // 37 decision: Present = AALType34ParameterValues
+    {9, __LINE__},  // 38 decision: fwdMaxCPCSSDUSizePresent
     {16, __LINE__}, // 39 call: osAppend(data, (i / 256) rem 256)
     {16, __LINE__}, // 40 call: osAppend(data, i rem 256)
-    {9, __LINE__}, // 41 decision: bwdMaxCPCSSDUSizePresent
+    {9, __LINE__},  // 41 decision: bwdMaxCPCSSDUSizePresent
     {16, __LINE__}, // 42 call: osAppend(data, (i / 256) rem 256)
     {16, __LINE__}, // 43 call: osAppend(data, i rem 256)
-    {9, __LINE__}, // 44 decision: mIDRangePresent
-    {5, __LINE__}, // 45 task: i := lowestMIDRange rem 1024
+    {9, __LINE__},  // 44 decision: mIDRangePresent
+    {5, __LINE__},  // 45 task: i := lowestMIDRange rem 1024
     {16, __LINE__}, // 46 call: osAppend(data, i rem 256)
-    {5, __LINE__}, // 47 task: i := highestMIDRange rem 1024
+    {5, __LINE__},  // 47 task: i := highestMIDRange rem 1024
     {16, __LINE__}, // 48 call: osAppend(data, i rem 256)
-    {9, __LINE__}, // 49 decision: sSCSTypePresent
-    {9, __LINE__}, // 50 decision: sSCSType
-    {9, __LINE__}, // 51 decision: Present = AALType5ParameterValues
-    {9, __LINE__}, // 52 decision: fwdMaxCPCSSDUSizePresent
+    {9, __LINE__},  // 49 decision: sSCSTypePresent
+    {9, __LINE__},  // 50 decision: sSCSType
+    {9, __LINE__},  // 51 decision: Present = AALType5ParameterValues
+    {9, __LINE__},  // 52 decision: fwdMaxCPCSSDUSizePresent
     {16, __LINE__}, // 53 call: osAppend(data, (i / 256) rem 256)
     {16, __LINE__}, // 54 call: osAppend(data, i rem 256)
-    {9, __LINE__}, // 55 decision: bwdMaxCPCSSDUSizePresent
+    {9, __LINE__},  // 55 decision: bwdMaxCPCSSDUSizePresent
     {16, __LINE__}, // 56 call: osAppend(data, (i / 256) rem 256)
     {16, __LINE__}, // 57 call: osAppend(data, i rem 256)
-    {9, __LINE__}, // 58 decision: sSCSTypePresent
-    {9, __LINE__}, // 59 decision: sSCSType
-    {9, __LINE__}, // 60 decision: Present = AALTypeUserDefinedParameterValues
+    {9, __LINE__},  // 58 decision: sSCSTypePresent
+    {9, __LINE__},  // 59 decision: sSCSType
+    {9, __LINE__},  // 60 decision: Present = AALTypeUserDefinedParameterValues
     {16, __LINE__}, // 61 call: osConcat(data, aALTypeUserDefinedParameterValues)
     {16, __LINE__}, // 62 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 63 decision: aTMTrafficDescriptorPresent
-    {5, __LINE__}, // 64 task: pos := Length(data) - 2
-    {5, __LINE__}, // 65 task: i := fwdPeakCellRateCLP0 rem 16777216
+    {9, __LINE__},  // 63 decision: aTMTrafficDescriptorPresent
+    {5, __LINE__},  // 64 task: pos := Length(data) - 2
+    {5, __LINE__},  // 65 task: i := fwdPeakCellRateCLP0 rem 16777216
     {16, __LINE__}, // 66 call: osAppend(data, (i rem 65536) / 256)
     {16, __LINE__}, // 67 call: osAppend(data, i rem 256)
-    {9, __LINE__}, // 68 decision: bwdPeakCellRateCLP0Present
-    {5, __LINE__}, // 69 task: i := bwdPeakCellRateCLP0 rem 16777216
+    {9, __LINE__},  // 68 decision: bwdPeakCellRateCLP0Present
+    {5, __LINE__},  // 69 task: i := bwdPeakCellRateCLP0 rem 16777216
     {16, __LINE__}, // 70 call: osAppend(data, (i rem 65536) / 256)
     {16, __LINE__}, // 71 call: osAppend(data, i rem 256)
     {16, __LINE__}, // 72 call: osAppend(data, cfwdpeakcellrateclp01id)
-    {5, __LINE__}, // 73 task: i := fwdPeakCellRateCLP01 rem 16777216
+    {5, __LINE__},  // 73 task: i := fwdPeakCellRateCLP01 rem 16777216
     {16, __LINE__}, // 74 call: osAppend(data, (i rem 65536) / 256)
     {16, __LINE__}, // 75 call: osAppend(data, i rem 256)
     {16, __LINE__}, // 76 call: osAppend(data, cbwdpeakcellrateclp01id)
-    {5, __LINE__}, // 77 task: i := bwdPeakCellRateCLP01 rem 16777216
+    {5, __LINE__},  // 77 task: i := bwdPeakCellRateCLP01 rem 16777216
     {16, __LINE__}, // 78 call: osAppend(data, (i rem 65536) / 256)
     {16, __LINE__}, // 79 call: osAppend(data, i rem 256)
     {16, __LINE__}, // 80 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 81 decision: broadbandBearerCapabilityPresent
-    {5, __LINE__}, // 82 task: pos := Length(data) - 2
-    {9, __LINE__}, // 83 decision: trafficType
-    {9, __LINE__}, // 84 decision: susceptibilityToClipping
+    {9, __LINE__},  // 81 decision: broadbandBearerCapabilityPresent
+    {5, __LINE__},  // 82 task: pos := Length(data) - 2
+    {9, __LINE__},  // 83 decision: trafficType
+    {9, __LINE__},  // 84 decision: susceptibilityToClipping
     {16, __LINE__}, // 85 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 86 decision: broadbandHighLayerInformationPresent
-    {5, __LINE__}, // 87 task: pos := Length(data) - 2
-    {9, __LINE__}, // 88 decision: highLayerInformationPresent
+    {9, __LINE__},  // 86 decision: broadbandHighLayerInformationPresent
+    {5, __LINE__},  // 87 task: pos := Length(data) - 2
+    {9, __LINE__},  // 88 decision: highLayerInformationPresent
     {16, __LINE__}, // 89 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 90 decision: broadbandLowLayerInformationsPresent
-    {5, __LINE__}, // 91 task: pos := Length(data) - 2
-    {9, __LINE__}, // 92 decision: uIL2PWindowSizePresent
-    {9, __LINE__}, // 93 decision: userInformationLayer2Protocol!Present = UserSpecifiedUIL2P
-    {9, __LINE__}, // 94 decision: oct1 = cemptyoctet
-    {5, __LINE__}, // 95 task: i := 1
+    {9, __LINE__},  // 90 decision: broadbandLowLayerInformationsPresent
+    {5, __LINE__},  // 91 task: pos := Length(data) - 2
+    {9, __LINE__},  // 92 decision: uIL2PWindowSizePresent
+    {9, __LINE__},  // 93 decision: userInformationLayer2Protocol!Present = UserSpecifiedUIL2P
+    {9, __LINE__},  // 94 decision: oct1 = cemptyoctet
+    {5, __LINE__},  // 95 task: i := 1
     {16, __LINE__}, // 96 call: osAppend(data, cextbit or (value rem 128))
-    {9, __LINE__}, // 97 decision: userInformationLayer3ProtocolPresent
-    {9, __LINE__}, // 98 decision: uIL3PMode
-    {9, __LINE__}, // 99 decision: uIL3PDefaultPacketSize
-    {5, __LINE__}, // 100 task: i := uIL3PPacketWindowSize rem 128
-    {5, __LINE__}, // 101 task: i := 1
+    {9, __LINE__},  // 97 decision: userInformationLayer3ProtocolPresent
+    {9, __LINE__},  // 98 decision: uIL3PMode
+    {9, __LINE__},  // 99 decision: uIL3PDefaultPacketSize
+    {5, __LINE__},  // 100 task: i := uIL3PPacketWindowSize rem 128
+    {5, __LINE__},  // 101 task: i := 1
     {9, __LINE__}, // 102 decision: uIL3ProtocolId = iSOIECTR9577 and additionalLayer3ProtocolInf...
     {9, __LINE__}, // 103 decision: userInformationLayer3Protocol!Present = UserSpecifiedUIL3P
     {16, __LINE__}, // 104 call: osAppend(data, cextbit or (value rem 128))
     {16, __LINE__}, // 105 call: osIEWriteLength(data, pos)
-    {5, __LINE__}, // 106 task: j := j + 1
-    {5, __LINE__}, // 107 task: pos := Length(data) - 2
+    {5, __LINE__},  // 106 task: j := j + 1
+    {5, __LINE__},  // 107 task: pos := Length(data) - 2
     {16, __LINE__}, // 108 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 109 decision: calledPartyNumberPresent
-    {5, __LINE__}, // 110 task: pos := Length(data) - 2
-    {9, __LINE__}, // 111 decision: contents!Present = numberDigits
-    {9, __LINE__}, // 112 decision: contents!Present = numberDigits
-    {9, __LINE__}, // 113 decision: contents!Present = nSAPAddressOctets
+    {9, __LINE__},  // 109 decision: calledPartyNumberPresent
+    {5, __LINE__},  // 110 task: pos := Length(data) - 2
+    {9, __LINE__},  // 111 decision: contents!Present = numberDigits
+    {9, __LINE__},  // 112 decision: contents!Present = numberDigits
+    {9, __LINE__},  // 113 decision: contents!Present = nSAPAddressOctets
     {16, __LINE__}, // 114 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 115 decision: calledPartySubaddressPresent
-    {5, __LINE__}, // 116 task: pos := Length(data) - 2
-    {9, __LINE__}, // 117 decision: Length(subAddressInformation) <= 20
+    {9, __LINE__},  // 115 decision: calledPartySubaddressPresent
+    {5, __LINE__},  // 116 task: pos := Length(data) - 2
+    {9, __LINE__},  // 117 decision: Length(subAddressInformation) <= 20
     {16, __LINE__}, // 118 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 119 decision: callingPartyNumberPresent
-    {5, __LINE__}, // 120 task: pos := Length(data) - 2
-    {9, __LINE__}, // 121 decision: presentationScreeningPresent
-    {9, __LINE__}, // 122 decision: presentationIndicator
-    {9, __LINE__}, // 123 decision: contents!Present = numberDigits
-    {9, __LINE__}, // 124 decision: contents!Present = nSAPAddressOctets
+    {9, __LINE__},  // 119 decision: callingPartyNumberPresent
+    {5, __LINE__},  // 120 task: pos := Length(data) - 2
+    {9, __LINE__},  // 121 decision: presentationScreeningPresent
+    {9, __LINE__},  // 122 decision: presentationIndicator
+    {9, __LINE__},  // 123 decision: contents!Present = numberDigits
+    {9, __LINE__},  // 124 decision: contents!Present = nSAPAddressOctets
     {16, __LINE__}, // 125 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 126 decision: callingPartySubaddressPresent
-    {5, __LINE__}, // 127 task: pos := Length(data) - 2
-    {9, __LINE__}, // 128 decision: Length(subAddressInformation) <= 20
+    {9, __LINE__},  // 126 decision: callingPartySubaddressPresent
+    {5, __LINE__},  // 127 task: pos := Length(data) - 2
+    {9, __LINE__},  // 128 decision: Length(subAddressInformation) <= 20
     {16, __LINE__}, // 129 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 130 decision: causesPresent
-    {5, __LINE__}, // 131 task: pos := Length(data) - 2
+    {9, __LINE__},  // 130 decision: causesPresent
+    {5, __LINE__},  // 131 task: pos := Length(data) - 2
     {16, __LINE__}, // 132 call: osAppend(data, cextbit or (causeValue rem 128))
-    {9, __LINE__}, // 133 decision: diagnosticsPresent
+    {9, __LINE__},  // 133 decision: diagnosticsPresent
     {16, __LINE__}, // 134 call: osIEWriteLength(data, pos)
-    {5, __LINE__}, // 135 task: j := j + 1
-    {5, __LINE__}, // 136 task: pos := Length(data) - 2
-    {5, __LINE__}, // 137 task: i := vPCI
+    {5, __LINE__},  // 135 task: j := j + 1
+    {5, __LINE__},  // 136 task: pos := Length(data) - 2
+    {5, __LINE__},  // 137 task: i := vPCI
     {16, __LINE__}, // 138 call: osAppend(data, i rem 256)
-    {5, __LINE__}, // 139 task: i := vCI
-    {5, __LINE__}, // 140 task: i := 32
+    {5, __LINE__},  // 139 task: i := vCI
+    {5, __LINE__},  // 140 task: i := 32
     {16, __LINE__}, // 141 call: osAppend(data, i rem 256)
     {16, __LINE__}, // 142 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 143 decision: endToEndTransitDelayPresent
-    {5, __LINE__}, // 144 task: pos := Length(data) - 2
-    {5, __LINE__}, // 145 task: i := cumulativeTransitDelay
+    {9, __LINE__},  // 143 decision: endToEndTransitDelayPresent
+    {5, __LINE__},  // 144 task: pos := Length(data) - 2
+    {5, __LINE__},  // 145 task: i := cumulativeTransitDelay
     {16, __LINE__}, // 146 call: osAppend(data, i rem 256)
     {16, __LINE__}, // 147 call: osAppend(data, cmaximumendtoendtransitdelayid)
-    {5, __LINE__}, // 148 task: i := maximumEndToEndTransitDelay
+    {5, __LINE__},  // 148 task: i := maximumEndToEndTransitDelay
     {16, __LINE__}, // 149 call: osAppend(data, i rem 256)
     {16, __LINE__}, // 150 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 151 decision: qualityOfServiceParameterPresent
-    {5, __LINE__}, // 152 task: pos := Length(data) - 2
+    {9, __LINE__},  // 151 decision: qualityOfServiceParameterPresent
+    {5, __LINE__},  // 152 task: pos := Length(data) - 2
     {16, __LINE__}, // 153 call: osAppend(data, cunspecifiedqos)
     {16, __LINE__}, // 154 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 155 decision: restartIndicatorPresent
-    {5, __LINE__}, // 156 task: pos := Length(data) - 2
+    {9, __LINE__},  // 155 decision: restartIndicatorPresent
+    {5, __LINE__},  // 156 task: pos := Length(data) - 2
     {16, __LINE__}, // 157 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 158 decision: broadbandSendingCompletePresent
-    {5, __LINE__}, // 159 task: pos := Length(data) - 2
+    {9, __LINE__},  // 158 decision: broadbandSendingCompletePresent
+    {5, __LINE__},  // 159 task: pos := Length(data) - 2
     {16, __LINE__}, // 160 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 161 decision: transitNetworkSelectionsPresent
-    {5, __LINE__}, // 162 task: pos := Length(data) - 2
+    {9, __LINE__},  // 161 decision: transitNetworkSelectionsPresent
+    {5, __LINE__},  // 162 task: pos := Length(data) - 2
     {16, __LINE__}, // 163 call: osIA5Append(data, networkIdentification)
     {16, __LINE__}, // 164 call: osIEWriteLength(data, pos)
-    {5, __LINE__}, // 165 task: j := j + 1
-    {5, __LINE__}, // 166 task: pos := Length(data) - 2
+    {5, __LINE__},  // 165 task: j := j + 1
+    {5, __LINE__},  // 166 task: pos := Length(data) - 2
     {16, __LINE__}, // 167 call: osConcat(data, facilities(j))
     {16, __LINE__}, // 168 call: osIEWriteLength(data, pos)
-    {5, __LINE__}, // 169 task: j := j + 1
-    {5, __LINE__}, // 170 task: pos := Length(data) - 2
+    {5, __LINE__},  // 169 task: j := j + 1
+    {5, __LINE__},  // 170 task: pos := Length(data) - 2
     {16, __LINE__}, // 171 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 172 decision: oAMTrafficDescriptorPresent
-    {5, __LINE__}, // 173 task: pos := Length(data) - 2
-    {9, __LINE__}, // 174 decision: fwdOAMF5FlowIndicator
+    {9, __LINE__},  // 172 decision: oAMTrafficDescriptorPresent
+    {5, __LINE__},  // 173 task: pos := Length(data) - 2
+    {9, __LINE__},  // 174 decision: fwdOAMF5FlowIndicator
     {16, __LINE__}, // 175 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 176 decision: endpointReferencePresent
-    {5, __LINE__}, // 177 task: pos := Length(data) - 2
-    {5, __LINE__}, // 178 task: oct1 := (eRValue / 256) rem 128
+    {9, __LINE__},  // 176 decision: endpointReferencePresent
+    {5, __LINE__},  // 177 task: pos := Length(data) - 2
+    {5, __LINE__},  // 178 task: oct1 := (eRValue / 256) rem 128
     {16, __LINE__}, // 179 call: osAppend(data, eRValue rem 256)
     {16, __LINE__}, // 180 call: osIEWriteLength(data, pos)
-    {9, __LINE__}, // 181 decision: endpointStatePresent
-    {5, __LINE__}, // 182 task: pos := Length(data) - 2
+    {9, __LINE__},  // 181 decision: endpointStatePresent
+    {5, __LINE__},  // 182 task: pos := Length(data) - 2
     {16, __LINE__}, // 183 call: osIEWriteLength(data, pos)
-    {5, __LINE__}, // 184 task: len := Length(data) - 9
-    {5, __LINE__}, // 185 task: data := MkString(cq2931protocoldiscriminator)
+    {5, __LINE__},  // 184 task: len := Length(data) - 9
+    {5, __LINE__},  // 185 task: data := MkString(cq2931protocoldiscriminator)
     {16, __LINE__}, // 186 call: osAppend(data, ccallreferencelength)
-    {9, __LINE__}, // 187 decision: cRFlag
-    {5, __LINE__}, // 188 task: oct1 := oct1 or ccallreferenceflagtrue
+    {9, __LINE__},  // 187 decision: cRFlag
+    {5, __LINE__},  // 188 task: oct1 := oct1 or ccallreferenceflagtrue
     {16, __LINE__}, // 189 call: osAppend(data, oct1)
     {16, __LINE__}, // 190 call: osAppend(data, oct1)
     {16, __LINE__}, // 191 call: osAppend(data, oct1)
-    {5, __LINE__}, // 192 task: alertingMsgId: oct1 := calertingmsgid
-    {5, __LINE__}, // 193 task: callProceedingMsgId: oct1 := ccallproceedingmsgid
-    {5, __LINE__}, // 194 task: connectMsgId: oct1 := cconnectmsgid
-    {5, __LINE__}, // 195 task: connectAcknowledgeMsgId: oct1 := cconnectacknowledgemsgid
-    {5, __LINE__}, // 196 task: notifyMsgId: oct1 := cnotifymsgid
-    {5, __LINE__}, // 197 task: releaseMsgId: oct1 := creleasemsgid
-    {5, __LINE__}, // 198 task: releaseCompleteMsgId: oct1 := creleasecompletemsgid
-    {5, __LINE__}, // 199 task: restartMsgId: oct1 := crestartmsgid
-    {5, __LINE__}, // 200 task: restartAcknowledgeMsgId: oct1 := crestartacknowledgemsgid
-    {5, __LINE__}, // 201 task: setupMsgId: oct1 := csetupmsgid
-    {5, __LINE__}, // 202 task: statusMsgId: oct1 := cstatusmsgid
-    {5, __LINE__}, // 203 task: statusEnquiryMsgId: oct1 := cstatusenquirymsgid
-    {5, __LINE__}, // 204 task: addPartyMsgId: oct1 := caddpartymsgid
-    {5, __LINE__}, // 205 task: addPartyAcknowledgeMsgId: oct1 := caddpartyacknowledgemsgid
-    {5, __LINE__}, // 206 task: partyAlertingMsgId: oct1 := cpartyalertingmsgid
-    {5, __LINE__}, // 207 task: addPartyRejectMsgId: oct1 := caddpartyrejectmsgid
-    {5, __LINE__}, // 208 task: dropPartyMsgId: oct1 := cdroppartymsgid
-    {5, __LINE__}, // 209 task: dropPartyAcknowledgeMsgId: oct1 := cdroppartyacknowledgemsgid
-    {5, __LINE__}, // 210 task: facilityMsgId: oct1 := cfacilitymsgid
-    {5, __LINE__}, // 211 task: else: oct1 := '00000000'B
+    {5, __LINE__},  // 192 task: alertingMsgId: oct1 := calertingmsgid
+    {5, __LINE__},  // 193 task: callProceedingMsgId: oct1 := ccallproceedingmsgid
+    {5, __LINE__},  // 194 task: connectMsgId: oct1 := cconnectmsgid
+    {5, __LINE__},  // 195 task: connectAcknowledgeMsgId: oct1 := cconnectacknowledgemsgid
+    {5, __LINE__},  // 196 task: notifyMsgId: oct1 := cnotifymsgid
+    {5, __LINE__},  // 197 task: releaseMsgId: oct1 := creleasemsgid
+    {5, __LINE__},  // 198 task: releaseCompleteMsgId: oct1 := creleasecompletemsgid
+    {5, __LINE__},  // 199 task: restartMsgId: oct1 := crestartmsgid
+    {5, __LINE__},  // 200 task: restartAcknowledgeMsgId: oct1 := crestartacknowledgemsgid
+    {5, __LINE__},  // 201 task: setupMsgId: oct1 := csetupmsgid
+    {5, __LINE__},  // 202 task: statusMsgId: oct1 := cstatusmsgid
+    {5, __LINE__},  // 203 task: statusEnquiryMsgId: oct1 := cstatusenquirymsgid
+    {5, __LINE__},  // 204 task: addPartyMsgId: oct1 := caddpartymsgid
+    {5, __LINE__},  // 205 task: addPartyAcknowledgeMsgId: oct1 := caddpartyacknowledgemsgid
+    {5, __LINE__},  // 206 task: partyAlertingMsgId: oct1 := cpartyalertingmsgid
+    {5, __LINE__},  // 207 task: addPartyRejectMsgId: oct1 := caddpartyrejectmsgid
+    {5, __LINE__},  // 208 task: dropPartyMsgId: oct1 := cdroppartymsgid
+    {5, __LINE__},  // 209 task: dropPartyAcknowledgeMsgId: oct1 := cdroppartyacknowledgemsgid
+    {5, __LINE__},  // 210 task: facilityMsgId: oct1 := cfacilitymsgid
+    {5, __LINE__},  // 211 task: else: oct1 := '00000000'B
     {16, __LINE__}, // 212 call: osAppend(data, oct1)
     {16, __LINE__}, // 213 call: osIEAppend(data, caalparametersieid)
-    {9, __LINE__}, // 214 decision: Present = AALTypeVoiceParameterValues
+    {9, __LINE__},  // 214 decision: Present = AALTypeVoiceParameterValues
     {16, __LINE__}, // 215 call: osAppend(data, caaltypevoice)
     {16, __LINE__}, // 216 call: osAppend(data, caaltype1)
     {16, __LINE__}, // 217 call: aAL1Subtype0: osAppend(data, caal1subtype0)
@@ -2186,12 +1944,12 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 231 call: cBR139264k: osAppend(data, ccbr139264k)
     {16, __LINE__}, // 232 call: cBRn64k: osAppend(data, ccbrn64k)
     {16, __LINE__}, // 233 call: cBRn8k: osAppend(data, ccbrn8k)
-    {5, __LINE__}, // 234 task: oct1 := multiplier rem 8
-    {9, __LINE__}, // 235 decision: oct1 > 0
-    {5, __LINE__}, // 236 task: oct1 := 1
+    {5, __LINE__},  // 234 task: oct1 := multiplier rem 8
+    {9, __LINE__},  // 235 decision: oct1 > 0
+    {5, __LINE__},  // 236 task: oct1 := 1
     {16, __LINE__}, // 237 call: osAppend(data, cmultiplierid)
-    {5, __LINE__}, // 238 task: i := multiplier rem 65536
-    {9, __LINE__}, // 239 decision: i < 2
+    {5, __LINE__},  // 238 task: i := multiplier rem 65536
+    {9, __LINE__},  // 239 decision: i < 2
     {16, __LINE__}, // 240 call: errorOccured('sg!ies!...multiplier should be greater than 1.')
     {16, __LINE__}, // 241 call: osAppend(data, cmultiplierid)
     {16, __LINE__}, // 242 call: osAppend(data, cscfrmethodid)
@@ -2202,19 +1960,19 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 247 call: nullECMethod: osAppend(data, cnullecmethod)
     {16, __LINE__}, // 248 call: fwdCorrectionLossSensitive: osAppend(data, cfwdcorrectionlosssen...
     {16, __LINE__}, // 249 call: fwdCorrectionDelaySensitive: osAppend(data, cfwdcorrectiondelays...
-    {5, __LINE__}, // 250 task: i := sDTBSize rem 65536
-    {9, __LINE__}, // 251 decision: i < 1
+    {5, __LINE__},  // 250 task: i := sDTBSize rem 65536
+    {9, __LINE__},  // 251 decision: i < 1
     {16, __LINE__}, // 252 call: errorOccured('msg!ies!...sDTBSize should be not 0')
     {16, __LINE__}, // 253 call: osAppend(data, csdtbsizeid)
-    {5, __LINE__}, // 254 task: i := pFCMethod rem 48
-    {9, __LINE__}, // 255 decision: i > 0
-    {5, __LINE__}, // 256 task: i := 1
+    {5, __LINE__},  // 254 task: i := pFCMethod rem 48
+    {9, __LINE__},  // 255 decision: i > 0
+    {5, __LINE__},  // 256 task: i := 1
     {16, __LINE__}, // 257 call: osAppend(data, cpfcmethodid)
     {16, __LINE__}, // 258 call: osAppend(data, caaltype2)
     {16, __LINE__}, // 259 call: osAppend(data, caaltype34)
-    {5, __LINE__}, // 260 task: i := fwdMaxCPCSSDUSize rem 65536
+    {5, __LINE__},  // 260 task: i := fwdMaxCPCSSDUSize rem 65536
     {16, __LINE__}, // 261 call: osAppend(data, cfwdmaxcpcssdusizeid)
-    {5, __LINE__}, // 262 task: i := bwdMaxCPCSSDUSize rem 65536
+    {5, __LINE__},  // 262 task: i := bwdMaxCPCSSDUSize rem 65536
     {16, __LINE__}, // 263 call: osAppend(data, cbwdmaxcpcssdusizeid)
     {16, __LINE__}, // 264 call: osAppend(data, cmidrangeid)
     {16, __LINE__}, // 265 call: osAppend(data, (i / 256) rem 256)
@@ -2225,9 +1983,9 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 270 call: nonAssuredSSCSonSSCOP: osAppend(data, cnonassuredsscsonsscop)
     {16, __LINE__}, // 271 call: frameRelaySSCS: osAppend(data, cframerelaysscs)
     {16, __LINE__}, // 272 call: osAppend(data, caaltype5)
-    {5, __LINE__}, // 273 task: i := fwdMaxCPCSSDUSize rem 65536
+    {5, __LINE__},  // 273 task: i := fwdMaxCPCSSDUSize rem 65536
     {16, __LINE__}, // 274 call: osAppend(data, cfwdmaxcpcssdusizeid)
-    {5, __LINE__}, // 275 task: i := bwdMaxCPCSSDUSize rem 65536
+    {5, __LINE__},  // 275 task: i := bwdMaxCPCSSDUSize rem 65536
     {16, __LINE__}, // 276 call: osAppend(data, cbwdmaxcpcssdusizeid)
     {16, __LINE__}, // 277 call: osAppend(data, csscstypeid)
     {16, __LINE__}, // 278 call: nullSSCSType: osAppend(data, cnullsscstype)
@@ -2236,7 +1994,7 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 281 call: frameRelaySSCS: osAppend(data, cframerelaysscs)
     {16, __LINE__}, // 282 call: osAppend(data, caaltypeuserdefined)
     {16, __LINE__}, // 283 call: osIEAppend(data, catmtrafficdescriptorieid)
-    {9, __LINE__}, // 284 decision: fwdPeakCellRateCLP0Present
+    {9, __LINE__},  // 284 decision: fwdPeakCellRateCLP0Present
     {16, __LINE__}, // 285 call: osAppend(data, cfwdpeakcellrateclp0id)
     {16, __LINE__}, // 286 call: osAppend(data, i / 65536)
     {16, __LINE__}, // 287 call: osAppend(data, cbwdpeakcellrateclp0id)
@@ -2246,107 +2004,107 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 291 call: osIEAppend(data, cbroadbandbearercapabiltiyieid)
     {9, __LINE__}, // 292 decision: bearerClass = bCOBX and trafficTypePresent and timingRequirem...
     {16, __LINE__}, // 293 call: osAppend(data, cbcobx)
-    {5, __LINE__}, // 294 task: nullTrafficType: oct1 := cnulltraffictype
-    {5, __LINE__}, // 295 task: constantBitRate: oct1 := cconstantbitrate
-    {5, __LINE__}, // 296 task: variableBitRate: oct1 := cvariablebitrate
-    {9, __LINE__}, // 297 decision: timingRequirements
+    {5, __LINE__},  // 294 task: nullTrafficType: oct1 := cnulltraffictype
+    {5, __LINE__},  // 295 task: constantBitRate: oct1 := cconstantbitrate
+    {5, __LINE__},  // 296 task: variableBitRate: oct1 := cvariablebitrate
+    {9, __LINE__},  // 297 decision: timingRequirements
     {16, __LINE__}, // 298 call: noTimingRequirements: osAppend(data, cextbit or oct1 or cnotimin...
     {16, __LINE__}, // 299 call: endToEndTimingRequirements: osAppend(data, cextbit or oct1 or ce...
     {16, __LINE__}, // 300 call: noEndToEndTimingRequirements: osAppend(data, cextbit or oct1 or ...
-    {9, __LINE__}, // 301 decision: bearerClass
+    {9, __LINE__},  // 301 decision: bearerClass
     {16, __LINE__}, // 302 call: bCOBA: osAppend(data, cextbit or cbcoba)
     {16, __LINE__}, // 303 call: bCOBC: osAppend(data, cextbit or cbcobc)
     {16, __LINE__}, // 304 call: bCOBX: osAppend(data, cextbit or cbcobx)
-    {5, __LINE__}, // 305 task: isSusceptibleToClipping: oct1 := cissusceptibletoclipping
-    {5, __LINE__}, // 306 task: notSusceptibleToClipping: oct1 := cnotsusceptibletoclipping
-    {9, __LINE__}, // 307 decision: userPlaneConnectionConfiguration
+    {5, __LINE__},  // 305 task: isSusceptibleToClipping: oct1 := cissusceptibletoclipping
+    {5, __LINE__},  // 306 task: notSusceptibleToClipping: oct1 := cnotsusceptibletoclipping
+    {9, __LINE__},  // 307 decision: userPlaneConnectionConfiguration
     {16, __LINE__}, // 308 call: pointToPoint: osAppend(data, cextbit or oct1 or cpointtopoint)
     {16, __LINE__}, // 309 call: pointToMultiPoint: osAppend(data, cextbit or oct1 or cpointtomul...
     {16, __LINE__}, // 310 call: osIEAppend(data, cbroadbandhighlayerinformationieid)
-    {9, __LINE__}, // 311 decision: highLayerInformationType
+    {9, __LINE__},  // 311 decision: highLayerInformationType
     {16, __LINE__}, // 312 call: isoIecHighLayerInformation: osAppend(data, cextbit or cisoiechig...
     {16, __LINE__}, // 313 call: userSpecificHighLayerInformation: osAppend(data, cextbit or cuse...
     {16, __LINE__}, // 314 call: vendorSpecificApplicationIdentifier: osAppend(data, cextbit or c...
     {16, __LINE__}, // 315 call: teleserviceHighLayerInformation: osAppend(data, cextbit or ctele...
     {16, __LINE__}, // 316 call: osConcat(data, highLayerInformation)
-    {5, __LINE__}, // 317 task: j := 1
-    {9, __LINE__}, // 318 decision: j <= Length(broadbandLowLayerInformations)
+    {5, __LINE__},  // 317 task: j := 1
+    {9, __LINE__},  // 318 decision: j <= Length(broadbandLowLayerInformations)
     {16, __LINE__}, // 319 call: osIEAppend(data, cbroadbandlowlayerinformationieid)
-    {9, __LINE__}, // 320 decision: userInformationLayer2ProtocolPresent
-    {9, __LINE__}, // 321 decision: userInformationLayer2Protocol!Present = StandardizedUIL2P
-    {5, __LINE__}, // 322 task: isHDLC := false
-    {9, __LINE__}, // 323 decision: uIL2ProtocolId
-    {5, __LINE__}, // 324 task: basicModeISO1745: oct1 := cbasicmodeiso1745
-    {5, __LINE__}, // 325 task: iTUTQ921: oct1 := citutq921
-    {5, __LINE__}, // 326 task: iTUTX25LinkLayer: oct1 := citutx25linklayer
-    {5, __LINE__}, // 327 task: iTUTX25LinkLayer: isHDLC := true
-    {5, __LINE__}, // 328 task: iTUTX25MultiLink: oct1 := citutx25multilink
-    {5, __LINE__}, // 329 task: iTUTX25MultiLink: isHDLC := true
-    {5, __LINE__}, // 330 task: iTUTT71: oct1 := citutt71
-    {5, __LINE__}, // 331 task: hDLCARM: oct1 := chdlcarm
-    {5, __LINE__}, // 332 task: hDLCARM: isHDLC := true
-    {5, __LINE__}, // 333 task: hDLCNRM: oct1 := chdlcnrm
-    {5, __LINE__}, // 334 task: hDLCNRM: isHDLC := true
-    {5, __LINE__}, // 335 task: hDLCABM: oct1 := chdlcabm
-    {5, __LINE__}, // 336 task: hDLCABM: isHDLC := true
-    {5, __LINE__}, // 337 task: lANLogicalLinkControl: oct1 := clanlogicallinkcontrol
-    {5, __LINE__}, // 338 task: iTUTX75SLP: oct1 := citutx75slp
-    {5, __LINE__}, // 339 task: iTUTX75SLP: isHDLC := true
-    {5, __LINE__}, // 340 task: iTUTQ922: oct1 := citutq922
-    {5, __LINE__}, // 341 task: iTUTQ922: isHDLC := true
-    {5, __LINE__}, // 342 task: iSOIEC7776: oct1 := cisoiec7776
-    {5, __LINE__}, // 343 task: iSOIEC7776: isHDLC := true
-    {9, __LINE__}, // 344 decision: uIL2PModePresent and isHDLC
+    {9, __LINE__},  // 320 decision: userInformationLayer2ProtocolPresent
+    {9, __LINE__},  // 321 decision: userInformationLayer2Protocol!Present = StandardizedUIL2P
+    {5, __LINE__},  // 322 task: isHDLC := false
+    {9, __LINE__},  // 323 decision: uIL2ProtocolId
+    {5, __LINE__},  // 324 task: basicModeISO1745: oct1 := cbasicmodeiso1745
+    {5, __LINE__},  // 325 task: iTUTQ921: oct1 := citutq921
+    {5, __LINE__},  // 326 task: iTUTX25LinkLayer: oct1 := citutx25linklayer
+    {5, __LINE__},  // 327 task: iTUTX25LinkLayer: isHDLC := true
+    {5, __LINE__},  // 328 task: iTUTX25MultiLink: oct1 := citutx25multilink
+    {5, __LINE__},  // 329 task: iTUTX25MultiLink: isHDLC := true
+    {5, __LINE__},  // 330 task: iTUTT71: oct1 := citutt71
+    {5, __LINE__},  // 331 task: hDLCARM: oct1 := chdlcarm
+    {5, __LINE__},  // 332 task: hDLCARM: isHDLC := true
+    {5, __LINE__},  // 333 task: hDLCNRM: oct1 := chdlcnrm
+    {5, __LINE__},  // 334 task: hDLCNRM: isHDLC := true
+    {5, __LINE__},  // 335 task: hDLCABM: oct1 := chdlcabm
+    {5, __LINE__},  // 336 task: hDLCABM: isHDLC := true
+    {5, __LINE__},  // 337 task: lANLogicalLinkControl: oct1 := clanlogicallinkcontrol
+    {5, __LINE__},  // 338 task: iTUTX75SLP: oct1 := citutx75slp
+    {5, __LINE__},  // 339 task: iTUTX75SLP: isHDLC := true
+    {5, __LINE__},  // 340 task: iTUTQ922: oct1 := citutq922
+    {5, __LINE__},  // 341 task: iTUTQ922: isHDLC := true
+    {5, __LINE__},  // 342 task: iSOIEC7776: oct1 := cisoiec7776
+    {5, __LINE__},  // 343 task: iSOIEC7776: isHDLC := true
+    {9, __LINE__},  // 344 decision: uIL2PModePresent and isHDLC
     {16, __LINE__}, // 345 call: osAppend(data, oct1 or clayer2id)
     {16, __LINE__}, // 346 call: osAppend(data, cextbit or oct1 or clayer2id)
-    {5, __LINE__}, // 347 task: oct1 := cemptyoctet
-    {5, __LINE__}, // 348 task: oct1 := cextbit
-    {9, __LINE__}, // 349 decision: uIL2PMode
+    {5, __LINE__},  // 347 task: oct1 := cemptyoctet
+    {5, __LINE__},  // 348 task: oct1 := cextbit
+    {9, __LINE__},  // 349 decision: uIL2PMode
     {16, __LINE__}, // 350 call: normalOperation: osAppend(data, oct1 or cnormaloperation)
     {16, __LINE__}, // 351 call: extendedOperation: osAppend(data, oct1 or cextendedoperation)
-    {5, __LINE__}, // 352 task: i := uIL2PWindowSize rem 128
-    {9, __LINE__}, // 353 decision: i < 1
+    {5, __LINE__},  // 352 task: i := uIL2PWindowSize rem 128
+    {9, __LINE__},  // 353 decision: i < 1
     {16, __LINE__}, // 354 call: errorOccured('msg!ies!...uIL2PWindowSize should be not 0')
     {16, __LINE__}, // 355 call: osAppend(data, cextbit or i)
-    {9, __LINE__}, // 356 decision: userSpecifiedUIL2P!valuePresent
+    {9, __LINE__},  // 356 decision: userSpecifiedUIL2P!valuePresent
     {16, __LINE__}, // 357 call: osAppend(data, cuserspecifieduil2pid or clayer2id)
     {16, __LINE__}, // 358 call: osAppend(data, cextbit or cuserspecifieduil2pid or clayer2id)
-    {9, __LINE__}, // 359 decision: userInformationLayer3Protocol!Present = StandardizedUIL3P
-    {9, __LINE__}, // 360 decision: uIL3ProtocolId
-    {5, __LINE__}, // 361 task: iTUTX25PacketLayer: oct1 := citutx25packetlayer or clayer3id
-    {5, __LINE__}, // 362 task: iSOIEC8208: oct1 := cisoiec8208 or clayer3id
-    {5, __LINE__}, // 363 task: iSOIEC8878: oct1 := cisoiec8878 or clayer3id
-    {5, __LINE__}, // 364 task: iSOIEC8473: oct1 := cisoiec8473 or clayer3id
+    {9, __LINE__},  // 359 decision: userInformationLayer3Protocol!Present = StandardizedUIL3P
+    {9, __LINE__},  // 360 decision: uIL3ProtocolId
+    {5, __LINE__},  // 361 task: iTUTX25PacketLayer: oct1 := citutx25packetlayer or clayer3id
+    {5, __LINE__},  // 362 task: iSOIEC8208: oct1 := cisoiec8208 or clayer3id
+    {5, __LINE__},  // 363 task: iSOIEC8878: oct1 := cisoiec8878 or clayer3id
+    {5, __LINE__},  // 364 task: iSOIEC8473: oct1 := cisoiec8473 or clayer3id
     {5, __LINE__}, // 365 task: iTUTT70MinimumNetworkLayer: oct1 := citutt70minimumnetworklayer o...
     {5, __LINE__}, // 366 task: iSOIECTR9577: oct1 := cisoiectr9577 or clayer3id
     {9, __LINE__}, // 367 decision: uIL3PModePresent
     {16, __LINE__}, // 368 call: osAppend(data, oct1)
-    {5, __LINE__}, // 369 task: normalPackSequenceNumbering: oct1 := cnormalpacksequencenumbering
+    {5, __LINE__},  // 369 task: normalPackSequenceNumbering: oct1 := cnormalpacksequencenumbering
     {5, __LINE__}, // 370 task: extendedPackSequenceNumbering: oct1 := cextendedpacksequencenumbe...
     {9, __LINE__}, // 371 decision: uIL3PDefaultPacketSizePresent
     {16, __LINE__}, // 372 call: osAppend(data, oct1)
-    {5, __LINE__}, // 373 task: defaultPacketSize16: oct1 := cdefaultpacketsize16
-    {5, __LINE__}, // 374 task: defaultPacketSize32: oct1 := cdefaultpacketsize32
-    {5, __LINE__}, // 375 task: defaultPacketSize64: oct1 := cdefaultpacketsize64
-    {5, __LINE__}, // 376 task: defaultPacketSize128: oct1 := cdefaultpacketsize128
-    {5, __LINE__}, // 377 task: defaultPacketSize256: oct1 := cdefaultpacketsize256
-    {5, __LINE__}, // 378 task: defaultPacketSize512: oct1 := cdefaultpacketsize512
-    {5, __LINE__}, // 379 task: defaultPacketSize1024: oct1 := cdefaultpacketsize1024
-    {5, __LINE__}, // 380 task: defaultPacketSize2048: oct1 := cdefaultpacketsize2048
-    {5, __LINE__}, // 381 task: defaultPacketSize4096: oct1 := cdefaultpacketsize4096
-    {9, __LINE__}, // 382 decision: uIL3PPacketWindowSizePresent
+    {5, __LINE__},  // 373 task: defaultPacketSize16: oct1 := cdefaultpacketsize16
+    {5, __LINE__},  // 374 task: defaultPacketSize32: oct1 := cdefaultpacketsize32
+    {5, __LINE__},  // 375 task: defaultPacketSize64: oct1 := cdefaultpacketsize64
+    {5, __LINE__},  // 376 task: defaultPacketSize128: oct1 := cdefaultpacketsize128
+    {5, __LINE__},  // 377 task: defaultPacketSize256: oct1 := cdefaultpacketsize256
+    {5, __LINE__},  // 378 task: defaultPacketSize512: oct1 := cdefaultpacketsize512
+    {5, __LINE__},  // 379 task: defaultPacketSize1024: oct1 := cdefaultpacketsize1024
+    {5, __LINE__},  // 380 task: defaultPacketSize2048: oct1 := cdefaultpacketsize2048
+    {5, __LINE__},  // 381 task: defaultPacketSize4096: oct1 := cdefaultpacketsize4096
+    {9, __LINE__},  // 382 decision: uIL3PPacketWindowSizePresent
     {16, __LINE__}, // 383 call: osAppend(data, oct1)
-    {9, __LINE__}, // 384 decision: i < 1
+    {9, __LINE__},  // 384 decision: i < 1
     {16, __LINE__}, // 385 call: errorOccured('msg!ies!...uIL3PPacketWindowSize should be not 0')
-    {5, __LINE__}, // 386 task: oct1 := i
+    {5, __LINE__},  // 386 task: oct1 := i
     {16, __LINE__}, // 387 call: osAppend(data, oct1 or cextbit)
     {16, __LINE__}, // 388 call: osConcat(data, additionalLayer3ProtocolInformation)
-    {9, __LINE__}, // 389 decision: userSpecifiedUIL3P!valuePresent
+    {9, __LINE__},  // 389 decision: userSpecifiedUIL3P!valuePresent
     {16, __LINE__}, // 390 call: osAppend(data, cuserspecifieduil3pid or clayer3id)
     {16, __LINE__}, // 391 call: osAppend(data, cextbit or cuserspecifieduil3pid or clayer3id)
-    {9, __LINE__}, // 392 decision: callStatePresent
+    {9, __LINE__},  // 392 decision: callStatePresent
     {16, __LINE__}, // 393 call: osIEAppend(data, ccallstateieid)
-    {9, __LINE__}, // 394 decision: callState
+    {9, __LINE__},  // 394 decision: callState
     {16, __LINE__}, // 395 call: nullState: osAppend(data, cnullstate)
     {16, __LINE__}, // 396 call: callInitiated: osAppend(data, ccallinitiated)
     {16, __LINE__}, // 397 call: overlapSending: osAppend(data, coverlapsending)
@@ -2363,14 +2121,14 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 408 call: restartRequest: osAppend(data, crestartrequest)
     {16, __LINE__}, // 409 call: restartState: osAppend(data, crestartstate)
     {16, __LINE__}, // 410 call: osIEAppend(data, ccalledpartynumberieid)
-    {9, __LINE__}, // 411 decision: typeOfNumber
-    {5, __LINE__}, // 412 task: unknownTypeOfNumber: oct1 := cunknowntypeofnumber
-    {5, __LINE__}, // 413 task: internationalNumber: oct1 := cinternationalnumber
-    {5, __LINE__}, // 414 task: nationalNumber: oct1 := cnationalnumber
-    {5, __LINE__}, // 415 task: networkSpecificNumber: oct1 := cnetworkspecificnumber
-    {5, __LINE__}, // 416 task: subscriberNumber: oct1 := csubscribernumber
-    {5, __LINE__}, // 417 task: abbreviatedNumber: oct1 := cabbreviatednumber
-    {9, __LINE__}, // 418 decision: numberingPlanIdentification
+    {9, __LINE__},  // 411 decision: typeOfNumber
+    {5, __LINE__},  // 412 task: unknownTypeOfNumber: oct1 := cunknowntypeofnumber
+    {5, __LINE__},  // 413 task: internationalNumber: oct1 := cinternationalnumber
+    {5, __LINE__},  // 414 task: nationalNumber: oct1 := cnationalnumber
+    {5, __LINE__},  // 415 task: networkSpecificNumber: oct1 := cnetworkspecificnumber
+    {5, __LINE__},  // 416 task: subscriberNumber: oct1 := csubscribernumber
+    {5, __LINE__},  // 417 task: abbreviatedNumber: oct1 := cabbreviatednumber
+    {9, __LINE__},  // 418 decision: numberingPlanIdentification
     {16, __LINE__}, // 419 call: unknownNumberingPlan: osAppend(data, oct1 or cextbit or cunknown...
     {16, __LINE__}, // 420 call: iSDNNumberingPlanE164: osAppend(data, oct1 or cextbit or cisdnnu...
     {16, __LINE__}, // 421 call: errorOccured('iSDNNumberingPlanE164 needs msg!ies!calledPartyNum...
@@ -2378,8 +2136,8 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 423 call: osIA5Append(data, numberDigits)
     {16, __LINE__}, // 424 call: osConcat(data, nSAPAddressOctets)
     {16, __LINE__}, // 425 call: osIEAppend(data, ccalledpartysubaddressieid)
-    {9, __LINE__}, // 426 decision: typeOfSubAddress
-    {5, __LINE__}, // 427 task: nSAPSubAddressing: oct1 := cnsapsubaddressing
+    {9, __LINE__},  // 426 decision: typeOfSubAddress
+    {5, __LINE__},  // 427 task: nSAPSubAddressing: oct1 := cnsapsubaddressing
     {5, __LINE__}, // 428 task: userSpecifiedATMEndsystemAddress: oct1 := cuserspecifiedatmendsys...
     {5, __LINE__}, // 429 task: userSpecifiedSubAddressing: oct1 := cuserspecifiedsubaddressing
     {9, __LINE__}, // 430 decision: oddEvenIndicator
@@ -2388,24 +2146,24 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 433 call: osConcat(data, subAddressInformation)
     {16, __LINE__}, // 434 call: errorOccured('msg!ies!calledPartySubaddress!subAddressInformatio...
     {16, __LINE__}, // 435 call: osIEAppend(data, ccallingpartynumberieid)
-    {9, __LINE__}, // 436 decision: typeOfNumber
-    {5, __LINE__}, // 437 task: unknownTypeOfNumber: oct1 := cunknowntypeofnumber
-    {5, __LINE__}, // 438 task: internationalNumber: oct1 := cinternationalnumber
-    {5, __LINE__}, // 439 task: nationalNumber: oct1 := cnationalnumber
-    {5, __LINE__}, // 440 task: networkSpecificNumber: oct1 := cnetworkspecificnumber
-    {5, __LINE__}, // 441 task: subscriberNumber: oct1 := csubscribernumber
-    {5, __LINE__}, // 442 task: abbreviatedNumber: oct1 := cabbreviatednumber
-    {9, __LINE__}, // 443 decision: numberingPlanIdentification
-    {5, __LINE__}, // 444 task: unknownNumberingPlan: oct1 := oct1 or cunknownnumberingplan
-    {5, __LINE__}, // 445 task: iSDNNumberingPlanE164: oct1 := oct1 or cisdnnumberingplane164
-    {9, __LINE__}, // 446 decision: contents!Present = numberDigits
+    {9, __LINE__},  // 436 decision: typeOfNumber
+    {5, __LINE__},  // 437 task: unknownTypeOfNumber: oct1 := cunknowntypeofnumber
+    {5, __LINE__},  // 438 task: internationalNumber: oct1 := cinternationalnumber
+    {5, __LINE__},  // 439 task: nationalNumber: oct1 := cnationalnumber
+    {5, __LINE__},  // 440 task: networkSpecificNumber: oct1 := cnetworkspecificnumber
+    {5, __LINE__},  // 441 task: subscriberNumber: oct1 := csubscribernumber
+    {5, __LINE__},  // 442 task: abbreviatedNumber: oct1 := cabbreviatednumber
+    {9, __LINE__},  // 443 decision: numberingPlanIdentification
+    {5, __LINE__},  // 444 task: unknownNumberingPlan: oct1 := oct1 or cunknownnumberingplan
+    {5, __LINE__},  // 445 task: iSDNNumberingPlanE164: oct1 := oct1 or cisdnnumberingplane164
+    {9, __LINE__},  // 446 decision: contents!Present = numberDigits
     {16, __LINE__}, // 447 call: errorOccured('iSDNNumberingPlanE164 needs msg!ies!callingPartyNu...
-    {5, __LINE__}, // 448 task: privateNumberingPlan: oct1 := oct1 or cprivatenumberingplan
+    {5, __LINE__},  // 448 task: privateNumberingPlan: oct1 := oct1 or cprivatenumberingplan
     {16, __LINE__}, // 449 call: osAppend(data, oct1)
-    {5, __LINE__}, // 450 task: presentationAllowed: oct1 := cpresentationallowed
-    {5, __LINE__}, // 451 task: presentationRestricted: oct1 := cpresentationrestricted
-    {5, __LINE__}, // 452 task: numberNotAvailable: oct1 := cnumbernotavailable
-    {9, __LINE__}, // 453 decision: screeningIndicator
+    {5, __LINE__},  // 450 task: presentationAllowed: oct1 := cpresentationallowed
+    {5, __LINE__},  // 451 task: presentationRestricted: oct1 := cpresentationrestricted
+    {5, __LINE__},  // 452 task: numberNotAvailable: oct1 := cnumbernotavailable
+    {9, __LINE__},  // 453 decision: screeningIndicator
     {16, __LINE__}, // 454 call: userProvidedNotScreened: osAppend(data, oct1 or cextbit or cuser...
     {16, __LINE__}, // 455 call: userProvidedVerifiedAndPassed: osAppend(data, oct1 or cextbit or...
     {16, __LINE__}, // 456 call: userProvidedVerifiedAndFailed: osAppend(data, oct1 or cextbit or...
@@ -2414,8 +2172,8 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 459 call: osIA5Append(data, numberDigits)
     {16, __LINE__}, // 460 call: osConcat(data, nSAPAddressOctets)
     {16, __LINE__}, // 461 call: osIEAppend(data, ccallingpartysubaddressieid)
-    {9, __LINE__}, // 462 decision: typeOfSubAddress
-    {5, __LINE__}, // 463 task: nSAPSubAddressing: oct1 := cnsapsubaddressing
+    {9, __LINE__},  // 462 decision: typeOfSubAddress
+    {5, __LINE__},  // 463 task: nSAPSubAddressing: oct1 := cnsapsubaddressing
     {5, __LINE__}, // 464 task: userSpecifiedATMEndsystemAddress: oct1 := cuserspecifiedatmendsys...
     {5, __LINE__}, // 465 task: userSpecifiedSubAddressing: oct1 := cuserspecifiedsubaddressing
     {9, __LINE__}, // 466 decision: oddEvenIndicator
@@ -2423,21 +2181,21 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 468 call: false: osAppend(data, oct1 or cextbit)
     {16, __LINE__}, // 469 call: osConcat(data, subAddressInformation)
     {16, __LINE__}, // 470 call: errorOccured('msg!ies!callingPartySubaddress!subAddressInformati...
-    {5, __LINE__}, // 471 task: j := 1
-    {9, __LINE__}, // 472 decision: j <= Length(causes)
+    {5, __LINE__},  // 471 task: j := 1
+    {9, __LINE__},  // 472 decision: j <= Length(causes)
     {16, __LINE__}, // 473 call: osIEAppend(data, ccauseieid)
     {16, __LINE__}, // 474 call: osAppend(data, cextbit or location)
     {16, __LINE__}, // 475 call: osConcat(data, diagnostics)
-    {9, __LINE__}, // 476 decision: connectionIdentifierPresent
+    {9, __LINE__},  // 476 decision: connectionIdentifierPresent
     {16, __LINE__}, // 477 call: osIEAppend(data, cconnectionidentifierieid)
-    {9, __LINE__}, // 478 decision: vPAssociatedSignalling
-    {5, __LINE__}, // 479 task: vPAssociated: oct1 := cvpassociated
-    {5, __LINE__}, // 480 task: explicitVPCIIndication: oct1 := cexplicitvpciindication
-    {9, __LINE__}, // 481 decision: vCIChoice
+    {9, __LINE__},  // 478 decision: vPAssociatedSignalling
+    {5, __LINE__},  // 479 task: vPAssociated: oct1 := cvpassociated
+    {5, __LINE__},  // 480 task: explicitVPCIIndication: oct1 := cexplicitvpciindication
+    {9, __LINE__},  // 481 decision: vCIChoice
     {16, __LINE__}, // 482 call: exclusiveVCI: osAppend(data, oct1 or cextbit or cexclusivevci)
     {16, __LINE__}, // 483 call: anyVCI: osAppend(data, oct1 or cextbit or canyvci)
     {16, __LINE__}, // 484 call: osAppend(data, (i rem 65536) / 256)
-    {9, __LINE__}, // 485 decision: i < 32
+    {9, __LINE__},  // 485 decision: i < 32
     {16, __LINE__}, // 486 call: errorOccured('VCI should be greater than 31.')
     {16, __LINE__}, // 487 call: osAppend(data, (i rem 65536) / 256)
     {16, __LINE__}, // 488 call: osIEAppend(data, cendtoendtransitdelayieid)
@@ -2447,54 +2205,54 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 492 call: osIEAppend(data, cqualityofserviceparameterieid)
     {16, __LINE__}, // 493 call: osAppend(data, cunspecifiedqos)
     {16, __LINE__}, // 494 call: osIEAppend(data, crestartindicatorieid)
-    {9, __LINE__}, // 495 decision: restartIndicator
+    {9, __LINE__},  // 495 decision: restartIndicator
     {16, __LINE__}, // 496 call: indicatedVC: osAppend(data, cextbit or cindicatedvc)
     {16, __LINE__}, // 497 call: allVCControlledBySignallingChannel: osAppend(data, cextbit or ca...
     {16, __LINE__}, // 498 call: allVC: osAppend(data, cextbit or callvc)
     {16, __LINE__}, // 499 call: osIEAppend(data, cbroadbandsendingcompleteieid)
     {16, __LINE__}, // 500 call: osAppend(data, cbroadbandsendingcompleteindication or cextbit)
-    {5, __LINE__}, // 501 task: j := 1
-    {9, __LINE__}, // 502 decision: j <= Length(transitNetworkSelections)
+    {5, __LINE__},  // 501 task: j := 1
+    {9, __LINE__},  // 502 decision: j <= Length(transitNetworkSelections)
     {16, __LINE__}, // 503 call: osIEAppend(data, ctransitnetworkselectionieid)
-    {9, __LINE__}, // 504 decision: typeOfNetwork
-    {5, __LINE__}, // 505 task: userSpecifiedTypeOfNetwork: oct1 := cuserspecifiedtypeofnetwork
+    {9, __LINE__},  // 504 decision: typeOfNetwork
+    {5, __LINE__},  // 505 task: userSpecifiedTypeOfNetwork: oct1 := cuserspecifiedtypeofnetwork
     {5, __LINE__}, // 506 task: nationalNetworkIdentification: oct1 := cnationalnetworkidentifica...
     {5, __LINE__}, // 507 task: internationalNetworkIdentification: oct1 := cinternationalnetwork...
     {9, __LINE__}, // 508 decision: networkIdentificationPlan
     {16, __LINE__}, // 509 call: unknownNetworkIdentificationPlan: osAppend(data, oct1 or cextbit...
     {16, __LINE__}, // 510 call: carrierNetworkCode: osAppend(data, oct1 or cextbit or ccarrierne...
     {16, __LINE__}, // 511 call: dataNetworkIdentificationCode: osAppend(data, oct1 or cextbit or...
-    {9, __LINE__}, // 512 decision: facilitiesPresent
-    {5, __LINE__}, // 513 task: j := 1
-    {9, __LINE__}, // 514 decision: j <= Length(facilities)
+    {9, __LINE__},  // 512 decision: facilitiesPresent
+    {5, __LINE__},  // 513 task: j := 1
+    {9, __LINE__},  // 514 decision: j <= Length(facilities)
     {16, __LINE__}, // 515 call: osIEAppend(data, cfacilityieid)
     {16, __LINE__}, // 516 call: osAppend(data, cextbit or cremoteoperationsprotocol)
-    {9, __LINE__}, // 517 decision: notificationIndicatorPresent
+    {9, __LINE__},  // 517 decision: notificationIndicatorPresent
     {16, __LINE__}, // 518 call: osIEAppend(data, cnotificationindicatorieid)
     {16, __LINE__}, // 519 call: osConcat(data, notificationIndicator)
     {16, __LINE__}, // 520 call: osIEAppend(data, coamtrafficdescriptorieid)
-    {9, __LINE__}, // 521 decision: shapingIndicator
-    {5, __LINE__}, // 522 task: noRequirementOnShaping: oct1 := cnorequirementonshaping
-    {5, __LINE__}, // 523 task: aggregateShaping: oct1 := caggregateshaping
-    {9, __LINE__}, // 524 decision: complianceIndicator
-    {5, __LINE__}, // 525 task: oAMF5FlowMandatory: oct1 := oct1 or coamf5flowmandatory
-    {9, __LINE__}, // 526 decision: userNetworkFaultMgmtIndicator
+    {9, __LINE__},  // 521 decision: shapingIndicator
+    {5, __LINE__},  // 522 task: noRequirementOnShaping: oct1 := cnorequirementonshaping
+    {5, __LINE__},  // 523 task: aggregateShaping: oct1 := caggregateshaping
+    {9, __LINE__},  // 524 decision: complianceIndicator
+    {5, __LINE__},  // 525 task: oAMF5FlowMandatory: oct1 := oct1 or coamf5flowmandatory
+    {9, __LINE__},  // 526 decision: userNetworkFaultMgmtIndicator
     {16, __LINE__}, // 527 call: noUserOriginatedFaultMgmtIndications: osAppend(data, oct1 or cex...
     {16, __LINE__}, // 528 call: userOriginatedFaultMgmtIndications: osAppend(data, oct1 or cextb...
-    {5, __LINE__}, // 529 task: percent0: oct1 := cfwdpercent0
-    {5, __LINE__}, // 530 task: percent01: oct1 := cfwdpercent01
-    {5, __LINE__}, // 531 task: percent1: oct1 := cfwdpercent1
-    {9, __LINE__}, // 532 decision: bwdOAMF5FlowIndicator
+    {5, __LINE__},  // 529 task: percent0: oct1 := cfwdpercent0
+    {5, __LINE__},  // 530 task: percent01: oct1 := cfwdpercent01
+    {5, __LINE__},  // 531 task: percent1: oct1 := cfwdpercent1
+    {9, __LINE__},  // 532 decision: bwdOAMF5FlowIndicator
     {16, __LINE__}, // 533 call: percent0: osAppend(data, oct1 or cextbit or cbwdpercent0)
     {16, __LINE__}, // 534 call: percent01: osAppend(data, oct1 or cextbit or cbwdpercent01)
     {16, __LINE__}, // 535 call: percent1: osAppend(data, oct1 or cextbit or cbwdpercent1)
     {16, __LINE__}, // 536 call: osERAppend(data, cendpointreferenceieid, msg!msgType)
     {16, __LINE__}, // 537 call: osAppend(data, cendpointreferencetype)
-    {9, __LINE__}, // 538 decision: eRFlag
+    {9, __LINE__},  // 538 decision: eRFlag
     {16, __LINE__}, // 539 call: true: osAppend(data, oct1 or cendpointreferenceflagtrue)
     {16, __LINE__}, // 540 call: false: osAppend(data, oct1)
     {16, __LINE__}, // 541 call: osIEAppend(data, cendpointstateieid)
-    {9, __LINE__}, // 542 decision: endpointState
+    {9, __LINE__},  // 542 decision: endpointState
     {16, __LINE__}, // 543 call: nullPartyState: osAppend(data, cnullpartystate)
     {16, __LINE__}, // 544 call: addPartyInitiated: osAppend(data, caddpartyinitiated)
     {16, __LINE__}, // 545 call: partyAlertingDelivered: osAppend(data, cpartyalertingdelivered)
@@ -2503,8 +2261,8 @@ const xSymbolRefEntry yRefEncode[] = {
     {16, __LINE__}, // 548 call: dropPartyInitiated: osAppend(data, cdroppartyinitiated)
     {16, __LINE__}, // 549 call: dropPartyReceived: osAppend(data, cdroppartyreceived)
     {16, __LINE__}, // 550 call: activePartyState: osAppend(data, cactivepartystate)
-    {5, __LINE__}, // 551 task: data(7) := (len / 256) rem 256
-    {5, __LINE__}, // 552 task: data(8) := len rem 256
+    {5, __LINE__},  // 551 task: data(7) := (len / 256) rem 256
+    {5, __LINE__},  // 552 task: data(8) := len rem 256
     {23, __LINE__}, // 553 return: return
 };
 static_assert(std::size(yRefEncode) == 554);
@@ -2553,7 +2311,7 @@ const char *yRef_z_Q2931ssTypes_0042N14C_osiewritelength(int Symbol, int *Kind) 
 // Descriptors.
 
 YPRD_DESCRIPTOR(z_Q2931ssTypes_0042N14_q2931ssencode, "Q2931ssEncode",
-           &yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id, yEnc, yRefEncode)
+                &yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id, yEnc, yRefEncode)
 #define YLOCAL(Stem, Text, Frame, Table)                                                           \
   YPRD_DESCRIPTOR(Stem, Text, &yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode.Id, Frame, Table)
 YLOCAL(z_Q2931ssTypes_0042N146_osia5append, "osIA5Append", yIA5Append, yRefIA5Append)
@@ -2562,8 +2320,7 @@ YLOCAL(z_Q2931ssTypes_0042N148_osconcat, "osConcat", yConcat, yRefConcat)
 YLOCAL(z_Q2931ssTypes_0042N149_osappend, "osAppend", yAppend, yRefAppend)
 YLOCAL(z_Q2931ssTypes_0042N14A_osieappend, "osIEAppend", yIEAppend, yRefIEAppend)
 YLOCAL(z_Q2931ssTypes_0042N14B_oserappend, "osERAppend", yERAppend, yRefERAppend)
-YLOCAL(z_Q2931ssTypes_0042N14C_osiewritelength, "osIEWriteLength", yWriteLength,
-       yRefWriteLength)
+YLOCAL(z_Q2931ssTypes_0042N14C_osiewritelength, "osIEWriteLength", yWriteLength, yRefWriteLength)
 
 namespace {
 #define yP_ENC yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode
@@ -2650,7 +2407,7 @@ xIdNode yNodes_Encode[] = {
 };
 } // namespace
 const yNodeList yTree_z_Q2931ssTypes_0042N14_q2931ssencode = {yNodes_Encode,
-                                                               std::size(yNodes_Encode)};
+                                                              std::size(yNodes_Encode)};
 
 xPrdNode yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(const z_AppQ2931ss_1V_q2931ssmessage &Msg,
                                                      z_Q2931ss_0_aaldata *Result) {

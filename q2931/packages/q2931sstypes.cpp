@@ -38,11 +38,11 @@ xBlockSubstIdStruct yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt = {
            .Name = "Q2931ssTypes_BT"}};
 
 #define YBLOCKTYPE(Stem, Text, SuperNode, Virtual)                                                 \
-  xBlockIdStruct yBloR_##Stem = {                                                                  \
-      .Id = {.EC = xBlockTypeEC, .Parent = &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id,            \
-             .Name = Text},                                                                        \
-      .Super = SuperNode,                                                                          \
-      .VirtPrdList = Virtual};
+  xBlockIdStruct yBloR_##Stem = {.Id = {.EC = xBlockTypeEC,                                        \
+                                        .Parent = &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id,     \
+                                        .Name = Text},                                             \
+                                 .Super = SuperNode,                                               \
+                                 .VirtPrdList = Virtual};
 #define yQ2931SS_BT &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id
 YBLOCKTYPE(z_Q2931ssTypes_001_netap_bt, "NetAP_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_002_gfpap_bt, "GFPAP_BT", nullptr, nullptr)
@@ -67,9 +67,8 @@ YBLOCKTYPE(z_Q2931ssTypes_00D_nem_bt, "NEM_BT", nullptr, nullptr)
 xPrsIdStruct yPrsR_z_Q2931ssTypes_0042N_coord_pt = {
     .Id = {.EC = xProcessTypeEC, .Parent = yQ2931SS_BT, .Name = "Coord_PT"}};
 xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt = {
-    .Id = {.EC = xProcessTypeEC,
-           .Parent = &yBloR_z_Q2931ssTypes_005_q2932_bt.Id,
-           .Name = "Coord_PT"}};
+    .Id = {
+        .EC = xProcessTypeEC, .Parent = &yBloR_z_Q2931ssTypes_005_q2932_bt.Id, .Name = "Coord_PT"}};
 
 // ---------------------------------------------------------------------------
 // The order of insertion: depth first, each node before its subtree, in the
@@ -108,8 +107,10 @@ YSINGLE(VALSAAL_BT, &yBloR_z_Q2931ssTypes_00B_valsaal_bt.Id)
 YSINGLE(SAAL_BT, &yBloR_z_Q2931ssTypes_00C_saal_bt.Id)
 YSINGLE(NEM_BT, &yBloR_z_Q2931ssTypes_00D_nem_bt.Id)
 
-#define yUNIT(Stem) {&yTree_##Stem, nullptr}
-#define yCODES(Set) {nullptr, &yCodes_z_Q2931ssTypes_##Set}
+#define yUNIT(Stem)                                                                                \
+  { &yTree_##Stem, nullptr }
+#define yCODES(Set)                                                                                \
+  { nullptr, &yCodes_z_Q2931ssTypes_##Set }
 
 const yInitStep yInitOrder[] = {
     yUNIT(Top),
@@ -172,7 +173,8 @@ const yInitStep yInitOrder[] = {
 
 void yInit_q2931sstypes() {
   static int32_t Done = 0;
-  if (Done) return;
+  if (Done)
+    return;
   Done = 1;
   xInsertIdNode(&yPacR_z_Q2931ssTypes__q2931sstypes.Id);
   yInit_qrvcoding();

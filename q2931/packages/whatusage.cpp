@@ -23,28 +23,18 @@ const xSymbolRefEntry yRefWhatUsage[] = {{0, __LINE__}, {23, __LINE__}};
 
 } // namespace
 
-YPRD_FUNCTION(z_Q2931ssTypes_00400_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B0_netusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_0060_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B0_netusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_0070_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B1_userusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_0080_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B2_netsimusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_0090_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B3_usersimusage);
-}
-YPRD_FUNCTION(z_Q2931ssTypes_00A0_whatusage) {
-  return yWhatUsageBody(VarP, Frame, z_IntQ2931ss_B2_netsimusage);
-}
+#define YWHATUSAGE_BODY(Stem, Answer)                                                              \
+  YPRD_FUNCTION(Stem) { return yWhatUsageBody(VarP, Frame, Answer); }
+YWHATUSAGE_BODY(z_Q2931ssTypes_00400_whatusage, z_IntQ2931ss_B0_netusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_0060_whatusage, z_IntQ2931ss_B0_netusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_0070_whatusage, z_IntQ2931ss_B1_userusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_0080_whatusage, z_IntQ2931ss_B2_netsimusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_0090_whatusage, z_IntQ2931ss_B3_usersimusage)
+YWHATUSAGE_BODY(z_Q2931ssTypes_00A0_whatusage, z_IntQ2931ss_B2_netsimusage)
 
 const char *yRef_z_Q2931ssTypes_00400_whatusage(int Symbol, int *Kind) {
-  return xTextSymbolRef(__FILE__, yRefWhatUsage, static_cast<int>(std::size(yRefWhatUsage)),
-                        Symbol, Kind);
+  return xTextSymbolRef(__FILE__, yRefWhatUsage, static_cast<int>(std::size(yRefWhatUsage)), Symbol,
+                        Kind);
 }
 
 // Descriptors: each version is named whatUsage, is a child of its block
@@ -53,15 +43,15 @@ const char *yRef_z_Q2931ssTypes_00400_whatusage(int Symbol, int *Kind) {
 #define YWHATUSAGE(Stem, Block, Redefines)                                                         \
   static xPrdNode yAvail_##Stem = nullptr;                                                         \
   static int32_t yCov_##Stem[2];                                                                   \
-  xPrdIdStruct yPrdR_##Stem = {.Id = {.EC = xProcedureEC, .Parent = &(Block).Id,                   \
-                                      .Name = "whatUsage"},                                        \
-                               .Assoc_Function = Stem,                                             \
-                               .VarSize = sizeof(yFrame),                                          \
-                               .AvailPrdList = &yAvail_##Stem,                                     \
-                               .yRef = yRef_z_Q2931ssTypes_00400_whatusage,                        \
-                               .MaxSymbolNumber = 1,                                               \
-                               .CoverageArray = yCov_##Stem,                                       \
-                               .Super = Redefines};
+  xPrdIdStruct yPrdR_##Stem = {                                                                    \
+      .Id = {.EC = xProcedureEC, .Parent = &(Block).Id, .Name = "whatUsage"},                      \
+      .Assoc_Function = Stem,                                                                      \
+      .VarSize = sizeof(yFrame),                                                                   \
+      .AvailPrdList = &yAvail_##Stem,                                                              \
+      .yRef = yRef_z_Q2931ssTypes_00400_whatusage,                                                 \
+      .MaxSymbolNumber = 1,                                                                        \
+      .CoverageArray = yCov_##Stem,                                                                \
+      .Super = Redefines};
 
 YWHATUSAGE(z_Q2931ssTypes_00400_whatusage, yBloR_z_Q2931ssTypes_004_q2931ss_bt, nullptr)
 YWHATUSAGE(z_Q2931ssTypes_0060_whatusage, yBloR_z_Q2931ssTypes_006_q2931ssnet_bt,
@@ -76,13 +66,12 @@ YWHATUSAGE(z_Q2931ssTypes_00A0_whatusage, yBloR_z_Q2931ssTypes_00A_q2931ssnetval
            &yPrdR_z_Q2931ssTypes_00400_whatusage)
 
 namespace {
-xVarIdStruct yResult_WhatUsage = {
-    .Id = {.EC = xFormalParameterEC,
-           .Parent = &yPrdR_z_Q2931ssTypes_00400_whatusage.Id,
-           .Name = "ProcedureResult!"},
-    .TypeNode = &ySrtR_z_IntQ2931ss_B_usagetype,
-    .Offset = offsetof(yFrame, Result),
-    .IsAddress = 1};
+xVarIdStruct yResult_WhatUsage = {.Id = {.EC = xFormalParameterEC,
+                                         .Parent = &yPrdR_z_Q2931ssTypes_00400_whatusage.Id,
+                                         .Name = "ProcedureResult!"},
+                                  .TypeNode = &ySrtR_z_IntQ2931ss_B_usagetype,
+                                  .Offset = offsetof(yFrame, Result),
+                                  .IsAddress = 1};
 xIdNode yNodes_00400[] = {&yPrdR_z_Q2931ssTypes_00400_whatusage.Id, &yResult_WhatUsage.Id};
 xIdNode yNodes_0060[] = {&yPrdR_z_Q2931ssTypes_0060_whatusage.Id};
 xIdNode yNodes_0070[] = {&yPrdR_z_Q2931ssTypes_0070_whatusage.Id};
@@ -98,8 +87,7 @@ const yNodeList yTree_z_Q2931ssTypes_0080_whatusage = {yNodes_0080, 1};
 const yNodeList yTree_z_Q2931ssTypes_0090_whatusage = {yNodes_0090, 1};
 const yNodeList yTree_z_Q2931ssTypes_00A0_whatusage = {yNodes_00A0, 1};
 
-xPrdIdNode yVirt_z_Q2931ssTypes_004_q2931ss_bt[] = {&yPrdR_z_Q2931ssTypes_00400_whatusage,
-                                                    nullptr};
+xPrdIdNode yVirt_z_Q2931ssTypes_004_q2931ss_bt[] = {&yPrdR_z_Q2931ssTypes_00400_whatusage, nullptr};
 xPrdIdNode yVirt_z_Q2931ssTypes_006_q2931ssnet_bt[] = {&yPrdR_z_Q2931ssTypes_0060_whatusage,
                                                        nullptr};
 xPrdIdNode yVirt_z_Q2931ssTypes_007_q2931ssuser_bt[] = {&yPrdR_z_Q2931ssTypes_0070_whatusage,
@@ -115,7 +103,8 @@ xPrdIdNode yWhatUsageOf(xPrsNode VarP) {
   xIdNode Block = xContentsInstNode(&VarP->NameNode->Id, &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id);
   if (Block != nullptr && (Block->EC == xBlockEC || Block->EC == xBlockTypeEC)) {
     xPrdIdNode *Table = xDesc<xBlockIdStruct>(Block)->VirtPrdList;
-    if (Table != nullptr && Table[0] != nullptr) return Table[0];
+    if (Table != nullptr && Table[0] != nullptr)
+      return Table[0];
   }
   return &yPrdR_z_Q2931ssTypes_00400_whatusage;
 }

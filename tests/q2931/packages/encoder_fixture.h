@@ -30,7 +30,8 @@ protected:
         R.Finished = true;
         break;
       }
-      if (!Stepping) break; // stopped for another reason: a decision error
+      if (!Stepping)
+        break; // stopped for another reason: a decision error
       xPrdNode F = Instance.ActivePrd;
       if (F->NameNode == &yPrdR_z_Q2931ssTypes_0042N147_erroroccured && F->RestartAddress == 2)
         R.Problems.push_back(

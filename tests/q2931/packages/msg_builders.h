@@ -38,8 +38,15 @@ inline std::vector<int> Join(std::vector<int> A, const std::vector<int> &B) {
 // reference octets, followed by Body, with the message length filled in.
 inline std::vector<int> WithHeader(int TypeCode, const std::vector<int> &Body,
                                    std::vector<int> CallRef = {0, 0, 0}) {
-  std::vector<int> H = {0x09, 0x03, CallRef[0], CallRef[1], CallRef[2], TypeCode, 0x82,
-                        static_cast<int>(Body.size() / 256), static_cast<int>(Body.size() % 256)};
+  std::vector<int> H = {0x09,
+                        0x03,
+                        CallRef[0],
+                        CallRef[1],
+                        CallRef[2],
+                        TypeCode,
+                        0x82,
+                        static_cast<int>(Body.size() / 256),
+                        static_cast<int>(Body.size() % 256)};
   return Join(H, Body);
 }
 
@@ -71,8 +78,7 @@ inline z_AppQ2931ss_0C_atmtrafficdescriptor &SetATD(Msg &M, int Fwd01, int Bwd01
   return M.ies.aTMTrafficDescriptor;
 }
 inline z_AppQ2931ss_0I_broadbandbearercapability &SetBBC(Msg &M, SDL_Integer Class,
-                                                          SDL_Integer Clipping,
-                                                          SDL_Integer Plane) {
+                                                         SDL_Integer Clipping, SDL_Integer Plane) {
   M.ies.broadbandBearerCapabilityPresent = SDL_True;
   M.ies.broadbandBearerCapability =
       yMake_z_AppQ2931ss_0I_broadbandbearercapability(Class, Clipping, Plane);
@@ -180,23 +186,24 @@ inline void SetCalling(Msg &M, SDL_Integer Type, SDL_Integer Plan,
   if (Presentation != nullptr)
     N.presentationScreening = yMake_z_AppQ2931ss_17_presentationscreening(*Presentation, Screening);
 }
-inline void SetCalledSub(Msg &M, SDL_Integer Type, bool Odd, const std::vector<int> &Info) {
-  M.ies.calledPartySubaddressPresent = SDL_True;
-  auto &S = M.ies.calledPartySubaddress;
+// Either subaddress element (they have the same fields).
+template <class Subaddress>
+void SetSubaddress(Subaddress &S, SDL_Boolean &Present, SDL_Integer Type, bool Odd,
+                   const std::vector<int> &Info) {
+  Present = SDL_True;
   xFreeValue_SDL_Bit_String(&S.subAddressInformation);
   S.typeOfSubAddress = Type;
   S.oddEvenIndicator = Odd ? SDL_True : SDL_False;
   S.subAddressInformation = Octets(Info, true);
+}
+inline void SetCalledSub(Msg &M, SDL_Integer Type, bool Odd, const std::vector<int> &Info) {
+  SetSubaddress(M.ies.calledPartySubaddress, M.ies.calledPartySubaddressPresent, Type, Odd, Info);
 }
 inline void SetCallingSub(Msg &M, SDL_Integer Type, bool Odd, const std::vector<int> &Info) {
-  M.ies.callingPartySubaddressPresent = SDL_True;
-  auto &S = M.ies.callingPartySubaddress;
-  xFreeValue_SDL_Bit_String(&S.subAddressInformation);
-  S.typeOfSubAddress = Type;
-  S.oddEvenIndicator = Odd ? SDL_True : SDL_False;
-  S.subAddressInformation = Octets(Info, true);
+  SetSubaddress(M.ies.callingPartySubaddress, M.ies.callingPartySubaddressPresent, Type, Odd, Info);
 }
-inline void AddCause(Msg &M, int Location, int Value, const std::vector<int> *Diagnostics = nullptr) {
+inline void AddCause(Msg &M, int Location, int Value,
+                     const std::vector<int> *Diagnostics = nullptr) {
   M.ies.causesPresent = SDL_True;
   z_AppQ2931ss_1A_cause C = Diagnostics != nullptr ? CauseWith(Location, Value, *Diagnostics)
                                                    : yMake_z_AppQ2931ss_1A_cause(Location, Value);
@@ -205,14 +212,14 @@ inline void AddCause(Msg &M, int Location, int Value, const std::vector<int> *Di
 }
 inline void SetConnection(Msg &M, SDL_Integer Assoc, SDL_Integer Choice, int VPCI, int VCI) {
   M.ies.connectionIdentifierPresent = SDL_True;
-  M.ies.connectionIdentifier =
-      yMake_z_AppQ2931ss_1E_connectionidentifier(Assoc, Choice, VPCI, VCI);
+  M.ies.connectionIdentifier = yMake_z_AppQ2931ss_1E_connectionidentifier(Assoc, Choice, VPCI, VCI);
 }
 inline void SetDelay(Msg &M, int Cumulative, const int *Maximum) {
   M.ies.endToEndTransitDelayPresent = SDL_True;
   M.ies.endToEndTransitDelay = yMake_z_AppQ2931ss_1H_endtoendtransitdelay(Cumulative);
   M.ies.endToEndTransitDelay.maximumEndToEndTransitDelayPresent = Maximum != nullptr;
-  if (Maximum != nullptr) M.ies.endToEndTransitDelay.maximumEndToEndTransitDelay = *Maximum;
+  if (Maximum != nullptr)
+    M.ies.endToEndTransitDelay.maximumEndToEndTransitDelay = *Maximum;
 }
 inline void SetRestart(Msg &M, SDL_Integer R) {
   M.ies.restartIndicatorPresent = SDL_True;

@@ -52,7 +52,8 @@ std::function<void(Msg &)> MID(int Low, int High) {
   };
 }
 // One low layer information item made by Build.
-std::function<void(Msg &)> Item(std::function<void(z_AppQ2931ss_0W_broadbandlowlayerinformation &)> Build) {
+std::function<void(Msg &)>
+Item(std::function<void(z_AppQ2931ss_0W_broadbandlowlayerinformation &)> Build) {
   return [=](Msg &X) {
     auto B = BLLI();
     Build(B);
@@ -73,7 +74,7 @@ std::vector<int> BLLIWith(const std::vector<int> &Contents) {
 }
 const int Extended = z_AppQ2931ss_0M1_extendedoperation;
 const int Normal = z_AppQ2931ss_0M0_normaloperation;
-const int W0 = 0, W1 = 1, W5 = 5, W7 = 7, W127 = 127, W128 = 128, W129 = 129, W133 = 133;
+const int W0 = 0, W5 = 5, W7 = 7, W127 = 127, W128 = 128, W129 = 129, W133 = 133;
 
 std::vector<int> Counting(int N) {
   std::vector<int> V;

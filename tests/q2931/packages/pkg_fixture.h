@@ -47,7 +47,8 @@ protected:
     int Stops = 0;
     while (Run() != 0) {
       ++Stops;
-      if (Stops > 100000) break;
+      if (Stops > 100000)
+        break;
     }
     xSysD.StepSymbolCount = 0;
     return Stops;

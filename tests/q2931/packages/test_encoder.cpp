@@ -81,7 +81,8 @@ TEST_F(EncoderTest, EndpointReferenceInstructionOctetDependsOnTheMessageType) {
     Message M(Type);
     SetER(M.M, true, 5);
     const int Octet2 = Type == z_AppQ2931ss_0002_setupmsgid ? 0x91 : 0x86;
-    const int Code = xQ2931CodeOfLiteral(yCodes_z_Q2931ssTypes_0042N, xQ2931Field::MessageType, Type);
+    const int Code =
+        xQ2931CodeOfLiteral(yCodes_z_Q2931ssTypes_0042N, xQ2931Field::MessageType, Type);
     const std::vector<int> Expected =
         WithHeader(Code < 0 ? 0 : Code, {0x54, Octet2, 0x00, 0x03, 0x00, 0x80, 0x05});
     EXPECT_EQ(Hex(CodePlain(M.M).Octets), Hex(Expected)) << Type;

@@ -45,7 +45,8 @@ protected:
       const int Line = xSysD.CurrentSourceLine;
       auto [At, New] = O.LineOf.emplace(N, Line);
       EXPECT_EQ(At->second, Line) << "symbol " << N << " at two places";
-      if (Called && Last >= 0) O.ContinuationOf[Last].insert(N);
+      if (Called && Last >= 0)
+        O.ContinuationOf[Last].insert(N);
       O.Sequence.push_back(N);
       Last = N;
       Called = false;
@@ -67,7 +68,8 @@ protected:
       // Without a maximum delay the call before the test of it goes on at
       // that test, which has no symbol of its own.
       const auto &D = M.M.ies.endToEndTransitDelay;
-      if (M.M.ies.endToEndTransitDelayPresent && !D.maximumEndToEndTransitDelayPresent) continue;
+      if (M.M.ies.endToEndTransitDelayPresent && !D.maximumEndToEndTransitDelayPresent)
+        continue;
       Observe(M.M, O);
     }
     return O;
@@ -103,13 +105,16 @@ TEST_F(EncoderSymbolTest, NumbersFollowTheRule) {
   std::map<int, int> Derived; // number seen -> number by the rule
   int Next = 5;
   for (const auto &[Line, N] : ByLine) {
-    if (!O.ContinuationOf.count(N)) continue;
+    if (!O.ContinuationOf.count(N))
+      continue;
     const int Continuation = *O.ContinuationOf.at(N).begin();
-    if (!Derived.count(Continuation)) Derived[Continuation] = Next++;
+    if (!Derived.count(Continuation))
+      Derived[Continuation] = Next++;
   }
   EXPECT_EQ(Next, 185);
   for (const auto &[Line, N] : ByLine)
-    if (!Derived.count(N)) Derived[N] = Next++;
+    if (!Derived.count(N))
+      Derived[N] = Next++;
   EXPECT_EQ(Next, 554);
   for (const auto &[N, ByRule] : Derived)
     EXPECT_EQ(N, ByRule) << "the symbol at line " << O.LineOf.at(N);
@@ -135,11 +140,10 @@ TEST_F(EncoderSymbolTest, NumbersOfTheLastElements) {
        From(From({130, 471, 472, 473, 131, 474, 132, 133, 475, 134, 135, 472}, AfterCauses), Tail)},
       {"connection identifier, VCI 31",
        [](Msg &X) {
-         SetConnection(X, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D1_anyvci, 0,
-                       31);
+         SetConnection(X, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D1_anyvci, 0, 31);
        },
-       From({130, 476, 477, 136, 478, 480, 481, 483, 137, 484, 138, 139, 485, 486, 140, 487,
-             141, 142, 143, 151, 155, 158, 161},
+       From({130, 476, 477, 136, 478, 480, 481, 483, 137, 484, 138, 139,
+             485, 486, 140, 487, 141, 142, 143, 151, 155, 158, 161},
             Tail)},
       {"transit delay with maximum, QoS, restart, sending complete",
        [](Msg &X) {
@@ -157,8 +161,8 @@ TEST_F(EncoderSymbolTest, NumbersOfTheLastElements) {
          AddTNS(X, z_AppQ2931ss_1O2_internationalnetworkidentification,
                 z_AppQ2931ss_1P2_datanetworkidentificationcode, "1");
        },
-       From(From({130}, AfterCauses), Join({501, 502, 503, 162, 504, 507, 508, 511, 163, 164, 165, 502},
-                                           Tail))},
+       From(From({130}, AfterCauses),
+            Join({501, 502, 503, 162, 504, 507, 508, 511, 163, 164, 165, 502}, Tail))},
       {"facility, notification, OAM, endpoint reference and state",
        [](Msg &X) {
          AddFacility(X, {0xA1});
@@ -170,9 +174,9 @@ TEST_F(EncoderSymbolTest, NumbersOfTheLastElements) {
          SetES(X, z_AppQ2931ss_1G6_droppartyinitiated);
        },
        From(From({130}, AfterCauses),
-            {512, 513, 514, 515, 166, 516, 167, 168, 169, 514, 517, 518, 170, 519, 171, 172, 520,
-             173, 521, 523, 524, 525, 526, 527, 174, 531, 532, 534, 175, 176, 536, 177, 537, 178,
-             538, 540, 179, 180, 181, 541, 182, 542, 548, 183, 184, 551, 552, 553})},
+            {512, 513, 514, 515, 166, 516, 167, 168, 169, 514, 517, 518, 170, 519, 171, 172,
+             520, 173, 521, 523, 524, 525, 526, 527, 174, 531, 532, 534, 175, 176, 536, 177,
+             537, 178, 538, 540, 179, 180, 181, 541, 182, 542, 548, 183, 184, 551, 552, 553})},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Name);

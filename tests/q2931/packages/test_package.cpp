@@ -1,0 +1,253 @@
+// Package Q2931ssTypes as the symbol tree shows it, the usage query of its
+// block types, and its block-level sorts.
+#include "q2931/packages/blocksorts.h"
+#include "q2931/packages/q2931ssencode.h"
+#include "q2931/packages/whatusage.h"
+#include "tests/q2931/packages/pkg_fixture.h"
+
+namespace {
+
+xIdNode Child(xIdNode N, const std::string &Name) {
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
+    if (Name == K->Name)
+      return K;
+  return nullptr;
+}
+
+TEST_F(PackageTest, TreeOfThePackage) {
+  xIdNode Package = &yPacR_z_Q2931ssTypes__q2931sstypes.Id;
+  EXPECT_EQ(Package->Parent, &xSymbolTableIdRec.Id);
+  ASSERT_EQ(ChildNames(Package), std::vector<std::string>({"Q2931ssTypes_BT"}));
+  xIdNode Top = Package->First;
+  const std::vector<std::string> Procedures = {"createCause",
+                                               "createStatus",
+                                               "createSetupFromAddParty",
+                                               "createReleaseComplete",
+                                               "createCallProceeding",
+                                               "createRelease",
+                                               "createPartyAlerting",
+                                               "createDropPartyAcknowledge",
+                                               "createAlerting",
+                                               "createDropParty",
+                                               "createConnect",
+                                               "createStatusEnquiry",
+                                               "createAddPartyAcknowledge",
+                                               "createAddPartyReject",
+                                               "createConnectAcknowledge",
+                                               "createRestart",
+                                               "createRestartAcknowledge",
+                                               "processGFPResult",
+                                               "processGFPInvoke",
+                                               "processGFPReject",
+                                               "processGFPError",
+                                               "processFacilityInd",
+                                               "createFacility",
+                                               "createGFPInvoke",
+                                               "createGFPResult",
+                                               "createGFPReject",
+                                               "createGFPError"};
+  std::vector<std::string> TopChildren = {"Q2931ssTypes_BT"}; // the substructure
+  TopChildren.insert(TopChildren.end(), Procedures.begin(), Procedures.end());
+  EXPECT_EQ(ChildNames(Top), TopChildren);
+  EXPECT_EQ(Top->First->EC, xSubstructureEC);
+  EXPECT_EQ(ChildNames(Top->First),
+            std::vector<std::string>({"NetAP_BT", "GFPAP_BT", "UserAP_BT", "Q2931ss_BT", "Q2932_BT",
+                                      "Q2931ssNet_BT", "Q2931ssUser_BT", "Q2931ssNetSim_BT",
+                                      "Q2931ssUserSim_BT", "Q2931ssNetVal_BT", "VALSAAL_BT",
+                                      "SAAL_BT", "NEM_BT"}));
+  xIdNode Q2931ss = Child(Top->First, "Q2931ss_BT");
+  ASSERT_NE(Q2931ss, nullptr);
+  // Of Q2931ss_BT's children, those that exist so far.
+  EXPECT_EQ(ChildNames(Q2931ss),
+            std::vector<std::string>({"whatUsage", "ERToPId", "ERString", "Coord_PT"}));
+  xIdNode Coord = Child(Q2931ss, "Coord_PT");
+  EXPECT_EQ(ChildNames(Coord), std::vector<std::string>({"Q2931ssEncode"}));
+  xIdNode Encode = Coord->First;
+  EXPECT_EQ(ChildNames(Encode),
+            std::vector<std::string>({"msg", "ProcedureResult!", "osIA5Append", "errorOccured",
+                                      "osConcat", "osAppend", "osIEAppend", "osERAppend",
+                                      "osIEWriteLength", "data", "len", "pos", "oct1", "i",
+                                      "isHDLC", "j"}));
+  EXPECT_EQ(ChildNames(Child(Encode, "osIA5Append")),
+            std::vector<std::string>({"dat", "str", "i"}));
+  EXPECT_EQ(ChildNames(Child(Encode, "osERAppend")),
+            std::vector<std::string>({"dat", "oct", "msgtype"}));
+  EXPECT_EQ(ChildNames(Child(Encode, "osIEWriteLength")),
+            std::vector<std::string>({"data", "pos", "len"}));
+  EXPECT_EQ(ChildNames(Child(Top, "createStatus")),
+            std::vector<std::string>({"cr", "cs", "cv", "msg", "defQ2931ssMessage", "cause"}));
+  EXPECT_EQ(ChildNames(Child(Top, "createAddPartyReject")),
+            std::vector<std::string>({"cr", "er", "cv", "msg", "defQ2931ssMessage", "cause"}));
+  EXPECT_EQ(ChildNames(Child(Top, "processGFPInvoke")),
+            std::vector<std::string>({"gfpinv", "ProcedureResult!", "msg", "apdu"}));
+  EXPECT_EQ(ChildNames(Child(Top, "createFacility")),
+            std::vector<std::string>({"fac", "msg", "defQ2931ssMessage"}));
+  EXPECT_EQ(ChildNames(Child(Top, "processFacilityInd")),
+            std::vector<std::string>({"msg", "gfppartner", "coord", "i", "parapdu", "apdu",
+                                      "gFPIOPOperation", "gFPIOPError", "outmsg"}));
+  EXPECT_EQ(ChildNames(Child(Top, "createGFPError")),
+            std::vector<std::string>({"msg", "apdu", "ProcedureResult!", "gfp"}));
+  // The virtual whatUsage has its result; the redefinitions have nothing.
+  EXPECT_EQ(ChildNames(Q2931ss->First), std::vector<std::string>({"ProcedureResult!"}));
+  for (const char *B : {"Q2931ssNet_BT", "Q2931ssUser_BT", "Q2931ssNetSim_BT", "Q2931ssUserSim_BT",
+                        "Q2931ssNetVal_BT"}) {
+    xIdNode Block = Child(Top->First, B);
+    ASSERT_NE(Block, nullptr) << B;
+    EXPECT_EQ(xDesc<xBlockIdStruct>(Block)->Super, Q2931ss);
+    ASSERT_EQ(ChildNames(Block), std::vector<std::string>({"whatUsage"})) << B;
+    EXPECT_EQ(Block->First->First, nullptr);
+    EXPECT_EQ(xDesc<xPrdIdStruct>(Block->First)->Super, &yPrdR_z_Q2931ssTypes_00400_whatusage);
+  }
+  EXPECT_EQ(ChildNames(Child(Top->First, "Q2932_BT")), std::vector<std::string>({"Coord_PT"}));
+  // Every procedure of the package lists a symbol table and a coverage
+  // counter per symbol.
+  std::vector<xIdNode> All;
+  CollectNodes(Package, All);
+  for (xIdNode N : All) {
+    if (N->EC != xProcedureEC)
+      continue;
+    const auto *P = xDesc<xPrdIdStruct>(N);
+    EXPECT_NE(P->yRef, nullptr) << N->Name;
+    EXPECT_NE(P->CoverageArray, nullptr) << N->Name;
+    EXPECT_NE(P->Assoc_Function, nullptr) << N->Name;
+    EXPECT_GE(P->VarSize, sizeof(xPrdStruct)) << N->Name;
+  }
+}
+
+// The initialiser runs once: a second call inserts and sets nothing.
+TEST_F(PackageTest, InitialiserRunsOnce) {
+  const int Before = CountNodes(&xSymbolTableIdRec.Id);
+  const SDL_Octet Setup =
+      yCodes_z_Q2931ssTypes_0042N.Octet[static_cast<int>(xQ2931CodePoint::csetupmsgid)];
+  yCodes_z_Q2931ssTypes_0042N.Octet[static_cast<int>(xQ2931CodePoint::csetupmsgid)] = 0x77;
+  yInit_q2931sstypes();
+  EXPECT_EQ(CountNodes(&xSymbolTableIdRec.Id), Before);
+  EXPECT_EQ(yCodes_z_Q2931ssTypes_0042N.Octet[static_cast<int>(xQ2931CodePoint::csetupmsgid)],
+            0x77);
+  yCodes_z_Q2931ssTypes_0042N.Octet[static_cast<int>(xQ2931CodePoint::csetupmsgid)] = Setup;
+}
+
+// ---------------------------------------------------------------------------
+// whatUsage.
+
+class UsageTest : public ProcedureTest {
+protected:
+  // A process of a system block that is an instance of Type.
+  void InBlockOf(xBlockIdStruct &Type, xPrdIdNode *Virtual) {
+    Block = xBlockIdStruct{
+        .Id = {.EC = xBlockEC, .Name = "Q2931ss"}, .Super = &Type.Id, .VirtPrdList = Virtual};
+    Process.Id.Parent = &Block.Id;
+    Instance.NameNode = &Process;
+  }
+  z_IntQ2931ss_B_usagetype Ask(bool Stepping, int *Stops) {
+    z_IntQ2931ss_B_usagetype Answer = -1;
+    Push(yFrame_z_Q2931ssTypes_00400_whatusage(&Instance, &Answer));
+    xSysD.StepSymbolCount = Stepping ? 1 : 0;
+    *Stops = 0;
+    while (Run() != 0) {
+      ++*Stops;
+      EXPECT_EQ(Answer, -1); // unchanged until resumed
+      EXPECT_EQ(Instance.ActivePrd->RestartAddress, 1);
+    }
+    xSysD.StepSymbolCount = 0;
+    return Answer;
+  }
+  xBlockIdStruct Block{};
+  xPrsIdStruct Process{.Id = {.EC = xProcessEC, .Name = "Coord"}};
+};
+
+TEST_F(UsageTest, EachBlockTypeAnswersItsUsage) {
+  struct Case {
+    xBlockIdStruct *Type;
+    xPrdIdNode *Virtual;
+    z_IntQ2931ss_B_usagetype Answer;
+  };
+  const Case Cases[] = {
+      {&yBloR_z_Q2931ssTypes_004_q2931ss_bt, yVirt_z_Q2931ssTypes_004_q2931ss_bt,
+       z_IntQ2931ss_B0_netusage},
+      {&yBloR_z_Q2931ssTypes_006_q2931ssnet_bt, yVirt_z_Q2931ssTypes_006_q2931ssnet_bt,
+       z_IntQ2931ss_B0_netusage},
+      {&yBloR_z_Q2931ssTypes_007_q2931ssuser_bt, yVirt_z_Q2931ssTypes_007_q2931ssuser_bt,
+       z_IntQ2931ss_B1_userusage},
+      {&yBloR_z_Q2931ssTypes_008_q2931ssnetsim_bt, yVirt_z_Q2931ssTypes_008_q2931ssnetsim_bt,
+       z_IntQ2931ss_B2_netsimusage},
+      {&yBloR_z_Q2931ssTypes_009_q2931ssusersim_bt, yVirt_z_Q2931ssTypes_009_q2931ssusersim_bt,
+       z_IntQ2931ss_B3_usersimusage},
+      {&yBloR_z_Q2931ssTypes_00A_q2931ssnetval_bt, yVirt_z_Q2931ssTypes_00A_q2931ssnetval_bt,
+       z_IntQ2931ss_B2_netsimusage},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Type->Id.Name);
+    InBlockOf(*C.Type, C.Virtual);
+    int Stops = -1;
+    EXPECT_EQ(Ask(false, &Stops), C.Answer);
+    EXPECT_EQ(Stops, 0);
+    EXPECT_EQ(Ask(true, &Stops), C.Answer);
+    EXPECT_EQ(Stops, 1);
+  }
+  // A process outside every block of those types gets the virtual version.
+  Instance.NameNode = &Type;
+  int Stops;
+  EXPECT_EQ(Ask(false, &Stops), z_IntQ2931ss_B0_netusage);
+  int Kind = -1;
+  yPrdR_z_Q2931ssTypes_0080_whatusage.yRef(0, &Kind);
+  EXPECT_EQ(Kind, 0);
+  yPrdR_z_Q2931ssTypes_0080_whatusage.yRef(1, &Kind);
+  EXPECT_EQ(Kind, 23);
+  yPrdR_z_Q2931ssTypes_0080_whatusage.yRef(2, &Kind);
+  EXPECT_EQ(Kind, 29);
+}
+
+// ---------------------------------------------------------------------------
+// ERToPId and ERString.
+
+using ERToPId = z_Q2931ssTypes_0042A_ertopid;
+using ER = z_AppQ2931ss_1F_endpointreference;
+
+ER Ref(bool Flag, int V) { return yMake_z_AppQ2931ss_1F_endpointreference(Flag, V); }
+
+TEST_F(PackageTest, ERToPIdMapsEndpointReferencesToPIds) {
+  const xSortIdStruct &S = ySrtR_z_Q2931ssTypes_0042A_ertopid;
+  EXPECT_STREQ(S.Id.Name, "ERToPId");
+  EXPECT_EQ(S.Id.Parent, &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id);
+  EXPECT_EQ(S.SortType, xGArray);
+  EXPECT_EQ(S.CompOrFatherSort, &xSrtR_SDL_PId);
+  EXPECT_EQ(S.IndexSort, &ySrtR_z_AppQ2931ss_1F_endpointreference);
+  using Entry = xGArrayEntryOf<ER, SDL_PId>;
+  EXPECT_EQ(S.LowValueInSubrange, static_cast<long>(offsetof(Entry, Data)));
+  EXPECT_EQ(S.HighValueInSubrange, static_cast<long>(sizeof(Entry)));
+
+  const SDL_PId P1{1, nullptr}, P2{2, nullptr};
+  ERToPId D{};
+  yDef_z_Q2931ssTypes_0042A_ertopid(&D);
+  yAss_z_Q2931ssTypes_0042A_ertopid(&D, yMake_z_Q2931ssTypes_0042A_ertopid(xSysD.NullPId), 0);
+  *yAddr_z_Q2931ssTypes_0042A_ertopid(&D, Ref(false, 5)) = P1;
+  *yAddr_z_Q2931ssTypes_0042A_ertopid(&D, Ref(true, 5)) = P2;
+  EXPECT_EQ(yExtr_z_Q2931ssTypes_0042A_ertopid(D, Ref(false, 5)).GlobalNodeNr, 1);
+  EXPECT_EQ(yExtr_z_Q2931ssTypes_0042A_ertopid(D, Ref(true, 5)).GlobalNodeNr, 2);
+  EXPECT_EQ(yExtr_z_Q2931ssTypes_0042A_ertopid(D, Ref(false, 6)).GlobalNodeNr,
+            xSysD.NullPId.GlobalNodeNr);
+  // The same index again gives the same component.
+  EXPECT_EQ(yAddr_z_Q2931ssTypes_0042A_ertopid(&D, Ref(false, 5)),
+            yAddr_z_Q2931ssTypes_0042A_ertopid(&D, Ref(false, 5)));
+  EXPECT_EQ(std::string(yWri_z_Q2931ssTypes_0042A_ertopid(&D)).rfind("(: (others:", 0), 0u);
+  yFree_z_Q2931ssTypes_0042A_ertopid(&D);
+}
+
+TEST_F(PackageTest, ERStringListsEndpointReferences) {
+  const xSortIdStruct &S = ySrtR_z_Q2931ssTypes_0042B_erstring;
+  EXPECT_STREQ(S.Id.Name, "ERString");
+  EXPECT_EQ(S.Id.Parent, &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id);
+  EXPECT_EQ(S.SortType, xString);
+  EXPECT_EQ(S.CompOrFatherSort, &ySrtR_z_AppQ2931ss_1F_endpointreference);
+  z_Q2931ssTypes_0042B_erstring Q{};
+  yDef_z_Q2931ssTypes_0042B_erstring(&Q);
+  yAppend_z_Q2931ssTypes_0042B_erstring(&Q, yMkString_z_Q2931ssTypes_0042B_erstring(Ref(true, 1)));
+  yAppend_z_Q2931ssTypes_0042B_erstring(&Q, yMkString_z_Q2931ssTypes_0042B_erstring(Ref(false, 2)));
+  EXPECT_EQ(yLength_z_Q2931ssTypes_0042B_erstring(Q), 2);
+  EXPECT_EQ(yExtr_z_Q2931ssTypes_0042B_erstring(Q, 2).eRValue, 2);
+  EXPECT_EQ(yFirst_z_Q2931ssTypes_0042B_erstring(Q).eRFlag, SDL_True);
+  yFree_z_Q2931ssTypes_0042B_erstring(&Q);
+}
+
+} // namespace
