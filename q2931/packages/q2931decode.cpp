@@ -160,19 +160,53 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
   xSetupGRCov(VarP, Rp);
 #define YCODING(Answer) (YV.yHeaderResult == z_Q2931ssTypes_0042N151L##Answer)
 
+// From symbol A: when Condition holds, the message error is Descr and the
+// decoding ends.
+#define YHEADER_ERROR(A, Condition, Descr)                                                         \
+  XSYMBOL(A)                                                                                       \
+  if (yDecision(Condition)) {                                                                      \
+    XSYMBOL((A) + 1)                                                                               \
+    YV.msge->msgErrorDescr = (Descr);                                                              \
+    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);        \
+    XSYMBOL((A) + 2)                                                                               \
+    YDECODE_RETURN;                                                                                \
+  }
+
+// The first steps of a row's branch, from symbol B: the header (B), and
+// for a header codingOK the element decoder (B + 1); a refused element
+// goes to the row's content error, a good one is passed (B + 2).
+#define YDECODED(Row, B, RpH, RpD)                                                                 \
+  YHEADER_CALL(B, RpH)                                                                             \
+  if (YCODING(0_codingok)) {                                                                       \
+    YDECODER_CALL((B) + 1, RpD)                                                                    \
+    if (!yDecision(YV.yDecoderResult)) goto yl_content_##Row;                                      \
+    XSYMBOL((B) + 2)                                                                               \
+    yAdvance(yPrdVarP);
+// What follows a header that is not codingOK, from symbol W: an unknown
+// coding is a content error, an empty element is passed over, a wrong
+// header ends the loop (W); then the row's content error (W + 1) and the
+// decision whether the row has an error entry already (W + 2), whose
+// branches are the statements that follow the macro.
+#define YNOT_DECODED(Row, W)                                                                       \
+  if (YCODING(2_codingunknown)) goto yl_content_##Row;                                             \
+  if (YCODING(3_emptyie)) goto yl_loophead;                                                        \
+  XSYMBOL(W)                                                                                       \
+  yWrongHeader(yPrdVarP);                                                                          \
+  goto yl_loophead;                                                                                \
+  yl_content_##Row:                                                                                \
+  XSYMBOL((W) + 1)                                                                                 \
+  yContentError(yPrdVarP);                                                                         \
+  XSYMBOL((W) + 2)                                                                                 \
+  if (!yDecision(yErrorPresent(yPrdVarP)))
+
 // The branch of a row that may occur once, from symbol B: the first good
 // occurrence is stored with its error record; a bad one leaves its record
 // unless a record is there.
 #define YSINGLE_BRANCH(Row, B, RpH, RpD)                                                           \
   if (YV.yRow == (Row)) {                                                                          \
-    YHEADER_CALL(B, RpH)                                                                           \
-    if (YCODING(0_codingok)) {                                                                     \
-      YDECODER_CALL((B) + 1, RpD)                                                                  \
-      if (!yDecision(YV.yDecoderResult)) goto yl_content_##Row;                                      \
-      XSYMBOL((B) + 2)                                                                             \
-      yAdvance(yPrdVarP);                                                                          \
+    YDECODED(Row, B, RpH, RpD)                                                                     \
       XSYMBOL((B) + 3)                                                                             \
-      if (!yDecision(yValuePresent(yPrdVarP))) {                                                     \
+      if (!yDecision(yValuePresent(yPrdVarP))) {                                                   \
         XSYMBOL((B) + 4)                                                                           \
         yStoreValue(yPrdVarP);                                                                     \
         XSYMBOL((B) + 5)                                                                           \
@@ -180,16 +214,7 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
       }                                                                                            \
       goto yl_loophead;                                                                            \
     }                                                                                              \
-    if (YCODING(2_codingunknown)) goto yl_content_##Row;                                           \
-    if (YCODING(3_emptyie)) goto yl_loophead;                                                      \
-    XSYMBOL((B) + 6)                                                                               \
-    yWrongHeader(yPrdVarP);                                                                        \
-    goto yl_loophead;                                                                              \
-  yl_content_##Row:                                                                                \
-    XSYMBOL((B) + 7)                                                                               \
-    yContentError(yPrdVarP);                                                                       \
-    XSYMBOL((B) + 8)                                                                               \
-    if (!yDecision(yErrorPresent(yPrdVarP))) {                                                       \
+    YNOT_DECODED(Row, (B) + 6) {                                                                   \
       XSYMBOL((B) + 9)                                                                             \
       yStoreError(yPrdVarP);                                                                       \
     }                                                                                              \
@@ -202,21 +227,16 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
 // record, later ones up to the row's limit and tests.
 #define YREPEATABLE_BRANCH(Row, B, RpH, RpD)                                                       \
   if (YV.yRow == (Row)) {                                                                          \
-    YHEADER_CALL(B, RpH)                                                                           \
-    if (YCODING(0_codingok)) {                                                                     \
-      YDECODER_CALL((B) + 1, RpD)                                                                  \
-      if (!yDecision(YV.yDecoderResult)) goto yl_content_##Row;                                      \
-      XSYMBOL((B) + 2)                                                                             \
-      yAdvance(yPrdVarP);                                                                          \
+    YDECODED(Row, B, RpH, RpD)                                                                     \
       XSYMBOL((B) + 3)                                                                             \
-      if (!yDecision(yErrorPresent(yPrdVarP))) {                                                     \
+      if (!yDecision(yErrorPresent(yPrdVarP))) {                                                   \
         XSYMBOL((B) + 4)                                                                           \
         yListValue(yPrdVarP, true);                                                                \
         XSYMBOL((B) + 5)                                                                           \
         yListError(yPrdVarP, true);                                                                \
       } else {                                                                                     \
         XSYMBOL((B) + 6)                                                                           \
-        if (!yDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).SuccessTest))) {                          \
+        if (!yDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).SuccessTest))) {                        \
           XSYMBOL((B) + 7)                                                                         \
           yListValue(yPrdVarP, false);                                                             \
           XSYMBOL((B) + 8)                                                                         \
@@ -225,21 +245,12 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
       }                                                                                            \
       goto yl_loophead;                                                                            \
     }                                                                                              \
-    if (YCODING(2_codingunknown)) goto yl_content_##Row;                                           \
-    if (YCODING(3_emptyie)) goto yl_loophead;                                                      \
-    XSYMBOL((B) + 9)                                                                               \
-    yWrongHeader(yPrdVarP);                                                                        \
-    goto yl_loophead;                                                                              \
-  yl_content_##Row:                                                                                \
-    XSYMBOL((B) + 10)                                                                              \
-    yContentError(yPrdVarP);                                                                       \
-    XSYMBOL((B) + 11)                                                                              \
-    if (!yDecision(yErrorPresent(yPrdVarP))) {                                                       \
+    YNOT_DECODED(Row, (B) + 9) {                                                                   \
       XSYMBOL((B) + 12)                                                                            \
       yListError(yPrdVarP, true);                                                                  \
     } else {                                                                                       \
       XSYMBOL((B) + 13)                                                                            \
-      if (!yDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).ErrorTest))) {                              \
+      if (!yDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).ErrorTest))) {                            \
         XSYMBOL((B) + 14)                                                                          \
         yListError(yPrdVarP, false);                                                               \
       }                                                                                            \
@@ -249,48 +260,37 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
     goto yl_loophead;                                                                              \
   }
 
-// The content-error step that records among the plain parameters, from
-// symbol B, with the label of the row.
-#define YPLAIN_CONTENT_ERROR(Row, B)                                                               \
-  yl_content_##Row:                                                                                \
-  XSYMBOL(B)                                                                                       \
-  yContentError(yPrdVarP);                                                                         \
-  XSYMBOL((B) + 1)                                                                                 \
-  if (!yDecision(yErrorPresent(yPrdVarP))) {                                                         \
-    XSYMBOL((B) + 2)                                                                               \
+// The error entry among the plain parameters, from symbol B, after the
+// decision whether there is one: a new list or one more entry; then past
+// the element.
+#define YPLAIN_ERROR_ENTRY(B)                                                                      \
+  {                                                                                                \
+    XSYMBOL(B)                                                                                     \
     yListError(yPrdVarP, true);                                                                    \
-  } else {                                                                                         \
-    XSYMBOL((B) + 3)                                                                               \
+  }                                                                                                \
+  else {                                                                                           \
+    XSYMBOL((B) + 1)                                                                               \
     yListError(yPrdVarP, false);                                                                   \
   }                                                                                                \
-  XSYMBOL((B) + 4)                                                                                 \
+  XSYMBOL((B) + 2)                                                                                 \
   yAdvance(yPrdVarP);                                                                              \
   goto yl_loophead;
 
 // The branch of the repeat indicator and the shifts: the decoder's verdict
 // alone; a failure recorded among the plain parameters.
 #define YPLAIN_BRANCH(Row, B, RpH, RpD)                                                            \
-  YHEADER_CALL(B, RpH)                                                                             \
-  if (YCODING(0_codingok)) {                                                                       \
-    YDECODER_CALL((B) + 1, RpD)                                                                    \
-    if (!yDecision(YV.yDecoderResult)) goto yl_content_##Row;                                        \
-    XSYMBOL((B) + 2)                                                                               \
-    yAdvance(yPrdVarP);                                                                            \
+  YDECODED(Row, B, RpH, RpD)                                                                       \
     goto yl_loophead;                                                                              \
   }                                                                                                \
-  if (YCODING(2_codingunknown)) goto yl_content_##Row;                                             \
-  if (YCODING(3_emptyie)) goto yl_loophead;                                                        \
-  XSYMBOL((B) + 3)                                                                                 \
-  yWrongHeader(yPrdVarP);                                                                          \
-  goto yl_loophead;                                                                                \
-  YPLAIN_CONTENT_ERROR(Row, (B) + 4)
+  YNOT_DECODED(Row, (B) + 3)                                                                       \
+  YPLAIN_ERROR_ENTRY((B) + 6)
 
 // A shift row: the shift state changes first, whatever follows.
 #define YSHIFT_BRANCH(Row, B, RpH, RpD)                                                            \
   if (YV.yRow == (Row)) {                                                                          \
     XSYMBOL(B)                                                                                     \
     YV.whatCode = yRowOf(yPrdVarP).Shift;                                                          \
-    yAssigned("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);         \
+    yAssigned("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);            \
     YPLAIN_BRANCH(Row, (B) + 1, RpH, RpD)                                                          \
   }
 
@@ -327,30 +327,11 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N15_q2931ssdecode) {
   yAssigned("msg := ", YV.msg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
 
   // The message header: octets 1 to 7 (indexes 0 to 6).
-  XSYMBOL(89)
-  if (yDecision(YV.data.Length < 9)) {
-    XSYMBOL(90)
-    YV.msge->msgErrorDescr = z_IntQ2931ss_12_messagetooshort;
-    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
-    XSYMBOL(91)
-    YDECODE_RETURN;
-  }
-  XSYMBOL(92)
-  if (yDecision(xOctetView(YV.data).at(0) != yCode(cq2931protocoldiscriminator))) {
-    XSYMBOL(93)
-    YV.msge->msgErrorDescr = z_IntQ2931ss_11_protocoldiscriminatorerror;
-    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
-    XSYMBOL(94)
-    YDECODE_RETURN;
-  }
-  XSYMBOL(95)
-  if (yDecision(xOctetView(YV.data).at(1) != yCode(ccallreferencelength))) {
-    XSYMBOL(96)
-    YV.msge->msgErrorDescr = z_IntQ2931ss_13_invalidcallreference;
-    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
-    XSYMBOL(97)
-    YDECODE_RETURN;
-  }
+  YHEADER_ERROR(89, YV.data.Length < 9, z_IntQ2931ss_12_messagetooshort)
+  YHEADER_ERROR(92, xOctetView(YV.data).at(0) != yCode(cq2931protocoldiscriminator),
+                z_IntQ2931ss_11_protocoldiscriminatorerror)
+  YHEADER_ERROR(95, xOctetView(YV.data).at(1) != yCode(ccallreferencelength),
+                z_IntQ2931ss_13_invalidcallreference)
   // The flag is stored inverted: the value the answering side sends.
   XSYMBOL(98)
   if (yDecision(yHas(xOctetView(YV.data).at(2), ccallreferenceflagtrue, cemptyoctet))) {
@@ -394,14 +375,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N15_q2931ssdecode) {
   YV.msg->msgType = YV.yAnswer < 0 ? z_AppQ2931ss_000J_unknownmsgid : YV.yAnswer;
   yAssigned("msg... := ", &YV.msg->msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
   // The message compatibility instruction.
-  XSYMBOL(123)
-  if (yDecision(!yExt(xOctetView(YV.data).at(6)))) {
-    XSYMBOL(124)
-    YV.msge->msgErrorDescr = z_IntQ2931ss_13_invalidcallreference;
-    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
-    XSYMBOL(125)
-    YDECODE_RETURN;
-  }
+  YHEADER_ERROR(123, !yExt(xOctetView(YV.data).at(6)), z_IntQ2931ss_13_invalidcallreference)
   XSYMBOL(126)
   if (yDecision(yHas(xOctetView(YV.data).at(6), cm55, cm55))) {
     XSYMBOL(127)
@@ -484,12 +458,9 @@ yl_loophead:
   // Every other identifier, and every element under a shift: recorded as
   // not understood and passed over.
   YHEADER_CALL(433, 79)
-  if (YCODING(0_codingok) || YCODING(2_codingunknown)) goto yl_content_25;
-  if (YCODING(3_emptyie)) goto yl_loophead;
-  XSYMBOL(434)
-  yWrongHeader(yPrdVarP);
-  goto yl_loophead;
-  YPLAIN_CONTENT_ERROR(25, 435)
+  if (YCODING(0_codingok)) goto yl_content_25;
+  YNOT_DECODED(25, 434)
+  YPLAIN_ERROR_ENTRY(437)
   YPRD_END
 }
 

@@ -49,6 +49,34 @@ inline SDL_Integer yDecideField(xQ2931Field Field, SDL_Octet Value) {
     XSYMBOL(Symbol)                                                                                \
   }
 
+// A decision whose answers are the N literals of a field, Answer giving the
+// literal's position (-1 for else): the decision symbol D, the answers'
+// symbols D+1 to D+N in the literals' order, then the else symbol D+N+1,
+// which refuses the element.
+#define YDECIDE(D, N, Answer)                                                                      \
+  XSYMBOL(D)                                                                                       \
+  YV.yAnswer = (Answer);                                                                           \
+  if (YV.yAnswer < 0) {                                                                            \
+    XSYMBOL((D) + (N) + 1)                                                                         \
+    YRETURN(false);                                                                                \
+  }                                                                                                \
+  YANSWERS_##N(D)
+#define YANSWERS_1(D) YANSWER(0, (D) + 1)
+#define YANSWERS_2(D) YANSWERS_1(D) YANSWER(1, (D) + 2)
+#define YANSWERS_3(D) YANSWERS_2(D) YANSWER(2, (D) + 3)
+#define YANSWERS_4(D) YANSWERS_3(D) YANSWER(3, (D) + 4)
+#define YANSWERS_5(D) YANSWERS_4(D) YANSWER(4, (D) + 5)
+#define YANSWERS_6(D) YANSWERS_5(D) YANSWER(5, (D) + 6)
+#define YANSWERS_7(D) YANSWERS_6(D) YANSWER(6, (D) + 7)
+#define YANSWERS_8(D) YANSWERS_7(D) YANSWER(7, (D) + 8)
+#define YANSWERS_9(D) YANSWERS_8(D) YANSWER(8, (D) + 9)
+#define YANSWERS_10(D) YANSWERS_9(D) YANSWER(9, (D) + 10)
+#define YANSWERS_11(D) YANSWERS_10(D) YANSWER(10, (D) + 11)
+#define YANSWERS_12(D) YANSWERS_11(D) YANSWER(11, (D) + 12)
+#define YANSWERS_13(D) YANSWERS_12(D) YANSWER(12, (D) + 13)
+#define YANSWERS_14(D) YANSWERS_13(D) YANSWER(13, (D) + 14)
+#define YANSWERS_15(D) YANSWERS_14(D) YANSWER(14, (D) + 15)
+
 // ---------------------------------------------------------------------------
 // Values the frames own.
 
@@ -65,6 +93,41 @@ void yReleaseOctets(SDL_Octet_String *S);
 // The first test of the family, the second half: the message ends before
 // the announced contents do.
 #define YSHORT (!xOctetView(YV.data).holds(YV.i, YV.length))
+
+// Sets a component of the working record (an optional one with its Present
+// flag first) and traces it.
+#define YPAR(Field, Sort, Value)                                                                   \
+  do {                                                                                             \
+    YV.par->Field = (Value);                                                                       \
+    yTracePar(&YV.par->Field, &(Sort));                                                            \
+  } while (0)
+#define YPAROPT(Field, Sort, Value)                                                                \
+  do {                                                                                             \
+    YV.par->Field##Present = SDL_True;                                                             \
+    YPAR(Field, Sort, Value);                                                                      \
+  } while (0)
+#define YLENGTH_TO_END() ySetInteger("length := ", YV.length, YV.length + YV.i)
+#define YADVANCE(N) ySetInteger("i := ", YV.i, YV.i + (N))
+
+// The first test of an element decoder, from symbol S: the element is
+// refused when Refused or when the message ends before the announced
+// contents; then (S + 2) the length is made the index of the element's end.
+#define YCONTENTS(S, Refused)                                                                      \
+  XSYMBOL(S)                                                                                       \
+  if (yDecision((Refused) || YSHORT)) {                                                            \
+    XSYMBOL((S) + 1)                                                                               \
+    YRETURN(false);                                                                                \
+  }                                                                                                \
+  XSYMBOL((S) + 2)                                                                                 \
+  YLENGTH_TO_END();
+// From symbol N: the octet at i must end its group (extension bit 1), or
+// the element is refused.
+#define YGROUP_END(N)                                                                              \
+  XSYMBOL(N)                                                                                       \
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {                                                          \
+    XSYMBOL((N) + 1)                                                                               \
+    YRETURN(false);                                                                                \
+  }
 
 // Entry of an element decoder, before its first symbol: the element's end,
 // a clear overrun mark and, for a decoder with a working record, that

@@ -7,25 +7,11 @@
 // an octet that a group announces but the element does not hold (a bearer
 // capability of one octet, an SSCS type identifier as the last octet) is
 // a content error, never a read of the next element or past the message.
-#include <initializer_list>
 
 #include "q2931/packages/q2931decodeframe.h"
 
 using enum xQ2931CodePoint;
 using enum xQ2931Field;
-
-#define YPAR(Field, Sort, Value)                                                                   \
-  do {                                                                                             \
-    YV.par->Field = (Value);                                                                       \
-    yTracePar(&YV.par->Field, &(Sort));                                                            \
-  } while (0)
-#define YPAROPT(Field, Sort, Value)                                                                \
-  do {                                                                                             \
-    YV.par->Field##Present = SDL_True;                                                             \
-    YPAR(Field, Sort, Value);                                                                      \
-  } while (0)
-#define YLENGTH_TO_END() ySetInteger("length := ", YV.length, YV.length + YV.i)
-#define YADVANCE(N) ySetInteger("i := ", YV.i, YV.i + (N))
 
 namespace {
 
@@ -38,16 +24,6 @@ typedef yVDef_xdPlainDecoder<z_AppQ2931ss_18_callingpartynumber> yCallingNumberF
 typedef yVDef_xdPlainDecoder<z_AppQ2931ss_14_calledpartysubaddress> yCalledSubaddressFrame;
 typedef yVDef_xdPlainDecoder<z_AppQ2931ss_19_callingpartysubaddress> yCallingSubaddressFrame;
 typedef yVDef_xdPlainDecoder<z_AppQ2931ss_1Q_transitnetworkselection> yTransitFrame;
-
-// The position of the octet among the identifiers (compared whole), or -1.
-SDL_Integer yIdentifierOf(SDL_Octet Octet, std::initializer_list<xQ2931CodePoint> Identifiers) {
-  SDL_Integer K = 0;
-  for (xQ2931CodePoint Cp : Identifiers) {
-    if (yCode(Cp) == Octet) return K;
-    ++K;
-  }
-  return -1;
-}
 
 // Makes the AAL parameters hold alternative Tag, as a field assignment does:
 // another alternative is released and cleared first. A Null alternative is
@@ -118,7 +94,7 @@ void yNSAPOctets(z_AppQ2931ss_11_partynumbercontents *Contents, SDL_Octet_String
   XSYMBOL(Base)                                                                                    \
   YADVANCE(1);                                                                                     \
   XSYMBOL((Base) + 1)                                                                              \
-  if (yDecision(!(YV.i + 1 < YV.length && !YV.par->Alt.Field##Present))) {                           \
+  if (yDecision(!(YV.i + 1 < YV.length && !YV.par->Alt.Field##Present))) {                         \
     XSYMBOL((Base) + 2)                                                                            \
     YRETURN(false);                                                                                \
   }                                                                                                \
@@ -132,16 +108,7 @@ void yNSAPOctets(z_AppQ2931ss_11_partynumbercontents *Contents, SDL_Octet_String
 #define YAAL_SSCS(Alt, Base)                                                                       \
   XSYMBOL(Base)                                                                                    \
   YADVANCE(1);                                                                                     \
-  XSYMBOL((Base) + 1)                                                                              \
-  YV.yAnswer = YV.i < YV.length ? yDecideField(SSCSType, YDATA.at(YV.i)) : -1;                     \
-  if (YV.yAnswer < 0) {                                                                            \
-    XSYMBOL((Base) + 6)                                                                            \
-    YRETURN(false);                                                                                \
-  }                                                                                                \
-  YANSWER(0, (Base) + 2)                                                                           \
-  YANSWER(1, (Base) + 3)                                                                           \
-  YANSWER(2, (Base) + 4)                                                                           \
-  YANSWER(3, (Base) + 5)                                                                           \
+  YDECIDE((Base) + 1, 4, YV.i < YV.length ? yDecideField(SSCSType, YDATA.at(YV.i)) : -1)           \
   YPAROPT(Alt.sSCSType, ySrtR_z_AppQ2931ss_08_sscstype, YV.yAnswer);                               \
   XSYMBOL((Base) + 7)                                                                              \
   YADVANCE(1);
@@ -152,13 +119,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
   YV.subtypePresent = SDL_False;
   YV.cbrratePresent = SDL_False;
   YV.i1 = 0;
-  XSYMBOL(4)
-  if (yDecision(YV.length > 17 || YSHORT)) {
-    XSYMBOL(5)
-    YRETURN(false);
-  }
-  XSYMBOL(6)
-  YLENGTH_TO_END();
+  YCONTENTS(4, YV.length > 17)
   XSYMBOL(7)
   if (yDecision(YV.i >= YV.length)) {
     XSYMBOL(8)
@@ -198,17 +159,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
           XSYMBOL(17)
           YRETURN(false);
         }
-        XSYMBOL(18)
-        YV.yAnswer = yDecideField(AAL1Subtype, YDATA.at(YV.i));
-        if (YV.yAnswer < 0) {
-          XSYMBOL(24)
-          YRETURN(false);
-        }
-        YANSWER(0, 19)
-        YANSWER(1, 20)
-        YANSWER(2, 21)
-        YANSWER(3, 22)
-        YANSWER(4, 23)
+        YDECIDE(18, 5, yDecideField(AAL1Subtype, YDATA.at(YV.i)))
         YPAR(A1.aAL1Subtype, ySrtR_z_AppQ2931ss_02_aal1subtype, YV.yAnswer);
         XSYMBOL(25)
         YADVANCE(1);
@@ -223,24 +174,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
           XSYMBOL(29)
           YRETURN(false);
         }
-        XSYMBOL(30)
-        YV.yAnswer = yDecideField(CBRRate, YDATA.at(YV.i));
-        if (YV.yAnswer < 0) {
-          XSYMBOL(43)
-          YRETURN(false);
-        }
-        YANSWER(0, 31)
-        YANSWER(1, 32)
-        YANSWER(2, 33)
-        YANSWER(3, 34)
-        YANSWER(4, 35)
-        YANSWER(5, 36)
-        YANSWER(6, 37)
-        YANSWER(7, 38)
-        YANSWER(8, 39)
-        YANSWER(9, 40)
-        YANSWER(10, 41)
-        YANSWER(11, 42)
+        YDECIDE(30, 12, yDecideField(CBRRate, YDATA.at(YV.i)))
         YPAR(A1.cBRRate, ySrtR_z_AppQ2931ss_03_cbrrate, YV.yAnswer);
         XSYMBOL(44)
         YADVANCE(1);
@@ -267,15 +201,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
           XSYMBOL(53)
           YRETURN(false);
         }
-        XSYMBOL(54)
-        YV.yAnswer = yDecideField(SCFRMethod, YDATA.at(YV.i));
-        if (YV.yAnswer < 0) {
-          XSYMBOL(58)
-          YRETURN(false);
-        }
-        YANSWER(0, 55)
-        YANSWER(1, 56)
-        YANSWER(2, 57)
+        YDECIDE(54, 3, yDecideField(SCFRMethod, YDATA.at(YV.i)))
         YPAROPT(A1.sCFRMethod, ySrtR_z_AppQ2931ss_04_scfrmethod, YV.yAnswer);
         XSYMBOL(59)
         YADVANCE(1);
@@ -287,15 +213,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
           XSYMBOL(62)
           YRETURN(false);
         }
-        XSYMBOL(63)
-        YV.yAnswer = yDecideField(ECMethod, YDATA.at(YV.i));
-        if (YV.yAnswer < 0) {
-          XSYMBOL(67)
-          YRETURN(false);
-        }
-        YANSWER(0, 64)
-        YANSWER(1, 65)
-        YANSWER(2, 66)
+        YDECIDE(63, 3, yDecideField(ECMethod, YDATA.at(YV.i)))
         YPAROPT(A1.eCMethod, ySrtR_z_AppQ2931ss_05_ecmethod, YV.yAnswer);
         XSYMBOL(68)
         YADVANCE(1);
@@ -479,7 +397,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
   XSYMBOL(Base)                                                                                    \
   YADVANCE(1);                                                                                     \
   XSYMBOL((Base) + 1)                                                                              \
-  if (yDecision(YV.i + 2 >= YV.length || YV.Set)) {                                                  \
+  if (yDecision(YV.i + 2 >= YV.length || YV.Set)) {                                                \
     XSYMBOL((Base) + 2)                                                                            \
     YRETURN(false);                                                                                \
   }                                                                                                \
@@ -498,13 +416,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150W_atmtrafficdescriptoriedecode) {
   YV.bwdPeakCellRateCLP0Set = SDL_False;
   YV.fwdPeakCellRateCLP01Set = SDL_False;
   YV.bwdPeakCellRateCLP01Set = SDL_False;
-  XSYMBOL(2)
-  if (yDecision(YV.length > 16 || YSHORT)) {
-    XSYMBOL(3)
-    YRETURN(false);
-  }
-  XSYMBOL(4)
-  YLENGTH_TO_END();
+  YCONTENTS(2, YV.length > 16)
 yl_loop:
   XSYMBOL(5)
   if (yDecision(YV.i < YV.length)) {
@@ -570,22 +482,8 @@ yl_loop:
 YPRD_FUNCTION(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode) {
   YPRD_BEGIN(yBearerFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_0I_broadbandbearercapability);
-  XSYMBOL(1)
-  if (yDecision(YV.length > 3 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  YV.yAnswer = yDecideField(BearerClass, YDATA.at(YV.i) & yCode(cm51));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(8)
-    YRETURN(false);
-  }
-  YANSWER(0, 5)
-  YANSWER(1, 6)
-  YANSWER(2, 7)
+  YCONTENTS(1, YV.length > 3)
+  YDECIDE(4, 3, yDecideField(BearerClass, YDATA.at(YV.i) & yCode(cm51)))
   YPAR(bearerClass, ySrtR_z_AppQ2931ss_0D_bearerclass, YV.yAnswer);
   XSYMBOL(9)
   if (yDecision(!yExt(YDATA.at(YV.i)))) {
@@ -596,25 +494,9 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode) {
       XSYMBOL(12)
       YRETURN(false);
     }
-    XSYMBOL(13)
-    YV.yAnswer = yDecideField(TrafficType, YDATA.at(YV.i) & yCode(cm53));
-    if (YV.yAnswer < 0) {
-      XSYMBOL(17)
-      YRETURN(false);
-    }
-    YANSWER(0, 14)
-    YANSWER(1, 15)
-    YANSWER(2, 16)
+    YDECIDE(13, 3, yDecideField(TrafficType, YDATA.at(YV.i) & yCode(cm53)))
     YPAROPT(trafficType, ySrtR_z_AppQ2931ss_0E_traffictype, YV.yAnswer);
-    XSYMBOL(18)
-    YV.yAnswer = yDecideField(TimingRequirements, YDATA.at(YV.i) & yCode(cm21));
-    if (YV.yAnswer < 0) {
-      XSYMBOL(22)
-      YRETURN(false);
-    }
-    YANSWER(0, 19)
-    YANSWER(1, 20)
-    YANSWER(2, 21)
+    YDECIDE(18, 3, yDecideField(TimingRequirements, YDATA.at(YV.i) & yCode(cm21)))
     YPAROPT(timingRequirements, ySrtR_z_AppQ2931ss_0F_timingrequirements, YV.yAnswer);
   }
   XSYMBOL(23)
@@ -624,23 +506,9 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode) {
     XSYMBOL(25)
     YRETURN(false);
   }
-  XSYMBOL(26)
-  YV.yAnswer = yDecideField(SusceptibilityToClipping, YDATA.at(YV.i) & yCode(cm76));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(29)
-    YRETURN(false);
-  }
-  YANSWER(0, 27)
-  YANSWER(1, 28)
+  YDECIDE(26, 2, yDecideField(SusceptibilityToClipping, YDATA.at(YV.i) & yCode(cm76)))
   YPAR(susceptibilityToClipping, ySrtR_z_AppQ2931ss_0G_susceptibilitytoclipping, YV.yAnswer);
-  XSYMBOL(30)
-  YV.yAnswer = yDecideField(UserPlaneConnectionConfiguration, YDATA.at(YV.i) & yCode(cm21));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(33)
-    YRETURN(false);
-  }
-  YANSWER(0, 31)
-  YANSWER(1, 32)
+  YDECIDE(30, 2, yDecideField(UserPlaneConnectionConfiguration, YDATA.at(YV.i) & yCode(cm21)))
   YPAR(userPlaneConnectionConfiguration, ySrtR_z_AppQ2931ss_0H_userplaneconnectionconfiguration,
        YV.yAnswer);
   XSYMBOL(34)
@@ -665,19 +533,51 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode) {
 #define S2 userInformationLayer2Protocol.U.standardizedUIL2P
 #define S3 userInformationLayer3Protocol.U.standardizedUIL3P
 
+// The extension bit of the octet at i, from symbol A: 1 ends the octet
+// group (past the octet, on at Done); 0 has another octet follow, which the
+// element must hold.
+#define YNEXT_OCTET(A, Done)                                                                       \
+  XSYMBOL(A)                                                                                       \
+  if (yDecision(yExt(YDATA.at(YV.i)))) {                                                           \
+    XSYMBOL((A) + 1)                                                                               \
+    YADVANCE(1);                                                                                   \
+    goto Done;                                                                                     \
+  }                                                                                                \
+  XSYMBOL((A) + 2)                                                                                 \
+  YADVANCE(1);                                                                                     \
+  XSYMBOL((A) + 3)                                                                                 \
+  if (yDecision(!(YV.i < YV.length))) {                                                            \
+    XSYMBOL((A) + 4)                                                                               \
+    YRETURN(false);                                                                                \
+  }
+
+// A window size octet, the last of its group, from symbol B: 1 to 127 into
+// the optional component Comp.
+#define YWINDOW_OCTET(B, Comp, Sort)                                                               \
+  XSYMBOL(B)                                                                                       \
+  if (yDecision(!yExt(YDATA.at(YV.i)))) {                                                          \
+    XSYMBOL((B) + 1)                                                                               \
+    YRETURN(false);                                                                                \
+  }                                                                                                \
+  XSYMBOL((B) + 2)                                                                                 \
+  ySetInteger("i1 := ", YV.i1, YDATA.at(YV.i) & yCode(cm71));                                      \
+  XSYMBOL((B) + 3)                                                                                 \
+  if (yDecision(YV.i1 < 1)) {                                                                      \
+    XSYMBOL((B) + 4)                                                                               \
+    YRETURN(false);                                                                                \
+  }                                                                                                \
+  XSYMBOL((B) + 5)                                                                                 \
+  YADVANCE(1);                                                                                     \
+  XSYMBOL((B) + 6)                                                                                 \
+  YPAROPT(Comp, Sort, YV.i1);
+
 YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
   YPRD_BEGIN(yLowLayerFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_0W_broadbandlowlayerinformation);
   yDef_z_AppQ2931ss_0O_userspecifieduil2p(&YV.defUserSpecifiedUIL2P);
   yDef_z_AppQ2931ss_0U_userspecifieduil3p(&YV.defUserSpecifiedUIL3P);
   YV.i1 = 0;
-  XSYMBOL(5)
-  if (yDecision(YV.length > 13 || YSHORT)) {
-    XSYMBOL(6)
-    YRETURN(false);
-  }
-  XSYMBOL(7)
-  YLENGTH_TO_END();
+  YCONTENTS(5, YV.length > 13)
   XSYMBOL(8)
   if (yDecision(yHas(YDATA.at(YV.i), cm76, clayer1id))) {
     XSYMBOL(9)
@@ -711,11 +611,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
       XSYMBOL(30)
       YRETURN(false);
     }
-    XSYMBOL(31)
-    if (yDecision(!yExt(YDATA.at(YV.i)))) {
-      XSYMBOL(32)
-      YRETURN(false);
-    }
+    YGROUP_END(31)
     XSYMBOL(33)
     ySetInteger("i1 := ", YV.i1, YDATA.at(YV.i) & yCode(cm71));
     XSYMBOL(34)
@@ -740,62 +636,16 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode) {
   // Standardized layer 2 protocol: octet 6a (mode), octet 6b (window size).
   ySelectLayer2(YV.par, z_AppQ2931ss_1Z0_standardizeduil2p);
   YPAR(S2.uIL2ProtocolId, ySrtR_z_AppQ2931ss_0L_uil2protocolid, YV.yAnswer);
-  XSYMBOL(36)
-  if (yDecision(yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(37)
-    YADVANCE(1);
-    goto yl_restriction2;
-  }
-  XSYMBOL(38)
-  YADVANCE(1);
-  XSYMBOL(39)
-  if (yDecision(!(YV.i < YV.length))) {
-    XSYMBOL(40)
-    YRETURN(false);
-  }
+  YNEXT_OCTET(36, yl_restriction2)
   XSYMBOL(41)
   if (yDecision(!yHas(YDATA.at(YV.i), cm21, cemptyoctet))) {
     XSYMBOL(42)
     YRETURN(false);
   }
-  XSYMBOL(43)
-  YV.yAnswer = yDecideField(UIL2PMode, YDATA.at(YV.i) & yCode(cm76));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(46)
-    YRETURN(false);
-  }
-  YANSWER(0, 44)
-  YANSWER(1, 45)
+  YDECIDE(43, 2, yDecideField(UIL2PMode, YDATA.at(YV.i) & yCode(cm76)))
   YPAROPT(S2.uIL2PMode, ySrtR_z_AppQ2931ss_0M_uil2pmode, YV.yAnswer);
-  XSYMBOL(47)
-  if (yDecision(yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(48)
-    YADVANCE(1);
-    goto yl_restriction2;
-  }
-  XSYMBOL(49)
-  YADVANCE(1);
-  XSYMBOL(50)
-  if (yDecision(!(YV.i < YV.length))) {
-    XSYMBOL(51)
-    YRETURN(false);
-  }
-  XSYMBOL(52)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(53)
-    YRETURN(false);
-  }
-  XSYMBOL(54)
-  ySetInteger("i1 := ", YV.i1, YDATA.at(YV.i) & yCode(cm71));
-  XSYMBOL(55)
-  if (yDecision(YV.i1 < 1)) {
-    XSYMBOL(56)
-    YRETURN(false);
-  }
-  XSYMBOL(57)
-  YADVANCE(1);
-  XSYMBOL(58)
-  YPAROPT(S2.uIL2PWindowSize, ySrtR_z_AppQ2931ss_2F_uil2pwindowsize, YV.i1);
+  YNEXT_OCTET(47, yl_restriction2)
+  YWINDOW_OCTET(52, S2.uIL2PWindowSize, ySrtR_z_AppQ2931ss_2F_uil2pwindowsize)
 yl_restriction2:
   // Basic mode ISO 1745, Q.921, T.71 and LAN LLC carry no mode or window.
   XSYMBOL(59)
@@ -872,11 +722,7 @@ yl_layer3:
       XSYMBOL(85)
       YRETURN(false);
     }
-    XSYMBOL(86)
-    if (yDecision(!yExt(YDATA.at(YV.i)))) {
-      XSYMBOL(87)
-      YRETURN(false);
-    }
+    YGROUP_END(86)
     XSYMBOL(88)
     ySelectLayer3(YV.par, z_AppQ2931ss_201_userspecifieduil3p);
     YPAROPT(L3.U.userSpecifiedUIL3P.value, xSrtR_SDL_Integer, YDATA.at(YV.i) & yCode(cm71));
@@ -893,86 +739,14 @@ yl_layer3:
   // size), 7c (packet window size).
   ySelectLayer3(YV.par, z_AppQ2931ss_200_standardizeduil3p);
   YPAR(S3.uIL3ProtocolId, ySrtR_z_AppQ2931ss_0Q_uil3protocolid, YV.yAnswer);
-  XSYMBOL(90)
-  if (yDecision(yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(91)
-    YADVANCE(1);
-    goto yl_restriction3;
-  }
-  XSYMBOL(92)
-  YADVANCE(1);
-  XSYMBOL(93)
-  if (yDecision(!(YV.i < YV.length))) {
-    XSYMBOL(94)
-    YRETURN(false);
-  }
-  XSYMBOL(95)
-  YV.yAnswer = yDecideField(UIL3PMode, YDATA.at(YV.i) & yCode(cm76));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(98)
-    YRETURN(false);
-  }
-  YANSWER(0, 96)
-  YANSWER(1, 97)
+  YNEXT_OCTET(90, yl_restriction3)
+  YDECIDE(95, 2, yDecideField(UIL3PMode, YDATA.at(YV.i) & yCode(cm76)))
   YPAROPT(S3.uIL3PMode, ySrtR_z_AppQ2931ss_0R_uil3pmode, YV.yAnswer);
-  XSYMBOL(99)
-  if (yDecision(yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(100)
-    YADVANCE(1);
-    goto yl_restriction3;
-  }
-  XSYMBOL(101)
-  YADVANCE(1);
-  XSYMBOL(102)
-  if (yDecision(!(YV.i < YV.length))) {
-    XSYMBOL(103)
-    YRETURN(false);
-  }
-  XSYMBOL(104)
-  YV.yAnswer = yDecideField(UIL3PDefaultPacketSize, YDATA.at(YV.i) & yCode(cm41));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(114)
-    YRETURN(false);
-  }
-  YANSWER(0, 105)
-  YANSWER(1, 106)
-  YANSWER(2, 107)
-  YANSWER(3, 108)
-  YANSWER(4, 109)
-  YANSWER(5, 110)
-  YANSWER(6, 111)
-  YANSWER(7, 112)
-  YANSWER(8, 113)
+  YNEXT_OCTET(99, yl_restriction3)
+  YDECIDE(104, 9, yDecideField(UIL3PDefaultPacketSize, YDATA.at(YV.i) & yCode(cm41)))
   YPAROPT(S3.uIL3PDefaultPacketSize, ySrtR_z_AppQ2931ss_0S_uil3pdefaultpacketsize, YV.yAnswer);
-  XSYMBOL(115)
-  if (yDecision(yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(116)
-    YADVANCE(1);
-    goto yl_restriction3;
-  }
-  XSYMBOL(117)
-  YADVANCE(1);
-  XSYMBOL(118)
-  if (yDecision(!(YV.i < YV.length))) {
-    XSYMBOL(119)
-    YRETURN(false);
-  }
-  XSYMBOL(120)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(121)
-    YRETURN(false);
-  }
-  XSYMBOL(122)
-  ySetInteger("i1 := ", YV.i1, YDATA.at(YV.i) & yCode(cm71));
-  XSYMBOL(123)
-  if (yDecision(YV.i1 < 1)) {
-    XSYMBOL(124)
-    YRETURN(false);
-  }
-  XSYMBOL(125)
-  YADVANCE(1);
-  XSYMBOL(126)
-  YPAROPT(S3.uIL3PPacketWindowSize, ySrtR_z_AppQ2931ss_2G_uil3ppacketwindowsize, YV.i1);
+  YNEXT_OCTET(115, yl_restriction3)
+  YWINDOW_OCTET(120, S3.uIL3PPacketWindowSize, ySrtR_z_AppQ2931ss_2G_uil3ppacketwindowsize)
 yl_restriction3:
   // ISO/IEC 8473 and T.70 carry no mode, packet size or window.
   XSYMBOL(127)
@@ -1003,6 +777,8 @@ yl_end:
 #undef L3
 #undef S2
 #undef S3
+#undef YNEXT_OCTET
+#undef YWINDOW_OCTET
 
 // ---------------------------------------------------------------------------
 // Party numbers: type of number and numbering plan in octet 5, for the
@@ -1015,9 +791,9 @@ yl_end:
   yNumberDigits(&YV.par->contents);                                                                \
   Label:                                                                                           \
   XSYMBOL((Base) + 1)                                                                              \
-  if (yDecision(YV.i < YV.length)) {                                                                 \
+  if (yDecision(YV.i < YV.length)) {                                                               \
     XSYMBOL((Base) + 2)                                                                            \
-    if (yDecision(yExt(YDATA.at(YV.i)))) {                                                           \
+    if (yDecision(yExt(YDATA.at(YV.i)))) {                                                         \
       XSYMBOL((Base) + 3)                                                                          \
       YRETURN(false);                                                                              \
     }                                                                                              \
@@ -1032,28 +808,9 @@ yl_end:
 
 // Type of number and numbering plan, from the symbol of the first decision.
 #define YNUMBER_CODES(Base)                                                                        \
-  XSYMBOL(Base)                                                                                    \
-  YV.yAnswer = yDecideField(TypeOfNumber, YDATA.at(YV.i) & yCode(cm75));                           \
-  if (YV.yAnswer < 0) {                                                                            \
-    XSYMBOL((Base) + 7)                                                                            \
-    YRETURN(false);                                                                                \
-  }                                                                                                \
-  YANSWER(0, (Base) + 1)                                                                           \
-  YANSWER(1, (Base) + 2)                                                                           \
-  YANSWER(2, (Base) + 3)                                                                           \
-  YANSWER(3, (Base) + 4)                                                                           \
-  YANSWER(4, (Base) + 5)                                                                           \
-  YANSWER(5, (Base) + 6)                                                                           \
+  YDECIDE(Base, 6, yDecideField(TypeOfNumber, YDATA.at(YV.i) & yCode(cm75)))                       \
   YPAR(typeOfNumber, ySrtR_z_AppQ2931ss_0Z_typeofnumber, YV.yAnswer);                              \
-  XSYMBOL((Base) + 8)                                                                              \
-  YV.yAnswer = yDecideField(NumberingPlanIdentification, YDATA.at(YV.i) & yCode(cm41));            \
-  if (YV.yAnswer < 0) {                                                                            \
-    XSYMBOL((Base) + 12)                                                                           \
-    YRETURN(false);                                                                                \
-  }                                                                                                \
-  YANSWER(0, (Base) + 9)                                                                           \
-  YANSWER(1, (Base) + 10)                                                                          \
-  YANSWER(2, (Base) + 11)                                                                          \
+  YDECIDE((Base) + 8, 3, yDecideField(NumberingPlanIdentification, YDATA.at(YV.i) & yCode(cm41)))  \
   YPAR(numberingPlanIdentification, ySrtR_z_AppQ2931ss_10_numberingplanidentification,             \
        YV.yAnswer);
 
@@ -1064,18 +821,8 @@ yl_end:
 YPRD_FUNCTION(z_Q2931ssTypes_0042N1512_calledpartynumberiedecode) {
   YPRD_BEGIN(yCalledNumberFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_12_calledpartynumber);
-  XSYMBOL(2)
-  if (yDecision(YSHORT)) {
-    XSYMBOL(3)
-    YRETURN(false);
-  }
-  XSYMBOL(4)
-  YLENGTH_TO_END();
-  XSYMBOL(5)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(6)
-    YRETURN(false);
-  }
+  YCONTENTS(2, false)
+  YGROUP_END(5)
   YNUMBER_CODES(7)
   XSYMBOL(20)
   YADVANCE(1);
@@ -1101,13 +848,7 @@ yl_end:
 YPRD_FUNCTION(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode) {
   YPRD_BEGIN(yCallingNumberFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_18_callingpartynumber);
-  XSYMBOL(2)
-  if (yDecision(YV.length > 21 || YSHORT)) {
-    XSYMBOL(3)
-    YRETURN(false);
-  }
-  XSYMBOL(4)
-  YLENGTH_TO_END();
+  YCONTENTS(2, YV.length > 21)
   YNUMBER_CODES(5)
   XSYMBOL(18)
   if (yDecision(yExt(YDATA.at(YV.i)))) {
@@ -1121,33 +862,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode) {
       XSYMBOL(22)
       YRETURN(true);
     }
-    XSYMBOL(23)
-    if (yDecision(!yExt(YDATA.at(YV.i)))) {
-      XSYMBOL(24)
-      YRETURN(false);
-    }
-    XSYMBOL(25)
-    YV.yAnswer = yDecideField(PresentationIndicator, YDATA.at(YV.i) & yCode(cm76));
-    if (YV.yAnswer < 0) {
-      XSYMBOL(29)
-      YRETURN(false);
-    }
-    YANSWER(0, 26)
-    YANSWER(1, 27)
-    YANSWER(2, 28)
+    YGROUP_END(23)
+    YDECIDE(25, 3, yDecideField(PresentationIndicator, YDATA.at(YV.i) & yCode(cm76)))
     YV.par->presentationScreeningPresent = SDL_True;
     YPAR(presentationScreening.presentationIndicator, ySrtR_z_AppQ2931ss_15_presentationindicator,
          YV.yAnswer);
-    XSYMBOL(30)
-    YV.yAnswer = yDecideField(ScreeningIndicator, YDATA.at(YV.i) & yCode(cm21));
-    if (YV.yAnswer < 0) {
-      XSYMBOL(35)
-      YRETURN(false);
-    }
-    YANSWER(0, 31)
-    YANSWER(1, 32)
-    YANSWER(2, 33)
-    YANSWER(3, 34)
+    YDECIDE(30, 4, yDecideField(ScreeningIndicator, YDATA.at(YV.i) & yCode(cm21)))
     YV.par->presentationScreeningPresent = SDL_True;
     YPAR(presentationScreening.screeningIndicator, ySrtR_z_AppQ2931ss_16_screeningindicator,
          YV.yAnswer);
@@ -1185,27 +905,9 @@ yl_end:
   YPRD_FUNCTION(Stem) {                                                                            \
     YPRD_BEGIN(Frame)                                                                              \
     yStartDecoder(yPrdVarP, &(Sort));                                                              \
-    XSYMBOL(1)                                                                                     \
-    if (yDecision(YV.length > 21 || YSHORT)) {                                                       \
-      XSYMBOL(2)                                                                                   \
-      YRETURN(false);                                                                              \
-    }                                                                                              \
-    XSYMBOL(3)                                                                                     \
-    YLENGTH_TO_END();                                                                              \
-    XSYMBOL(4)                                                                                     \
-    if (yDecision(!yExt(YDATA.at(YV.i)))) {                                                          \
-      XSYMBOL(5)                                                                                   \
-      YRETURN(false);                                                                              \
-    }                                                                                              \
-    XSYMBOL(6)                                                                                     \
-    YV.yAnswer = yDecideField(TypeOfSubaddress, YDATA.at(YV.i) & yCode(cm75));                     \
-    if (YV.yAnswer < 0) {                                                                          \
-      XSYMBOL(10)                                                                                  \
-      YRETURN(false);                                                                              \
-    }                                                                                              \
-    YANSWER(0, 7)                                                                                  \
-    YANSWER(1, 8)                                                                                  \
-    YANSWER(2, 9)                                                                                  \
+    YCONTENTS(1, YV.length > 21)                                                                   \
+    YGROUP_END(4)                                                                                  \
+    YDECIDE(6, 3, yDecideField(TypeOfSubaddress, YDATA.at(YV.i) & yCode(cm75)))                    \
     YPAR(typeOfSubAddress, ySrtR_z_AppQ2931ss_13_typeofsubaddress, YV.yAnswer);                    \
     XSYMBOL(11)                                                                                    \
     YV.yAnswer = yDecideField(OddEvenIndicator, YDATA.at(YV.i) & yCode(cm44));                     \
@@ -1224,7 +926,7 @@ yl_end:
     XSTATEMENT(16, 1)                                                                              \
     ySetInteger("i := ", YV.i, YV.length);                                                         \
     XSYMBOL(17)                                                                                    \
-    if (yDecision(YV.i == YV.length)) {                                                              \
+    if (yDecision(YV.i == YV.length)) {                                                            \
       XSYMBOL(18)                                                                                  \
       YRETURN(true);                                                                               \
     }                                                                                              \
@@ -1245,37 +947,11 @@ YSUBADDRESS_DECODER(z_Q2931ssTypes_0042N1515_callingpartysubaddressiedecode,
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151F_transitnetworkselectioniedecode) {
   YPRD_BEGIN(yTransitFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1Q_transitnetworkselection);
-  XSYMBOL(2)
-  if (yDecision(YSHORT)) {
-    XSYMBOL(3)
-    YRETURN(false);
-  }
-  XSYMBOL(4)
-  YLENGTH_TO_END();
-  XSYMBOL(5)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(6)
-    YRETURN(false);
-  }
-  XSYMBOL(7)
-  YV.yAnswer = yDecideField(TypeOfNetwork, YDATA.at(YV.i) & yCode(cm75));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(11)
-    YRETURN(false);
-  }
-  YANSWER(0, 8)
-  YANSWER(1, 9)
-  YANSWER(2, 10)
+  YCONTENTS(2, false)
+  YGROUP_END(5)
+  YDECIDE(7, 3, yDecideField(TypeOfNetwork, YDATA.at(YV.i) & yCode(cm75)))
   YPAR(typeOfNetwork, ySrtR_z_AppQ2931ss_1O_typeofnetwork, YV.yAnswer);
-  XSYMBOL(12)
-  YV.yAnswer = yDecideField(NetworkIdentificationPlan, YDATA.at(YV.i) & yCode(cm41));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(16)
-    YRETURN(false);
-  }
-  YANSWER(0, 13)
-  YANSWER(1, 14)
-  YANSWER(2, 15)
+  YDECIDE(12, 3, yDecideField(NetworkIdentificationPlan, YDATA.at(YV.i) & yCode(cm41)))
   YPAR(networkIdentificationPlan, ySrtR_z_AppQ2931ss_1P_networkidentificationplan, YV.yAnswer);
   XSYMBOL(17)
   xAss_SDL_Charstring(&YV.par->networkIdentification, nullptr, 0);

@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <initializer_list>
 
 #include "kernel/krnstr.h"
 #include "q2931/types/sortfamily.h"
@@ -35,16 +34,6 @@ struct yContents {
   xOctetView Data;
   SDL_Boolean Overrun = SDL_False;
 };
-
-// The position of the octet among the identifiers (compared whole), or -1.
-SDL_Integer yIdentifierOf(SDL_Octet Octet, std::initializer_list<xQ2931CodePoint> Identifiers) {
-  SDL_Integer K = 0;
-  for (xQ2931CodePoint Cp : Identifiers) {
-    if (yCode(Cp) == Octet) return K;
-    ++K;
-  }
-  return -1;
-}
 
 void yReplaceOctets(SDL_Octet_String &Target, SDL_Octet_String Value) {
   xFree_SDL_Bit_String(reinterpret_cast<void **>(&Target));
@@ -530,16 +519,25 @@ bool xQ2931DecodeBLLI(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
   if (Length > 13 || !C.Fits || yHas(C.at(I), cm76, clayer1id)) return false;
   z_AppQ2931ss_0P_userinformationlayer2protocol &L2 = Par.userInformationLayer2Protocol;
   z_AppQ2931ss_0V_userinformationlayer3protocol &L3 = Par.userInformationLayer3Protocol;
+  // The octet at I as the last of its group (extension bit 1), in 7 bits:
+  // a user-specified value or (at least 1) a window size.
+  auto Last = [&](SDL_Integer &Into, SDL_Boolean &Present, SDL_Integer Least) {
+    if (I >= C.End || !yExt(C.at(I))) return false;
+    const SDL_Integer V = C.at(I) & yCode(cm71);
+    if (V < Least) return false;
+    ++I;
+    Present = SDL_True;
+    Into = V;
+    return true;
+  };
   // The layer 2 group: octet 6, then 6a and 6b of a standardized protocol or
   // 6a of a user-specified one.
   if (I < C.End && yHas(C.at(I), cm76, clayer2id)) {
     const SDL_Octet Octet6 = C.at(I++);
     if ((Octet6 & yCode(cm51)) == yCode(cuserspecifieduil2pid)) {
-      if (!yExt(Octet6)) {
-        if (I >= C.End || !yExt(C.at(I))) return false;
-        L2.U.userSpecifiedUIL2P.valuePresent = SDL_True;
-        L2.U.userSpecifiedUIL2P.value = C.at(I++) & yCode(cm71);
-      }
+      if (!yExt(Octet6) &&
+          !Last(L2.U.userSpecifiedUIL2P.value, L2.U.userSpecifiedUIL2P.valuePresent, 0))
+        return false;
       Par.userInformationLayer2ProtocolPresent = SDL_True;
       L2.Present = z_AppQ2931ss_1Z1_userspecifieduil2p;
     } else {
@@ -555,14 +553,8 @@ bool xQ2931DecodeBLLI(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
         if (Mode < 0) return false;
         S.uIL2PModePresent = SDL_True;
         S.uIL2PMode = Mode;
-        if (!yExt(C.at(I++))) {
-          if (I >= C.End || !yExt(C.at(I))) return false;
-          const SDL_Integer Window = C.at(I) & yCode(cm71);
-          if (Window < 1) return false;
-          ++I;
-          S.uIL2PWindowSizePresent = SDL_True;
-          S.uIL2PWindowSize = Window;
-        }
+        if (!yExt(C.at(I++)) && !Last(S.uIL2PWindowSize, S.uIL2PWindowSizePresent, 1))
+          return false;
       }
       // Basic mode ISO 1745, Q.921, T.71 and LAN LLC carry no mode or window.
       if ((Id == z_AppQ2931ss_0L0_basicmodeiso1745 || Id == z_AppQ2931ss_0L1_itutq921 ||
@@ -578,11 +570,9 @@ bool xQ2931DecodeBLLI(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
     if (!yHas(C.at(I), cm76, clayer3id)) return false;
     const SDL_Octet Octet7 = C.at(I++);
     if ((Octet7 & yCode(cm51)) == yCode(cuserspecifieduil3pid)) {
-      if (!yExt(Octet7)) {
-        if (I >= C.End || !yExt(C.at(I))) return false;
-        L3.U.userSpecifiedUIL3P.valuePresent = SDL_True;
-        L3.U.userSpecifiedUIL3P.value = C.at(I++) & yCode(cm71);
-      }
+      if (!yExt(Octet7) &&
+          !Last(L3.U.userSpecifiedUIL3P.value, L3.U.userSpecifiedUIL3P.valuePresent, 0))
+        return false;
       Par.userInformationLayer3ProtocolPresent = SDL_True;
       L3.Present = z_AppQ2931ss_201_userspecifieduil3p;
     } else {
@@ -604,14 +594,9 @@ bool xQ2931DecodeBLLI(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
           if (Size < 0) return false;
           S.uIL3PDefaultPacketSizePresent = SDL_True;
           S.uIL3PDefaultPacketSize = Size;
-          if (!yExt(C.at(I++))) {
-            if (I >= C.End || !yExt(C.at(I))) return false;
-            const SDL_Integer Window = C.at(I) & yCode(cm71);
-            if (Window < 1) return false;
-            ++I;
-            S.uIL3PPacketWindowSizePresent = SDL_True;
-            S.uIL3PPacketWindowSize = Window;
-          }
+          if (!yExt(C.at(I++)) &&
+              !Last(S.uIL3PPacketWindowSize, S.uIL3PPacketWindowSizePresent, 1))
+            return false;
         }
       }
       // ISO/IEC 8473 and T.70 carry no mode, packet size or window.
@@ -730,7 +715,7 @@ bool xQ2931DecodeTransitNetwork(const xOctetView &Data, SDL_Integer I, SDL_Integ
 // The decoders by dispatch row.
 
 #define YBY_ROW(Decoder, Sort)                                                                     \
-  [](const xOctetView &D, SDL_Integer I, SDL_Integer L, void *P) {                                \
+  [](const xOctetView &D, SDL_Integer I, SDL_Integer L, void *P) {                                 \
     return Decoder(D, I, L, *static_cast<Sort *>(P));                                              \
   }
 #define YBY_ROW_NOPAR(Decoder)                                                                     \

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
@@ -32,6 +33,16 @@ inline bool yHas(SDL_Octet Octet, xQ2931CodePoint Mask, xQ2931CodePoint Code) {
 }
 // True when bit 8 of the octet, the extension bit, is 1.
 inline bool yExt(SDL_Octet Octet) { return (Octet & yCode(xQ2931CodePoint::cextbit)) != 0; }
+// The position of the octet among the identifiers (compared whole), or -1.
+inline SDL_Integer yIdentifierOf(SDL_Octet Octet,
+                                 std::initializer_list<xQ2931CodePoint> Identifiers) {
+  SDL_Integer K = 0;
+  for (xQ2931CodePoint Cp : Identifiers) {
+    if (yCode(Cp) == Octet) return K;
+    ++K;
+  }
+  return -1;
+}
 
 // ---------------------------------------------------------------------------
 // Headers. The element header moves Index and sets Len as ieHeaderDecode

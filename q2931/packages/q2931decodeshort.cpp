@@ -13,21 +13,6 @@
 using enum xQ2931CodePoint;
 using enum xQ2931Field;
 
-// Sets a component of the working record (an optional one with its Present
-// flag first) and traces it.
-#define YPAR(Field, Sort, Value)                                                                   \
-  do {                                                                                             \
-    YV.par->Field = (Value);                                                                       \
-    yTracePar(&YV.par->Field, &(Sort));                                                            \
-  } while (0)
-#define YPAROPT(Field, Sort, Value)                                                                \
-  do {                                                                                             \
-    YV.par->Field##Present = SDL_True;                                                             \
-    YPAR(Field, Sort, Value);                                                                      \
-  } while (0)
-#define YLENGTH_TO_END() ySetInteger("length := ", YV.length, YV.length + YV.i)
-#define YADVANCE(N) ySetInteger("i := ", YV.i, YV.i + (N))
-
 namespace {
 
 typedef yVDef_xdPlainDecoder<z_AppQ2931ss_2H_broadbandsendingcomplete> ySendingCompleteFrame;
@@ -56,13 +41,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1510_broadbandsendingcompleteiedecode) {
   XSYMBOL(1)
   *YV.par = 0;
   yTraceWholePar(YV.par, &ySrtR_z_AppQ2931ss_2H_broadbandsendingcomplete);
-  XSYMBOL(2)
-  if (yDecision(YV.length > 1 || YSHORT)) {
-    XSYMBOL(3)
-    YRETURN(false);
-  }
-  XSYMBOL(4)
-  YLENGTH_TO_END();
+  YCONTENTS(2, YV.length > 1)
   XSYMBOL(5)
   if (yDecision(!yExt(YDATA.at(YV.i)) || !yHas(YDATA.at(YV.i), cbroadbandsendingcompleteindication,
                                              cbroadbandsendingcompleteindication))) {
@@ -88,18 +67,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1510_broadbandsendingcompleteiedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151G_broadbandrepeatindicatoriedecode) {
   YPRD_BEGIN(yNoParFrame)
   yStartDecoder(yPrdVarP, nullptr);
-  XSYMBOL(1)
-  if (yDecision(YV.length != 1 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(5)
-    YRETURN(false);
-  }
+  YCONTENTS(1, YV.length != 1)
+  YGROUP_END(4)
   XSYMBOL(6)
   if (yDecision(yHas(YDATA.at(YV.i), cprioritizedlist, cprioritizedlist))) {
     XSYMBOL(7)
@@ -115,18 +84,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151G_broadbandrepeatindicatoriedecode) {
   YPRD_FUNCTION(Stem) {                                                                            \
     YPRD_BEGIN(yNoParFrame)                                                                        \
     yStartDecoder(yPrdVarP, nullptr);                                                              \
-    XSYMBOL(1)                                                                                     \
-    if (yDecision(YV.length != 1 || YSHORT)) {                                                       \
-      XSYMBOL(2)                                                                                   \
-      YRETURN(false);                                                                              \
-    }                                                                                              \
-    XSYMBOL(3)                                                                                     \
-    YLENGTH_TO_END();                                                                              \
-    XSYMBOL(4)                                                                                     \
-    if (yDecision(!yExt(YDATA.at(YV.i)))) {                                                          \
-      XSYMBOL(5)                                                                                   \
-      YRETURN(false);                                                                              \
-    }                                                                                              \
+    YCONTENTS(1, YV.length != 1)                                                                   \
+    YGROUP_END(4)                                                                                  \
     XSYMBOL(6)                                                                                     \
     if (yDecideOctet(YDATA.at(YV.i) & yCode(cm31)) == yCode(cemptyoctet)) {                        \
       XSYMBOL(7)                                                                                   \
@@ -146,13 +105,7 @@ YSHIFT_DECODER(z_Q2931ssTypes_0042N151I_broadbandlockingshiftiedecode)
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151B_notificationindicatoriedecode) {
   YPRD_BEGIN(yNotificationFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_2Q_notificationindicator);
-  XSYMBOL(1)
-  if (yDecision(YV.length > 2 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
+  YCONTENTS(1, YV.length > 2)
   XSYMBOL(4)
   yReleaseOctets(YV.par);
   *YV.par = YDATA.copy(YV.i, YV.length - YV.i);
@@ -168,27 +121,9 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151B_notificationindicatoriedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151E_restartindicatoriedecode) {
   YPRD_BEGIN(yRestartFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1N_restartindicator);
-  XSYMBOL(1)
-  if (yDecision(YV.length != 1 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(5)
-    YRETURN(false);
-  }
-  XSYMBOL(6)
-  YV.yAnswer = yDecideField(RestartIndicator, YDATA.at(YV.i) & yCode(cm31));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(10)
-    YRETURN(false);
-  }
-  YANSWER(0, 7)
-  YANSWER(1, 8)
-  YANSWER(2, 9)
+  YCONTENTS(1, YV.length != 1)
+  YGROUP_END(4)
+  YDECIDE(6, 3, yDecideField(RestartIndicator, YDATA.at(YV.i) & yCode(cm31)))
   *YV.par = YV.yAnswer;
   yTraceWholePar(YV.par, &ySrtR_z_AppQ2931ss_1N_restartindicator);
   XSYMBOL(11)
@@ -204,18 +139,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151E_restartindicatoriedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151J_facilityiedecode) {
   YPRD_BEGIN(yFacilityFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_2T_gfpdata);
-  XSYMBOL(1)
-  if (yDecision(YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(5)
-    YRETURN(false);
-  }
+  YCONTENTS(1, false)
+  YGROUP_END(4)
   XSYMBOL(6)
   if (yDecideOctet(YDATA.at(YV.i) & yCode(cm51)) != yCode(cremoteoperationsprotocol)) {
     XSYMBOL(7)
@@ -237,28 +162,9 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151J_facilityiedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N150Y_broadbandhighlayerinformationiedecode) {
   YPRD_BEGIN(yHighLayerFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_0K_broadbandhighlayerinformation);
-  XSYMBOL(1)
-  if (yDecision(YV.length > 7 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(5)
-    YRETURN(false);
-  }
-  XSYMBOL(6)
-  YV.yAnswer = yDecideField(HighLayerInformationType, YDATA.at(YV.i) & yCode(cm71));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(11)
-    YRETURN(false);
-  }
-  YANSWER(0, 7)
-  YANSWER(1, 8)
-  YANSWER(2, 9)
-  YANSWER(3, 10)
+  YCONTENTS(1, YV.length > 7)
+  YGROUP_END(4)
+  YDECIDE(6, 4, yDecideField(HighLayerInformationType, YDATA.at(YV.i) & yCode(cm71)))
   YPAR(highLayerInformationType, ySrtR_z_AppQ2931ss_0J_highlayerinformationtype, YV.yAnswer);
   XSYMBOL(12)
   YADVANCE(1);
@@ -277,34 +183,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150Y_broadbandhighlayerinformationiedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N1511_callstateiedecode) {
   YPRD_BEGIN(yCallStateFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_0Y_callstate);
-  XSYMBOL(1)
-  if (yDecision(YV.length > 1 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  YV.yAnswer = yDecideField(CallState, YDATA.at(YV.i));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(20)
-    YRETURN(false);
-  }
-  YANSWER(0, 5)
-  YANSWER(1, 6)
-  YANSWER(2, 7)
-  YANSWER(3, 8)
-  YANSWER(4, 9)
-  YANSWER(5, 10)
-  YANSWER(6, 11)
-  YANSWER(7, 12)
-  YANSWER(8, 13)
-  YANSWER(9, 14)
-  YANSWER(10, 15)
-  YANSWER(11, 16)
-  YANSWER(12, 17)
-  YANSWER(13, 18)
-  YANSWER(14, 19)
+  YCONTENTS(1, YV.length > 1)
+  YDECIDE(4, 15, yDecideField(CallState, YDATA.at(YV.i)))
   *YV.par = YV.yAnswer;
   yTraceWholePar(YV.par, &ySrtR_z_AppQ2931ss_0Y_callstate);
   XSYMBOL(21)
@@ -322,27 +202,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1511_callstateiedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N1519_endpointstateiedecode) {
   YPRD_BEGIN(yEndpointStateFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1G_endpointstate);
-  XSYMBOL(1)
-  if (yDecision(YV.length != 1 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  YV.yAnswer = yDecideField(EndpointState, YDATA.at(YV.i));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(13)
-    YRETURN(false);
-  }
-  YANSWER(0, 5)
-  YANSWER(1, 6)
-  YANSWER(2, 7)
-  YANSWER(3, 8)
-  YANSWER(4, 9)
-  YANSWER(5, 10)
-  YANSWER(6, 11)
-  YANSWER(7, 12)
+  YCONTENTS(1, YV.length != 1)
+  YDECIDE(4, 8, yDecideField(EndpointState, YDATA.at(YV.i)))
   *YV.par = YV.yAnswer;
   yTraceWholePar(YV.par, &ySrtR_z_AppQ2931ss_1G_endpointstate);
   XSYMBOL(14)
@@ -356,18 +217,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1519_endpointstateiedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N1516_causeiedecode) {
   YPRD_BEGIN(yCauseFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1A_cause);
-  XSYMBOL(1)
-  if (yDecision(YV.length > 30 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(5)
-    YRETURN(false);
-  }
+  YCONTENTS(1, YV.length > 30)
+  YGROUP_END(4)
   XSYMBOL(6)
   YPAR(location, ySrtR_z_AppQ2931ss_2K_causelocation, YDATA.at(YV.i) & yCode(cm41));
   XSYMBOL(7)
@@ -377,11 +228,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1516_causeiedecode) {
     XSYMBOL(9)
     YRETURN(false);
   }
-  XSYMBOL(10)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(11)
-    YRETURN(false);
-  }
+  YGROUP_END(10)
   XSYMBOL(12)
   YPAR(causeValue, ySrtR_z_AppQ2931ss_2J_causevalue, YDATA.at(YV.i) & yCode(cm71));
   XSYMBOL(13)
@@ -404,35 +251,11 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1516_causeiedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N1517_connectionidentifieriedecode) {
   YPRD_BEGIN(yConnectionFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1E_connectionidentifier);
-  XSYMBOL(1)
-  if (yDecision(YV.length != 5 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(5)
-    YRETURN(false);
-  }
-  XSYMBOL(6)
-  YV.yAnswer = yDecideField(VPAssociatedSignalling, YDATA.at(YV.i) & yCode(cm54));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(9)
-    YRETURN(false);
-  }
-  YANSWER(0, 7)
-  YANSWER(1, 8)
+  YCONTENTS(1, YV.length != 5)
+  YGROUP_END(4)
+  YDECIDE(6, 2, yDecideField(VPAssociatedSignalling, YDATA.at(YV.i) & yCode(cm54)))
   YPAR(vPAssociatedSignalling, ySrtR_z_AppQ2931ss_1C_vpassociatedsignalling, YV.yAnswer);
-  XSYMBOL(10)
-  YV.yAnswer = yDecideField(VCIChoice, YDATA.at(YV.i) & yCode(cm31));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(13)
-    YRETURN(false);
-  }
-  YANSWER(0, 11)
-  YANSWER(1, 12)
+  YDECIDE(10, 2, yDecideField(VCIChoice, YDATA.at(YV.i) & yCode(cm31)))
   YPAR(vCIChoice, ySrtR_z_AppQ2931ss_1D_vcichoice, YV.yAnswer);
   XSYMBOL(14)
   YPAR(vPCI, ySrtR_z_AppQ2931ss_2L_vpcivalues, YDATA.u16(YV.i + 1));
@@ -454,13 +277,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1517_connectionidentifieriedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N1518_endpointreferenceiedecode) {
   YPRD_BEGIN(yEndpointReferenceFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1F_endpointreference);
-  XSYMBOL(1)
-  if (yDecision(YV.length != 3 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
+  YCONTENTS(1, YV.length != 3)
   XSYMBOL(4)
   if (yDecision(YDATA.at(YV.i) != yCode(cemptyoctet))) {
     XSYMBOL(5)
@@ -486,72 +303,21 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1518_endpointreferenceiedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151C_oamtrafficdescriptoriedecode) {
   YPRD_BEGIN(yOAMFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1M_oamtrafficdescriptor);
-  XSYMBOL(1)
-  if (yDecision(YV.length != 2 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
-  XSYMBOL(4)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(5)
-    YRETURN(false);
-  }
-  XSYMBOL(6)
-  YV.yAnswer = yDecideField(ShapingIndicator, YDATA.at(YV.i) & yCode(cm76));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(9)
-    YRETURN(false);
-  }
-  YANSWER(0, 7)
-  YANSWER(1, 8)
+  YCONTENTS(1, YV.length != 2)
+  YGROUP_END(4)
+  YDECIDE(6, 2, yDecideField(ShapingIndicator, YDATA.at(YV.i) & yCode(cm76)))
   YPAR(shapingIndicator, ySrtR_z_AppQ2931ss_1I_shapingindicator, YV.yAnswer);
-  XSYMBOL(10)
-  YV.yAnswer = yDecideField(ComplianceIndicator, YDATA.at(YV.i) & yCode(cm55));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(13)
-    YRETURN(false);
-  }
-  YANSWER(0, 11)
-  YANSWER(1, 12)
+  YDECIDE(10, 2, yDecideField(ComplianceIndicator, YDATA.at(YV.i) & yCode(cm55)))
   YPAR(complianceIndicator, ySrtR_z_AppQ2931ss_1J_complianceindicator, YV.yAnswer);
-  XSYMBOL(14)
-  YV.yAnswer = yDecideField(UserNetworkFaultMgmtIndicator, YDATA.at(YV.i) & yCode(cm31));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(17)
-    YRETURN(false);
-  }
-  YANSWER(0, 15)
-  YANSWER(1, 16)
+  YDECIDE(14, 2, yDecideField(UserNetworkFaultMgmtIndicator, YDATA.at(YV.i) & yCode(cm31)))
   YPAR(userNetworkFaultMgmtIndicator, ySrtR_z_AppQ2931ss_1K_usernetworkfaultmgmtindicator,
        YV.yAnswer);
   XSYMBOL(18)
   YADVANCE(1);
-  XSYMBOL(19)
-  if (yDecision(!yExt(YDATA.at(YV.i)))) {
-    XSYMBOL(20)
-    YRETURN(false);
-  }
-  XSYMBOL(21)
-  YV.yAnswer = yDecideField(FwdOAMF5FlowIndicator, YDATA.at(YV.i) & yCode(cm75));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(25)
-    YRETURN(false);
-  }
-  YANSWER(0, 22)
-  YANSWER(1, 23)
-  YANSWER(2, 24)
+  YGROUP_END(19)
+  YDECIDE(21, 3, yDecideField(FwdOAMF5FlowIndicator, YDATA.at(YV.i) & yCode(cm75)))
   YPAR(fwdOAMF5FlowIndicator, ySrtR_z_AppQ2931ss_1L_oamf5flowindicator, YV.yAnswer);
-  XSYMBOL(26)
-  YV.yAnswer = yDecideField(BwdOAMF5FlowIndicator, YDATA.at(YV.i) & yCode(cm31));
-  if (YV.yAnswer < 0) {
-    XSYMBOL(30)
-    YRETURN(false);
-  }
-  YANSWER(0, 27)
-  YANSWER(1, 28)
-  YANSWER(2, 29)
+  YDECIDE(26, 3, yDecideField(BwdOAMF5FlowIndicator, YDATA.at(YV.i) & yCode(cm31)))
   YPAR(bwdOAMF5FlowIndicator, ySrtR_z_AppQ2931ss_1L_oamf5flowindicator, YV.yAnswer);
   XSYMBOL(31)
   YRETURN(true);
@@ -564,13 +330,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151C_oamtrafficdescriptoriedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151D_qualityofserviceparameteriedecode) {
   YPRD_BEGIN(yQoSFrame)
   yStartDecoder(yPrdVarP, nullptr);
-  XSYMBOL(1)
-  if (yDecision(YV.length != 2 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
+  YCONTENTS(1, YV.length != 2)
   XSYMBOL(4)
   if (yDecision(YDATA.at(YV.i) == yCode(cemptyoctet) &&
               YDATA.at(YV.i + 1) == yCode(cemptyoctet))) {
@@ -592,13 +352,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151D_qualityofserviceparameteriedecode) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151A_endtoendtransitdelayiedecode) {
   YPRD_BEGIN(yTransitDelayFrame)
   yStartDecoder(yPrdVarP, &ySrtR_z_AppQ2931ss_1H_endtoendtransitdelay);
-  XSYMBOL(1)
-  if (yDecision(YV.length > 6 || YSHORT)) {
-    XSYMBOL(2)
-    YRETURN(false);
-  }
-  XSYMBOL(3)
-  YLENGTH_TO_END();
+  YCONTENTS(1, YV.length > 6)
   XSYMBOL(4)
   if (yDecision(YDATA.at(YV.i) != yCode(ccumulativetransitdelayid))) {
     XSYMBOL(5)

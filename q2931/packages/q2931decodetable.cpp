@@ -432,7 +432,7 @@ static xVarIdStruct yVars_ieheaderdecode[] = {
 #define YDECODER_RESULT(Prd, Frame)                                                                \
   YPARAM(Prd, Frame, "ProcedureResult!", xSrtR_SDL_Boolean, Result, 1)
 #define YPLAIN_DECODER_VARS(Name, Prd, Sort)                                                       \
-  static xVarIdStruct yVars_##Name[] = {YDECODER_PARAMS(Prd, yPlain<z_AppQ2931ss_##Sort>),        \
+  static xVarIdStruct yVars_##Name[] = {YDECODER_PARAMS(Prd, yPlain<z_AppQ2931ss_##Sort>),         \
                                         YDECODER_PAR(Prd, yPlain<z_AppQ2931ss_##Sort>,             \
                                                      ySrtR_z_AppQ2931ss_##Sort),                   \
                                         YDECODER_RESULT(Prd, yPlain<z_AppQ2931ss_##Sort>)};
