@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kernel/krnsdl.h"
+#include "monitor/trace.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931decodeoctets.h"
@@ -57,6 +58,9 @@ void Start() {
   char NoBroker[] = "-noqrv";
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
+  // The decoding is measured, not the printing of its trace.
+  xSysD.DefaultTraceLevel = 0;
+  xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
   xQ2931SetCodePoints(yCodes_z_Q2931ssTypes_0042N);
 }
 

@@ -8,6 +8,7 @@
 #include "q2931/packages/facilityind.h"
 #include "q2931/packages/gfprequests.h"
 #include "q2931/packages/q2931codes.h"
+#include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
 #include "q2931/packages/whatusage.h"
 #include "q2931/system/admappq2931ssinterface.h"
@@ -124,6 +125,7 @@ const yInitStep yInitOrder[] = {
     yUNIT(Coord_PT),
     yCODES(0042N),
     yUNIT(z_Q2931ssTypes_0042N14_q2931ssencode),
+    yUNIT(z_Q2931ssTypes_0042N15_q2931ssdecode),
     yUNIT(Q2932_BT),
     yUNIT(GFPCoord_PT),
     yCODES(0059),

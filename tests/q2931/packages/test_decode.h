@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "monitor/trace.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931decodeoctets.h"
 #include "tests/q2931/packages/pkg_fixture.h"
@@ -44,14 +45,21 @@ class DecodeTest : public PackageTest {
 protected:
   void SetUp() override {
     PackageTest::SetUp();
+    // The decoder's records and reports are looked at here, not its trace.
+    SavedTraceLevel = xSysD.DefaultTraceLevel;
+    xSysD.DefaultTraceLevel = 0;
+    xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
     yDef_z_IntQ2931ss_6_msgerror(&Msge);
     yDef_z_AppQ2931ss_1V_q2931ssmessage(&Msg);
   }
   void TearDown() override {
     yFree_z_IntQ2931ss_6_msgerror(&Msge);
     yFree_z_AppQ2931ss_1V_q2931ssmessage(&Msg);
+    xSysD.DefaultTraceLevel = SavedTraceLevel;
+    xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
     PackageTest::TearDown();
   }
+  int32_t SavedTraceLevel = 0;
   // Decodes with the procedure into Msge and Msg, and with the plain
   // decoding too, which must give the same records.
   void Decode(const std::vector<int> &Octets) {

@@ -61,7 +61,7 @@ TEST_F(PackageTest, TreeOfThePackage) {
   EXPECT_EQ(ChildNames(Q2931ss),
             std::vector<std::string>({"whatUsage", "ERToPId", "ERString", "Coord_PT"}));
   xIdNode Coord = Child(Q2931ss, "Coord_PT");
-  EXPECT_EQ(ChildNames(Coord), std::vector<std::string>({"Q2931ssEncode"}));
+  EXPECT_EQ(ChildNames(Coord), std::vector<std::string>({"Q2931ssEncode", "Q2931ssDecode"}));
   xIdNode Encode = Coord->First;
   EXPECT_EQ(ChildNames(Encode),
             std::vector<std::string>({"msg", "ProcedureResult!", "osIA5Append", "errorOccured",
