@@ -45,12 +45,12 @@ int main(int argc, char** argv) {
     if (arg == "-port" && i + 1 < argc) {
       if (!parseInt(argv[++i], &options.port) || options.port > 65535) return usage();
     } else if (arg == "-tool" && i + 1 < argc) {
-      std::string spec = argv[++i];
-      auto eq = spec.find('=');
+      std::string toolArg = argv[++i];
+      auto eq = toolArg.find('=');
       int type = 0;
-      if (eq == std::string::npos || eq + 1 == spec.size() || !parseInt(spec.substr(0, eq).c_str(), &type))
+      if (eq == std::string::npos || eq + 1 == toolArg.size() || !parseInt(toolArg.substr(0, eq).c_str(), &type))
         return usage();
-      options.tools[type] = spec.substr(eq + 1);
+      options.tools[type] = toolArg.substr(eq + 1);
     } else {
       return usage();
     }
