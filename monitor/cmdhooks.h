@@ -1,10 +1,8 @@
-// Commands and services of facilities that are not part of this build yet:
-// help and news, command files and monitor logs, trace levels, coverage and
-// symbol-table printouts, chart logs, signal logs, and the broker link's
-// user-interface, diagram-editor and environment services. The command
-// table dispatches to these functions; until a facility provides its own
-// body, each gives the answer the monitor gives when the facility is off,
-// or says that the command is not available.
+// Commands and services that the monitor's command table dispatches to and
+// that other facilities define: help and news, command files and monitor
+// logs, trace levels, coverage and symbol-table printouts, chart logs and
+// signal logs (monitor/), and the broker link's user-interface,
+// diagram-editor and environment services (toolbus/krnpost.cpp).
 #pragma once
 
 #include "kernel/krnsdl.h"

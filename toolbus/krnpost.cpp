@@ -489,15 +489,9 @@ void xMPrintString(const char *Line) {
     xPrintString("Error while showing MSC event\n");
 }
 
-// The chart log defines its own reaction; until it is linked in, there is
-// none.
-__attribute__((weak)) void xMSCEditorStopped() {}
-
 // ---------------------------------------------------------------------------
 // The monitor commands that switch the broker environment, the co-simulation
 // and the environment tool; at most one of the two environment links is on.
-// They are defined here, in the unit that every simulator links, because the
-// monitor's weak stand-ins would otherwise satisfy the linker first.
 
 namespace {
 
