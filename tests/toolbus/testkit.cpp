@@ -1,5 +1,6 @@
 #include "tests/toolbus/testkit.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/un.h>
@@ -165,16 +167,27 @@ void clearBrokerEnvironment() {
 }
 
 Process::Process(const std::string& program, const std::vector<std::string>& args,
-                 const std::vector<std::string>& extraEnv) {
-  int pipeFds[2];
+                 const std::vector<std::string>& extraEnv, bool captureStderr) {
+  int pipeFds[2], errFds[2] = {-1, -1};
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
+  if (captureStderr && pipe2(errFds, O_CLOEXEC) != 0) {
+    close(pipeFds[0]);
+    close(pipeFds[1]);
+    return;
+  }
   std::vector<std::string> argStore{program};
   argStore.insert(argStore.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& a : argStore) argv.push_back(a.data());
   argv.push_back(nullptr);
+  // Ours, with the extra settings in place of ours of the same name.
   std::vector<std::string> envStore;
-  for (char** e = environ; *e; ++e) envStore.emplace_back(*e);
+  for (char** e = environ; *e; ++e) {
+    std::string entry = *e;
+    std::string name = entry.substr(0, entry.find('=') + 1);
+    if (std::none_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& x) { return x.rfind(name, 0) == 0; }))
+      envStore.push_back(entry);
+  }
   envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
   std::vector<char*> envp;
   for (std::string& e : envStore) envp.push_back(e.data());
@@ -182,11 +195,16 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
+  if (captureStderr) posix_spawn_file_actions_adddup2(&actions, errFds[1], 2);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[1]);
   out_ = pipeFds[0];
+  if (captureStderr) {
+    close(errFds[1]);
+    err_ = errFds[0];
+  }
 }
 
 Process::~Process() {
@@ -195,23 +213,28 @@ Process::~Process() {
     waitpid(pid_, nullptr, 0);
   }
   if (out_ >= 0) close(out_);
+  if (err_ >= 0) close(err_);
 }
 
-std::optional<std::string> Process::readLine(int timeoutMs) {
+std::optional<std::string> Process::readLine(int timeoutMs) { return lineFrom(out_, buffered_, timeoutMs); }
+
+std::optional<std::string> Process::readErrorLine(int timeoutMs) { return lineFrom(err_, errBuffered_, timeoutMs); }
+
+std::optional<std::string> Process::lineFrom(int fd, std::string& buffered, int timeoutMs) {
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
-    auto newline = buffered_.find('\n');
+    auto newline = buffered.find('\n');
     if (newline != std::string::npos) {
-      std::string line = buffered_.substr(0, newline);
-      buffered_.erase(0, newline + 1);
+      std::string line = buffered.substr(0, newline);
+      buffered.erase(0, newline + 1);
       return line;
     }
-    if (out_ < 0 || !waitReadable(out_, deadline)) return std::nullopt;
+    if (fd < 0 || !waitReadable(fd, deadline)) return std::nullopt;
     char chunk[4096];
-    ssize_t r = read(out_, chunk, sizeof chunk);
+    ssize_t r = read(fd, chunk, sizeof chunk);
     if (r < 0 && errno == EINTR) continue;
     if (r <= 0) return std::nullopt;
-    buffered_.append(chunk, static_cast<size_t>(r));
+    buffered.append(chunk, static_cast<size_t>(r));
   }
 }
 
@@ -238,8 +261,8 @@ int Process::waitExit(int timeoutMs) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-BrokerProcess::BrokerProcess(const std::string& directory, const std::vector<std::string>& args)
-    : process_(QRVBROKER_PATH, args, {"qrvtmp=" + directory}) {
+BrokerProcess::BrokerProcess(const std::string& directory, const std::vector<std::string>& args, bool captureStderr)
+    : process_(QRVBROKER_PATH, args, {"qrvtmp=" + directory}, captureStderr) {
   auto line = process_.readLine();
   if (!line || line->rfind("ready ", 0) != 0) return;
   char path[4096] = "";
@@ -247,6 +270,14 @@ BrokerProcess::BrokerProcess(const std::string& directory, const std::vector<std
   if (std::sscanf(line->c_str(), "ready %d %d %4095s", &pid, &port_, path) == 3) {
     pid_ = pid;
     socketPath_ = path;
+  }
+}
+
+std::optional<std::string> BrokerProcess::errorLineWith(const std::string& text, int timeoutMs) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+  for (;;) {
+    auto line = process_.readErrorLine(msLeft(deadline));
+    if (!line || line->find(text) != std::string::npos) return line;
   }
 }
 
@@ -287,6 +318,13 @@ int32_t RawClient::hello(int toolType, const std::string& path) {
   return sendText(1005, 0, std::to_string(toolType) + " " + path) ? pid : 0;
 }
 
+std::optional<std::string> RawClient::showSecret(const std::string& secret) {
+  if (!sendText(1110, 0, secret)) return std::nullopt;
+  auto reply = receive();
+  if (!reply || reply->kind != 1210) return std::nullopt;
+  return reply->text();
+}
+
 bool RawClient::send(int32_t kind, int32_t receiver, const std::string& data, int32_t sender) {
   return writeAll(fd_, encodeFrame(kind, sender ? sender : pid_, receiver, data));
 }
@@ -324,6 +362,102 @@ pid_t deadPid() {
   if (child == 0) _exit(0);
   waitpid(child, nullptr, 0);
   return child;
+}
+
+std::optional<std::string> readFile(const std::string& path) {
+  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string text;
+  char chunk[4096];
+  ssize_t r;
+  while ((r = read(fd, chunk, sizeof chunk)) > 0) text.append(chunk, static_cast<size_t>(r));
+  close(fd);
+  return text;
+}
+
+std::string brokerSecret(const std::string& directory, int port) {
+  std::string text = readFile(directory + "/.qrvsecret" + std::to_string(port)).value_or("");
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+long statusKb(pid_t pid, const std::string& field) {
+  std::string status = readFile("/proc/" + std::to_string(pid) + "/status").value_or("");
+  auto at = status.find(field + ":");
+  return at == std::string::npos ? -1 : std::atol(status.c_str() + at + field.size() + 1);
+}
+
+long cpuTicks(pid_t pid) {
+  // After the command name, which is in parentheses, come the state and ten more fields, then
+  // utime and stime.
+  std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat").value_or("");
+  auto close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  for (int i = 0; i < 11 && fields >> field; ++i) {
+  }
+  long utime = -1, stime = -1;
+  fields >> utime >> stime;
+  return utime >= 0 && stime >= 0 ? utime + stime : -1;
+}
+
+namespace {
+
+// Descriptor number and link target of each open descriptor.
+std::vector<std::pair<int, std::string>> descriptorLinks(pid_t pid) {
+  std::vector<std::pair<int, std::string>> links;
+  std::string dirName = "/proc/" + std::to_string(pid) + "/fd";
+  if (DIR* dir = opendir(dirName.c_str())) {
+    while (dirent* e = readdir(dir)) {
+      if (e->d_name[0] == '.') continue;
+      char target[256];
+      ssize_t n = readlink((dirName + "/" + e->d_name).c_str(), target, sizeof target - 1);
+      links.emplace_back(std::atoi(e->d_name), std::string(target, n > 0 ? static_cast<size_t>(n) : 0));
+    }
+    closedir(dir);
+  }
+  return links;
+}
+
+}  // namespace
+
+std::vector<int> openDescriptors(pid_t pid) {
+  std::vector<int> fds;
+  for (const auto& link : descriptorLinks(pid)) fds.push_back(link.first);
+  return fds;
+}
+
+std::vector<unsigned long> socketInodes(pid_t pid) {
+  std::vector<unsigned long> inodes;
+  for (const auto& [fd, link] : descriptorLinks(pid)) {
+    unsigned long inode = 0;
+    if (std::sscanf(link.c_str(), "socket:[%lu]", &inode) == 1) inodes.push_back(inode);
+  }
+  return inodes;
+}
+
+std::vector<unsigned long> listeningTcpInodes() {
+  std::vector<unsigned long> inodes;
+  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+    std::string text = readFile(table).value_or("");
+    size_t at = text.find('\n');  // past the heading
+    while (at != std::string::npos && at + 1 < text.size()) {
+      size_t end = text.find('\n', at + 1);
+      std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+      at = end;
+      // sl local remote st tx:rx tr:when retrnsmt uid timeout inode
+      char local[64], remote[64];
+      unsigned state = 0, uid = 0, timeout = 0;
+      unsigned long inode = 0;
+      char queues[64], timer[64], retransmits[32];
+      if (std::sscanf(line.c_str(), " %*s %63s %63s %x %63s %63s %31s %u %u %lu", local, remote, &state, queues, timer,
+                      retransmits, &uid, &timeout, &inode) == 9 &&
+          state == 0x0A)  // TCP_LISTEN
+        inodes.push_back(inode);
+    }
+  }
+  return inodes;
 }
 
 }  // namespace testkit

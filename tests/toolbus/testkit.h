@@ -67,11 +67,11 @@ class ScopedEnv {
 // Unsets every variable through which a client finds its broker.
 void clearBrokerEnvironment();
 
-// A child process whose standard output is a pipe to us.
+// A child process whose standard output (and, when asked, its standard error) is a pipe to us.
 class Process {
  public:
   Process(const std::string& program, const std::vector<std::string>& args,
-          const std::vector<std::string>& extraEnv = {});
+          const std::vector<std::string>& extraEnv = {}, bool captureStderr = false);
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -79,26 +79,36 @@ class Process {
   bool started() const { return pid_ > 0; }
   // The next line of its output, without the newline; nullopt at the deadline or end of output.
   std::optional<std::string> readLine(int timeoutMs = Deadline);
+  // The same for its standard error, when captured.
+  std::optional<std::string> readErrorLine(int timeoutMs = Deadline);
   void signal(int signo);
   // The exit status, or -1 when it has not exited within the deadline (it is then killed).
   int waitExit(int timeoutMs = Deadline);
 
  private:
+  static std::optional<std::string> lineFrom(int fd, std::string& buffered, int timeoutMs);
+
   pid_t pid_ = -1;
   int out_ = -1;
+  int err_ = -1;
   std::string buffered_;
+  std::string errBuffered_;
   bool reaped_ = false;
 };
 
-// The real broker program, running in a directory of its own.
+// The real broker program, running in a directory of its own ($qrvtmp), optionally with its
+// standard error captured.
 class BrokerProcess {
  public:
-  explicit BrokerProcess(const std::string& directory, const std::vector<std::string>& args = {});
+  explicit BrokerProcess(const std::string& directory, const std::vector<std::string>& args = {},
+                         bool captureStderr = false);
   pid_t pid() const { return pid_; }
   int port() const { return port_; }
   const std::string& socketPath() const { return socketPath_; }
   bool ready() const { return pid_ > 0; }
   Process& process() { return process_; }
+  // The next line it writes on standard error that contains `text`, skipping the others.
+  std::optional<std::string> errorLineWith(const std::string& text, int timeoutMs = Deadline);
   // SIGTERM, then the exit status.
   int stop();
 
@@ -123,6 +133,8 @@ class RawClient {
   int32_t hello(int toolType, const std::string& path = "/test/raw");
   bool send(int32_t kind, int32_t receiver, const std::string& data, int32_t sender = 0);
   bool sendText(int32_t kind, int32_t receiver, const std::string& text) { return send(kind, receiver, withZero(text)); }
+  // Shows a TCP secret (kind 1110); the broker's reply text, or nullopt.
+  std::optional<std::string> showSecret(const std::string& secret);
   std::optional<Frame> receive(int timeoutMs = Deadline) { return readFrame(fd_, timeoutMs); }
   int fd() const { return fd_; }
   int32_t pid() const { return pid_; }
@@ -156,5 +168,19 @@ class FakeBroker {
 
 // A pid that belonged to a process that has ended (a reaped child).
 pid_t deadPid();
+
+// The contents of a file, or nullopt.
+std::optional<std::string> readFile(const std::string& path);
+// The TCP secret that the broker on `port` wrote into `directory`, without its newline.
+std::string brokerSecret(const std::string& directory, int port);
+
+// What /proc tells about a process: a field of its status file in kB (VmRSS, VmHWM ...), its
+// CPU time so far in clock ticks, its open descriptors, and the inodes of the sockets among them.
+long statusKb(pid_t pid, const std::string& field);
+long cpuTicks(pid_t pid);
+std::vector<int> openDescriptors(pid_t pid);
+std::vector<unsigned long> socketInodes(pid_t pid);
+// The inodes of the TCP sockets of this network namespace (IPv4 and IPv6) that listen.
+std::vector<unsigned long> listeningTcpInodes();
 
 }  // namespace testkit
