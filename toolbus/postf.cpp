@@ -1,5 +1,6 @@
 #include "toolbus/postf.h"
 
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -42,6 +44,7 @@ namespace {
 constexpr int HeaderBufferSize = 1000;
 constexpr char SocketPrefix[] = ".qrv";
 constexpr size_t SocketPrefixLength = sizeof SocketPrefix - 1;
+constexpr char SecretPrefix[] = ".qrvsecret";
 
 #if QRV_TOOLBUS_REVISION == SP_REV_OLD
 constexpr int ConnectAttempts = 200;
@@ -299,6 +302,30 @@ int readHelloReply() {
   myPid = pid;
   return 0;
 }
+
+// Over TCP every local user can reach the broker's port, so the broker lets in only clients that
+// show the secret from its secret file, which only its own user can read. 0, or -1 with the code:
+// 1004 when there is no secret to show, the broker's code when it refuses the secret.
+int presentSecret(int port) {
+  char secret[SPSecretSize];
+  if (!SPCReadSecret(port, secret)) {
+    sperrno = 1004;
+    return -1;
+  }
+  int16_t sent = LocalSend(SPKindSecret, secret, SPSecretSize, SPCGetSysTime(), 0);
+  explicit_bzero(secret, sizeof secret);
+  if (sent != 0) return -1;
+  SPMessRec reply{};
+  if (LocalRead(&reply, spBrokerReplyTimeoutMs) != 0) return -1;
+  int status = -1, code = 1004;
+  if (reply.kind == SPKindSecret + 100 && reply.data) std::sscanf(reply.data->bytes, "%d %d", &status, &code);
+  SMFree(reply.data);
+  if (status != 0) {
+    sperrno = static_cast<int16_t>(code);
+    return -1;
+  }
+  return 0;
+}
 #endif
 
 }  // namespace
@@ -344,6 +371,36 @@ int SPCGetTmpDir(char* buffer) {
     return 1;
   }
   return 0;
+}
+
+int SPCSecretPath(int port, char* buffer) {
+  char directory[SPTmpDirSize];
+  if (!SPCGetTmpDir(directory)) return 0;
+  int n = std::snprintf(buffer, SPPathSize, "%s/%s%d", directory, SecretPrefix, port);
+  return n > 0 && n < SPPathSize ? 1 : 0;
+}
+
+int SPCReadSecret(int port, char* secret) {
+  char path[SPPathSize];
+  if (!SPCSecretPath(port, path)) return 0;
+  // No links followed, and no waiting on a FIFO someone put there.
+  int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return 0;
+  struct stat st{};
+  char text[SPSecretSize + 1] = {};
+  ssize_t n = -1;
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0)
+    n = read(fd, text, sizeof text);
+  close(fd);
+  if (n > 0 && text[n - 1] == '\n') --n;
+  bool valid = n == SPSecretDigits;
+  for (ssize_t i = 0; valid && i < n; ++i) valid = std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
+  if (valid) {
+    std::memcpy(secret, text, SPSecretDigits);
+    secret[SPSecretDigits] = '\0';
+  }
+  explicit_bzero(text, sizeof text);
+  return valid ? 1 : 0;
 }
 
 int SPCMakeUnixSocket(int pid, int* sock, sockaddr_un* address, int* addressLength) {
@@ -507,6 +564,9 @@ int SPInitConnection(int, int toolType, const char* programPath) {
 #endif
 
   isASession = 1;
+#if QRV_TOOLBUS_REVISION != SP_REV_OLD
+  if (port != 0 && presentSecret(port) != 0) return failConnect(sperrno);
+#endif
   std::string text = helloText(toolType, programPath);
   auto textLength = static_cast<int32_t>(text.size() + 1);
 #if QRV_TOOLBUS_REVISION == SP_REV_OLD

@@ -22,6 +22,11 @@ inline constexpr int SPMaxPids = 1000;
 inline constexpr int SPTmpDirSize = 4096;
 inline constexpr int SPHostNameSize = 257;
 inline constexpr int SPVersionSize = 64;
+// Size of a path in the broker directory (SPCSecretPath).
+inline constexpr int SPPathSize = SPTmpDirSize + 32;
+// A broker's TCP secret: SPSecretDigits hexadecimal digits; SPSecretSize holds them and a zero.
+inline constexpr int SPSecretDigits = 64;
+inline constexpr int SPSecretSize = SPSecretDigits + 1;
 
 // A message as read. `data` holds length + 1 bytes, the last one zero; null when the length is 0
 // or less. The reader owns it (SMFree).
@@ -68,6 +73,13 @@ int32_t SPCGetSysTime();
 // 1 with the broker directory in `buffer` (SPTmpDirSize bytes): $qrvtmp, else /tmp, else ./
 // when that cannot be both read and written; 0 when there is none.
 int SPCGetTmpDir(char* buffer);
+// 1 with the path of the file that holds the TCP secret of the broker listening on `port`,
+// <broker directory>/.qrvsecret<port>, in `buffer` (SPPathSize bytes); 0 when there is no broker
+// directory or the path does not fit.
+int SPCSecretPath(int port, char* buffer);
+// 1 with that broker's secret in `secret` (SPSecretSize bytes); 0 when the file is missing, is
+// not a regular file of our own user that no one else may read, or holds no secret.
+int SPCReadSecret(int port, char* secret);
 // 1 with a new UNIX-domain stream socket and the address of <broker directory>/.qrv<pid>;
 // 0 with 1003 when no socket can be made, 0 with 1007 when there is no broker directory (the
 // socket then stays open for the caller to close).

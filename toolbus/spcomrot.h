@@ -20,6 +20,9 @@ enum SPBrokerKind : int {
   SPKindStartTool = 1101,
   SPKindIsAlive = 1103,
   SPKindToolPids = 1104,
+  // Over TCP the first message: the secret of the broker's secret file; the reply 1210 is "0"
+  // when the secret is right, else "1 <code>" and the broker closes the connection.
+  SPKindSecret = 1110,
   SPKindHello = 1111,
 };
 
