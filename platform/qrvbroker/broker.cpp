@@ -4,12 +4,14 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <spawn.h>
 #include <sys/epoll.h>
+#include <sys/random.h>
 #include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -27,14 +29,41 @@ namespace {
 
 constexpr char Version[] = "1.0";
 constexpr size_t ReadChunk = 64 * 1024;
-constexpr int ReadsPerEvent = 4;            // then the other clients get their turn
-constexpr size_t OutputLimit = 64u << 20;   // a client that lets more pile up is not reading
-constexpr auto StartTimeout = std::chrono::seconds(10);
+constexpr int ReadsPerEvent = 4;     // then the other clients get their turn
+constexpr int AcceptsPerEvent = 64;
+
+// Limits. Input: every client may hold InputReserve bytes of unread input, room for a frame
+// header and any of the system's usual messages. A frame larger than that is admitted to the
+// shared InputPool as a whole before the rest of it is read, in the order clients asked; until
+// then its sender is not read. Admitted frames can always be completed, so waiting senders only
+// wait for them (or for their senders' frame timeout), and stalled large frames cannot add up:
+// the input held is at most clients x InputReserve + InputPool.
+constexpr size_t InputReserve = 64 * 1024;
+constexpr size_t InputPool = 16u << 20;
+// Before the hello (and over TCP before the secret) nothing longer than a hello with a full path
+// is needed; a longer frame is refused, so no connection holds more than its reserve before it
+// registered.
+constexpr int32_t FrameLimitBeforeHello = 8 * 1024;
+// Output: a client that leaves more than OutputBound unread for the unread timeout is
+// disconnected, and so is one that would go over OutputLimit (room for the bound and two frames
+// of the largest size). A buffer that held more than OutputKeep is given back once it is empty.
+constexpr size_t OutputBound = 1u << 20;
+constexpr size_t OutputLimit = 4u << 20;
+constexpr size_t OutputKeep = 256 * 1024;
+static_assert(OutputLimit >= OutputBound + 2 * (SPHeaderSize + static_cast<size_t>(SPMaxMessageLength)));
+static_assert(InputReserve > SPHeaderSize + FrameLimitBeforeHello);
+// Lines per log interval: about clients, about failed accepts.
+constexpr int ClientLogBurst = 10;
+constexpr int AcceptLogBurst = 1;
+
+constexpr size_t SecretBytes = SPSecretDigits / 2;
 
 // Status words of the replies to 1101, 1103 and 1104 (codes of the support library's table).
 constexpr int InvalidMessage = 1100;
 constexpr int NoSuchTool = 1103;
 constexpr int StartFailed = 1104;
+// What a TCP client without the right secret is refused with: "No access to broker file".
+constexpr int NoAccess = 1008;
 
 std::string textOf(const char* data, int32_t length) {
   std::string text(data, static_cast<size_t>(length));
@@ -42,11 +71,30 @@ std::string textOf(const char* data, int32_t length) {
   return text;
 }
 
+std::string noticeText(int code, long value) {
+  return std::to_string(code) + "\n0\n0\n" + std::to_string(value) + "\n";
+}
+
 bool parseNumber(const std::string& text, int* value) { return std::sscanf(text.c_str(), "%d", value) == 1; }
 
-bool isOwnSocket(const std::string& path) {
+bool isOwn(const std::string& path, mode_t type) {
   struct stat st{};
-  return lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == geteuid();
+  return lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type && st.st_uid == geteuid();
+}
+
+// Compares in time independent of where the texts differ.
+bool sameSecret(const std::string& shown, const std::string& secret) {
+  if (shown.size() != secret.size()) return false;
+  unsigned char difference = 0;
+  for (size_t i = 0; i < secret.size(); ++i)
+    difference |= static_cast<unsigned char>(shown[i] ^ secret[i]);
+  return difference == 0;
+}
+
+int32_t headerLength(const std::vector<char>& in) {
+  int32_t kind, length, sender, receiver, stamp;
+  SPGetFixedMess(reinterpret_cast<const unsigned char*>(in.data()), &kind, &length, &sender, &receiver, &stamp);
+  return length < 0 ? 0 : length;
 }
 
 // The environment of a started tool: ours, pointed at this broker.
@@ -65,9 +113,47 @@ std::vector<std::string> toolEnvironment(const char* directory) {
   return env;
 }
 
+int msUntil(BrokerClock::time_point when, BrokerClock::time_point now) {
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - now).count();
+  return left > 0 ? static_cast<int>(std::min<long long>(left + 1, INT32_MAX)) : 0;
+}
+
 }  // namespace
 
-Broker::Broker(BrokerOptions options) : options_(std::move(options)) {}
+void LogLimiter::print(BrokerClock::time_point now, const char* format, ...) {
+  flush(now);
+  if (!open_ || now >= start_ + interval_) {
+    open_ = true;
+    start_ = now;
+    shown_ = 0;
+  }
+  if (shown_ >= burst_) {
+    ++omitted_;
+    return;
+  }
+  ++shown_;
+  va_list args;
+  va_start(args, format);
+  std::vfprintf(stderr, format, args);
+  va_end(args);
+}
+
+BrokerClock::time_point LogLimiter::due() const {
+  return omitted_ > 0 ? start_ + interval_ : BrokerClock::time_point::max();
+}
+
+void LogLimiter::flush(BrokerClock::time_point now) {
+  if (omitted_ == 0 || now < start_ + interval_) return;
+  std::fprintf(stderr, "qrvbroker: %ld more such lines not shown (in %lld ms)\n", omitted_,
+               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(interval_).count()));
+  omitted_ = 0;
+  open_ = false;
+}
+
+Broker::Broker(BrokerOptions options)
+    : options_(std::move(options)),
+      clientLog_(ClientLogBurst, options_.timeouts.logInterval),
+      acceptLog_(AcceptLogBurst, options_.timeouts.logInterval) {}
 
 Broker::~Broker() { tearDown(); }
 
@@ -75,9 +161,7 @@ bool Broker::setUp() {
   std::signal(SIGPIPE, SIG_IGN);
   sigset_t handled;
   sigemptyset(&handled);
-  sigaddset(&handled, SIGTERM);
-  sigaddset(&handled, SIGINT);
-  sigaddset(&handled, SIGCHLD);
+  for (int s : {SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&handled, s);
   sigprocmask(SIG_BLOCK, &handled, nullptr);
   signals_ = signalfd(-1, &handled, SFD_NONBLOCK | SFD_CLOEXEC);
   epoll_ = epoll_create1(EPOLL_CLOEXEC);
@@ -101,12 +185,17 @@ bool Broker::setUp() {
   struct stat st{};
   if (lstat(socketPath_.c_str(), &st) == 0) {
     // Left by an earlier process with our pid; anything else is not ours to remove.
-    if (!isOwnSocket(socketPath_) || unlink(socketPath_.c_str()) != 0) {
+    if (!isOwn(socketPath_, S_IFSOCK) || unlink(socketPath_.c_str()) != 0) {
       std::fprintf(stderr, "qrvbroker: %s exists and is not a socket of ours\n", socketPath_.c_str());
       socketPath_.clear();
       return false;
     }
   }
+  // Clients that look for a broker take the live one with the largest pid, so one of the two
+  // brokers is passed over.
+  if (int other = SPFindPost(); other != 0 && other != getpid())
+    std::fprintf(stderr, "qrvbroker: another live broker (pid %d) is there in %s\n", other, directory);
+
   unixListen_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
@@ -118,23 +207,7 @@ bool Broker::setUp() {
     if (!bound) socketPath_.clear();
     return false;
   }
-
-  if (options_.port >= 0) {
-    tcpListen_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    int on = 1;
-    setsockopt(tcpListen_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    sockaddr_in in{};
-    in.sin_family = AF_INET;
-    in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    in.sin_port = htons(static_cast<uint16_t>(options_.port));
-    socklen_t length = sizeof in;
-    if (tcpListen_ < 0 || bind(tcpListen_, reinterpret_cast<sockaddr*>(&in), sizeof in) != 0 ||
-        listen(tcpListen_, SOMAXCONN) != 0 || getsockname(tcpListen_, reinterpret_cast<sockaddr*>(&in), &length) != 0) {
-      std::fprintf(stderr, "qrvbroker: cannot listen on port %d: %s\n", options_.port, std::strerror(errno));
-      return false;
-    }
-    tcpPort_ = ntohs(in.sin_port);
-  }
+  if (options_.port >= 0 && (!listenTcp() || !writeSecret())) return false;
 
   for (int fd : {signals_, unixListen_, tcpListen_}) {
     if (fd < 0) continue;
@@ -148,17 +221,89 @@ bool Broker::setUp() {
   return true;
 }
 
+bool Broker::listenTcp() {
+  tcpListen_ = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  int on = 1;
+  if (tcpListen_ >= 0) setsockopt(tcpListen_, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  sockaddr_in in{};
+  in.sin_family = AF_INET;
+  in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  in.sin_port = htons(static_cast<uint16_t>(options_.port));
+  socklen_t length = sizeof in;
+  if (tcpListen_ < 0 || bind(tcpListen_, reinterpret_cast<sockaddr*>(&in), sizeof in) != 0 ||
+      listen(tcpListen_, SOMAXCONN) != 0 || getsockname(tcpListen_, reinterpret_cast<sockaddr*>(&in), &length) != 0) {
+    std::fprintf(stderr, "qrvbroker: cannot listen on port %d: %s\n", options_.port, std::strerror(errno));
+    return false;
+  }
+  tcpPort_ = ntohs(in.sin_port);
+  return true;
+}
+
+// Every local user can reach the TCP port; a client gets in only by showing a fresh random
+// secret, kept in a file that only our own user can read. The port is ours now, so a file of
+// ours left under its name is a dead broker's and is replaced.
+bool Broker::writeSecret() {
+  char path[SPPathSize];
+  if (!SPCSecretPath(tcpPort_, path)) {
+    std::fprintf(stderr, "qrvbroker: no place for the TCP secret\n");
+    return false;
+  }
+  unsigned char raw[SecretBytes];
+  size_t got = 0;
+  while (got < sizeof raw) {
+    ssize_t n = getrandom(raw + got, sizeof raw - got, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      std::fprintf(stderr, "qrvbroker: no random numbers for the TCP secret: %s\n", std::strerror(errno));
+      return false;
+    }
+    got += static_cast<size_t>(n);
+  }
+  static const char digits[] = "0123456789abcdef";
+  secret_.clear();
+  for (unsigned char byte : raw) {
+    secret_ += digits[byte >> 4];
+    secret_ += digits[byte & 15];
+  }
+  explicit_bzero(raw, sizeof raw);
+
+  int fd = -1;
+  for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
+    fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && !(errno == EEXIST && attempt == 0 && isOwn(path, S_IFREG) && unlink(path) == 0)) break;
+  }
+  std::string line = secret_ + "\n";
+  bool written = fd >= 0 && fchmod(fd, 0600) == 0 && write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  int error = errno;
+  explicit_bzero(line.data(), line.size());
+  if (fd >= 0) {
+    secretPath_ = path;
+    close(fd);
+  }
+  if (!written) {
+    std::fprintf(stderr, "qrvbroker: cannot write the TCP secret %s: %s\n", path, std::strerror(error));
+    return false;
+  }
+  return true;
+}
+
 void Broker::tearDown() {
+  if (!secretPath_.empty() && isOwn(secretPath_, S_IFREG)) unlink(secretPath_.c_str());
+  secretPath_.clear();
+  explicit_bzero(secret_.data(), secret_.size());
+  secret_.clear();
   for (auto& [fd, client] : byFd_) close(fd);
   byFd_.clear();
   byPid_.clear();
   registered_.clear();
   dirty_.clear();
+  paused_.clear();
+  timers_.clear();
   for (int* fd : {&unixListen_, &tcpListen_, &epoll_, &signals_}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
-  if (!socketPath_.empty() && isOwnSocket(socketPath_)) unlink(socketPath_.c_str());
+  if (!socketPath_.empty() && isOwn(socketPath_, S_IFSOCK)) unlink(socketPath_.c_str());
   socketPath_.clear();
 }
 
@@ -176,18 +321,33 @@ int Broker::run() {
     }
     for (int i = 0; i < n; ++i) {
       int fd = events[i].data.fd;
+      uint32_t ready = events[i].events;
       if (fd == signals_) {
         if (!handleSignals()) stop_ = true;
       } else if (fd == unixListen_ || fd == tcpListen_) {
         acceptFrom(fd, fd == unixListen_);
       } else if (auto it = byFd_.find(fd); it != byFd_.end()) {
         Client& client = *it->second;
-        if (events[i].events & EPOLLOUT) flush(client);
-        if (client.closing && (events[i].events & (EPOLLHUP | EPOLLERR))) client.dead = true;
-        if (events[i].events & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(client);
+        if (ready & EPOLLOUT) flush(client);
+        if (ready & (EPOLLHUP | EPOLLERR)) {
+          if (client.closing) {
+            client.dead = true;
+            markDirty(client);
+          } else if (client.paused) {
+            // Not read while it waits for room; it is read to its end when its turn comes.
+            client.hungUp = true;
+            watch(client);
+          }
+        }
+        if (ready & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(client);
       }
     }
-    expireStarts();
+    auto now = Clock::now();
+    if (now >= acceptAgain_) resumeAccepting();
+    expireTimers(now);
+    expireStarts(now);
+    clientLog_.flush(now);
+    acceptLog_.flush(now);
     finishRound();
   }
   tearDown();
@@ -208,71 +368,202 @@ bool Broker::handleSignals() {
 }
 
 void Broker::acceptFrom(int listenFd, bool unixDomain) {
-  for (;;) {
+  for (int i = 0; i < AcceptsPerEvent && accepting_; ++i) {
     int fd = accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-    if (fd < 0) return;
-    auto client = std::make_unique<Client>();
-    client->fd = fd;
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) stopAccepting(errno);
+      return;
+    }
+    auto made = std::make_unique<Client>();
+    Client& client = *made;
+    client.fd = fd;
+    client.needsSecret = !unixDomain;
     if (unixDomain) {
       ucred credentials{};
       socklen_t length = sizeof credentials;
-      if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0) client->processId = credentials.pid;
+      if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0) client.processId = credentials.pid;
     }
+    byFd_[fd] = std::move(made);
+    client.frameDeadline = Clock::now() + std::chrono::milliseconds(options_.timeouts.frame);
+    rearm(client);
+    watch(client);
+  }
+}
+
+// Out of file descriptors (or memory) the listening sockets stay readable: trying again at once
+// would spin. They are left alone for the back-off time, or until a client leaves.
+void Broker::stopAccepting(int error) {
+  auto now = Clock::now();
+  acceptLog_.print(now, "qrvbroker: cannot accept a client: %s; trying again in %d ms\n", std::strerror(error),
+                   options_.timeouts.acceptBackoff);
+  acceptAgain_ = now + std::chrono::milliseconds(options_.timeouts.acceptBackoff);
+  if (!accepting_) return;
+  accepting_ = false;
+  for (int fd : {unixListen_, tcpListen_})
+    if (fd >= 0) epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+}
+
+void Broker::resumeAccepting() {
+  acceptAgain_ = Never;
+  if (accepting_) return;
+  accepting_ = true;
+  for (int fd : {unixListen_, tcpListen_}) {
+    if (fd < 0) continue;
     epoll_event event{};
     event.events = EPOLLIN;
     event.data.fd = fd;
     epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
-    byFd_[fd] = std::move(client);
   }
 }
 
 void Broker::readFrom(Client& client) {
-  if (client.closing || client.dead) return;
+  if (client.closing || client.dead || client.paused) return;
   char chunk[ReadChunk];
-  bool ended = false;
-  for (int i = 0; i < ReadsPerEvent; ++i) {
-    ssize_t n = read(client.fd, chunk, sizeof chunk);
-    if (n > 0) {
-      client.in.append(chunk, static_cast<size_t>(n));
-      if (static_cast<size_t>(n) < sizeof chunk) break;
-      continue;
+  bool ended = false, completed = false;
+  for (int i = 0; i < ReadsPerEvent && !client.closing && !client.dead; ++i) {
+    admit(client);
+    size_t limit = InputReserve + client.poolShare;
+    if (client.in.size() >= limit) {
+      pause(client);
+      break;
     }
+    size_t want = std::min(limit - client.in.size(), sizeof chunk);
+    ssize_t n = read(client.fd, chunk, want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-    ended = true;
-    break;
+    if (n <= 0) {
+      ended = true;
+      break;
+    }
+    appendInput(client, chunk, static_cast<size_t>(n));
+    completed = processFrames(client) || completed;
+    if (static_cast<size_t>(n) < want) break;
   }
-  while (!client.closing && !client.dead && client.in.size() - client.inStart >= SPHeaderSize) {
-    const auto* header = reinterpret_cast<const unsigned char*>(client.in.data() + client.inStart);
+  if (ended) disconnect(client);
+  settleInput(client, completed);
+}
+
+// The frame at the start of the input, when it is larger than the reserve, gets its room in the
+// pool as a whole, once those that asked before it got theirs.
+void Broker::admit(Client& client) {
+  if (client.poolShare != 0 || client.in.size() < SPHeaderSize) return;
+  int32_t length = headerLength(client.in);
+  if (length > (client.pid == 0 ? FrameLimitBeforeHello : SPMaxMessageLength)) return;  // refused when read
+  size_t total = SPHeaderSize + static_cast<size_t>(length);
+  if (total <= InputReserve || !paused_.empty() || poolHeld_ + (total - InputReserve) > InputPool) return;
+  client.poolShare = total - InputReserve;
+  poolHeld_ += client.poolShare;
+}
+
+void Broker::pause(Client& client) {
+  client.paused = true;
+  paused_.push_back(&client);
+  client.frameDeadline = Never;  // it is not the client's fault that it is not read
+  rearm(client);
+  watch(client);
+}
+
+void Broker::resumePaused() {
+  while (!paused_.empty()) {
+    Client& client = *paused_.front();
+    size_t excess = SPHeaderSize + static_cast<size_t>(headerLength(client.in)) - InputReserve;
+    if (poolHeld_ + excess > InputPool) return;
+    paused_.pop_front();
+    client.poolShare = excess;
+    poolHeld_ += excess;
+    client.paused = false;
+    client.hungUp = false;
+    client.frameDeadline = Clock::now() + std::chrono::milliseconds(options_.timeouts.frame);
+    rearm(client);
+    watch(client);
+  }
+}
+
+void Broker::releaseInput(Client& client) {
+  std::vector<char>().swap(client.in);
+  if (client.paused) {
+    paused_.erase(std::remove(paused_.begin(), paused_.end(), &client), paused_.end());
+    client.paused = false;
+  }
+  if (client.poolShare != 0) {
+    poolHeld_ -= client.poolShare;
+    client.poolShare = 0;
+    resumePaused();
+  }
+}
+
+void Broker::appendInput(Client& client, const char* bytes, size_t n) {
+  std::vector<char>& in = client.in;
+  size_t need = in.size() + n;
+  if (need > in.capacity()) {
+    // Never more than the frame in progress may fill: the reserve, or the admitted frame.
+    size_t limit = InputReserve + client.poolShare;
+    in.reserve(std::max(need, std::min(2 * in.capacity(), limit)));
+  }
+  in.insert(in.end(), bytes, bytes + n);
+}
+
+// Handles the complete frames at the start of the input; true when there was one.
+bool Broker::processFrames(Client& client) {
+  bool completed = false;
+  size_t at = 0;
+  while (!client.closing && !client.dead && client.in.size() - at >= SPHeaderSize) {
+    const auto* header = reinterpret_cast<const unsigned char*>(client.in.data() + at);
     int32_t kind, length, sender, receiver, stamp;
     SPGetFixedMess(header, &kind, &length, &sender, &receiver, &stamp);
     if (length < 0) length = 0;
-    if (length > SPMaxMessageLength) {
+    if (length > (client.pid == 0 ? FrameLimitBeforeHello : SPMaxMessageLength)) {
       notice(client, 1017, length);
       unregister(client);
       closeAfterOutput(client);
       break;
     }
-    if (client.in.size() - client.inStart < SPHeaderSize + static_cast<size_t>(length)) break;
-    handle(client, kind, sender, receiver, stamp, client.in.data() + client.inStart + SPHeaderSize, length);
-    client.inStart += SPHeaderSize + static_cast<size_t>(length);
+    if (client.in.size() - at < SPHeaderSize + static_cast<size_t>(length)) break;
+    handle(client, kind, sender, receiver, stamp, client.in.data() + at + SPHeaderSize, length);
+    at += SPHeaderSize + static_cast<size_t>(length);
+    completed = true;
+    if (client.poolShare != 0) {
+      poolHeld_ -= client.poolShare;
+      client.poolShare = 0;
+      resumePaused();
+    }
   }
-  if (client.inStart == client.in.size()) {
-    client.in.clear();
-    client.inStart = 0;
-  } else if (client.inStart > ReadChunk) {
-    client.in.erase(0, client.inStart);
-    client.inStart = 0;
+  if (at > 0) client.in.erase(client.in.begin(), client.in.begin() + static_cast<std::ptrdiff_t>(at));
+  return completed;
+}
+
+// After a read: what is left is one partial frame, which must be complete within the frame
+// timeout of the last complete one. Until the hello the time runs from the connection.
+void Broker::settleInput(Client& client, bool completed) {
+  if (client.closing || client.dead) {
+    releaseInput(client);
+    return;
   }
-  if (ended) {
-    unregister(client);
-    client.dead = true;
-    markDirty(client);
+  if (client.in.empty() && client.in.capacity() > InputReserve) std::vector<char>().swap(client.in);
+  if (client.pid == 0 || client.paused) return;
+  auto deadline = client.frameDeadline;
+  if (client.in.empty())
+    deadline = Never;
+  else if (completed || deadline == Never)
+    deadline = Clock::now() + std::chrono::milliseconds(options_.timeouts.frame);
+  if (deadline != client.frameDeadline) {
+    client.frameDeadline = deadline;
+    rearm(client);
   }
 }
 
 void Broker::handle(Client& client, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
                     const char* data, int32_t length) {
+  if (client.needsSecret) {
+    checkSecret(client, kind, data, length);
+    return;
+  }
+  if (kind == SPKindSecret && receiver == 0) {
+    // Nothing to show on a connection that needs no secret; a secret is never passed on.
+    reply(client, SPKindSecret + 100, "0");
+    return;
+  }
   if (client.pid == 0) {
     if (kind == SPKindHello || kind == SPKindOldHello)
       hello(client, textOf(data, length), kind == SPKindOldHello, sender);
@@ -311,6 +602,24 @@ void Broker::handle(Client& client, int32_t kind, int32_t sender, int32_t receiv
       for (Client* other : registered_)
         if (other != &client) queueFrame(*other, kind, client.pid, 0, stamp, data, length);
   }
+}
+
+// The first frame of a TCP connection must show the secret; anything else ends the connection.
+void Broker::checkSecret(Client& client, int32_t kind, const char* data, int32_t length) {
+  bool shown = kind == SPKindSecret;
+  if (shown && sameSecret(textOf(data, length), secret_)) {
+    client.needsSecret = false;
+    reply(client, SPKindSecret + 100, "0");
+    return;
+  }
+  clientLog_.print(Clock::now(), "qrvbroker: TCP connection refused: %s\n", shown ? "wrong secret" : "no secret shown");
+  if (shown)
+    reply(client, SPKindSecret + 100, "1 " + std::to_string(NoAccess));
+  else if (kind == SPKindHello)
+    reply(client, SPKindHello + 100, "1 " + std::to_string(NoAccess) + " " + Version);
+  else
+    reply(client, SPKindErrorNotice, noticeText(NoAccess, kind));
+  closeAfterOutput(client);
 }
 
 void Broker::hello(Client& client, const std::string& text, bool oldRevision, int32_t claimedPid) {
@@ -355,8 +664,16 @@ void Broker::registerClient(Client& client, int32_t pid, int32_t toolType) {
 
 void Broker::unregister(Client& client) {
   if (client.pid == 0) return;
-  byPid_.erase(client.pid);
+  auto it = byPid_.find(client.pid);
+  if (it == byPid_.end() || it->second != &client) return;
+  byPid_.erase(it);
   registered_.erase(std::remove(registered_.begin(), registered_.end(), &client), registered_.end());
+}
+
+void Broker::disconnect(Client& client) {
+  unregister(client);
+  client.dead = true;
+  markDirty(client);
 }
 
 void Broker::startTool(Client& client, const std::string& text) {
@@ -387,7 +704,7 @@ void Broker::startTool(Client& client, const std::string& text) {
   sigset_t none, defaults;
   sigemptyset(&none);
   sigemptyset(&defaults);
-  for (int s : {SIGPIPE, SIGTERM, SIGINT, SIGCHLD}) sigaddset(&defaults, s);
+  for (int s : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&defaults, s);
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -399,11 +716,11 @@ void Broker::startTool(Client& client, const std::string& text) {
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (error != 0) {
-    std::fprintf(stderr, "qrvbroker: cannot start %s: %s\n", program.c_str(), std::strerror(error));
+    clientLog_.print(Clock::now(), "qrvbroker: cannot start %s: %s\n", program.c_str(), std::strerror(error));
     reply(client, SPKindStartTool + 100, std::to_string(StartFailed) + " 0");
     return;
   }
-  starts_.push_back({child, client.pid, std::chrono::steady_clock::now() + StartTimeout});
+  starts_.push_back({child, client.pid, Clock::now() + std::chrono::milliseconds(options_.timeouts.start)});
 }
 
 void Broker::answerAlive(Client& client, const std::string& text) {
@@ -434,15 +751,30 @@ void Broker::answerToolPids(Client& client, const std::string& text) {
 void Broker::queueFrame(Client& to, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
                         const char* data, int32_t length) {
   if (to.dead) return;
-  if (to.out.size() - to.outStart + SPHeaderSize + static_cast<size_t>(length) > OutputLimit) {
-    std::fprintf(stderr, "qrvbroker: client %d does not read its messages; disconnected\n", to.pid);
-    unregister(to);
-    to.dead = true;
-  } else {
-    unsigned char header[SPHeaderSize];
-    SPMakeFixedMess(header, kind, length, sender, receiver, stamp);
-    to.out.append(reinterpret_cast<const char*>(header), SPHeaderSize);
-    to.out.append(data, static_cast<size_t>(length));
+  size_t frame = SPHeaderSize + static_cast<size_t>(length);
+  size_t pending = to.out.size() - to.outStart;
+  if (pending + frame > OutputLimit) {
+    clientLog_.print(Clock::now(), "qrvbroker: client %d does not read its messages (%zu bytes unsent); disconnected\n",
+                     to.pid, pending);
+    disconnect(to);
+    return;
+  }
+  std::vector<char>& out = to.out;
+  if (out.size() + frame > out.capacity()) {
+    if (to.outStart > 0) {
+      out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(to.outStart));
+      to.outStart = 0;
+    }
+    if (out.size() + frame > out.capacity())
+      out.reserve(std::max(out.size() + frame, std::min(2 * out.capacity(), OutputLimit)));
+  }
+  unsigned char header[SPHeaderSize];
+  SPMakeFixedMess(header, kind, length, sender, receiver, stamp);
+  out.insert(out.end(), header, header + SPHeaderSize);
+  out.insert(out.end(), data, data + length);
+  if (pending + frame > OutputBound && to.outputDeadline == Never) {
+    to.outputDeadline = Clock::now() + std::chrono::milliseconds(options_.timeouts.unread);
+    rearm(to);
   }
   markDirty(to);
 }
@@ -453,8 +785,11 @@ void Broker::markDirty(Client& client) {
   dirty_.push_back(&client);
 }
 
+// The output still goes out, within the frame timeout; nothing more is read.
 void Broker::closeAfterOutput(Client& client) {
   client.closing = true;
+  client.frameDeadline = Clock::now() + std::chrono::milliseconds(options_.timeouts.frame);
+  rearm(client);
   markDirty(client);
 }
 
@@ -467,8 +802,8 @@ void Broker::replyToPid(int32_t pid, int32_t kind, const std::string& text) {
 }
 
 void Broker::notice(Client& to, int code, long value) {
-  std::fprintf(stderr, "qrvbroker: client %d: %s (%ld)\n", to.pid, SUGetErrorString(code), value);
-  reply(to, SPKindErrorNotice, std::to_string(code) + "\n0\n0\n" + std::to_string(value) + "\n");
+  clientLog_.print(Clock::now(), "qrvbroker: client %d: %s (%ld)\n", to.pid, SUGetErrorString(code), value);
+  reply(to, SPKindErrorNotice, noticeText(code, value));
 }
 
 void Broker::flush(Client& client) {
@@ -482,25 +817,76 @@ void Broker::flush(Client& client) {
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       break;
     } else {
-      unregister(client);
-      client.dead = true;
+      disconnect(client);
     }
   }
   if (client.outStart == client.out.size()) {
-    client.out.clear();
+    if (client.out.capacity() > OutputKeep)
+      std::vector<char>().swap(client.out);
+    else
+      client.out.clear();
     client.outStart = 0;
-  } else if (client.outStart > (1u << 20) && client.outStart * 2 > client.out.size()) {
-    client.out.erase(0, client.outStart);
-    client.outStart = 0;
+    if (client.closing) markDirty(client);
   }
-  // A closing client is not read any more, so its input must not keep waking the loop.
-  uint32_t wanted = (client.closing ? 0u : uint32_t{EPOLLIN}) | (client.out.empty() ? 0u : uint32_t{EPOLLOUT});
-  if (!client.dead && wanted != client.watched) {
-    epoll_event event{};
-    event.events = wanted;
-    event.data.fd = client.fd;
-    epoll_ctl(epoll_, EPOLL_CTL_MOD, client.fd, &event);
-    client.watched = wanted;
+  if (client.outputDeadline != Never && client.out.size() - client.outStart <= OutputBound) {
+    client.outputDeadline = Never;
+    rearm(client);
+  }
+  watch(client);
+}
+
+// Tells epoll what to report for the client: input unless it is closing or paused, output while
+// some is queued.
+void Broker::watch(Client& client) {
+  if (client.dead) return;
+  uint32_t wanted = (client.closing || client.paused ? 0u : uint32_t{EPOLLIN}) |
+                    (client.outStart == client.out.size() || client.hungUp ? 0u : uint32_t{EPOLLOUT});
+  if (wanted == client.watched) return;
+  epoll_event event{};
+  event.events = wanted;
+  event.data.fd = client.fd;
+  int op = client.watched == 0 ? EPOLL_CTL_ADD : wanted == 0 ? EPOLL_CTL_DEL : EPOLL_CTL_MOD;
+  if (epoll_ctl(epoll_, op, client.fd, &event) != 0 && op != EPOLL_CTL_DEL) {
+    clientLog_.print(Clock::now(), "qrvbroker: cannot watch a connection: %s; closed\n", std::strerror(errno));
+    disconnect(client);
+    return;
+  }
+  client.watched = wanted;
+}
+
+void Broker::rearm(Client& client) {
+  auto key = std::min(client.frameDeadline, client.outputDeadline);
+  if (key == client.timerKey) return;
+  if (client.timerKey != Never) timers_.erase({client.timerKey, client.fd});
+  if (key != Never) timers_.insert({key, client.fd});
+  client.timerKey = key;
+}
+
+void Broker::expireTimers(Clock::time_point now) {
+  while (!timers_.empty() && timers_.begin()->first <= now) {
+    int fd = timers_.begin()->second;
+    timers_.erase(timers_.begin());
+    Client& client = *byFd_.at(fd);
+    client.timerKey = Never;
+    if (client.dead) continue;
+    const BrokerTimeouts& t = options_.timeouts;
+    if (client.frameDeadline <= now) {
+      if (client.closing)
+        clientLog_.print(now, "qrvbroker: client %d did not take its last messages within %d ms; closed\n", client.pid,
+                         t.frame);
+      else if (client.pid == 0)
+        clientLog_.print(now, "qrvbroker: a connection said no hello within %d ms; closed\n", t.frame);
+      else
+        clientLog_.print(now, "qrvbroker: client %d sent no complete frame within %d ms; disconnected\n", client.pid,
+                         t.frame);
+      disconnect(client);
+    } else if (client.outputDeadline <= now) {
+      clientLog_.print(now, "qrvbroker: client %d left %zu bytes unread for %d ms; disconnected\n", client.pid,
+                       client.out.size() - client.outStart, t.unread);
+      disconnect(client);
+    } else {
+      rearm(client);
+    }
   }
 }
 
@@ -508,20 +894,28 @@ void Broker::flush(Client& client) {
 void Broker::finishRound() {
   std::vector<Client*> round;
   round.swap(dirty_);
+  // Still marked dirty while they are flushed, so that flushing does not queue them again.
+  for (Client* client : round) flush(*client);
+  for (Client* client : round) client->dirty = false;
+  bool closedAny = false;
   for (Client* client : round) {
-    client->dirty = false;
-    flush(*client);
+    if (!client->dead && !(client->closing && client->outStart == client->out.size())) continue;
+    forget(*client);
+    close(client->fd);
+    byFd_.erase(client->fd);
+    closedAny = true;
   }
-  for (auto it = byFd_.begin(); it != byFd_.end();) {
-    Client& client = *it->second;
-    if (client.dead || (client.closing && client.out.empty())) {
-      unregister(client);
-      close(client.fd);
-      it = byFd_.erase(it);
-    } else {
-      ++it;
-    }
-  }
+  if (closedAny) resumeAccepting();  // a descriptor is free again
+}
+
+// Drops every reference to a client that is about to be closed.
+void Broker::forget(Client& client) {
+  unregister(client);
+  releaseInput(client);
+  if (client.timerKey != Never) timers_.erase({client.timerKey, client.fd});
+  client.timerKey = Never;
+  dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &client), dirty_.end());
+  client.dirty = false;
 }
 
 void Broker::reapChildren() {
@@ -536,8 +930,7 @@ void Broker::reapChildren() {
   }
 }
 
-void Broker::expireStarts() {
-  auto now = std::chrono::steady_clock::now();
+void Broker::expireStarts(Clock::time_point now) {
   for (auto it = starts_.begin(); it != starts_.end();) {
     if (it->deadline <= now) {
       replyToPid(it->requester, SPKindStartTool + 100, std::to_string(StartFailed) + " 0");
@@ -549,11 +942,10 @@ void Broker::expireStarts() {
 }
 
 int Broker::waitTimeoutMs() const {
-  if (starts_.empty()) return -1;
-  auto first = std::min_element(starts_.begin(), starts_.end(),
-                                [](const PendingStart& a, const PendingStart& b) { return a.deadline < b.deadline; });
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(first->deadline - std::chrono::steady_clock::now());
-  return left.count() > 0 ? static_cast<int>(left.count()) + 1 : 0;
+  auto next = std::min({acceptAgain_, clientLog_.due(), acceptLog_.due()});
+  if (!timers_.empty()) next = std::min(next, timers_.begin()->first);
+  for (const PendingStart& s : starts_) next = std::min(next, s.deadline);
+  return next == Never ? -1 : msUntil(next, Clock::now());
 }
 
 Broker::Client* Broker::clientByPid(int32_t pid) {

@@ -1,71 +1,22 @@
 // End to end against the real qrvbroker: the library client, raw protocol clients and the test
 // peers, each registered with a broker that runs in a private directory.
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
 
-#include "tests/toolbus/clientfixture.h"
+#include "tests/toolbus/brokerfixture.h"
 
 namespace {
 
 using testkit::RawClient;
-
-class BrokerTest : public ClientTest {
- protected:
-  void startBroker(const std::vector<std::string>& args = {}) {
-    broker = std::make_unique<testkit::BrokerProcess>(dir.path(), args);
-    ASSERT_TRUE(broker->ready());
-  }
-  // The broker, with this test program registered as the simulator (pid in `lib`).
-  void startWithSimulator(const std::vector<std::string>& args = {}) {
-    startBroker(args);
-    lib = SPInit(26000, "sim", nullptr);
-    ASSERT_GT(lib, 0);
-  }
-  RawClient raw(int toolType) {
-    RawClient client;
-    EXPECT_TRUE(client.connectUnix(broker->socketPath()));
-    EXPECT_GT(client.hello(toolType), 0);
-    return client;
-  }
-  // The next message for the library client, within the deadline.
-  struct Read {
-    int result;
-    int32_t sender, kind, length;
-    std::string text;
-  };
-  Read read() {
-    Read r{};
-    char* data = nullptr;
-    r.result = SPRead(testkit::Deadline, &r.sender, &r.kind, &data, &r.length);
-    if (data) r.text = data;
-    std::free(data);
-    return r;
-  }
-  // A message from the raw client reaches the library client next.
-  void expectPassed(RawClient& from, const std::string& text) {
-    ASSERT_TRUE(from.sendText(26001, lib, text));
-    Read r = read();
-    EXPECT_EQ(r.result, 0);
-    EXPECT_EQ(r.text, text);
-    EXPECT_EQ(r.sender, from.pid());
-  }
-  // The raw client's next message, as "kind sender text".
-  static std::string next(RawClient& client) {
-    auto frame = client.receive();
-    if (!frame) return "(nothing)";
-    return std::to_string(frame->kind) + " " + std::to_string(frame->sender) + " " + frame->text();
-  }
-
-  std::unique_ptr<testkit::BrokerProcess> broker;
-  int lib = 0;
-};
 
 TEST_F(BrokerTest, RegistersClientsWithDistinctPids) {
   startWithSimulator();
@@ -191,23 +142,111 @@ TEST_F(BrokerTest, OversizedFrameClosesOnlyThatConnection) {
   expectPassed(good, "still here");
 }
 
-TEST_F(BrokerTest, TcpWhenAsked) {
+TEST_F(BrokerTest, NoTcpUnlessAsked) {
+  startBroker();
+  EXPECT_EQ(broker->port(), 0);
+  auto listening = testkit::listeningTcpInodes();
+  for (unsigned long inode : testkit::socketInodes(broker->pid()))
+    EXPECT_EQ(std::count(listening.begin(), listening.end(), inode), 0) << "a TCP listener";
+  for (const std::string& name : dir.entries()) EXPECT_EQ(name.rfind(".qrvsecret", 0), std::string::npos) << name;
+}
+
+TEST_F(BrokerTest, TcpClientsMustShowTheSecretFirst) {
   startBroker({"-port", "0"});
   ASSERT_GT(broker->port(), 0);
-  std::string port = std::to_string(broker->port());
-  {
-    testkit::ScopedEnv postPort("POSTPORT", port.c_str());
-    EXPECT_EQ(SPInit(26000, "sim", nullptr), -1) << "no POSTHOST";
-    EXPECT_EQ(sperrno, 1004);
-    testkit::ScopedEnv postHost("POSTHOST", "127.0.0.1");
-    lib = SPInit(26000, "sim", nullptr);
-    ASSERT_GT(lib, 0);
-    EXPECT_EQ(spPostPid, 0);
-    RawClient a;
-    ASSERT_TRUE(a.connectTcp(broker->port()));
-    ASSERT_GT(a.hello(18000), 0);
-    expectPassed(a, "over TCP");
+  std::string secretFile = ".qrvsecret" + std::to_string(broker->port());
+  struct stat st{};
+  ASSERT_EQ(lstat((dir.path() + "/" + secretFile).c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_EQ(st.st_uid, geteuid());
+  std::string secret = testkit::brokerSecret(dir.path(), broker->port());
+  ASSERT_EQ(secret.size(), 64u);
+  lib = SPInit(26000, "sim", nullptr);
+  ASSERT_GT(lib, 0);
+
+  // What a TCP connection gets for each first message: a refusal and the end of the connection,
+  // or with the right secret its "0" and then the service of any client.
+  std::string wrong = secret;
+  wrong[0] = wrong[0] == '0' ? '1' : '0';
+  const struct {
+    const char* what;
+    std::string frame;
+    const char* answer;
+  } cases[] = {
+      {"hello without a secret", testkit::encodeFrame(1111, 0, 0, testkit::withZero("18000 /test/raw")),
+       "1211 0 1 1008 1.0"},
+      {"wrong secret", testkit::encodeFrame(1110, 0, 0, testkit::withZero(wrong)), "1210 0 1 1008"},
+      {"secret cut short", testkit::encodeFrame(1110, 0, 0, testkit::withZero(secret.substr(0, 63))), "1210 0 1 1008"},
+      {"another message", testkit::encodeFrame(26001, 0, lib, testkit::withZero("hi")), "1004 0 1008\n0\n0\n26001\n"},
+      {"a long frame", testkit::encodeFrame(1110, 0, 0, std::string(9000, 'x')), "1004 0 1017\n0\n0\n9000\n"},
+      {"right secret", testkit::encodeFrame(1110, 0, 0, testkit::withZero(secret)), "1210 0 0"},
+  };
+  for (const auto& c : cases) {
+    RawClient client;
+    ASSERT_TRUE(client.connectTcp(broker->port())) << c.what;
+    ASSERT_TRUE(testkit::writeAll(client.fd(), c.frame)) << c.what;
+    EXPECT_EQ(next(client), c.answer) << c.what;
+    if (std::string(c.what) != "right secret") {
+      EXPECT_TRUE(testkit::sawEndOfStream(client.fd())) << c.what;
+      continue;
+    }
+    ASSERT_GT(client.hello(18000), 0);
+    expectPassed(client, "over TCP");
   }
+}
+
+TEST_F(BrokerTest, LibraryClientShowsTheSecretOverTcp) {
+  startBroker({"-port", "0"});
+  std::string port = std::to_string(broker->port());
+  std::string secretPath = dir.path() + "/.qrvsecret" + port;
+  std::string secret = testkit::brokerSecret(dir.path(), broker->port());
+  testkit::ScopedEnv postPort("POSTPORT", port.c_str());
+  EXPECT_EQ(SPInit(26000, "sim", nullptr), -1) << "no POSTHOST";
+  EXPECT_EQ(sperrno, 1004);
+  testkit::ScopedEnv postHost("POSTHOST", "127.0.0.1");
+  lib = SPInit(26000, "sim", nullptr);
+  ASSERT_GT(lib, 0);
+  EXPECT_EQ(spPostPid, 0);
+  RawClient a = raw(18000);
+  expectPassed(a, "to the TCP client");
+  SPExit();
+
+  auto rewrite = [&](const std::string& text, mode_t mode) {
+    unlink(secretPath.c_str());
+    int fd = open(secretPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    fchmod(fd, mode);
+    close(fd);
+  };
+  std::string wrong(64, 'a');
+  if (wrong == secret) wrong[0] = 'b';
+  const struct {
+    const char* what;
+    std::string contents;
+    mode_t mode;
+    int code;  // 0: connects
+  } cases[] = {
+      {"wrong secret", wrong + "\n", 0600, 1008},
+      {"readable by others", secret + "\n", 0644, 1004},
+      {"no secret in it", "not a secret\n", 0600, 1004},
+      {"the broker's own", secret + "\n", 0600, 0},
+  };
+  for (const auto& c : cases) {
+    rewrite(c.contents, c.mode);
+    int pid = SPInit(26000, "sim", nullptr);
+    if (c.code == 0) {
+      EXPECT_GT(pid, 0) << c.what;
+    } else {
+      EXPECT_EQ(pid, -1) << c.what;
+      EXPECT_EQ(sperrno, c.code) << c.what;
+    }
+    SPExit();
+  }
+  unlink(secretPath.c_str());
+  EXPECT_EQ(SPInit(26000, "sim", nullptr), -1) << "no secret file";
+  EXPECT_EQ(sperrno, 1004);
 }
 
 TEST_F(BrokerTest, PostpidThatIsNoPidFallsBackToDiscovery) {
@@ -221,15 +260,54 @@ TEST_F(BrokerTest, PostpidThatIsNoPidFallsBackToDiscovery) {
   }
 }
 
-TEST_F(BrokerTest, SigtermEndsTheBrokerAndRemovesItsSocket) {
-  startWithSimulator();
-  std::string socketName = broker->socketPath().substr(dir.path().size() + 1);
-  EXPECT_TRUE(dir.exists(socketName));
+TEST_F(BrokerTest, SigtermSigintAndSighupEndTheBrokerAndRemoveItsFiles) {
+  for (int signo : {SIGTERM, SIGINT, SIGHUP}) {
+    startBroker({"-port", "0"});
+    lib = SPInit(26000, "sim", nullptr);
+    ASSERT_GT(lib, 0);
+    std::string socketName = broker->socketPath().substr(dir.path().size() + 1);
+    std::string secretName = ".qrvsecret" + std::to_string(broker->port());
+    EXPECT_TRUE(dir.exists(socketName));
+    EXPECT_TRUE(dir.exists(secretName));
+    broker->process().signal(signo);
+    EXPECT_EQ(broker->process().waitExit(), 0) << strsignal(signo);
+    EXPECT_FALSE(dir.exists(socketName)) << strsignal(signo);
+    EXPECT_FALSE(dir.exists(secretName)) << strsignal(signo);
+    Read r = read();
+    EXPECT_EQ(r.result, -1);
+    EXPECT_EQ(sperrno, 1003);
+    SPExit();
+  }
+}
+
+TEST_F(BrokerTest, SecondBrokerSaysAnotherLiveBrokerIsThere) {
+  startBroker({}, true);
+  testkit::BrokerProcess second(dir.path(), {}, true);
+  ASSERT_TRUE(second.ready()) << "it starts all the same";
+  EXPECT_EQ(second.errorLineWith("another live broker"),
+            "qrvbroker: another live broker (pid " + std::to_string(broker->pid()) + ") is there in " + dir.path());
+  EXPECT_EQ(second.stop(), 0);
+  // The first one, alone when it started, said nothing of the kind.
   EXPECT_EQ(broker->stop(), 0);
-  EXPECT_FALSE(dir.exists(socketName));
-  Read r = read();
-  EXPECT_EQ(r.result, -1);
-  EXPECT_EQ(sperrno, 1003);
+  EXPECT_EQ(broker->errorLineWith("another live broker"), std::nullopt);
+}
+
+// A qrvtmp that names a missing directory: broker and clients alike use the working directory.
+TEST_F(BrokerTest, MissingQrvtmpMeansTheWorkingDirectory) {
+  char* cwd = getcwd(nullptr, 0);
+  ASSERT_EQ(chdir(dir.path().c_str()), 0);
+  std::string missing = dir.path() + "/missing";
+  testkit::BrokerProcess there(missing);
+  testkit::ScopedEnv qrvtmp("qrvtmp", missing.c_str());
+  int pid = SPInit(26000, "sim", nullptr);
+  int back = chdir(cwd);
+  std::free(cwd);
+  ASSERT_EQ(back, 0);
+  ASSERT_TRUE(there.ready());
+  EXPECT_EQ(there.socketPath(), ".//.qrv" + std::to_string(there.pid())) << "directory, \"/\", \".qrv\", pid";
+  EXPECT_TRUE(dir.exists(".qrv" + std::to_string(there.pid())));
+  EXPECT_GT(pid, 0);
+  EXPECT_EQ(spPostPid, there.pid());
 }
 
 TEST_F(BrokerTest, SocketIsForItsOwnerOnly) {

@@ -1,0 +1,259 @@
+// What misbehaving clients can do to the real broker: stall in the middle of frames, never read,
+// say no hello, send bad frames in bulk, take all its file descriptors. The broker holds each to
+// its bounds and goes on serving the others. Every wait ends on an event (a line the broker
+// writes on standard error, a reply, the end of a connection); the test kit's deadline is only
+// the upper bound.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <poll.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+#include "tests/toolbus/brokerfixture.h"
+
+namespace {
+
+using testkit::RawClient;
+using Clock = std::chrono::steady_clock;
+
+constexpr int32_t LargestFrame = 1 << 20;
+
+// The header of a frame of the largest size and the first half of its data.
+std::string halfOfTheLargestFrame(int32_t receiver) {
+  std::string frame = testkit::encodeFrame(26001, 0, receiver, std::string(LargestFrame, 'h'));
+  frame.resize(20 + LargestFrame / 2);
+  return frame;
+}
+
+// Writes bytes to connections as each takes them, in a thread of its own, until all is written
+// or the pump is destroyed. A connection the broker does not read just keeps the rest.
+class Pump {
+ public:
+  explicit Pump(std::vector<std::pair<int, std::string>> work) : work_(std::move(work)) {
+    if (pipe(stop_) != 0) return;
+    thread_ = std::thread([this] { run(); });
+  }
+  ~Pump() {
+    if (!thread_.joinable()) return;
+    char stop = 1;
+    ssize_t ignored = write(stop_[1], &stop, 1);
+    (void)ignored;
+    thread_.join();
+    close(stop_[0]);
+    close(stop_[1]);
+  }
+
+ private:
+  void run() {
+    std::vector<size_t> done(work_.size(), 0);
+    for (;;) {
+      std::vector<pollfd> fds{{stop_[0], POLLIN, 0}};
+      std::vector<size_t> which;
+      for (size_t i = 0; i < work_.size(); ++i) {
+        if (done[i] == work_[i].second.size()) continue;
+        fds.push_back({work_[i].first, POLLOUT, 0});
+        which.push_back(i);
+      }
+      if (which.empty() || poll(fds.data(), fds.size(), -1) < 0 || fds[0].revents) return;
+      for (size_t k = 0; k < which.size(); ++k) {
+        if (!(fds[k + 1].revents & POLLOUT)) continue;
+        auto& [fd, bytes] = work_[which[k]];
+        ssize_t n = send(fd, bytes.data() + done[which[k]], bytes.size() - done[which[k]], MSG_DONTWAIT | MSG_NOSIGNAL);
+        if (n > 0) done[which[k]] += static_cast<size_t>(n);
+        if (n < 0 && errno != EAGAIN && errno != EINTR) done[which[k]] = bytes.size();
+      }
+    }
+  }
+
+  std::vector<std::pair<int, std::string>> work_;
+  int stop_[2] = {-1, -1};
+  std::thread thread_;
+};
+
+TEST_F(BrokerTest, ServesAWellBehavedClientWhileStalledAndNonReadingClientsAreConnected) {
+  // Long timeouts, so that no one is disconnected while the broker's memory is measured.
+  startBroker({"-frame-timeout", "600000", "-unread-timeout", "600000"});
+  lib = SPInit(26000, "sim", nullptr);
+  ASSERT_GT(lib, 0);
+  RawClient peer = raw(27000), flooder = raw(27000);
+  // 200 clients that send half of a frame of the largest size and then nothing more.
+  std::vector<RawClient> stalled;
+  std::vector<std::pair<int, std::string>> halves;
+  for (int i = 0; i < 200; ++i) {
+    stalled.push_back(raw(27000));
+    halves.emplace_back(stalled.back().fd(), halfOfTheLargestFrame(lib));
+  }
+  Pump pump(std::move(halves));
+  // Five clients that never read, each sent 3 MiB.
+  std::vector<RawClient> deaf;
+  for (int i = 0; i < 5; ++i) deaf.push_back(raw(18000));
+  std::string message(32 * 1024, 'n');
+  for (RawClient& d : deaf)
+    for (int k = 0; k < 96; ++k) ASSERT_TRUE(flooder.send(26001, d.pid(), message));
+  // The broker has handled all of that when it answers the flooder's next request.
+  flooder.sendText(1103, 0, std::to_string(deaf[0].pid()));
+  EXPECT_EQ(next(flooder), "1203 0 0 1");
+
+  // The well-behaved pair is served.
+  for (int i = 0; i < 100; ++i) {
+    expectPassed(peer, "ping " + std::to_string(i));
+    ASSERT_EQ(SPSendToPid(peer.pid(), 26001, "pong", 5), 0);
+    ASSERT_EQ(next(peer), "26001 " + std::to_string(lib) + " pong");
+  }
+  for (const RawClient* c : {&stalled.front(), &stalled.back(), &deaf.front(), &deaf.back()}) {
+    peer.sendText(1103, 0, std::to_string(c->pid()));
+    EXPECT_EQ(next(peer), "1203 0 0 1") << "all of them are still connected";
+  }
+
+  // The bound: what the broker lets clients hold — every connection its input reserve (64 KiB),
+  // the pool for large frames in progress (16 MiB), every client that does not read its output
+  // limit (4 MiB) — and 8 MiB for the program itself.
+  const long connections = static_cast<long>(stalled.size() + deaf.size()) + 3;
+  const long boundKb = connections * 64 + 16 * 1024 + static_cast<long>(deaf.size()) * 4 * 1024 + 8 * 1024;
+  long peakKb = testkit::statusKb(broker->pid(), "VmHWM");
+  long nowKb = testkit::statusKb(broker->pid(), "VmRSS");
+  std::printf("[ memory   ] broker resident %ld kB, at most %ld kB so far; bound %ld kB\n", nowKb, peakKb, boundKb);
+  RecordProperty("broker_peak_rss_kb", std::to_string(peakKb));
+  ASSERT_GT(peakKb, 0);
+  EXPECT_LT(peakKb, boundKb);
+}
+
+// The lines the broker writes on standard error until `count` of them contain one of the texts.
+std::vector<std::string> linesWith(testkit::BrokerProcess& broker, const std::vector<std::string>& texts, size_t count) {
+  std::vector<std::string> found;
+  while (found.size() < count) {
+    auto line = broker.process().readErrorLine();
+    if (!line) break;
+    for (const std::string& text : texts)
+      if (line->find(text) != std::string::npos) found.push_back(text);
+  }
+  std::sort(found.begin(), found.end());
+  return found;
+}
+
+TEST_F(BrokerTest, ConnectionsWithoutHelloOrWithAStalledFrameEndAfterTheFrameTimeout) {
+  startBroker({"-frame-timeout", "200"}, true);
+  lib = SPInit(26000, "sim", nullptr);
+  ASSERT_GT(lib, 0);
+  RawClient idle = raw(27000), small = raw(27000), large = raw(27000), silent;
+  ASSERT_TRUE(silent.connectUnix(broker->socketPath()));
+  ASSERT_TRUE(testkit::writeAll(small.fd(), testkit::encodeFrame(26001, 0, lib, "0123456789").substr(0, 25)));
+  ASSERT_TRUE(testkit::writeAll(large.fd(), halfOfTheLargestFrame(lib)));
+  for (RawClient* gone : {&silent, &small, &large}) EXPECT_TRUE(testkit::sawEndOfStream(gone->fd()));
+  EXPECT_EQ(linesWith(*broker, {"said no hello within 200 ms", "sent no complete frame within 200 ms"}, 3),
+            (std::vector<std::string>{"said no hello within 200 ms", "sent no complete frame within 200 ms",
+                                      "sent no complete frame within 200 ms"}));
+  // Clients with nothing begun stay, however long they are idle; these two were idle for longer
+  // than the timeout.
+  expectPassed(idle, "still here");
+  ASSERT_EQ(SPSendToPid(idle.pid(), 26001, "and you", 8), 0);
+  EXPECT_EQ(next(idle), "26001 " + std::to_string(lib) + " and you");
+}
+
+TEST_F(BrokerTest, ClientsThatDoNotReadTheirMessagesAreDisconnected) {
+  const struct {
+    const char* what;
+    const char* unreadTimeout;
+    int messages;  // of 32 KiB
+    const char* line;
+  } cases[] = {
+      {"over the bound (1 MiB) for the unread timeout", "200", 64, "bytes unread for 200 ms; disconnected"},
+      {"over the limit (4 MiB) at once", "600000", 192, "does not read its messages"},
+  };
+  for (const auto& c : cases) {
+    startBroker({"-unread-timeout", c.unreadTimeout}, true);
+    lib = SPInit(26000, "sim", nullptr);
+    ASSERT_GT(lib, 0);
+    RawClient sender = raw(27000), deaf = raw(18000), asker = raw(26000);
+    std::string message(32 * 1024, 'u');
+    for (int k = 0; k < c.messages; ++k) ASSERT_TRUE(sender.send(26001, deaf.pid(), message)) << c.what;
+    EXPECT_TRUE(broker->errorLineWith(c.line)) << c.what;
+    EXPECT_TRUE(testkit::sawEndOfStream(deaf.fd())) << c.what;
+    asker.sendText(1103, 0, std::to_string(deaf.pid()));
+    EXPECT_EQ(next(asker), "1203 0 0 0") << c.what;
+    expectPassed(sender, "the sender is still served");
+    SPExit();
+    broker.reset();
+  }
+}
+
+TEST_F(BrokerTest, LinesAboutBadFramesAreRateLimited) {
+  startBroker({"-log-interval", "500"}, true);
+  RawClient early;
+  ASSERT_TRUE(early.connectUnix(broker->socketPath()));
+  std::string frames;
+  for (int i = 0; i < 1000; ++i) frames += testkit::encodeFrame(26001, 0, 0, testkit::withZero("x"));
+  ASSERT_TRUE(testkit::writeAll(early.fd(), frames));
+  for (int i = 0; i < 1000; ++i) ASSERT_EQ(next(early), "1004 0 1010\n0\n0\n26001\n") << "every one is answered";
+  // The log has a few of them and then the count of the others.
+  long shown = 0, omitted = 0;
+  while (shown + omitted < 1000) {
+    auto line = broker->process().readErrorLine();
+    ASSERT_TRUE(line) << shown << " shown, " << omitted << " left out";
+    long n = 0;
+    if (line->find("client 0: Tool is in unconnected mode in broker (26001)") != std::string::npos)
+      ++shown;
+    else if (std::sscanf(line->c_str(), "qrvbroker: %ld more such lines not shown (in 500 ms)", &n) == 1)
+      omitted += n;
+  }
+  EXPECT_EQ(shown + omitted, 1000);
+  EXPECT_LE(shown, 20) << "ten in each interval";
+}
+
+TEST_F(BrokerTest, OutOfDescriptorsTheBrokerBacksOffAndKeepsServing) {
+  constexpr int BackoffMs = 20, IntervalMs = 500;
+  startBroker({"-accept-backoff", std::to_string(BackoffMs), "-log-interval", std::to_string(IntervalMs)}, true);
+  pid_t pid = broker->pid();
+  // Room for three more connections above the highest descriptor, and any free below it.
+  std::vector<int> fds = testkit::openDescriptors(pid);
+  int highest = *std::max_element(fds.begin(), fds.end());
+  rlimit limit{static_cast<rlim_t>(highest + 1 + 3), static_cast<rlim_t>(highest + 1 + 3)};
+  ASSERT_EQ(prlimit(pid, RLIMIT_NOFILE, &limit, nullptr), 0);
+  size_t room = 3 + static_cast<size_t>(highest + 1) - fds.size();
+  std::vector<RawClient> served;
+  for (size_t i = 0; i < room; ++i) served.push_back(raw(27000));
+  ASSERT_GE(served.size(), 2u);
+  RawClient waiting[2];
+  for (RawClient& w : waiting) {
+    ASSERT_TRUE(w.connectUnix(broker->socketPath()));
+    ASSERT_TRUE(w.sendText(1111, 0, "27000 /test/waiting"));
+  }
+  auto first = broker->errorLineWith("cannot accept a client");
+  ASSERT_TRUE(first);
+  EXPECT_NE(first->find("Too many open files"), std::string::npos) << *first;
+  auto start = Clock::now();
+  long startTicks = testkit::cpuTicks(pid);
+
+  // The clients it has are served meanwhile.
+  ASSERT_TRUE(served[0].sendText(26001, served[1].pid(), "meanwhile"));
+  EXPECT_EQ(next(served[1]), "26001 " + std::to_string(served[0].pid()) + " meanwhile");
+
+  // It tries again once a back-off time has passed, not at once: the count of the lines left out
+  // in one log interval is the count of its attempts.
+  auto summary = broker->errorLineWith("more such lines not shown");
+  ASSERT_TRUE(summary);
+  double elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  double cpuMs = static_cast<double>(testkit::cpuTicks(pid) - startTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  long attempts = 0;
+  ASSERT_EQ(std::sscanf(summary->c_str(), "qrvbroker: %ld", &attempts), 1) << *summary;
+  EXPECT_GE(attempts, 1) << "it tries again";
+  EXPECT_LE(attempts, IntervalMs / BackoffMs + 1) << "it tries again at once";
+  EXPECT_LT(cpuMs, elapsedMs / 2) << "it spins: " << cpuMs << " ms of CPU in " << elapsedMs << " ms";
+
+  // A client that leaves frees a descriptor, and a waiting client is let in.
+  served.pop_back();
+  pollfd p[2] = {{waiting[0].fd(), POLLIN, 0}, {waiting[1].fd(), POLLIN, 0}};
+  ASSERT_EQ(poll(p, 2, testkit::Deadline), 1);
+  auto reply = (p[0].revents ? waiting[0] : waiting[1]).receive();
+  ASSERT_TRUE(reply);
+  EXPECT_EQ(reply->kind, 1211);
+  EXPECT_EQ(reply->text().rfind("0 ", 0), 0u) << reply->text();
+}
+
+}  // namespace
