@@ -44,13 +44,13 @@ constexpr size_t InputPool = 16u << 20;
 // is needed; a longer frame is refused, so no connection holds more than its reserve before it
 // registered.
 constexpr int32_t FrameLimitBeforeHello = 8 * 1024;
-// Output: a client that leaves more than OutputBound unread for the unread timeout is
-// disconnected, and so is one that would go over OutputLimit (room for the bound and two frames
-// of the largest size). A buffer that held more than OutputKeep is given back once it is empty.
+// Output: no frame is queued for a client that has more than OutputBound unsent; the sender of
+// such a frame waits, unread, until the receiver is back under the bound, so a client holds at
+// most the bound and one frame. A client that stays over the bound for the unread timeout is
+// disconnected, and those waiting for it go on. A buffer that held more than OutputKeep is given
+// back once it is empty.
 constexpr size_t OutputBound = 1u << 20;
-constexpr size_t OutputLimit = 4u << 20;
 constexpr size_t OutputKeep = 256 * 1024;
-static_assert(OutputLimit >= OutputBound + 2 * (SPHeaderSize + static_cast<size_t>(SPMaxMessageLength)));
 static_assert(InputReserve > SPHeaderSize + FrameLimitBeforeHello);
 // Lines per log interval: about clients, about failed accepts.
 constexpr int ClientLogBurst = 10;
@@ -333,8 +333,9 @@ int Broker::run() {
           if (client.closing) {
             client.dead = true;
             markDirty(client);
-          } else if (client.paused) {
-            // Not read while it waits for room; it is read to its end when its turn comes.
+          } else if (client.paused || client.waitsFor) {
+            // Not read while it waits for room or for a receiver; it is read to its end when its
+            // turn comes.
             client.hungUp = true;
             watch(client);
           }
@@ -342,6 +343,7 @@ int Broker::run() {
         if (ready & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(client);
       }
     }
+    resumeReady();
     auto now = Clock::now();
     if (now >= acceptAgain_) resumeAccepting();
     expireTimers(now);
@@ -418,10 +420,11 @@ void Broker::resumeAccepting() {
 }
 
 void Broker::readFrom(Client& client) {
-  if (client.closing || client.dead || client.paused) return;
+  if (client.closing || client.dead || client.paused || client.waitsFor) return;
   char chunk[ReadChunk];
   bool ended = false, completed = false;
-  for (int i = 0; i < ReadsPerEvent && !client.closing && !client.dead; ++i) {
+  // A client that now waits for a receiver is read no further, so its frames stay in order.
+  for (int i = 0; i < ReadsPerEvent && !client.closing && !client.dead && !client.waitsFor; ++i) {
     admit(client);
     size_t limit = InputReserve + client.poolShare;
     if (client.in.size() >= limit) {
@@ -520,6 +523,10 @@ bool Broker::processFrames(Client& client) {
       break;
     }
     if (client.in.size() - at < SPHeaderSize + static_cast<size_t>(length)) break;
+    if (Client* full = fullReceiver(client, kind, receiver)) {
+      waitFor(client, *full);
+      break;
+    }
     handle(client, kind, sender, receiver, stamp, client.in.data() + at + SPHeaderSize, length);
     at += SPHeaderSize + static_cast<size_t>(length);
     completed = true;
@@ -533,6 +540,65 @@ bool Broker::processFrames(Client& client) {
   return completed;
 }
 
+// The client over the output bound that a frame would be queued for, or null. Replies and
+// notices go to the sender itself.
+Broker::Client* Broker::fullReceiver(Client& client, int32_t kind, int32_t receiver) {
+  auto full = [](const Client& c) { return !c.dead && c.out.size() - c.outStart > OutputBound; };
+  if (full(client)) return &client;
+  if (client.pid == 0 || client.needsSecret) return nullptr;
+  if (receiver != 0) {
+    Client* to = clientByPid(receiver);
+    return to && full(*to) ? to : nullptr;
+  }
+  switch (kind) {
+    case SPKindHello:
+    case SPKindOldHello:
+    case SPKindAnnounce:
+    case SPKindGoodbye:
+    case SPKindStartTool:
+    case SPKindIsAlive:
+    case SPKindToolPids:
+    case SPKindSecret:
+      return nullptr;
+    default:
+      for (Client* other : registered_)
+        if (other != &client && full(*other)) return other;
+      return nullptr;
+  }
+}
+
+void Broker::waitFor(Client& client, Client& receiver) {
+  client.waitsFor = &receiver;
+  receiver.waiters.push_back(&client);
+  if (&receiver != &client) {
+    client.frameDeadline = Never;  // it is not the client's fault that it is not read
+    rearm(client);
+  }
+  watch(client);
+}
+
+void Broker::releaseWaiters(Client& receiver) {
+  for (Client* waiter : receiver.waiters) {
+    waiter->waitsFor = nullptr;
+    ready_.push_back(waiter);
+  }
+  receiver.waiters.clear();
+}
+
+// The clients whose receivers took their messages: their frames that waited go on now, and they
+// are read again.
+void Broker::resumeReady() {
+  std::vector<Client*> ready;
+  ready.swap(ready_);
+  for (Client* client : ready) {
+    if (client->dead || client->closing || client->waitsFor) continue;
+    client->hungUp = false;
+    bool completed = processFrames(*client);
+    settleInput(*client, completed);
+    watch(*client);
+  }
+}
+
 // After a read: what is left is one partial frame, which must be complete within the frame
 // timeout of the last complete one. Until the hello the time runs from the connection.
 void Broker::settleInput(Client& client, bool completed) {
@@ -541,7 +607,7 @@ void Broker::settleInput(Client& client, bool completed) {
     return;
   }
   if (client.in.empty() && client.in.capacity() > InputReserve) std::vector<char>().swap(client.in);
-  if (client.pid == 0 || client.paused) return;
+  if (client.pid == 0 || client.paused || (client.waitsFor && client.waitsFor != &client)) return;
   auto deadline = client.frameDeadline;
   if (client.in.empty())
     deadline = Never;
@@ -753,20 +819,13 @@ void Broker::queueFrame(Client& to, int32_t kind, int32_t sender, int32_t receiv
   if (to.dead) return;
   size_t frame = SPHeaderSize + static_cast<size_t>(length);
   size_t pending = to.out.size() - to.outStart;
-  if (pending + frame > OutputLimit) {
-    clientLog_.print(Clock::now(), "qrvbroker: client %d does not read its messages (%zu bytes unsent); disconnected\n",
-                     to.pid, pending);
-    disconnect(to);
-    return;
-  }
   std::vector<char>& out = to.out;
   if (out.size() + frame > out.capacity()) {
     if (to.outStart > 0) {
       out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(to.outStart));
       to.outStart = 0;
     }
-    if (out.size() + frame > out.capacity())
-      out.reserve(std::max(out.size() + frame, std::min(2 * out.capacity(), OutputLimit)));
+    if (out.size() + frame > out.capacity()) out.reserve(std::max(out.size() + frame, 2 * out.capacity()));
   }
   unsigned char header[SPHeaderSize];
   SPMakeFixedMess(header, kind, length, sender, receiver, stamp);
@@ -828,9 +887,12 @@ void Broker::flush(Client& client) {
     client.outStart = 0;
     if (client.closing) markDirty(client);
   }
-  if (client.outputDeadline != Never && client.out.size() - client.outStart <= OutputBound) {
-    client.outputDeadline = Never;
-    rearm(client);
+  if (client.out.size() - client.outStart <= OutputBound) {
+    if (client.outputDeadline != Never) {
+      client.outputDeadline = Never;
+      rearm(client);
+    }
+    releaseWaiters(client);
   }
   watch(client);
 }
@@ -839,7 +901,7 @@ void Broker::flush(Client& client) {
 // some is queued.
 void Broker::watch(Client& client) {
   if (client.dead) return;
-  uint32_t wanted = (client.closing || client.paused ? 0u : uint32_t{EPOLLIN}) |
+  uint32_t wanted = (client.closing || client.paused || client.waitsFor ? 0u : uint32_t{EPOLLIN}) |
                     (client.outStart == client.out.size() || client.hungUp ? 0u : uint32_t{EPOLLOUT});
   if (wanted == client.watched) return;
   epoll_event event{};
@@ -912,6 +974,13 @@ void Broker::finishRound() {
 void Broker::forget(Client& client) {
   unregister(client);
   releaseInput(client);
+  if (client.waitsFor && client.waitsFor != &client) {
+    auto& waiters = client.waitsFor->waiters;
+    waiters.erase(std::remove(waiters.begin(), waiters.end(), &client), waiters.end());
+  }
+  client.waitsFor = nullptr;
+  releaseWaiters(client);
+  ready_.erase(std::remove(ready_.begin(), ready_.end(), &client), ready_.end());
   if (client.timerKey != Never) timers_.erase({client.timerKey, client.fd});
   client.timerKey = Never;
   dirty_.erase(std::remove(dirty_.begin(), dirty_.end(), &client), dirty_.end());
@@ -942,6 +1011,7 @@ void Broker::expireStarts(Clock::time_point now) {
 }
 
 int Broker::waitTimeoutMs() const {
+  if (!ready_.empty()) return 0;
   auto next = std::min({acceptAgain_, clientLog_.due(), acceptLog_.due()});
   if (!timers_.empty()) next = std::min(next, timers_.begin()->first);
   for (const PendingStart& s : starts_) next = std::min(next, s.deadline);

@@ -18,10 +18,12 @@
 // (1008, value = the kind it sent instead; then closed).
 //
 // What one client can make the broker hold is bounded (see Limits in broker.cpp): input up to a
-// reserve per client plus a share of one pool for large frames in progress, unsent output up to a
-// hard limit. A connection that has not completed a frame (or its hello) within the frame
-// timeout, and a client that leaves more than the output bound unread for the unread timeout,
-// are disconnected; the others go on being served. Out of file descriptors the broker stops
+// reserve per client plus a share of one pool for large frames in progress, unsent output up to
+// the output bound and one more frame: a client whose next frame would go to a client over the
+// bound (itself included, for replies) is not read until that one has read its messages down. A
+// connection that has not completed a frame (or its hello) within the frame timeout, and a client
+// that stays over the output bound for the unread timeout, are disconnected; the others go on
+// being served. Out of file descriptors the broker stops
 // accepting for a while instead of retrying at once. Lines about misbehaving clients are
 // rate-limited.
 #pragma once
@@ -102,6 +104,8 @@ class Broker {
     bool dead = false;      // close at the end of this round, output dropped
     bool dirty = false;     // output queued in this round
     bool hungUp = false;    // the peer closed while it was not being read
+    Client* waitsFor = nullptr;     // its next frame goes to this client, which is over the bound
+    std::vector<Client*> waiters;   // the clients that wait for this one to read
     uint32_t watched = 0;   // the events epoll reports for it; 0: not in the epoll set
     Clock::time_point frameDeadline = Never;   // the frame in progress (or the hello) is due
     Clock::time_point outputDeadline = Never;  // the output must be back under the bound
@@ -125,6 +129,10 @@ class Broker {
   void admit(Client& client);
   void pause(Client& client);
   void resumePaused();
+  Client* fullReceiver(Client& client, int32_t kind, int32_t receiver);
+  void waitFor(Client& client, Client& receiver);
+  void releaseWaiters(Client& receiver);
+  void resumeReady();
   void releaseInput(Client& client);
   void appendInput(Client& client, const char* bytes, size_t n);
   bool processFrames(Client& client);
@@ -173,6 +181,7 @@ class Broker {
   std::vector<Client*> registered_;   // in registration order: the order of 1204 replies
   std::vector<Client*> dirty_;
   std::deque<Client*> paused_;        // waiting for room in the input pool, in the order they asked
+  std::vector<Client*> ready_;         // no longer waiting for a receiver; their frames are next
   std::set<std::pair<Clock::time_point, int>> timers_;   // (deadline, fd) of clients with one
   std::vector<PendingStart> starts_;
   size_t poolHeld_ = 0;                // bytes of the shared input pool in use

@@ -25,7 +25,8 @@
 //
 // The timeouts, in milliseconds (defaults in broker.h): -frame-timeout, within which a frame that
 // has begun (and the hello, from the connection on) must be complete; -unread-timeout, for which
-// a client may leave more than 1 MiB of its messages unread; -accept-backoff, the pause in
+// a client may leave more than 1 MiB of its messages unread (those sending to it wait meanwhile);
+// -accept-backoff, the pause in
 // accepting after running out of file descriptors; -log-interval, in which at most a few lines
 // about misbehaving clients are written before the rest are only counted; -start-timeout, within
 // which a started tool must say hello.

@@ -36,8 +36,13 @@ std::string halfOfTheLargestFrame(int32_t receiver) {
 class Pump {
  public:
   explicit Pump(std::vector<std::pair<int, std::string>> work) : work_(std::move(work)) {
-    if (pipe(stop_) != 0) return;
-    thread_ = std::thread([this] { run(); });
+    if (pipe(stop_) != 0 || pipe(done_) != 0) return;
+    thread_ = std::thread([this] {
+      run();
+      char done = 1;
+      ssize_t ignored = write(done_[1], &done, 1);
+      (void)ignored;
+    });
   }
   ~Pump() {
     if (!thread_.joinable()) return;
@@ -45,8 +50,12 @@ class Pump {
     ssize_t ignored = write(stop_[1], &stop, 1);
     (void)ignored;
     thread_.join();
-    close(stop_[0]);
-    close(stop_[1]);
+    for (int fd : {stop_[0], stop_[1], done_[0], done_[1]}) close(fd);
+  }
+  // True once everything is written (or could not be), within the deadline.
+  bool finished() {
+    pollfd p{done_[0], POLLIN, 0};
+    return poll(&p, 1, testkit::Deadline) == 1;
   }
 
  private:
@@ -73,6 +82,7 @@ class Pump {
 
   std::vector<std::pair<int, std::string>> work_;
   int stop_[2] = {-1, -1};
+  int done_[2] = {-1, -1};
   std::thread thread_;
 };
 
@@ -90,12 +100,13 @@ TEST_F(BrokerTest, ServesAWellBehavedClientWhileStalledAndNonReadingClientsAreCo
     halves.emplace_back(stalled.back().fd(), halfOfTheLargestFrame(lib));
   }
   Pump pump(std::move(halves));
-  // Five clients that never read, each sent 3 MiB.
+  // Five clients that never read, each sent nearly as much as the broker keeps for a client
+  // before its senders have to wait (1 MiB).
   std::vector<RawClient> deaf;
   for (int i = 0; i < 5; ++i) deaf.push_back(raw(18000));
   std::string message(32 * 1024, 'n');
   for (RawClient& d : deaf)
-    for (int k = 0; k < 96; ++k) ASSERT_TRUE(flooder.send(26001, d.pid(), message));
+    for (int k = 0; k < 31; ++k) ASSERT_TRUE(flooder.send(26001, d.pid(), message));
   // The broker has handled all of that when it answers the flooder's next request.
   flooder.sendText(1103, 0, std::to_string(deaf[0].pid()));
   EXPECT_EQ(next(flooder), "1203 0 0 1");
@@ -112,16 +123,48 @@ TEST_F(BrokerTest, ServesAWellBehavedClientWhileStalledAndNonReadingClientsAreCo
   }
 
   // The bound: what the broker lets clients hold — every connection its input reserve (64 KiB),
-  // the pool for large frames in progress (16 MiB), every client that does not read its output
-  // limit (4 MiB) — and 8 MiB for the program itself.
+  // the pool for large frames in progress (16 MiB), every client that does not read the output
+  // bound and one frame of the largest size (2 MiB) — and 8 MiB for the program itself.
   const long connections = static_cast<long>(stalled.size() + deaf.size()) + 3;
-  const long boundKb = connections * 64 + 16 * 1024 + static_cast<long>(deaf.size()) * 4 * 1024 + 8 * 1024;
+  const long boundKb = connections * 64 + 16 * 1024 + static_cast<long>(deaf.size()) * 2 * 1024 + 8 * 1024;
   long peakKb = testkit::statusKb(broker->pid(), "VmHWM");
   long nowKb = testkit::statusKb(broker->pid(), "VmRSS");
   std::printf("[ memory   ] broker resident %ld kB, at most %ld kB so far; bound %ld kB\n", nowKb, peakKb, boundKb);
   RecordProperty("broker_peak_rss_kb", std::to_string(peakKb));
   ASSERT_GT(peakKb, 0);
+#ifdef QRV_SANITIZED
+  std::printf("[ memory   ] not compared with the bound: the sanitizer's own memory counts in this build\n");
+#else
   EXPECT_LT(peakKb, boundKb);
+#endif
+}
+
+// More large frames at once than the pool has room for: they are admitted in turn and every one
+// arrives whole.
+TEST_F(BrokerTest, LargeFramesFromManyClientsAtOnceAllArrive) {
+  startWithSimulator();
+  std::vector<RawClient> senders;
+  std::vector<std::pair<int, std::string>> frames;
+  for (int i = 0; i < 24; ++i) {
+    senders.push_back(raw(27000));
+    std::string data(LargestFrame, static_cast<char>('a' + i));
+    frames.emplace_back(senders.back().fd(), testkit::encodeFrame(26001, 0, lib, data));
+  }
+  Pump pump(std::move(frames));
+  std::vector<int> from;
+  for (size_t i = 0; i < senders.size(); ++i) {
+    Read r = read();
+    ASSERT_EQ(r.result, 0) << "after " << i << " frames, " << SPErrorString(sperrno);
+    ASSERT_EQ(r.length, LargestFrame);
+    auto sender = std::find_if(senders.begin(), senders.end(), [&](const RawClient& c) { return c.pid() == r.sender; });
+    ASSERT_NE(sender, senders.end());
+    char fill = static_cast<char>('a' + (sender - senders.begin()));
+    EXPECT_EQ(mess.data->bytes[0], fill);
+    EXPECT_EQ(mess.data->bytes[LargestFrame - 1], fill);
+    from.push_back(r.sender);
+  }
+  std::sort(from.begin(), from.end());
+  EXPECT_EQ(std::unique(from.begin(), from.end()), from.end()) << "one from each";
 }
 
 // The lines the broker writes on standard error until `count` of them contain one of the texts.
@@ -156,28 +199,34 @@ TEST_F(BrokerTest, ConnectionsWithoutHelloOrWithAStalledFrameEndAfterTheFrameTim
   EXPECT_EQ(next(idle), "26001 " + std::to_string(lib) + " and you");
 }
 
+// A client that stays over the output bound (1 MiB) for the unread timeout is disconnected:
+// one that does not read what others send it, and one that does not read the replies to its own
+// requests. Those that wait for it to read go on.
 TEST_F(BrokerTest, ClientsThatDoNotReadTheirMessagesAreDisconnected) {
   const struct {
     const char* what;
-    const char* unreadTimeout;
-    int messages;  // of 32 KiB
-    const char* line;
-  } cases[] = {
-      {"over the bound (1 MiB) for the unread timeout", "200", 64, "bytes unread for 200 ms; disconnected"},
-      {"over the limit (4 MiB) at once", "600000", 192, "does not read its messages"},
-  };
+    bool ownReplies;
+  } cases[] = {{"messages from another client", false}, {"replies to its own requests", true}};
   for (const auto& c : cases) {
-    startBroker({"-unread-timeout", c.unreadTimeout}, true);
+    startBroker({"-unread-timeout", "200"}, true);
     lib = SPInit(26000, "sim", nullptr);
     ASSERT_GT(lib, 0);
     RawClient sender = raw(27000), deaf = raw(18000), asker = raw(26000);
-    std::string message(32 * 1024, 'u');
-    for (int k = 0; k < c.messages; ++k) ASSERT_TRUE(sender.send(26001, deaf.pid(), message)) << c.what;
-    EXPECT_TRUE(broker->errorLineWith(c.line)) << c.what;
+    std::string flood;
+    if (c.ownReplies) {
+      // 1.6 MiB of answers to "is the simulator alive?".
+      for (int k = 0; k < 70000; ++k) flood += testkit::encodeFrame(1103, deaf.pid(), 0, testkit::withZero(std::to_string(lib)));
+    } else {
+      for (int k = 0; k < 48; ++k) flood += testkit::encodeFrame(26001, sender.pid(), deaf.pid(), std::string(32 * 1024, 'u'));
+    }
+    Pump pump({{c.ownReplies ? deaf.fd() : sender.fd(), flood}});
+    EXPECT_TRUE(broker->errorLineWith("bytes unread for 200 ms; disconnected")) << c.what;
     EXPECT_TRUE(testkit::sawEndOfStream(deaf.fd())) << c.what;
     asker.sendText(1103, 0, std::to_string(deaf.pid()));
     EXPECT_EQ(next(asker), "1203 0 0 0") << c.what;
-    expectPassed(sender, "the sender is still served");
+    ASSERT_TRUE(pump.finished()) << "the rest of the flood is taken once the receiver is gone";
+    RawClient& other = c.ownReplies ? asker : sender;
+    expectPassed(other, "the others are still served");
     SPExit();
     broker.reset();
   }
