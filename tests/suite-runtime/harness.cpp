@@ -68,9 +68,13 @@ Suite::Suite(const Bench& bench, const std::vector<std::string>& extraEnv) {
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
   std::vector<std::string> envStore;
+  auto named = [](const char* entry, const std::string& name) {
+    return std::strncmp(entry, name.c_str(), name.size()) == 0 && entry[name.size()] == '=';
+  };
   for (char** e = environ; *e; ++e) {
     bool drop = false;
-    for (const char* v : BrokerVariables) drop = drop || (std::strncmp(*e, v, std::strlen(v)) == 0 && (*e)[std::strlen(v)] == '=');
+    for (const char* v : BrokerVariables) drop = drop || named(*e, v);
+    for (const std::string& extra : extraEnv) drop = drop || named(*e, extra.substr(0, extra.find('=')));
     if (!drop) envStore.emplace_back(*e);
   }
   envStore.push_back("QRV_L3LOG=" + bench.dir() + "/L3.log");

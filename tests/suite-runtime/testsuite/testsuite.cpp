@@ -284,6 +284,7 @@ void build() {
       {"TC_OTHERWISE", TsOtherwiseCase, nullptr, config0List},
       {"TC_PTC", TsPtcCase, nullptr, config2List},
       {"TC_DONE_CHECK", TsDoneCheckCase, nullptr, config2List},
+      {"TC_STRANDED", TsStrandedCase, nullptr, config2List},
   };
   for (const Case& c : cases) {
     caseNames.push_back(c.name);

@@ -390,6 +390,26 @@ int TsPtcCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   });
 }
 
+// The main component ends while PTC1 still waits for an answer that never comes.
+int TsStrandedCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+  startTestCase();
+  Tree t{e.Name, ecb};
+  return run(t, [&] {
+    switch (t.line) {
+      case 1:
+        if (!t.hook(1, 0, "CREATE(PTC1:PTC_PING)")) return t.stopped();
+        IcCreate(d("PTC1"), "PTC_PING", nullptr, "PTC1");
+        t.tail(1, -1, false, false);
+        [[fallthrough]];
+      case 2:
+        if (!t.hook(2, 1, "(END_FLAG := TRUE)", "", "P")) return t.stopped();
+        return t.tail(2, GciPass, true, true);
+      default:
+        return t.done();
+    }
+  });
+}
+
 int TsDoneCheckCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   startTestCase();
   Tree t{e.Name, ecb};

@@ -17,6 +17,7 @@ int TsTimerCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb)
 int TsKeepTimerCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
 int TsOtherwiseCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
 int TsPtcCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
+int TsStrandedCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
 int TsDoneCheckCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
 int TsPingTree(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
 int TsPongTree(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
