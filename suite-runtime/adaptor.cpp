@@ -250,8 +250,16 @@ void SimHandleCommands() {
     return;
   }
   SimCheckSignals();
-  if (in >= 0 && (fds[in].revents & (POLLIN | POLLHUP | POLLERR))) ui_handle_command();
-  if (broker >= 0 && (fds[broker].revents & (POLLIN | POLLHUP | POLLERR))) {
+  bool brokerReady = broker >= 0 && (fds[broker].revents & (POLLIN | POLLHUP | POLLERR));
+  if (in >= 0 && (fds[in].revents & (POLLIN | POLLHUP | POLLERR))) {
+    ui_handle_command();
+    // A command may have run a test case, whose waits read what the broker had sent.
+    if (brokerReady) {
+      pollfd again{spPortNO, POLLIN, 0};
+      brokerReady = pm_broker_watched() && poll(&again, 1, 0) > 0;
+    }
+  }
+  if (brokerReady) {
     int mode = VcGetAlloc();
     VcSetPermAlloc();
     pm_handle_command();

@@ -2,6 +2,7 @@
 // steps, groups and parallel components by name, the adaptor's queries, the delivery of
 // received values and timer expiries, and the value wrappers under GCI names.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -19,8 +20,26 @@ int entryCount = 0;
 std::unordered_map<std::string, std::vector<int>> byName;
 std::vector<VcValue**> variableCells;
 
-std::vector<VcPCOQueue> pcoRecords;
-std::vector<VcTimerType> timerRecords;
+// The records hold copies of their names, which go with them.
+struct PcoRecords : std::vector<VcPCOQueue> {
+  ~PcoRecords() { clear(); }
+  void clear() {
+    for (VcPCOQueue& r : *this) {
+      std::free(r.Name);
+      std::free(r.Type);
+    }
+    std::vector<VcPCOQueue>::clear();
+  }
+};
+struct TimerRecords : std::vector<VcTimerType> {
+  ~TimerRecords() { clear(); }
+  void clear() {
+    for (VcTimerType& r : *this) std::free(r.Name);
+    std::vector<VcTimerType>::clear();
+  }
+};
+PcoRecords pcoRecords;
+TimerRecords timerRecords;
 std::vector<VcPTCType> ptcRecords;
 
 const IcSymTabEntry* table() { return suite->IcSymTab ? suite->IcSymTab : EmptyTable; }
@@ -67,8 +86,10 @@ void IcUseSuite(const IcSuite* s) {
     if ((e->Type == GcTS_VarDclD || e->Type == GcTC_VarDclD) && e->Val) variableCells.push_back(e->Val);
   }
   VcSetVariableCells(variableCells.data(), variableCells.size());
-  pcoRecords.assign(static_cast<size_t>(suite->IcNoOfPCOs + suite->IcNoOfCPs + 1), VcPCOQueue{});
-  timerRecords.assign(static_cast<size_t>(suite->IcNoOfTimers + 1), VcTimerType{});
+  pcoRecords.clear();
+  pcoRecords.resize(static_cast<size_t>(suite->IcNoOfPCOs + suite->IcNoOfCPs + 1), VcPCOQueue{});
+  timerRecords.clear();
+  timerRecords.resize(static_cast<size_t>(suite->IcNoOfTimers + 1), VcTimerType{});
   ptcRecords.assign(static_cast<size_t>(suite->IcNoOfPTCs + 1), VcPTCType{});
 }
 

@@ -149,14 +149,18 @@ TEST_F(ValueTest, CopyAssignRemove) {
   EXPECT_EQ(kept, target);  // in place: holders of the left value see the new content
   EXPECT_EQ(VcSeqSize(target), 4);
   VcValue* text = VcMkCSTRING("abc");
-  VcAssign(text, VcMkBIT_STRING("11"), VcStaticMemory, "GcT");
+  VcValue* bits = VcMkBIT_STRING("11");
+  VcAssign(text, bits, VcStaticMemory, "GcT");
   EXPECT_STREQ(text->value.string, "11");
+  VcValue* five = VcMkINTEGER(5);
   {
     // Content of another kind of storage is refused, not reinterpreted.
     Capture err(2);
-    VcAssign(text, VcMkINTEGER(5), VcStaticMemory, "GcT");
+    VcAssign(text, five, VcStaticMemory, "GcT");
     EXPECT_EQ(err.text(), "WARNING: unknown type in function \"VcAssign\"\n");
   }
+  VcRmValue(five);
+  VcRmValue(bits);
   EXPECT_STREQ(text->value.string, "11");
   VcRmValue(text);
   VcRmValue(target);
@@ -227,11 +231,14 @@ TEST_F(ValueTest, TemporaryMemoryAndFrames) {
 }
 
 TEST_F(ValueTest, ComponentContextsCopyTheVariables) {
+  // As at a test-case start: the main component's context captures the variables.
+  VcContextCreateMTC(VcContextGetComponent());
   VcValue** cref = TsCell("CREF");
   VcContext* mtc = context;
   VcValue* mtcValue = *cref;
   VcContext* ptc = VcContextCreatePTC(77, "PTC9");
   VcContextSwitch(ptc);
+  VcSetTempAlloc();
   ASSERT_NE(*cref, mtcValue);
   EXPECT_STREQ((*cref)->value.string, mtcValue->value.string);
   VcAssign(*cref, VcSetType(SuiteType("Cr_value"), VcMkBIT_STRING("11111111111111111111111")), VcStaticMemory, "GcCREF");

@@ -139,6 +139,7 @@ const char* const PcoNames[] = {"L0", "L1", "O"};
 VcValue* pcoCells[4];
 const char* const TimerNames[] = {"TWAIT", "T_MIN", "T_FAST", "T_SLOW"};
 VcValue* timerCells[4];
+VcValue* timerDefaults[4];
 
 // Configurations.
 const char* const Mtc0Pcos[] = {"L0", "O", nullptr};
@@ -224,6 +225,7 @@ int initDecls() {
     const Constant& c = Constants[i];
     VcValue* literal = c.type ? VcSetType(type(c.type), VcMkBIT_STRING(c.bits)) : VcMkINTEGER(c.integer);
     constantCells[i] = VcCopy(literal);
+    VcRmValue(literal);
   }
   TsInitTestCaseVariables();
   for (size_t i = 0; i < 3; ++i) {
@@ -240,7 +242,8 @@ int initDecls() {
   for (size_t i = 0; i < 4; ++i) {
     int32_t d = TsDescriptor(TimerNames[i]);
     IcSetTimerName(d, TimerNames[i]);
-    IcSetTimerDuration(d, defaults[i] ? VcCopy(*cellOf(defaults[i])) : VcMkINTEGER(-1));
+    timerDefaults[i] = defaults[i] ? VcCopy(*cellOf(defaults[i])) : VcMkINTEGER(-1);
+    IcSetTimerDuration(d, timerDefaults[i]);
     IcSetTimerUnit(d, units[i]);
     timerCells[i] = VcMkINTEGER(d);
   }
@@ -345,17 +348,19 @@ int32_t TsDescriptor(const char* name) {
 
 VcValue** TsCell(const char* name) { return cellOf(name); }
 
+// The first values in permanent memory; the start values of later test cases are made in the
+// current (the test case's temporary) memory and assigned into the variables.
 void TsInitTestCaseVariables() {
-  int mode = VcGetAlloc();
-  VcSetPermAlloc();
   if (!variableCells[0]) {
+    int mode = VcGetAlloc();
+    VcSetPermAlloc();
     variableCells[0] = VcSetType(type("Cr_value"), VcMkBIT_STRING("00000000000000000000010"));
     variableCells[1] = VcMkBOOLEAN(0);
-  } else {
-    VcAssign(variableCells[0], VcSetType(type("Cr_value"), VcMkBIT_STRING("00000000000000000000100")), 1, "GcCREF");
-    VcAssign(variableCells[1], VcMkBOOLEAN(0), 1, "GcEND_FLAG");
+    VcSetMalloc(mode);
+    return;
   }
-  VcSetMalloc(mode);
+  VcAssign(variableCells[0], VcSetType(type("Cr_value"), VcMkBIT_STRING("00000000000000000000100")), 1, "GcCREF");
+  VcAssign(variableCells[1], VcMkBOOLEAN(0), 1, "GcEND_FLAG");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -116,7 +116,11 @@ VcValue* anyBits() { return VcMkAnyOne(VcBIT_STRING); }
 VcValue* received(const char* msgType) {
   VcValue* mt = VcMkSEQUENCE(6);
   VcSetField(VcSetType(IcSymTabStr2Type("MessageIdentifier"), VcMkBIT_STRING(msgType)), 1, mt);
-  for (int i = 2; i <= 6; ++i) VcSetField(anyBits(), i, mt);
+  VcSetField(anyBits(), 2, mt);
+  VcSetField(anyBits(), 3, mt);
+  VcSetField(VcMkAnyOne(IcSymTabStr2Type("Flag")), 4, mt);
+  VcSetField(anyBits(), 5, mt);
+  VcSetField(VcMkAnyOne(IcSymTabStr2Type("MSGAI_value")), 6, mt);
   VcSetType(IcSymTabStr2Type("MessageType"), mt);
   VcValue* header = VcMkSEQUENCE(3);
   VcSetField(VcSetType(IcSymTabStr2Type("ProtocolDiscriminator"), VcMkBIT_STRING("00001001")), 1, header);
