@@ -79,6 +79,7 @@ std::list<Breakpoint> breakpoints;
 std::list<Breakpoint>::const_iterator current_bp = breakpoints.end();
 
 bool standardInputOpen = true;
+bool startedOk = true;
 
 bool stopRequested() { return (UI_STATUS & (UiQuit | UiCancel)) || (PM_STATUS & PmSimulatorGone); }
 
@@ -189,7 +190,8 @@ int SimMain() {
   TaskCleanup = taskcleanup;
   installSignalHandlers();
   ui_ets();
-  return 0;
+  // A program that could not start (no broker) ends with a failure status.
+  return startedOk ? 0 : 1;
 }
 
 int SimInit() {
@@ -201,6 +203,7 @@ void ui_ets() {
   GciInit();
   if (SimInit() < 0) {
     ui_error("Unable to initialize VORN simulator");
+    startedOk = false;
     return;
   }
   std::fputs("<ETS>\n", stdout);

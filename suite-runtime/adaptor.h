@@ -19,7 +19,8 @@ extern int32_t UI_STATUS;
 extern int32_t SIM_STATUS;
 extern int32_t PM_STATUS;
 
-// The program entry: installs the adaptor, runs the idle loop until quit; 0.
+// The program entry: installs the adaptor, runs the idle loop until quit; 0, or 1 when the
+// program could not register with the broker.
 int SimMain();
 void ui_ets();
 int SimInit();

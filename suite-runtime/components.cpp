@@ -44,7 +44,6 @@ int IcConfig(GciConf configuration) {
 
 void IcStatusCreate(GciConf configuration) {
   componentStatus.clear();
-  const IcSuite& suite = IcCurrentSuite();
   if (!configuration) {
     IcComponentStatus entry{{}, IcReady, 0};
     for (int i = 0; i < GciGetNoOfPCOs(); ++i) entry.pcos.push_back(GciGetPCO(i));
@@ -52,7 +51,6 @@ void IcStatusCreate(GciConf configuration) {
     VcContextCreateMTC(0);
     return;
   }
-  (void)suite;
   for (int c = 0; configuration[c]; ++c) {
     const IcComponent* component = configuration[c];
     IcComponentStatus entry{{}, IcStatusNone, component->Id};

@@ -214,7 +214,7 @@ TEST(Controller, WithoutABrokerThereIsNoEts) {
   ASSERT_TRUE(out);
   EXPECT_NE(out->find("<ERROR>\nNo broker is active (1004)\n\n</ERROR>\n"), std::string::npos);
   suite.readUntil("</ERROR>");
-  EXPECT_EQ(suite.waitExit(), 0);
+  EXPECT_EQ(suite.waitExit(), 1);
   EXPECT_EQ(suite.available().find("<ETS>"), std::string::npos);
 }
 
