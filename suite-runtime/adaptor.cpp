@@ -221,21 +221,31 @@ void ui_ets() {
     PM_STATUS &= ~PmSimulatorGone;
   }
   UI_STATUS &= ~UiQuit;
+  ui_log_close();
   std::fputs("</ETS>\n", stdout);
   std::fflush(stdout);
 }
 
-void SimCheckSignals() {
-  if (signalPipe[0] < 0) return;
+namespace {
+// True when a signal was reported.
+bool reportSignals() {
+  if (signalPipe[0] < 0) return false;
+  bool any = false;
   unsigned char b;
   while (read(signalPipe[0], &b, 1) == 1) {
     ui_error(signalText(b));
     ui_quit_cmd("");
+    any = true;
   }
+  return any;
 }
+}  // namespace
+
+void SimCheckSignals() { reportSignals(); }
 
 void SimHandleCommands() {
-  SimCheckSignals();
+  // A signal caught since the last wait is this wait's event.
+  if (reportSignals()) return;
   pollfd fds[3];
   int n = 0;
   int in = -1, broker = -1;

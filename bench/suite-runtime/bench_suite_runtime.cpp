@@ -47,28 +47,6 @@ VcValue* setupSignal() {
   return VcSetType(IcSymTabStr2Type("DSS2_PDU"), s);
 }
 
-// A receive constraint for that SETUP: its message type, whatever the rest holds.
-VcValue* setupConstraint() {
-  VcValue* mt = VcMkSEQUENCE(6);
-  VcSetField(VcSetType(IcSymTabStr2Type("MessageIdentifier"), VcMkBIT_STRING("00000101")), 1, mt);
-  VcSetField(VcMkAnyOne(VcBIT_STRING), 2, mt);
-  VcSetField(VcMkAnyOne(VcBIT_STRING), 3, mt);
-  VcSetField(VcMkAnyOne(IcSymTabStr2Type("Flag")), 4, mt);
-  VcSetField(VcMkAnyOne(VcBIT_STRING), 5, mt);
-  VcSetField(VcMkAnyOne(IcSymTabStr2Type("MSGAI_value")), 6, mt);
-  VcSetType(IcSymTabStr2Type("MessageType"), mt);
-  VcValue* header = VcMkSEQUENCE(3);
-  VcSetField(VcSetType(IcSymTabStr2Type("ProtocolDiscriminator"), VcMkBIT_STRING("00001001")), 1, header);
-  VcSetField(VcMkAnyOne(IcSymTabStr2Type("CallReference")), 2, header);
-  VcSetField(mt, 3, header);
-  VcSetType(IcSymTabStr2Type("MessageHeader"), header);
-  VcValue* pdu = VcMkSEQUENCE(3);
-  VcSetField(header, 1, pdu);
-  VcSetField(VcMkAnyOne(IcSymTabStr2Type("MessageLength")), 2, pdu);
-  VcSetField(VcMkAnyOrNone(IcSymTabStr2Type("InformationElements")), 3, pdu);
-  return VcSetType(IcSymTabStr2Type("DSS2_PDU"), pdu);
-}
-
 void BM_ReceivedSetupDecodedAndMatched(benchmark::State& state) {
   static InProcess setUp;
   VcSetPermAlloc();
@@ -76,7 +54,7 @@ void BM_ReceivedSetupDecodedAndMatched(benchmark::State& state) {
   for (auto _ : state) {
     VcMkFrame();
     VcValue* message = NFSig2PDU(signal);
-    int match = VcMatch(setupConstraint(), message);
+    int match = VcMatch(TsReceived("00000101"), message);
     benchmark::DoNotOptimize(match);
     VcFreeFrame();
   }

@@ -26,15 +26,6 @@ int msLeft(Clock::time_point deadline) {
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
-bool readable(int fd, int timeoutMs) {
-  for (;;) {
-    pollfd p{fd, POLLIN, 0};
-    int r = poll(&p, 1, timeoutMs);
-    if (r > 0) return true;
-    if (r == 0 || errno != EINTR) return false;
-  }
-}
-
 const char* const BrokerVariables[] = {"POSTPID", "qrvpostpid", "POSTPORT", "POSTHOST", "POSTDEBUG", "qrvchildpid"};
 
 }  // namespace
@@ -124,7 +115,7 @@ void Suite::closeInput() {
 }
 
 bool Suite::fill(int timeoutMs) {
-  if (out_ < 0 || !readable(out_, timeoutMs)) return false;
+  if (out_ < 0 || !testkit::readableWithin(out_, timeoutMs)) return false;
   char chunk[4096];
   ssize_t r = read(out_, chunk, sizeof chunk);
   if (r <= 0) return false;
@@ -160,21 +151,8 @@ std::string Suite::available() {
 
 int Suite::waitExit(int timeoutMs) {
   if (pid_ <= 0 || reaped_) return -1;
-  int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
-  if (pidfd >= 0) {
-    bool ended = readable(pidfd, timeoutMs);
-    close(pidfd);
-    if (!ended) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-      reaped_ = true;
-      return -1;
-    }
-  }
-  int status = 0;
-  waitpid(pid_, &status, 0);
   reaped_ = true;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return testkit::waitForExit(pid_, timeoutMs);
 }
 
 void Suite::signal(int signo) {
@@ -208,7 +186,7 @@ std::optional<std::string> FakeSimulator::expect(int32_t kind, int timeoutMs) {
   return frame->text();
 }
 
-bool FakeSimulator::quiet() { return !readable(client_.fd(), 0); }
+bool FakeSimulator::quiet() { return !testkit::readableWithin(client_.fd(), 0); }
 
 std::string BitText(const std::string& hex) {
   std::string digits;
@@ -224,6 +202,52 @@ std::string BitText(const std::string& hex) {
 
 std::string Dss2Signal(const std::string& pco, const std::string& hexOctets, int32_t node) {
   return pco + " DSS2_PDU 0 0 " + std::to_string(node) + " 1 (. '" + pco + "', '" + BitText(hexOctets) + "' .)";
+}
+
+}  // namespace suitetest
+
+namespace suitetest {
+
+Session::Session(bool withSimulator, bool withPixit) {
+  if (withPixit) bench.write("pixit.ttp", StandardPixit());
+  if (withSimulator) simulator = std::make_unique<FakeSimulator>(bench);
+  suite = std::make_unique<Suite>(bench);
+  start = suite->readUntil("<ETS>");
+  if (withSimulator) suitePid = suite->brokerPid(simulator->client());
+}
+
+int Session::quit() {
+  suite->send("quit\n");
+  suite->readUntil("</ETS>");
+  return suite->waitExit();
+}
+
+void Session::announce(const std::string& time) { simulator->send(suitePid, 42101, time); }
+std::optional<std::string> Session::schedule() { return simulator->expect(42201); }
+
+std::optional<std::string> Session::fetch() {
+  simulator->send(suitePid, 42102, "");
+  return simulator->expect(42202);
+}
+
+std::optional<std::string> Session::output(const std::string& hex) {
+  simulator->send(suitePid, 42103, Dss2Signal("L0", hex, simulator->pid()));
+  return simulator->expect(42203);
+}
+
+std::string Session::queued(const std::string& hex) const {
+  return "0 L0 DSS2_PDU 0 0 " + std::to_string(suitePid) + " 0  (. 'L0' '" + BitText(hex) + "' .)";
+}
+
+std::string Session::run(const std::string& name) {
+  suite->send("run " + name + "\n");
+  auto out = suite->readUntil("</TC>");
+  return out ? *out : "";
+}
+
+std::string VerdictOf(const std::string& tc) {
+  size_t at = tc.find("<VERDICT>\n");
+  return at == std::string::npos ? "" : tc.substr(at + 10, tc.find('\n', at + 10) - at - 10);
 }
 
 }  // namespace suitetest

@@ -5,6 +5,7 @@
 // Every wait has a deadline on a real event; nothing waits for time to pass.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -86,6 +87,31 @@ class FakeSimulator {
  private:
   testkit::RawClient client_;
 };
+
+// A bench with the test suite running in it (after its "<ETS>"), and a fake simulator unless
+// told otherwise; the co-simulation exchanges as the simulator makes them.
+struct Session {
+  explicit Session(bool withSimulator = true, bool withPixit = true);
+  // Quits the program: its exit status.
+  int quit();
+  void announce(const std::string& time);              // 42101
+  std::optional<std::string> schedule();               // the 42201 that answers
+  std::optional<std::string> fetch();                  // 42102, the 42202 answer
+  std::optional<std::string> output(const std::string& hexOctets);  // 42103 on L0, its 42203
+  // The 42202 text of a DSS2 PDU on L0 that the suite has queued.
+  std::string queued(const std::string& hexOctets) const;
+  // Runs a test case or group: the output up to its "</TC>".
+  std::string run(const std::string& name);
+
+  Bench bench;
+  std::unique_ptr<FakeSimulator> simulator;
+  std::unique_ptr<Suite> suite;
+  std::optional<std::string> start;  // the output up to "<ETS>"
+  int32_t suitePid = 0;
+};
+
+// The verdict word of a run's output.
+std::string VerdictOf(const std::string& tc);
 
 // The '0'/'1' text of octets given in hexadecimal, eight characters an octet, the most
 // significant bit first: the simulator's converter writes a message's octets so.

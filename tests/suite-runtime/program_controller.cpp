@@ -36,9 +36,9 @@ void converse(Suite& suite, const std::vector<Exchange>& exchanges) {
 }
 
 TEST(Controller, StartUpWithoutParameterFileAndTheListings) {
-  Bench bench;
-  Suite suite(bench);
-  auto start = suite.readUntil("<ETS>");
+  Session session(false, false);
+  Suite& suite = *session.suite;
+  auto start = session.start;
   ASSERT_TRUE(start);
   // One error block per parameter asked for, all before the broker is reached.
   EXPECT_EQ(*start, repeated(NoPixit, 5) + Registered);
@@ -68,11 +68,9 @@ TEST(Controller, StartUpWithoutParameterFileAndTheListings) {
 }
 
 TEST(Controller, ValuesRunsAndTheSevenFieldsOfAStepText) {
-  Bench bench;
-  bench.write("pixit.ttp", StandardPixit());
-  FakeSimulator simulator(bench);  // present, so that a run finds one; these runs never wait for it
-  Suite suite(bench);
-  ASSERT_EQ(suite.readUntil("<ETS>"), Registered);
+  Session session;  // with a simulator, so that a run finds one; these runs never wait for it
+  Suite& suite = *session.suite;
+  ASSERT_EQ(session.start, Registered);
   converse(suite, {
       {"gett PX_TWAIT\n", "</VALUE>", "<VALUE>\nINTEGER 4 \n</VALUE>\n"},
       {"gett\n", "</ERROR>", "<ERROR>\nUI: Missing value name\n</ERROR>\n"},
@@ -109,10 +107,9 @@ TEST(Controller, ValuesRunsAndTheSevenFieldsOfAStepText) {
 }
 
 TEST(Controller, ALineSplitBetweenTwoReadsIsOneCommand) {
-  Bench bench;
-  bench.write("pixit.ttp", StandardPixit());
-  Suite suite(bench);
-  ASSERT_TRUE(suite.readUntil("<ETS>"));
+  Session session(false);
+  Suite& suite = *session.suite;
+  ASSERT_TRUE(session.start);
   // The first write ends inside a command line; the cps before it shows it has been read.
   suite.send("cps\ngett PX_");
   ASSERT_TRUE(suite.readUntil("</CPS>"));
@@ -132,11 +129,9 @@ TEST(Controller, ALineSplitBetweenTwoReadsIsOneCommand) {
 }
 
 TEST(Controller, BreakpointsHaltARunUntilItIsContinued) {
-  Bench bench;
-  bench.write("pixit.ttp", StandardPixit());
-  FakeSimulator simulator(bench);
-  Suite suite(bench);
-  ASSERT_TRUE(suite.readUntil("<ETS>"));
+  Session session;
+  Suite& suite = *session.suite;
+  ASSERT_TRUE(session.start);
   const std::string set = "<MESSAGE UI::BREAKPOINT>\nSetting breakpoint...\n</MESSAGE UI::BREAKPOINT>\n";
   converse(suite, {
       {"breakpoint TC_STEPTEXT 2\n", "</MESSAGE UI::BREAKPOINT>", set},
@@ -194,13 +189,12 @@ TEST(Controller, ProcessSignalsEndTheProgramThroughQuit) {
   const Case cases[] = {{SIGUSR1, "SIGNAL: Unknown signal caught"}, {SIGTERM, "SIGNAL: Sofware termination signal"},
                         {SIGHUP, "SIGNAL: Hangup"}};
   for (const Case& c : cases) {
-    Bench bench;
-    bench.write("pixit.ttp", StandardPixit());
-    Suite suite(bench);
-    ASSERT_TRUE(suite.readUntil("<ETS>"));
+    Session session(false);
+    Suite& suite = *session.suite;
+    ASSERT_TRUE(session.start);
     suite.signal(c.signo);
     auto end = suite.readUntil("</ETS>");
-    ASSERT_TRUE(end) << c.text;
+    ASSERT_TRUE(end) << c.text << "\n" << suite.available() << "\n" << session.bench.read("stderr");
     EXPECT_EQ(*end, std::string("<ERROR>\n") + c.text + "\n</ERROR>\n<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n</ETS>\n");
     EXPECT_EQ(suite.waitExit(), 0);
   }

@@ -14,46 +14,17 @@ const char* const ReleaseComplete = "09 03 80 00 04 5A 80 00 00";
 const char* const Alerting = "09 03 80 00 04 01 80 00 00";
 const std::string Never = "2147483647.0000";
 
-struct CoSimulation {
-  Bench bench;
-  std::unique_ptr<FakeSimulator> simulator;
-  std::unique_ptr<Suite> suite;
-  int32_t suitePid = 0;
-
-  explicit CoSimulation(bool withSimulator = true) {
-    bench.write("pixit.ttp", StandardPixit());
-    if (withSimulator) simulator = std::make_unique<FakeSimulator>(bench);
-    suite = std::make_unique<Suite>(bench);
-    EXPECT_TRUE(suite->readUntil("<ETS>"));
-    if (withSimulator) suitePid = suite->brokerPid(simulator->client());
-  }
-  ~CoSimulation() {
-    suite->send("quit\n");
-    suite->readUntil("</ETS>");
-    EXPECT_EQ(suite->waitExit(), 0);
-  }
-
-  void announce(const std::string& time) { simulator->send(suitePid, 42101, time); }
-  std::optional<std::string> schedule() { return simulator->expect(42201); }
-  std::optional<std::string> fetch() {
-    simulator->send(suitePid, 42102, "");
-    return simulator->expect(42202);
-  }
-  std::optional<std::string> output(const std::string& hex) {
-    simulator->send(suitePid, 42103, Dss2Signal("L0", hex, simulator->pid()));
-    return simulator->expect(42203);
-  }
-  std::string queued(const std::string& hex) {
-    return "0 L0 DSS2_PDU 0 0 " + std::to_string(suitePid) + " 0  (. 'L0' '" + BitText(hex) + "' .)";
-  }
-  std::string run(const std::string& name) {
+// A session that quits cleanly at the end.
+struct CoSimulation : Session {
+  using Session::Session;
+  ~CoSimulation() { EXPECT_EQ(quit(), 0); }
+  // The clock moved to 10 by an announcement answered while idle, then the next announcement,
+  // then the run.
+  void runFromTen(const std::string& next, const std::string& name) {
+    announce("10.0000");
+    EXPECT_EQ(schedule(), "0 10.0000 0");
+    announce(next);
     suite->send("run " + name + "\n");
-    auto out = suite->readUntil("</TC>");
-    return out ? *out : "";
-  }
-  std::string verdictOf(const std::string& tc) {
-    size_t at = tc.find("<VERDICT>\n");
-    return at == std::string::npos ? "" : tc.substr(at + 10, tc.find('\n', at + 10) - at - 10);
   }
 };
 
@@ -72,7 +43,7 @@ TEST(CoSimulation, PairingTheTimeProtocolAndSignalsBothWays) {
   EXPECT_EQ(c.output(ReleaseComplete), "0");
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
-  EXPECT_EQ(c.verdictOf(*tc), "PASS") << *tc;
+  EXPECT_EQ(VerdictOf(*tc), "PASS") << *tc;
   EXPECT_NE(tc->find("[SendE]        Send event:              Row: [1] L0 ! DSS2_PDU\n"), std::string::npos);
   EXPECT_NE(tc->find("[RecE]         Receive event:           Row: [2] L0 ? DSS2_PDU\n"), std::string::npos);
   EXPECT_NE(tc->find("[CancelT]      CancelTimer:             Row: [2] TWAIT\n"), std::string::npos);
@@ -91,7 +62,7 @@ TEST(CoSimulation, QueuedSignalsAreFetchedOldestFirst) {
   EXPECT_EQ(c.output(ReleaseComplete), "0");
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
-  EXPECT_EQ(c.verdictOf(*tc), "PASS") << *tc;
+  EXPECT_EQ(VerdictOf(*tc), "PASS") << *tc;
 }
 
 TEST(CoSimulation, OnlyThePairedSimulatorIsHeard) {
@@ -112,7 +83,7 @@ TEST(CoSimulation, OnlyThePairedSimulatorIsHeard) {
   EXPECT_EQ(c.output(ReleaseComplete), "0");
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
-  EXPECT_EQ(c.verdictOf(*tc), "PASS") << *tc;
+  EXPECT_EQ(VerdictOf(*tc), "PASS") << *tc;
   EXPECT_FALSE(stranger.receive(0)) << "the stranger was answered";
   EXPECT_NE(c.bench.read("stderr").find("Co-simulation message 42103 from " + std::to_string(stranger.pid()) + " ignored"),
             std::string::npos);
@@ -120,10 +91,7 @@ TEST(CoSimulation, OnlyThePairedSimulatorIsHeard) {
 
 TEST(CoSimulation, ATimerExpiryHoldsTheTimeAnswerBackUntilTheTestCaseHasReacted) {
   CoSimulation c;
-  c.announce("10.0000");
-  EXPECT_EQ(c.schedule(), "0 10.0000 0");
-  c.announce(Never);
-  c.suite->send("run TC_TIMER_FAST\n");
+  c.runFromTen(Never, "TC_TIMER_FAST");
   // T_FAST (2500 ms) started at 10.0000 expires at 12.5000; the answer comes after the test
   // case has sent its reaction.
   EXPECT_EQ(c.schedule(), "0 12.5000 1");
@@ -141,15 +109,12 @@ TEST(CoSimulation, ATimerExpiryHoldsTheTimeAnswerBackUntilTheTestCaseHasReacted)
   EXPECT_EQ(c.output(ReleaseComplete), "0");
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
-  EXPECT_EQ(c.verdictOf(before + *tc), "PASS");
+  EXPECT_EQ(VerdictOf(before + *tc), "PASS");
 }
 
 TEST(CoSimulation, ATimerAndTheWakeUpAtTheSameTimeTheTimerFirst) {
   CoSimulation c;
-  c.announce("10.0000");
-  EXPECT_EQ(c.schedule(), "0 10.0000 0");
-  c.announce("40.0000");
-  c.suite->send("run TC_TIMER_SLOW\n");
+  c.runFromTen("40.0000", "TC_TIMER_SLOW");
   // T_SLOW (30 s) from 10 expires at 40, the simulator's wake-up: the timer first, and the
   // simulator's answer waits for the reaction.
   EXPECT_EQ(c.schedule(), "0 40.0000 1");
@@ -163,7 +128,7 @@ TEST(CoSimulation, ATimerAndTheWakeUpAtTheSameTimeTheTimerFirst) {
   EXPECT_EQ(c.output(ReleaseComplete), "0");
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
-  EXPECT_EQ(c.verdictOf(before + *tc), "PASS");
+  EXPECT_EQ(VerdictOf(before + *tc), "PASS");
 }
 
 TEST(CoSimulation, WithoutASimulatorARunIsInconclusiveNotPassed) {
@@ -172,7 +137,7 @@ TEST(CoSimulation, WithoutASimulatorARunIsInconclusiveNotPassed) {
   // The first line has already given a preliminary PASS when the run finds no simulator.
   EXPECT_NE(c.bench.read("L3.log").find("Unknown:105: \t\tTab: TC_PDU\n"), std::string::npos);
   EXPECT_NE(tc.find("<ERROR>\nNo QRV simulator present\n</ERROR>\n"), std::string::npos);
-  EXPECT_EQ(c.verdictOf(tc), "INCONC");
+  EXPECT_EQ(VerdictOf(tc), "INCONC");
 }
 
 TEST(CoSimulation, ASimulatorThatStopsEndsTheRunInconclusive) {
@@ -185,7 +150,7 @@ TEST(CoSimulation, ASimulatorThatStopsEndsTheRunInconclusive) {
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
   EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos);
-  EXPECT_EQ(c.verdictOf(*tc), "INCONC");
+  EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
 TEST(CoSimulation, ASimulatorThatVanishedIsFoundGoneAndLookedForAgain) {
@@ -196,10 +161,10 @@ TEST(CoSimulation, ASimulatorThatVanishedIsFoundGoneAndLookedForAgain) {
   c.simulator.reset();  // gone without a word; the broker reports the suite's next message to it
   std::string first = c.run("TC_PDU");
   EXPECT_NE(first.find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << first;
-  EXPECT_EQ(c.verdictOf(first), "INCONC");
+  EXPECT_EQ(VerdictOf(first), "INCONC");
   std::string second = c.run("TC_PDU");
   EXPECT_NE(second.find("<ERROR>\nNo QRV simulator present\n</ERROR>\n"), std::string::npos) << second;
-  EXPECT_EQ(c.verdictOf(second), "INCONC");
+  EXPECT_EQ(VerdictOf(second), "INCONC");
 }
 
 TEST(CoSimulation, ADeadlockEndsTheRunInconclusive) {
@@ -212,7 +177,7 @@ TEST(CoSimulation, ADeadlockEndsTheRunInconclusive) {
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
   EXPECT_NE(tc->find("<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n"), std::string::npos);
-  EXPECT_EQ(c.verdictOf(*tc), "INCONC");
+  EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
 TEST(CoSimulation, NothingOfAnEarlierTestCaseReachesTheNext) {
@@ -232,7 +197,7 @@ TEST(CoSimulation, NothingOfAnEarlierTestCaseReachesTheNext) {
   EXPECT_EQ(c.output(ReleaseComplete), "0");
   auto timed = c.suite->readUntil("</TC>");
   ASSERT_TRUE(timed);
-  EXPECT_EQ(c.verdictOf(*timed), "PASS");
+  EXPECT_EQ(VerdictOf(*timed), "PASS");
 
   // Queues: two answers to a test case, of which it takes one.
   c.announce(Never);
@@ -243,11 +208,11 @@ TEST(CoSimulation, NothingOfAnEarlierTestCaseReachesTheNext) {
   EXPECT_EQ(c.output(ReleaseComplete), "0");
   ASSERT_TRUE(c.suite->readUntil("</TC>"));
   c.announce(Never);
-  EXPECT_EQ(c.verdictOf(c.run("TC_OTHERWISE")), "PASS");  // its OTHERWISE sees nothing left over
+  EXPECT_EQ(VerdictOf(c.run("TC_OTHERWISE")), "PASS");  // its OTHERWISE sees nothing left over
 
   // Components: a parallel component done in one test case is not done in the next.
-  EXPECT_EQ(c.verdictOf(c.run("TC_PTC")), "PASS");
-  EXPECT_EQ(c.verdictOf(c.run("TC_DONE_CHECK")), "PASS");
+  EXPECT_EQ(VerdictOf(c.run("TC_PTC")), "PASS");
+  EXPECT_EQ(VerdictOf(c.run("TC_DONE_CHECK")), "PASS");
 }
 
 }  // namespace

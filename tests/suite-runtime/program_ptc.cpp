@@ -8,11 +8,6 @@
 namespace suitetest {
 namespace {
 
-std::string verdictOf(const std::string& tc) {
-  size_t at = tc.find("<VERDICT>\n");
-  return at == std::string::npos ? "" : tc.substr(at + 10, tc.find('\n', at + 10) - at - 10);
-}
-
 size_t count(const std::string& text, const std::string& what) {
   size_t n = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
@@ -20,17 +15,16 @@ size_t count(const std::string& text, const std::string& what) {
 }
 
 TEST(ParallelComponents, TwoComponentsExchangeOnACoordinationPointAndEndWithTheirVerdicts) {
-  Bench bench;
-  bench.write("pixit.ttp", StandardPixit());
-  FakeSimulator simulator(bench);
-  Suite suite(bench);
-  ASSERT_TRUE(suite.readUntil("<ETS>"));
+  Session session;
+  Suite& suite = *session.suite;
+  Bench& bench = session.bench;
+  ASSERT_TRUE(session.start);
   // Run twice: the run token and the threads are made afresh for each test case.
   for (int round = 0; round < 2; ++round) {
     suite.send("run TC_PTC\n");
     auto tc = suite.readUntil("</TC>");
     ASSERT_TRUE(tc);
-    EXPECT_EQ(verdictOf(*tc), "PASS") << *tc;
+    EXPECT_EQ(VerdictOf(*tc), "PASS") << *tc;
     EXPECT_EQ(count(*tc, "[StartTC]      Start Test Case:              PTC_PING\n"), 1u);
     EXPECT_EQ(count(*tc, "[StopTC]       Test Case ended:              PTC_PING\n"), 1u);
     EXPECT_EQ(count(*tc, "[StopTC]       Test Case ended:              PTC_PONG\n"), 1u);
@@ -47,15 +41,13 @@ TEST(ParallelComponents, TwoComponentsExchangeOnACoordinationPointAndEndWithThei
   suite.send("run TC_STRANDED\n");
   auto stranded = suite.readUntil("</TC>");
   ASSERT_TRUE(stranded);
-  EXPECT_EQ(verdictOf(*stranded), "PASS");
+  EXPECT_EQ(VerdictOf(*stranded), "PASS");
   EXPECT_NE(stranded->find("[StopTC]       Test Case ended:              PTC_PING\n"), std::string::npos);
   suite.send("run TC_PTC\n");
   auto after = suite.readUntil("</TC>");
   ASSERT_TRUE(after);
-  EXPECT_EQ(verdictOf(*after), "PASS");
-  suite.send("quit\n");
-  ASSERT_TRUE(suite.readUntil("</ETS>"));
-  EXPECT_EQ(suite.waitExit(), 0);
+  EXPECT_EQ(VerdictOf(*after), "PASS");
+  EXPECT_EQ(session.quit(), 0);
   EXPECT_EQ(bench.read("stderr").find("ThreadSanitizer"), std::string::npos) << bench.read("stderr");
 }
 

@@ -410,3 +410,13 @@ VcValue* TsCpM(const char* text) { return sequence({VcMkCSTRING(text)}, "CP_M");
 VcValue* TsRelease16() {
   return TsMessage("01001101", "0", "00000000000000000000100", "0000000000000110", TsReleaseIes(TsCause("0010000")));
 }
+
+VcValue* TsReceived(const char* msgType) {
+  VcValue* any = VcMkAnyOne(VcBIT_STRING);
+  VcValue* mt = sequence({typedBits(msgType, "MessageIdentifier"), any, VcMkAnyOne(VcBIT_STRING),
+                          VcMkAnyOne(type("Flag")), VcMkAnyOne(VcBIT_STRING), VcMkAnyOne(type("MSGAI_value"))},
+                         "MessageType");
+  VcValue* header = sequence({typedBits("00001001", "ProtocolDiscriminator"), VcMkAnyOne(type("CallReference")), mt},
+                             "MessageHeader");
+  return sequence({header, VcMkAnyOne(type("MessageLength")), VcMkAnyOrNone(type("InformationElements"))}, "DSS2_PDU");
+}

@@ -21,6 +21,8 @@ VcValue* TsIeHeader(const char* id);
 VcValue* TsCause(const char* value);
 VcValue* TsReleaseIes(VcValue* cause);
 VcValue* TsCpM(const char* text);
+// A received message of that type (its 8 bits), whatever its call reference and elements hold.
+VcValue* TsReceived(const char* msgType);
 // A RELEASE with cause 16 on the call reference 4, as the co-simulation trees send it, and its
 // octets: 09 03 00 00 04 4D 80 00 06 08 80 00 02 80 90.
 VcValue* TsRelease16();

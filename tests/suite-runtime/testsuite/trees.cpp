@@ -77,6 +77,54 @@ struct Tree {
     return Flow::EndCycle;
   }
 
+  // Action lines: the step hook, then the action. False when the hook stopped the tree.
+  bool startTimer(int n, int indentation, const char* timer) {
+    if (!hook(n, indentation, (std::string("START ") + timer).c_str())) return false;
+    IcStartTimer(TsDescriptor(timer), VcMkINTEGER(-1), n, timer, "");
+    return true;
+  }
+  bool create(int n, int indentation, const char* ptc, const char* tree) {
+    if (!hook(n, indentation, (std::string("CREATE(") + ptc + ":" + tree + ")").c_str())) return false;
+    IcCreate(TsDescriptor(ptc), tree, nullptr, ptc);
+    return true;
+  }
+
+  // Event lines: tested first; the step hook only when the event is there.
+  enum class Event { Matched, Failed, Stopped };
+  Event seen(bool there, int n, int indentation, const std::string& behaviour, const char* verdictText) {
+    if (!there) return Event::Failed;
+    return hook(n, indentation, behaviour.c_str(), "", verdictText) ? Event::Matched : Event::Stopped;
+  }
+  Event timeout(int n, int indentation, const char* timer, const char* verdictText) {
+    return seen(IcTimeout(TsDescriptor(timer)) != 0, n, indentation, std::string("?TIMEOUT ") + timer, verdictText);
+  }
+  Event otherwise(int n, int indentation, const char* pco, const char* verdictText) {
+    Event e = seen(IcOtherwise(TsDescriptor(pco)) != 0, n, indentation, std::string(pco) + "?OTHERWISE", verdictText);
+    if (e == Event::Matched) {
+      IcObject = IcGetReceiveObject(TsDescriptor(pco));
+      IcRemoveObject(TsDescriptor(pco), n, pco, "OTHERWISE");
+    }
+    return e;
+  }
+  bool sendOnCp(int n, int indentation, const char* text, const char* constraint) {
+    if (!hook(n, indentation, "CPA1!CP_M", constraint)) return false;
+    IcObject = TsCpM(text);
+    IcSend(TsDescriptor("CPA1"), IcObject, n, "CPA1", "CP_M");
+    return true;
+  }
+  Event receiveOnCp(int n, int indentation, const char* text, const char* constraint, const char* verdictText) {
+    int32_t cp = TsDescriptor("CPA1");
+    IcObject = TsCpM(text);
+    if (!IcReceive(cp, IcObject)) return Event::Failed;
+    if (!hook(n, indentation, "CPA1?CP_M", constraint, verdictText)) return Event::Stopped;
+    IcObject = IcGetReceiveObject(cp);
+    IcRemoveObject(cp, n, "CPA1", "CP_M");
+    return Event::Matched;
+  }
+  Event doneEvent(int n, int indentation, const char* ptc, const char* verdictText) {
+    return seen(IcDone(TsDescriptor(ptc)) != 0, n, indentation, std::string("?DONE(") + ptc + ")", verdictText);
+  }
+
   // The last alternative of the top-level set of a tree without default failed.
   Flow failTop(int n) {
     record(GciLogNOMatch, n);
@@ -108,47 +156,29 @@ void startTestCase() {
   IcInitTimers();
 }
 
-int32_t d(const char* name) { return TsDescriptor(name); }
-
-VcValue* anyBits() { return VcMkAnyOne(VcBIT_STRING); }
-
-// A received message of that type, whatever its call reference and elements.
-VcValue* received(const char* msgType) {
-  VcValue* mt = VcMkSEQUENCE(6);
-  VcSetField(VcSetType(IcSymTabStr2Type("MessageIdentifier"), VcMkBIT_STRING(msgType)), 1, mt);
-  VcSetField(anyBits(), 2, mt);
-  VcSetField(anyBits(), 3, mt);
-  VcSetField(VcMkAnyOne(IcSymTabStr2Type("Flag")), 4, mt);
-  VcSetField(anyBits(), 5, mt);
-  VcSetField(VcMkAnyOne(IcSymTabStr2Type("MSGAI_value")), 6, mt);
-  VcSetType(IcSymTabStr2Type("MessageType"), mt);
-  VcValue* header = VcMkSEQUENCE(3);
-  VcSetField(VcSetType(IcSymTabStr2Type("ProtocolDiscriminator"), VcMkBIT_STRING("00001001")), 1, header);
-  VcSetField(VcMkAnyOne(IcSymTabStr2Type("CallReference")), 2, header);
-  VcSetField(mt, 3, header);
-  VcSetType(IcSymTabStr2Type("MessageHeader"), header);
-  VcValue* pdu = VcMkSEQUENCE(3);
-  VcSetField(header, 1, pdu);
-  VcSetField(VcMkAnyOne(IcSymTabStr2Type("MessageLength")), 2, pdu);
-  VcSetField(VcMkAnyOrNone(IcSymTabStr2Type("InformationElements")), 3, pdu);
-  return VcSetType(IcSymTabStr2Type("DSS2_PDU"), pdu);
-}
-
 constexpr const char* ReleaseComplete = "01011010";
 
 bool sendRelease(Tree& t, int n, int indentation, const char* cref = "00000000000000000000100") {
   if (!t.hook(n, indentation, "L0!DSS2_PDU", "Ms(RL, F0, CREF, RL_S1(C16))")) return false;
   IcObject = TsMessage("01001101", "0", cref, "0000000000000110", TsReleaseIes(TsCause("0010000")));
-  IcSend(d("L0"), IcObject, n, "L0", "DSS2_PDU");
+  IcSend(TsDescriptor("L0"), IcObject, n, "L0", "DSS2_PDU");
   return true;
 }
 
 bool receiveReleaseComplete(Tree& t, int n, int indentation, const char* actions) {
-  IcObject = received(ReleaseComplete);
-  if (!IcReceive(d("L0"), IcObject)) return false;
+  IcObject = TsReceived(ReleaseComplete);
+  if (!IcReceive(TsDescriptor("L0"), IcObject)) return false;
   if (!t.hook(n, indentation, (std::string("L0?DSS2_PDU") + actions).c_str(), "Mr(RC)", "P")) return false;
-  IcObject = IcGetReceiveObject(d("L0"));
+  IcObject = IcGetReceiveObject(TsDescriptor("L0"));
   return true;
+}
+
+// A leaf of an event line that has matched, else the next alternative or, for the last one of
+// its set, the wait for a snapshot.
+Flow leafOr(Tree& t, Tree::Event e, int n, int code, int firstOfSet, bool last) {
+  if (e == Tree::Event::Stopped) return t.stopped();
+  if (e == Tree::Event::Matched) return t.tail(n, code, true, true);
+  return last ? t.failLast(n, firstOfSet) : t.failNext(n);
 }
 
 }  // namespace
@@ -190,39 +220,33 @@ int TsVerdictCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   });
 }
 
+// A receive line for RELEASE COMPLETE on L0 with its actions; the leaf with a final PASS.
+Flow receiveLeaf(Tree& t, int n, int indentation, const char* actions, int firstOfSet, bool last) {
+  if (receiveReleaseComplete(t, n, indentation, actions)) {
+    if (std::strstr(actions, "CANCEL TWAIT")) IcCancelTimer(TsDescriptor("TWAIT"), n, "TWAIT");
+    IcRemoveObject(TsDescriptor("L0"), n, "L0", "DSS2_PDU");
+    return t.tail(n, GciPass, true, true);
+  }
+  if (IcGetEcbStatus(t.ecb) == -5) return t.stopped();
+  return last ? t.failLast(n, firstOfSet) : t.failNext(n);
+}
+
 int TsPduCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
-  int32_t twait = d("TWAIT");
   return run(t, [&] {
     switch (t.line) {
       case 1:
         if (!sendRelease(t, 1, 0)) return t.stopped();
-        IcStartTimer(twait, VcMkINTEGER(-1), 1, "TWAIT", "");
+        IcStartTimer(TsDescriptor("TWAIT"), VcMkINTEGER(-1), 1, "TWAIT", "");
         t.tail(1, GciPass, false, false);
         [[fallthrough]];
       case 2:
-        if (receiveReleaseComplete(t, 2, 1, " CANCEL TWAIT")) {
-          IcCancelTimer(twait, 2, "TWAIT");
-          IcRemoveObject(d("L0"), 2, "L0", "DSS2_PDU");
-          return t.tail(2, GciPass, true, true);
-        }
-        if (IcGetEcbStatus(ecb) == -5) return t.stopped();
-        return t.failNext(2);
+        return receiveLeaf(t, 2, 1, " CANCEL TWAIT", 2, false);
       case 3:
-        if (IcTimeout(twait)) {
-          if (!t.hook(3, 1, "?TIMEOUT TWAIT", "", "F")) return t.stopped();
-          return t.tail(3, GciFail, true, true);
-        }
-        return t.failNext(3);
+        return leafOr(t, t.timeout(3, 1, "TWAIT", "F"), 3, GciFail, 2, false);
       case 4:
-        if (IcOtherwise(d("L0"))) {
-          if (!t.hook(4, 1, "L0?OTHERWISE", "", "F")) return t.stopped();
-          IcObject = IcGetReceiveObject(d("L0"));
-          IcRemoveObject(d("L0"), 4, "L0", "OTHERWISE");
-          return t.tail(4, GciFail, true, true);
-        }
-        return t.failLast(4, 2);
+        return leafOr(t, t.otherwise(4, 1, "L0", "F"), 4, GciFail, 2, true);
       default:
         return t.done();
     }
@@ -239,12 +263,7 @@ int TsWaitCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
         t.tail(1, GciPass, false, false);
         [[fallthrough]];
       case 2:
-        if (receiveReleaseComplete(t, 2, 1, "")) {
-          IcRemoveObject(d("L0"), 2, "L0", "DSS2_PDU");
-          return t.tail(2, GciPass, true, true);
-        }
-        if (IcGetEcbStatus(ecb) == -5) return t.stopped();
-        return t.failLast(2, 2);
+        return receiveLeaf(t, 2, 1, "", 2, true);
       default:
         return t.done();
     }
@@ -254,7 +273,6 @@ int TsWaitCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
 int TsTwoSendsCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
-  int32_t twait = d("TWAIT");
   return run(t, [&] {
     switch (t.line) {
       case 1:
@@ -263,22 +281,13 @@ int TsTwoSendsCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
         [[fallthrough]];
       case 2:
         if (!sendRelease(t, 2, 1, "00000000000000000001000")) return t.stopped();
-        IcStartTimer(twait, VcMkINTEGER(-1), 2, "TWAIT", "");
+        IcStartTimer(TsDescriptor("TWAIT"), VcMkINTEGER(-1), 2, "TWAIT", "");
         t.tail(2, -1, false, false);
         [[fallthrough]];
       case 3:
-        if (receiveReleaseComplete(t, 3, 2, "")) {
-          IcRemoveObject(d("L0"), 3, "L0", "DSS2_PDU");
-          return t.tail(3, GciPass, true, true);
-        }
-        if (IcGetEcbStatus(ecb) == -5) return t.stopped();
-        return t.failNext(3);
+        return receiveLeaf(t, 3, 2, "", 3, false);
       case 4:
-        if (IcTimeout(twait)) {
-          if (!t.hook(4, 2, "?TIMEOUT TWAIT", "", "F")) return t.stopped();
-          return t.tail(4, GciFail, true, true);
-        }
-        return t.failLast(4, 3);
+        return leafOr(t, t.timeout(4, 2, "TWAIT", "F"), 4, GciFail, 3, true);
       default:
         return t.done();
     }
@@ -288,18 +297,19 @@ int TsTwoSendsCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
 int TsTimerCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
-  const char* timerName = static_cast<const char*>(e.BehavData);
-  int32_t timer = d(timerName);
+  const char* timer = static_cast<const char*>(e.BehavData);
   return run(t, [&] {
     switch (t.line) {
       case 1:
-        if (!t.hook(1, 0, (std::string("START ") + timerName).c_str())) return t.stopped();
-        IcStartTimer(timer, VcMkINTEGER(-1), 1, timerName, "");
+        if (!t.startTimer(1, 0, timer)) return t.stopped();
         t.tail(1, -1, false, false);
         [[fallthrough]];
       case 2:
-        if (!IcTimeout(timer)) return t.failLast(2, 2);
-        if (!t.hook(2, 1, (std::string("?TIMEOUT ") + timerName).c_str(), "", "(P)")) return t.stopped();
+        switch (t.timeout(2, 1, timer, "(P)")) {
+          case Tree::Event::Failed: return t.failLast(2, 2);
+          case Tree::Event::Stopped: return t.stopped();
+          case Tree::Event::Matched: break;
+        }
         t.tail(2, GciPass, false, false);
         [[fallthrough]];
       case 3:
@@ -307,12 +317,7 @@ int TsTimerCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
         t.tail(3, -1, false, false);
         [[fallthrough]];
       case 4:
-        if (receiveReleaseComplete(t, 4, 3, "")) {
-          IcRemoveObject(d("L0"), 4, "L0", "DSS2_PDU");
-          return t.tail(4, GciPass, true, true);
-        }
-        if (IcGetEcbStatus(ecb) == -5) return t.stopped();
-        return t.failLast(4, 4);
+        return receiveLeaf(t, 4, 3, "", 4, true);
       default:
         return t.done();
     }
@@ -323,41 +328,38 @@ int TsKeepTimerCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
   return run(t, [&] {
-    if (!t.hook(1, 0, "START T_SLOW", "", "P")) return t.stopped();
-    IcStartTimer(d("T_SLOW"), VcMkINTEGER(-1), 1, "T_SLOW", "");
+    if (!t.startTimer(1, 0, "T_SLOW")) return t.stopped();
     return t.tail(1, GciPass, true, true);
   });
 }
 
-int TsOtherwiseCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+// START T_FAST, then a set: the event of the test (a failure) or the timeout (a pass).
+template <class Test>
+int againstTheFastTimer(const IcSymTabEntry& e, IcECB* ecb, Test&& test) {
   startTestCase();
   Tree t{e.Name, ecb};
-  int32_t fast = d("T_FAST");
   return run(t, [&] {
     switch (t.line) {
       case 1:
-        if (!t.hook(1, 0, "START T_FAST")) return t.stopped();
-        IcStartTimer(fast, VcMkINTEGER(-1), 1, "T_FAST", "");
+        if (!t.startTimer(1, 0, "T_FAST")) return t.stopped();
         t.tail(1, -1, false, false);
         [[fallthrough]];
       case 2:
-        if (IcOtherwise(d("L0"))) {
-          if (!t.hook(2, 1, "L0?OTHERWISE", "", "F")) return t.stopped();
-          IcObject = IcGetReceiveObject(d("L0"));
-          IcRemoveObject(d("L0"), 2, "L0", "OTHERWISE");
-          return t.tail(2, GciFail, true, true);
-        }
-        return t.failNext(2);
+        return leafOr(t, test(t), 2, GciFail, 2, false);
       case 3:
-        if (IcTimeout(fast)) {
-          if (!t.hook(3, 1, "?TIMEOUT T_FAST", "", "P")) return t.stopped();
-          return t.tail(3, GciPass, true, true);
-        }
-        return t.failLast(3, 2);
+        return leafOr(t, t.timeout(3, 1, "T_FAST", "P"), 3, GciPass, 2, true);
       default:
         return t.done();
     }
   });
+}
+
+int TsOtherwiseCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+  return againstTheFastTimer(e, ecb, [](Tree& t) { return t.otherwise(2, 1, "L0", "F"); });
+}
+
+int TsDoneCheckCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+  return againstTheFastTimer(e, ecb, [](Tree& t) { return t.doneEvent(2, 1, "PTC1", "F"); });
 }
 
 int TsPtcCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
@@ -366,23 +368,26 @@ int TsPtcCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   return run(t, [&] {
     switch (t.line) {
       case 1:
-        if (!t.hook(1, 0, "CREATE(PTC1:PTC_PING)")) return t.stopped();
-        IcCreate(d("PTC1"), "PTC_PING", nullptr, "PTC1");
+        if (!t.create(1, 0, "PTC1", "PTC_PING")) return t.stopped();
         t.tail(1, -1, false, false);
         [[fallthrough]];
       case 2:
-        if (!t.hook(2, 1, "CREATE(PTC2:PTC_PONG)")) return t.stopped();
-        IcCreate(d("PTC2"), "PTC_PONG", nullptr, "PTC2");
+        if (!t.create(2, 1, "PTC2", "PTC_PONG")) return t.stopped();
         t.tail(2, -1, false, false);
         [[fallthrough]];
       case 3:
-        if (!IcDone(d("PTC1"))) return t.failLast(3, 3);
-        if (!t.hook(3, 2, "?DONE(PTC1)")) return t.stopped();
+        // A DONE line without a verdict: the next line in the next cycle.
+        switch (t.doneEvent(3, 2, "PTC1", "")) {
+          case Tree::Event::Failed: return t.failLast(3, 3);
+          case Tree::Event::Stopped: return t.stopped();
+          case Tree::Event::Matched: break;
+        }
         t.record(GciLogMatch, 3);
         t.line = 4;
         return Flow::EndCycle;
       case 4:
-        if (!IcDone(d("PTC2"))) return t.failLast(4, 4);
+        // A DONE line with a verdict records it before its step hook.
+        if (!IcDone(TsDescriptor("PTC2"))) return t.failLast(4, 4);
         t.verdict(4, true);
         if (!t.hook(4, 3, "?DONE(PTC2)", "", "R")) return t.stopped();
         t.record(GciLogMatch, 4);
@@ -401,8 +406,7 @@ int TsStrandedCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   return run(t, [&] {
     switch (t.line) {
       case 1:
-        if (!t.hook(1, 0, "CREATE(PTC1:PTC_PING)")) return t.stopped();
-        IcCreate(d("PTC1"), "PTC_PING", nullptr, "PTC1");
+        if (!t.create(1, 0, "PTC1", "PTC_PING")) return t.stopped();
         t.tail(1, -1, false, false);
         [[fallthrough]];
       case 2:
@@ -414,54 +418,17 @@ int TsStrandedCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   });
 }
 
-int TsDoneCheckCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
-  startTestCase();
-  Tree t{e.Name, ecb};
-  int32_t fast = d("T_FAST");
-  return run(t, [&] {
-    switch (t.line) {
-      case 1:
-        if (!t.hook(1, 0, "START T_FAST")) return t.stopped();
-        IcStartTimer(fast, VcMkINTEGER(-1), 1, "T_FAST", "");
-        t.tail(1, -1, false, false);
-        [[fallthrough]];
-      case 2:
-        if (IcDone(d("PTC1"))) {
-          if (!t.hook(2, 1, "?DONE(PTC1)", "", "F")) return t.stopped();
-          return t.tail(2, GciFail, true, true);
-        }
-        return t.failNext(2);
-      case 3:
-        if (IcTimeout(fast)) {
-          if (!t.hook(3, 1, "?TIMEOUT T_FAST", "", "P")) return t.stopped();
-          return t.tail(3, GciPass, true, true);
-        }
-        return t.failLast(3, 2);
-      default:
-        return t.done();
-    }
-  });
-}
-
 // PTC1: sends ping on CPA1 and waits for pong.
 int TsPingTree(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   Tree t{e.Name, ecb};
-  int32_t cp = d("CPA1");
   return run(t, [&] {
     switch (t.line) {
       case 1:
-        if (!t.hook(1, 0, "CPA1!CP_M", "PING")) return t.stopped();
-        IcObject = TsCpM("ping");
-        IcSend(cp, IcObject, 1, "CPA1", "CP_M");
+        if (!t.sendOnCp(1, 0, "ping", "PING")) return t.stopped();
         t.tail(1, -1, false, false);
         [[fallthrough]];
       case 2:
-        IcObject = TsCpM("pong");
-        if (!IcReceive(cp, IcObject)) return t.failLast(2, 2);
-        if (!t.hook(2, 1, "CPA1?CP_M", "PONG", "P")) return t.stopped();
-        IcObject = IcGetReceiveObject(cp);
-        IcRemoveObject(cp, 2, "CPA1", "CP_M");
-        return t.tail(2, GciPass, true, true);
+        return leafOr(t, t.receiveOnCp(2, 1, "pong", "PONG", "P"), 2, GciPass, 2, true);
       default:
         return t.done();
     }
@@ -472,21 +439,18 @@ int TsPingTree(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
 // the component runs it again after the next snapshot.
 int TsPongTree(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   Tree t{e.Name, ecb};
-  int32_t cp = d("CPA1");
   return run(t, [&] {
     switch (t.line) {
       case 1:
-        IcObject = TsCpM("ping");
-        if (!IcReceive(cp, IcObject)) return t.failTop(1);
-        if (!t.hook(1, 0, "CPA1?CP_M", "PING")) return t.stopped();
-        IcObject = IcGetReceiveObject(cp);
-        IcRemoveObject(cp, 1, "CPA1", "CP_M");
+        switch (t.receiveOnCp(1, 0, "ping", "PING", "")) {
+          case Tree::Event::Failed: return t.failTop(1);
+          case Tree::Event::Stopped: return t.stopped();
+          case Tree::Event::Matched: break;
+        }
         t.tail(1, -1, false, false);
         [[fallthrough]];
       case 2:
-        if (!t.hook(2, 1, "CPA1!CP_M", "PONG", "P")) return t.stopped();
-        IcObject = TsCpM("pong");
-        IcSend(cp, IcObject, 2, "CPA1", "CP_M");
+        if (!t.sendOnCp(2, 1, "pong", "PONG")) return t.stopped();
         return t.tail(2, GciPass, true, true);
       default:
         return t.done();
