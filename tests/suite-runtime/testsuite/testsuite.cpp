@@ -148,7 +148,6 @@ const char* const Cpa1[] = {"CPA1", nullptr};
 const char* const L1Only[] = {"L1", nullptr};
 const char* const NoPcos[] = {nullptr};
 const IcComponent Config0Mtc{"MTCA", 0, Mtc0Pcos, NoCps};
-const IcComponent* const Config0[] = {&Config0Mtc, nullptr};
 const IcComponent Config2Mtc{"MTCA", 0, Mtc0Pcos, Cpa1};
 const IcComponent Config2Ptc1{"PTC1", 0, L1Only, Cpa1};
 const IcComponent Config2Ptc2{"PTC2", 0, NoPcos, Cpa1};
