@@ -67,10 +67,12 @@ void simulatorGone() {
 
 void serveCoSimulation(int32_t kind, const std::string& text) {
   switch (kind) {
-    case KindSchedule:
-      // Whole seconds only, as strtol reads them.
-      TimeSetQRVWakeup(static_cast<int32_t>(std::strtol(text.c_str(), nullptr, 10)), 0);
+    case KindSchedule: {
+      // Whole seconds only, as strtol reads them; beyond the clock's range is never.
+      long seconds = std::strtol(text.c_str(), nullptr, 10);
+      TimeSetQRVWakeup(seconds > TimeNever ? TimeNever : static_cast<int32_t>(seconds), 0);
       return;
+    }
     case KindFetch:
       PMSendGetSignalReply();
       return;
