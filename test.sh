@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the normal build with all tests,
 # the memory-owning tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and each fuzz target for a bounded time.
+# UndefinedBehaviorSanitizer, the test-suite runtime's parallel components
+# under ThreadSanitizer, and each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 4)
@@ -19,6 +20,11 @@ cmake -S . -B build-sanitize "${gen[@]}" -DQRV_SANITIZE=ON -DQRV_BENCH=OFF >/dev
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+
+echo "== thread sanitizer (parallel test components)"
+cmake -S . -B build-tsan "${gen[@]}" -DQRV_TSAN=ON -DQRV_BENCH=OFF >/dev/null
+cmake --build build-tsan -j"$jobs" --target suiteruntime_program_tests
+TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -R '^ParallelComponents\.'
 
 if command -v clang++ >/dev/null && [ -d fuzz ] && ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
   echo "== fuzz (${fuzz_seconds} s per target)"

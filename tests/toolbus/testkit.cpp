@@ -244,20 +244,27 @@ void Process::signal(int signo) {
 
 int Process::waitExit(int timeoutMs) {
   if (pid_ <= 0 || reaped_) return -1;
+  reaped_ = true;
+  return waitForExit(pid_, timeoutMs);
+}
+
+bool readableWithin(int fd, int timeoutMs) {
+  return waitReadable(fd, Clock::now() + std::chrono::milliseconds(timeoutMs));
+}
+
+int waitForExit(pid_t pid, int timeoutMs) {
   int status = 0;
-  int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+  int pidfd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
   if (pidfd >= 0) {
     bool ended = waitReadable(pidfd, Clock::now() + std::chrono::milliseconds(timeoutMs));
     close(pidfd);
     if (!ended) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-      reaped_ = true;
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
       return -1;
     }
   }
-  waitpid(pid_, &status, 0);
-  reaped_ = true;
+  waitpid(pid, &status, 0);
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -37,6 +37,11 @@ bool writeAll(int fd, const std::string& bytes);
 std::optional<Frame> readFrame(int fd, int timeoutMs = Deadline);
 // True when the peer has closed its end (read gives 0) within the deadline.
 bool sawEndOfStream(int fd, int timeoutMs = Deadline);
+// True when the descriptor is readable within the time (0: without waiting).
+bool readableWithin(int fd, int timeoutMs);
+// The exit status of a child process, or -1 when it has not exited in time (it is then killed);
+// the child is reaped either way.
+int waitForExit(pid_t pid, int timeoutMs = Deadline);
 
 // A private directory from mkdtemp, removed with its files at the end.
 class TempDir {

@@ -1,0 +1,219 @@
+// The test suite co-simulating with a scripted fake simulator over the real broker: pairing,
+// the time protocol, signals both ways, tester timers against the simulator's wake-up, test
+// cases that cannot run their behaviour, and what is reset between test cases.
+#include <gtest/gtest.h>
+
+#include "tests/suite-runtime/harness.h"
+
+namespace suitetest {
+namespace {
+
+const char* const Release16 = "09 03 00 00 04 4D 80 00 06 08 80 00 02 80 90";
+const char* const Release16Cref8 = "09 03 00 00 08 4D 80 00 06 08 80 00 02 80 90";
+const char* const ReleaseComplete = "09 03 80 00 04 5A 80 00 00";
+const char* const Alerting = "09 03 80 00 04 01 80 00 00";
+const std::string Never = "2147483647.0000";
+
+// A session that quits cleanly at the end.
+struct CoSimulation : Session {
+  using Session::Session;
+  ~CoSimulation() { EXPECT_EQ(quit(), 0); }
+  // The clock moved to 10 by an announcement answered while idle, then the next announcement,
+  // then the run.
+  void runFromTen(const std::string& next, const std::string& name) {
+    announce("10.0000");
+    EXPECT_EQ(schedule(), "0 10.0000 0");
+    announce(next);
+    suite->send("run " + name + "\n");
+  }
+};
+
+TEST(CoSimulation, PairingTheTimeProtocolAndSignalsBothWays) {
+  CoSimulation c;
+  // Before any run the simulator announces; the suite pairs with it and answers while idle,
+  // with whole seconds only.
+  c.announce("10.5000");
+  EXPECT_EQ(c.schedule(), "0 10.0000 0");
+  c.announce(Never);
+  c.suite->send("run TC_PDU\n");
+  // The queued send is announced with the unchanged time and fetched.
+  EXPECT_EQ(c.schedule(), "0 10.0000 1");
+  EXPECT_EQ(c.fetch(), c.queued(Release16));
+  EXPECT_EQ(c.fetch(), "0 #NONE");
+  EXPECT_EQ(c.output(ReleaseComplete), "0");
+  auto tc = c.suite->readUntil("</TC>");
+  ASSERT_TRUE(tc);
+  EXPECT_EQ(VerdictOf(*tc), "PASS") << *tc;
+  EXPECT_NE(tc->find("[SendE]        Send event:              Row: [1] L0 ! DSS2_PDU\n"), std::string::npos);
+  EXPECT_NE(tc->find("[RecE]         Receive event:           Row: [2] L0 ? DSS2_PDU\n"), std::string::npos);
+  EXPECT_NE(tc->find("[CancelT]      CancelTimer:             Row: [2] TWAIT\n"), std::string::npos);
+  EXPECT_NE(c.bench.read("L3.log").find("Message:2: Received on L0: " + BitText(ReleaseComplete) + "\n"),
+            std::string::npos);
+}
+
+TEST(CoSimulation, QueuedSignalsAreFetchedOldestFirst) {
+  CoSimulation c;
+  c.announce(Never);
+  c.suite->send("run TC_TWOSENDS\n");
+  EXPECT_EQ(c.schedule(), "0 0.0000 2");
+  EXPECT_EQ(c.fetch(), c.queued(Release16));
+  EXPECT_EQ(c.fetch(), c.queued(Release16Cref8));
+  EXPECT_EQ(c.fetch(), "0 #NONE");
+  EXPECT_EQ(c.output(ReleaseComplete), "0");
+  auto tc = c.suite->readUntil("</TC>");
+  ASSERT_TRUE(tc);
+  EXPECT_EQ(VerdictOf(*tc), "PASS") << *tc;
+}
+
+TEST(CoSimulation, OnlyThePairedSimulatorIsHeard) {
+  CoSimulation c;
+  testkit::RawClient stranger;
+  ASSERT_TRUE(stranger.connectUnix(c.bench.broker().socketPath()));
+  ASSERT_NE(stranger.hello(18000, "/test/stranger"), 0);
+  c.announce(Never);
+  c.suite->send("run TC_PDU\n");
+  EXPECT_EQ(c.schedule(), "0 0.0000 1");
+  EXPECT_EQ(c.fetch(), c.queued(Release16));
+  // A stranger's output, which the suite would take on L0 as an unexpected ALERTING ...
+  ASSERT_TRUE(stranger.sendText(42103, c.suitePid, Dss2Signal("L0", Alerting, stranger.pid())));
+  // ... and its time announcement; the broker has passed both on once it answers this.
+  ASSERT_TRUE(stranger.sendText(1103, 0, std::to_string(c.suitePid)));
+  for (auto f = stranger.receive(); f && f->kind != 1203; f = stranger.receive()) {
+  }
+  EXPECT_EQ(c.output(ReleaseComplete), "0");
+  auto tc = c.suite->readUntil("</TC>");
+  ASSERT_TRUE(tc);
+  EXPECT_EQ(VerdictOf(*tc), "PASS") << *tc;
+  EXPECT_FALSE(stranger.receive(0)) << "the stranger was answered";
+  EXPECT_NE(c.bench.read("stderr").find("Co-simulation message 42103 from " + std::to_string(stranger.pid()) + " ignored"),
+            std::string::npos);
+}
+
+TEST(CoSimulation, ATimerExpiryHoldsTheTimeAnswerBackUntilTheTestCaseHasReacted) {
+  CoSimulation c;
+  c.runFromTen(Never, "TC_TIMER_FAST");
+  // T_FAST (2500 ms) started at 10.0000 expires at 12.5000; the answer comes after the test
+  // case has sent its reaction.
+  EXPECT_EQ(c.schedule(), "0 12.5000 1");
+  std::string before = c.suite->available();
+  size_t status = before.find("NAME:T_FAST                         ELAPSED: 0      TIMEOUT:2500   ms\n");
+  size_t expired = before.find("<TIME>\n12.5000\n</TIME>\n");
+  size_t timeout = before.find("[Timeout]      Timed out Timer:              T_FAST\n");
+  size_t reaction = before.find("[SendE]        Send event:              Row: [3] L0 ! DSS2_PDU\n");
+  EXPECT_NE(status, std::string::npos) << before;
+  EXPECT_NE(expired, std::string::npos) << before;
+  EXPECT_NE(timeout, std::string::npos) << before;
+  ASSERT_NE(reaction, std::string::npos) << before;
+  EXPECT_LT(timeout, reaction);
+  EXPECT_EQ(c.fetch(), c.queued(Release16));
+  EXPECT_EQ(c.output(ReleaseComplete), "0");
+  auto tc = c.suite->readUntil("</TC>");
+  ASSERT_TRUE(tc);
+  EXPECT_EQ(VerdictOf(before + *tc), "PASS");
+}
+
+TEST(CoSimulation, ATimerAndTheWakeUpAtTheSameTimeTheTimerFirst) {
+  CoSimulation c;
+  c.runFromTen("40.0000", "TC_TIMER_SLOW");
+  // T_SLOW (30 s) from 10 expires at 40, the simulator's wake-up: the timer first, and the
+  // simulator's answer waits for the reaction.
+  EXPECT_EQ(c.schedule(), "0 40.0000 1");
+  std::string before = c.suite->available();
+  size_t timeout = before.find("[Timeout]      Timed out Timer:              T_SLOW\n");
+  size_t reaction = before.find("Row: [3] L0 ! DSS2_PDU");
+  ASSERT_NE(timeout, std::string::npos);
+  ASSERT_NE(reaction, std::string::npos);
+  EXPECT_LT(timeout, reaction);
+  EXPECT_EQ(c.fetch(), c.queued(Release16));
+  EXPECT_EQ(c.output(ReleaseComplete), "0");
+  auto tc = c.suite->readUntil("</TC>");
+  ASSERT_TRUE(tc);
+  EXPECT_EQ(VerdictOf(before + *tc), "PASS");
+}
+
+TEST(CoSimulation, WithoutASimulatorARunIsInconclusiveNotPassed) {
+  CoSimulation c(false);
+  std::string tc = c.run("TC_PDU");
+  // The first line has already given a preliminary PASS when the run finds no simulator.
+  EXPECT_NE(c.bench.read("L3.log").find("Unknown:105: \t\tTab: TC_PDU\n"), std::string::npos);
+  EXPECT_NE(tc.find("<ERROR>\nNo QRV simulator present\n</ERROR>\n"), std::string::npos);
+  EXPECT_EQ(VerdictOf(tc), "INCONC");
+}
+
+TEST(CoSimulation, ASimulatorThatStopsEndsTheRunInconclusive) {
+  CoSimulation c;
+  c.announce(Never);
+  c.suite->send("run TC_PDU\n");
+  EXPECT_EQ(c.schedule(), "0 0.0000 1");
+  EXPECT_EQ(c.fetch(), c.queued(Release16));
+  c.simulator->broadcast(3003, "");
+  auto tc = c.suite->readUntil("</TC>");
+  ASSERT_TRUE(tc);
+  EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos);
+  EXPECT_EQ(VerdictOf(*tc), "INCONC");
+}
+
+TEST(CoSimulation, ASimulatorThatVanishedIsFoundGoneAndLookedForAgain) {
+  CoSimulation c;
+  c.announce("10.0000");
+  EXPECT_EQ(c.schedule(), "0 10.0000 0");  // paired
+  c.announce(Never);
+  c.simulator.reset();  // gone without a word; the broker reports the suite's next message to it
+  std::string first = c.run("TC_PDU");
+  EXPECT_NE(first.find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << first;
+  EXPECT_EQ(VerdictOf(first), "INCONC");
+  std::string second = c.run("TC_PDU");
+  EXPECT_NE(second.find("<ERROR>\nNo QRV simulator present\n</ERROR>\n"), std::string::npos) << second;
+  EXPECT_EQ(VerdictOf(second), "INCONC");
+}
+
+TEST(CoSimulation, ADeadlockEndsTheRunInconclusive) {
+  CoSimulation c;
+  c.announce(Never);
+  c.suite->send("run TC_WAIT\n");
+  EXPECT_EQ(c.schedule(), "0 0.0000 1");
+  EXPECT_EQ(c.fetch(), c.queued(Release16));
+  c.announce(Never);  // and nothing comes back
+  auto tc = c.suite->readUntil("</TC>");
+  ASSERT_TRUE(tc);
+  EXPECT_NE(tc->find("<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n"), std::string::npos);
+  EXPECT_EQ(VerdictOf(*tc), "INCONC");
+}
+
+TEST(CoSimulation, NothingOfAnEarlierTestCaseReachesTheNext) {
+  CoSimulation c;
+  // Timers: one left running by a test case is not running in the next (no announcement is
+  // pending, so it cannot expire in between).
+  std::string kept = c.run("TC_KEEP_TIMER");
+  EXPECT_NE(kept.find("NAME:T_SLOW"), std::string::npos);
+  c.suite->send("run TC_TIMER_FAST\n");
+  auto status = c.suite->readUntil("</TIMERSTATUS>");
+  ASSERT_TRUE(status);
+  EXPECT_NE(status->find("NAME:T_FAST"), std::string::npos);
+  EXPECT_EQ(status->find("NAME:T_SLOW"), std::string::npos) << *status;
+  c.announce(Never);
+  EXPECT_EQ(c.schedule(), "0 2.5000 1");
+  EXPECT_EQ(c.fetch(), c.queued(Release16));
+  EXPECT_EQ(c.output(ReleaseComplete), "0");
+  auto timed = c.suite->readUntil("</TC>");
+  ASSERT_TRUE(timed);
+  EXPECT_EQ(VerdictOf(*timed), "PASS");
+
+  // Queues: two answers to a test case, of which it takes one.
+  c.announce(Never);
+  c.suite->send("run TC_PDU\n");
+  EXPECT_EQ(c.schedule(), "0 2.5000 1");
+  EXPECT_EQ(c.fetch(), c.queued(Release16));
+  EXPECT_EQ(c.output(ReleaseComplete), "0");
+  EXPECT_EQ(c.output(ReleaseComplete), "0");
+  ASSERT_TRUE(c.suite->readUntil("</TC>"));
+  c.announce(Never);
+  EXPECT_EQ(VerdictOf(c.run("TC_OTHERWISE")), "PASS");  // its OTHERWISE sees nothing left over
+
+  // Components: a parallel component done in one test case is not done in the next.
+  EXPECT_EQ(VerdictOf(c.run("TC_PTC")), "PASS");
+  EXPECT_EQ(VerdictOf(c.run("TC_DONE_CHECK")), "PASS");
+}
+
+}  // namespace
+}  // namespace suitetest
