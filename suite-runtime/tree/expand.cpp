@@ -92,14 +92,13 @@ void expandOne(const Template &T, const Members &M, const RawRow &MR, Suite &S, 
     }
     Row R;
     Diagnostics Local;
-    if (!makeRow(Cells, MR.where, R, Local)) {
-      for (Diagnostic &D : Local)
-        Out.push_back({MR.where, Tc.name + " (template " + T.id + ", line " + std::to_string(TR.where.line) +
-                                     "): " + D.message});
-      Ok = false;
-      continue;
-    }
-    Tc.rows.push_back(std::move(R));
+    bool Made = makeRow(Cells, MR.where, R, Local);
+    for (Diagnostic &D : Local)
+      Out.push_back({MR.where, Tc.name + " (template " + T.id + ", line " + std::to_string(TR.where.line) +
+                                   "): " + D.message});
+    Ok = Ok && Local.empty();
+    if (Made)
+      Tc.rows.push_back(std::move(R));
   }
   if (Ok)
     S.trees.push_back(std::move(Tc));

@@ -165,6 +165,8 @@ private:
         return V;
       if (accept(Close))
         return V;
+      if (Tok.t == Token::T::End)
+        fail(std::string("expected '") + Close + "'");
       expect(",");
       if (Failed)
         return V;

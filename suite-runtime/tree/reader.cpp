@@ -992,12 +992,14 @@ bool makeRow(const std::vector<Cell> &C, const Where &W, Row &R, Diagnostics &Ou
     }
     break;
   }
+  // A constraint that does not parse is reported, but the row is kept, so
+  // that the numbering of the lines after it is still checked.
   const std::string &Built = R.builtConstraint();
   if (!Built.empty()) {
     size_t Before = Out.size();
-    R.constraintExpr = parseExpr(Built, W, Out);
-    if (Out.size() != Before)
-      return false;
+    Expr E = parseExpr(Built, W, Out);
+    if (Out.size() == Before)
+      R.constraintExpr = std::move(E);
   }
   return true;
 }
