@@ -68,35 +68,26 @@ private:
         err(W, std::string(What) + " " + N + " has the name of the one at " + It->second.file + ":" +
                    std::to_string(It->second.line));
     };
-    for (const TypeDesc &T : S.types)
-      add(T.name, T.where, "type");
+    auto all = [&](const auto &List, const char *What) {
+      for (const auto &X : List)
+        add(X.name, X.where, What);
+    };
     const Declarations &D = S.decls;
-    for (const Operation &O : D.operations)
-      add(O.name, O.where, "operation");
-    for (const Parameter &P : D.parameters)
-      add(P.name, P.where, "parameter");
-    for (const Selection &Se : D.selections)
-      add(Se.name, Se.where, "selection");
-    for (const Constant &C : D.constants)
-      add(C.name, C.where, "constant");
-    for (const Variable &V : D.variables)
-      add(V.name, V.where, "variable");
-    for (const Pco &P : D.pcos)
-      add(P.name, P.where, "PCO");
-    for (const Pco &P : D.cps)
-      add(P.name, P.where, "coordination point");
-    for (const Timer &T : D.timers)
-      add(T.name, T.where, "timer");
-    for (const TestComponent &C : D.components)
-      add(C.name, C.where, "component");
-    for (const Config &C : D.configs)
-      add(C.name, C.where, "configuration");
-    for (const Constraint &C : S.constraints)
-      add(C.name, C.where, "constraint");
+    all(S.types, "type");
+    all(D.operations, "operation");
+    all(D.parameters, "parameter");
+    all(D.selections, "selection");
+    all(D.constants, "constant");
+    all(D.variables, "variable");
+    all(D.pcos, "PCO");
+    all(D.cps, "coordination point");
+    all(D.timers, "timer");
+    all(D.components, "component");
+    all(D.configs, "configuration");
+    all(S.constraints, "constraint");
     for (const Tree &T : S.trees)
       add(T.name, T.where, treeKindName(T.kind));
-    for (const Group &G : D.groups)
-      add(G.name, G.where, "group");
+    all(D.groups, "group");
     std::set<std::string> Pt;
     for (const std::string &P : D.pcoTypes)
       if (!Pt.insert(P).second || Seen.count(P))
@@ -166,33 +157,17 @@ private:
       err(W, "unknown type " + N);
   }
 
-  bool declared(const std::vector<Pco> &V, const std::string &N) const {
-    for (const Pco &P : V)
-      if (P.name == N)
-        return true;
-    return false;
-  }
-
-  const Parameter *parameter(const std::string &N) const {
-    for (const Parameter &P : S.decls.parameters)
-      if (P.name == N)
-        return &P;
+  template <class T> static const T *named(const std::vector<T> &V, const std::string &N) {
+    for (const T &X : V)
+      if (X.name == N)
+        return &X;
     return nullptr;
   }
 
-  const Selection *selection(const std::string &N) const {
-    for (const Selection &Se : S.decls.selections)
-      if (Se.name == N)
-        return &Se;
-    return nullptr;
-  }
-
-  const Config *config(const std::string &N) const {
-    for (const Config &C : S.decls.configs)
-      if (C.name == N)
-        return &C;
-    return nullptr;
-  }
+  bool declared(const std::vector<Pco> &V, const std::string &N) const { return named(V, N) != nullptr; }
+  const Parameter *parameter(const std::string &N) const { return named(S.decls.parameters, N); }
+  const Selection *selection(const std::string &N) const { return named(S.decls.selections, N); }
+  const Config *config(const std::string &N) const { return named(S.decls.configs, N); }
 
   void declarations() {
     Declarations &D = S.decls;
@@ -312,34 +287,20 @@ private:
   };
 
   bool isGlobal(const std::string &N) const {
-    const Declarations &D = S.decls;
-    for (const Constant &C : D.constants)
-      if (C.name == N)
-        return true;
-    for (const Variable &V : D.variables)
-      if (V.name == N)
-        return true;
-    return parameter(N) != nullptr;
+    return named(S.decls.constants, N) || named(S.decls.variables, N) || parameter(N);
   }
 
   std::string globalType(const std::string &N) const {
-    for (const Constant &C : S.decls.constants)
-      if (C.name == N)
-        return C.type;
-    for (const Variable &V : S.decls.variables)
-      if (V.name == N)
-        return V.type;
+    if (const Constant *C = named(S.decls.constants, N))
+      return C->type;
+    if (const Variable *V = named(S.decls.variables, N))
+      return V->type;
     if (const Parameter *P = parameter(N))
       return P->type;
     return "";
   }
 
-  bool isOperation(const std::string &N) const {
-    for (const Operation &O : S.decls.operations)
-      if (O.name == N)
-        return true;
-    return false;
-  }
+  bool isOperation(const std::string &N) const { return named(S.decls.operations, N) != nullptr; }
 
   bool isParam(const Scope &Sc, const std::string &N) const {
     if (!Sc.params)
@@ -704,31 +665,26 @@ private:
     std::vector<Symbol> &V = S.symbols;
     V.clear();
     const Declarations &D = S.decls;
-    for (const TypeDesc &T : S.types)
-      V.push_back({T.name, SymbolKind::Type});
+    auto all = [&](const auto &List, SymbolKind K) {
+      for (const auto &X : List)
+        V.push_back({X.name, K});
+    };
+    all(S.types, SymbolKind::Type);
     for (const Operation &O : D.operations)
       if (O.listed)
         V.push_back({O.name, SymbolKind::Operation});
-    for (const Parameter &P : D.parameters)
-      V.push_back({P.name, SymbolKind::Parameter});
-    for (const Selection &Se : D.selections)
-      V.push_back({Se.name, SymbolKind::Selection});
-    for (const Constant &C : D.constants)
-      V.push_back({C.name, SymbolKind::Constant});
-    for (const Variable &Va : D.variables)
-      V.push_back({Va.name, SymbolKind::Variable});
+    all(D.parameters, SymbolKind::Parameter);
+    all(D.selections, SymbolKind::Selection);
+    all(D.constants, SymbolKind::Constant);
+    all(D.variables, SymbolKind::Variable);
     for (const std::string &P : D.pcoTypes)
       V.push_back({P, SymbolKind::PcoType});
-    for (const Pco &P : D.pcos)
-      V.push_back({P.name, SymbolKind::Pco});
-    for (const Pco &P : D.cps)
-      V.push_back({P.name, SymbolKind::Cp});
-    for (const Timer &T : D.timers)
-      V.push_back({T.name, SymbolKind::Timer});
+    all(D.pcos, SymbolKind::Pco);
+    all(D.cps, SymbolKind::Cp);
+    all(D.timers, SymbolKind::Timer);
     for (const TestComponent &C : D.components)
       V.push_back({C.name, C.main ? SymbolKind::MainComponent : SymbolKind::ParallelComponent});
-    for (const Config &C : D.configs)
-      V.push_back({C.name, SymbolKind::Config});
+    all(D.configs, SymbolKind::Config);
     for (const Constraint &C : S.constraints) {
       SymbolKind K = SymbolKind::TypeConstraint;
       if (const TypeDesc *T = S.type(C.type)) {
@@ -741,16 +697,14 @@ private:
       }
       V.push_back({C.name, K});
     }
-    for (const CaseEntry &C : D.cases)
-      V.push_back({C.name, SymbolKind::TestCase});
+    all(D.cases, SymbolKind::TestCase);
     for (const std::string &N : D.stepOrder)
       V.push_back({N, SymbolKind::Step});
     for (const std::string &N : D.defaultOrder)
       V.push_back({N, SymbolKind::Default});
     for (const std::string &N : D.localTreeOrder)
       V.push_back({N, SymbolKind::LocalTree});
-    for (const Group &G : D.groups)
-      V.push_back({G.name, SymbolKind::Group});
+    all(D.groups, SymbolKind::Group);
   }
 
   Suite &S;

@@ -100,29 +100,21 @@ private:
 
   bool keyword(const char *K) const { return Tok.t == Token::T::Name && Tok.text == K; }
 
-  Expr orExpr(int Depth) {
-    Expr L = andExpr(Depth);
-    while (keyword("OR")) {
+  // Left-associative chains of the keyword operators.
+  Expr chain(int Depth, const char *Word, Expr::Kind K, Expr (Parser::*Operand)(int)) {
+    Expr L = (this->*Operand)(Depth);
+    while (keyword(Word)) {
       next();
-      Expr E = make(Expr::Kind::Or);
+      Expr E = make(K);
       E.items.push_back(std::move(L));
-      E.items.push_back(andExpr(Depth));
+      E.items.push_back((this->*Operand)(Depth));
       L = std::move(E);
     }
     return L;
   }
 
-  Expr andExpr(int Depth) {
-    Expr L = compare(Depth);
-    while (keyword("AND")) {
-      next();
-      Expr E = make(Expr::Kind::And);
-      E.items.push_back(std::move(L));
-      E.items.push_back(compare(Depth));
-      L = std::move(E);
-    }
-    return L;
-  }
+  Expr orExpr(int Depth) { return chain(Depth, "OR", Expr::Kind::Or, &Parser::andExpr); }
+  Expr andExpr(int Depth) { return chain(Depth, "AND", Expr::Kind::And, &Parser::compare); }
 
   Expr compare(int Depth) {
     Expr L = unary(Depth);
@@ -175,26 +167,22 @@ private:
 
   Expr primary(int Depth) {
     Expr E = make(Expr::Kind::Name);
+    static const std::pair<Token::T, Expr::Kind> Literals[] = {{Token::T::Bits, Expr::Kind::Bits},
+                                                               {Token::T::Octets, Expr::Kind::Octets},
+                                                               {Token::T::Chars, Expr::Kind::Chars},
+                                                               {Token::T::Integer, Expr::Kind::Integer}};
+    for (auto &[T, K] : Literals)
+      if (Tok.t == T) {
+        E.kind = K;
+        E.text = Tok.text;
+        next();
+        return E;
+      }
     switch (Tok.t) {
     case Token::T::Bits:
-      E.kind = Expr::Kind::Bits;
-      E.text = Tok.text;
-      next();
-      return E;
     case Token::T::Octets:
-      E.kind = Expr::Kind::Octets;
-      E.text = Tok.text;
-      next();
-      return E;
     case Token::T::Chars:
-      E.kind = Expr::Kind::Chars;
-      E.text = Tok.text;
-      next();
-      return E;
     case Token::T::Integer:
-      E.kind = Expr::Kind::Integer;
-      E.text = Tok.text;
-      next();
       return E;
     case Token::T::Name: {
       std::string N = Tok.text;

@@ -208,6 +208,17 @@ private:
       err(B.where, "unknown block \"" + K + "\"");
   }
 
+  // The one name a block's opening line gives; false (reported) otherwise.
+  bool oneName(const Block &B, std::string &Name) {
+    std::vector<std::string> W = words(B.args);
+    if (W.size() != 1 || !isName(W[0])) {
+      err(B.where, "expected \"" + B.keyword + " NAME\"");
+      return false;
+    }
+    Name = W[0];
+    return true;
+  }
+
   bool noLines(const Block &B) {
     if (B.lines.empty())
       return true;
@@ -481,12 +492,9 @@ private:
   }
 
   void simpleName(Block &B, std::vector<std::string> &To) {
-    std::vector<std::string> W = words(B.args);
-    if (!noLines(B))
-      return;
-    if (W.size() != 1 || !isName(W[0]))
-      return err(B.where, "expected \"" + B.keyword + " NAME\"");
-    To.push_back(W[0]);
+    std::string N;
+    if (noLines(B) && oneName(B, N))
+      To.push_back(N);
   }
 
   void pco(Block &B) {
@@ -500,12 +508,9 @@ private:
   }
 
   void cp(Block &B) {
-    std::vector<std::string> W = words(B.args);
-    if (!noLines(B))
-      return;
-    if (W.size() != 1 || !isName(W[0]))
-      return err(B.where, "expected \"cp NAME\"");
-    S.decls.cps.push_back({W[0], "", 0, B.where});
+    std::string N;
+    if (noLines(B) && oneName(B, N))
+      S.decls.cps.push_back({N, "", 0, B.where});
   }
 
   void timer(Block &B) {
@@ -532,10 +537,9 @@ private:
   }
 
   void config(Block &B) {
-    std::vector<std::string> W = words(B.args);
-    if (W.size() != 1 || !isName(W[0]))
-      return err(B.where, "expected \"config NAME\"");
-    Config C{W[0], {}, B.where};
+    Config C{"", {}, B.where};
+    if (!oneName(B, C.name))
+      return;
     for (const Line &L : B.lines) {
       std::vector<std::string> V = words(L.text);
       if (L.row || V.size() < 2 || V[0] != "component" || !isName(V[1])) {
@@ -575,12 +579,10 @@ private:
   }
 
   void suite(Block &B) {
-    std::vector<std::string> W = words(B.args);
-    if (W.size() != 1 || !isName(W[0]))
-      return err(B.where, "expected \"suite NAME\"");
     if (!S.decls.suiteName.empty())
       return err(B.where, "a second suite block");
-    S.decls.suiteName = W[0];
+    if (!oneName(B, S.decls.suiteName))
+      return;
     for (const Line &L : B.lines) {
       std::vector<std::string> V = words(L.text);
       if (V.size() != 2 || V[0] != "member" || !isName(V[1]))
@@ -736,12 +738,10 @@ private:
   }
 
   void templ(Block &B) {
-    std::vector<std::string> W = words(B.args);
-    if (W.size() != 1 || !isName(W[0]))
-      return err(B.where, "expected \"template ID\"");
     Template T;
+    if (!oneName(B, T.id))
+      return;
     T.file = B.where.file;
-    T.id = W[0];
     T.where = B.where;
     T.tree.kind = TreeKind::TestCase;
     for (const Line &L : B.lines) {
@@ -757,12 +757,10 @@ private:
   }
 
   void members(Block &B) {
-    std::vector<std::string> W = words(B.args);
-    if (W.size() != 1 || !isName(W[0]))
-      return err(B.where, "expected \"members ID\"");
     Members M;
+    if (!oneName(B, M.id))
+      return;
     M.file = B.where.file;
-    M.id = W[0];
     M.where = B.where;
     bool Header = true;
     for (const Line &L : B.lines) {
