@@ -1,0 +1,398 @@
+// The suite notation on a small suite: what the loader builds from it, and the
+// message it gives for each kind of malformed input.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "suite-runtime/tree/suitedata.h"
+#include "suitedata_test_embedded.h"
+
+using namespace suitedata;
+
+namespace {
+
+// A complete small suite, one file per kind of block.
+const std::map<std::string, std::string> Mini = {
+    {"types.txt", "# two types\n"
+                  "type Flag BIT STRING SIZE 1\n"
+                  "type Msg SEQUENCE\n"
+                  "  field 1 Flag name flag\n"
+                  "  field 2 IA5String OPTIONAL anon 0\n"
+                  "  category ttcn-cm\n"
+                  "type Set SET\n"
+                  "  field 1 Msg\n"
+                  "  field 2 Flag OPTIONAL anon 1\n"
+                  "type Alt CHOICE\n"
+                  "  alt one Set\n"},
+    {"decls.txt", "operation INVERSE\n"
+                  "operation HIDDEN unlisted\n"
+                  "parameter PX_T INTEGER \"ref\"\n"
+                  "parameter PX_ON BOOLEAN \"ref 2 \"\n"
+                  "selection ON PX_ON\n"
+                  "constant F0 Flag '0'B\n"
+                  "constant F1 Flag '1'B\n"
+                  "variable DONE BOOLEAN FALSE TRUE\n"
+                  "pcotype SAP\n"
+                  "pco L0 SAP 1\n"
+                  "cp CP\n"
+                  "timer T PX_T ms\n"
+                  "component MTC mtc\n"
+                  "component P1 ptc\n"
+                  "config C0\n"
+                  "  component MTC pcos L0 cps CP\n"
+                  "steps\n"
+                  "  STEP\n"
+                  "defaults\n"
+                  "  DEF\n"
+                  "localtrees\n"
+                  "  STEP_SUB STEP_LOOP\n"
+                  "suite S\n"
+                  "  member S_G\n"
+                  "group S_G guard ON\n"
+                  "  case TC_1 C0\n"
+                  "  case TC_2 C0 select ON\n"
+                  "  case TC_3 C0\n"},
+    {"constraints.txt", "constraint M(FLAG) : Msg\n"
+                        "  {FLAG,\n"
+                        "   \"x\"}\n"
+                        "constraint M0 : Msg\n"
+                        "  {F0}\n"
+                        "constraint A(FLAG) : Alt\n"
+                        "  one: {Msg: M(FLAG), Flag: F1 IF_PRESENT}\n"},
+    {"trees.txt", "tree default DEF(FL)\n"
+                  "  | 1 | 0 | \"L0?OTHERWISE\" |  | \"(F)\" |  |\n"
+                  "tree step STEP(FL)\n"
+                  "  default DEF(FL)\n"
+                  "  | 1 | 0 | \"L0!Msg\" | \"M(FL)\" |  | \"(1)\" |\n"
+                  "  | 2 | 1 | +SUB(INVERSE(FL)) |  |  |  |\n"
+                  "  | 3 | 1 | REPEAT STEP_LOOP UNTIL [DONE] (DONE := FALSE) |  |  |  |\n"
+                  "  local SUB(X)\n"
+                  "  | 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |  |\n"
+                  "  local LOOP\n"
+                  "  | 5 | 0 | \"(DONE := TRUE)\" |  |  |  |\n"
+                  "tree testcase TC_1\n"
+                  "  default DEF(F0)\n"
+                  "  | 1 | 0 | +STEP(F1) |  |  |  |\n"},
+    {"groups.txt", "template T\n"
+                   "  default DEF(F0)\n"
+                   "  | 1 | 0 | \"L0!Msg  START T\" | \"<c>\" |  | \"<note>\" |\n"
+                   "  | 2 | 1 | \"?TIMEOUT T\" |  | \"(I)\" | \"no \\\"response\\\"\" |\n"
+                   "members T\n"
+                   "  | Test case | <c> | <note> | Remarks |\n"
+                   "  | TC_2 | M0 | one |  |\n"
+                   "  | TC_3 | \"M(F0)\" built \"M(F1)\" | \"two  words\" | \"a remark\" |\n"},
+};
+
+using Files = std::map<std::string, std::string>;
+
+LoadResult loadFiles(const Files &F) {
+  std::vector<SourceFile> V;
+  for (auto &[N, T] : F)
+    V.push_back({N, T});
+  return load(V);
+}
+
+std::string allErrors(const LoadResult &R) {
+  std::string S;
+  for (const Diagnostic &D : R.errors)
+    S += D.text() + "\n";
+  return S;
+}
+
+} // namespace
+
+TEST(Notation, SmallSuiteLoads) {
+  LoadResult R = loadFiles(Mini);
+  ASSERT_TRUE(R.ok()) << allErrors(R);
+  const Suite &S = *R.suite;
+
+  // Symbols in their order, from descriptor 100; the unlisted operation has
+  // none.
+  std::vector<std::string> Names;
+  for (const Symbol &Sy : S.symbols)
+    Names.push_back(Sy.name);
+  EXPECT_EQ(Names, (std::vector<std::string>{"Flag", "Msg", "Set", "Alt", "INVERSE", "PX_T", "PX_ON", "ON", "F0", "F1",
+                                             "DONE", "SAP", "L0", "CP", "T", "MTC", "P1", "C0", "M", "M0", "A", "TC_1",
+                                             "TC_2", "TC_3", "STEP", "DEF", "STEP_SUB", "STEP_LOOP", "S_G"}));
+  EXPECT_EQ(S.descriptor("Flag"), 100);
+  EXPECT_EQ(S.descriptor("S_G"), 128);
+  EXPECT_EQ(S.descriptor("HIDDEN"), -1);
+  EXPECT_EQ(S.symbols[18].kind, SymbolKind::CmConstraint);
+  EXPECT_EQ(S.symbols[20].kind, SymbolKind::TypeConstraint);
+
+  // Declarations as written.
+  EXPECT_EQ(S.decls.parameters[1].reference, "ref 2 ");
+  EXPECT_EQ(S.decls.variables[0].first.str(), "FALSE");
+  EXPECT_EQ(S.decls.variables[0].start.str(), "TRUE");
+  EXPECT_EQ(S.decls.configs[0].entries[0].cps, std::vector<std::string>{"CP"});
+  EXPECT_EQ(S.group("S_G")->guard, "ON");
+  EXPECT_EQ(S.testCase("TC_2")->selection, "ON");
+
+  // A constraint body spread over lines, resolved.
+  const Constraint *M = S.constraint("M");
+  EXPECT_EQ(M->text, "{FLAG, \"x\"}");
+  EXPECT_EQ(M->value.items[0].ref, Expr::Ref::Param);
+  EXPECT_EQ(S.constraint("M0")->value.items[0].ref, Expr::Ref::Global);
+  EXPECT_EQ(S.constraint("A")->value.items[0].items[0].items[0].ref, Expr::Ref::Constraint);
+
+  // The local tree: full name, owner's parameters first, found by its short
+  // name from its owner.
+  const Tree *Sub = S.tree("STEP_SUB");
+  ASSERT_NE(Sub, nullptr);
+  EXPECT_EQ(Sub->kind, TreeKind::Local);
+  EXPECT_EQ(Sub->logName(), "STEP");
+  EXPECT_EQ(S.visibleParams(*Sub), (std::vector<std::string>{"FL", "X"}));
+  EXPECT_EQ(S.attached(*S.tree("STEP"), "SUB"), Sub);
+  EXPECT_EQ(S.tree("STEP")->locals, (std::vector<std::string>{"STEP_SUB", "STEP_LOOP"}));
+  EXPECT_EQ(Sub->rows[0].constraintExpr->items[0].ref, Expr::Ref::Param);
+  const Row &Attach = S.tree("STEP")->rows[1];
+  EXPECT_EQ(Attach.kind, Row::Kind::Attach);
+  EXPECT_EQ(Attach.target, "SUB");
+  EXPECT_EQ(Attach.args[0].ref, Expr::Ref::Operation);
+  const Row &Repeat = S.tree("STEP")->rows[2];
+  EXPECT_EQ(Repeat.kind, Row::Kind::Repeat);
+  EXPECT_EQ(Repeat.until->ref, Expr::Ref::Global);
+  EXPECT_EQ(Repeat.finally[0].str(), "DONE := FALSE");
+
+  // Expanded test cases.
+  std::vector<std::string> Cases;
+  for (const Tree *T : S.testCases())
+    Cases.push_back(T->name);
+  EXPECT_EQ(Cases, (std::vector<std::string>{"TC_1", "TC_2", "TC_3"}));
+  const Tree *Tc3 = S.tree("TC_3");
+  ASSERT_NE(Tc3, nullptr);
+  EXPECT_EQ(Tc3->fromTemplate, "groups.txt:T");
+  EXPECT_EQ(Tc3->defaultRef->str(), "DEF(F0)");
+  ASSERT_EQ(Tc3->rows.size(), 2u);
+  EXPECT_EQ(Tc3->rows[0].constraint, "M(F0)");
+  EXPECT_EQ(Tc3->rows[0].builtConstraint(), "M(F1)");
+  EXPECT_EQ(Tc3->rows[0].constraintExpr->str(), "M(F1)");
+  EXPECT_EQ(Tc3->rows[0].lineText(), "1$ $ 0$ L0!Msg  START T$ M(F0)$ $ two  words $ ");
+  EXPECT_EQ(Tc3->rows[1].lineText(), "2$ $ 1$ ?TIMEOUT T$ $ (I)$ no \"response\" $ ");
+  const Tree *Tc2 = S.tree("TC_2");
+  EXPECT_EQ(Tc2->rows[0].constraint, "M0");
+  EXPECT_TRUE(Tc2->rows[0].built.empty());
+  // An empty comment is one blank in the line text.
+  EXPECT_EQ(Sub->rows[0].lineText(), "4$ $ 0$ L0?Msg$ M(X)$ P$  $ ");
+}
+
+TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
+  // Each case changes the small suite in one place (a text replaced in one
+  // file, or a file added) and names an error the loader must report.
+  struct Case {
+    const char *what;
+    const char *file;
+    const char *from; // replaced in file; empty: the file is added with "to"
+    const char *to;
+    const char *error;
+  };
+  static const Case Cases[] = {
+      {"unknown block", "bad.txt", "", "bogus x\n", "bad.txt:1: unknown block \"bogus\""},
+      {"indented line first", "bad.txt", "", "\n  field 1 Flag\n", "bad.txt:2: indented line outside any block"},
+      {"five cells", "trees.txt", "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |  |", "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |",
+       "trees.txt:9: a row has 6 cells (Nr, Ind, Behaviour, Constraint, Verdict, Comment), this one 5"},
+      {"numbering gap", "trees.txt", "| 4 | 0 | \"L0?Msg\"", "| 5 | 0 | \"L0?Msg\"",
+       "trees.txt:9: STEP_SUB: line 5 where line 4 comes next"},
+      {"indentation jump", "trees.txt", "| 2 | 1 | +SUB", "| 2 | 2 | +SUB",
+       "trees.txt:6: STEP: line 2 has indentation 2, at most one more than the line before"},
+      {"local tree not at 0", "trees.txt", "| 4 | 0 | \"L0?Msg\"", "| 4 | 1 | \"L0?Msg\"",
+       "trees.txt:9: STEP_SUB: line 4 has indentation 1, a tree starts at 0"},
+      {"unknown verdict", "trees.txt", "\"(F)\"", "\"(X)\"", "trees.txt:2: unknown verdict \"(X)\""},
+      {"bare text", "trees.txt", "\"L0?OTHERWISE\"", "L0?OTHERWISE",
+       "trees.txt:2: a bare behaviour is +TREE, REPEAT or RETURN; texts are strings: L0?OTHERWISE"},
+      {"bare constraint", "trees.txt", "\"M(FL)\"", "M(FL)",
+       "trees.txt:5: constraint, verdict and comment are strings: M(FL)"},
+      {"unterminated string", "trees.txt", "\"(1)\" |", "\"(1) |", "trees.txt:5: unterminated string in row"},
+      {"unknown tree", "trees.txt", "+STEP(F1)", "+NOPE(F1)", "trees.txt:14: TC_1 line 1: unknown tree NOPE"},
+      {"attachment arity", "trees.txt", "+STEP(F1)", "+STEP", "trees.txt:14: TC_1 line 1: STEP takes 1 parameters, given 0"},
+      {"repeated tree with parameters", "trees.txt", "REPEAT STEP_LOOP", "REPEAT SUB",
+       "trees.txt:7: STEP line 3: STEP_SUB takes 1 parameters, given 0"},
+      {"unknown name in arguments", "trees.txt", "+STEP(F1)", "+STEP(F9)", "TC_1 line 1: unknown name F9"},
+      {"no constraint", "trees.txt", "\"M(FL)\"", "\"FL\"", "trees.txt:5: STEP line 1: \"FL\" is no constraint reference"},
+      {"constraint arity", "trees.txt", "\"M(FL)\"", "\"M(FL, FL)\"",
+       "trees.txt:5: STEP line 1: constraint M takes 1 parameters, given 2"},
+      {"bad reference", "trees.txt", "\"M(FL)\"", "\"M(FL\"", "trees.txt:5: expected ')' at the end of \"M(FL\""},
+      {"default of a local tree", "trees.txt", "  local SUB(X)\n", "  local SUB(X)\n  default DEF(F0)\n",
+       "trees.txt:9: a local tree or a default has no default of its own"},
+      {"unknown default", "trees.txt", "default DEF(F0)", "default NODEF(F0)", "TC_1: unknown default NODEF"},
+      {"placeholder without column", "groups.txt", "\"<note>\" |\n", "\"<nope>\" |\n",
+       "groups.txt:5: template T uses <nope>, which has no column"},
+      {"unused column", "groups.txt", "\"<note>\" |\n", "\"\" |\n", "groups.txt:5: column <note> is not used by template T"},
+      {"members without template", "groups.txt", "members T", "members U", "groups.txt:5: no template U in this file"},
+      {"member row too short", "groups.txt", "| TC_2 | M0 | one |  |", "| TC_2 | M0 |  |",
+       "groups.txt:7: member row has 3 cells, the header 4"},
+      {"bad header", "groups.txt", "| Test case | <c> | <note> | Remarks |", "| Case | <c> | <note> | Remarks |",
+       "groups.txt:6: the first row names the columns"},
+      {"expansion fault", "groups.txt", "| TC_2 | M0 |", "| TC_2 | M0( |",
+       "groups.txt:7: TC_2 (template T, line 3): expected a value at the end of \"M0(\""},
+      {"test case in no group", "decls.txt", "  case TC_3 C0\n", "", "groups.txt:8: test case TC_3 is in no group"},
+      {"test case without tree", "decls.txt", "  case TC_3 C0\n", "  case TC_3 C0\n  case TC_4 C0\n",
+       "decls.txt:29: test case TC_4 has no tree"},
+      {"unknown configuration", "decls.txt", "case TC_1 C0", "case TC_1 C9", "decls.txt:26: TC_1: unknown configuration C9"},
+      {"unknown selection", "decls.txt", "select ON", "select OFF", "decls.txt:27: TC_2: unknown selection OFF"},
+      {"unknown guard", "decls.txt", "guard ON", "guard OFF", "decls.txt:25: group S_G: unknown selection OFF"},
+      {"group not in the tree", "decls.txt", "  member S_G\n", "", "decls.txt:24: group S_G is no member of the group tree"},
+      {"missing from the steps list", "decls.txt", "  STEP\n", "  \n", "trees.txt:3: step STEP is missing from the steps list"},
+      {"listed twice", "decls.txt", "  STEP\n", "  STEP STEP\n", "decls.txt:17: the steps list names STEP twice"},
+      {"unknown parameter type", "decls.txt", "PX_T INTEGER", "PX_T REAL", "decls.txt:3: unknown type REAL"},
+      {"timer without parameter", "decls.txt", "timer T PX_T ms", "timer T PX_X ms",
+       "decls.txt:12: timer T: unknown parameter PX_X"},
+      {"not a literal", "decls.txt", "constant F0 Flag '0'B", "constant F0 Flag X",
+       "decls.txt:6: \"X\" is not a literal"},
+      {"field out of order", "types.txt", "field 2 IA5String", "field 3 IA5String",
+       "types.txt:5: field 3 out of order: expected 2"},
+      {"unknown field type", "types.txt", "field 1 Flag name flag", "field 1 Flags name flag",
+       "types.txt:4: unknown type Flags"},
+      {"anon gap", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 2", "types.txt:9: anon numbers have a gap before 2"},
+      {"anon twice", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 0", "types.txt:9: anon 0 also at line 5"},
+      {"name taken", "constraints.txt", "constraint M0 : Msg", "constraint Flag : Msg",
+       "constraints.txt:4: constraint Flag has the name of the one at types.txt:2"},
+      {"literal of the wrong size", "constraints.txt", "{F0}", "{'01'B}",
+       "constraints.txt:4: constraint M0: '01'B has size 2, Flag takes 1"},
+      {"text in a BIT STRING", "constraints.txt", "{F0}", "{\"0\"}",
+       "constraints.txt:4: constraint M0: text \"0\" where Flag is no IA5String"},
+      {"too many components", "constraints.txt", "{F0}", "{F0, \"a\", \"b\"}",
+       "constraints.txt:4: constraint M0: 3 components where Msg has 2"},
+      {"omit where not optional", "constraints.txt", "{F0}", "{OMIT}",
+       "constraints.txt:4: constraint M0: OMIT in a component that is not optional"},
+      {"unknown element", "constraints.txt", "Flag: F1", "Msgs: F1", "constraints.txt:6: constraint A: Set has no element Msgs"},
+      {"element without type", "constraints.txt", "Flag: F1 IF_PRESENT", "F1",
+       "constraints.txt:6: constraint A: an element of Set is written \"Type: value\""},
+      {"unknown alternative", "constraints.txt", "one: {", "two: {", "constraints.txt:6: constraint A: Alt has no alternative two"},
+      {"constraint of the wrong type", "constraints.txt", "{Msg: M(FLAG)", "{Msg: A(FLAG)",
+       "constraints.txt:6: constraint A: A is a Alt where Msg is needed"},
+      {"unknown name in a body", "constraints.txt", "{FLAG,", "{FLAGS,", "constraints.txt:1: constraint M: unknown name FLAGS"},
+      {"operation without ()", "constraints.txt", "{F0}", "{INVERSE}",
+       "constraints.txt:4: constraint M0: operation INVERSE is called with ()"},
+      {"constraint without value", "constraints.txt", "  {F0}\n", "", "constraints.txt:4: constraint M0 has no value"},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.what);
+    Files F = Mini;
+    if (!*C.from) {
+      F[C.file] = C.to;
+    } else {
+      std::string &T = F[C.file];
+      size_t P = T.find(C.from);
+      ASSERT_NE(P, std::string::npos) << C.from;
+      T.replace(P, std::strlen(C.from), C.to);
+    }
+    LoadResult R = loadFiles(F);
+    EXPECT_FALSE(R.ok());
+    EXPECT_EQ(R.suite, nullptr);
+    EXPECT_NE(allErrors(R).find(C.error), std::string::npos) << "wanted: " << C.error << "\ngot:\n" << allErrors(R);
+  }
+}
+
+TEST(Notation, OneRunReportsEveryFault) {
+  Files F = Mini;
+  F["bad.txt"] = "bogus\n"
+                 "tree step X\n"
+                 "  | 1 | 0 | \"a\" |\n"
+                 "constraint Y : Nope\n"
+                 "  {}\n";
+  LoadResult R = loadFiles(F);
+  std::string E = allErrors(R);
+  EXPECT_NE(E.find("bad.txt:1: unknown block"), std::string::npos) << E;
+  EXPECT_NE(E.find("bad.txt:3: a row has 6 cells"), std::string::npos) << E;
+  EXPECT_NE(E.find("bad.txt:4: constraint Y: unknown type Nope"), std::string::npos) << E;
+}
+
+TEST(Notation, Expressions) {
+  struct Case {
+    const char *text, *str;
+  };
+  static const Case Cases[] = {
+      {"Ms(SU,F0,CREF,SU_S1(F0,EREF1,ATMTD_S))", "Ms(SU, F0, CREF, SU_S1(F0, EREF1, ATMTD_S))"},
+      {"(single_LLI: BLLC_R IF_PRESENT) IF_PRESENT", "(single_LLI: BLLC_R IF_PRESENT) IF_PRESENT"},
+      {"('00'B, '01'B, '10'B)", "('00'B, '01'B, '10'B)"},
+      {"('00'B)", "'00'B"},
+      {"{}", "{}"},
+      {"iEs_INVALID: *", "iEs_INVALID: *"},
+      {"{Causes: {CAU_R IF_PRESENT}, N: OMIT}", "{Causes: {CAU_R IF_PRESENT}, N: OMIT}"},
+      {"'10?81'O", "'10?81'O"},
+      {"'0000000000000?\?\?'B", "'0000000000000?\?\?'B"},
+      {"\"SEND_SETUP\"", "\"SEND_SETUP\""},
+      {"\"say \\\"hi\\\"\"", "\"say \\\"hi\\\"\""},
+      {"-1", "-1"},
+      {"NOT ESTABLISH_UNDERLYING_LAYERS()", "NOT ESTABLISH_UNDERLYING_LAYERS()"},
+      {"(ES= N0) AND PX_L2_RELEASE_N00", "((ES = N0) AND PX_L2_RELEASE_N00)"},
+      {"EREF2 <> EREF1", "(EREF2 <> EREF1)"},
+      {"END_FLAG AND TRUE_OR_FALSE OR X", "((END_FLAG AND TRUE_OR_FALSE) OR X)"},
+      {"NOT A = B", "(NOT A = B)"},
+      {"DSS2_PDU.messageHeader.callReference.cr_value", "DSS2_PDU.messageHeader.callReference.cr_value"},
+      {"TRUE", "TRUE"},
+      {"OMIT IF_PRESENT IF_PRESENT", "OMIT IF_PRESENT IF_PRESENT"},
+  };
+  for (const Case &C : Cases) {
+    Diagnostics Out;
+    Expr E = parseExpr(C.text, {"x.txt", 1}, Out);
+    EXPECT_TRUE(Out.empty()) << C.text << ": " << (Out.empty() ? "" : Out[0].text());
+    EXPECT_EQ(E.str(), C.str) << C.text;
+  }
+  Diagnostics Out;
+  std::vector<Expr> A = parseAssignments("(END_FLAG := FALSE, X := '01'B)", {"x.txt", 1}, Out);
+  ASSERT_TRUE(Out.empty());
+  ASSERT_EQ(A.size(), 2u);
+  EXPECT_EQ(A[1].str(), "X := '01'B");
+  EXPECT_TRUE(parseExprList("  ", {"x.txt", 1}, Out).empty());
+  EXPECT_EQ(parseExprList("N3, F0, INVERSE(FL)", {"x.txt", 1}, Out).size(), 3u);
+  EXPECT_TRUE(Out.empty());
+}
+
+TEST(Notation, ExpressionErrors) {
+  struct Case {
+    const char *text, *error;
+  };
+  static const Case Cases[] = {
+      {"Ms(", "x.txt:7: expected a value at the end of \"Ms(\""},
+      {"'01'X", "x.txt:7: bad string literal '01'X at column 1 of \"'01'X\""},
+      {"'0x'B", "bad string literal '0x'B"},
+      {"'01", "unterminated string literal"},
+      {"\"abc", "unterminated text"},
+      {"{a,}", "unexpected '}' at column 4"},
+      {"a b", "unexpected text at column 3"},
+      {"()", "empty parentheses"},
+      {"NOT", "expected a value at the end"},
+      {"a IF_PRESENT b", "unexpected text"},
+      {"f(a b)", "expected ','"},
+      {"#", "unexpected character '#'"},
+      {"a.", "expected a field name"},
+  };
+  for (const Case &C : Cases) {
+    Diagnostics Out;
+    parseExpr(C.text, {"x.txt", 7}, Out);
+    ASSERT_EQ(Out.size(), 1u) << C.text;
+    EXPECT_NE(Out[0].text().find(C.error), std::string::npos) << C.text << ": " << Out[0].text();
+  }
+  // Nesting is bounded: no input exhausts the stack.
+  std::string Deep(10000, '(');
+  Diagnostics Out;
+  parseExpr(Deep, {"x.txt", 1}, Out);
+  ASSERT_EQ(Out.size(), 1u);
+  EXPECT_NE(Out[0].message.find("nested too deeply"), std::string::npos);
+  Out.clear();
+  parseExpr(std::string(10000, '{'), {"x.txt", 1}, Out);
+  ASSERT_EQ(Out.size(), 1u);
+  EXPECT_NE(Out[0].message.find("nested too deeply"), std::string::npos);
+}
+
+TEST(Notation, EmbeddedFilesKeepEveryByte) {
+  // The build step turns data files into constants; each must read back as
+  // the file on disk, whatever characters it holds.
+  std::span<const SourceFile> Files = test_embedded_files();
+  ASSERT_EQ(Files.size(), 2u);
+  EXPECT_EQ(Files[0].name, "sub/two.txt");
+  EXPECT_EQ(Files[1].name, "tricky.txt");
+  for (const SourceFile &F : Files) {
+    std::ifstream In(std::string(EMBED_DIR) + "/" + std::string(F.name), std::ios::binary);
+    std::stringstream Disk;
+    Disk << In.rdbuf();
+    EXPECT_EQ(F.text, Disk.str()) << F.name;
+  }
+  EXPECT_NE(Files[1].text.find("?\?="), std::string_view::npos);
+}
