@@ -396,3 +396,166 @@ TEST(Notation, EmbeddedFilesKeepEveryByte) {
   }
   EXPECT_NE(Files[1].text.find("?\?="), std::string_view::npos);
 }
+
+namespace {
+
+// The small suite with what a suite of one test component needs: derived
+// selection expressions, a variable renewed at every start, test cases without
+// a configuration, an operation with a kind code of its own, constraints taken
+// from another suite's file, and a template derived from another.
+Files oneComponent() {
+  Files F = Mini;
+  auto replace = [&](const char *File, const std::string &From, const std::string &To) {
+    std::string &T = F[File];
+    size_t P = T.find(From);
+    EXPECT_NE(P, std::string::npos) << From;
+    if (P != std::string::npos)
+      T.replace(P, From.size(), To);
+  };
+  replace("decls.txt", "operation INVERSE\n", "operation INVERSE kind 89\n");
+  replace("decls.txt", "selection ON PX_ON\n",
+          "selection ON PX_ON\nselection OFF NOT PX_ON\nselection BOTH PX_ON AND NOT PX_ON\n");
+  replace("decls.txt", "variable DONE BOOLEAN FALSE TRUE\n",
+          "variable DONE BOOLEAN FALSE TRUE\nvariable REF Flag 0 fresh\n");
+  replace("decls.txt", "  case TC_1 C0\n  case TC_2 C0 select ON\n  case TC_3 C0\n",
+          "  case TC_1\n  case TC_2 select OFF\n  case TC_3 C0 select BOTH\n  case TC_4\n  case TC_5\n");
+  F["other/constraints.txt"] = "constraint M2(FLAG) : Msg\n"
+                               "  {FLAG, \"y\"}\n"
+                               "constraint UNUSED : Nope\n"
+                               "  {NOPE}\n"
+                               "constraint M3 : Msg\n"
+                               "  {F1}\n"
+                               "constraint M : Msg\n"
+                               "  {F0}\n";
+  F["constraints.txt"] += "shared other/constraints.txt\n  M3\n  M2\n";
+  F["groups2.txt"] = "template T\n"
+                     "  default DEF(F1)\n"
+                     "  | 1 | 0 | +STEP(F1) |  |  |  |\n"
+                     "  | 2 | 1 | +<step> |  |  |  |\n"
+                     "  | 3 | 2 | \"L0!Msg\" | \"<c>\" |  | \"(1)\" |\n"
+                     "  | 4 | 3 | \"?TIMEOUT T\" |  | \"(P)\" |  |\n"
+                     "  | 5 | 1 | \"?TIMEOUT T\" |  | \"(F)\" |  |\n"
+                     "template T_SHORT\n"
+                     "  from T without 2\n"
+                     "members T\n"
+                     "  | Test case | <step> | <c> | Remarks |\n"
+                     "  | TC_4 | STEP(F0) | M2(F0) |  |\n"
+                     "members T_SHORT\n"
+                     "  | Test case | <c> | Remarks |\n"
+                     "  | TC_5 | M3 |  |\n";
+  return F;
+}
+
+} // namespace
+
+TEST(Notation, OneComponentSuiteLoads) {
+  LoadResult R = loadFiles(oneComponent());
+  ASSERT_TRUE(R.ok()) << allErrors(R);
+  const Suite &S = *R.suite;
+
+  // The operation's symbol carries its own kind code; other symbols none.
+  EXPECT_EQ(S.symbols[4].name, "INVERSE");
+  EXPECT_EQ(S.symbols[4].code, 89);
+  EXPECT_EQ(S.symbols[0].code, 0);
+
+  // Selections: a parameter itself, or an expression over parameters.
+  const std::vector<Selection> &Sel = S.decls.selections;
+  ASSERT_EQ(Sel.size(), 3u);
+  EXPECT_EQ(Sel[0].parameter, "PX_ON");
+  EXPECT_EQ(Sel[1].parameter, "");
+  EXPECT_EQ(Sel[1].value.str(), "NOT PX_ON");
+  EXPECT_EQ(Sel[2].value.str(), "(PX_ON AND NOT PX_ON)");
+  EXPECT_EQ(Sel[2].value.items[1].items[0].ref, Expr::Ref::Global);
+
+  EXPECT_FALSE(S.decls.variables[0].fresh);
+  EXPECT_TRUE(S.decls.variables[1].fresh);
+  EXPECT_EQ(S.decls.variables[1].first.str(), "0");
+
+  // Test cases without a configuration.
+  EXPECT_EQ(S.testCase("TC_1")->config, "");
+  EXPECT_EQ(S.testCase("TC_2")->config, "");
+  EXPECT_EQ(S.testCase("TC_2")->selection, "OFF");
+  EXPECT_EQ(S.testCase("TC_3")->config, "C0");
+  EXPECT_EQ(S.testCase("TC_3")->selection, "BOTH");
+
+  // Shared constraints in the order the block names them, after the file's
+  // own; nothing else of the shared file is read.
+  ASSERT_EQ(S.constraints.size(), 5u);
+  EXPECT_EQ(S.constraints[3].name, "M3");
+  EXPECT_EQ(S.constraints[4].name, "M2");
+  EXPECT_EQ(S.constraints[4].sharedFrom, "other/constraints.txt");
+  EXPECT_EQ(S.constraints[4].where.file, "other/constraints.txt");
+  EXPECT_EQ(S.constraints[4].params, std::vector<std::string>{"FLAG"});
+  EXPECT_EQ(S.constraints[0].sharedFrom, "");
+  EXPECT_EQ(S.constraint("UNUSED"), nullptr);
+  EXPECT_EQ(S.constraint("M2")->value.items[0].ref, Expr::Ref::Param);
+
+  // The derived template: line 2 left out, its subtree one level up, the
+  // lines after it one number less; the source's default.
+  const Tree *Tc5 = S.tree("TC_5");
+  ASSERT_NE(Tc5, nullptr);
+  EXPECT_EQ(Tc5->fromTemplate, "groups2.txt:T_SHORT");
+  EXPECT_EQ(Tc5->defaultRef->str(), "DEF(F1)");
+  std::vector<std::string> Rows;
+  for (const Row &Rw : Tc5->rows)
+    Rows.push_back(std::to_string(Rw.nr) + "/" + std::to_string(Rw.ind) + " " + Rw.behaviour + " " + Rw.constraint);
+  EXPECT_EQ(Rows, (std::vector<std::string>{"1/0 +STEP(F1) ", "2/1 L0!Msg M3", "3/2 ?TIMEOUT T ", "4/1 ?TIMEOUT T "}));
+  EXPECT_EQ(S.tree("TC_4")->rows.size(), 5u);
+}
+
+TEST(Notation, OneComponentFormsReportTheirFaults) {
+  struct Case {
+    const char *what;
+    const char *file;
+    const char *from;
+    const char *to;
+    const char *error;
+  };
+  static const Case Cases[] = {
+      {"selection over an unknown name", "decls.txt", "NOT PX_ON\n", "NOT PX_OFF\n",
+       "decls.txt:6: selection OFF: unknown parameter PX_OFF"},
+      {"selection of a literal", "decls.txt", "NOT PX_ON\n", "NOT TRUE\n",
+       "decls.txt:6: selection OFF: TRUE is no parameter, NOT, AND or OR"},
+      {"selection without a value", "decls.txt", "selection OFF NOT PX_ON\n", "selection OFF\n",
+       "decls.txt:6: expected \"selection NAME PARAMETER\""},
+      {"bad kind code", "decls.txt", "kind 89", "kind x",
+       "decls.txt:1: expected \"operation NAME [unlisted] [kind CODE]\""},
+      {"fresh without a value", "decls.txt", "variable REF Flag 0 fresh", "variable REF Flag fresh",
+       "expected \"variable NAME TYPE FIRST [START] [fresh]\""},
+      {"case with a word too many", "decls.txt", "  case TC_4\n", "  case TC_4 C0 X\n",
+       "expected \"case NAME [CONFIG] [select SELECTION]\""},
+      {"case select without a name", "decls.txt", "  case TC_4\n", "  case TC_4 select\n",
+       "expected \"case NAME [CONFIG] [select SELECTION]\""},
+      {"unknown shared constraint", "constraints.txt", "  M3\n", "  M4\n",
+       "constraints.txt:9: other/constraints.txt has no constraint M4"},
+      {"shared file not loaded", "constraints.txt", "shared other/constraints.txt", "shared more/constraints.txt",
+       "constraints.txt:8: shared: no data file more/constraints.txt is loaded"},
+      {"shared constraint checked here", "constraints.txt", "  M2\n", "  M2 UNUSED\n",
+       "other/constraints.txt:3: constraint UNUSED: unknown type Nope"},
+      {"shared constraint that does not fit", "other/constraints.txt", "{F1}", "{F1, F1, F1}",
+       "other/constraints.txt:5: constraint M3: 3 components where Msg has 2"},
+      {"shared name taken", "constraints.txt", "  M2\n", "  M2 M\n",
+       "other/constraints.txt:7: constraint M has the name of the one at constraints.txt:1"},
+      {"derived from nothing", "groups2.txt", "from T without 2", "from U without 2",
+       "groups2.txt:8: template T_SHORT: no template U in this file"},
+      {"derived without a line", "groups2.txt", "from T without 2", "from T without 9",
+       "groups2.txt:8: template T_SHORT: T has no line 9"},
+      {"derived with rows", "groups2.txt", "  from T without 2\n",
+       "  from T without 2\n  | 1 | 0 | +STEP(F1) |  |  |  |\n",
+       "groups2.txt:8: template T_SHORT is derived from T and has no rows or attributes of its own"},
+      {"derived keeps a column it lost", "groups2.txt", "| Test case | <c> | Remarks |\n  | TC_5 | M3 |",
+       "| Test case | <step> | <c> | Remarks |\n  | TC_5 | STEP(F0) | M3 |",
+       "column <step> is not used by template T_SHORT"},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.what);
+    Files F = oneComponent();
+    std::string &T = F[C.file];
+    size_t P = T.find(C.from);
+    ASSERT_NE(P, std::string::npos) << C.from;
+    T.replace(P, std::strlen(C.from), C.to);
+    LoadResult R = loadFiles(F);
+    EXPECT_FALSE(R.ok());
+    EXPECT_NE(allErrors(R).find(C.error), std::string::npos) << "wanted: " << C.error << "\ngot:\n" << allErrors(R);
+  }
+}
