@@ -103,6 +103,33 @@ std::string allErrors(const LoadResult &R) {
   return S;
 }
 
+// A malformed variant of a set of files: a text replaced in one file (or, with
+// an empty From, the file given the text To), which must fail to load with
+// the error named.
+struct Fault {
+  const char *what;
+  const char *file;
+  const char *from;
+  const char *to;
+  const char *error;
+};
+
+void expectFault(Files F, const Fault &C) {
+  SCOPED_TRACE(C.what);
+  if (!*C.from) {
+    F[C.file] = C.to;
+  } else {
+    std::string &T = F[C.file];
+    size_t P = T.find(C.from);
+    ASSERT_NE(P, std::string::npos) << C.from;
+    T.replace(P, std::strlen(C.from), C.to);
+  }
+  LoadResult R = loadFiles(F);
+  EXPECT_FALSE(R.ok());
+  EXPECT_EQ(R.suite, nullptr);
+  EXPECT_NE(allErrors(R).find(C.error), std::string::npos) << "wanted: " << C.error << "\ngot:\n" << allErrors(R);
+}
+
 } // namespace
 
 TEST(Notation, SmallSuiteLoads) {
@@ -183,17 +210,11 @@ TEST(Notation, SmallSuiteLoads) {
 TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
   // Each case changes the small suite in one place (a text replaced in one
   // file, or a file added) and names an error the loader must report.
-  struct Case {
-    const char *what;
-    const char *file;
-    const char *from; // replaced in file; empty: the file is added with "to"
-    const char *to;
-    const char *error;
-  };
-  static const Case Cases[] = {
+  static const Fault Cases[] = {
       {"unknown block", "bad.txt", "", "bogus x\n", "bad.txt:1: unknown block \"bogus\""},
       {"indented line first", "bad.txt", "", "\n  field 1 Flag\n", "bad.txt:2: indented line outside any block"},
-      {"five cells", "trees.txt", "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |  |", "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |",
+      {"five cells", "trees.txt", "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |  |",
+       "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |",
        "trees.txt:9: a row has 6 cells (Nr, Ind, Behaviour, Constraint, Verdict, Comment), this one 5"},
       {"numbering gap", "trees.txt", "| 4 | 0 | \"L0?Msg\"", "| 5 | 0 | \"L0?Msg\"",
        "trees.txt:9: STEP_SUB: line 5 where line 4 comes next"},
@@ -208,11 +229,13 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
        "trees.txt:5: constraint, verdict and comment are strings: M(FL)"},
       {"unterminated string", "trees.txt", "\"(1)\" |", "\"(1) |", "trees.txt:5: unterminated string in row"},
       {"unknown tree", "trees.txt", "+STEP(F1)", "+NOPE(F1)", "trees.txt:14: TC_1 line 1: unknown tree NOPE"},
-      {"attachment arity", "trees.txt", "+STEP(F1)", "+STEP", "trees.txt:14: TC_1 line 1: STEP takes 1 parameters, given 0"},
+      {"attachment arity", "trees.txt", "+STEP(F1)", "+STEP",
+       "trees.txt:14: TC_1 line 1: STEP takes 1 parameters, given 0"},
       {"repeated tree with parameters", "trees.txt", "REPEAT STEP_LOOP", "REPEAT SUB",
        "trees.txt:7: STEP line 3: STEP_SUB takes 1 parameters, given 0"},
       {"unknown name in arguments", "trees.txt", "+STEP(F1)", "+STEP(F9)", "TC_1 line 1: unknown name F9"},
-      {"no constraint", "trees.txt", "\"M(FL)\"", "\"FL\"", "trees.txt:5: STEP line 1: \"FL\" is no constraint reference"},
+      {"no constraint", "trees.txt", "\"M(FL)\"", "\"FL\"",
+       "trees.txt:5: STEP line 1: \"FL\" is no constraint reference"},
       {"constraint arity", "trees.txt", "\"M(FL)\"", "\"M(FL, FL)\"",
        "trees.txt:5: STEP line 1: constraint M takes 1 parameters, given 2"},
       {"bad reference", "trees.txt", "\"M(FL)\"", "\"M(FL\"", "trees.txt:5: expected ')' at the end of \"M(FL\""},
@@ -221,7 +244,8 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
       {"unknown default", "trees.txt", "default DEF(F0)", "default NODEF(F0)", "TC_1: unknown default NODEF"},
       {"placeholder without column", "groups.txt", "\"<note>\" |\n", "\"<nope>\" |\n",
        "groups.txt:5: template T uses <nope>, which has no column"},
-      {"unused column", "groups.txt", "\"<note>\" |\n", "\"\" |\n", "groups.txt:5: column <note> is not used by template T"},
+      {"unused column", "groups.txt", "\"<note>\" |\n", "\"\" |\n",
+       "groups.txt:5: column <note> is not used by template T"},
       {"members without template", "groups.txt", "members T", "members U", "groups.txt:5: no template U in this file"},
       {"member row too short", "groups.txt", "| TC_2 | M0 | one |  |", "| TC_2 | M0 |  |",
        "groups.txt:7: member row has 3 cells, the header 4"},
@@ -232,11 +256,14 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
       {"test case in no group", "decls.txt", "  case TC_3 C0\n", "", "groups.txt:8: test case TC_3 is in no group"},
       {"test case without tree", "decls.txt", "  case TC_3 C0\n", "  case TC_3 C0\n  case TC_4 C0\n",
        "decls.txt:29: test case TC_4 has no tree"},
-      {"unknown configuration", "decls.txt", "case TC_1 C0", "case TC_1 C9", "decls.txt:26: TC_1: unknown configuration C9"},
+      {"unknown configuration", "decls.txt", "case TC_1 C0", "case TC_1 C9",
+       "decls.txt:26: TC_1: unknown configuration C9"},
       {"unknown selection", "decls.txt", "select ON", "select OFF", "decls.txt:27: TC_2: unknown selection OFF"},
       {"unknown guard", "decls.txt", "guard ON", "guard OFF", "decls.txt:25: group S_G: unknown selection OFF"},
-      {"group not in the tree", "decls.txt", "  member S_G\n", "", "decls.txt:24: group S_G is no member of the group tree"},
-      {"missing from the steps list", "decls.txt", "  STEP\n", "  \n", "trees.txt:3: step STEP is missing from the steps list"},
+      {"group not in the tree", "decls.txt", "  member S_G\n", "",
+       "decls.txt:24: group S_G is no member of the group tree"},
+      {"missing from the steps list", "decls.txt", "  STEP\n", "  \n",
+       "trees.txt:3: step STEP is missing from the steps list"},
       {"listed twice", "decls.txt", "  STEP\n", "  STEP STEP\n", "decls.txt:17: the steps list names STEP twice"},
       {"unknown parameter type", "decls.txt", "PX_T INTEGER", "PX_T REAL", "decls.txt:3: unknown type REAL"},
       {"timer without parameter", "decls.txt", "timer T PX_T ms", "timer T PX_X ms",
@@ -259,33 +286,22 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
        "constraints.txt:4: constraint M0: 3 components where Msg has 2"},
       {"omit where not optional", "constraints.txt", "{F0}", "{OMIT}",
        "constraints.txt:4: constraint M0: OMIT in a component that is not optional"},
-      {"unknown element", "constraints.txt", "Flag: F1", "Msgs: F1", "constraints.txt:6: constraint A: Set has no element Msgs"},
+      {"unknown element", "constraints.txt", "Flag: F1", "Msgs: F1",
+       "constraints.txt:6: constraint A: Set has no element Msgs"},
       {"element without type", "constraints.txt", "Flag: F1 IF_PRESENT", "F1",
        "constraints.txt:6: constraint A: an element of Set is written \"Type: value\""},
-      {"unknown alternative", "constraints.txt", "one: {", "two: {", "constraints.txt:6: constraint A: Alt has no alternative two"},
+      {"unknown alternative", "constraints.txt", "one: {", "two: {",
+       "constraints.txt:6: constraint A: Alt has no alternative two"},
       {"constraint of the wrong type", "constraints.txt", "{Msg: M(FLAG)", "{Msg: A(FLAG)",
        "constraints.txt:6: constraint A: A is a Alt where Msg is needed"},
-      {"unknown name in a body", "constraints.txt", "{FLAG,", "{FLAGS,", "constraints.txt:1: constraint M: unknown name FLAGS"},
+      {"unknown name in a body", "constraints.txt", "{FLAG,", "{FLAGS,",
+       "constraints.txt:1: constraint M: unknown name FLAGS"},
       {"operation without ()", "constraints.txt", "{F0}", "{INVERSE}",
        "constraints.txt:4: constraint M0: operation INVERSE is called with ()"},
       {"constraint without value", "constraints.txt", "  {F0}\n", "", "constraints.txt:4: constraint M0 has no value"},
   };
-  for (const Case &C : Cases) {
-    SCOPED_TRACE(C.what);
-    Files F = Mini;
-    if (!*C.from) {
-      F[C.file] = C.to;
-    } else {
-      std::string &T = F[C.file];
-      size_t P = T.find(C.from);
-      ASSERT_NE(P, std::string::npos) << C.from;
-      T.replace(P, std::strlen(C.from), C.to);
-    }
-    LoadResult R = loadFiles(F);
-    EXPECT_FALSE(R.ok());
-    EXPECT_EQ(R.suite, nullptr);
-    EXPECT_NE(allErrors(R).find(C.error), std::string::npos) << "wanted: " << C.error << "\ngot:\n" << allErrors(R);
-  }
+  for (const Fault &C : Cases)
+    expectFault(Mini, C);
 }
 
 TEST(Notation, OneRunReportsEveryFault) {
@@ -504,14 +520,7 @@ TEST(Notation, OneComponentSuiteLoads) {
 }
 
 TEST(Notation, OneComponentFormsReportTheirFaults) {
-  struct Case {
-    const char *what;
-    const char *file;
-    const char *from;
-    const char *to;
-    const char *error;
-  };
-  static const Case Cases[] = {
+  static const Fault Cases[] = {
       {"selection over an unknown name", "decls.txt", "NOT PX_ON\n", "NOT PX_OFF\n",
        "decls.txt:6: selection OFF: unknown parameter PX_OFF"},
       {"selection of a literal", "decls.txt", "NOT PX_ON\n", "NOT TRUE\n",
@@ -547,15 +556,7 @@ TEST(Notation, OneComponentFormsReportTheirFaults) {
        "| Test case | <step> | <c> | Remarks |\n  | TC_5 | STEP(F0) | M3 |",
        "column <step> is not used by template T_SHORT"},
   };
-  for (const Case &C : Cases) {
-    SCOPED_TRACE(C.what);
-    Files F = oneComponent();
-    std::string &T = F[C.file];
-    size_t P = T.find(C.from);
-    ASSERT_NE(P, std::string::npos) << C.from;
-    T.replace(P, std::strlen(C.from), C.to);
-    LoadResult R = loadFiles(F);
-    EXPECT_FALSE(R.ok());
-    EXPECT_NE(allErrors(R).find(C.error), std::string::npos) << "wanted: " << C.error << "\ngot:\n" << allErrors(R);
-  }
+  Files F = oneComponent();
+  for (const Fault &C : Cases)
+    expectFault(F, C);
 }
