@@ -173,9 +173,8 @@ private:
     Declarations &D = S.decls;
     for (const Parameter &P : D.parameters)
       typeName(P.type, P.where);
-    for (const Selection &Se : D.selections)
-      if (!parameter(Se.parameter))
-        err(Se.where, "selection " + Se.name + ": unknown parameter " + Se.parameter);
+    for (Selection &Se : D.selections)
+      selectionValue(Se, Se.value);
     for (const Constant &C : D.constants)
       typeName(C.type, C.where);
     for (const Variable &V : D.variables)
@@ -210,6 +209,26 @@ private:
     order(D.stepOrder, D.stepOrderAt, TreeKind::Step, "steps");
     order(D.defaultOrder, D.defaultOrderAt, TreeKind::Default, "defaults");
     order(D.localTreeOrder, D.localTreeOrderAt, TreeKind::Local, "localtrees");
+  }
+
+  // A selection expression is a parameter, or NOT, AND and OR over them.
+  void selectionValue(const Selection &Se, Expr &E) {
+    switch (E.kind) {
+    case Expr::Kind::Name:
+      if (!parameter(E.text))
+        err(Se.where, "selection " + Se.name + ": unknown parameter " + E.text);
+      else
+        E.ref = Expr::Ref::Global;
+      return;
+    case Expr::Kind::Not:
+    case Expr::Kind::And:
+    case Expr::Kind::Or:
+      for (Expr &I : E.items)
+        selectionValue(Se, I);
+      return;
+    default:
+      err(Se.where, "selection " + Se.name + ": " + E.str() + " is no parameter, NOT, AND or OR");
+    }
   }
 
   void order(const std::vector<std::string> &List, const Where &At, TreeKind K, const char *What) {
@@ -273,7 +292,7 @@ private:
         break;
       }
     for (const CaseEntry &C : D.cases) {
-      if (!config(C.config))
+      if (!C.config.empty() && !config(C.config))
         err(C.where, C.name + ": unknown configuration " + C.config);
       if (!C.selection.empty() && !selection(C.selection))
         err(C.where, C.name + ": unknown selection " + C.selection);
@@ -672,7 +691,7 @@ private:
     all(S.types, SymbolKind::Type);
     for (const Operation &O : D.operations)
       if (O.listed)
-        V.push_back({O.name, SymbolKind::Operation});
+        V.push_back({O.name, SymbolKind::Operation, O.kindCode});
     all(D.parameters, SymbolKind::Parameter);
     all(D.selections, SymbolKind::Selection);
     all(D.constants, SymbolKind::Constant);

@@ -3,7 +3,7 @@
 // run time.
 //   suitedata_embed FUNCTION OUTBASE ROOT FILE...
 // writes OUTBASE.cpp and OUTBASE.h; each FILE is a path relative to ROOT and
-// keeps that path as its name.
+// keeps that path as its name, or NAME=PATH: the file at PATH under NAME.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -67,10 +67,14 @@ int main(int argc, char **argv) {
       << "namespace {\n\n";
   std::vector<std::string> Names;
   for (int I = 4; I < argc; ++I) {
-    std::string Name = argv[I];
-    std::ifstream In(Root + "/" + Name, std::ios::binary);
+    std::string Name = argv[I], Path = Root + "/" + Name;
+    if (size_t Eq = Name.find('='); Eq != std::string::npos) {
+      Path = Name.substr(Eq + 1);
+      Name.resize(Eq);
+    }
+    std::ifstream In(Path, std::ios::binary);
     if (!In) {
-      std::fprintf(stderr, "%s: cannot read %s/%s\n", argv[0], Root.c_str(), Name.c_str());
+      std::fprintf(stderr, "%s: cannot read %s\n", argv[0], Path.c_str());
       return 1;
     }
     std::stringstream Text;

@@ -1,5 +1,6 @@
 // Template expansion: every member row becomes a test-case tree, the
 // template's cells with each <placeholder> replaced by the row's value.
+#include <cstdlib>
 #include <map>
 #include <set>
 
@@ -104,12 +105,77 @@ void expandOne(const Template &T, const Members &M, const RawRow &MR, Suite &S, 
     S.trees.push_back(std::move(Tc));
 }
 
+bool number(const Cell &C, long &V) {
+  if (C.kind != Cell::Kind::Bare || C.text.empty())
+    return false;
+  char *E = nullptr;
+  V = std::strtol(C.text.c_str(), &E, 10);
+  return *E == '\0';
+}
+
+// The rows of a derived template: its source's rows without one line; the
+// lines of that line's subtree move one level up, and the lines after it are
+// numbered one less.
+bool derive(Template &T, const Template &From, Diagnostics &Out) {
+  std::vector<RawRow> Rows;
+  long Ind = -1;
+  bool Found = false;
+  for (const RawRow &Rr : From.rows) {
+    long Nr, I;
+    if (Rr.cells.size() < 2 || !number(Rr.cells[0], Nr) || !number(Rr.cells[1], I)) {
+      Out.push_back({T.where, "template " + T.id + ": a line of " + From.id + " has no line number or indentation"});
+      return false;
+    }
+    if (Nr == T.without) {
+      Found = true;
+      Ind = I;
+      continue;
+    }
+    RawRow Copy = Rr;
+    if (Found) {
+      Copy.cells[0].text = std::to_string(Nr - 1);
+      if (Ind >= 0 && I > Ind)
+        Copy.cells[1].text = std::to_string(I - 1);
+      else
+        Ind = -1; // the subtree of the line left out has ended
+    }
+    Rows.push_back(std::move(Copy));
+  }
+  if (!Found) {
+    Out.push_back({T.where, "template " + T.id + ": " + From.id + " has no line " + std::to_string(T.without)});
+    return false;
+  }
+  T.rows = std::move(Rows);
+  T.tree.defaultRef = From.tree.defaultRef;
+  T.tree.adaptorLogging = From.tree.adaptorLogging;
+  T.tree.finalSnapshot = From.tree.finalSnapshot;
+  return true;
+}
+
 } // namespace
 
 void expand(const ReadResult &R, Suite &S, Diagnostics &Out) {
   std::map<std::pair<std::string, std::string>, const Template *> Templates;
   std::set<std::pair<std::string, std::string>> Used;
-  for (const Template &T : R.templates)
+  // Derived templates get their rows from their sources; a source needs no
+  // member table of its own.
+  std::vector<Template> All = R.templates;
+  std::set<std::pair<std::string, std::string>> Sources;
+  for (Template &T : All) {
+    if (T.from.empty())
+      continue;
+    const Template *From = nullptr;
+    for (const Template &F : R.templates)
+      if (F.file == T.file && F.id == T.from)
+        From = &F;
+    if (!From)
+      Out.push_back({T.where, "template " + T.id + ": no template " + T.from + " in this file"});
+    else if (!From->from.empty())
+      Out.push_back({T.where, "template " + T.id + ": " + T.from + " is itself derived"});
+    else if (derive(T, *From, Out))
+      Sources.insert({From->file, From->id});
+  }
+  for (const Template &T : All)
     if (!Templates.emplace(std::make_pair(T.file, T.id), &T).second)
       Out.push_back({T.where, "a second template " + T.id + " in this file"});
   for (const Members &M : R.members) {
@@ -141,8 +207,8 @@ void expand(const ReadResult &R, Suite &S, Diagnostics &Out) {
     for (const RawRow &MR : M.rows)
       expandOne(T, M, MR, S, Out);
   }
-  for (const Template &T : R.templates)
-    if (!Used.count({T.file, T.id}))
+  for (const Template &T : All)
+    if (!Used.count({T.file, T.id}) && !Sources.count({T.file, T.id}))
       Out.push_back({T.where, "template " + T.id + " has no member table"});
 }
 

@@ -27,6 +27,10 @@ struct Template {
   std::string file, id;
   Tree tree; // its attributes; the rows stay raw until expansion
   std::vector<RawRow> rows;
+  // A derived template: the template of this file it is made from, and the
+  // line that it leaves out.
+  std::string from;
+  int without = 0;
   Where where;
 };
 

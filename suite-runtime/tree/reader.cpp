@@ -3,6 +3,7 @@
 // goes on with the next one.
 #include <cctype>
 #include <cstdlib>
+#include <map>
 
 #include "suite-runtime/tree/loader.h"
 
@@ -146,9 +147,17 @@ bool nameAndParams(const std::string &S, const Where &W, std::string &Name, std:
   return true;
 }
 
+// Data files of other suites that a "shared" block names, each read into a
+// suite of its own; "read" says that the file was among those loaded.
+struct Library {
+  Suite suite;
+  bool read = false;
+};
+using Libraries = std::map<std::string, Library, std::less<>>;
+
 class Reader {
 public:
-  Reader(Suite &S, ReadResult &R, Diagnostics &Out) : S(S), R(R), Out(Out) {}
+  Reader(Suite &S, ReadResult &R, Diagnostics &Out, const Libraries *Libs) : S(S), R(R), Out(Out), Libs(Libs) {}
 
   void file(const SourceFile &F) {
     for (Block &B : blocks(F, Out))
@@ -198,6 +207,8 @@ private:
       group(B);
     else if (K == "constraint")
       constraint(B);
+    else if (K == "shared")
+      shared(B);
     else if (K == "tree")
       tree(B);
     else if (K == "template")
@@ -423,9 +434,22 @@ private:
     std::vector<std::string> W = words(B.args);
     if (!noLines(B))
       return;
-    if (W.empty() || !isName(W[0]) || W.size() > 2 || (W.size() == 2 && W[1] != "unlisted"))
-      return err(B.where, "expected \"operation NAME [unlisted]\"");
-    S.decls.operations.push_back({W[0], W.size() == 1, B.where});
+    Operation O;
+    O.where = B.where;
+    bool Ok = !W.empty() && isName(W[0]);
+    for (size_t I = 1; Ok && I < W.size(); ++I) {
+      long Code;
+      if (W[I] == "unlisted" && O.listed)
+        O.listed = false;
+      else if (W[I] == "kind" && I + 1 < W.size() && toInt(W[I + 1], Code) && Code > 0 && !O.kindCode)
+        O.kindCode = static_cast<int>(Code), ++I;
+      else
+        Ok = false;
+    }
+    if (!Ok)
+      return err(B.where, "expected \"operation NAME [unlisted] [kind CODE]\"");
+    O.name = W[0];
+    S.decls.operations.push_back(O);
   }
 
   void parameter(Block &B) {
@@ -445,9 +469,18 @@ private:
     std::vector<std::string> W = words(B.args);
     if (!noLines(B))
       return;
-    if (W.size() != 2 || !isName(W[0]) || !isName(W[1]))
-      return err(B.where, "expected \"selection NAME PARAMETER\"");
-    S.decls.selections.push_back({W[0], W[1], B.where});
+    if (W.size() < 2 || !isName(W[0]))
+      return err(B.where, "expected \"selection NAME PARAMETER\" or \"selection NAME EXPRESSION\"");
+    Selection Se;
+    Se.name = W[0];
+    Se.where = B.where;
+    size_t Before = Out.size();
+    Se.value = parseExpr(trim(std::string_view(B.args).substr(W[0].size())), B.where, Out);
+    if (Out.size() != Before)
+      return;
+    if (Se.value.kind == Expr::Kind::Name)
+      Se.parameter = Se.value.text;
+    S.decls.selections.push_back(std::move(Se));
   }
 
   bool literal(const std::string &Text, const Where &W, Expr &E) {
@@ -477,9 +510,16 @@ private:
     std::vector<std::string> W = words(B.args);
     if (!noLines(B))
       return;
+    Variable V;
+    if (W.size() >= 3 && W.back() == "fresh") {
+      V.fresh = true;
+      W.pop_back();
+    }
     if (W.size() < 3 || W.size() > 4 || !isName(W[0]) || !isName(W[1]))
-      return err(B.where, "expected \"variable NAME TYPE FIRST [START]\"");
-    Variable V{W[0], W[1], {}, {}, B.where};
+      return err(B.where, "expected \"variable NAME TYPE FIRST [START] [fresh]\"");
+    V.name = W[0];
+    V.type = W[1];
+    V.where = B.where;
     if (!literal(W[2], B.where, V.first))
       return;
     if (W.size() == 4) {
@@ -607,13 +647,24 @@ private:
       if (V.size() == 2 && V[0] == "member" && isName(V[1])) {
         G.members.push_back(V[1]);
         Members = true;
-      } else if ((V.size() == 3 || (V.size() == 5 && V[3] == "select" && isName(V[4]))) && V[0] == "case" &&
-                 isName(V[1]) && isName(V[2])) {
-        G.members.push_back(V[1]);
-        S.decls.cases.push_back({V[1], V[2], V.size() == 5 ? V[4] : "", G.name, L.where});
+      } else if (V.size() >= 2 && V[0] == "case" && isName(V[1])) {
+        // case NAME [CONFIG] [select SELECTION]
+        CaseEntry C{V[1], "", "", G.name, L.where};
+        size_t I = 2;
+        if (I < V.size() && V[I] != "select")
+          C.config = V[I++];
+        if (I + 1 < V.size() && V[I] == "select")
+          C.selection = V[I + 1], I += 2;
+        if (I != V.size() || (!C.config.empty() && !isName(C.config)) ||
+            (!C.selection.empty() && !isName(C.selection))) {
+          err(L.where, "expected \"case NAME [CONFIG] [select SELECTION]\"");
+          continue;
+        }
+        G.members.push_back(C.name);
+        S.decls.cases.push_back(C);
         Cases = true;
       } else {
-        err(L.where, "expected \"member GROUP\" or \"case NAME CONFIG [select SELECTION]\"");
+        err(L.where, "expected \"member GROUP\" or \"case NAME [CONFIG] [select SELECTION]\"");
       }
     }
     if (Members && Cases)
@@ -652,6 +703,37 @@ private:
     C.value = parseExpr(C.text, B.where, Out);
     if (Out.size() == Before)
       S.constraints.push_back(std::move(C));
+  }
+
+  // shared FILE: the constraints named on the following lines are those of
+  // FILE, a data file of another suite, taken in the order named.
+  void shared(Block &B) {
+    std::vector<std::string> W = words(B.args);
+    if (W.size() != 1)
+      return err(B.where, "expected \"shared FILE\"");
+    if (!Libs)
+      return err(B.where, "a shared file takes nothing from another");
+    auto It = Libs->find(W[0]);
+    if (It == Libs->end() || !It->second.read)
+      return err(B.where, "shared: no data file " + W[0] + " is loaded");
+    if (B.lines.empty())
+      return err(B.where, "shared " + W[0] + " names no constraint");
+    for (const Line &L : B.lines) {
+      if (L.row) {
+        err(L.where, "a row in a shared block");
+        continue;
+      }
+      for (const std::string &N : words(L.text)) {
+        const Constraint *C = It->second.suite.constraint(N);
+        if (!C) {
+          err(L.where, W[0] + " has no constraint " + N);
+          continue;
+        }
+        Constraint Copy = *C;
+        Copy.sharedFrom = W[0];
+        S.constraints.push_back(std::move(Copy));
+      }
+    }
   }
 
   // --- trees -------------------------------------------------------------------
@@ -744,15 +826,28 @@ private:
     T.file = B.where.file;
     T.where = B.where;
     T.tree.kind = TreeKind::TestCase;
+    bool Attributes = false;
     for (const Line &L : B.lines) {
+      std::vector<std::string> W = words(L.text);
+      long N;
       if (L.row) {
         RawRow Rr{L.where, {}};
         if (splitRow(L.text, L.where, Rr.cells, Out))
           T.rows.push_back(std::move(Rr));
-      } else if (!attribute(L, T.tree, false)) {
+      } else if (!W.empty() && W[0] == "from") {
+        if (W.size() != 4 || !isName(W[1]) || W[2] != "without" || !toInt(W[3], N) || N < 1 || !T.from.empty())
+          err(L.where, "expected \"from TEMPLATE without LINE\"");
+        else
+          T.from = W[1], T.without = static_cast<int>(N);
+      } else if (attribute(L, T.tree, false)) {
+        Attributes = true;
+      } else {
         err(L.where, "unknown template line \"" + L.text + "\"");
       }
     }
+    if (!T.from.empty() && (Attributes || !T.rows.empty()))
+      return err(B.where,
+                 "template " + T.id + " is derived from " + T.from + " and has no rows or attributes of its own");
     R.templates.push_back(std::move(T));
   }
 
@@ -802,6 +897,7 @@ private:
   Suite &S;
   ReadResult &R;
   Diagnostics &Out;
+  const Libraries *Libs;
 };
 
 bool parseAttachment(const std::string &Text, const Where &W, Row &R, Diagnostics &Out) {
@@ -1003,10 +1099,31 @@ bool makeRow(const std::vector<Cell> &C, const Where &W, Row &R, Diagnostics &Ou
 }
 
 ReadResult read(std::span<const SourceFile> Files, Suite &S, Diagnostics &Out) {
+  // A file that a "shared" block names belongs to another suite: it is read on
+  // its own, and only the constraints named are taken from it.
+  Libraries Libs;
+  for (const SourceFile &F : Files) {
+    Diagnostics Ignored; // reported when the file is read below
+    for (const Block &B : blocks(F, Ignored)) {
+      std::vector<std::string> W = words(B.args);
+      if (B.keyword == "shared" && W.size() == 1)
+        Libs[W[0]];
+    }
+  }
+  for (const SourceFile &F : Files) {
+    auto It = Libs.find(F.name);
+    if (It == Libs.end())
+      continue;
+    ReadResult Unused;
+    Reader(It->second.suite, Unused, Out, nullptr).file(F);
+    It->second.suite.index();
+    It->second.read = true;
+  }
   ReadResult R;
-  Reader Rd(S, R, Out);
+  Reader Rd(S, R, Out, &Libs);
   for (const SourceFile &F : Files)
-    Rd.file(F);
+    if (!Libs.count(F.name))
+      Rd.file(F);
   return R;
 }
 

@@ -81,6 +81,7 @@ struct LocalType {
 struct Operation {
   std::string name;
   bool listed = true; // has a symbol of its own
+  int kindCode = 0;   // the suite's own kind code for its symbol; 0: the usual one
   Where where;
 };
 
@@ -89,8 +90,12 @@ struct Parameter {
   Where where;
 };
 
+// A selection expression: a test-suite parameter's value itself, or an
+// expression of NOT, AND and OR over parameters.
 struct Selection {
-  std::string name, parameter;
+  std::string name;
+  std::string parameter; // the parameter whose value it is; empty for an expression
+  Expr value;            // the expression as written (a Name for a plain one)
   Where where;
 };
 
@@ -104,6 +109,9 @@ struct Variable {
   std::string name, type;
   Expr first; // when the cell is still empty
   Expr start; // at every test-case start
+  // At every test-case start the variable gets a new value (FIRST, typed with
+  // TYPE) in place of the old one, instead of an assignment into it.
+  bool fresh = false;
   Where where;
 };
 
@@ -139,7 +147,9 @@ struct Config {
 };
 
 struct CaseEntry {
-  std::string name, config, selection, group;
+  std::string name;
+  std::string config; // empty: the main test component alone, no configuration
+  std::string selection, group;
   Where where;
 };
 
@@ -179,6 +189,7 @@ struct Constraint {
   Expr value;
   std::string text;      // the value as written, lines joined
   std::string traceCref; // parameter whose call reference is traced, or empty
+  std::string sharedFrom; // the data file of another suite it is taken from, or empty
   Where where;
 };
 
@@ -265,6 +276,7 @@ enum class SymbolKind {
 struct Symbol {
   std::string name;
   SymbolKind kind;
+  int code = 0; // the suite's own kind code where it gives one, else 0
 };
 
 // ---------------------------------------------------------------------------

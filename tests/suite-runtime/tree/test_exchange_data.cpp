@@ -4,11 +4,11 @@
 // flags are those the suite gives.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <map>
 #include <set>
 
+#include "data_checks.h"
 #include "suite_exchange_data.h"
 
 using namespace suitedata;
@@ -16,74 +16,19 @@ using namespace suitedata;
 namespace {
 
 const Suite &exchange() {
-  static LoadResult R = load(exchange_data());
-  if (!R.ok()) {
-    std::string All;
-    for (const Diagnostic &D : R.errors)
-      All += D.text() + "\n";
-    ADD_FAILURE() << R.errors.size() << " faults in the data:\n" << All;
-    std::abort();
-  }
-  return *R.suite;
+  static LoadResult R;
+  return datachecks::loadOrStop(R, exchange_data());
 }
 
-const Tree &tree(std::string_view Name) {
-  const Tree *T = exchange().tree(Name);
-  if (!T) {
-    ADD_FAILURE() << "no tree " << Name;
-    std::abort();
-  }
-  return *T;
-}
-
-const Row &row(std::string_view Tree, int Nr) {
-  const suitedata::Tree *T = &tree(Tree);
-  for (int Pass = 0; Pass < 2; ++Pass) {
-    for (const Row &R : T->rows)
-      if (R.nr == Nr)
-        return R;
-    // a line of a local tree: look in the owner's local trees
-    for (const std::string &L : T->locals)
-      for (const Row &R : tree(L).rows)
-        if (R.nr == Nr)
-          return R;
-  }
-  ADD_FAILURE() << Tree << " has no line " << Nr;
-  std::abort();
-}
-
-bool word(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; }
-
-// The word that follows Prefix at each place Text holds it.
-std::vector<std::string> after(const std::string &Text, const std::string &Prefix) {
-  std::vector<std::string> V;
-  for (size_t P = Text.find(Prefix); P != std::string::npos; P = Text.find(Prefix, P + 1)) {
-    size_t B = P + Prefix.size(), E = B;
-    while (E < Text.size() && word(Text[E]))
-      ++E;
-    V.push_back(Text.substr(B, E - B));
-  }
-  return V;
-}
-
-// The group tree's leaves, in order.
-std::vector<const Group *> leaves() {
-  std::vector<const Group *> V;
-  for (const Group &G : exchange().decls.groups)
-    if (G.leaf)
-      V.push_back(&G);
-  return V;
-}
+const Tree &tree(std::string_view Name) { return datachecks::tree(exchange(), Name); }
+const Row &row(std::string_view Tree, int Nr) { return datachecks::row(exchange(), Tree, Nr); }
+using datachecks::after;
 
 } // namespace
 
 TEST(ExchangeData, TestCasesFollowTheLeafGroupsInOrder) {
   // Each leaf group gg holds L3MN_gg_01 .. L3MN_gg_nn, without a gap.
-  struct Leaf {
-    const char *part; // the name after the parent's
-    size_t cases;
-  };
-  static const Leaf Expect[] = {
+  static const datachecks::Leaf Expect[] = {
       {"_First_Party", 6},
       {"_Add_Party", 2},
       {"_Add_Party_Received", 2},
@@ -138,26 +83,7 @@ TEST(ExchangeData, TestCasesFollowTheLeafGroupsInOrder) {
       {"_Receive_STATUS", 12},
       {"_Notification_Procedure", 9},
   };
-  const Suite &S = exchange();
-  std::vector<const Group *> L = leaves();
-  ASSERT_EQ(L.size(), std::size(Expect));
-  std::vector<std::string> List;
-  for (size_t G = 0; G < L.size(); ++G) {
-    SCOPED_TRACE(L[G]->name);
-    EXPECT_EQ(L[G]->name, L[G]->parent + Expect[G].part);
-    ASSERT_EQ(L[G]->members.size(), Expect[G].cases);
-    for (size_t N = 0; N < L[G]->members.size(); ++N) {
-      char Name[32];
-      std::snprintf(Name, sizeof Name, "L3MN_%02d_%02d", static_cast<int>(G + 1), static_cast<int>(N + 1));
-      EXPECT_EQ(L[G]->members[N], Name);
-      List.push_back(Name);
-    }
-  }
-  ASSERT_EQ(S.decls.cases.size(), 810u);
-  std::vector<const Tree *> Cases = S.testCases();
-  ASSERT_EQ(Cases.size(), 810u);
-  for (size_t I = 0; I < Cases.size(); ++I)
-    EXPECT_EQ(Cases[I]->name, List[I]);
+  datachecks::checkLeaves(exchange(), "L3MN", Expect, 810);
 }
 
 TEST(ExchangeData, GroupTree) {
@@ -251,57 +177,11 @@ TEST(ExchangeData, Defaults) {
 TEST(ExchangeData, NamesTheLinesUse) {
   // What the behaviour texts name: PCOs and their message types (matching the
   // constraint's type), timers, components and trees.
-  const Suite &S = exchange();
-  std::set<std::string> Pcos, Timers, Ptcs;
-  for (const Pco &P : S.decls.pcos)
-    Pcos.insert(P.name);
-  for (const Pco &P : S.decls.cps)
-    Pcos.insert(P.name);
-  for (const Timer &T : S.decls.timers)
-    Timers.insert(T.name);
-  for (const TestComponent &C : S.decls.components)
-    if (!C.main)
-      Ptcs.insert(C.name);
-  int Lines = 0;
-  for (const Tree &T : S.trees)
-    for (const Row &R : T.rows) {
-      SCOPED_TRACE(T.name + " line " + std::to_string(R.nr));
-      if (!R.hasText())
-        continue;
-      ++Lines;
-      const std::string &B = R.behaviour;
-      size_t E = 0;
-      while (E < B.size() && word(B[E]))
-        ++E;
-      if (E > 0 && E < B.size() && (B[E] == '!' || B[E] == '?')) {
-        std::string Pco = B.substr(0, E), Type = after(B, B.substr(0, E + 1))[0];
-        EXPECT_TRUE(Pcos.count(Pco)) << Pco;
-        if (Type != "OTHERWISE") {
-          ASSERT_NE(S.type(Type), nullptr) << Type;
-          if (R.constraintExpr)
-            EXPECT_EQ(S.constraint(R.constraintExpr->text)->type, Type);
-          else
-            EXPECT_EQ(S.type(Type)->category, TypeCategory::TtcnAsp) << "no constraint for " << Type;
-        }
-      } else {
-        EXPECT_FALSE(R.constraintExpr) << "a constraint on a line that neither sends nor receives";
-      }
-      for (const char *Op : {"START ", "CANCEL ", "?TIMEOUT "})
-        for (const std::string &Tm : after(B, Op))
-          EXPECT_TRUE(Timers.count(Tm)) << Tm;
-      for (const std::string &P : after(B, "?DONE("))
-        EXPECT_TRUE(Ptcs.count(P)) << P;
-    }
-  EXPECT_GT(Lines, 4000);
+  EXPECT_GT(datachecks::checkLineNames(exchange()), 4000);
 }
 
 TEST(ExchangeData, LineTexts) {
-  struct Case {
-    const char *tree;
-    int nr;
-    const char *text;
-  };
-  static const Case Cases[] = {
+  static const datachecks::LineText Cases[] = {
       {"L3MN_09_01", 5, "5$ $ 4$ L0!DSS2_PDU START T398$ Ms(DP,F0,CREF,DP_S1(F0,EREF2,C16))$ $ (3) $ "},
       {"L3MN_09_01", 10, "10$ $ 5$ ?TIMEOUT T398$ $ (F)$ no response $ "},
       {"L3MN_01_01", 5, "5$ $ 4$ L0?DSS2_PDU CANCEL T303$ Mr(CPR,F1,CREF,CP_R1(F1,EREF1))$ (P)$ (4) $ "},
@@ -316,16 +196,11 @@ TEST(ExchangeData, LineTexts) {
       // a local tree numbers on from its owner
       {"L3MN_07_02", 14, "14$ $ 0$ [EREF1 = '000000000000000'B]$ $ (P)$  $ "},
   };
-  for (const Case &C : Cases)
-    EXPECT_EQ(row(C.tree, C.nr).lineText(), C.text) << C.tree << " line " << C.nr;
+  datachecks::checkLineTexts(exchange(), Cases);
 }
 
 TEST(ExchangeData, LineNumbersOfTreesAndTheirLocalTrees) {
-  struct Case {
-    const char *tree;
-    int first, last;
-  };
-  static const Case Cases[] = {
+  static const datachecks::LineRange Cases[] = {
       {"L3MN_PR_N0", 1, 4},
       {"L3MN_PR_N0_SUBTREE_PR_N0", 5, 8},
       {"L3MN_PR_N10I", 1, 12},
@@ -338,11 +213,7 @@ TEST(ExchangeData, LineNumbersOfTreesAndTheirLocalTrees) {
       {"L3MN_07_02_SUBTREE_07_02", 14, 18},
       {"L3MN_07_05", 1, 7},
   };
-  for (const Case &C : Cases) {
-    const Tree &T = tree(C.tree);
-    EXPECT_EQ(T.rows.front().nr, C.first) << C.tree;
-    EXPECT_EQ(T.rows.back().nr, C.last) << C.tree;
-  }
+  datachecks::checkLineRanges(exchange(), Cases);
   EXPECT_EQ(tree("L3MN_07_02_SUBTREE_07_02").logName(), "L3MN_07_02");
   // The default's records name the line of the last alternative of the level.
   EXPECT_EQ(tree("L3MN_CS1_SUBTREE_CS1").rows.back().nr - 1, 9);
@@ -455,19 +326,7 @@ TEST(ExchangeData, TypesAndDeclarations) {
   const Suite &S = exchange();
   EXPECT_EQ(S.types.size(), 80u);
   EXPECT_EQ(S.localTypes.size(), 3u);
-  std::set<int> Anons;
-  auto note = [&](const std::vector<Component> &V) {
-    for (const Component &C : V)
-      if (C.anon >= 0)
-        Anons.insert(C.anon);
-  };
-  for (const TypeDesc &T : S.types) {
-    note(T.fields);
-    note(T.alts);
-    note(T.extras);
-  }
-  for (const LocalType &L : S.localTypes)
-    note(L.fields);
+  std::set<int> Anons = datachecks::anonNumbers(S);
   EXPECT_EQ(Anons.size(), 142u);
   EXPECT_EQ(*Anons.rbegin(), 141);
   // The field paths of the lines reach these components.

@@ -103,6 +103,33 @@ std::string allErrors(const LoadResult &R) {
   return S;
 }
 
+// A malformed variant of a set of files: a text replaced in one file (or, with
+// an empty From, the file given the text To), which must fail to load with
+// the error named.
+struct Fault {
+  const char *what;
+  const char *file;
+  const char *from;
+  const char *to;
+  const char *error;
+};
+
+void expectFault(Files F, const Fault &C) {
+  SCOPED_TRACE(C.what);
+  if (!*C.from) {
+    F[C.file] = C.to;
+  } else {
+    std::string &T = F[C.file];
+    size_t P = T.find(C.from);
+    ASSERT_NE(P, std::string::npos) << C.from;
+    T.replace(P, std::strlen(C.from), C.to);
+  }
+  LoadResult R = loadFiles(F);
+  EXPECT_FALSE(R.ok());
+  EXPECT_EQ(R.suite, nullptr);
+  EXPECT_NE(allErrors(R).find(C.error), std::string::npos) << "wanted: " << C.error << "\ngot:\n" << allErrors(R);
+}
+
 } // namespace
 
 TEST(Notation, SmallSuiteLoads) {
@@ -183,17 +210,11 @@ TEST(Notation, SmallSuiteLoads) {
 TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
   // Each case changes the small suite in one place (a text replaced in one
   // file, or a file added) and names an error the loader must report.
-  struct Case {
-    const char *what;
-    const char *file;
-    const char *from; // replaced in file; empty: the file is added with "to"
-    const char *to;
-    const char *error;
-  };
-  static const Case Cases[] = {
+  static const Fault Cases[] = {
       {"unknown block", "bad.txt", "", "bogus x\n", "bad.txt:1: unknown block \"bogus\""},
       {"indented line first", "bad.txt", "", "\n  field 1 Flag\n", "bad.txt:2: indented line outside any block"},
-      {"five cells", "trees.txt", "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |  |", "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |",
+      {"five cells", "trees.txt", "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |  |",
+       "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |",
        "trees.txt:9: a row has 6 cells (Nr, Ind, Behaviour, Constraint, Verdict, Comment), this one 5"},
       {"numbering gap", "trees.txt", "| 4 | 0 | \"L0?Msg\"", "| 5 | 0 | \"L0?Msg\"",
        "trees.txt:9: STEP_SUB: line 5 where line 4 comes next"},
@@ -208,11 +229,13 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
        "trees.txt:5: constraint, verdict and comment are strings: M(FL)"},
       {"unterminated string", "trees.txt", "\"(1)\" |", "\"(1) |", "trees.txt:5: unterminated string in row"},
       {"unknown tree", "trees.txt", "+STEP(F1)", "+NOPE(F1)", "trees.txt:14: TC_1 line 1: unknown tree NOPE"},
-      {"attachment arity", "trees.txt", "+STEP(F1)", "+STEP", "trees.txt:14: TC_1 line 1: STEP takes 1 parameters, given 0"},
+      {"attachment arity", "trees.txt", "+STEP(F1)", "+STEP",
+       "trees.txt:14: TC_1 line 1: STEP takes 1 parameters, given 0"},
       {"repeated tree with parameters", "trees.txt", "REPEAT STEP_LOOP", "REPEAT SUB",
        "trees.txt:7: STEP line 3: STEP_SUB takes 1 parameters, given 0"},
       {"unknown name in arguments", "trees.txt", "+STEP(F1)", "+STEP(F9)", "TC_1 line 1: unknown name F9"},
-      {"no constraint", "trees.txt", "\"M(FL)\"", "\"FL\"", "trees.txt:5: STEP line 1: \"FL\" is no constraint reference"},
+      {"no constraint", "trees.txt", "\"M(FL)\"", "\"FL\"",
+       "trees.txt:5: STEP line 1: \"FL\" is no constraint reference"},
       {"constraint arity", "trees.txt", "\"M(FL)\"", "\"M(FL, FL)\"",
        "trees.txt:5: STEP line 1: constraint M takes 1 parameters, given 2"},
       {"bad reference", "trees.txt", "\"M(FL)\"", "\"M(FL\"", "trees.txt:5: expected ')' at the end of \"M(FL\""},
@@ -221,7 +244,8 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
       {"unknown default", "trees.txt", "default DEF(F0)", "default NODEF(F0)", "TC_1: unknown default NODEF"},
       {"placeholder without column", "groups.txt", "\"<note>\" |\n", "\"<nope>\" |\n",
        "groups.txt:5: template T uses <nope>, which has no column"},
-      {"unused column", "groups.txt", "\"<note>\" |\n", "\"\" |\n", "groups.txt:5: column <note> is not used by template T"},
+      {"unused column", "groups.txt", "\"<note>\" |\n", "\"\" |\n",
+       "groups.txt:5: column <note> is not used by template T"},
       {"members without template", "groups.txt", "members T", "members U", "groups.txt:5: no template U in this file"},
       {"member row too short", "groups.txt", "| TC_2 | M0 | one |  |", "| TC_2 | M0 |  |",
        "groups.txt:7: member row has 3 cells, the header 4"},
@@ -232,11 +256,14 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
       {"test case in no group", "decls.txt", "  case TC_3 C0\n", "", "groups.txt:8: test case TC_3 is in no group"},
       {"test case without tree", "decls.txt", "  case TC_3 C0\n", "  case TC_3 C0\n  case TC_4 C0\n",
        "decls.txt:29: test case TC_4 has no tree"},
-      {"unknown configuration", "decls.txt", "case TC_1 C0", "case TC_1 C9", "decls.txt:26: TC_1: unknown configuration C9"},
+      {"unknown configuration", "decls.txt", "case TC_1 C0", "case TC_1 C9",
+       "decls.txt:26: TC_1: unknown configuration C9"},
       {"unknown selection", "decls.txt", "select ON", "select OFF", "decls.txt:27: TC_2: unknown selection OFF"},
       {"unknown guard", "decls.txt", "guard ON", "guard OFF", "decls.txt:25: group S_G: unknown selection OFF"},
-      {"group not in the tree", "decls.txt", "  member S_G\n", "", "decls.txt:24: group S_G is no member of the group tree"},
-      {"missing from the steps list", "decls.txt", "  STEP\n", "  \n", "trees.txt:3: step STEP is missing from the steps list"},
+      {"group not in the tree", "decls.txt", "  member S_G\n", "",
+       "decls.txt:24: group S_G is no member of the group tree"},
+      {"missing from the steps list", "decls.txt", "  STEP\n", "  \n",
+       "trees.txt:3: step STEP is missing from the steps list"},
       {"listed twice", "decls.txt", "  STEP\n", "  STEP STEP\n", "decls.txt:17: the steps list names STEP twice"},
       {"unknown parameter type", "decls.txt", "PX_T INTEGER", "PX_T REAL", "decls.txt:3: unknown type REAL"},
       {"timer without parameter", "decls.txt", "timer T PX_T ms", "timer T PX_X ms",
@@ -259,33 +286,22 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
        "constraints.txt:4: constraint M0: 3 components where Msg has 2"},
       {"omit where not optional", "constraints.txt", "{F0}", "{OMIT}",
        "constraints.txt:4: constraint M0: OMIT in a component that is not optional"},
-      {"unknown element", "constraints.txt", "Flag: F1", "Msgs: F1", "constraints.txt:6: constraint A: Set has no element Msgs"},
+      {"unknown element", "constraints.txt", "Flag: F1", "Msgs: F1",
+       "constraints.txt:6: constraint A: Set has no element Msgs"},
       {"element without type", "constraints.txt", "Flag: F1 IF_PRESENT", "F1",
        "constraints.txt:6: constraint A: an element of Set is written \"Type: value\""},
-      {"unknown alternative", "constraints.txt", "one: {", "two: {", "constraints.txt:6: constraint A: Alt has no alternative two"},
+      {"unknown alternative", "constraints.txt", "one: {", "two: {",
+       "constraints.txt:6: constraint A: Alt has no alternative two"},
       {"constraint of the wrong type", "constraints.txt", "{Msg: M(FLAG)", "{Msg: A(FLAG)",
        "constraints.txt:6: constraint A: A is a Alt where Msg is needed"},
-      {"unknown name in a body", "constraints.txt", "{FLAG,", "{FLAGS,", "constraints.txt:1: constraint M: unknown name FLAGS"},
+      {"unknown name in a body", "constraints.txt", "{FLAG,", "{FLAGS,",
+       "constraints.txt:1: constraint M: unknown name FLAGS"},
       {"operation without ()", "constraints.txt", "{F0}", "{INVERSE}",
        "constraints.txt:4: constraint M0: operation INVERSE is called with ()"},
       {"constraint without value", "constraints.txt", "  {F0}\n", "", "constraints.txt:4: constraint M0 has no value"},
   };
-  for (const Case &C : Cases) {
-    SCOPED_TRACE(C.what);
-    Files F = Mini;
-    if (!*C.from) {
-      F[C.file] = C.to;
-    } else {
-      std::string &T = F[C.file];
-      size_t P = T.find(C.from);
-      ASSERT_NE(P, std::string::npos) << C.from;
-      T.replace(P, std::strlen(C.from), C.to);
-    }
-    LoadResult R = loadFiles(F);
-    EXPECT_FALSE(R.ok());
-    EXPECT_EQ(R.suite, nullptr);
-    EXPECT_NE(allErrors(R).find(C.error), std::string::npos) << "wanted: " << C.error << "\ngot:\n" << allErrors(R);
-  }
+  for (const Fault &C : Cases)
+    expectFault(Mini, C);
 }
 
 TEST(Notation, OneRunReportsEveryFault) {
@@ -395,4 +411,152 @@ TEST(Notation, EmbeddedFilesKeepEveryByte) {
     EXPECT_EQ(F.text, Disk.str()) << F.name;
   }
   EXPECT_NE(Files[1].text.find("?\?="), std::string_view::npos);
+}
+
+namespace {
+
+// The small suite with what a suite of one test component needs: derived
+// selection expressions, a variable renewed at every start, test cases without
+// a configuration, an operation with a kind code of its own, constraints taken
+// from another suite's file, and a template derived from another.
+Files oneComponent() {
+  Files F = Mini;
+  auto replace = [&](const char *File, const std::string &From, const std::string &To) {
+    std::string &T = F[File];
+    size_t P = T.find(From);
+    EXPECT_NE(P, std::string::npos) << From;
+    if (P != std::string::npos)
+      T.replace(P, From.size(), To);
+  };
+  replace("decls.txt", "operation INVERSE\n", "operation INVERSE kind 89\n");
+  replace("decls.txt", "selection ON PX_ON\n",
+          "selection ON PX_ON\nselection OFF NOT PX_ON\nselection BOTH PX_ON AND NOT PX_ON\n");
+  replace("decls.txt", "variable DONE BOOLEAN FALSE TRUE\n",
+          "variable DONE BOOLEAN FALSE TRUE\nvariable REF Flag 0 fresh\n");
+  replace("decls.txt", "  case TC_1 C0\n  case TC_2 C0 select ON\n  case TC_3 C0\n",
+          "  case TC_1\n  case TC_2 select OFF\n  case TC_3 C0 select BOTH\n  case TC_4\n  case TC_5\n");
+  F["other/constraints.txt"] = "constraint M2(FLAG) : Msg\n"
+                               "  {FLAG, \"y\"}\n"
+                               "constraint UNUSED : Nope\n"
+                               "  {NOPE}\n"
+                               "constraint M3 : Msg\n"
+                               "  {F1}\n"
+                               "constraint M : Msg\n"
+                               "  {F0}\n";
+  F["constraints.txt"] += "shared other/constraints.txt\n  M3\n  M2\n";
+  F["groups2.txt"] = "template T\n"
+                     "  default DEF(F1)\n"
+                     "  | 1 | 0 | +STEP(F1) |  |  |  |\n"
+                     "  | 2 | 1 | +<step> |  |  |  |\n"
+                     "  | 3 | 2 | \"L0!Msg\" | \"<c>\" |  | \"(1)\" |\n"
+                     "  | 4 | 3 | \"?TIMEOUT T\" |  | \"(P)\" |  |\n"
+                     "  | 5 | 1 | \"?TIMEOUT T\" |  | \"(F)\" |  |\n"
+                     "template T_SHORT\n"
+                     "  from T without 2\n"
+                     "members T\n"
+                     "  | Test case | <step> | <c> | Remarks |\n"
+                     "  | TC_4 | STEP(F0) | M2(F0) |  |\n"
+                     "members T_SHORT\n"
+                     "  | Test case | <c> | Remarks |\n"
+                     "  | TC_5 | M3 |  |\n";
+  return F;
+}
+
+} // namespace
+
+TEST(Notation, OneComponentSuiteLoads) {
+  LoadResult R = loadFiles(oneComponent());
+  ASSERT_TRUE(R.ok()) << allErrors(R);
+  const Suite &S = *R.suite;
+
+  // The operation's symbol carries its own kind code; other symbols none.
+  EXPECT_EQ(S.symbols[4].name, "INVERSE");
+  EXPECT_EQ(S.symbols[4].code, 89);
+  EXPECT_EQ(S.symbols[0].code, 0);
+
+  // Selections: a parameter itself, or an expression over parameters.
+  const std::vector<Selection> &Sel = S.decls.selections;
+  ASSERT_EQ(Sel.size(), 3u);
+  EXPECT_EQ(Sel[0].parameter, "PX_ON");
+  EXPECT_EQ(Sel[1].parameter, "");
+  EXPECT_EQ(Sel[1].value.str(), "NOT PX_ON");
+  EXPECT_EQ(Sel[2].value.str(), "(PX_ON AND NOT PX_ON)");
+  EXPECT_EQ(Sel[2].value.items[1].items[0].ref, Expr::Ref::Global);
+
+  EXPECT_FALSE(S.decls.variables[0].fresh);
+  EXPECT_TRUE(S.decls.variables[1].fresh);
+  EXPECT_EQ(S.decls.variables[1].first.str(), "0");
+
+  // Test cases without a configuration.
+  EXPECT_EQ(S.testCase("TC_1")->config, "");
+  EXPECT_EQ(S.testCase("TC_2")->config, "");
+  EXPECT_EQ(S.testCase("TC_2")->selection, "OFF");
+  EXPECT_EQ(S.testCase("TC_3")->config, "C0");
+  EXPECT_EQ(S.testCase("TC_3")->selection, "BOTH");
+
+  // Shared constraints in the order the block names them, after the file's
+  // own; nothing else of the shared file is read.
+  ASSERT_EQ(S.constraints.size(), 5u);
+  EXPECT_EQ(S.constraints[3].name, "M3");
+  EXPECT_EQ(S.constraints[4].name, "M2");
+  EXPECT_EQ(S.constraints[4].sharedFrom, "other/constraints.txt");
+  EXPECT_EQ(S.constraints[4].where.file, "other/constraints.txt");
+  EXPECT_EQ(S.constraints[4].params, std::vector<std::string>{"FLAG"});
+  EXPECT_EQ(S.constraints[0].sharedFrom, "");
+  EXPECT_EQ(S.constraint("UNUSED"), nullptr);
+  EXPECT_EQ(S.constraint("M2")->value.items[0].ref, Expr::Ref::Param);
+
+  // The derived template: line 2 left out, its subtree one level up, the
+  // lines after it one number less; the source's default.
+  const Tree *Tc5 = S.tree("TC_5");
+  ASSERT_NE(Tc5, nullptr);
+  EXPECT_EQ(Tc5->fromTemplate, "groups2.txt:T_SHORT");
+  EXPECT_EQ(Tc5->defaultRef->str(), "DEF(F1)");
+  std::vector<std::string> Rows;
+  for (const Row &Rw : Tc5->rows)
+    Rows.push_back(std::to_string(Rw.nr) + "/" + std::to_string(Rw.ind) + " " + Rw.behaviour + " " + Rw.constraint);
+  EXPECT_EQ(Rows, (std::vector<std::string>{"1/0 +STEP(F1) ", "2/1 L0!Msg M3", "3/2 ?TIMEOUT T ", "4/1 ?TIMEOUT T "}));
+  EXPECT_EQ(S.tree("TC_4")->rows.size(), 5u);
+}
+
+TEST(Notation, OneComponentFormsReportTheirFaults) {
+  static const Fault Cases[] = {
+      {"selection over an unknown name", "decls.txt", "NOT PX_ON\n", "NOT PX_OFF\n",
+       "decls.txt:6: selection OFF: unknown parameter PX_OFF"},
+      {"selection of a literal", "decls.txt", "NOT PX_ON\n", "NOT TRUE\n",
+       "decls.txt:6: selection OFF: TRUE is no parameter, NOT, AND or OR"},
+      {"selection without a value", "decls.txt", "selection OFF NOT PX_ON\n", "selection OFF\n",
+       "decls.txt:6: expected \"selection NAME PARAMETER\""},
+      {"bad kind code", "decls.txt", "kind 89", "kind x",
+       "decls.txt:1: expected \"operation NAME [unlisted] [kind CODE]\""},
+      {"fresh without a value", "decls.txt", "variable REF Flag 0 fresh", "variable REF Flag fresh",
+       "expected \"variable NAME TYPE FIRST [START] [fresh]\""},
+      {"case with a word too many", "decls.txt", "  case TC_4\n", "  case TC_4 C0 X\n",
+       "expected \"case NAME [CONFIG] [select SELECTION]\""},
+      {"case select without a name", "decls.txt", "  case TC_4\n", "  case TC_4 select\n",
+       "expected \"case NAME [CONFIG] [select SELECTION]\""},
+      {"unknown shared constraint", "constraints.txt", "  M3\n", "  M4\n",
+       "constraints.txt:9: other/constraints.txt has no constraint M4"},
+      {"shared file not loaded", "constraints.txt", "shared other/constraints.txt", "shared more/constraints.txt",
+       "constraints.txt:8: shared: no data file more/constraints.txt is loaded"},
+      {"shared constraint checked here", "constraints.txt", "  M2\n", "  M2 UNUSED\n",
+       "other/constraints.txt:3: constraint UNUSED: unknown type Nope"},
+      {"shared constraint that does not fit", "other/constraints.txt", "{F1}", "{F1, F1, F1}",
+       "other/constraints.txt:5: constraint M3: 3 components where Msg has 2"},
+      {"shared name taken", "constraints.txt", "  M2\n", "  M2 M\n",
+       "other/constraints.txt:7: constraint M has the name of the one at constraints.txt:1"},
+      {"derived from nothing", "groups2.txt", "from T without 2", "from U without 2",
+       "groups2.txt:8: template T_SHORT: no template U in this file"},
+      {"derived without a line", "groups2.txt", "from T without 2", "from T without 9",
+       "groups2.txt:8: template T_SHORT: T has no line 9"},
+      {"derived with rows", "groups2.txt", "  from T without 2\n",
+       "  from T without 2\n  | 1 | 0 | +STEP(F1) |  |  |  |\n",
+       "groups2.txt:8: template T_SHORT is derived from T and has no rows or attributes of its own"},
+      {"derived keeps a column it lost", "groups2.txt", "| Test case | <c> | Remarks |\n  | TC_5 | M3 |",
+       "| Test case | <step> | <c> | Remarks |\n  | TC_5 | STEP(F0) | M3 |",
+       "column <step> is not used by template T_SHORT"},
+  };
+  Files F = oneComponent();
+  for (const Fault &C : Cases)
+    expectFault(F, C);
 }
