@@ -23,8 +23,10 @@ struct CoSimulation : Session {
   void runFromTen(const std::string& next, const std::string& name) {
     announce("10.0000");
     EXPECT_EQ(schedule(), "0 10.0000 0");
-    announce(next);
+    // The run starts before the next announcement: announced to an idle suite, the time would
+    // be granted at once, before the test case has started its timers.
     suite->send("run " + name + "\n");
+    announce(next);
   }
 };
 
