@@ -255,8 +255,16 @@ int Session::quit() {
   return suite->waitExit();
 }
 
-void Session::announce(const std::string& time) { simulator->send(suitePid, 42101, time); }
-std::optional<std::string> Session::schedule() { return simulator->expect(42201); }
+void Session::announce(const std::string& time) {
+  simulator->send(suitePid, 42101, time);
+  announced = true;
+}
+
+std::optional<std::string> Session::schedule() {
+  auto answer = simulator->expect(42201);
+  if (answer) announced = false;
+  return answer;
+}
 
 std::optional<std::string> Session::fetch() {
   simulator->send(suitePid, 42102, "");
@@ -281,7 +289,17 @@ std::string Session::run(const std::string& name) {
 std::string Session::runCoSimulated(const std::string& name, const Network& network,
                                     std::vector<std::string>* fetchedSignals) {
   const std::string Never = "2147483647.0000";
-  announce(Never);
+  // The frame of the kind wanted; a time answer that crossed the last announcement is passed
+  // over (the announcement that follows every exchange is answered again).
+  auto await = [this](int32_t kind) -> std::optional<std::string> {
+    for (;;) {
+      auto frame = simulator->receive();
+      if (!frame) return std::nullopt;
+      if (frame->kind == kind) return frame->text();
+      if (frame->kind != 42201) return std::nullopt;
+    }
+  };
+  if (!announced) announce(Never);
   suite->send("run " + name + "\n");
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * Deadline);
   for (;;) {
@@ -294,10 +312,12 @@ std::string Session::runCoSimulated(const std::string& name, const Network& netw
     if (!fds[1].revents) continue;
     auto frame = simulator->receive(0);
     if (!frame || frame->kind != 42201) continue;
+    announced = false;
     // The suite's time answer: fetch what it queued, answer it, announce again.
     std::vector<std::pair<std::string, std::string>> queued;
     for (;;) {
-      auto signal = fetch();
+      simulator->send(suitePid, 42102, "");
+      auto signal = await(42202);
       if (!signal || signal->rfind("0 #NONE", 0) == 0) break;
       if (fetchedSignals) fetchedSignals->push_back(*signal);
       queued.push_back(FetchedSignal(*signal));
@@ -305,7 +325,7 @@ std::string Session::runCoSimulated(const std::string& name, const Network& netw
     for (const auto& [pco, bits] : queued)
       for (const std::string& reply : network(pco, bits)) {
         simulator->send(suitePid, 42103, reply);
-        simulator->expect(42203);
+        await(42203);
       }
     announce(Never);
   }

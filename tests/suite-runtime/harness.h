@@ -127,6 +127,8 @@ struct Session {
 
   Bench bench;
   std::unique_ptr<FakeSimulator> simulator;
+  // An announcement (42101) the suite has not answered yet.
+  bool announced = false;
   std::unique_ptr<Suite> suite;
   std::optional<std::string> start;  // the output up to "<ETS>"
   int32_t suitePid = 0;
