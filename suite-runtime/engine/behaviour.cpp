@@ -7,7 +7,8 @@
 //   ?DONE(COMPONENT) [timer operations]
 //   [qualifier]
 //   (assignments) [timer operations]
-//   timer operations: START T | START T(duration) | CANCEL T, separated by blanks or commas
+//   timer operations: START T | START T(duration) | CANCEL T | CANCEL (every timer), separated by
+//   blanks or commas
 //   CREATE(COMPONENT:TREE)
 //
 // Blanks between the parts may be doubled; the texts in brackets are left to the expression
@@ -85,8 +86,14 @@ class Scanner {
       } else {
         return fail("expected START or CANCEL");
       }
-      if (peek() != ' ' && peek() != '\t') return fail("expected a blank and a timer");
+      size_t after = at_;
       blanks();
+      if (!op.start && (at_ >= text_.size() || peek() == ',')) {
+        // CANCEL alone cancels every running timer.
+        out.push_back(std::move(op));
+        continue;
+      }
+      if (at_ == after) return fail("expected a blank and a timer");
       if (!name(op.timer)) return false;
       if (op.start && peek() == '(') {
         std::string inner;

@@ -12,7 +12,7 @@ struct Behaviour {
   enum class Kind { Send, Receive, Otherwise, Timeout, Done, Qualifier, Action, Create };
   struct TimerOp {
     bool start = true;
-    std::string timer;
+    std::string timer;     // empty: CANCEL of every timer
     std::string duration;  // START T(duration): the text in parentheses; else empty
   };
 

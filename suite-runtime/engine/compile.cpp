@@ -425,6 +425,14 @@ class Compiler {
   bool timerOps(const std::vector<Behaviour::TimerOp>& ops, const std::vector<std::string>& params, Line& l,
                 const suitedata::Where& w, const std::string& ctx) {
     for (const Behaviour::TimerOp& op : ops) {
+      if (op.timer.empty()) {
+        // The runtime cancels every timer for the descriptor -1.
+        Line::TimerOp all;
+        all.start = false;
+        all.timer = -1;
+        l.timers.push_back(std::move(all));
+        continue;
+      }
       if (!isSymbol(op.timer, {suitedata::SymbolKind::Timer})) {
         error(w, ctx, op.timer + " is no timer");
         return false;

@@ -82,8 +82,8 @@ int startTimer(int32_t timer, VcValue* duration, int line, const char* name, con
   (void)timer;
   return 1;
 }
-int cancelTimer(int32_t, int line, const char* name) {
-  add(std::string("cancel ") + name + " " + std::to_string(line));
+int cancelTimer(int32_t timer, int line, const char* name) {
+  add(std::string("cancel ") + (timer == -1 ? "every timer" : name) + " " + std::to_string(line));
   return 1;
 }
 int setVerdict(int verdict) {

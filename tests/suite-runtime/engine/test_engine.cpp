@@ -105,7 +105,7 @@ const Files Mini = {
      "  | 2 | 1 | \"?DONE(PTC1)\" |  |  | \"(1)\" |\n"
      "  | 3 | 2 | \"?DONE(PTC1) CANCEL T\" |  | \"R\" | \"(2)\" |\n"
      "tree testcase TC_SELECTED\n"
-     "  | 1 | 0 | \"START T2(PX_T) , START T\" |  | \"P\" |  |\n"},
+     "  | 1 | 0 | \"START T2(PX_T) , START T, CANCEL\" |  | \"P\" |  |\n"},
 };
 
 VcValue* notEven(VcValue* const*, int) { return VcMkBOOLEAN(0); }
@@ -262,10 +262,10 @@ TEST_F(Trees, ARefusedSnapshotStopsTheTestCaseWithLineZero) {
   EXPECT_EQ(rt.calls.back(), "status -5 0");
 }
 
-TEST_F(Trees, TimerStartsWithTheDeclaredDurationOrANamedOne) {
+TEST_F(Trees, TimerOperationsInTheirOrderWithTheDeclaredDurationOrANamedOne) {
   run("TC_SELECTED", ecb);
   EXPECT_EQ(rt.calls, (Calls{"init timers", "hook TC_SELECTED 1", "start T2 250 GcPX_T 1", "start T -1  1",
-                             "verdict 2", "104 \\t\\tTab: TC_SELECTED", "106 1\\t\\tTab: TC_SELECTED", "status 2 1"}));
+                             "cancel every timer 1", "verdict 2", "104 \\t\\tTab: TC_SELECTED", "106 1\\t\\tTab: TC_SELECTED", "status 2 1"}));
 }
 
 TEST_F(Trees, ATestCaseWhoseSelectionIsFalseIsNotRunAndGivesNone) {

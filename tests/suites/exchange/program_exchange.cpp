@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "tests/suite-runtime/harness.h"
@@ -172,6 +173,37 @@ TEST(ParallelComponents, SuiteExchangeCreatesRunsAndJoinsItsComponent) {
   }
   EXPECT_EQ(s.quit(), 0);
   EXPECT_EQ(s.bench.read("stderr").find("ThreadSanitizer"), std::string::npos) << s.bench.read("stderr");
+}
+
+// Every tree of the suite runs: against a network that answers nothing, each test case ends
+// with a verdict of its own (no error block, nothing on standard error), none passes, and only
+// the cases whose selection the reference parameter file makes false give NONE.
+TEST(SuiteExchange, EveryTestCaseEndsWithAVerdictAgainstASilentNetwork) {
+  Session s(Pixit{ReferencePixit()});
+  ASSERT_TRUE(s.start);
+  s.suite->send("list\n");
+  auto list = s.suite->readUntil("</LIST>");
+  ASSERT_TRUE(list);
+  std::istringstream names(*list);
+  std::vector<std::string> cases, none;
+  for (std::string line; std::getline(names, line);)
+    if (line.rfind("L3MN_", 0) == 0) cases.push_back(line);
+  ASSERT_EQ(cases.size(), 810u);
+  std::map<std::string, int> tally;
+  for (const std::string& c : cases) {
+    std::string tc = s.runCoSimulated(c, Silent);
+    std::string verdict = VerdictOf(tc);
+    ASSERT_FALSE(verdict.empty()) << c << " did not end:\n" << tc;
+    EXPECT_EQ(tc.find("<ERROR>"), std::string::npos) << c << ":\n" << tc;
+    ++tally[verdict];
+    if (verdict == "NONE") none.push_back(c);
+  }
+  EXPECT_EQ(tally["PASS"], 0);
+  EXPECT_EQ(none, (std::vector<std::string>{"L3MN_12_01", "L3MN_12_02", "L3MN_12_03", "L3MN_12_04", "L3MN_12_05",
+                                            "L3MN_38_01", "L3MN_38_02", "L3MN_38_03", "L3MN_38_04", "L3MN_38_05"}));
+  EXPECT_EQ(tally["FAIL"] + tally["INCONC"], 800);
+  EXPECT_EQ(s.quit(), 0);
+  EXPECT_EQ(s.bench.read("stderr"), "");
 }
 
 TEST(SuiteExchange, ACaseWhoseSelectionIsFalseGivesNoneAndRunsNoLine) {
