@@ -14,6 +14,7 @@
 
 #include "suite-runtime/adaptor.h"
 #include "suites/exchange/operations.h"
+#include "tests/suite-runtime/engine/fake_runtime.h"
 #include "tests/suite-runtime/harness.h"
 
 namespace {
@@ -72,16 +73,7 @@ void queueCallProceeding() {
   std::string cref(VcGetBIT_STRING(engine::Value("CREF")));
   std::string eref(VcGetBIT_STRING(engine::Value("EREF1")));
   std::string ies = suitetest::BitText("5A 80 00 05 88 00 11 00 11 54 80 00 03 00") + "1" + eref;
-  std::string bits = suitetest::BitText("09 03") + "1" + cref + suitetest::BitText("02 80 00 10") + ies;
-  int mode = VcGetAlloc();
-  VcSetPermAlloc();
-  VcValue* content = VcMkSEQUENCE(2);
-  VcSetField(VcMkCSTRING("L0"), 1, content);
-  VcSetField(VcMkCSTRING(bits.c_str()), 2, content);
-  VcValue* signal = VcMkSEQUENCE(1);
-  VcSetField(content, 1, signal);
-  GciReceive(engine::Descriptor("L0"), VcSetType(engine::Type("DSS2_PDU"), signal));
-  VcSetMalloc(mode);
+  enginetest::FakeRuntime::QueueBits("L0", suitetest::Dss2Pdu("1", cref, "02", ies));
 }
 
 // Lines per second, and the lines one iteration runs.
@@ -132,12 +124,8 @@ void BM_TestCaseAgainstAScriptedNetwork(benchmark::State& state) {
     if (pco != "L0") return out;
     std::string type = bits.substr(40, 8);
     auto reply = [&](const char* typeHex, const char* iesHex) {
-      std::string ies = suitetest::BitText(iesHex);
-      std::string length;
-      for (int b = 15; b >= 0; --b) length += ((ies.size() / 8) >> b) & 1 ? '1' : '0';
       return suitetest::Dss2SignalBits(
-          "L0", suitetest::BitText("09 03") + "1" + bits.substr(17, 23) + suitetest::BitText(typeHex) + "10000000" + length + ies,
-          s.simulator->pid());
+          "L0", suitetest::Dss2Pdu("1", bits.substr(17, 23), typeHex, suitetest::BitText(iesHex)), s.simulator->pid());
     };
     if (type == "10000000") out.push_back(reply("5A", "08 80 00 02 80 D1"));
     if (type == "01110101") out.push_back(reply("7D", "08 80 00 02 80 9E 14 80 00 01 00"));

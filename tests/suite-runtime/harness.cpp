@@ -208,6 +208,13 @@ std::string Dss2SignalBits(const std::string& pco, const std::string& bits, int3
   return pco + " DSS2_PDU 0 0 " + std::to_string(node) + " 1 (. '" + pco + "', '" + bits + "' .)";
 }
 
+std::string Dss2Pdu(const std::string& flag, const std::string& callReference, const std::string& typeHex,
+                    const std::string& ies) {
+  std::string length;
+  for (int b = 15; b >= 0; --b) length += ((ies.size() / 8) >> b) & 1 ? '1' : '0';
+  return BitText("09 03") + flag + callReference + BitText(typeHex) + BitText("80") + length + ies;
+}
+
 std::pair<std::string, std::string> FetchedSignal(const std::string& text) {
   // "0 PCO TYPE 0 0 PID 0  (. 'PCO' 'BITS' .)"
   std::istringstream words(text);

@@ -144,6 +144,11 @@ std::string BitText(const std::string& hex);
 std::string Dss2Signal(const std::string& pco, const std::string& hexOctets, int32_t node);
 // The same with the PDU given as its bit text.
 std::string Dss2SignalBits(const std::string& pco, const std::string& bits, int32_t node);
+// The bit text of a DSS2 PDU: protocol discriminator, a call reference of 3 octets (its flag and
+// its 23 bits), the message type (hex), the second message-type octet '80'H, the length in
+// octets and the information elements (bit text).
+std::string Dss2Pdu(const std::string& flag, const std::string& callReference, const std::string& typeHex,
+                    const std::string& ies);
 // The PCO and the bit text of a signal the suite queued (a 42202 text); empty for "#NONE".
 std::pair<std::string, std::string> FetchedSignal(const std::string& text);
 

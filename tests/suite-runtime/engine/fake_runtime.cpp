@@ -155,15 +155,19 @@ void FakeRuntime::Queue(const char* pco, VcValue* value) {
   VcSetMalloc(mode);
 }
 
-void FakeRuntime::QueueBits(const char* pco, const std::string& bits) {
-  int mode = VcGetAlloc();
-  VcSetPermAlloc();
+VcValue* FakeRuntime::Signal(const char* pco, const std::string& bits) {
   VcValue* content = VcMkSEQUENCE(2);
   VcSetField(VcMkCSTRING(pco), 1, content);
   VcSetField(VcMkCSTRING(bits.c_str()), 2, content);
   VcValue* signal = VcMkSEQUENCE(1);
   VcSetField(content, 1, signal);
-  GciReceive(engine::Descriptor(pco), VcSetType(engine::Type("DSS2_PDU"), signal));
+  return VcSetType(engine::Type("DSS2_PDU"), signal);
+}
+
+void FakeRuntime::QueueBits(const char* pco, const std::string& bits) {
+  int mode = VcGetAlloc();
+  VcSetPermAlloc();
+  GciReceive(engine::Descriptor(pco), Signal(pco, bits));
   VcSetMalloc(mode);
 }
 

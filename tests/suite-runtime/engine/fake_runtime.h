@@ -39,6 +39,8 @@ class FakeRuntime {
   static void Queue(const char* pco, VcValue* value);
   // Queues a DSS2 PDU given as bit text on a bit-text PCO, as the simulator delivers it.
   static void QueueBits(const char* pco, const std::string& bits);
+  // That signal, in the current memory.
+  static VcValue* Signal(const char* pco, const std::string& bits);
 };
 
 }  // namespace enginetest

@@ -63,7 +63,8 @@ const Files Mini = {
      "  case TC_ROOT C0\n"
      "  case TC_REPEAT C0\n"
      "  case TC_DONE C0\n"
-     "  case TC_SELECTED C0 select ON\n"},
+     "  case TC_SELECTED C0 select ON\n"
+     "  case TC_LOGGED C0\n"},
     {"constraints.txt",
      "constraint M(TEXT) : Msg\n"
      "  {TEXT}\n"
@@ -104,6 +105,9 @@ const Files Mini = {
      "  | 1 | 0 | \"CREATE(PTC1:PTC_TREE)\" |  |  |  |\n"
      "  | 2 | 1 | \"?DONE(PTC1)\" |  |  | \"(1)\" |\n"
      "  | 3 | 2 | \"?DONE(PTC1) CANCEL T\" |  | \"R\" | \"(2)\" |\n"
+     "tree testcase TC_LOGGED\n"
+     "  logging adaptor\n"
+     "  | 1 | 0 | \"[TRUE]\" |  | \"(P)\" |  |\n"
      "tree testcase TC_SELECTED\n"
      "  | 1 | 0 | \"START T2(PX_T) , START T, CANCEL\" |  | \"P\" |  |\n"},
 };
@@ -268,6 +272,12 @@ TEST_F(Trees, TimerOperationsInTheirOrderWithTheDeclaredDurationOrANamedOne) {
                              "cancel every timer 1", "verdict 2", "104 \\t\\tTab: TC_SELECTED", "106 1\\t\\tTab: TC_SELECTED", "status 2 1"}));
 }
 
+TEST_F(Trees, ATreeThatLogsThroughTheAdaptorWritesItsRecordsToTheControllersLog) {
+  run("TC_LOGGED", ecb);
+  EXPECT_EQ(rt.calls, (Calls{"init timers", "adaptor hook TC_LOGGED 1", "verdict 2", "file 105 \\t\\tTab: TC_LOGGED",
+                             "file 106 1\\t\\tTab: TC_LOGGED", "status 1 1"}));
+}
+
 TEST_F(Trees, ATestCaseWhoseSelectionIsFalseIsNotRunAndGivesNone) {
   EXPECT_EQ(GciStartTestCase("TC_SELECTED"), GciNone);
   EXPECT_TRUE(rt.calls.empty());
@@ -355,7 +365,7 @@ TEST(StartUp, AMalformedLineIsAnErrorNamingItsTreeAndLine) {
   std::vector<std::string> errors;
   EXPECT_FALSE(install(f, errors));
   ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors.front(), "declarations.txt:33: operation NO_FUNCTION: the suite program has no function for it");
+  EXPECT_EQ(errors.front(), "declarations.txt:34: operation NO_FUNCTION: the suite program has no function for it");
   // The installed suite is the one of the first install of this program.
   errors.clear();
   ASSERT_TRUE(install(Mini, errors));

@@ -81,10 +81,7 @@ struct Pdu {
   static std::string callReference(const std::string& sent) { return sent.substr(17, 23); }
   static std::string messageType(const std::string& sent) { return sent.substr(40, 8); }
   static std::string reply(const std::string& sent, const std::string& typeHex, const std::string& iesHex) {
-    std::string ies = BitText(iesHex);
-    std::string length;
-    for (int b = 15; b >= 0; --b) length += ((ies.size() / 8) >> b) & 1 ? '1' : '0';
-    return BitText("09 03") + "1" + callReference(sent) + BitText(typeHex) + "10000000" + length + ies;
+    return Dss2Pdu("1", callReference(sent), typeHex, BitText(iesHex));
   }
 };
 

@@ -56,23 +56,12 @@ std::string encoded(VcValue* value) {
   return out;
 }
 
-// A PDU the network sends: protocol discriminator, call reference (flag and value), message
-// type, the second message-type octet, the length and the elements, all as bit text.
 std::string pdu(const std::string& flag, const std::string& cref, const char* typeHex, const std::string& ies) {
-  std::string length;
-  for (int b = 15; b >= 0; --b) length += ((ies.size() / 8) >> b) & 1 ? '1' : '0';
-  return BitText("09 03") + flag + cref + BitText(typeHex) + BitText("80") + length + ies;
+  return suitetest::Dss2Pdu(flag, cref, typeHex, ies);
 }
 
 // The PDU as the decoder gives it to matching.
-VcValue* received(const std::string& bitText) {
-  VcValue* content = VcMkSEQUENCE(2);
-  VcSetField(VcMkCSTRING("L0"), 1, content);
-  VcSetField(VcMkCSTRING(bitText.c_str()), 2, content);
-  VcValue* signal = VcMkSEQUENCE(1);
-  VcSetField(content, 1, signal);
-  return NFSig2PDU(VcSetType(engine::Type("DSS2_PDU"), signal));
-}
+VcValue* received(const std::string& bitText) { return NFSig2PDU(FakeRuntime::Signal("L0", bitText)); }
 
 std::string endpointReference(const std::string& flag, const std::string& value) {
   return BitText("54 80 00 03 00") + flag + value;
