@@ -208,6 +208,7 @@ int InitDecls() {
     VcValue* made = literal(c.value, type);
     VcValue** cell = cellNamed(s, c.name);
     *cell = VcCopy(made);
+    VcRmValue(made);
     if (type) VcSetType(*type, *cell);
   }
   IcInitTC_VarDclList();
@@ -230,11 +231,14 @@ int InitDecls() {
   for (const auto& t : d.timers) {
     int32_t desc = descriptorOf(s, t.name);
     IcSetTimerName(desc, t.name.c_str());
-    VcValue* duration = VcMkINTEGER(-1);
-    if (!t.duration.empty()) {
+    VcValue* duration = nullptr;
+    if (t.duration.empty()) {
+      duration = VcMkINTEGER(-1);
+    } else {
       VcValue** parameter = cellNamed(s, t.duration);
       duration = VcCopy(parameter ? *parameter : nullptr);
     }
+    s.timerDurations.push_back(duration);
     IcSetTimerDuration(desc, duration);
     IcSetTimerUnit(desc, t.unit == suitedata::Timer::Unit::Seconds ? 0 : -3);
   }
@@ -254,7 +258,9 @@ int IcInitTC_VarDclList() {
     if (!*cell) {
       int mode = VcGetAlloc();
       VcSetPermAlloc();
-      *cell = VcCopy(literal(v.first, type));
+      VcValue* made = literal(v.first, type);
+      *cell = VcCopy(made);
+      VcRmValue(made);
       VcSetMalloc(mode);
     } else if (v.fresh) {
       int mode = VcGetAlloc();

@@ -1,6 +1,7 @@
 // Installing a suite, the lookups the suite's own code uses, the handles of trace texts and the
 // table of runtime calls.
 #include <unordered_map>
+#include <vector>
 
 #include "suite-runtime/adaptor.h"
 #include "suite-runtime/engine/internal.h"
@@ -9,10 +10,16 @@ namespace engine {
 
 namespace detail {
 
-Installed& State() {
-  static Installed installed;
-  return installed;
+namespace {
+// Every suite installed stays for the life of the program: the runtime points into it to the
+// very end, also into one that a later install replaced.
+std::vector<Installed*>& installs() {
+  static auto* all = new std::vector<Installed*>{new Installed};
+  return *all;
 }
+}  // namespace
+
+Installed& State() { return *installs().back(); }
 
 }  // namespace detail
 
@@ -47,8 +54,8 @@ bool Install(const Program& program, std::vector<std::string>& errors) {
     for (const suitedata::Diagnostic& d : loaded.errors) errors.push_back(d.text());
     return false;
   }
+  if (detail::State().data) detail::installs().push_back(new detail::Installed);
   detail::Installed& s = detail::State();
-  s = detail::Installed{};
   s.data = std::move(loaded.suite);
   s.program = program;
   size_t before = errors.size();
@@ -56,7 +63,14 @@ bool Install(const Program& program, std::vector<std::string>& errors) {
   detail::MakeTypeCells(s);
   detail::MakeDeclarationCells(s);
   detail::Compile(s, errors);
-  if (errors.size() != before) return false;
+  if (errors.size() != before) {
+    // The suite installed before, if any, stays the one in use.
+    if (detail::installs().size() > 1) {
+      delete detail::installs().back();
+      detail::installs().pop_back();
+    }
+    return false;
+  }
   detail::MakeSymbolTable(s);
   IcUseSuite(&s.suite);
   return true;

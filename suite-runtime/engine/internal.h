@@ -167,8 +167,10 @@ struct Installed {
   std::deque<VcType*> localCells;
   std::unordered_map<std::string, size_t> localIndex;  // "OWNER.NAME"
 
-  // Value cells of parameters, selections, constants and variables.
+  // Value cells of parameters, selections, constants and variables, and the timers' default
+  // durations (the runtime's timer records point to them).
   std::deque<VcValue*> cells;
+  std::deque<VcValue*> timerDurations;
   std::unordered_map<std::string, VcValue**> cellOf;
   std::unordered_map<std::string, Operation> operations;
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <unistd.h>
 
 #include "suite-runtime/adaptor.h"
@@ -46,6 +45,26 @@ class Exchange : public ::testing::Test {
   void SetUp() override { VcMkFrame(); }
   void TearDown() override { VcFreeFrame(); }
 };
+
+// A record with its random parts shown as placeholders: a run of 15 bits or more as <bits>, the
+// number after "at " as <handle>.
+std::string normalised(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    size_t j = i;
+    while (j < text.size() && (text[j] == '0' || text[j] == '1')) ++j;
+    if (j - i >= 15) {
+      out += "<bits>";
+      i = j;
+    } else if (text.compare(i, 3, "at ") == 0 && i + 3 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 3]))) {
+      out += "at <handle>";
+      for (i += 3; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));) ++i;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
 
 VcValue* v(const char* name) { return engine::Value(name); }
 VcValue* bits(const char* text) { return VcMkBIT_STRING(text); }
@@ -198,7 +217,8 @@ TEST_F(Exchange, Operations) {
     FakeRuntime rt;
     EXPECT_EQ(std::string(VcGetBIT_STRING(exchange::RandomCallReference(nullptr, 0))).size(), 23u);
     ASSERT_EQ(rt.calls.size(), 1u);
-    EXPECT_TRUE(std::regex_match(rt.calls[0], std::regex("106 MyRandomCREF: [01]{23}\\\\n")));
+    EXPECT_EQ(normalised(rt.calls[0]), "106 MyRandomCREF: <bits>\\n");
+    EXPECT_EQ(rt.calls[0].size(), std::string("106 MyRandomCREF: \\n").size() + 23);
     // The NOTIFY goes out on L2 whether or not a call exists; the operation gives FALSE.
     EXPECT_FALSE(VcGetBOOLEAN(exchange::CauseNotifyMessage(nullptr, 0)));
     EXPECT_EQ(rt.calls.back(), "send L2 DSS2_PDU 0");
@@ -288,9 +308,7 @@ TEST_F(Exchange, TheN3PreambleCallsTheRuntimeInTheOrderOfItsLines) {
   EXPECT_EQ(n3->Behav(*n3, nullptr, 0, &ecb), GciPass);
   EXPECT_EQ(ecb.status, 1);
   std::vector<std::string> calls;
-  for (const std::string& c : rt.calls)
-    calls.push_back(std::regex_replace(std::regex_replace(c, std::regex("[01]{15,}"), "<bits>"), std::regex("at [0-9]+"),
-                                       "at <handle>"));
+  for (const std::string& c : rt.calls) calls.push_back(normalised(c));
   // Cycles 2 and 3 (default, snapshot) are the same; the second snapshot brings CALL PROCEEDING.
   const std::vector<std::string> failedCycle = {
       "receive L0", "107 4\\t\\tTab: L3MN_PR_N3", "timeout T303", "107 5\\t\\tTab: L3MN_PR_N3", "status -1 5",
