@@ -508,8 +508,7 @@ class Compiler {
     return expr(*r.constraintExpr, params, l.constraint, w, ctx);
   }
 
-  bool textLine(const TreeCode& code, const Row& r, const std::vector<std::string>& params, Line& l,
-                const std::string& ctx) {
+  bool textLine(const Row& r, const std::vector<std::string>& params, Line& l, const std::string& ctx) {
     const suitedata::Where& w = r.where;
     Behaviour b;
     std::string why;
@@ -574,7 +573,6 @@ class Compiler {
       l.hasQualifier = true;
     }
     if (!b.assignments.empty() && !assignments(b.assignments, params, l.assignments, w, ctx)) return false;
-    (void)code;
     return timerOps(b.timers, params, l, w, ctx);
   }
 
@@ -650,7 +648,7 @@ class Compiler {
         error(r.where, ctx, "lines are not numbered one after the other");
         continue;
       }
-      if (r.hasText() ? !textLine(code, r, params, l, ctx) : !bareLine(code, r, params, l, ctx)) continue;
+      if (r.hasText() ? !textLine(r, params, l, ctx) : !bareLine(code, r, params, l, ctx)) continue;
       // The structure: children, the next alternative of the set, the set's first alternative.
       l.hasChildren = i + 1 < rows.size() && rows[i + 1].ind == r.ind + 1;
       for (size_t j = i + 1; j < rows.size() && rows[j].ind >= r.ind; ++j)
