@@ -23,7 +23,7 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 echo "== thread sanitizer (parallel test components)"
 cmake -S . -B build-tsan "${gen[@]}" -DQRV_TSAN=ON -DQRV_BENCH=OFF >/dev/null
-cmake --build build-tsan -j"$jobs" --target suiteruntime_program_tests
+cmake --build build-tsan -j"$jobs" --target suiteruntime_program_tests suite_exchange_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure -R '^ParallelComponents\.'
 
 if command -v clang++ >/dev/null && [ -d fuzz ] && ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then

@@ -201,15 +201,55 @@ std::string BitText(const std::string& hex) {
 }
 
 std::string Dss2Signal(const std::string& pco, const std::string& hexOctets, int32_t node) {
-  return pco + " DSS2_PDU 0 0 " + std::to_string(node) + " 1 (. '" + pco + "', '" + BitText(hexOctets) + "' .)";
+  return Dss2SignalBits(pco, BitText(hexOctets), node);
+}
+
+std::string Dss2SignalBits(const std::string& pco, const std::string& bits, int32_t node) {
+  return pco + " DSS2_PDU 0 0 " + std::to_string(node) + " 1 (. '" + pco + "', '" + bits + "' .)";
+}
+
+std::string Dss2Pdu(const std::string& flag, const std::string& callReference, const std::string& typeHex,
+                    const std::string& ies) {
+  std::string length;
+  for (int b = 15; b >= 0; --b) length += ((ies.size() / 8) >> b) & 1 ? '1' : '0';
+  return BitText("09 03") + flag + callReference + BitText(typeHex) + BitText("80") + length + ies;
+}
+
+std::pair<std::string, std::string> FetchedSignal(const std::string& text) {
+  // "0 PCO TYPE 0 0 PID 0  (. 'PCO' 'BITS' .)"
+  std::istringstream words(text);
+  std::string status, pco;
+  words >> status >> pco;
+  if (pco.empty() || pco == "#NONE") return {};
+  size_t close = text.rfind('\'');
+  size_t open = close == std::string::npos || close == 0 ? std::string::npos : text.rfind('\'', close - 1);
+  if (open == std::string::npos) return {pco, ""};
+  return {pco, text.substr(open + 1, close - open - 1)};
+}
+
+std::optional<std::string> Suite::takeUntil(const std::string& line) {
+  size_t at = 0;
+  for (;;) {
+    size_t end = buffered_.find('\n', at);
+    if (end == std::string::npos) return std::nullopt;
+    if (buffered_.compare(at, end - at, line) == 0) {
+      std::string text = buffered_.substr(0, end + 1);
+      buffered_.erase(0, end + 1);
+      return text;
+    }
+    at = end + 1;
+  }
 }
 
 }  // namespace suitetest
 
 namespace suitetest {
 
-Session::Session(bool withSimulator, bool withPixit) {
-  if (withPixit) bench.write("pixit.ttp", StandardPixit());
+Session::Session(bool withSimulator, bool withPixit)
+    : Session(withPixit ? Pixit{StandardPixit()} : Pixit{}, withSimulator) {}
+
+Session::Session(const Pixit& pixit, bool withSimulator) {
+  if (!pixit.text.empty()) bench.write("pixit.ttp", pixit.text);
   if (withSimulator) simulator = std::make_unique<FakeSimulator>(bench);
   suite = std::make_unique<Suite>(bench);
   start = suite->readUntil("<ETS>");
@@ -222,8 +262,16 @@ int Session::quit() {
   return suite->waitExit();
 }
 
-void Session::announce(const std::string& time) { simulator->send(suitePid, 42101, time); }
-std::optional<std::string> Session::schedule() { return simulator->expect(42201); }
+void Session::announce(const std::string& time) {
+  simulator->send(suitePid, 42101, time);
+  announced = true;
+}
+
+std::optional<std::string> Session::schedule() {
+  auto answer = simulator->expect(42201);
+  if (answer) announced = false;
+  return answer;
+}
 
 std::optional<std::string> Session::fetch() {
   simulator->send(suitePid, 42102, "");
@@ -243,6 +291,51 @@ std::string Session::run(const std::string& name) {
   suite->send("run " + name + "\n");
   auto out = suite->readUntil("</TC>");
   return out ? *out : "";
+}
+
+std::string Session::runCoSimulated(const std::string& name, const Network& network,
+                                    std::vector<std::string>* fetchedSignals) {
+  const std::string Never = "2147483647.0000";
+  // The frame of the kind wanted; a time answer that crossed the last announcement is passed
+  // over (the announcement that follows every exchange is answered again).
+  auto await = [this](int32_t kind) -> std::optional<std::string> {
+    for (;;) {
+      auto frame = simulator->receive();
+      if (!frame) return std::nullopt;
+      if (frame->kind == kind) return frame->text();
+      if (frame->kind != 42201) return std::nullopt;
+    }
+  };
+  if (!announced) announce(Never);
+  suite->send("run " + name + "\n");
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(2 * Deadline);
+  for (;;) {
+    if (auto tc = suite->takeUntil("</TC>")) return *tc;
+    int left = msLeft(deadline);
+    if (left == 0) return suite->available();
+    pollfd fds[2] = {{suite->outputFd(), POLLIN, 0}, {simulator->client().fd(), POLLIN, 0}};
+    if (::poll(fds, 2, left) <= 0) continue;
+    if (fds[0].revents) suite->readSome(0);
+    if (!fds[1].revents) continue;
+    auto frame = simulator->receive(0);
+    if (!frame || frame->kind != 42201) continue;
+    announced = false;
+    // The suite's time answer: fetch what it queued, answer it, announce again.
+    std::vector<std::pair<std::string, std::string>> queued;
+    for (;;) {
+      simulator->send(suitePid, 42102, "");
+      auto signal = await(42202);
+      if (!signal || signal->rfind("0 #NONE", 0) == 0) break;
+      if (fetchedSignals) fetchedSignals->push_back(*signal);
+      queued.push_back(FetchedSignal(*signal));
+    }
+    for (const auto& [pco, bits] : queued)
+      for (const std::string& reply : network(pco, bits)) {
+        simulator->send(suitePid, 42103, reply);
+        await(42203);
+      }
+    announce(Never);
+  }
 }
 
 std::string VerdictOf(const std::string& tc) {

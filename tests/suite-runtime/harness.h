@@ -5,6 +5,7 @@
 // Every wait has a deadline on a real event; nothing waits for time to pass.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,11 @@ class Suite {
   std::optional<std::string> readUntil(const std::string& line, int timeoutMs = Deadline);
   // What has arrived so far without waiting.
   std::string available();
+  // Reads what arrives within the time into the buffer; false when nothing came.
+  bool readSome(int timeoutMs) { return fill(timeoutMs); }
+  // The buffered output up to and including the first line equal to `line`, without waiting.
+  std::optional<std::string> takeUntil(const std::string& line);
+  int outputFd() const { return out_; }
   int waitExit(int timeoutMs = Deadline);
   pid_t pid() const { return pid_; }
   void signal(int signo);
@@ -88,10 +94,20 @@ class FakeSimulator {
   testkit::RawClient client_;
 };
 
+// The text of a parameter file of one's own.
+struct Pixit {
+  std::string text;
+};
+
+// What the scripted network answers to a signal the suite sent: the PCO and the bit text of
+// the PDU (as the suite queued them), the signals it outputs in return (their 42103 texts).
+using Network = std::function<std::vector<std::string>(const std::string& pco, const std::string& bits)>;
+
 // A bench with the test suite running in it (after its "<ETS>"), and a fake simulator unless
 // told otherwise; the co-simulation exchanges as the simulator makes them.
 struct Session {
   explicit Session(bool withSimulator = true, bool withPixit = true);
+  explicit Session(const Pixit& pixit, bool withSimulator = true);
   // Quits the program: its exit status.
   int quit();
   void announce(const std::string& time);              // 42101
@@ -102,9 +118,17 @@ struct Session {
   std::string queued(const std::string& hexOctets) const;
   // Runs a test case or group: the output up to its "</TC>".
   std::string run(const std::string& name);
+  // Runs a test case in co-simulation with a scripted network: the simulator announces that it
+  // has nothing to do (so time goes to the suite's next timer), fetches every signal the suite
+  // queues, answers each as `network` says, and announces again. The output up to "</TC>";
+  // what the simulator fetched, in order, goes to `fetched` when given.
+  std::string runCoSimulated(const std::string& name, const Network& network,
+                             std::vector<std::string>* fetched = nullptr);
 
   Bench bench;
   std::unique_ptr<FakeSimulator> simulator;
+  // An announcement (42101) the suite has not answered yet.
+  bool announced = false;
   std::unique_ptr<Suite> suite;
   std::optional<std::string> start;  // the output up to "<ETS>"
   int32_t suitePid = 0;
@@ -118,5 +142,14 @@ std::string VerdictOf(const std::string& tc);
 std::string BitText(const std::string& hex);
 // A signal text as the simulator sends it: "L0 DSS2_PDU 0 0 <node> 1 (. 'L0', '<bits>' .)".
 std::string Dss2Signal(const std::string& pco, const std::string& hexOctets, int32_t node);
+// The same with the PDU given as its bit text.
+std::string Dss2SignalBits(const std::string& pco, const std::string& bits, int32_t node);
+// The bit text of a DSS2 PDU: protocol discriminator, a call reference of 3 octets (its flag and
+// its 23 bits), the message type (hex), the second message-type octet '80'H, the length in
+// octets and the information elements (bit text).
+std::string Dss2Pdu(const std::string& flag, const std::string& callReference, const std::string& typeHex,
+                    const std::string& ies);
+// The PCO and the bit text of a signal the suite queued (a 42202 text); empty for "#NONE".
+std::pair<std::string, std::string> FetchedSignal(const std::string& text);
 
 }  // namespace suitetest
