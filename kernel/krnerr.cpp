@@ -7,7 +7,6 @@
 #include "kernel/krnpid.h"
 #include "kernel/krnsdl.h"
 #include "kernel/sdlgen.h"
-#include "monitor/monitor.h"
 
 static const char *const xErrorBanner =
     "\n*************************** ERROR **************************";

@@ -5,10 +5,8 @@
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
+#include "kernel/hooks.h"
 #include "kernel/sdlgen.h"
-#include "monitor/chart.h"
-#include "monitor/monitor.h"
-#include "monitor/trace.h"
 
 // ---------------------------------------------------------------------------
 // Local PId records and their handles.
@@ -130,8 +128,7 @@ void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber) {
   if (Prs->MaxNoOfInst != -1 && !xSysD.CreateBeyondMax &&
       xNoOfActivePrs(Prs, BlockInstNumber) >= Prs->MaxNoOfInst) {
     if (HasCreator) {
-      xTraceUnsuccessfulCreate(Prs);
-      xCHVWUnsuccessfulCreate(Prs, StartUp->Sender);
+      xHookCreateRefused(Prs, StartUp->Sender);
       StartUp->Sender.LocalPId->PrsP->Offspring = xSysD.NullPId;
     } else {
       xSDLCreateError(Prs);
@@ -142,9 +139,8 @@ void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber) {
   SDL_PId New = xGetPId(Prs, &StartUp->Sender);
   StartUp->Receiver = New;
   New.LocalPId->PrsP->BlockInstNumber = BlockInstNumber;
-  if (HasCreator) xTraceCreate(StartUp);
+  xHookCreate(New, StartUp, HasCreator);
   xSysD.TraceSuppress++;
-  xCHVWCreate(New, StartUp);
   StartUp->Sender = xSysD.NullPId;
   if (Prs->PAD_Function == nullptr)
     xReleaseSignal(&StartUp);
@@ -203,7 +199,7 @@ void xStart_Services(xPrsNode P) {
   xSrvNode Last = nullptr;
   for (int I = 0; List != nullptr && List[I] != nullptr; ++I) {
     Last = xGetService(xDesc<xSrvIdStruct>(List[I]), P);
-    xTraceStartService(Last);
+    xHookServiceStart(Last);
   }
   // xGetService pushes at the front, so the list is in reverse; put it back
   // into the order of the descriptor's service list.
@@ -217,14 +213,14 @@ void xStart_Services(xPrsNode P) {
   P->SrvList = Reversed;
   P->ActiveSrv = Last;
   if (P->Signal != nullptr && P->Signal->Pre == nullptr) xInsertAfter(P->Signal, &P->InputPort);
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
 }
 
 // ---------------------------------------------------------------------------
 // Stop.
 
 void SDL_Stop(xPrsNode P) {
-  xTraceStop(P);
+  xHookStop(P);
   if (P->ActiveSrv != nullptr) {
     xSrvNode Srv = P->ActiveSrv;
     xSrvNode Next = Srv->NextSrv;
@@ -233,7 +229,7 @@ void SDL_Stop(xPrsNode P) {
         Next->pREPLY_Waited_For == nullptr) {
       P->ActiveSrv = Next;
       if (P->Signal != nullptr && P->Signal->Pre == nullptr) xInsertAfter(P->Signal, &P->InputPort);
-      xSetUpCurrentSymbolRef();
+      xHookReadyChanged();
       return;
     }
     if (P->SrvList != nullptr) {
@@ -248,7 +244,7 @@ void SDL_Stop(xPrsNode P) {
       xSysD.TraceSuppress--;
       xSysD.ChartSuppress--;
       if (P->Suc != nullptr && P->Signal == nullptr) xRemoveFromQueue(P);
-      xSetUpCurrentSymbolRef();
+      xHookReadyChanged();
       return;
     }
   }
@@ -260,11 +256,11 @@ void SDL_Stop(xPrsNode P) {
   while (P->InputPort.Suc != &P->InputPort) {
     xSignalNode S = P->InputPort.Suc;
     xRemoveFromQueue(S);
-    xCHVWNextstateDiscard(S);
+    xHookStopDiscard(S);
     xReleaseSignal(&S);
   }
   xRemoveTimer(nullptr, P);
-  xCHVWStop(P);
+  xHookStopped(P);
   xRemoveFromQueue(P);
   while (P->ActivePrd != nullptr) {
     // A stop inside a procedure ends every frame of the instance.
@@ -277,7 +273,7 @@ void SDL_Stop(xPrsNode P) {
     }
   }
   xReleasePId(&P->Self);
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -311,8 +307,7 @@ xPrdNode xGetPrd(xPrdIdNode Prd) {
 }
 
 void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress) {
-  xTraceProcedureStart(Frame);
-  xCHVWProcedureStart(P, Frame);
+  xHookProcedureStart(P, Frame);
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Caller = *Chain;
   if (Caller == nullptr) {
@@ -344,8 +339,7 @@ void xReleasePrd(xPrsNode P) {
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Frame = *Chain;
   if (Frame == nullptr) return;
-  xTraceProcedureReturn(Frame);
-  xCHVWProcedureReturn(P, Frame);
+  xHookProcedureReturn(P, Frame);
   *Chain = Frame->DynamicFather;
   xPrdIdNode D = Frame->NameNode;
   if (D->AvailPrdList != nullptr) {
@@ -394,8 +388,7 @@ void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply) {
     State = P->State;
   }
   P->pREPLY_Waited_For = Reply;
-  xTraceNextstate(P, State);
-  if (xSysD.ChartSuppress == 0) xCHVWNextstate(P, State);
+  xHookNextstate(P, State);
   if (P->Signal != nullptr) {
     xSignalNode S = P->Signal;
     if (S->Pre != nullptr) xRemoveFromQueue(S);
@@ -403,7 +396,7 @@ void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply) {
     xReleaseSignal(&S);
   }
   xRemoveFromQueue(P);
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
 }
 
 // ---------------------------------------------------------------------------

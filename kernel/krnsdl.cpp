@@ -7,9 +7,7 @@
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krntime.h"
-#include "monitor/monitor.h"
-#include "monitor/trace.h"
-#include "toolbus/krnpost.h"
+#include "kernel/hooks.h"
 
 xSystemData xSysD;
 
@@ -275,13 +273,11 @@ static void xInitEnvironment() {
 
 void xMainInit(int argc, char **argv) {
   // 1. Broker link or stand-alone operation, as the arguments say.
-  xSysD.BrokerConnected = 0;
-  xSysD.UIToolPid = 0;
-  xInitPM(argc, argv);
+  xHookConnect(argc, argv);
   // 2. Counters and the monitor's stepping fields.
   xSysD.EnvChannelCount = 0;
   xSysD.ChartSuppress = 0;
-  xInitMonitorStepping();
+  xHookInitMonitor();
   // 3. Constants.
   xSysD.MaxInteger = INT32_MAX;
   xSysD.MaxTime = SDL_Time{INT32_MAX, 0};
@@ -308,7 +304,7 @@ void xMainInit(int argc, char **argv) {
   yInit_Predefined();
   yInit();
   // 10. The monitor stops before the first transition.
-  xInitMonitorSystem();
+  xHookSystemReady();
   // 11. Prune the connection graph.
   xOptPartition();
 }
@@ -331,7 +327,7 @@ void xSchedulerStep(SDL_Time MonitorTime) {
     xPrsNode P = Ready->Suc;
     xSignalNode S = P->Signal;
     if (S != nullptr && S->Pre != nullptr) {
-      xTraceTransition(P);
+      xHookTransition(P);
       xRemoveFromQueue(S);
     }
     if (S != nullptr) P->Sender = S->Sender;
@@ -341,10 +337,9 @@ void xSchedulerStep(SDL_Time MonitorTime) {
 }
 
 void xMainLoop() {
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
   for (;;) {
-    xInPM();
-    xCheckMonitors();
-    xSchedulerStep(xNextMonTime());
+    xHookBetweenSteps();
+    xSchedulerStep(xHookNextStopTime());
   }
 }

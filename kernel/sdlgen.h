@@ -34,10 +34,9 @@
 // YPRD_FUNCTION / YPRD_BEGIN / YPRD_END, yPrdVarP for its frame, and XRETURN.
 #pragma once
 
+#include "kernel/hooks.h"
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
-#include "monitor/monitor.h"
-#include "monitor/trace.h"
 
 // A second or later statement inside one task symbol restarts at the symbol
 // number plus a multiple of this stride, so every restart point is unique
@@ -66,10 +65,6 @@ int xResumePrd(xPrsNode VarP, xPrdNode Caller);
 // Reports a restart address that the unit's switch does not know (a fault in
 // the unit) and leaves the instance in the decision error state.
 void xUnknownRestartAddress(xPrsNode VarP);
-// xBreakBefore with an explicit restart address for statements after the
-// first of a task symbol.
-int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol,
-                   int RestartAddress);
 
 #define YPAD_FUNCTION(Name) void Name(xPrsNode VarP)
 #define YPRD_FUNCTION(Name) int Name(xPrsNode VarP, xPrdNode Frame)
@@ -80,7 +75,7 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
   if (VarP->ActivePrd != nullptr && xResumePrd(VarP, nullptr)) return;                        \
   switch (VarP->RestartAddress) {                                                            \
   case 0:                                                                                    \
-    xGRSetSymbol(0);
+    xHookResume(VarP, 0);
 
 #define YPAD_END                                                                             \
   default:                                                                                   \
@@ -95,7 +90,7 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
   if (xInnermostPrd(VarP) != Frame && xResumePrd(VarP, Frame)) return 1;                     \
   switch (Frame->RestartAddress) {                                                           \
   case 0:                                                                                    \
-    xGRSetSymbol(0);
+    xHookResume(VarP, 0);
 
 #define YPRD_END                                                                             \
   default:                                                                                   \
@@ -108,35 +103,35 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
 // signal, spontaneous transition) symbol N.
 #define XINPUT(N)                                                                            \
   case N:                                                                                    \
-    xGRSetSymbol(N);
+    xHookResume(VarP, N);
 
 // Before symbol N: the monitor may suspend the transition here.
 #define XSYMBOL(N)                                                                           \
-  if (xBreakBefore(VarP, __FILE__, __LINE__, N, 1)) goto yl_suspend;                         \
+  if (xHookSymbol(VarP, N, 1, N, __FILE__, __LINE__)) goto yl_suspend;                      \
   if (0) {                                                                                   \
   case N:                                                                                    \
-    xGRSetSymbol(N);                                                                         \
+    xHookResume(VarP, N);                                                                    \
   }
 
 // Before the K-th further statement (K >= 1) of the task symbol N.
 #define XSTATEMENT(N, K)                                                                     \
-  if (xBreakBeforeAt(VarP, __FILE__, __LINE__, N, 0, (N) + (K)*xStatementStride))            \
+  if (xHookSymbol(VarP, N, 0, (N) + (K)*xStatementStride, __FILE__, __LINE__))              \
     goto yl_suspend;                                                                         \
   if (0) {                                                                                   \
   case (N) + (K)*xStatementStride:                                                           \
-    xGRSetSymbol(N);                                                                         \
+    xHookResume(VarP, N);                                                                    \
   }
 
 #define XNEXTSTATE(S)                                                                        \
   do {                                                                                       \
-    xGRSetSymbol(-1);                                                                        \
+    xHookResume(VarP, -1);                                                                   \
     SDL_NextState(VarP, S);                                                                  \
     goto yl_suspend;                                                                         \
   } while (0)
 
 #define XSTOP                                                                                \
   do {                                                                                       \
-    xGRSetSymbol(-1);                                                                        \
+    xHookResume(VarP, -1);                                                                   \
     SDL_Stop(VarP);                                                                          \
     goto yl_suspend;                                                                         \
   } while (0)
@@ -166,7 +161,7 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
     goto yl_suspend;                                                                         \
   } while (0);                                                                               \
   case RA:                                                                                   \
-    xGRSetSymbol(xSymbolOfRestart(RA));
+    xHookResume(VarP, xSymbolOfRestart(RA));
 
 // Typed signal allocation for records that extend xSignalStruct.
 template <class T>

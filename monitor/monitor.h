@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kernel/krnsdl.h"
+#include "monitor/monsysd.h"
 
 // ---------------------------------------------------------------------------
 // Start-up, the stop decision and execution control (monitor.cpp).
@@ -52,7 +53,12 @@ int xExecuteCommand(int Number, const char *TypedName);
 // Symbol references and symbol stepping (symref.cpp).
 
 int xBreakBefore(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol);
-void xGRSetSymbol(int SymbolNumber);
+// xBreakBefore with the restart address the transition resumes at (a
+// further statement of a task symbol has one of its own).
+int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol,
+                   int RestartAddress);
+// A transition of P starts or resumes at the symbol (-1: it ends).
+void xGRSetSymbol(xPrsNode P, int SymbolNumber);
 void xSetupGRCov(xPrsNode VarP, int SymbolNumber);
 void xSetUpCurrentSymbolRef();
 void xGetSymbolRef(int SymbolNumber);

@@ -15,8 +15,9 @@
 #include "monitor/chart.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
+#include "toolbus/postsysd.h"
 
 const char *const xSymbolTypeStr[29] = {
     "START",           "INPUT",         "PRIORITYINPUT",  "CONTINUOUSSIGNAL", "TASK",
@@ -115,11 +116,11 @@ void xSetupGRCov(xPrsNode P, int SymbolNumber) {
 
 int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol,
                    int RestartAddress) {
-  xSysD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
+  xMonD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
   xSetupGRCov(VarP, Symbol);
-  xSysD.CurrentSourceFile = File;
-  xSysD.CurrentSourceLine = Line;
-  xSysD.BetweenTransitions = 0;
+  xMonD.CurrentSourceFile = File;
+  xMonD.CurrentSourceLine = Line;
+  xMonD.BetweenTransitions = 0;
   int Stop = xMonBreakAtSymbol(Symbol, NewSymbol);
   int Graphical = xIsGRTraced(nullptr);
   if (Graphical == 2 || (Graphical == 1 && Stop)) xGRTraceSymbol(xSysD.CurrentSymbolRef);
@@ -145,15 +146,13 @@ int xBreakBefore(xPrsNode VarP, const char *File, int Line, int Symbol, int NewS
   return xBreakBeforeAt(VarP, File, Line, Symbol, NewSymbol, Symbol);
 }
 
-void xGRSetSymbol(int SymbolNumber) {
-  xSysD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
+void xGRSetSymbol(xPrsNode P, int SymbolNumber) {
+  xMonD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
   if (SymbolNumber == -1) {
     xSysD.CurrentSymbolRef = " ";
-    xSysD.BetweenTransitions = 1;
+    xMonD.BetweenTransitions = 1;
     return;
   }
-  xPrsNode P = xSysD.ReadyQueue->Suc;
-  if (P == xSysD.ReadyQueue) return;
   xSetupGRCov(P, SymbolNumber);
   xCHVWTransition(P);
 }
@@ -217,7 +216,7 @@ void xGetSymbolRef(int SymbolNumber) {
   if (P == xSysD.ReadyQueue) return;
   int Kind;
   const char *Ref = xSymbolRefOf(xRunningUnitOf(P), SymbolNumber, &Kind);
-  if (xSysD.BrokerConnected)
+  if (xLinkD.BrokerConnected)
     xGRTraceSymbol(Ref);
   else
     xPrintf("QRV reference: %s\n", Ref);
@@ -230,12 +229,12 @@ static int xShowInEditor(const char *Ref) {
 }
 
 int xGRShowNextSymbol() { return xShowInEditor(xSysD.CurrentSymbolRef); }
-int xGRShowPreviousSymbol() { return xShowInEditor(xSysD.PreviousSymbolRef); }
+int xGRShowPreviousSymbol() { return xShowInEditor(xMonD.PreviousSymbolRef); }
 
 static void xShowSymbol(const char *Ref, int (*Show)(), const char *NoneText) {
   if (Ref == nullptr || *Ref == '\0') {
     xPrintString("No symbol reference\n");
-  } else if (!xSysD.BrokerConnected) {
+  } else if (!xLinkD.BrokerConnected) {
     xPrintf("%s\n", Ref);
   } else if (!Show()) {
     xPrintString(NoneText);
@@ -247,22 +246,22 @@ void xShowNextSymbol() {
 }
 
 void xShowPreviousSymbol() {
-  xShowSymbol(xSysD.PreviousSymbolRef, xGRShowPreviousSymbol, "No previous symbol\n");
+  xShowSymbol(xMonD.PreviousSymbolRef, xGRShowPreviousSymbol, "No previous symbol\n");
 }
 
 void xShowCLineNumber() {
-  if (xSysD.CurrentSourceFile == nullptr) {
+  if (xMonD.CurrentSourceFile == nullptr) {
     xPrintString("No transition started\n");
     return;
   }
-  if (xSysD.BetweenTransitions)
+  if (xMonD.BetweenTransitions)
     xPrintString("Between transitions.\n"
                  "Last operation was Nextstate or Stop that follows after position:\n");
-  xPrintf("C-File: %s, Line: %ld\n", xSysD.CurrentSourceFile,
-          static_cast<long>(xSysD.CurrentSourceLine));
+  xPrintf("C-File: %s, Line: %ld\n", xMonD.CurrentSourceFile,
+          static_cast<long>(xMonD.CurrentSourceLine));
   char Ref[1100];
-  snprintf(Ref, sizeof Ref, "#QRVREF(TEXT,%.1000s,%ld)", xSysD.CurrentSourceFile,
-           static_cast<long>(xSysD.CurrentSourceLine));
+  snprintf(Ref, sizeof Ref, "#QRVREF(TEXT,%.1000s,%ld)", xMonD.CurrentSourceFile,
+           static_cast<long>(xMonD.CurrentSourceLine));
   xGRTraceSymbol(Ref);
 }
 
@@ -574,7 +573,7 @@ int xReadPath(int *Chosen, int Paths, const int *SymbolNumbers, const char **Ans
       continue;
     }
     *Chosen = N;
-    if (Token == xxId && strcasecmp(Buffer, "break") == 0) xSysD.MonitorInterrupt = 1;
+    if (Token == xxId && strcasecmp(Buffer, "break") == 0) xMonD.MonitorInterrupt = 1;
     if (Token != xxEoln) xSkipLine();
     return 1;
   }
@@ -582,10 +581,10 @@ int xReadPath(int *Chosen, int Paths, const int *SymbolNumbers, const char **Ans
 
 void xInitMonitorStepping() {
   xSysD.CurrentSymbolRef = " ";
-  xSysD.PreviousSymbolRef = "";
+  xMonD.PreviousSymbolRef = "";
   xSysD.CurrentSymbolNumber = 0;
-  xSysD.CurrentSourceFile = nullptr;
-  xSysD.CurrentSourceLine = 0;
-  xSysD.BetweenTransitions = 0;
+  xMonD.CurrentSourceFile = nullptr;
+  xMonD.CurrentSourceLine = 0;
+  xMonD.BetweenTransitions = 0;
   xClearStepping();
 }

@@ -256,7 +256,7 @@ void yReleaseLocals(yPFI *F) {
 // partner, then the next element.
 #define yDELIVER(Create, Component, Result, RP, Signal)                                            \
   XCALL(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_##Create, yF->msg, Component, &yF->Result), -1, RP)   \
-  xSetupGRCov(VarP, RP);                                                                           \
+  xHookCount(VarP, RP);                                                                           \
   yIndicate<yPDef_z_AppQ2931ssInterface_##Signal>(VarP, ySigR_z_AppQ2931ssInterface_##Signal,      \
                                                   yF->gfppartner, &yF->Result);                    \
   goto yl_join3;
@@ -277,9 +277,9 @@ void yReleaseLocals(yPFI *F) {
 #define ySEND_REJECT(S, RP1, RP2, S2)                                                              \
   XSYMBOL(S)                                                                                       \
   XCALL(yFrame_z_QRVCoding_06_apduencode(yF->apdu, &yF->Encoded), -1, RP1)                         \
-  xSetupGRCov(VarP, RP1);                                                                          \
+  xHookCount(VarP, RP1);                                                                          \
   XCALL(yFrame_z_Q2931ssTypes_0N_createfacility(&yF->Encoded, &yF->outmsg), -1, RP2)               \
-  xSetupGRCov(VarP, RP2);                                                                          \
+  xHookCount(VarP, RP2);                                                                          \
   yAssigned("outmsg := ", &yF->outmsg, yMsgSort);                                                  \
   XSYMBOL(S2)                                                                                      \
   yFacilityRequest(VarP, yF);                                                                      \
@@ -308,7 +308,7 @@ yl_join1:
     goto yl_join2;
   XSYMBOL(23)
   XCALL(yDecodeFrame(yF), -1, 9)
-  xSetupGRCov(VarP, 9);
+  xHookCount(VarP, 9);
   yAssigned("parapdu := ", &yF->parapdu, &ySrtR_z_GFPAPDU_0K_partialapdu);
   XSYMBOL(24)
   if (yDecision(yF->parapdu.Present == z_GFPAPDU_0V1_apdu))

@@ -49,9 +49,9 @@ template <class Request> int yProcessGFP(xPrsNode VarP, xPrdNode Frame) {
   yAssigned("apdu... := ", &yPrdVarP->apdu, &ySrtR_z_GFPAPDU_0A_apdu);
   YSTATEMENT(4)
   XCALL(yFrame_z_QRVCoding_06_apduencode(yPrdVarP->apdu, &yPrdVarP->Encoded), -1, 1)
-  xSetupGRCov(VarP, 1);
+  xHookCount(VarP, 1);
   XCALL(yFrame_z_Q2931ssTypes_0N_createfacility(&yPrdVarP->Encoded, &yPrdVarP->msg), -1, 2)
-  xSetupGRCov(VarP, 2);
+  xHookCount(VarP, 2);
   yAssigned("msg := ", &yPrdVarP->msg, yMsgSort);
   XSYMBOL(5)
   if (yDecision(yPrdVarP->P.callReferencePresent)) {

@@ -11,9 +11,7 @@
 
 #include "kernel/krnpred.h"
 #include "kernel/sdlgen.h"
-#include "monitor/chart.h"
-#include "monitor/trace.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/valnot.h"
 
 // A call of a procedure in symbol Symbol, for the procedures whose symbol
 // after a call carries the call's resume number (the encoder and its local
@@ -39,19 +37,16 @@ template <class T> inline T *yNewFrame(xPrdIdStruct &Prd) {
 
 // An assignment, traced with its text ("oct1 := ", "msg... := ").
 inline void yAssigned(const char *Text, void *Value, xSortIdNode Sort) {
-  xTraceAssign(Text, Value, Sort);
-  xCHVWAssign(Text, Value, Sort);
+  xHookAssign(Text, Value, Sort);
 }
 
 // A decision, traced with its value; gives the value.
 inline SDL_Boolean yDecision(SDL_Boolean Value) {
-  xTraceDecision(&Value, &xSrtR_SDL_Boolean);
-  xCHVWDecision(&Value, &xSrtR_SDL_Boolean);
+  xHookDecision(&Value, &xSrtR_SDL_Boolean);
   return Value;
 }
 inline SDL_Integer yDecisionOf(SDL_Integer Value, xSortIdNode Sort) {
-  xTraceDecision(&Value, Sort);
-  xCHVWDecision(&Value, Sort);
+  xHookDecision(&Value, Sort);
   return Value;
 }
 // A decision that no answer matches: the decision error, after which the
@@ -95,11 +90,11 @@ inline const T &yAlternative(const T &Value, SDL_Integer Tag, SDL_Integer Wanted
 // it: the monitor hook with N and the flag 0 (a further statement of one
 // task symbol has a number of its own in these procedures).
 #define YSTATEMENT(N)                                                                              \
-  if (xBreakBefore(VarP, __FILE__, __LINE__, N, 0))                                                \
+  if (xHookSymbol(VarP, N, 0, N, __FILE__, __LINE__))                                             \
     goto yl_suspend;                                                                               \
   if (0) {                                                                                         \
   case N:                                                                                          \
-    xGRSetSymbol(N);                                                                               \
+    xHookResume(VarP, N);                                                                          \
   }
 
 // The end of a body that answers 0 at once for a restart symbol outside

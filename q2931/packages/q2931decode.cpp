@@ -152,12 +152,12 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
 #define YHEADER_CALL(Sym, Rp)                                                                      \
   XSYMBOL(Sym)                                                                                     \
   XCALL(yHeaderCall(yPrdVarP), 0, xReturnPoint(Rp))                                                \
-  xSetupGRCov(VarP, Rp);                                                                           \
+  xHookCount(VarP, Rp);                                                                           \
   yDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
 #define YDECODER_CALL(Sym, Rp)                                                                     \
   XSYMBOL(Sym)                                                                                     \
   XCALL(yDecoderCall(yPrdVarP), 0, xReturnPoint(Rp))                                               \
-  xSetupGRCov(VarP, Rp);
+  xHookCount(VarP, Rp);
 #define YCODING(Answer) (YV.yHeaderResult == z_Q2931ssTypes_0042N151L##Answer)
 
 // From symbol A: when Condition holds, the message error is Descr and the

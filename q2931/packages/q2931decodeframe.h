@@ -10,9 +10,6 @@
 #include "kernel/krnpred.h"
 #include "kernel/krnstr.h"
 #include "kernel/sdlgen.h"
-#include "monitor/chart.h"
-#include "monitor/monitor.h"
-#include "monitor/trace.h"
 #include "q2931/packages/prdsupport.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
@@ -32,8 +29,7 @@ inline void ySetInteger(const char *Text, SDL_Integer &Var, SDL_Integer Value) {
   yAssigned(Text, &Var, &xSrtR_SDL_Integer);
 }
 inline SDL_Octet yDecideOctet(SDL_Octet Value) {
-  xTraceDecision(&Value, &xSrtR_SDL_Octet);
-  xCHVWDecision(&Value, &xSrtR_SDL_Octet);
+  xHookDecision(&Value, &xSrtR_SDL_Octet);
   return Value;
 }
 // A decision on an octet whose answers are the literals of Field: traces the

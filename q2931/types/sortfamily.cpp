@@ -13,10 +13,8 @@
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnstr.h"
-#include "monitor/chart.h"
-#include "monitor/scanner.h"
-#include "monitor/trace.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 
 namespace {
 
@@ -618,12 +616,12 @@ int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp O
   SDL_Integer Result = 0;
   int32_t RA = Frame->RestartAddress;
   if (RA == 0) {
-    xGRSetSymbol(0);
-    if (xBreakBefore(VarP, Fam.File, Fam.Line, 1, 1))
+    xHookResume(VarP, 0);
+    if (xHookSymbol(VarP, 1, 1, 1, Fam.File, Fam.Line))
       return 1;
     RA = 1;
   } else if (RA == 1 || (Op >= xOpSucc && RA >= 2 && RA <= N + 1)) {
-    xGRSetSymbol(RA);
+    xHookResume(VarP, RA);
   } else {
     return 0;
   }
@@ -635,14 +633,13 @@ int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp O
     Result = yAnswer(Fam, Op, RA - 2);
   } else {
     F->Decision = F->par1;
-    xTraceDecision(&F->Decision, Sort);
-    xCHVWDecision(&F->Decision, Sort);
+    xHookDecision(&F->Decision, Sort);
     if (F->Decision < 0 || F->Decision >= N) {
       xErrorDecision(xWriteSort(&F->Decision, Sort));
       return 1;
     }
     int32_t K = F->Decision;
-    if (xBreakBefore(VarP, Fam.File, Fam.Line, K + 2, 1))
+    if (xHookSymbol(VarP, K + 2, 1, K + 2, Fam.File, Fam.Line))
       return 1;
     Result = yAnswer(Fam, Op, K);
   }

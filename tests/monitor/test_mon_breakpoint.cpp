@@ -24,8 +24,8 @@ protected:
   }
   void TearDown() override {
     Output Out;
-    for (int I = 0; I < 20 && (xSysD.SymbolBreakpoints != nullptr || xSysD.VariableBreakpoints != nullptr ||
-                               xSysD.TransitionBreakpoints != nullptr || xSysD.OutputBreakpoints != nullptr);
+    for (int I = 0; I < 20 && (xMonD.SymbolBreakpoints != nullptr || xMonD.VariableBreakpoints != nullptr ||
+                               xMonD.TransitionBreakpoints != nullptr || xMonD.OutputBreakpoints != nullptr);
          ++I) {
       SetMonitorLine("1\n");
       xRemoveBreakpoint();

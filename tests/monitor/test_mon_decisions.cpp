@@ -40,13 +40,13 @@ TEST(ReadPath, BreakAfterThePathInterrupts) {
   const int Symbols[] = {1, 2};
   SetMonitorLine("2 BREAK\n");
   int Chosen = 0;
-  int32_t Saved = xSysD.MonitorInterrupt;
+  int32_t Saved = xMonD.MonitorInterrupt;
   Output Out;
   xReadPath(&Chosen, 2, Symbols, nullptr, 0);
   EXPECT_EQ(Out.Take(), "Enter path : ");
   EXPECT_EQ(Chosen, 2);
-  EXPECT_EQ(xSysD.MonitorInterrupt, 1);
-  xSysD.MonitorInterrupt = Saved;
+  EXPECT_EQ(xMonD.MonitorInterrupt, 1);
+  xMonD.MonitorInterrupt = Saved;
 }
 
 TEST(Decisions, OfferThePaths) {

@@ -39,7 +39,8 @@ std::string Simulator() {
   return DirOf(DirOf(Self)) + "/demo/demo_sim";
 }
 
-const std::string SourceDir = DirOf(__FILE__);
+// The source tree is given by the build (__FILE__ is relative to it).
+const std::string SourceDir = std::string(QRV_SOURCE_DIR) + "/tests/monitor";
 const std::string CasesDir = SourceDir + "/transcripts/files";
 const std::string HelpDir = SourceDir + "/../../monitor/help/";
 

@@ -7,6 +7,7 @@
 #include "monitor/symtab.h"
 #include "tests/demo/demo_system.h"
 #include "tests/monitor/monitor_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -92,12 +93,12 @@ TEST(Coverage, SumsCountStartsInputsAndCountedSymbols) {
 
 TEST(Coverage, TheTableOfAProcess) {
   SmallProcess S;
-  long SavedT = xSysD.ProfileTransitions, SavedS = xSysD.ProfileSymbols;
-  xSysD.ProfileTransitions = 0;
-  xSysD.ProfileSymbols = 0;
+  long SavedT = xMonD.ProfileTransitions, SavedS = xMonD.ProfileSymbols;
+  xMonD.ProfileTransitions = 0;
+  xMonD.ProfileSymbols = 0;
   EXPECT_EQ(Table(&S.P.Id, 1), "\n4  Process P : Transitions = 12, Symbols = 13, MaxQ = 4\n");
-  xSysD.ProfileTransitions = 24;
-  xSysD.ProfileSymbols = 52;
+  xMonD.ProfileTransitions = 24;
+  xMonD.ProfileSymbols = 52;
   EXPECT_EQ(Table(&S.P.Id, 1),
             "\n4  Process P : Transitions = 12 (50%), Symbols = 13 (25%), MaxQ = 4\n");
   EXPECT_EQ(Table(&S.P.Id, 2),
@@ -117,8 +118,8 @@ TEST(Coverage, TheTableOfAProcess) {
             "\n5  Operator Op\n"
             "    5 : Start   \n"
             "    --------------------\n");
-  xSysD.ProfileTransitions = SavedT;
-  xSysD.ProfileSymbols = SavedS;
+  xMonD.ProfileTransitions = SavedT;
+  xMonD.ProfileSymbols = SavedS;
 }
 
 TEST(Coverage, ClearingKeepsQueueLengthsAndOperatorCounts) {

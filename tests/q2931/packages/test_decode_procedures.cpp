@@ -5,6 +5,7 @@
 // that own nothing once they are back on their free lists.
 #include "tests/q2931/packages/test_decode.h"
 #include "tests/q2931/packages/test_decode_cases.h"
+#include "monitor/monsysd.h"
 
 #include <cstddef>
 #include <map>
@@ -368,7 +369,7 @@ TEST_F(DecodeProcedures, SymbolSteppingStopsBeforeEverySymbol) {
   F->msge = &Msge;
   F->msg = &Msg;
   xAddPrdCall(&F->Head, &Host, -1, 0);
-  xSysD.StepSymbolCount = 1;
+  xMonD.StepSymbolCount = 1;
   int Stops = 0;
   std::set<std::string> Units;
   for (int R = F->Head.RestartPRD(&Host, &F->Head); R != 0; R = xResumePrd(&Host, nullptr)) {
@@ -385,7 +386,7 @@ TEST_F(DecodeProcedures, SymbolSteppingStopsBeforeEverySymbol) {
         << Innermost->NameNode->Id.Name << " symbol " << Symbol << " kind " << Kind;
     ASSERT_LT(Stops, 100000);
   }
-  xSysD.StepSymbolCount = 0;
+  xMonD.StepSymbolCount = 0;
   EXPECT_EQ(Host.ActivePrd, nullptr);
   EXPECT_GT(Stops, 200);
   EXPECT_EQ(Units.size(), 19u); // Q2931ssDecode, ieHeaderDecode and 17 element decoders

@@ -3,6 +3,7 @@
 // default partial APDU; under symbol stepping each stops once, before its
 // return.
 #include "tests/q2931/q2931_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -58,12 +59,12 @@ TEST_F(QRVCodingTest, StepsOnceBeforeTheReturn) {
   auto *F = Push<yVDef_z_QRVCoding_06_apduencode>(yPrdR_z_QRVCoding_06_apduencode);
   yDef_z_GFPAPDU_0A_apdu(&F->apdu);
   F->Result = &Result;
-  xSysD.StepSymbolCount = 1;
+  xMonD.StepSymbolCount = 1;
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Instance.ActivePrd->RestartAddress, 1);
   // Resumed at the return symbol it finishes without asking again.
   EXPECT_EQ(Run(), 0);
-  xSysD.StepSymbolCount = 0;
+  xMonD.StepSymbolCount = 0;
   EXPECT_EQ(Result.Length, 0);
 
   int Kind = -1;
