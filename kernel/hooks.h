@@ -46,9 +46,9 @@ void xHookWaitForInput();
 void xHookCreate(SDL_PId NewPId, xSignalNode StartUp, bool ByInstance);
 // A create refused because the process has its maximum of instances.
 void xHookCreateRefused(xPrsIdNode Prs, SDL_PId Creator);
-void xHookStop(xPrsNode P);                   // the stop begins
-void xHookStopDiscard(xSignalNode S);         // a signal of the port of a stopping instance
-void xHookStopped(xPrsNode P);                // the instance is gone from the queues
+void xHookStop(xPrsNode P);           // the stop begins
+void xHookStopDiscard(xSignalNode S); // a signal of the port of a stopping instance
+void xHookStopped(xPrsNode P);        // the instance is gone from the queues
 void xHookServiceStart(xSrvNode Srv);
 void xHookProcedureStart(xPrsNode P, xPrdNode Frame);
 void xHookProcedureReturn(xPrsNode P, xPrdNode Frame);
@@ -70,13 +70,13 @@ void xHookReadyChanged();
 
 // What became of an output; each output is reported exactly once.
 enum class xOutputOutcome {
-  NullReceiver,  // sent to NULL: reported as an error, discarded
-  NoPath,        // no path or no receiver: reported as an error, discarded
-  Environment,   // reached the environment
-  Stopped,       // sent to a stopped instance: reported as an error, discarded
-  Input,         // queued, and the receiver consumes it next
-  Saved,         // queued in the receiver's port
-  Discarded      // the receiver's state discards it
+  NullReceiver, // sent to NULL: reported as an error, discarded
+  NoPath,       // no path or no receiver: reported as an error, discarded
+  Environment,  // reached the environment
+  Stopped,      // sent to a stopped instance: reported as an error, discarded
+  Input,        // queued, and the receiver consumes it next
+  Saved,        // queued in the receiver's port
+  Discarded     // the receiver's state discards it
 };
 // PathResult is the routing's result, Path[0..PathLength] the path taken.
 void xHookOutput(xSignalNode S, xOutputOutcome Outcome, int PathResult, xIdNode *Path,
@@ -108,15 +108,17 @@ void xHookTimerDiscarded(xSignalNode Timer);
 // Symbols of the units (kernel/layer): the hook before every symbol and the
 // traced actions.
 
-// Before symbol Symbol in instance VarP (NewSymbol 0 for a further
-// statement of the same task symbol), RestartAddress being where the
-// transition resumes when it stops here: true when it stops.
-bool xHookSymbol(xPrsNode VarP, int Symbol, int NewSymbol, int RestartAddress, const char *File,
-                 int Line);
-// A transition of VarP starts or resumes at symbol Symbol (-1: it ends).
-void xHookResume(xPrsNode VarP, int Symbol);
-// A symbol counted without a stop (a call resuming at its own number).
-void xHookCount(xPrsNode VarP, int Symbol);
+// Before symbol Symbol of Unit in the running instance VarP (NewSymbol 0
+// for a further statement of the same task symbol), RestartAddress being
+// where the transition resumes when it stops here: true when it stops. The
+// unit's symbol table (kernel/layer/symbols.h) gives the symbol's kind,
+// reference and source line. Coverage is counted by the layer.
+bool xHookSymbol(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress);
+// A transition of VarP starts or resumes at symbol Symbol of Unit (-1: it
+// ends).
+void xHookResume(xPrsNode VarP, xIdNode Unit, int Symbol);
+// A symbol of Unit passed without a stop (a call resuming at its number).
+void xHookCount(xPrsNode VarP, xIdNode Unit, int Symbol);
 void xHookAssign(const char *Text, void *Value, xSortIdNode Sort);
 void xHookDecision(void *Value, xSortIdNode Sort);
 void xHookTask(const char *Text);

@@ -8,6 +8,7 @@
 #include "kernel/krnos.h"
 #include "kernel/krntime.h"
 #include "kernel/hooks.h"
+#include "kernel/layer/symbols.h"
 
 xSystemData xSysD;
 
@@ -101,12 +102,14 @@ void xInsertIdNode(xIdNode Node) {
   case xProcedureEC:
   case xOperatorEC: {
     auto *P = xDesc<xPrdIdStruct>(Node);
+    xPrepareUnit(Node);
     xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
     break;
   }
   case xProcessTypeEC:
   case xProcessEC: {
     auto *P = xDesc<xPrsIdStruct>(Node);
+    xPrepareUnit(Node);
     if (Node->EC == xProcessTypeEC || P->Super == nullptr) {
       xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
       P->NoOfStartTransitions = 0;
@@ -118,6 +121,7 @@ void xInsertIdNode(xIdNode Node) {
   case xServiceTypeEC:
   case xServiceEC: {
     auto *S = xDesc<xSrvIdStruct>(Node);
+    xPrepareUnit(Node);
     if (Node->EC == xServiceTypeEC || S->Super == nullptr) {
       xResetCounters(S->CoverageArray, S->MaxSymbolNumber + 1);
       S->NoOfStartTransitions = 0;
@@ -331,7 +335,9 @@ void xSchedulerStep(SDL_Time MonitorTime) {
       xRemoveFromQueue(S);
     }
     if (S != nullptr) P->Sender = S->Sender;
+    xSysD.Running = P;
     P->RestartPAD(P);
+    xSysD.Running = nullptr;
   }
   if (xSysD.CheckList->Suc != xSysD.CheckList) xCheckCheckList();
 }

@@ -34,6 +34,10 @@ struct xKernelData {
   // name them.
   int32_t CurrentSymbolNumber;
   const char *CurrentSymbolRef;
+  // The instance whose transition or procedure runs (null between them):
+  // the first of the ready queue, or a stand-in for a procedure called from
+  // outside any process.
+  xPrsNode Running;
 };
 
 enum { xLineBufferSize = 5001, xUICommandBufferSize = 5000, xMaxLineLength = 4999 };

@@ -122,8 +122,7 @@ void xHookOutput(xSignalNode S, xOutputOutcome Outcome, int PathResult, xIdNode 
     xTraceOutput(S);
     xTraceOutputDiscard(S);
     break;
-  case xOutputOutcome::NullReceiver:
-    break;
+  case xOutputOutcome::NullReceiver: break;
   }
 }
 
@@ -149,13 +148,12 @@ void xHookTimerDiscarded(xSignalNode Timer) {
 // ---------------------------------------------------------------------------
 // Symbols of the units.
 
-bool xHookSymbol(xPrsNode VarP, int Symbol, int NewSymbol, int RestartAddress, const char *File,
-                 int Line) {
-  return xBreakBeforeAt(VarP, File, Line, Symbol, NewSymbol, RestartAddress) != 0;
+bool xHookSymbol(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress) {
+  return xBreakBeforeAt(VarP, Unit, Symbol, NewSymbol, RestartAddress) != 0;
 }
 
-void xHookResume(xPrsNode VarP, int Symbol) { xGRSetSymbol(VarP, Symbol); }
-void xHookCount(xPrsNode VarP, int Symbol) { xSetupGRCov(VarP, Symbol); }
+void xHookResume(xPrsNode VarP, xIdNode Unit, int Symbol) { xGRSetSymbol(VarP, Unit, Symbol); }
+void xHookCount(xPrsNode VarP, xIdNode Unit, int Symbol) { xSetupGRCov(VarP, Unit, Symbol); }
 
 void xHookAssign(const char *Text, void *Value, xSortIdNode Sort) {
   xTraceAssign(Text, Value, Sort);

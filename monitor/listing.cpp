@@ -8,7 +8,7 @@
 #include "kernel/krnsdl.h"
 #include "kernel/krntext.h"
 #include "kernel/krntime.h"
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
 #include "kernel/notation/scanner.h"

@@ -166,12 +166,13 @@ int xReadTime(const char *Prompt, SDL_Time *Time) {
   return xReadSDL_Time(Time);
 }
 
-int xGetPrdLevel() {
-  if (xReadyEmpty()) return 0;
+int xPrdLevelOf(xPrsNode P) {
   int N = 0;
-  for (xPrdNode F = xInnermostPrd(xSysD.ReadyQueue->Suc); F != nullptr; F = F->DynamicFather) ++N;
+  for (xPrdNode F = xInnermostPrd(P); F != nullptr; F = F->DynamicFather) ++N;
   return N;
 }
+
+int xGetPrdLevel() { return xReadyEmpty() ? 0 : xPrdLevelOf(xSysD.ReadyQueue->Suc); }
 
 // The first ready instance is suspended inside a transition.
 static bool xInsideTransition(xPrsNode P) {
@@ -181,7 +182,7 @@ static bool xInsideTransition(xPrsNode P) {
 // ---------------------------------------------------------------------------
 // The stop test before a symbol.
 
-int xMonBreakAtSymbol(int SymbolNumber, int NewSymbol) {
+int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol) {
   if (xSysD.ErrorPending) {
     xSysD.ErrorPending = 0;
     xMonD.MonitorStop = 1;
@@ -196,7 +197,7 @@ int xMonBreakAtSymbol(int SymbolNumber, int NewSymbol) {
     xMonD.MonitorStop = 1;
     return 1;
   }
-  if (!xReadyEmpty() && xCheckBreakpointAt(xSysD.ReadyQueue->Suc, SymbolNumber)) {
+  if (xCheckBreakpointAt(P, SymbolNumber)) {
     xMonD.MonitorStop = 1;
     return 1;
   }
@@ -206,7 +207,7 @@ int xMonBreakAtSymbol(int SymbolNumber, int NewSymbol) {
   }
   if (xMonD.StepStatementCount == 1) return 1;
   if (xMonD.StepStatementCount > 1) xMonD.StepStatementCount--;
-  int Depth = xGetPrdLevel();
+  int Depth = xPrdLevelOf(P);
   if (Depth <= xMonD.StepLevel) {
     if (NewSymbol) {
       if (xMonD.NextSymbolCount == 1) return 1;

@@ -12,7 +12,8 @@
 void xInitMonitorSystem();
 void xCheckMonitors();
 SDL_Time xNextMonTime();
-int xMonBreakAtSymbol(int SymbolNumber, int NewSymbol);
+// The stop decision before a symbol of the running instance P.
+int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol);
 // 1 when a command line is waiting (a user-interface command, or a newline
 // typed on standard input); another waiting character is left unread.
 int xCheckForInput();
@@ -22,8 +23,10 @@ int xVerify(const char *Question);
 int xReadNumberOfSteps();
 // Reads a time; 1 on success.
 int xReadTime(const char *Prompt, SDL_Time *Time);
-// Number of procedure frames of the first instance of the ready queue.
+// Number of procedure frames of the first instance of the ready queue, and
+// of an instance.
 int xGetPrdLevel();
+int xPrdLevelOf(xPrsNode P);
 // Initial values of the stepping and symbol-reference fields.
 void xInitMonitorStepping();
 // Ends every stepping and proceed mode.
@@ -52,14 +55,14 @@ int xExecuteCommand(int Number, const char *TypedName);
 // ---------------------------------------------------------------------------
 // Symbol references and symbol stepping (symref.cpp).
 
-int xBreakBefore(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol);
-// xBreakBefore with the restart address the transition resumes at (a
-// further statement of a task symbol has one of its own).
-int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol,
-                   int RestartAddress);
-// A transition of P starts or resumes at the symbol (-1: it ends).
-void xGRSetSymbol(xPrsNode P, int SymbolNumber);
-void xSetupGRCov(xPrsNode VarP, int SymbolNumber);
+// Before a symbol of Unit in the running instance: the symbol is recorded,
+// the monitor decides whether to stop; on a stop the transition will resume
+// at RestartAddress. 1 when it stops.
+int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress);
+// A transition of P starts or resumes at the symbol of Unit (-1: it ends).
+void xGRSetSymbol(xPrsNode P, xIdNode Unit, int SymbolNumber);
+// Records the symbol of Unit as the current one.
+void xSetupGRCov(xPrsNode VarP, xIdNode Unit, int SymbolNumber);
 void xSetUpCurrentSymbolRef();
 void xGetSymbolRef(int SymbolNumber);
 int xGRShowNextSymbol();

@@ -11,7 +11,7 @@
 #include "kernel/krnpid.h"
 #include "kernel/krnsdl.h"
 #include "kernel/krntext.h"
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
 #include "monitor/chart.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
@@ -105,24 +105,21 @@ static const char *xCurrentRefText(xIdNode Unit, int Symbol) {
 // ---------------------------------------------------------------------------
 // The hooks of generated code.
 
-void xSetupGRCov(xPrsNode P, int SymbolNumber) {
+void xSetupGRCov(xPrsNode P, xIdNode Unit, int SymbolNumber) {
+  (void)P;
   xSysD.CurrentSymbolNumber = SymbolNumber;
-  xIdNode Unit = xRunningUnitOf(P);
   xSysD.CurrentSymbolRef = xCurrentRefText(Unit, SymbolNumber);
-  xUnitFields U = xUnitOf(Unit);
-  if (U.Coverage != nullptr && SymbolNumber >= 0 && SymbolNumber <= U.MaxSymbol)
-    U.Coverage[SymbolNumber]++;
 }
 
-int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol,
-                   int RestartAddress) {
+int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress) {
   xMonD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
-  xSetupGRCov(VarP, Symbol);
-  xMonD.CurrentSourceFile = File;
-  xMonD.CurrentSourceLine = Line;
+  xSetupGRCov(VarP, Unit, Symbol);
+  const xUnitSymbols *Table = xSymbolsOf(Unit);
+  xMonD.CurrentSourceFile = Table != nullptr ? Table->File : "";
+  xMonD.CurrentSourceLine = xSymbolLine(Table, RestartAddress);
   xMonD.BetweenTransitions = 0;
-  int Stop = xMonBreakAtSymbol(Symbol, NewSymbol);
-  int Graphical = xIsGRTraced(nullptr);
+  int Stop = xMonBreakAtSymbol(VarP, Symbol, NewSymbol);
+  int Graphical = xIsGRTraced(VarP);
   if (Graphical == 2 || (Graphical == 1 && Stop)) xGRTraceSymbol(xSysD.CurrentSymbolRef);
   if (!Stop) return 0;
   if (VarP->ActiveSrv != nullptr) {
@@ -142,18 +139,14 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
   return 1;
 }
 
-int xBreakBefore(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol) {
-  return xBreakBeforeAt(VarP, File, Line, Symbol, NewSymbol, Symbol);
-}
-
-void xGRSetSymbol(xPrsNode P, int SymbolNumber) {
+void xGRSetSymbol(xPrsNode P, xIdNode Unit, int SymbolNumber) {
   xMonD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
   if (SymbolNumber == -1) {
     xSysD.CurrentSymbolRef = " ";
     xMonD.BetweenTransitions = 1;
     return;
   }
-  xSetupGRCov(P, SymbolNumber);
+  xSetupGRCov(P, Unit, SymbolNumber);
   xCHVWTransition(P);
 }
 

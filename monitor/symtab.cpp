@@ -5,7 +5,7 @@
 
 #include "kernel/krnio.h"
 #include "kernel/krnpred.h"
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
 #include "kernel/notation/scanner.h"

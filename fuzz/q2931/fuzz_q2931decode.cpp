@@ -17,7 +17,7 @@
 #include "q2931/packages/q2931decodeoctets.h"
 #include "q2931/system/intq2931ss.h"
 #include "q2931/types/appq2931ss.h"
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 #include "monitor/monsysd.h"
 
 static xIdNode yNoEnvConnections[] = {nullptr};

@@ -40,9 +40,9 @@ void xHookTimerRemoved(xSignalNode) {}
 void xHookTimerOutput(xSignalNode) {}
 void xHookTimerDiscarded(xSignalNode) {}
 
-bool xHookSymbol(xPrsNode, int, int, int, const char *, int) { return false; }
-void xHookResume(xPrsNode, int) {}
-void xHookCount(xPrsNode, int) {}
+bool xHookSymbol(xPrsNode, xIdNode, int, int, int) { return false; }
+void xHookResume(xPrsNode, xIdNode, int) {}
+void xHookCount(xPrsNode, xIdNode, int) {}
 void xHookAssign(const char *, void *, xSortIdNode) {}
 void xHookDecision(void *, xSortIdNode) {}
 void xHookTask(const char *) {}

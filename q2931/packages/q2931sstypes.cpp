@@ -82,7 +82,7 @@ xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt = {
 namespace {
 
 struct yInitStep {
-  const yNodeList *Nodes;
+  const xNodeList *Nodes;
   xQ2931CodeSet *CodePoints;
 };
 
@@ -90,8 +90,8 @@ xIdNode yNodes_Top[] = {&yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id,
                         &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id};
 #define YSINGLE(Name, Node)                                                                        \
   xIdNode yNodes_##Name[] = {Node};                                                                \
-  const yNodeList yTree_##Name = {yNodes_##Name, 1};
-const yNodeList yTree_Top = {yNodes_Top, std::size(yNodes_Top)};
+  const xNodeList yTree_##Name = {yNodes_##Name, 1};
+const xNodeList yTree_Top = {yNodes_Top, std::size(yNodes_Top)};
 YSINGLE(NetAP_BT, &yBloR_z_Q2931ssTypes_001_netap_bt.Id)
 YSINGLE(GFPAP_BT, &yBloR_z_Q2931ssTypes_002_gfpap_bt.Id)
 YSINGLE(UserAP_BT, &yBloR_z_Q2931ssTypes_003_userap_bt.Id)

@@ -23,7 +23,7 @@ TEST(ReadPath, ChoosesAPathAndRefusesWhatIsNotOne) {
       {"?\n", "2\n", 1, 2,
        "Enter path : 1 /* \"yes\" */ \n2 /* \"no\" */ \n3 /* \"maybe\" */ : "},
       {"1 ?\n", "1\n", 0, 1,
-       "Enter path : QRV reference: #QRVREF(TEXT,demo_system.cpp,183)\nEnter path : "},
+       "Enter path : QRV reference: #QRVREF(TEXT,tests/demo/demo_system.cpp,183)\nEnter path : "},
   };
   for (const Case &C : Cases) {
     FeedMonitorInput(C.Next);

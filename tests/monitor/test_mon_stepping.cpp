@@ -61,7 +61,7 @@ protected:
   int FirstStop(const std::vector<Step> &Steps) {
     for (size_t I = 0; I < Steps.size(); ++I) {
       SetDepth(Steps[I].Depth);
-      if (xMonBreakAtSymbol(static_cast<int>(I) + 1, Steps[I].NewSymbol)) return static_cast<int>(I);
+      if (xMonBreakAtSymbol(&Instance_, static_cast<int>(I) + 1, Steps[I].NewSymbol)) return static_cast<int>(I);
     }
     return -1;
   }
@@ -114,15 +114,15 @@ TEST_F(SteppingTest, CountsStopBeforeTheNthSymbolOrStatement) {
 TEST_F(SteppingTest, APendingErrorStopsAndIsCleared) {
   xSysD.ErrorPending = 1;
   xMonD.MonitorStop = 0;
-  EXPECT_EQ(xMonBreakAtSymbol(5, 0), 1);
+  EXPECT_EQ(xMonBreakAtSymbol(&Instance_, 5, 0), 1);
   EXPECT_EQ(xSysD.ErrorPending, 0);
   EXPECT_EQ(xMonD.MonitorStop, 1);
-  EXPECT_EQ(xMonBreakAtSymbol(6, 1), 0);
+  EXPECT_EQ(xMonBreakAtSymbol(&Instance_, 6, 1), 0);
 }
 
 TEST_F(SteppingTest, AnInterruptStopsBeforeTheNextStatement) {
   xMonD.MonitorInterrupt = 1;
-  EXPECT_EQ(xMonBreakAtSymbol(5, 0), 1);
+  EXPECT_EQ(xMonBreakAtSymbol(&Instance_, 5, 0), 1);
   EXPECT_EQ(xMonD.MonitorInterrupt, 1); // the check between transitions clears it
 }
 

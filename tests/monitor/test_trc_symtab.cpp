@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
 #include "monitor/symtab.h"
 #include "tests/demo/demo_system.h"
 #include "tests/monitor/monitor_fixture.h"
@@ -23,10 +23,12 @@ TEST(CoverageKinds, ExcludedKindsAreNeverListedOrCounted) {
 // Ping, saves Go and has a continuous signal. Procedure Q and operator Op
 // are its children; they have no state tables, so their symbol lines begin
 // at symbol 1.
-const xSymbolRefEntry PRefs[] = {{0, 10}, {1, 11}, {6, 12}, {4, 13}, {17, 14}, {20, 15}};
-const xSymbolRefEntry QRefs[] = {{0, 20}, {23, 21}};
-const char *PRef(int Symbol, int *Kind) { return xTextSymbolRef("p.cpp", PRefs, 6, Symbol, Kind); }
-const char *QRef(int Symbol, int *Kind) { return xTextSymbolRef("q.cpp", QRefs, 2, Symbol, Kind); }
+xSymbolInfo PRefs[] = {{0, 10}, {1, 11}, {6, 12}, {4, 13}, {17, 14}, {20, 15}};
+xSymbolInfo QRefs[] = {{0, 20}, {23, 21}};
+xUnitSymbols PTable{.File = "p.cpp", .Count = 6, .Symbols = PRefs};
+xUnitSymbols QTable{.File = "q.cpp", .Count = 2, .Symbols = QRefs};
+const char *PRef(int Symbol, int *Kind) { return xSymbolText(&PTable, Symbol, Kind); }
+const char *QRef(int Symbol, int *Kind) { return xSymbolText(&QTable, Symbol, Kind); }
 void NoContinuousSignal(xPrsNode, int *, xIdNode *, int *RestartAddress) { *RestartAddress = 0; }
 
 struct SmallProcess {

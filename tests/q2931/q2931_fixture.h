@@ -30,7 +30,7 @@
 #include "q2931/system/saal.h"
 #include "q2931/system/saalinterface.h"
 #include "q2931/types/appq2931ss.h"
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 #include "tests/monitor/monitor_fixture.h"
 #include "monitor/monsysd.h"
 

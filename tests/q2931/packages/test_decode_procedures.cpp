@@ -114,7 +114,7 @@ TEST_F(DecodeProcedures, SymbolTables) {
 // parameters, the 26 local procedures each with its parameters and
 // variables, the two sorts with their literals, the 31 variables.
 TEST_F(DecodeProcedures, TreeOrder) {
-  const yNodeList &T = yTree_z_Q2931ssTypes_0042N15_q2931ssdecode;
+  const xNodeList &T = yTree_z_Q2931ssTypes_0042N15_q2931ssdecode;
   ASSERT_GT(T.Count, 0u);
   xPrdIdStruct *D = &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode;
   EXPECT_EQ(T.Nodes[0], &D->Id);

@@ -39,7 +39,8 @@
 
 #include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
+#include "kernel/layer/symbols.h"
 
 // Size of the text buffer that each string, bag and array writer owns.
 enum { xStringBufferSize = 5000 };
@@ -131,7 +132,7 @@ struct xSortFamily {
   // Made on first use: the element that yAddr hands out for an empty
   // string, and the symbol-reference tables of the five operators.
   void *Scratch = {};
-  xSymbolRefEntry *RefTables[5] = {};
+  xUnitSymbols *RefTables[5] = {};
 };
 
 // ---------------------------------------------------------------------------
@@ -163,7 +164,9 @@ struct xEnumOpFrame {
 
 // The body of operator Op of the enumeration Sort, run in Frame: 0 when it
 // has finished (result stored, frame released), 1 when it is suspended at
-// a monitor stop or stands in the decision error state.
+// a monitor stop or stands in the decision error state. Its symbols come
+// from the sort's table (xEnumOperatorRef), made when the sort is registered
+// or the operator first runs.
 int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp Op);
 const char *xEnumOperatorRef(xSortIdNode Sort, xEnumOp Op, int Symbol, int *Kind);
 
