@@ -250,6 +250,31 @@ xIdNode xSuperOf(xIdNode N) {
   }
 }
 
+template <class D, class F> static D *xTypeOfBodyIn(D *Unit, F Body, F D::*Field) {
+  D *T = Unit;
+  while (T->*Field != Body && T->Super != nullptr) T = T->Super;
+  if (T->*Field != Body) return Unit;
+  while (T->Super != nullptr && T->Super->*Field == Body) T = T->Super;
+  return T;
+}
+xPrsIdNode xTypeOfBody(xPrsIdNode Unit, xPAD Body) {
+  return xTypeOfBodyIn(Unit, Body, &xPrsIdStruct::PAD_Function);
+}
+xSrvIdNode xTypeOfBody(xSrvIdNode Unit, xPAD Body) {
+  return xTypeOfBodyIn(Unit, Body, &xSrvIdStruct::PAD_Function);
+}
+xPrdIdNode xTypeOfBody(xPrdIdNode Unit, xPRD Body) {
+  return xTypeOfBodyIn(Unit, Body, &xPrdIdStruct::Assoc_Function);
+}
+
+xIdNode xRunningUnitOf(xPrsNode P) {
+  xPrdNode Frame = xInnermostPrd(P);
+  if (Frame != nullptr) return &xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id;
+  if (P->ActiveSrv != nullptr)
+    return &xTypeOfBody(P->ActiveSrv->NameNode, P->ActiveSrv->RestartPAD)->Id;
+  return &xTypeOfBody(P->NameNode, P->RestartPAD)->Id;
+}
+
 xIdNode xContentsInstNode(xIdNode Node, xIdNode Container) {
   for (xIdNode Candidate = Node; Candidate != nullptr; Candidate = Candidate->Parent) {
     for (xIdNode T = Candidate; T != nullptr; T = xSuperOf(T))

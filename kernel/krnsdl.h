@@ -529,6 +529,16 @@ xIdNode xContentsInstNode(xIdNode Node, xIdNode Container);
 // The next node up the inheritance chain (system type, super block type,
 // super process, service or procedure type), or null.
 xIdNode xSuperOf(xIdNode Node);
+// The unit whose body Body is, searched from Unit up its chain of super
+// types: the first with that body, or the type it shares the body with (a
+// process or service set of a type runs the type's body and counts and
+// refers to the type's symbols). Unit itself when none has it.
+xPrsIdNode xTypeOfBody(xPrsIdNode Unit, xPAD Body);
+xSrvIdNode xTypeOfBody(xSrvIdNode Unit, xPAD Body);
+xPrdIdNode xTypeOfBody(xPrdIdNode Unit, xPRD Body);
+// The unit whose body the instance runs now: its innermost procedure's,
+// its active service's or its own (a type in the chain of super types).
+xIdNode xRunningUnitOf(xPrsNode P);
 void xStart_Services(xPrsNode P);
 
 // Generic circular-list helpers for records whose first two members are the

@@ -76,10 +76,6 @@ void xIdentifyTransition(xPrsNode P, const char *Prefix);
 xStateIdNode xGetState(xPrsNode P, xPrdNode Frame, xStateIdNode *Table, int StateIndex);
 xIdNode xGetSystemIdNode(xIdNode Node);
 void xWriteSignalParameters(xSignalNode S, const char *Prefix);
-// The unit whose body runs in an instance (innermost frame of the active
-// service, active service, innermost frame, or process; with inheritance,
-// the type in the chain whose function runs).
-xIdNode xRunningUnitOf(xPrsNode P);
 // The symbol-reference function and symbol count of a unit node.
 xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol);
 // The reference text of a symbol of a unit, "" when it has none.

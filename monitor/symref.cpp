@@ -30,23 +30,6 @@ const char *const xSymbolTypeStr[29] = {
 // ---------------------------------------------------------------------------
 // Units and their reference texts.
 
-xIdNode xRunningUnitOf(xPrsNode P) {
-  xPrdNode Frame = xInnermostPrd(P);
-  if (Frame != nullptr) {
-    for (xPrdIdNode T = Frame->NameNode; T != nullptr; T = T->Super)
-      if (T->Assoc_Function == Frame->RestartPRD) return &T->Id;
-    return &Frame->NameNode->Id;
-  }
-  if (P->ActiveSrv != nullptr) {
-    for (xSrvIdNode T = P->ActiveSrv->NameNode; T != nullptr; T = T->Super)
-      if (T->PAD_Function == P->ActiveSrv->RestartPAD) return &T->Id;
-    return &P->ActiveSrv->NameNode->Id;
-  }
-  for (xPrsIdNode T = P->NameNode; T != nullptr; T = T->Super)
-    if (T->PAD_Function == P->RestartPAD) return &T->Id;
-  return &P->NameNode->Id;
-}
-
 namespace {
 // The fields that process types, procedures and service types share.
 struct xUnitFields {
@@ -427,7 +410,7 @@ void xIdentifyTransition(xPrsNode P, const char *Prefix) {
   xSrvNode Srv = P->ActiveSrv;
   if (Srv == nullptr && Prs->Super != nullptr && Prs->Super->Super != nullptr &&
       P->ActivePrd == nullptr)
-    xPrintInType(Prefix, &Prs->Id, xRunningUnitOf(P));
+    xPrintInType(Prefix, &xTypeOfBody(Prs, Prs->PAD_Function)->Id, xRunningUnitOf(P));
   int InTransition = Srv != nullptr ? Srv->InTransition : P->InTransition;
   char Mark = InTransition ? '*' : ' ';
   xPrdNode Frame = xInnermostPrd(P);
@@ -436,7 +419,8 @@ void xIdentifyTransition(xPrsNode P, const char *Prefix) {
   if (Srv != nullptr) {
     xPrintf("%sService: %s\n", Prefix, Srv->NameNode->Id.Name);
     if (Frame == nullptr && Srv->NameNode->Super != nullptr)
-      xPrintInType(Prefix, &Srv->NameNode->Id, xRunningUnitOf(P));
+      xPrintInType(Prefix, &xTypeOfBody(Srv->NameNode, Srv->NameNode->PAD_Function)->Id,
+                   xRunningUnitOf(P));
     ContextState = Srv->State;
     ContextName = xStateName(xGetState(P, nullptr, Srv->NameNode->StateList, Srv->State));
   } else {

@@ -204,6 +204,23 @@ void xUnknownRestartAddress(xPrsNode VarP);
     goto yl_suspend;                                                                               \
   } while (0)
 
+// The end of a subtype's start transition: the start transition of its
+// super type Super (the super type's descriptor) runs on in the super
+// type's body, which ends it. A subtype's start transition gives its own
+// variables their values first and then writes this.
+#define XSTART_SUPER(Super)                                                                        \
+  do {                                                                                             \
+    VarP->RestartPAD = (Super).PAD_Function;                                                       \
+    VarP->RestartAddress = 0;                                                                      \
+    VarP->RestartPAD(VarP);                                                                        \
+    goto yl_suspend;                                                                               \
+  } while (0)
+
+// The kernel record of a frame: the frame itself, or the Head of a frame
+// record of the layer (xGetPrdOf<Frame>).
+inline xPrdNode xFrameNode(xPrdNode Frame) { return Frame; }
+template <class T> inline xPrdNode xFrameNode(T *Frame) { return &Frame->Head; }
+
 // A call of the procedure whose frame FrameExpr gives (its parameters
 // assigned) in symbol Symbol; the caller goes on right behind it, at the
 // restart address xReturnPoint(Symbol), also when the callee stopped and
@@ -211,7 +228,7 @@ void xUnknownRestartAddress(xPrsNode VarP);
 // the caller; -1: outside any procedure).
 #define XCALL(FrameExpr, Level, Symbol)                                                            \
   do {                                                                                             \
-    xPrdNode yCallFrame = (FrameExpr);                                                             \
+    xPrdNode yCallFrame = xFrameNode(FrameExpr);                                                   \
     xAddPrdCall(yCallFrame, VarP, Level, xReturnPoint(Symbol));                                    \
     if (yCallFrame->RestartPRD(VarP, yCallFrame)) goto yl_suspend;                                 \
   } while (0);                                                                                     \
@@ -224,7 +241,7 @@ void xUnknownRestartAddress(xPrsNode VarP);
 // asking the monitor; N is also the restart address while the callee runs.
 #define XCALL_TO(FrameExpr, Level, N, Kind)                                                        \
   do {                                                                                             \
-    xPrdNode yCallFrame = (FrameExpr);                                                             \
+    xPrdNode yCallFrame = xFrameNode(FrameExpr);                                                   \
     xAddPrdCall(yCallFrame, VarP, Level, N);                                                       \
     if (yCallFrame->RestartPRD(VarP, yCallFrame)) goto yl_suspend;                                 \
   } while (0);                                                                                     \

@@ -14,6 +14,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <type_traits>
+#include <utility>
 
 #include "kernel/krnsdl.h"
 #include "kernel/layer/symbols.h"
@@ -236,8 +237,8 @@ template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables
     std::array<unsigned char, N + 1> A{};
     for (size_t I = 0; I < N; ++I) A[I] = HasSuper ? xActionSuper : xActionDiscard;
     for (const xStateItem &Item : Items) {
-      if (Item.Signal == nullptr) continue;
-      int I = xIndexIn(Set, Item.Signal);
+      int I = Item.Signal != nullptr ? xIndexIn(Set, Item.Signal) : -1;
+      if (I < 0) continue; // a mistake the static_assert above reports
       switch (Item.Kind) {
       case xStateItem::Input: A[I] = xActionInput; break;
       case xStateItem::Save: A[I] = xActionSave; break;
@@ -252,7 +253,8 @@ template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables
     std::array<int32_t, N + 1> R{};
     for (const xStateItem &Item : Items) {
       if (Item.Kind == xStateItem::Spontaneous) R[N] = Item.Entry;
-      if (Item.Signal != nullptr) R[xIndexIn(Set, Item.Signal)] = Item.Entry;
+      int I = Item.Signal != nullptr ? xIndexIn(Set, Item.Signal) : -1;
+      if (I >= 0) R[I] = Item.Entry;
     }
     return R;
   }();
@@ -346,13 +348,20 @@ struct xProcessOptions {
   void *BlockInstKey = nullptr;
 };
 
-// A unit's record is the kernel's record, or begins with it as Head.
+// A unit's record is the kernel's record, or begins with it as Head, or
+// begins with the record of its super type as Super (a subtype's variables
+// follow those of its super types).
 template <class V, class H> constexpr bool xHeadFirst() {
   if constexpr (std::is_same_v<V, H>)
     return true;
-  else
+  else if constexpr (requires { &V::Head; })
     return std::is_standard_layout_v<V> && offsetof(V, Head) == 0 &&
            std::is_same_v<decltype(V::Head), H>;
+  else if constexpr (requires { &V::Super; })
+    return std::is_standard_layout_v<V> && offsetof(V, Super) == 0 &&
+           xHeadFirst<decltype(V::Super), H>();
+  else
+    return false;
 }
 
 // The activity function of a process made of services: starts the services
@@ -364,7 +373,8 @@ constexpr xPrsIdStruct xProcessOf(xIdNode Parent, const char *Name, xStateIdNode
                                   xPrsNode *Active, xPrsNode *Avail, xRefFunc Ref,
                                   xProcessOptions O) {
   static_assert(xHeadFirst<VDef, xPrsStruct>(),
-                "an instance record begins with its kernel record Head");
+                "an instance record begins with its kernel record Head (or its super type's "
+                "record Super)");
   xPrsIdStruct P{};
   P.Id = xIdStruct{O.IsType ? xProcessTypeEC : xProcessEC, nullptr, nullptr, Parent, Name};
   P.StateList = States;
@@ -386,6 +396,16 @@ constexpr xPrsIdStruct xProcessOf(xIdNode Parent, const char *Name, xStateIdNode
   return P;
 }
 
+template <const auto &Set, class VDef>
+constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdNode *States,
+                                     xPAD PAD, xPrsNode *Active, xPrsNode *Avail, xRefFunc Ref,
+                                     xPrsIdNode Type, xProcessOptions O) {
+  O.Super = Type;
+  O.IsType = false;
+  O.Services = nullptr;
+  return xProcessOf<Set, VDef>(Parent, Name, States, PAD, Active, Avail, Ref, O);
+}
+
 // A symbol-reference function of a unit: its table's texts.
 #define YREF_FUNCTION(Stem, Desc)                                                                  \
   const char *yRef_##Stem(int Symbol, int *Kind) {                                                 \
@@ -399,11 +419,25 @@ constexpr xPrsIdStruct xProcessOf(xIdNode Parent, const char *Name, xStateIdNode
 // .Virtuals, .Services, .IsType}, given in that order.
 #define YPROCESS(Stem, Text, Parent, VDef, PAD, States, ...)                                       \
   static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                         \
+  using yVDefOf_##Stem = VDef;                                                                     \
+  static constexpr xPAD yPADOf_##Stem = PAD;                                                       \
+  static constexpr xStateIdNode *yStatesOf_##Stem = States;                                        \
   const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
   xPrsIdStruct yPrsR_##Stem = xProcessOf<ySignals_##Stem, VDef>(                                   \
       &(Parent).Id, Text, States, PAD, &yActivePrs_##Stem, &yAvailPrs_##Stem, yRef_##Stem,         \
       xProcessOptions __VA_ARGS__);                                                                \
   YREF_FUNCTION(Stem, yPrsR_##Stem)
+
+// Process Stem named Text, child of Parent: an instance set of the process
+// type TypeStem (declared with YPROCESS in the same file, .IsType = true).
+// It runs the type's body with the type's states, signals and record, and
+// shares the type's symbols and coverage; the options are those of
+// YPROCESS without .Super (the type), .IsType and .Services.
+#define YPROCESS_OF(Stem, Text, Parent, TypeStem, ...)                                             \
+  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                         \
+  xPrsIdStruct yPrsR_##Stem = xProcessSetOf<ySignals_##TypeStem, yVDefOf_##TypeStem>(              \
+      &(Parent).Id, Text, yStatesOf_##TypeStem, yPADOf_##TypeStem, &yActivePrs_##Stem,             \
+      &yAvailPrs_##Stem, yRef_##TypeStem, &yPrsR_##TypeStem, xProcessOptions __VA_ARGS__);
 
 // What a procedure descriptor takes besides what is derived.
 struct xProcedureOptions {
@@ -495,7 +529,7 @@ constexpr xSrvIdStruct xServiceOf(xIdNode Parent, const char *Name, xStateIdNode
   xVarIdStruct {                                                                                   \
     .Id = {.EC = Class, .Parent = &(Unit).Id, .Name = Text}, .TypeNode = &(Sort),                  \
     .Offset = offsetof(Record, Field), .IsAddress = Address,                                       \
-    .FieldSize = static_cast<uint32_t>(sizeof(Record::Field))                                      \
+    .FieldSize = static_cast<uint32_t>(sizeof(std::declval<Record &>().Field))                     \
   }
 // A variable (DCL).
 #define YVARIABLE(Unit, Text, Record, Field, Sort)                                                 \
@@ -519,7 +553,7 @@ constexpr xSrvIdStruct xServiceOf(xIdNode Parent, const char *Name, xStateIdNode
   xVarIdStruct {                                                                                   \
     .Id = {.EC = xFormalParameterEC, .Parent = &(Unit).Id, .Name = Text}, .TypeNode = &(Sort),     \
     .Offset = offsetof(Record, Field), .Offset2 = offsetof(StartUp, StartUpField),                 \
-    .FieldSize = static_cast<uint32_t>(sizeof(Record::Field))                                      \
+    .FieldSize = static_cast<uint32_t>(sizeof(std::declval<Record &>().Field))                     \
   }
 
 // The unit's records as the body's conditions and helpers see them.

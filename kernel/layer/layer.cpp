@@ -25,26 +25,24 @@ int32_t *xCoverageOf(xIdNode Unit) {
 }
 } // namespace
 
+namespace {
+xBodyUnit xBodyUnitOf(xIdNode T) {
+  if (xProbing()) return xBodyUnit{T, nullptr};
+  return xBodyUnit{T, xCoverageOf(T)};
+}
+} // namespace
+
 xBodyUnit xUnitOfProcessBody(xPrsNode VarP) {
-  xPrsIdNode T = VarP->NameNode;
-  while (T->Super != nullptr && T->PAD_Function != VarP->RestartPAD) T = T->Super;
-  if (xProbing()) return xBodyUnit{&T->Id, nullptr};
-  return xBodyUnit{&T->Id, xCoverageOf(&T->Id)};
+  return xBodyUnitOf(&xTypeOfBody(VarP->NameNode, VarP->RestartPAD)->Id);
 }
 
 xBodyUnit xUnitOfServiceBody(xPrsNode VarP) {
   xSrvNode Srv = VarP->ActiveSrv;
-  xSrvIdNode T = Srv->NameNode;
-  while (T->Super != nullptr && T->PAD_Function != Srv->RestartPAD) T = T->Super;
-  if (xProbing()) return xBodyUnit{&T->Id, nullptr};
-  return xBodyUnit{&T->Id, xCoverageOf(&T->Id)};
+  return xBodyUnitOf(&xTypeOfBody(Srv->NameNode, Srv->RestartPAD)->Id);
 }
 
 xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
-  xPrdIdNode T = Frame->NameNode;
-  while (T->Super != nullptr && T->Assoc_Function != Frame->RestartPRD) T = T->Super;
-  if (xProbing()) return xBodyUnit{&T->Id, nullptr};
-  return xBodyUnit{&T->Id, xCoverageOf(&T->Id)};
+  return xBodyUnitOf(&xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id);
 }
 
 // ---------------------------------------------------------------------------
@@ -53,9 +51,12 @@ xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
 void xStartTransition(xPrsNode VarP, const xBodyUnit &U) {
   xResume(VarP, U, 0);
   // The formal parameters of the instance's type and of its super types,
-  // moved out of the start-up signal (which then owns nothing).
+  // moved out of the start-up signal (which then owns nothing) by the body
+  // the instance starts with; a super type's start transition that a
+  // subtype's runs (XSTART_SUPER) finds them in place.
   xSignalNode S = VarP->Signal;
   if (S == nullptr || S->NameNode->Id.EC != xStartupSignalEC) return;
+  if (VarP->RestartPAD != VarP->NameNode->PAD_Function) return;
   for (xPrsIdNode T = VarP->NameNode; T != nullptr; T = T->Super) {
     for (xIdNode C = T->Id.First; C != nullptr; C = C->Suc) {
       if (C->EC != xFormalParameterEC) continue;

@@ -236,12 +236,18 @@ xUnitSymbols *xProbeBody(xIdNode Unit, std::string &Mistakes) {
   std::vector<xStatementInfo> Statements;
   const char *File = nullptr;
   int Found = 0;
-  for (int N = 0; Found < Count; ++N) {
+  bool Gap = false;
+  // Numbers beyond a gap are still looked for, so that the table is whole
+  // but for the gap; a body cannot have more numbers than symbols.
+  for (int N = 0; Found < Count && N < Count + 1024; ++N) {
     xProbeCall(Unit, N, S);
     if (!S.Hit || S.Number != N || S.K != 0) {
-      Mistakes += "symbol numbers are not dense: the body writes " + std::to_string(Count) +
-                  " symbols and statements, but no symbol " + std::to_string(N) + "\n";
-      break;
+      if (!Gap)
+        Mistakes += "symbol numbers are not dense: the body writes " + std::to_string(Count) +
+                    " symbols and statements, but no symbol " + std::to_string(N) + "\n";
+      Gap = true;
+      Symbols.push_back(xSymbolInfo{xsk_NONE, 0});
+      continue;
     }
     if (File == nullptr) File = S.File;
     Symbols.push_back(xSymbolInfo{S.Kind, S.Line});
@@ -292,38 +298,99 @@ const char *xItemWord(const xStateItem &Item) {
   }
 }
 
+// A subtype's state list: at the place of each state of its super type the
+// same state or a redefinition of it (the super type's body names its
+// states by number, and the instance's list resolves them).
+void xCheckSuperStates(xIdNode Unit, const xUnitView &V, std::string &Mistakes) {
+  xIdNode Super = xSuperOf(Unit);
+  xStateIdNode *SL = Super != nullptr ? xViewOf(Super).States : nullptr;
+  if (SL == nullptr) return;
+  int Count = 0;
+  while (V.States[Count] != nullptr) ++Count;
+  for (int I = 1; SL[I] != nullptr; ++I) {
+    std::string Where = std::string("state ") + std::to_string(I) + ": ";
+    if (I >= Count) {
+      Mistakes += Where + "the list ends before the super type's state " + SL[I]->Id.Name + "\n";
+      break;
+    }
+    if (V.States[I] != SL[I] && V.States[I]->SuperState != SL[I])
+      Mistakes += Where + V.States[I]->Id.Name + " is neither the super type's state " +
+                  SL[I]->Id.Name + " nor redefines it\n";
+  }
+}
+
 void xCheckStates(xIdNode Unit, const xUnitView &V, const xUnitSymbols *T, std::string &Mistakes) {
   if (V.States == nullptr) return;
   if (V.States[0] != &xStartStateIdRec) Mistakes += "state 0 is not the start state\n";
+  xCheckSuperStates(Unit, V, Mistakes);
   for (int I = 1; V.States[I] != nullptr; ++I) {
     xStateIdNode St = V.States[I];
     std::string Where = std::string("state ") + St->Id.Name + ": ";
     if (St->StateNumber != I)
       Mistakes += Where + "its number is " + std::to_string(St->StateNumber) +
                   " but it stands at position " + std::to_string(I) + " of the state list\n";
-    if (St->Id.Parent != Unit) Mistakes += Where + "it belongs to another unit\n";
-    if (St->Decl == nullptr || T == nullptr) continue;
+    if (St->SuperState != nullptr && St->SuperState->StateNumber != St->StateNumber)
+      Mistakes += Where + "it redefines " + St->SuperState->Id.Name + ", whose number is " +
+                  std::to_string(St->SuperState->StateNumber) + "\n";
+    // A state of the unit, or one it inherits unchanged from a super type
+    // (or, for a set of a type, the type's): its entries are in its owner's
+    // body.
+    xIdNode Owner = St->Id.Parent;
+    bool Inherited = false;
+    for (xIdNode U = xSuperOf(Unit); U != nullptr && !Inherited; U = xSuperOf(U))
+      Inherited = Owner == U;
+    if (Owner != Unit && !Inherited) {
+      Mistakes += Where + "it belongs to another unit\n";
+      continue;
+    }
+    const xUnitSymbols *OT = Owner == Unit ? T : xSymbolsOf(Owner);
+    if (St->Decl == nullptr || OT == nullptr) continue;
     for (int K = 0; K < St->Decl->Count; ++K) {
       const xStateItem &Item = St->Decl->Items[K];
       if (Item.Kind == xStateItem::Save) continue;
       std::string What = std::string(xItemWord(Item)) +
                          (Item.Signal != nullptr ? std::string(" ") + Item.Signal->Id.Name : "");
       int E = Item.Entry;
-      if (E <= 0 || E >= T->Count || T->Symbols[E].Kind == xsk_NONE) {
+      if (E <= 0 || E >= OT->Count || OT->Symbols[E].Kind == xsk_NONE) {
         Mistakes +=
             Where + What + " names entry " + std::to_string(E) + ", which the body does not have\n";
-      } else if (!xEntryKindFits(Item, T->Symbols[E].Kind)) {
+      } else if (!xEntryKindFits(Item, OT->Symbols[E].Kind)) {
         Mistakes += Where + What + " names entry " + std::to_string(E) +
-                    ", which the body has as " + xKindWord(T->Symbols[E].Kind) + "\n";
+                    ", which the body has as " + xKindWord(OT->Symbols[E].Kind) + "\n";
       }
     }
   }
+}
+
+// The super type whose body a set of a type runs (null for every other
+// unit): the set shares the type's table and counters.
+xIdNode xBodySharedWith(xIdNode Unit) {
+  if (Unit->EC == xProcessEC) {
+    auto *P = xDesc<xPrsIdStruct>(Unit);
+    if (P->Super != nullptr && P->PAD_Function != nullptr &&
+        P->Super->PAD_Function == P->PAD_Function)
+      return &P->Super->Id;
+  } else if (Unit->EC == xServiceEC) {
+    auto *S = xDesc<xSrvIdStruct>(Unit);
+    if (S->Super != nullptr && S->PAD_Function != nullptr &&
+        S->Super->PAD_Function == S->PAD_Function)
+      return &S->Super->Id;
+  }
+  return nullptr;
 }
 
 std::string xPrepare(xIdNode Unit, bool HasLayerBody) {
   std::string Mistakes;
   xUnitView V = xViewOf(Unit);
   if (V.Symbols == nullptr) return Mistakes;
+  if (xIdNode Type = xBodySharedWith(Unit)) {
+    xUnitView TV = xViewOf(Type);
+    *V.Symbols = xSymbolsOf(Type);
+    *V.MaxSymbolNumber = *TV.MaxSymbolNumber;
+    *V.Coverage = *TV.Coverage;
+    xCheckStates(Unit, V, nullptr, Mistakes);
+    return Mistakes;
+  }
   xUnitSymbols *T = *V.Symbols;
   if ((T == &xUnprobed || (T == nullptr && HasLayerBody)) && xHasBody(Unit)) {
     T = xProbeBody(Unit, Mistakes);
