@@ -343,6 +343,7 @@ bool xIsSymbolUnit(xIdNode N) {
   case xProcessTypeEC:
   case xServiceTypeEC:
   case xProcedureEC:
+  case xOperatorEC:
     return true;
   case xProcessEC:
     return xDesc<xPrsIdStruct>(N)->Super == nullptr;

@@ -262,7 +262,9 @@ xUnitSymbols *xProbeBody(xIdNode Unit, std::string &Mistakes) {
     }
   }
   auto *T = static_cast<xUnitSymbols *>(xAlloc(sizeof(xUnitSymbols)));
+  *T = xUnitSymbols{};
   T->File = File;
+  T->FromBody = true;
   T->Count = static_cast<int32_t>(Symbols.size());
   T->Symbols = static_cast<xSymbolInfo *>(xAlloc(sizeof(xSymbolInfo) * (Symbols.size() + 1)));
   for (size_t I = 0; I < Symbols.size(); ++I) T->Symbols[I] = Symbols[I];

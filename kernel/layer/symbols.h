@@ -67,6 +67,7 @@ struct xUnitSymbols {
   int32_t StatementCount = {};
   xStatementInfo *Statements = {};
   const char **Texts = {}; // reference texts, made when first asked for
+  bool FromBody = false;   // probed from the body (not given from outside)
 };
 
 // The reference text ("#QRVREF(TEXT,file,line)", kept for the whole run)
