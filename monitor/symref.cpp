@@ -79,10 +79,18 @@ const char *xSymbolRefOf(xIdNode Unit, int Symbol, int *Kind) {
 }
 
 // The reference of a symbol as CurrentSymbolRef keeps it: " " for none.
-static const char *xCurrentRefText(xIdNode Unit, int Symbol) {
+// Table is the unit's symbol table when it has one (its texts, once made,
+// are kept there).
+static const char *xCurrentRefText(xIdNode Unit, const xUnitSymbols *Table, int Symbol) {
+  if (Table != nullptr && Table->Texts != nullptr && Symbol >= 0 && Symbol < Table->Count &&
+      Table->Texts[Symbol] != nullptr)
+    return Table->Texts[Symbol];
   int Kind;
   const char *R = xSymbolRefOf(Unit, Symbol, &Kind);
   return *R == '\0' ? " " : R;
+}
+static const char *xCurrentRefText(xIdNode Unit, int Symbol) {
+  return xCurrentRefText(Unit, xSymbolsOf(Unit), Symbol);
 }
 
 // ---------------------------------------------------------------------------
@@ -96,8 +104,9 @@ void xSetupGRCov(xPrsNode P, xIdNode Unit, int SymbolNumber) {
 
 int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress) {
   xMonD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
-  xSetupGRCov(VarP, Unit, Symbol);
   const xUnitSymbols *Table = xSymbolsOf(Unit);
+  xSysD.CurrentSymbolNumber = Symbol;
+  xSysD.CurrentSymbolRef = xCurrentRefText(Unit, Table, Symbol);
   xMonD.CurrentSourceFile = Table != nullptr ? Table->File : "";
   xMonD.CurrentSourceLine = xSymbolLine(Table, RestartAddress);
   xMonD.BetweenTransitions = 0;

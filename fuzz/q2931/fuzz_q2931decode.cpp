@@ -15,6 +15,7 @@
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931decodeoctets.h"
+#include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/intq2931ss.h"
 #include "q2931/types/appq2931ss.h"
 #include "kernel/layer/sortfamily.h"
@@ -23,10 +24,9 @@
 static xIdNode yNoEnvConnections[] = {nullptr};
 xIdNode *xEnvConnections = yNoEnvConnections;
 
-void yInit() {
-  yInit_appq2931ss();
-  yInit_intq2931ss();
-}
+// The whole package tree: the frames release what they own through the
+// variable descriptors registered under their procedures.
+void yInit() { yInit_q2931sstypes(); }
 
 namespace {
 

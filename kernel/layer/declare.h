@@ -213,7 +213,7 @@ template <const auto &Items> int xEnablingOf(xSignalIdNode Signal, xPrsNode VarP
 
 // The continuous signals of a state: the one with the smallest priority
 // whose condition holds.
-template <const auto &Items, xIdStruct &Owner>
+template <const auto &Items, auto &Owner>
 void xContinuousOf(xPrsNode VarP, int *Prio, xIdNode *OwnerNode, int *RestartAddress) {
   *RestartAddress = 0;
   const xStateItem *Best = nullptr;
@@ -223,7 +223,7 @@ void xContinuousOf(xPrsNode VarP, int *Prio, xIdNode *OwnerNode, int *RestartAdd
       Best = &Item;
   if (Best == nullptr) return;
   *Prio = Best->Prio;
-  *OwnerNode = &Owner;
+  *OwnerNode = &Owner.Id;
   *RestartAddress = Best->Entry;
 }
 
@@ -268,13 +268,13 @@ template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables
   static inline int32_t Coverage[N + 1] = {};
 };
 
-template <const auto &Set, const auto &Items, xIdStruct &Owner>
+template <const auto &Set, const auto &Items, auto &Owner>
 constexpr xStateIdStruct xStateOf(const char *Name, int32_t Number, xStateIdNode SuperState) {
   using T = xStateTables<Set, Items, false>;
   using TS = xStateTables<Set, Items, true>;
   const bool Super = SuperState != nullptr;
   xStateIdStruct S{};
-  S.Id = xIdStruct{xStateEC, nullptr, nullptr, &Owner, Name};
+  S.Id = xIdStruct{xStateEC, nullptr, nullptr, &Owner.Id, Name};
   S.StateNumber = Number;
   S.SignalHandlArray = Super ? TS::Actions.data() : T::Actions.data();
   S.InputRef = T::Restarts.data();
@@ -299,20 +299,20 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
 // and the node yUnit_Stem that its states belong to.
 #define YUNIT(Kind, Stem, ...)                                                                     \
   extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
-  inline constexpr xIdStruct &yUnit_##Stem = y##Kind##R_##Stem.Id;                                 \
+  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                        \
   inline constexpr auto ySignals_##Stem = xSignals(__VA_ARGS__);                                   \
   static_assert(xRequire(xCheckSignalSet(ySignals_##Stem)));
 // A subtype: its super type's signals, then its own.
 #define YUNIT_EXTENDS(Kind, Stem, SuperStem, ...)                                                  \
   extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
-  inline constexpr xIdStruct &yUnit_##Stem = y##Kind##R_##Stem.Id;                                 \
+  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                        \
   inline constexpr auto ySignals_##Stem =                                                          \
       xSignalsExtending(ySignals_##SuperStem __VA_OPT__(, ) __VA_ARGS__);                          \
   static_assert(xRequire(xCheckSignalSet(ySignals_##Stem)));
 // A procedure with states of unit Owner: Owner's signal set.
 #define YUNIT_IN(Stem, OwnerStem)                                                                  \
   extern xPrdIdStruct yPrdR_##Stem;                                                                \
-  inline constexpr xIdStruct &yUnit_##Stem = yPrdR_##Stem.Id;                                      \
+  inline constexpr auto &yUnit_##Stem = yPrdR_##Stem;                                             \
   inline constexpr auto ySignals_##Stem = ySignals_##OwnerStem;
 
 // State State of unit Stem (its number the constant Stem_State) with its
@@ -420,8 +420,8 @@ constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdN
 #define YPROCESS(Stem, Text, Parent, VDef, PAD, States, ...)                                       \
   static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                         \
   using yVDefOf_##Stem = VDef;                                                                     \
-  static constexpr xPAD yPADOf_##Stem = PAD;                                                       \
-  static constexpr xStateIdNode *yStatesOf_##Stem = States;                                        \
+  [[maybe_unused]] static constexpr xPAD yPADOf_##Stem = PAD;                                      \
+  [[maybe_unused]] static constexpr xStateIdNode *yStatesOf_##Stem = States;                       \
   const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
   xPrsIdStruct yPrsR_##Stem = xProcessOf<ySignals_##Stem, VDef>(                                   \
       &(Parent).Id, Text, States, PAD, &yActivePrs_##Stem, &yAvailPrs_##Stem, yRef_##Stem,         \

@@ -13,8 +13,7 @@
 // The running unit of a body.
 
 namespace {
-int32_t *xCoverageOf(xIdNode Unit) {
-  xSymbolsOfBody(Unit); // probed and given its counters on first use
+int32_t *xCoverageField(xIdNode Unit) {
   switch (Unit->EC) {
   case xProcessEC:
   case xProcessTypeEC: return xDesc<xPrsIdStruct>(Unit)->CoverageArray;
@@ -22,6 +21,11 @@ int32_t *xCoverageOf(xIdNode Unit) {
   case xOperatorEC: return xDesc<xPrdIdStruct>(Unit)->CoverageArray;
   default: return xDesc<xSrvIdStruct>(Unit)->CoverageArray;
   }
+}
+int32_t *xCoverageOf(xIdNode Unit) {
+  if (int32_t *C = xCoverageField(Unit)) return C;
+  xSymbolsOfBody(Unit); // probed and given its counters on first use
+  return xCoverageField(Unit);
 }
 } // namespace
 

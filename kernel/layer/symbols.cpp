@@ -421,11 +421,26 @@ void xReport(xIdNode Unit, const std::string &Mistakes) {
 }
 } // namespace
 
+namespace {
+// The unit's table field alone (the hooks ask for it before every symbol).
+xUnitSymbols **xSymbolsField(xIdNode Unit) {
+  switch (Unit->EC) {
+  case xProcessEC:
+  case xProcessTypeEC: return &xDesc<xPrsIdStruct>(Unit)->Symbols;
+  case xProcedureEC:
+  case xOperatorEC: return &xDesc<xPrdIdStruct>(Unit)->Symbols;
+  case xServiceEC:
+  case xServiceTypeEC: return &xDesc<xSrvIdStruct>(Unit)->Symbols;
+  default: return nullptr;
+  }
+}
+} // namespace
+
 xUnitSymbols *xSymbolsOf(xIdNode Unit) {
-  xUnitView V = xViewOf(Unit);
-  if (V.Symbols == nullptr) return nullptr;
-  if (*V.Symbols == &xUnprobed) xPrepareUnit(Unit);
-  return *V.Symbols;
+  xUnitSymbols **F = xSymbolsField(Unit);
+  if (F == nullptr) return nullptr;
+  if (*F == &xUnprobed) xPrepareUnit(Unit);
+  return *F;
 }
 
 xUnitSymbols *xSymbolsOfBody(xIdNode Unit) {
