@@ -158,26 +158,26 @@ static std::array yVars_Game = {
 //     Count := 0 (22); output Report(-1) (23); nextstate Idle (24)
 //   every state, the call of getCount (25): the reply with Count (26);
 //     nextstate - (27)
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
+//
+// What the layer derives from these declarations (the kernel's tables, as
+// tests/kernel/test_declarations.cpp reads them):
+//   the signal set, in index order: Ping 0, Urgent 1, Go 2, Done 3,
+//     pCALL_getCount 4; index 5 stands for any other signal
+//   Idle:  actions  enabling, priority, input, discard, input, discard
+//          restarts 3, 9, 12, 0, 25, 0
+//          properties: an enabling condition, a priority input
+//   Busy:  actions  save, discard, save, input, input, discard
+//          restarts 0, 0, 0, 17, 25, 0
+//   Armed: actions  save, discard, discard, discard, input, discard
+//          restarts 0, 0, 0, 0, 25, 0; the continuous signal: entry 21,
+//          priority 1, while Enabled
+//   SignalSetLength 5 and VarSize sizeof(yVDef_Game); MaxSymbolNumber 27,
+//   the kinds and lines of the symbols and the coverage counters from the
+//   body's probe at start-up.
+// The body writes each symbol where its code begins; its entries (XINPUT,
+// XENTRY) are the constants of demo_system.h that the states name. The
+// bodies of this file stand at the lines that the monitor's golden
+// transcripts print as their references.
 static YPAD_FUNCTION(yPAD_Game) {
   YPAD_BEGIN(yVDef_Game)
   XSYMBOL(1, TASK)
@@ -280,37 +280,37 @@ static void ySetT(xPrsNode VarP, SDL_Integer Which, SDL_Integer Seconds) {
 //   Working, input T(p) (9): output Done(p + Count) to the parent (10); stop (11)
 // AwaitAck's: start 0: nextstate WaitAck (1); WaitAck, saving Job and T,
 //   input Ack (2): return (3)
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
-
+//
+// The tables derived for Worker: the signal set Job 0, Ack 1, T 2,
+//   pREPLY_getCount 3 (4: any other signal)
+//   Working: actions input, save, input, discard, discard
+//            restarts 4, 0, 9, 0, 0
+// and for AwaitAck, in Worker's signal set:
+//   WaitAck: actions save, input, save, discard, discard
+//            restarts 0, 2, 0, 0, 0
+// While AwaitAck waits in WaitAck, the procedure's state governs the
+// instance: Job and T are saved and stay in the port until it returns.
+// The reply of getCount is in no state table: the wait of the remote call
+// takes it, and the transition goes on at the PREPLY_INPUT symbol 12 that
+// XRPC_WAIT declares.
+// The formal parameter N comes from the start-up signal Worker(n): the
+// start transition moves it into the instance (YFORMAL names its field in
+// both records). The timer T has a parameter, so SET and RESET name one
+// timer each (T(1), T(2)), and the kernel tells timers apart by their
+// parameters (xTimerParametersEqual, derived because the record has one).
+// What the instance and AwaitAck's frame own is released through their
+// descriptors when the procedure returns and when the instance stops; a
+// recycled frame or instance comes cleared.
+// A call (XCALL) resumes behind itself, at a restart address of its own
+// that still names the CALL symbol; a stop inside the callee leaves the
+// caller there. The remote call's symbol (RPC, 7) outputs the call signal;
+// XRPC_WAIT ends the transition until the reply.
+// Worker's instance set is bounded (MaxInstances 2): a third create is
+// refused and reported, and Offspring is null.
+// The output of Done goes to the parent by its PId; a route (RW) must carry
+// it, or the output is reported as having no path.
+// SDL_Create takes the start-up record whose parameters the creator set.
+// Stop releases the timers the instance still has.
 static YPAD_FUNCTION(yPAD_Worker) {
   YPAD_BEGIN(yVDef_Worker)
   // N, the formal parameter, comes from the start-up signal.
@@ -412,17 +412,17 @@ void yInit() {
 //     else output Pong(Rallies) (11); nextstate Ready (12)
 // Right's: start 0: nextstate Ready (1); Ready, input Ball(k) (2): output
 //   Ball(k) to the sender (3); nextstate Ready (4)
-
-
-
-
-
-
-
-
-
-
-
+//
+// Left sends its first Ball along the route RLR (a via list); every other
+// output finds its receiver by routing or goes to a PId. Right keeps data
+// for the monitor's tests: St, a struct with an optional component (its
+// Present flag is a synthesized variable, YPRESENT), H, an array of three
+// integers, and Path, an Object_Identifier string; their descriptors
+// follow the bodies (Stats and Hist).
+// Neither pair member has a variable the other reads: they talk by Ball
+// alone, whose parameter counts the rallies down.
+// Both bodies begin with YPAD_BEGIN, whose case 0 is the START symbol, and
+// end with YPAD_END, whose default answers the probe with the count.
 static YPAD_FUNCTION(yPAD_Left) {
   YPAD_BEGIN(yVDef_Left)
   XSYMBOL(1, TASK)
