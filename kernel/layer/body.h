@@ -34,6 +34,18 @@ xBodyUnit xUnitOfProcessBody(xPrsNode VarP);
 xBodyUnit xUnitOfServiceBody(xPrsNode VarP);
 xBodyUnit xUnitOfProcedureBody(xPrdNode Frame);
 
+// The per-symbol calls of a body: xSymbol before each symbol, xResume where
+// a transition starts or resumes, xCount for a symbol passed without a
+// stop, xEndOfTransition. They are inline and the bodies reach them only
+// through the macros below, so what they cost is decided here and in the
+// hooks alone: each is handed the running instance, the unit whose body
+// runs and its coverage counters (found once per entry into the body, in
+// yU_), and the symbol number and restart address, from which the monitor
+// derives the reference text, file and line (symbols.h) when it needs
+// them. A cheaper path (nothing but the coverage increment and one test of
+// a flag that every monitor facility sets) changes these functions and the
+// hooks, not the bodies.
+
 // Before a symbol: counted, then the monitor may stop the transition there.
 inline bool xSymbol(xPrsNode VarP, const xBodyUnit &U, int Symbol, int NewSymbol,
                     int RestartAddress) {
@@ -97,8 +109,11 @@ void xUnknownRestartAddress(xPrsNode VarP);
   switch (VarP->ActiveSrv->RestartAddress) {                                                       \
   case 0: YPROBE_(0, START) xResume(VarP, yU_, 0);
 
-// The end of a process or service body.
-#define YPAD_END                                                                                   \
+// The end of a body: the default label answers the probe with the count
+// of the body's symbols and statements and reports any other restart
+// address; where a transition ends or stops the body returns the argument
+// (nothing for a process or service, 1 for a procedure).
+#define YBODY_END_(...)                                                                            \
   default:                                                                                         \
     if (xProbing()) {                                                                              \
       xProbeEnd(__COUNTER__ - yCounterBase_ - 1);                                                  \
@@ -107,7 +122,10 @@ void xUnknownRestartAddress(xPrsNode VarP);
     xUnknownRestartAddress(VarP);                                                                  \
     }                                                                                              \
   yl_suspend:                                                                                      \
-    return;
+    return __VA_ARGS__;
+
+// The end of a process or service body.
+#define YPAD_END YBODY_END_()
 #define YSRV_END YPAD_END
 
 // A procedure or operator body. yPrdVarP is the frame of the unit's own
@@ -124,16 +142,7 @@ void xUnknownRestartAddress(xPrsNode VarP);
     YPROBE_(0, START)                                                                              \
     xResume(VarP, yU_, 0);
 
-#define YPRD_END                                                                                   \
-  default:                                                                                         \
-    if (xProbing()) {                                                                              \
-      xProbeEnd(__COUNTER__ - yCounterBase_ - 1);                                                  \
-      goto yl_suspend;                                                                             \
-    }                                                                                              \
-    xUnknownRestartAddress(VarP);                                                                  \
-    }                                                                                              \
-  yl_suspend:                                                                                      \
-    return 1;
+#define YPRD_END YBODY_END_(1)
 
 // ---------------------------------------------------------------------------
 // Symbols.

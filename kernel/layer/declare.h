@@ -30,7 +30,6 @@ enum class xDeclError {
   SignalTwiceInState,
   EntryNotASymbolNumber,
   SignalTwiceInSignalSet,
-  NoSignalSet,
   ContinuousSignalWithoutCondition,
   ParameterCountDisagrees
 };
@@ -39,11 +38,10 @@ void xDeclError_an_input_or_save_names_a_signal_that_is_not_in_the_units_signal_
 void xDeclError_a_state_names_the_same_signal_twice();
 void xDeclError_an_entry_must_be_a_symbol_number_above_0();
 void xDeclError_a_signal_set_names_the_same_signal_twice();
-void xDeclError_a_signal_set_names_a_null_signal();
 void xDeclError_a_continuous_signal_or_enabling_condition_needs_its_condition();
 void xDeclError_the_sorts_given_do_not_match_the_parameters_of_the_record();
 
-consteval bool xRequire(xDeclError E) {
+constexpr bool xRequire(xDeclError E) {
   switch (E) {
   case xDeclError::None: break;
   case xDeclError::SignalNotInSignalSet:
@@ -56,7 +54,6 @@ consteval bool xRequire(xDeclError E) {
   case xDeclError::SignalTwiceInSignalSet:
     xDeclError_a_signal_set_names_the_same_signal_twice();
     break;
-  case xDeclError::NoSignalSet: xDeclError_a_signal_set_names_a_null_signal(); break;
   case xDeclError::ContinuousSignalWithoutCondition:
     xDeclError_a_continuous_signal_or_enabling_condition_needs_its_condition();
     break;
@@ -92,9 +89,11 @@ template <size_t N> constexpr int xIndexIn(const xSignalSet<N> &Set, xSignalIdNo
   return -1;
 }
 
+// (A signal set is made of references, so it holds no null signal: the
+// checks compare no address with null, which a build with the sanitizers
+// cannot decide while compiling.)
 template <size_t N> constexpr xDeclError xCheckSignalSet(const xSignalSet<N> &Set) {
   for (size_t I = 0; I < N; ++I) {
-    if (Set[I] == nullptr) return xDeclError::NoSignalSet;
     for (size_t J = 0; J < I; ++J)
       if (Set[I] == Set[J]) return xDeclError::SignalTwiceInSignalSet;
   }
@@ -122,33 +121,42 @@ struct xStateItem {
   xSignalIdNode Signal; // null for a continuous signal and a spontaneous transition
   int32_t Entry;        // the symbol number the transition starts at; 0 for a save
   xCondition Condition;
-  int32_t Prio; // of a continuous signal: the smallest is chosen first
+  int32_t Prio;      // of a continuous signal: the smallest is chosen first
+  bool HasCondition; // a condition was given (for the check while compiling)
+  // Whether the item names a signal.
+  constexpr bool HasSignal() const { return Kind != Continuous && Kind != Spontaneous; }
 };
 
 // An input of Signal, entered at the INPUT symbol Entry.
 constexpr xStateItem xInput(xSignalIdStruct &Signal, int32_t Entry) {
-  return {xStateItem::Input, &Signal, Entry, nullptr, 0};
+  return {xStateItem::Input, &Signal, Entry, nullptr, 0, false};
 }
 constexpr xStateItem xSave(xSignalIdStruct &Signal) {
-  return {xStateItem::Save, &Signal, 0, nullptr, 0};
+  return {xStateItem::Save, &Signal, 0, nullptr, 0, false};
 }
 // A priority input, entered at the PRIORITYINPUT symbol Entry.
 constexpr xStateItem xPriority(xSignalIdStruct &Signal, int32_t Entry) {
-  return {xStateItem::Priority, &Signal, Entry, nullptr, 0};
+  return {xStateItem::Priority, &Signal, Entry, nullptr, 0, false};
 }
 // An input with an enabling condition: taken when Condition holds, saved
 // otherwise.
 constexpr xStateItem xProvided(xSignalIdStruct &Signal, xCondition Condition, int32_t Entry) {
-  return {xStateItem::Provided, &Signal, Entry, Condition, 0};
+  return {xStateItem::Provided, &Signal, Entry, Condition, 0, true};
+}
+constexpr xStateItem xProvided(xSignalIdStruct &Signal, std::nullptr_t, int32_t Entry) {
+  return {xStateItem::Provided, &Signal, Entry, nullptr, 0, false};
 }
 // A continuous signal with its priority, entered at the CONTINUOUSSIGNAL
 // symbol Entry when nothing in the port is taken and Condition holds.
 constexpr xStateItem xContinuous(int32_t Priority, xCondition Condition, int32_t Entry) {
-  return {xStateItem::Continuous, nullptr, Entry, Condition, Priority};
+  return {xStateItem::Continuous, nullptr, Entry, Condition, Priority, true};
+}
+constexpr xStateItem xContinuous(int32_t Priority, std::nullptr_t, int32_t Entry) {
+  return {xStateItem::Continuous, nullptr, Entry, nullptr, Priority, false};
 }
 // A spontaneous transition (input none), entered at Entry.
 constexpr xStateItem xSpontaneous(int32_t Entry) {
-  return {xStateItem::Spontaneous, nullptr, Entry, nullptr, 0};
+  return {xStateItem::Spontaneous, nullptr, Entry, nullptr, 0, false};
 }
 
 // A list of items from items and lists of items (inputs that several
@@ -184,14 +192,15 @@ constexpr xDeclError xCheckState(const xSignalSet<N> &Set, const std::array<xSta
   if (xCheckSignalSet(Set) != xDeclError::None) return xCheckSignalSet(Set);
   for (size_t I = 0; I < M; ++I) {
     const xStateItem &Item = Items[I];
-    if (Item.Signal != nullptr) {
+    if (Item.HasSignal()) {
       if (xIndexIn(Set, Item.Signal) < 0) return xDeclError::SignalNotInSignalSet;
       for (size_t J = 0; J < I; ++J)
-        if (Items[J].Signal == Item.Signal) return xDeclError::SignalTwiceInState;
+        if (Items[J].HasSignal() && Items[J].Signal == Item.Signal)
+          return xDeclError::SignalTwiceInState;
     }
     if (Item.Kind != xStateItem::Save && Item.Entry <= 0) return xDeclError::EntryNotASymbolNumber;
     if ((Item.Kind == xStateItem::Continuous || Item.Kind == xStateItem::Provided) &&
-        Item.Condition == nullptr)
+        !Item.HasCondition)
       return xDeclError::ContinuousSignalWithoutCondition;
   }
   return xDeclError::None;
@@ -227,18 +236,32 @@ void xContinuousOf(xPrsNode VarP, int *Prio, xIdNode *OwnerNode, int *RestartAdd
   *RestartAddress = Best->Entry;
 }
 
+// Whether the compiler can decide the checks and tables of a declaration.
+// It always can but in a build with GCC's null-pointer sanitizers, which
+// cannot compare the addresses of signals defined in other files while
+// compiling: there the tables are made when the program starts and the
+// start-up checks (symbols.h) report the mistakes.
+template <const auto &Set>
+concept xSetDecided = requires {
+  typename std::integral_constant<int, static_cast<int>(xCheckSignalSet(Set))>;
+};
+template <const auto &Set, const auto &Items>
+concept xStateDecided = requires {
+  typename std::integral_constant<int, static_cast<int>(xCheckState(Set, Items))>;
+};
+
 // The tables of one state: per signal of the set (and one more for any
 // other signal) the action code and the restart address, and the input
 // coverage counters.
 template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables {
   static constexpr size_t N = std::size(Set);
-  static_assert(xRequire(xCheckState(Set, Items)));
-  static constexpr std::array<unsigned char, N + 1> Actions = [] {
+  static_assert(!xStateDecided<Set, Items> || xRequire(xCheckState(Set, Items)));
+  static inline const std::array<unsigned char, N + 1> Actions = [] {
     std::array<unsigned char, N + 1> A{};
     for (size_t I = 0; I < N; ++I) A[I] = HasSuper ? xActionSuper : xActionDiscard;
     for (const xStateItem &Item : Items) {
-      int I = Item.Signal != nullptr ? xIndexIn(Set, Item.Signal) : -1;
-      if (I < 0) continue; // a mistake the static_assert above reports
+      int I = Item.HasSignal() ? xIndexIn(Set, Item.Signal) : -1;
+      if (I < 0) continue; // a mistake that the checks report
       switch (Item.Kind) {
       case xStateItem::Input: A[I] = xActionInput; break;
       case xStateItem::Save: A[I] = xActionSave; break;
@@ -249,11 +272,11 @@ template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables
     }
     return A;
   }();
-  static constexpr std::array<int32_t, N + 1> Restarts = [] {
+  static inline const std::array<int32_t, N + 1> Restarts = [] {
     std::array<int32_t, N + 1> R{};
     for (const xStateItem &Item : Items) {
       if (Item.Kind == xStateItem::Spontaneous) R[N] = Item.Entry;
-      int I = Item.Signal != nullptr ? xIndexIn(Set, Item.Signal) : -1;
+      int I = Item.HasSignal() ? xIndexIn(Set, Item.Signal) : -1;
       if (I >= 0) R[I] = Item.Entry;
     }
     return R;
@@ -268,15 +291,14 @@ template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables
   static inline int32_t Coverage[N + 1] = {};
 };
 
-template <const auto &Set, const auto &Items, auto &Owner>
+template <const auto &Set, const auto &Items, auto &Owner, bool Redefines>
 constexpr xStateIdStruct xStateOf(const char *Name, int32_t Number, xStateIdNode SuperState) {
   using T = xStateTables<Set, Items, false>;
   using TS = xStateTables<Set, Items, true>;
-  const bool Super = SuperState != nullptr;
   xStateIdStruct S{};
   S.Id = xIdStruct{xStateEC, nullptr, nullptr, &Owner.Id, Name};
   S.StateNumber = Number;
-  S.SignalHandlArray = Super ? TS::Actions.data() : T::Actions.data();
+  S.SignalHandlArray = Redefines ? TS::Actions.data() : T::Actions.data();
   S.InputRef = T::Restarts.data();
   if (xHasItem(Items, xStateItem::Provided)) S.EnablCond = xEnablingOf<Items>;
   if (xHasItem(Items, xStateItem::Continuous)) S.ContSig = xContinuousOf<Items, Owner>;
@@ -299,20 +321,20 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
 // and the node yUnit_Stem that its states belong to.
 #define YUNIT(Kind, Stem, ...)                                                                     \
   extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
-  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                        \
+  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                         \
   inline constexpr auto ySignals_##Stem = xSignals(__VA_ARGS__);                                   \
-  static_assert(xRequire(xCheckSignalSet(ySignals_##Stem)));
+  static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
 // A subtype: its super type's signals, then its own.
 #define YUNIT_EXTENDS(Kind, Stem, SuperStem, ...)                                                  \
   extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
-  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                        \
+  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                         \
   inline constexpr auto ySignals_##Stem =                                                          \
       xSignalsExtending(ySignals_##SuperStem __VA_OPT__(, ) __VA_ARGS__);                          \
-  static_assert(xRequire(xCheckSignalSet(ySignals_##Stem)));
+  static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
 // A procedure with states of unit Owner: Owner's signal set.
 #define YUNIT_IN(Stem, OwnerStem)                                                                  \
   extern xPrdIdStruct yPrdR_##Stem;                                                                \
-  inline constexpr auto &yUnit_##Stem = yPrdR_##Stem;                                             \
+  inline constexpr auto &yUnit_##Stem = yPrdR_##Stem;                                              \
   inline constexpr auto ySignals_##Stem = ySignals_##OwnerStem;
 
 // State State of unit Stem (its number the constant Stem_State) with its
@@ -321,14 +343,14 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
 #define YSTATE(Stem, State, ...)                                                                   \
   inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
   xStateIdStruct yStaR_##Stem##_##State =                                                          \
-      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem>(#State, Stem##_##State,     \
-                                                                       nullptr);
+      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, false>(                     \
+          #State, Stem##_##State, nullptr);
 // A state of a subtype that redefines the same-named state of SuperStem: a
 // signal it names no item for is looked up in the super state.
 #define YSTATE_REDEFINED(Stem, SuperStem, State, ...)                                              \
   inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
   xStateIdStruct yStaR_##Stem##_##State =                                                          \
-      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem>(                            \
+      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>(                      \
           #State, Stem##_##State, &yStaR_##SuperStem##_##State);
 
 // The states of a unit in number order: YSTATES(yStaR_Game_Idle, ...). A

@@ -192,6 +192,22 @@
 // is consumed, and recycled records come cleared. Assign a held value into
 // a frame or a signal (it is copied); never free what a record owns.
 //
+// What is checked. While compiling (the error names the mistake, e.g.
+// xDeclError_a_state_names_the_same_signal_twice): a state's signal that
+// is not in the unit's signal set, a signal named twice in a state or in a
+// signal set, an entry that is no symbol number, an enabling condition or
+// continuous signal without its condition, signal sorts that do not match
+// the record, a record that does not begin with the kernel's, a symbol
+// number written twice. At start-up, where the program stops with "Error
+// in the declaration of <unit>:" and a line per mistake: an entry that the
+// body lacks or has as another kind, symbol numbers with a gap, a state at
+// the wrong place of its list or of another unit, a subtype's state list
+// that does not match its super type's, a redefinition numbered unlike the
+// state it redefines, a field whose size is not its sort's; and again the
+// checks of signals (a build with GCC's null-pointer sanitizers cannot
+// compare signals while compiling: there the tables are made when the
+// program starts, and the start-up finds those mistakes).
+//
 // The kernel's hooks (kernel/hooks.h) are the only calls a body makes for
 // the monitor: before each symbol (xSymbol: a coverage increment and the
 // question whether to stop), where a transition resumes, and in the traced

@@ -1427,7 +1427,7 @@ void xInsertSortTree(xSortIdNode Sort) {
       xInsertIdNode(&F->OperatorParameters[2 * I + 1].Id);
     }
   }
-  for (int32_t I = 0; I < F->ComponentCount; ++I) xInsertIdNode(&F->Components[I].Id);
+  for (int32_t I = 0; I < F->ComponentCount; ++I) xRegisterNode(&F->Components[I].Id);
 }
 
 void xInsertSortTrees(const xSortIdNode *Sorts, size_t Count) {

@@ -300,6 +300,55 @@ const char *xItemWord(const xStateItem &Item) {
   }
 }
 
+// The unit's signal set, null-terminated.
+xSignalIdNode *xSignalSetOf(xIdNode Unit) {
+  switch (Unit->EC) {
+  case xProcessEC:
+  case xProcessTypeEC: return xDesc<xPrsIdStruct>(Unit)->SignalSet;
+  case xProcedureEC:
+  case xOperatorEC: return xDesc<xPrdIdStruct>(Unit)->SignalSet;
+  case xServiceEC:
+  case xServiceTypeEC: return xDesc<xSrvIdStruct>(Unit)->SignalSet;
+  default: return nullptr;
+  }
+}
+
+bool xInSet(const xSignalIdNode *Set, xSignalIdNode Signal) {
+  for (int I = 0; Set != nullptr && Set[I] != nullptr; ++I)
+    if (Set[I] == Signal) return true;
+  return false;
+}
+
+// The checks of a signal set and of a state's items that the compiler
+// makes where it can (declare.h), made again: a build that cannot decide
+// them while compiling finds the mistakes here.
+void xCheckSignalSetOf(xIdNode Unit, std::string &Mistakes) {
+  const xSignalIdNode *Set = xSignalSetOf(Unit);
+  for (int I = 0; Set != nullptr && Set[I] != nullptr; ++I)
+    for (int J = 0; J < I; ++J)
+      if (Set[J] == Set[I])
+        Mistakes += std::string("the signal set names ") + Set[I]->Id.Name + " twice\n";
+}
+
+void xCheckItems(xIdNode Unit, const xStateDecl &Decl, const std::string &Where,
+                 std::string &Mistakes) {
+  const xSignalIdNode *Set = xSignalSetOf(Unit);
+  for (int K = 0; K < Decl.Count; ++K) {
+    const xStateItem &Item = Decl.Items[K];
+    if (Item.HasSignal()) {
+      if (!xInSet(Set, Item.Signal))
+        Mistakes += Where + "it names " + Item.Signal->Id.Name +
+                    ", which is not in the unit's signal set\n";
+      for (int J = 0; J < K; ++J)
+        if (Decl.Items[J].HasSignal() && Decl.Items[J].Signal == Item.Signal)
+          Mistakes += Where + "it names " + Item.Signal->Id.Name + " twice\n";
+    }
+    if ((Item.Kind == xStateItem::Provided || Item.Kind == xStateItem::Continuous) &&
+        Item.Condition == nullptr)
+      Mistakes += Where + "its " + xItemWord(Item) + " has no condition\n";
+  }
+}
+
 // A subtype's state list: at the place of each state of its super type the
 // same state or a redefinition of it (the super type's body names its
 // states by number, and the instance's list resolves them).
@@ -345,6 +394,7 @@ void xCheckStates(xIdNode Unit, const xUnitView &V, const xUnitSymbols *T, std::
       Mistakes += Where + "it belongs to another unit\n";
       continue;
     }
+    if (Owner == Unit && St->Decl != nullptr) xCheckItems(Unit, *St->Decl, Where, Mistakes);
     const xUnitSymbols *OT = Owner == Unit ? T : xSymbolsOf(Owner);
     if (St->Decl == nullptr || OT == nullptr) continue;
     for (int K = 0; K < St->Decl->Count; ++K) {
@@ -401,6 +451,7 @@ std::string xPrepare(xIdNode Unit, bool HasLayerBody) {
     T = nullptr;
     *V.Symbols = nullptr;
   }
+  xCheckSignalSetOf(Unit, Mistakes);
   if (T != nullptr && *V.Coverage == nullptr) {
     *V.MaxSymbolNumber = T->Count - 1;
     *V.Coverage = static_cast<int32_t *>(xAlloc(sizeof(int32_t) * (T->Count + 1)));

@@ -178,7 +178,7 @@ void yInit_q2931sstypes() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_z_Q2931ssTypes__q2931sstypes.Id);
+  xRegister(yPacR_z_Q2931ssTypes__q2931sstypes);
   yInit_qrvcoding();
   yInit_admgfpinterface();
   yInit_gfpapdu();
@@ -198,7 +198,6 @@ void yInit_q2931sstypes() {
       xQ2931SetCodePoints(*S.CodePoints);
       continue;
     }
-    for (size_t K = 0; K < S.Nodes->Count; ++K)
-      xInsertIdNode(S.Nodes->Nodes[K]);
+    xRegister(*S.Nodes);
   }
 }

@@ -18,7 +18,7 @@ void yInit_admappq2931ssinterface() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_AdmAppQ2931ssInterface.Id);
+  xRegister(yPacR_AdmAppQ2931ssInterface);
   yInit_admq2931ss();
   yInit_appq2931ss();
   xRegister(ySignal_z_AdmAppQ2931ssInterface_0_init_appq2931ss_req, ySignal_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, ySignal_z_AdmAppQ2931ssInterface_2_add_party_to_trunk, ySignal_z_AdmAppQ2931ssInterface_3_netapp_restart_req, ySignal_z_AdmAppQ2931ssInterface_4_netapp_reset_calls, ySignal_z_AdmAppQ2931ssInterface_5_init_trunks_done);

@@ -14,7 +14,7 @@ void yInit_admgfpinterface() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_AdmGFPInterface.Id);
+  xRegister(yPacR_AdmGFPInterface);
   yInit_admappq2931ssinterface();
   yInit_admq2931ss();
   xRegister(ySignal_z_AdmGFPInterface_0_init_gfpiop_req, ySignal_z_AdmGFPInterface_1_init_gfpiop_cnf);

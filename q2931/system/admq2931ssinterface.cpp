@@ -22,7 +22,7 @@ void yInit_admq2931ssinterface() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_AdmQ2931ssInterface.Id);
+  xRegister(yPacR_AdmQ2931ssInterface);
   yInit_appq2931ss();
   yInit_admq2931ss();
   xRegister(ySignal_z_AdmQ2931ssInterface_0_init_q2931ss_req, ySignal_z_AdmQ2931ssInterface_1_init_q2931ss_cnf, ySignal_z_AdmQ2931ssInterface_2_init_appq2931ss_notify, ySignal_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp, ySignal_z_AdmQ2931ssInterface_4_reset_q2931ss_req, ySignal_z_AdmQ2931ssInterface_5_reset_q2931ss_cnf, ySignal_z_AdmQ2931ssInterface_6_reset_call_req, ySignal_z_AdmQ2931ssInterface_7_reset_call_cnf, ySignal_z_AdmQ2931ssInterface_8_no_aal_connection);

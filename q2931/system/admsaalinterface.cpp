@@ -16,7 +16,7 @@ void yInit_admsaalinterface() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_AdmSAALInterface.Id);
+  xRegister(yPacR_AdmSAALInterface);
   yInit_admq2931ss();
   xRegister(ySignal_z_AdmSAALInterface_0_init_saal_req, ySignal_z_AdmSAALInterface_1_init_saal_cnf, ySignal_z_AdmSAALInterface_2_init_q2931ss_notify);
 }

@@ -92,7 +92,7 @@ void yInit_appq2931ssinterface() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_AppQ2931ssInterface.Id);
+  xRegister(yPacR_AppQ2931ssInterface);
   yInit_gfpapdu();
   yInit_admq2931ss();
   yInit_appq2931ss();

@@ -70,7 +70,7 @@ void yInit_qrvcoding() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_QRVCoding.Id);
+  xRegister(yPacR_QRVCoding);
   yInit_appq2931ss();
   yInit_gfpapdu();
   xRegister(ySrtR_z_QRVCoding_0_apducoding, yDECODE, yVarR_z_QRVCoding_05, yENCODE,

@@ -19,7 +19,7 @@ void yInit_saalinterface() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_SAALInterface.Id);
+  xRegister(yPacR_SAALInterface);
   yInit_q2931ssinterface();
   yInit_saal();
   xRegister(ySignal_z_SAALInterface_0_aal_est_rq, ySignal_z_SAALInterface_1_aal_est_in, ySignal_z_SAALInterface_2_aal_est_co, ySignal_z_SAALInterface_3_aal_rel_rq, ySignal_z_SAALInterface_4_aal_rel_in, ySignal_z_SAALInterface_5_aal_rel_co, ySignal_z_SAALInterface_6_dss2_pdu);

@@ -330,7 +330,7 @@ static YPAD_FUNCTION(yPAD_Worker) {
   }
   // the timer T(2) is reset; AwaitAck waits for Ack
   XSYMBOL(6, CALL)
-  XCALL(xGetPrd(&yPrdR_AwaitAck), 0, 6)
+  XCALL(xGetPrdOf<yVDef_AwaitAck>(&yPrdR_AwaitAck), 0, 6)
   XSYMBOL(7, RPC)
   xOutput(xRemoteCall<xSignalRecord<>>(VarP, yRPCR_getCount, ySigR_pCALL_getCount));
   // the call of getCount waits for its reply

@@ -21,7 +21,6 @@ bool yTrue(xPrsNode) { return true; }
 
 constexpr auto ySetPG = xSignals(ySigR_Ping, ySigR_Go);
 constexpr auto ySetPP = xSignals(ySigR_Ping, ySigR_Ping);
-constexpr xSignalSet<2> ySetNull = {&ySigR_Ping, nullptr};
 
 struct yStateCase {
   xDeclError Expected;
@@ -31,7 +30,9 @@ template <size_t N, size_t M>
 constexpr xDeclError yCheck(const xSignalSet<N> &Set, const std::array<xStateItem, M> &Items) {
   return xCheckState(Set, Items);
 }
-constexpr yStateCase yStateCases[] = {
+// (Evaluated while compiling where the compiler can; the compile errors
+// themselves are the tests of tests/kernel/declcheck.)
+const yStateCase yStateCases[] = {
     {xDeclError::None, yCheck(ySetPG, xItems(xInput(ySigR_Ping, 1), xSave(ySigR_Go)))},
     {xDeclError::None, yCheck(ySetPG, xItems(xProvided(ySigR_Ping, yTrue, 1),
                                              xPriority(ySigR_Go, 2), xContinuous(1, yTrue, 3)))},
@@ -44,7 +45,6 @@ constexpr yStateCase yStateCases[] = {
     {xDeclError::EntryNotASymbolNumber, yCheck(ySetPG, xItems(xInput(ySigR_Ping, 0)))},
     {xDeclError::EntryNotASymbolNumber, yCheck(ySetPG, xItems(xContinuous(1, yTrue, -3)))},
     {xDeclError::SignalTwiceInSignalSet, yCheck(ySetPP, xItems(xInput(ySigR_Ping, 1)))},
-    {xDeclError::NoSignalSet, yCheck(ySetNull, xItems(xInput(ySigR_Ping, 1)))},
     {xDeclError::ContinuousSignalWithoutCondition,
      yCheck(ySetPG, xItems(xContinuous(1, nullptr, 3)))},
     {xDeclError::ContinuousSignalWithoutCondition,
@@ -57,8 +57,6 @@ TEST(DeclarationChecks, CompilerFindsEachMistakeOfAState) {
     SCOPED_TRACE("row " + std::to_string(I));
     EXPECT_EQ(yStateCases[I].Found, yStateCases[I].Expected);
   }
-  // The rows are decided while compiling.
-  static_assert(yStateCases[2].Found == xDeclError::SignalNotInSignalSet);
 }
 
 TEST(DeclarationChecks, TablesFollowTheDeclaration) {
@@ -179,6 +177,27 @@ YPAD_FUNCTION(yPAD_DSub) {
 YPROCESS(DSub, "DSub", yBlkR_Decl, xPrsStruct, yPAD_DSub, YSTATES(yStaR_DSub_X, yStaR_DSub_S),
          {.Super = &yPrsR_DOk, .IsType = true})
 
+// A state written by hand, past the compiler's checks: the start-up makes
+// them again (a build that cannot decide them while compiling relies on
+// that).
+enum { DHand_S = 1 };
+extern xPrsIdStruct yPrsR_DHand;
+xSignalIdNode yHandSet[] = {&ySigR_Ping, &ySigR_Go, &ySigR_Go, nullptr};
+const xStateItem yHandItems[] = {xInput(ySigR_Urgent, 2), xInput(ySigR_Ping, 2), xSave(ySigR_Ping),
+                                 xContinuous(1, nullptr, 4)};
+const xStateDecl yHandDecl = {yHandItems, 4};
+xStateIdStruct yStaR_DHand_S = {.Id = {.EC = xStateEC, .Parent = &yPrsR_DHand.Id, .Name = "S"},
+                                .StateNumber = DHand_S,
+                                .Decl = &yHandDecl};
+xPrsIdStruct yPrsR_DHand = [] {
+  xPrsIdStruct P = yPrsR_DOk;
+  P.Id.Name = "DHand";
+  P.StateList = YSTATES(yStaR_DHand_S);
+  P.SignalSet = yHandSet;
+  P.Symbols = &xUnprobed;
+  return P;
+}();
+
 // A variable whose field is not of its sort's size.
 struct yVDef_DField {
   xPrsStruct Head;
@@ -207,6 +226,12 @@ TEST(DeclarationChecks, StartUpFindsEachMistakeOfAUnit) {
       {&yPrsR_DOther.Id, "state S: it belongs to another unit\n"},
       {&yPrsR_DSub.Id, "state 1: X is neither the super type's state S nor redefines it\n"
                        "state S: it redefines S, whose number is 1\n"},
+      {&yPrsR_DHand.Id, "the signal set names Go twice\n"
+                        "state S: it names Urgent, which is not in the unit's signal set\n"
+                        "state S: it names Ping twice\n"
+                        "state S: its continuous signal has no condition\n"
+                        "state S: continuous signal names entry 4, which the body has as "
+                        "PRIORITYINPUT\n"},
   };
   for (const yUnitCase &C : Cases) {
     SCOPED_TRACE(C.Unit->Name);

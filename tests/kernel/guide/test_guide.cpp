@@ -9,6 +9,7 @@
 
 #include "kernel/krntime.h"
 #include "kernel/layer/layer.h"
+#include "tests/support/kernel_run.h"
 #include "tests/support/symbol_walk.h"
 
 extern xPrsIdStruct yPrsR_Lamp, yPrsR_Dimmer, yPrsR_Plant;
@@ -18,21 +19,8 @@ namespace {
 
 using yPDef_Level = xSignalRecord<SDL_Integer>;
 
-bool ReadyEmpty() { return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue; }
-bool TimersEmpty() { return xSysD.TimerQueue->Suc == xSysD.TimerQueue; }
-void RunReady() {
-  for (int Steps = 0; !ReadyEmpty() && Steps < 1000; ++Steps) xSchedulerStep(xSysD.Now);
-}
 // Runs on for Seconds, timers included.
-void RunFor(int Seconds) {
-  SDL_Time Until = xPlus_SDL_Duration(xSysD.Now, SDL_Duration_Lit(Seconds, 0));
-  for (int Steps = 0; Steps < 1000; ++Steps) {
-    bool Due = !TimersEmpty() && xLE_SDL_Time(xTimer(xSysD.TimerQueue->Suc)->TimerTime, Until);
-    if (ReadyEmpty() && !Due) break;
-    xSchedulerStep(Until);
-  }
-  if (xLT_SDL_Time(xSysD.Now, Until)) xSysD.Now = Until;
-}
+void RunFor(int Seconds) { RunUntil(After(Seconds)); }
 
 xPrsNode Instance(xPrsIdStruct &Set) { return *Set.ActivePrsList; }
 
@@ -46,13 +34,7 @@ void Send(xSignalIdStruct &Sig, xPrsIdStruct &To, SDL_Integer Param = 0) {
 // The Status values the environment received; the port is emptied.
 std::vector<int> Statuses() {
   std::vector<int> Out;
-  xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
-  while (Env->InputPort.Suc != &Env->InputPort) {
-    xSignalNode S = Env->InputPort.Suc;
-    Out.push_back(reinterpret_cast<yPDef_Level *>(S)->Param1);
-    xRemoveFromQueue(S);
-    xReleaseSignal(&S);
-  }
+  for (const EnvSignal &S : TakeEnvSignals()) Out.push_back(S.Param);
   return Out;
 }
 

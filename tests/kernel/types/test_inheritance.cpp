@@ -13,13 +13,9 @@
 
 #include "kernel/krnsdl.h"
 #include "tests/demo/types_system.h"
+#include "tests/support/kernel_run.h"
 
 namespace {
-
-bool ReadyEmpty() { return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue; }
-void RunReady() {
-  for (int Steps = 0; !ReadyEmpty() && Steps < 1000; ++Steps) xSchedulerStep(xSysD.Now);
-}
 
 xPrsNode Instance(xPrsIdStruct &Set) { return *Set.ActivePrsList; }
 yVDef_Handler_PT *Plain() { return xVarsOf<yVDef_Handler_PT>(Instance(yPrsR_Plain)); }
@@ -31,29 +27,6 @@ void Send(xSignalIdStruct &Sig, xPrsIdStruct &To, SDL_Integer Param = 0) {
   if (Sig.SigSize >= sizeof(yPDef_Int)) reinterpret_cast<yPDef_Int *>(S)->Param1 = Param;
   SDL_Output(S, nullptr);
   RunReady();
-}
-
-// What the environment received, as "Name(param)" texts; the port is emptied.
-std::vector<std::string> TakeEnvPort() {
-  std::vector<std::string> Out;
-  xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
-  while (Env->InputPort.Suc != &Env->InputPort) {
-    xSignalNode S = Env->InputPort.Suc;
-    std::string T = S->NameNode->Id.Name;
-    if (S->NameNode->SigSize >= sizeof(yPDef_Int))
-      T += "(" + std::to_string(reinterpret_cast<yPDef_Int *>(S)->Param1) + ")";
-    Out.push_back(T);
-    xRemoveFromQueue(S);
-    xReleaseSignal(&S);
-  }
-  return Out;
-}
-
-std::vector<std::string> PortOf(xPrsNode P) {
-  std::vector<std::string> Out;
-  for (xSignalNode S = P->InputPort.Suc; S != &P->InputPort; S = S->Suc)
-    Out.push_back(S->NameNode->Id.Name);
-  return Out;
 }
 
 // Back to the state after start-up: both handlers Idle with no calls,
