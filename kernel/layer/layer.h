@@ -87,7 +87,8 @@
 //     (the super type), .Virtuals (null-terminated: the virtual procedures
 //     it declares or redefines, in slot order), .Services (null-terminated:
 //     a process made of services, with Body and states nullptr), .IsType
-//     (a process type).
+//     (a process type). A process type that only gives variables and
+//     procedures to its subtypes has Body and states nullptr too.
 //   YPROCESS_OF(Stem, "Name", Parent, TypeStem, {options})
 //                                             an instance set of a process
 //                                             type: the type's body, states,

@@ -94,18 +94,42 @@ static void yOutputInt(xSignalIdStruct &Sig, SDL_PId To, xPrsNode VarP, SDL_Inte
 }
 
 // ---------------------------------------------------------------------------
-// Process type Handler_PT: the super type.
+// Process type Base_PT: no states and no transitions, a variable and a
+// procedure for the types that inherit it.
+//
+//   procedure Note: Notes := Notes + 1 (1); return (2)
+
+YUNIT(Prs, Base_PT)
+static YPRD_FUNCTION(yPRD_Note);
+YPROCESS(Base_PT, "Base_PT", yBlkR_TB, yVDef_Base_PT, nullptr, nullptr, {.IsType = true})
+static std::array yVars_Base_PT = {
+    YVARIABLE(yPrsR_Base_PT, "Notes", yVDef_Base_PT, Notes, xSrtR_SDL_Integer)};
+YPROCEDURE(Note, "Note", yPrsR_Base_PT, yVDef_Note, yPRD_Note, {})
+
+static YPRD_FUNCTION(yPRD_Note) {
+  YPRD_BEGIN(yVDef_Note)
+  XSYMBOL(1, TASK)
+  xVarsOf<yVDef_Base_PT>(VarP)->Notes += 1;
+  XSYMBOL(2, RETURN)
+  XRETURN;
+  YPRD_END
+}
+
+// ---------------------------------------------------------------------------
+// Process type Handler_PT: the super type of the handlers, a subtype of
+// Base_PT.
 //
 //   start 0: Calls := 0 (1); nextstate Idle (2)
 //   Idle, input Call(n) (3): Calls := Calls + 1 (4); call Greet(n) (5);
 //     nextstate Active (6)
 //   Active, saving Call, input Clear (7): call Release (8); output
 //     Cleared(Calls) (9); nextstate Idle (10)
-//   Idle and Active, input Poll (11): output Count(Calls) (12); nextstate - (13)
+//   Idle and Active, input Poll (11): output Count(Calls) (12); call Note
+//     (13); nextstate - (14)
 //   virtual procedure Greet(n): output Answer(n) (1); return (2)
 //   virtual procedure Release: return (1)
 
-YUNIT(Prs, Handler_PT, ySigR_Call, ySigR_Clear, ySigR_Poll)
+YUNIT_EXTENDS(Prs, Handler_PT, Base_PT, ySigR_Call, ySigR_Clear, ySigR_Poll)
 inline constexpr auto yHandler_Polled = xItems(xInput(ySigR_Poll, Handler_PT_Poll));
 YSTATE(Handler_PT, Idle, xInput(ySigR_Call, Handler_PT_Call), yHandler_Polled)
 YSTATE(Handler_PT, Active, xSave(ySigR_Call), xInput(ySigR_Clear, Handler_PT_Clear),
@@ -118,7 +142,7 @@ static YPRD_FUNCTION(yPRD_Release);
 static xPrdIdNode yVirtuals_Handler_PT[] = {&yPrdR_Greet, &yPrdR_Release, nullptr};
 YPROCESS(Handler_PT, "Handler_PT", yBlkR_TB, yVDef_Handler_PT, yPAD_Handler_PT,
          YSTATES(yStaR_Handler_PT_Idle, yStaR_Handler_PT_Active),
-         {.Virtuals = yVirtuals_Handler_PT, .IsType = true})
+         {.Super = &yPrsR_Base_PT, .Virtuals = yVirtuals_Handler_PT, .IsType = true})
 static std::array yVars_Handler_PT = {
     YFORMAL(yPrsR_Handler_PT, "Id", yVDef_Handler_PT, Id, xSrtR_SDL_Integer, yPDef_Int, Param1),
     YVARIABLE(yPrsR_Handler_PT, "Calls", yVDef_Handler_PT, Calls, xSrtR_SDL_Integer)};
@@ -161,7 +185,9 @@ static YPAD_FUNCTION(yPAD_Handler_PT) {
   XINPUT(Handler_PT_Poll) // input Poll, in both states
   XSYMBOL(12, OUTPUT)
   yOutputInt(ySigR_Count, xSysD.NoReceiver, VarP, yVarP->Calls);
-  XSYMBOL(13, NEXTSTATE)
+  XSYMBOL(13, CALL)
+  XCALL(xGetPrdOf<yVDef_Note>(&yPrdR_Note), 0, 13)
+  XSYMBOL(14, NEXTSTATE)
   XNEXTSTATE(VarP->State);
   YPAD_END
 }
@@ -354,6 +380,7 @@ void yInit() {
             ySignal_Count, ySignal_pCALL_getLevel, ySignal_pREPLY_getLevel, yRPCR_getLevel,
             yBlkR_TB, yRouR_P_toPlain, yRouR_P_toEnv, yRouR_K_toCounter, yRouR_K_toEnv,
             yRouR_D_toDesk, yRouR_D_toEnv);
+  xRegister(yPrsR_Base_PT, yVars_Base_PT, yPrdR_Note);
   xRegister(yPrsR_Handler_PT, yStaR_Handler_PT_Idle, yStaR_Handler_PT_Active, yVars_Handler_PT,
             yPrdR_Greet, yPars_Greet, yPrdR_Release);
   xRegister(yPrsR_Counting_PT, yStaR_Counting_PT_Idle, yVars_Counting_PT, yPrdR_Counting_Greet,

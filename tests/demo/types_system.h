@@ -9,8 +9,11 @@
 //     channel C: env <-> block B   (Call, Clear, Poll, Reset, Query, Bump |
 //                                   Answer, Cleared, Count)
 //     block B
-//       process type Handler_PT     formal parameter Id; variable Calls;
-//         states Idle, Active; virtual procedures Greet(n) and Release
+//       process type Base_PT        no states and no transitions: a variable
+//         Notes and a procedure Note that every handler inherits
+//       process type Handler_PT     inherits Base_PT; formal parameter Id;
+//         variable Calls; states Idle, Active; virtual procedures Greet(n)
+//         and Release
 //       process type Counting_PT    inherits Handler_PT; variables Total and
 //         Level, signal Reset of its own; redefines the state Idle (its own
 //         transition for Call, an input Reset), inherits Active unchanged;
@@ -28,8 +31,12 @@
 // Records. A subtype's instance record begins with its super type's as
 // Super; the services' records begin with the kernel's service record.
 
-struct yVDef_Handler_PT {
+struct yVDef_Base_PT {
   xPrsStruct Head;
+  SDL_Integer Notes;
+};
+struct yVDef_Handler_PT {
+  yVDef_Base_PT Super;
   SDL_Integer Id;
   SDL_Integer Calls;
 };
@@ -58,14 +65,18 @@ struct yVDef_Greet {
 struct yVDef_Release {
   xPrdStruct Head;
 };
+struct yVDef_Note {
+  xPrdStruct Head;
+};
 
 // Signal records with parameters.
 using yPDef_Int = xSignalRecord<SDL_Integer>;
 
 extern xSystemIdStruct ySysR_Types;
 extern xBlockIdStruct yBlkR_TB;
-extern xPrsIdStruct yPrsR_Handler_PT, yPrsR_Counting_PT, yPrsR_Plain, yPrsR_Counter, yPrsR_Desk;
-extern xPrdIdStruct yPrdR_Greet, yPrdR_Release, yPrdR_Counting_Greet, yPrdR_Counting_Release;
+extern xPrsIdStruct yPrsR_Base_PT, yPrsR_Handler_PT, yPrsR_Counting_PT, yPrsR_Plain, yPrsR_Counter, yPrsR_Desk;
+extern xPrdIdStruct yPrdR_Note, yPrdR_Greet, yPrdR_Release, yPrdR_Counting_Greet,
+    yPrdR_Counting_Release;
 extern xSrvIdStruct ySrvR_Front, ySrvR_Back;
 extern xSignalIdStruct ySigR_Call, ySigR_Clear, ySigR_Poll, ySigR_Reset, ySigR_Query, ySigR_Bump,
     ySigR_Answer, ySigR_Cleared, ySigR_Count, ySigR_pCALL_getLevel, ySigR_pREPLY_getLevel;

@@ -97,6 +97,8 @@ TEST_F(Inheritance, InheritedStateRunsTheSuperTypesTransitions) {
   Send(ySigR_Call, yPrsR_Counter, 5);
   EXPECT_EQ(TakeEnvPort(), (std::vector<std::string>{"Count(1)"}));
   EXPECT_EQ(PortOf(Instance(yPrsR_Counter)), (std::vector<std::string>{"Call"}));
+  // Poll's transition called Note, Base_PT's procedure, two levels up.
+  EXPECT_GE(Counter()->Super.Super.Notes, 1);
   EXPECT_EQ(xSymbolsOf(&yPrsR_Counter.Id), xSymbolsOf(&yPrsR_Counting_PT.Id));
 }
 

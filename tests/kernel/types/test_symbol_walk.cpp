@@ -9,7 +9,8 @@
 TEST(SymbolWalk, EveryUnitOfTypes) {
   symbolwalk::Result R = symbolwalk::Walk(symbolwalk::Scan, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  // Handler_PT, Greet, Release, Counting_PT and its two redefinitions,
-  // Front, Back; Plain and Counter share their types' tables.
-  EXPECT_EQ(R.Units, 8);
+  // Note (Base_PT has no body), Handler_PT, Greet, Release, Counting_PT
+  // and its two redefinitions, Front, Back; Plain and Counter share their
+  // types' tables.
+  EXPECT_EQ(R.Units, 9);
 }

@@ -4,8 +4,8 @@ Output-To Call 4 Counter
 Go
 Output-To Poll Counter
 Next-Transition
-Breakpoint-At #QRVREF(TEXT,tests/demo/types_system.cpp,162) -
-Breakpoint-At #QRVREF(TEXT,tests/demo/types_system.cpp,244) -
+Breakpoint-At #QRVREF(TEXT,tests/demo/types_system.cpp,186) -
+Breakpoint-At #QRVREF(TEXT,tests/demo/types_system.cpp,270) -
 List-Breakpoints
 Output-To Poll Plain
 Go
