@@ -6,8 +6,7 @@
 #include "kernel/krnos.h"
 #include "kernel/krnpid.h"
 #include "kernel/krnsdl.h"
-#include "kernel/sdlgen.h"
-#include "monitor/monitor.h"
+#include "kernel/layer/body.h"
 
 static const char *const xErrorBanner =
     "\n*************************** ERROR **************************";
@@ -18,7 +17,7 @@ static const char *const xAssertionBanner =
 static const char *const xClosingLine =
     "************************************************************\n";
 
-xPrsNode xRunningInstance() { return xSysD.ReadyQueue->Suc; }
+xPrsNode xRunningInstance() { return xSysD.Running != nullptr ? xSysD.Running : xSysD.ReadyQueue->Suc; }
 
 static void xPrintStateLine(const char *Label, int State, xStateIdNode *Table) {
   if (State == START_STATE) {

@@ -7,7 +7,7 @@
 
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
-#include "toolbus/krnpost.h"
+#include "kernel/hooks.h"
 
 void xInitReadAndWrite() {
   xSysD.LineBuffer[0] = '\0';
@@ -21,21 +21,13 @@ void xInitReadAndWrite() {
   xSysD.IncludeDepth = 0;
   xSysD.UICommandPending = 0;
   xSysD.UICommand[0] = '\0';
-  xSysD.ToolInput = xSysD.UIToolPid != 0 ? 1 : 0;
+  xSysD.ToolInput = xHookToolInput() ? 1 : 0;
   xSysD.WaitForInput = 1;
   xSysD.TraceSuppress = 0;
-  xSysD.KeyboardPolling = 1;
-  xSysD.DefaultTraceLevel = 4;
-  xSysD.DefaultGRTraceLevel = 0;
-  xSysD.DefaultChartTraceLevel = 1;
 }
 
 void xPrintString(const char *Text) {
-  if (xSysD.UIToolPid == 0) {
-    fputs(Text, stdout);
-  } else {
-    xSendPrintString(Text);
-  }
+  if (!xHookPrint(Text)) fputs(Text, stdout);
   if (xSysD.LogOn && xSysD.LogFile != nullptr) fputs(Text, xSysD.LogFile);
 }
 
@@ -58,50 +50,7 @@ void xPrintf(const char *Format, ...) {
   xFreeOf(&Big);
 }
 
-void xLoopForInput() {
-  if (!xSysD.BrokerConnected) return;
-  if (xSysD.UIToolPid == 0) {
-    while (!xCheckForKeyboardInput(100000) && !xSysD.UICommandPending) xInPM();
-  } else if (!xSysD.UICommandPending) {
-    xLoopForMessage();
-  }
-}
-
-void xHandleSimUIMessage(int SenderPid, const char *Text, int Length) {
-  (void)Length;
-  if (xSysD.UICommandPending) {
-    xPrintString("******* Previous command is lost:\n");
-    xPrintString(xSysD.UICommand);
-    xSysD.UICommand[0] = '\0';
-    xSysD.UICommandPending = 0;
-  }
-  size_t Used = strlen(xSysD.UICommand);
-  if (Used > 0 && Used + 1 < xUICommandBufferSize) {
-    xSysD.UICommand[Used++] = ' ';
-    xSysD.UICommand[Used] = '\0';
-  }
-  size_t Add = strlen(Text);
-  if (Used + Add + 1 > xUICommandBufferSize - 1) {
-    xPrintString("******* Command too long\n");
-    xPrintString(Text);
-    Add = xUICommandBufferSize - 1 - Used;
-  }
-  memcpy(xSysD.UICommand + Used, Text, Add);
-  Used += Add;
-  xSysD.UICommand[Used] = '\0';
-  bool FromUI = SenderPid == xSysD.UIToolPid;
-  bool EndsLine = Used > 0 && xSysD.UICommand[Used - 1] == '\n';
-  if (FromUI && !EndsLine) return;
-  if (!EndsLine) {
-    if (Used + 1 < xUICommandBufferSize) {
-      xSysD.UICommand[Used++] = '\n';
-      xSysD.UICommand[Used] = '\0';
-    } else {
-      xSysD.UICommand[Used - 1] = '\n';
-    }
-  }
-  xSysD.UICommandPending = 1;
-}
+void xLoopForInput() { xHookWaitForInput(); }
 
 void xPushIncludeFile(FILE *File) {
   if (xSysD.IncludeFile != nullptr) {

@@ -9,7 +9,6 @@ void xPrintString(const char *Text);
 // xPrintString of a printf-style text.
 void xPrintf(const char *Format, ...) __attribute__((format(printf, 1, 2)));
 void xLoopForInput();
-void xHandleSimUIMessage(int SenderPid, const char *Text, int Length);
 void xNextLine();
 // Puts a command file on top of the current input (the current one is
 // suspended and resumes when the new one ends).

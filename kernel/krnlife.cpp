@@ -1,14 +1,14 @@
 // Instance life (create, stop, PIds), services, procedure frames, remote
 // procedure waits, import and view.
+#include <cstring>
 #include <vector>
 
+#include "kernel/hooks.h"
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
-#include "kernel/sdlgen.h"
-#include "monitor/chart.h"
-#include "monitor/monitor.h"
-#include "monitor/trace.h"
+#include "kernel/layer/body.h"
+#include "kernel/layer/symbols.h"
 
 // ---------------------------------------------------------------------------
 // Local PId records and their handles.
@@ -68,13 +68,52 @@ SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A) {
 }
 
 // ---------------------------------------------------------------------------
+// What records own.
+
+// Releases what a record owns through the descriptors of its unit and of
+// the unit's super types: each variable and each parameter held by value
+// whose sort owns storage is released and left zero.
+static void xReleaseOwned(xIdNode Unit, void *Record) {
+  for (xIdNode T = Unit; T != nullptr; T = xSuperOf(T)) {
+    for (xIdNode C = T->First; C != nullptr; C = C->Suc) {
+      if (C->EC != xVariableEC && C->EC != xFormalParameterEC) continue;
+      auto *V = xDesc<xVarIdStruct>(C);
+      xSortIdNode Sort = V->TypeNode;
+      if (V->IsAddress || Sort == nullptr || Sort->FreeFunc == nullptr) continue;
+      char *Place = static_cast<char *>(Record) + V->Offset;
+      Sort->FreeFunc(Place);
+      memset(Place, 0, Sort->SortSize);
+    }
+  }
+}
+
+// Clears the part of a recycled record that follows its kernel record.
+static void xClearRecord(void *Record, size_t Head, size_t Size) {
+  if (Size > Head) memset(static_cast<char *>(Record) + Head, 0, Size - Head);
+}
+
+// A released frame: what it owns released, then onto its free list.
+static void xRecycleFrame(xPrdNode Frame) {
+  xReleaseOwned(&Frame->NameNode->Id, Frame);
+  xPrdIdNode D = Frame->NameNode;
+  if (D->AvailPrdList != nullptr) {
+    Frame->DynamicFather = *D->AvailPrdList;
+    *D->AvailPrdList = Frame;
+  } else {
+    xFreeOf(&Frame);
+  }
+}
+
+// ---------------------------------------------------------------------------
 // Instances.
 
 SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
   xPrsNode P;
+  if (Prs->Symbols == &xUnprobed) xPrepareUnit(&Prs->Id);
   if (Prs->AvailPrsList != nullptr && *Prs->AvailPrsList != nullptr) {
     P = *Prs->AvailPrsList;
     *Prs->AvailPrsList = P->NextPrs;
+    xClearRecord(P, sizeof(xPrsStruct), Prs->VarSize);
   } else {
     size_t Size = Prs->VarSize < sizeof(xPrsStruct) ? sizeof(xPrsStruct) : Prs->VarSize;
     P = static_cast<xPrsNode>(xAlloc(Size));
@@ -130,8 +169,7 @@ void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber) {
   if (Prs->MaxNoOfInst != -1 && !xSysD.CreateBeyondMax &&
       xNoOfActivePrs(Prs, BlockInstNumber) >= Prs->MaxNoOfInst) {
     if (HasCreator) {
-      xTraceUnsuccessfulCreate(Prs);
-      xCHVWUnsuccessfulCreate(Prs, StartUp->Sender);
+      xHookCreateRefused(Prs, StartUp->Sender);
       StartUp->Sender.LocalPId->PrsP->Offspring = xSysD.NullPId;
     } else {
       xSDLCreateError(Prs);
@@ -142,9 +180,8 @@ void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber) {
   SDL_PId New = xGetPId(Prs, &StartUp->Sender);
   StartUp->Receiver = New;
   New.LocalPId->PrsP->BlockInstNumber = BlockInstNumber;
-  if (HasCreator) xTraceCreate(StartUp);
+  xHookCreate(New, StartUp, HasCreator);
   xSysD.TraceSuppress++;
-  xCHVWCreate(New, StartUp);
   StartUp->Sender = xSysD.NullPId;
   if (Prs->PAD_Function == nullptr)
     xReleaseSignal(&StartUp);
@@ -158,9 +195,11 @@ void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber) {
 
 xSrvNode xGetService(xSrvIdNode Srv, xPrsNode P) {
   xSrvNode S;
+  if (Srv->Symbols == &xUnprobed) xPrepareUnit(&Srv->Id);
   if (Srv->AvailSrvList != nullptr && *Srv->AvailSrvList != nullptr) {
     S = *Srv->AvailSrvList;
     *Srv->AvailSrvList = S->NextSrv;
+    xClearRecord(S, sizeof(xSrvStruct), Srv->VarSize);
   } else {
     size_t Size = Srv->VarSize < sizeof(xSrvStruct) ? sizeof(xSrvStruct) : Srv->VarSize;
     S = static_cast<xSrvNode>(xAlloc(Size));
@@ -190,6 +229,12 @@ void xReleaseService(xSrvNode *Srv) {
     }
   }
   if (P->ActiveSrv == S) P->ActiveSrv = nullptr;
+  while (S->ActivePrd != nullptr) {
+    xPrdNode Frame = S->ActivePrd;
+    S->ActivePrd = Frame->DynamicFather;
+    xRecycleFrame(Frame);
+  }
+  xReleaseOwned(&S->NameNode->Id, S);
   xSrvIdNode D = S->NameNode;
   if (D->AvailSrvList != nullptr) {
     S->NextSrv = *D->AvailSrvList;
@@ -201,30 +246,23 @@ void xReleaseService(xSrvNode *Srv) {
 void xStart_Services(xPrsNode P) {
   xIdNode *List = P->NameNode->SrvList;
   xSrvNode Last = nullptr;
+  // Created in the order of the descriptor's list, each pushed at the front
+  // of the instance's list: the last one created is the first and active
+  // one, and the others start in turn after it (SDL_NextState).
   for (int I = 0; List != nullptr && List[I] != nullptr; ++I) {
     Last = xGetService(xDesc<xSrvIdStruct>(List[I]), P);
-    xTraceStartService(Last);
+    xHookServiceStart(Last);
   }
-  // xGetService pushes at the front, so the list is in reverse; put it back
-  // into the order of the descriptor's service list.
-  xSrvNode Reversed = nullptr;
-  while (P->SrvList != nullptr) {
-    xSrvNode S = P->SrvList;
-    P->SrvList = S->NextSrv;
-    S->NextSrv = Reversed;
-    Reversed = S;
-  }
-  P->SrvList = Reversed;
   P->ActiveSrv = Last;
   if (P->Signal != nullptr && P->Signal->Pre == nullptr) xInsertAfter(P->Signal, &P->InputPort);
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
 }
 
 // ---------------------------------------------------------------------------
 // Stop.
 
 void SDL_Stop(xPrsNode P) {
-  xTraceStop(P);
+  xHookStop(P);
   if (P->ActiveSrv != nullptr) {
     xSrvNode Srv = P->ActiveSrv;
     xSrvNode Next = Srv->NextSrv;
@@ -233,7 +271,7 @@ void SDL_Stop(xPrsNode P) {
         Next->pREPLY_Waited_For == nullptr) {
       P->ActiveSrv = Next;
       if (P->Signal != nullptr && P->Signal->Pre == nullptr) xInsertAfter(P->Signal, &P->InputPort);
-      xSetUpCurrentSymbolRef();
+      xHookReadyChanged();
       return;
     }
     if (P->SrvList != nullptr) {
@@ -248,7 +286,7 @@ void SDL_Stop(xPrsNode P) {
       xSysD.TraceSuppress--;
       xSysD.ChartSuppress--;
       if (P->Suc != nullptr && P->Signal == nullptr) xRemoveFromQueue(P);
-      xSetUpCurrentSymbolRef();
+      xHookReadyChanged();
       return;
     }
   }
@@ -260,24 +298,21 @@ void SDL_Stop(xPrsNode P) {
   while (P->InputPort.Suc != &P->InputPort) {
     xSignalNode S = P->InputPort.Suc;
     xRemoveFromQueue(S);
-    xCHVWNextstateDiscard(S);
+    xHookStopDiscard(S);
     xReleaseSignal(&S);
   }
   xRemoveTimer(nullptr, P);
-  xCHVWStop(P);
+  xHookStopped(P);
   xRemoveFromQueue(P);
   while (P->ActivePrd != nullptr) {
     // A stop inside a procedure ends every frame of the instance.
     xPrdNode Frame = P->ActivePrd;
     P->ActivePrd = Frame->DynamicFather;
-    xPrdIdNode D = Frame->NameNode;
-    if (D->AvailPrdList != nullptr) {
-      Frame->DynamicFather = *D->AvailPrdList;
-      *D->AvailPrdList = Frame;
-    }
+    xRecycleFrame(Frame);
   }
+  xReleaseOwned(&P->NameNode->Id, P);
   xReleasePId(&P->Self);
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -293,9 +328,11 @@ static xPrdNode *xPrdChainOf(xPrsNode P) {
 
 xPrdNode xGetPrd(xPrdIdNode Prd) {
   xPrdNode F;
+  if (Prd->Symbols == &xUnprobed) xPrepareUnit(&Prd->Id);
   if (Prd->AvailPrdList != nullptr && *Prd->AvailPrdList != nullptr) {
     F = *Prd->AvailPrdList;
     *Prd->AvailPrdList = F->DynamicFather;
+    xClearRecord(F, sizeof(xPrdStruct), Prd->VarSize);
   } else {
     size_t Size = Prd->VarSize < sizeof(xPrdStruct) ? sizeof(xPrdStruct) : Prd->VarSize;
     F = static_cast<xPrdNode>(xAlloc(Size));
@@ -311,8 +348,7 @@ xPrdNode xGetPrd(xPrdIdNode Prd) {
 }
 
 void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress) {
-  xTraceProcedureStart(Frame);
-  xCHVWProcedureStart(P, Frame);
+  xHookProcedureStart(P, Frame);
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Caller = *Chain;
   if (Caller == nullptr) {
@@ -344,16 +380,9 @@ void xReleasePrd(xPrsNode P) {
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Frame = *Chain;
   if (Frame == nullptr) return;
-  xTraceProcedureReturn(Frame);
-  xCHVWProcedureReturn(P, Frame);
+  xHookProcedureReturn(P, Frame);
   *Chain = Frame->DynamicFather;
-  xPrdIdNode D = Frame->NameNode;
-  if (D->AvailPrdList != nullptr) {
-    Frame->DynamicFather = *D->AvailPrdList;
-    *D->AvailPrdList = Frame;
-  } else {
-    xFreeOf(&Frame);
-  }
+  xRecycleFrame(Frame);
 }
 
 int xResumePrd(xPrsNode VarP, xPrdNode Caller) {
@@ -394,8 +423,7 @@ void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply) {
     State = P->State;
   }
   P->pREPLY_Waited_For = Reply;
-  xTraceNextstate(P, State);
-  if (xSysD.ChartSuppress == 0) xCHVWNextstate(P, State);
+  xHookNextstate(P, State);
   if (P->Signal != nullptr) {
     xSignalNode S = P->Signal;
     if (S->Pre != nullptr) xRemoveFromQueue(S);
@@ -403,7 +431,7 @@ void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply) {
     xReleaseSignal(&S);
   }
   xRemoveFromQueue(P);
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
 }
 
 // ---------------------------------------------------------------------------

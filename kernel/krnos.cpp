@@ -7,8 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "monitor/monitor.h"
-#include "toolbus/krnpost.h"
+#include "kernel/hooks.h"
 
 void *xAlloc(size_t Size) {
   if (Size == 0) return nullptr;
@@ -61,7 +60,6 @@ void xHalt() {
 }
 
 void SDL_Halt() {
-  xCloseAllMonitorFiles();
-  xClosePM();
+  xHookHalt();
   xHalt();
 }

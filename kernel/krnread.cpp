@@ -14,8 +14,8 @@
 #include "kernel/krnstr.h"
 #include "kernel/krntext.h"
 #include "kernel/krntime.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 
 namespace {
 

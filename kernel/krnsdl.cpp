@@ -7,9 +7,8 @@
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krntime.h"
-#include "monitor/monitor.h"
-#include "monitor/trace.h"
-#include "toolbus/krnpost.h"
+#include "kernel/hooks.h"
+#include "kernel/layer/symbols.h"
 
 xSystemData xSysD;
 
@@ -103,12 +102,14 @@ void xInsertIdNode(xIdNode Node) {
   case xProcedureEC:
   case xOperatorEC: {
     auto *P = xDesc<xPrdIdStruct>(Node);
+    xPrepareUnit(Node);
     xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
     break;
   }
   case xProcessTypeEC:
   case xProcessEC: {
     auto *P = xDesc<xPrsIdStruct>(Node);
+    xPrepareUnit(Node);
     if (Node->EC == xProcessTypeEC || P->Super == nullptr) {
       xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
       P->NoOfStartTransitions = 0;
@@ -120,6 +121,7 @@ void xInsertIdNode(xIdNode Node) {
   case xServiceTypeEC:
   case xServiceEC: {
     auto *S = xDesc<xSrvIdStruct>(Node);
+    xPrepareUnit(Node);
     if (Node->EC == xServiceTypeEC || S->Super == nullptr) {
       xResetCounters(S->CoverageArray, S->MaxSymbolNumber + 1);
       S->NoOfStartTransitions = 0;
@@ -248,6 +250,31 @@ xIdNode xSuperOf(xIdNode N) {
   }
 }
 
+template <class D, class F> static D *xTypeOfBodyIn(D *Unit, F Body, F D::*Field) {
+  D *T = Unit;
+  while (T->*Field != Body && T->Super != nullptr) T = T->Super;
+  if (T->*Field != Body) return Unit;
+  while (T->Super != nullptr && T->Super->*Field == Body) T = T->Super;
+  return T;
+}
+xPrsIdNode xTypeOfBody(xPrsIdNode Unit, xPAD Body) {
+  return xTypeOfBodyIn(Unit, Body, &xPrsIdStruct::PAD_Function);
+}
+xSrvIdNode xTypeOfBody(xSrvIdNode Unit, xPAD Body) {
+  return xTypeOfBodyIn(Unit, Body, &xSrvIdStruct::PAD_Function);
+}
+xPrdIdNode xTypeOfBody(xPrdIdNode Unit, xPRD Body) {
+  return xTypeOfBodyIn(Unit, Body, &xPrdIdStruct::Assoc_Function);
+}
+
+xIdNode xRunningUnitOf(xPrsNode P) {
+  xPrdNode Frame = xInnermostPrd(P);
+  if (Frame != nullptr) return &xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id;
+  if (P->ActiveSrv != nullptr)
+    return &xTypeOfBody(P->ActiveSrv->NameNode, P->ActiveSrv->RestartPAD)->Id;
+  return &xTypeOfBody(P->NameNode, P->RestartPAD)->Id;
+}
+
 xIdNode xContentsInstNode(xIdNode Node, xIdNode Container) {
   for (xIdNode Candidate = Node; Candidate != nullptr; Candidate = Candidate->Parent) {
     for (xIdNode T = Candidate; T != nullptr; T = xSuperOf(T))
@@ -275,13 +302,11 @@ static void xInitEnvironment() {
 
 void xMainInit(int argc, char **argv) {
   // 1. Broker link or stand-alone operation, as the arguments say.
-  xSysD.BrokerConnected = 0;
-  xSysD.UIToolPid = 0;
-  xInitPM(argc, argv);
+  xHookConnect(argc, argv);
   // 2. Counters and the monitor's stepping fields.
   xSysD.EnvChannelCount = 0;
   xSysD.ChartSuppress = 0;
-  xInitMonitorStepping();
+  xHookInitMonitor();
   // 3. Constants.
   xSysD.MaxInteger = INT32_MAX;
   xSysD.MaxTime = SDL_Time{INT32_MAX, 0};
@@ -308,7 +333,7 @@ void xMainInit(int argc, char **argv) {
   yInit_Predefined();
   yInit();
   // 10. The monitor stops before the first transition.
-  xInitMonitorSystem();
+  xHookSystemReady();
   // 11. Prune the connection graph.
   xOptPartition();
 }
@@ -331,20 +356,21 @@ void xSchedulerStep(SDL_Time MonitorTime) {
     xPrsNode P = Ready->Suc;
     xSignalNode S = P->Signal;
     if (S != nullptr && S->Pre != nullptr) {
-      xTraceTransition(P);
+      xHookTransition(P);
       xRemoveFromQueue(S);
     }
     if (S != nullptr) P->Sender = S->Sender;
+    xSysD.Running = P;
     P->RestartPAD(P);
+    xSysD.Running = nullptr;
   }
   if (xSysD.CheckList->Suc != xSysD.CheckList) xCheckCheckList();
 }
 
 void xMainLoop() {
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
   for (;;) {
-    xInPM();
-    xCheckMonitors();
-    xSchedulerStep(xNextMonTime());
+    xHookBetweenSteps();
+    xSchedulerStep(xHookNextStopTime());
   }
 }

@@ -159,6 +159,10 @@ typedef void (*xPAD)(xPrsNode VarP);
 typedef int (*xPRD)(xPrsNode VarP, xPrdNode Frame);
 // Symbol-reference function of a unit: reference text and kind of a symbol.
 typedef const char *(*xRefFunc)(int SymbolNo, int *SymbolKind);
+// The symbols of a unit as its body declares them (kernel/layer/symbols.h):
+// kind and source line of each symbol number; made by the kernel when the
+// unit is registered or first runs.
+struct xUnitSymbols;
 // Enabling condition of a state: 1 (input) or 2 (save) for the signal.
 typedef int (*xEnablFunc)(xSignalIdNode Signal, xPrsNode VarP);
 // Continuous signals of a state: restart address >= 1 selects one.
@@ -194,6 +198,10 @@ struct xStateIdStruct {
   int32_t *CoverageArray = {};                // one per signal + one
   xStateIdNode SuperState = {};
   const char *RefText = {};
+  // The declaration the tables were derived from (kernel/layer/declare.h),
+  // for the checks against the body at start-up; null for a state written
+  // by hand.
+  const struct xStateDecl *Decl = {};
 };
 
 struct xPrsIdStruct {
@@ -223,6 +231,7 @@ struct xPrsIdStruct {
   xPrdIdNode *VirtPrdList = {};
   void *BlockInstKey = {};        // non-null in a block type with several instances
   const char *RefText = {};
+  xUnitSymbols *Symbols = {};
 };
 
 struct xSignalIdStruct {
@@ -246,6 +255,7 @@ struct xPrdIdStruct {
   int32_t *CoverageArray = {};
   xPrdIdNode Super = {};
   int32_t Reserved = {};
+  xUnitSymbols *Symbols = {};
 };
 
 struct xBlockIdStruct {
@@ -329,6 +339,7 @@ struct xSrvIdStruct {
   xPAD PAD_Function = {};
   xSrvIdNode Super = {};
   xRefFunc yRef = {};
+  xUnitSymbols *Symbols = {};
 };
 
 // Sort descriptors: read and written by the value notation.
@@ -367,7 +378,7 @@ struct xSortIdStruct {
   long LowValueInSubrange = {};
   long HighValueInSubrange = {};
   // Generated sorts: the per-sort table through which the generic sort
-  // operations (q2931/types/sortfamily.h) reach literals, components, free
+  // operations (kernel/layer/sortfamily.h) reach literals, components, free
   // lists and node layouts. Null for the predefined sorts.
   struct xSortFamily *Family = {};
 };
@@ -379,6 +390,9 @@ struct xVarIdStruct {
   size_t Offset = {};
   size_t Offset2 = {};   // offset in the start-up signal, for formal parameters
   int32_t IsAddress = {}; // operator result / in-out parameter held by address
+  // Bytes of the field the descriptor names, as the unit's record declares
+  // it (0 when not known): checked against the sort at registration.
+  uint32_t FieldSize = {};
 };
 typedef xVarIdStruct *xVarIdNode;
 
@@ -515,6 +529,16 @@ xIdNode xContentsInstNode(xIdNode Node, xIdNode Container);
 // The next node up the inheritance chain (system type, super block type,
 // super process, service or procedure type), or null.
 xIdNode xSuperOf(xIdNode Node);
+// The unit whose body Body is, searched from Unit up its chain of super
+// types: the first with that body, or the type it shares the body with (a
+// process or service set of a type runs the type's body and counts and
+// refers to the type's symbols). Unit itself when none has it.
+xPrsIdNode xTypeOfBody(xPrsIdNode Unit, xPAD Body);
+xSrvIdNode xTypeOfBody(xSrvIdNode Unit, xPAD Body);
+xPrdIdNode xTypeOfBody(xPrdIdNode Unit, xPRD Body);
+// The unit whose body the instance runs now: its innermost procedure's,
+// its active service's or its own (a type in the chain of super types).
+xIdNode xRunningUnitOf(xPrsNode P);
 void xStart_Services(xPrsNode P);
 
 // Generic circular-list helpers for records whose first two members are the

@@ -7,12 +7,8 @@
 
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
+#include "kernel/hooks.h"
 #include "kernel/krnsdl.h"
-#include "monitor/chart.h"
-#include "monitor/monitor.h"
-#include "monitor/siglog.h"
-#include "monitor/trace.h"
-#include "toolbus/krnpost.h"
 
 // ---------------------------------------------------------------------------
 // Signal records.
@@ -297,16 +293,12 @@ static bool xIsEnvReceiver(const SDL_PId &R) {
   return R.GlobalNodeNr != xGlobalNodeNumber() || R.LocalPId == xSysD.EnvPId.LocalPId;
 }
 
-static void xChartOutput(xSignalNode S, int Result) {
-  if (xSysD.ChartSuppress == 0) xCHVWOutput(S, Result);
-}
-
 void SDL_Output(xSignalNode S, xIdNode *ViaList) {
   xSignalIdNode Sig = S->NameNode;
   xLastOutputQueued = false;
   if (S->Receiver.GlobalNodeNr == 0 && S->Receiver.LocalPId == nullptr) {
     xSDLOutputError(4, S, 0);
-    xChartOutput(S, -100);
+    xHookOutput(S, xOutputOutcome::NullReceiver, -100, nullptr, 0);
     xReleaseSignal(&S);
     return;
   }
@@ -325,20 +317,15 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
       To = xNode(S->Receiver.LocalPId->PrsP->NameNode);
     Result = xIsPath(Sig, From, To, ViaList, Path, &PathLength);
   }
-  xMonitorSignalLog(S, Result, Path, PathLength);
   if (Result < 1) {
-    xChartOutput(S, Result);
+    xHookOutput(S, xOutputOutcome::NoPath, Result, Path, PathLength);
     xSDLOutputError(1, S, Result);
     xReleaseSignal(&S);
     return;
   }
   if (xIsEnvReceiver(S->Receiver)) {
-    if (xSysD.ChartSuppress == 0) {
-      xCHVWOutput(S, Result);
-      xCHVWEnvReceive(S);
-    }
-    xTraceOutput(S);
-    if (!xSysD.EnvTextMode && !xSysD.TestToolMode) {
+    xHookOutput(S, xOutputOutcome::Environment, Result, Path, PathLength);
+    if (!xHookEnvironmentSignal(S, PathLength >= 1 ? Path[PathLength] : nullptr)) {
       xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
       xInsertIntoInputPort(Env, S);
       int Length = 0;
@@ -350,13 +337,12 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
       }
       xLastOutputQueued = true;
     } else {
-      xOutPM(S, PathLength >= 1 ? Path[PathLength] : nullptr);
       xReleaseSignal(&S);
     }
     return;
   }
   if (!xPIdIsCurrent(S->Receiver)) {
-    xChartOutput(S, Result);
+    xHookOutput(S, xOutputOutcome::Stopped, Result, Path, PathLength);
     xSDLOutputError(3, S, 0);
     xReleaseSignal(&S);
     return;
@@ -368,22 +354,14 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     xInsertIntoInputPort(R, S);
     R->Signal = S;
     xSchedule(R);
-    xChartOutput(S, Result);
-    xTraceOutput(S);
-    xSetUpCurrentSymbolRef();
+    xHookOutput(S, xOutputOutcome::Input, Result, Path, PathLength);
     xLastOutputQueued = true;
   } else if (Code == xActionSave || ToItself) {
     xInsertIntoInputPort(R, S);
-    xChartOutput(S, Result);
-    xTraceOutput(S);
+    xHookOutput(S, xOutputOutcome::Saved, Result, Path, PathLength);
     xLastOutputQueued = true;
   } else {
-    if (xSysD.ChartSuppress == 0) {
-      xCHVWOutput(S, Result);
-      xCHVWOutputDiscard(S);
-    }
-    xTraceOutput(S);
-    xTraceOutputDiscard(S);
+    xHookOutput(S, xOutputOutcome::Discarded, Result, Path, PathLength);
     xReleaseSignal(&S);
   }
 }
@@ -584,7 +562,7 @@ static void xStartNextService(xPrsNode P, xSrvNode Next) {
     xSignalNode S = P->Signal;
     xInsertAfter(S, &P->InputPort);
   }
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
 }
 
 void SDL_NextState(xPrsNode P, int StateNumber) {
@@ -595,8 +573,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
     else
       P->pREPLY_Waited_For = nullptr;
   }
-  xTraceNextstate(P, StateNumber);
-  if (xSysD.ChartSuppress == 0) xCHVWNextstate(P, StateNumber);
+  xHookNextstate(P, StateNumber);
   if (Srv == nullptr) {
     P->InTransition = 0;
     if (P->ActivePrd != nullptr)
@@ -649,8 +626,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
         break;
       }
       if (Code != xActionSave) {
-        xTraceNextstateDiscard(P, S);
-        if (xSysD.ChartSuppress == 0) xCHVWNextstateDiscard(S);
+        xHookNextstateDiscard(P, S);
         xRemoveFromQueue(S);
         xReleaseSignal(&S);
       }
@@ -670,7 +646,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
                        : State != nullptr && (State->StateProperties & xStateHasEnablOrCont) != 0;
     if (Watched) xInsertPrsIntoQueue(P, xSysD.CheckList);
   }
-  xSetUpCurrentSymbolRef();
+  xHookReadyChanged();
 }
 
 // ---------------------------------------------------------------------------

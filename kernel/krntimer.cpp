@@ -1,8 +1,7 @@
 // Timers: the ordered timer queue, SET, RESET, ACTIVE and expiry.
 #include "kernel/krnsdl.h"
 #include "kernel/krntime.h"
-#include "monitor/chart.h"
-#include "monitor/trace.h"
+#include "kernel/hooks.h"
 
 SDL_Time SDL_Now() { return xSysD.Now; }
 
@@ -24,7 +23,7 @@ int xRemoveTimer(xSignalNode Timer, xPrsNode Owner) {
   for (xSignalNode T = Q->Suc; T != Q;) {
     xSignalNode Next = T->Suc;
     if (xOwnedBy(T, Owner) && (Timer == nullptr || xSameTimer(Timer, T))) {
-      xCHVWReset(T);
+      xHookTimerRemoved(T);
       xRemoveFromQueue(T);
       xReleaseSignal(&T);
       ++Removed;
@@ -46,7 +45,7 @@ int xRemoveTimerSignal(xSignalNode Timer, xPrsNode Owner) {
   xSignalNode Port = &Owner->InputPort;
   for (xSignalNode S = Port->Suc; S != Port; S = S->Suc) {
     if (!xSameTimer(Timer, S)) continue;
-    xCHVWReset(S);
+    xHookTimerRemoved(S);
     xRemoveFromQueue(S);
     if (S == Owner->Signal)
       SDL_NextState(Owner, xStateNow(Owner));
@@ -58,14 +57,14 @@ int xRemoveTimerSignal(xSignalNode Timer, xPrsNode Owner) {
 }
 
 void SDL_Set(SDL_Time *Expiry, xSignalNode Timer) {
-  xTraceSet(*Expiry, Timer);
+  xHookSet(*Expiry, Timer);
   if (xLT_SDL_Time(*Expiry, xSysD.Now)) *Expiry = xSysD.Now;
   xPrsNode Owner = Timer->Sender.LocalPId->PrsP;
   if (xRemoveTimer(Timer, Owner))
-    xTraceResetAction(3, Timer);
+    xHookResetAction(3, Timer);
   else if (xRemoveTimerSignal(Timer, Owner))
-    xTraceResetAction(4, Timer);
-  xCHVWSet(*Expiry, Timer);
+    xHookResetAction(4, Timer);
+  xHookSetQueued(*Expiry, Timer);
   xTimer(Timer)->TimerTime = *Expiry;
   xSignalNode Q = xSysD.TimerQueue;
   xSignalNode T = Q->Suc;
@@ -75,14 +74,14 @@ void SDL_Set(SDL_Time *Expiry, xSignalNode Timer) {
 
 // RESET of the timer a record describes, owned by Owner.
 static void xResetTimer(xSignalNode Record, xPrsNode Owner) {
-  xTraceReset(Record);
+  xHookReset(Record);
   xSysD.ChartExplicitReset = 1;
   if (xRemoveTimer(Record, Owner))
-    xTraceResetAction(0, Record);
+    xHookResetAction(0, Record);
   else if (xRemoveTimerSignal(Record, Owner))
-    xTraceResetAction(1, Record);
+    xHookResetAction(1, Record);
   else
-    xTraceResetAction(2, Record);
+    xHookResetAction(2, Record);
   xSysD.ChartExplicitReset = 0;
 }
 
@@ -109,15 +108,13 @@ SDL_Boolean SDL_Active(xSignalIdNode Timer, xPrsNode P) {
 
 void SDL_OutputTimerSignal(xSignalNode Timer) {
   xRemoveFromQueue(Timer);
-  xTraceTimerOutput(Timer);
+  xHookTimerOutput(Timer);
   xSysD.TraceSuppress++;
-  xCHVWTimerOutput(Timer);
   xSysD.ChartSuppress++;
   SDL_Output(Timer, nullptr);
   xSysD.TraceSuppress--;
   bool Discarded = !xLastOutputWasQueued();
   // A discarded record is back on its free list, untouched until reused.
-  if (Discarded) xTraceTimerOutputDiscard(Timer);
   xSysD.ChartSuppress--;
-  if (Discarded) xCHVWTimerOutputDiscard(Timer);
+  if (Discarded) xHookTimerDiscarded(Timer);
 }

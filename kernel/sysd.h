@@ -1,13 +1,11 @@
-// The kernel's single global record, xSysD. Each subsystem owns one section
-// (a plain struct in its own folder); the record inherits them all so that
-// every field is reached as xSysD.<Field>.
+// The kernel's global record, xSysD: the scheduler, signals, timers,
+// dynamic errors, the line input and output, and the scanner and value
+// notation that the kernel and the layers above it share. The monitor and
+// the broker link keep their own records (xMonD, xLinkD).
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
-
-#include "monitor/monsysd.h"
-#include "monitor/trcsysd.h"
-#include "toolbus/postsysd.h"
 
 // Fields of the scheduler, signals, timers and dynamic errors.
 struct xKernelData {
@@ -30,6 +28,16 @@ struct xKernelData {
   int32_t TraceSuppress;
   SDL_Time Now;
   int32_t ChartSuppress;
+  int32_t ChartExplicitReset; // set while an explicit RESET runs
+  // The symbol last recorded before a symbol of a transition, and its
+  // reference text (" " for none); the monitor keeps them, error reports
+  // name them.
+  int32_t CurrentSymbolNumber;
+  const char *CurrentSymbolRef;
+  // The instance whose transition or procedure runs (null between them):
+  // the first of the ready queue, or a stand-in for a procedure called from
+  // outside any process.
+  xPrsNode Running;
 };
 
 enum { xLineBufferSize = 5001, xUICommandBufferSize = 5000, xMaxLineLength = 4999 };
@@ -61,8 +69,35 @@ struct xNotationData {
   int32_t Asn1Notation;
   int32_t RefValueNotation;
   int32_t BrokerTextMode;
+  int32_t TestToolMode; // co-simulation with a test suite: its text forms
 };
 
-struct xSystemData : xKernelData, xIOData, xNotationData, xMonitorData, xTraceData, xPostData {};
+// The input scanner and the value notation.
+struct xScanData {
+  // Input scanner. While the scanner reads a text that the kernel gave it
+  // (a broker message, a test-suite reply), ScanText is that text and
+  // LinePos the position in it; SavedInput holds what was read before (the
+  // monitor line and its position, or an outer text), innermost first.
+  const char *ScanText;
+  int32_t ScanTextLength;
+  struct xSavedInputCell *SavedInput;
+  // Characters the last name or string token spanned in the input (its
+  // copy in the caller's buffer may have been cut).
+  int32_t LastTokenLength;
+  // Written by xWriteEntity and xGetQualifier; each call overwrites it.
+  char EntityNameBuffer[5000];
+
+  // Value notation: one 5000-byte text buffer per nesting depth of the
+  // writer (allocated on first use), the addresses already written and
+  // read in REF value notation (zero-terminated arrays), and the reader's
+  // nesting.
+  char *WriteBuffers[20];
+  int32_t WriteDepth;
+  void **LoopRefWriteList;
+  void **RefReadList;
+  int32_t ReadSortLevel;
+};
+
+struct xSystemData : xKernelData, xIOData, xNotationData, xScanData {};
 
 extern xSystemData xSysD;

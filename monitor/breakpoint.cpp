@@ -9,8 +9,8 @@
 #include "kernel/krnsdl.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 
 struct xSymbolBreakpoint {
   char *Reference;
@@ -269,8 +269,8 @@ void xListOneBreakpointOutput(xOutputBreakpoint *B, int N) {
 }
 
 int xTotalBreakpoints() {
-  return xCount(xSysD.SymbolBreakpoints) + xCount(xSysD.VariableBreakpoints) +
-         xCount(xSysD.TransitionBreakpoints) + xCount(xSysD.OutputBreakpoints);
+  return xCount(xMonD.SymbolBreakpoints) + xCount(xMonD.VariableBreakpoints) +
+         xCount(xMonD.TransitionBreakpoints) + xCount(xMonD.OutputBreakpoints);
 }
 
 // ---------------------------------------------------------------------------
@@ -348,15 +348,15 @@ bool xCheckOneBreakpointVariable(xVariableBreakpoint *B) {
 } // namespace
 
 void xInitBreakpoints() {
-  xSysD.SymbolBreakpoints = nullptr;
-  xSysD.VariableBreakpoints = nullptr;
-  xSysD.TransitionBreakpoints = nullptr;
-  xSysD.OutputBreakpoints = nullptr;
+  xMonD.SymbolBreakpoints = nullptr;
+  xMonD.VariableBreakpoints = nullptr;
+  xMonD.TransitionBreakpoints = nullptr;
+  xMonD.OutputBreakpoints = nullptr;
 }
 
 int xCheckBreakpointVariable() {
   int Fired = 0;
-  for (xVariableBreakpoint **L = &xSysD.VariableBreakpoints; *L != nullptr;) {
+  for (xVariableBreakpoint **L = &xMonD.VariableBreakpoints; *L != nullptr;) {
     xVariableBreakpoint *B = *L;
     if (xDeadBreakpointVariable(B)) {
       *L = B->Next;
@@ -382,9 +382,9 @@ void xSetBreakpointVariable() {
   void *Address;
   if (!xVariableInProcess(Buffer, &Var, &Address)) return;
   auto *B = static_cast<xVariableBreakpoint *>(xAlloc(sizeof(xVariableBreakpoint)));
-  B->Instance = xSysD.ScopeInstance;
-  B->Frame = xSysD.ScopeProcedure;
-  B->Service = xSysD.ScopeService;
+  B->Instance = xMonD.ScopeInstance;
+  B->Frame = xMonD.ScopeProcedure;
+  B->Service = xMonD.ScopeService;
   B->Procedure = B->Frame != nullptr ? B->Frame->NameNode : nullptr;
   B->Incarnation = B->Frame != nullptr ? xPrdIncarnation(B->Frame) : 0;
   B->PId = B->Instance->Self;
@@ -394,7 +394,7 @@ void xSetBreakpointVariable() {
     xFreeRecord(B);
     return;
   }
-  xAppend(&xSysD.VariableBreakpoints, B);
+  xAppend(&xMonD.VariableBreakpoints, B);
   xPrintString("New breakpoint on variable ");
   xPrintVariableLine(B);
 }
@@ -403,9 +403,9 @@ void xSetBreakpointVariable() {
 // Symbol breakpoints.
 
 int xCheckBreakpointAt(xPrsNode P, int SymbolNumber) {
-  if (xSysD.SymbolBreakpoints == nullptr) return 0;
+  if (xMonD.SymbolBreakpoints == nullptr) return 0;
   xIdNode Unit = xRunningUnitOf(P);
-  for (xSymbolBreakpoint *B = xSysD.SymbolBreakpoints; B != nullptr; B = B->Next) {
+  for (xSymbolBreakpoint *B = xMonD.SymbolBreakpoints; B != nullptr; B = B->Next) {
     if (B->SymbolNumber != SymbolNumber || B->Unit != Unit) continue;
     xPrintf("\nBreakpoint matched at %s\n", B->Reference);
     xInstallCommand(B->Command);
@@ -463,7 +463,7 @@ void xSetBreakpointAt() {
   B->Unit = Unit;
   B->SymbolNumber = Symbol;
   B->Command = Command;
-  xAppend(&xSysD.SymbolBreakpoints, B);
+  xAppend(&xMonD.SymbolBreakpoints, B);
   xPrintf("\nNew breakpoint at : %s\n", B->Reference);
   xPrintf("Object            : %s %s\nSymbol type       : %s\n", xEntityString[Unit->EC],
           xWriteEntity(Unit), xKindWord(Unit, Symbol));
@@ -494,9 +494,9 @@ static int xCheckOneBreakpoint(xPrsNode P, const SDL_PId &Sender, xTransitionBre
 }
 
 int xCheckBreakpoint(xPrsNode P) {
-  if (xSysD.TransitionBreakpoints == nullptr) return 0;
+  if (xMonD.TransitionBreakpoints == nullptr) return 0;
   SDL_PId Sender = P->Signal != nullptr ? P->Signal->Sender : xSysD.NullPId;
-  for (xTransitionBreakpoint *B = xSysD.TransitionBreakpoints; B != nullptr; B = B->Next) {
+  for (xTransitionBreakpoint *B = xMonD.TransitionBreakpoints; B != nullptr; B = B->Next) {
     if (!xCheckOneBreakpoint(P, Sender, B)) continue;
     xPrintString("\nBreakpoint matched by transition\n");
     xInstallCommand(B->Command);
@@ -517,7 +517,7 @@ static int xCheckOneBreakpointOutput(xSignalNode S, xOutputBreakpoint *B) {
 }
 
 int xCheckBreakpointOutput(xSignalNode S) {
-  for (xOutputBreakpoint *B = xSysD.OutputBreakpoints; B != nullptr; B = B->Next) {
+  for (xOutputBreakpoint *B = xMonD.OutputBreakpoints; B != nullptr; B = B->Next) {
     if (!xCheckOneBreakpointOutput(S, B)) continue;
     xPrintf("\nBreakpoint matched by output of %s\n", S->NameNode->Id.Name);
     xInstallCommand(B->Command);
@@ -568,7 +568,7 @@ void xSetBreakpoint() {
   B.Input = Input != nullptr ? xDesc<xSignalIdStruct>(Input) : nullptr;
   B.SenderProcess = xProcessOf(Sender);
   B.SenderInstance = SenderInstance;
-  xKeepCountedBreakpoint(&xSysD.TransitionBreakpoints, B, StopAfter);
+  xKeepCountedBreakpoint(&xMonD.TransitionBreakpoints, B, StopAfter);
 }
 
 void xSetBreakpointOutput() {
@@ -585,7 +585,7 @@ void xSetBreakpointOutput() {
   B.ReceiverInstance = ReceiverInstance;
   B.SenderProcess = xProcessOf(Sender);
   B.SenderInstance = SenderInstance;
-  xKeepCountedBreakpoint(&xSysD.OutputBreakpoints, B, StopAfter);
+  xKeepCountedBreakpoint(&xMonD.OutputBreakpoints, B, StopAfter);
 }
 
 // ---------------------------------------------------------------------------
@@ -599,17 +599,17 @@ void xRemoveBreakpoint() {
   }
   int N;
   if (!xReadEntryNumber("Breakpoint entry : ", &N, Total)) return;
-  int Symbols = xCount(xSysD.SymbolBreakpoints);
-  int Variables = xCount(xSysD.VariableBreakpoints);
-  int Transitions = xCount(xSysD.TransitionBreakpoints);
+  int Symbols = xCount(xMonD.SymbolBreakpoints);
+  int Variables = xCount(xMonD.VariableBreakpoints);
+  int Transitions = xCount(xMonD.TransitionBreakpoints);
   if (N <= Symbols)
-    xRemoveNth(&xSysD.SymbolBreakpoints, N);
+    xRemoveNth(&xMonD.SymbolBreakpoints, N);
   else if ((N -= Symbols) <= Variables)
-    xRemoveNth(&xSysD.VariableBreakpoints, N);
+    xRemoveNth(&xMonD.VariableBreakpoints, N);
   else if ((N -= Variables) <= Transitions)
-    xRemoveNth(&xSysD.TransitionBreakpoints, N);
+    xRemoveNth(&xMonD.TransitionBreakpoints, N);
   else
-    xRemoveNth(&xSysD.OutputBreakpoints, N - Transitions);
+    xRemoveNth(&xMonD.OutputBreakpoints, N - Transitions);
   xPrintString("Breakpoint was removed\n");
 }
 
@@ -619,25 +619,25 @@ void xListBreakpoints() {
     return;
   }
   int N = 0;
-  for (xSymbolBreakpoint *B = xSysD.SymbolBreakpoints; B != nullptr; B = B->Next)
+  for (xSymbolBreakpoint *B = xMonD.SymbolBreakpoints; B != nullptr; B = B->Next)
     xListOneBreakpointAt(B, ++N);
-  for (xVariableBreakpoint *B = xSysD.VariableBreakpoints; B != nullptr; B = B->Next)
+  for (xVariableBreakpoint *B = xMonD.VariableBreakpoints; B != nullptr; B = B->Next)
     xListOneBreakpointVariable(B, ++N);
-  for (xTransitionBreakpoint *B = xSysD.TransitionBreakpoints; B != nullptr; B = B->Next)
+  for (xTransitionBreakpoint *B = xMonD.TransitionBreakpoints; B != nullptr; B = B->Next)
     xListOneBreakpoint(B, ++N);
-  for (xOutputBreakpoint *B = xSysD.OutputBreakpoints; B != nullptr; B = B->Next)
+  for (xOutputBreakpoint *B = xMonD.OutputBreakpoints; B != nullptr; B = B->Next)
     xListOneBreakpointOutput(B, ++N);
 }
 
 void xShowBreakpoint() {
-  int Count = xCount(xSysD.SymbolBreakpoints);
+  int Count = xCount(xMonD.SymbolBreakpoints);
   if (Count == 0) {
     xPrintString("No graphical breakpoint defined\n");
     return;
   }
   int N;
   if (!xReadEntryNumber("Breakpoint entry : ", &N, Count)) return;
-  xSymbolBreakpoint *B = xSysD.SymbolBreakpoints;
+  xSymbolBreakpoint *B = xMonD.SymbolBreakpoints;
   for (int I = 1; I < N; ++I) B = B->Next;
   xListOneBreakpointAt(B, N);
   xGRTraceSymbol(B->Reference);

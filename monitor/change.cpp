@@ -9,7 +9,7 @@
 #include "kernel/krnpid.h"
 #include "kernel/krnsdl.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 
 // Set by SDL_Output: whether the last signal reached an input port.
 
@@ -255,8 +255,8 @@ static int xContextStateNumber(xPrsNode P, xSrvNode Srv) {
 
 void xCmdNextstate() {
   if (xNoScope()) return;
-  xPrsNode P = xSysD.ScopeInstance;
-  xSrvNode Srv = xSysD.ScopeService;
+  xPrsNode P = xMonD.ScopeInstance;
+  xSrvNode Srv = xMonD.ScopeService;
   if (Srv == nullptr && P->InTransition) {
     xPrintString("Nextstate command on the executing process may not be used\n");
     return;
@@ -357,7 +357,7 @@ void xCmdStop() {
         }
   }
   if (Only == nullptr && P->Signal != nullptr) xRemoveFromQueue(P->Signal);
-  bool WasScope = P == xSysD.ScopeInstance;
+  bool WasScope = P == xMonD.ScopeInstance;
   {
     xMonitorAction Action(false);
     if (Only != nullptr) xPrintf("Service %s in process ", Only->NameNode->Id.Name);
@@ -386,13 +386,13 @@ void xCmdStop() {
 
 // Reads a timer of the scope and its parameters; null after releasing.
 static xSignalNode xReadScopeTimer() {
-  xIdNode Unit = xSysD.ScopeService != nullptr ? &xSysD.ScopeService->NameNode->Id
-                                               : &xSysD.ScopeInstance->NameNode->Id;
+  xIdNode Unit = xMonD.ScopeService != nullptr ? &xMonD.ScopeService->NameNode->Id
+                                               : &xMonD.ScopeInstance->NameNode->Id;
   int Nothing = 0;
   xIdNode Node = xGetIdNodeInECSet("Timer name : ", xECBit(xTimerEC), Unit, &Nothing, 0, nullptr);
   if (Node == nullptr) return nullptr;
   xSignalNode S;
-  if (!xReadSignalParameters(xDesc<xSignalIdStruct>(Node), &S, xSysD.ScopeInstance->Self)) {
+  if (!xReadSignalParameters(xDesc<xSignalIdStruct>(Node), &S, xMonD.ScopeInstance->Self)) {
     xReleaseSignal(&S);
     return nullptr;
   }
@@ -433,7 +433,7 @@ void xCmdResetTimer() {
 
 void xCmdRemoveSignalInstance() {
   if (xNoScope()) return;
-  xPrsNode P = xSysD.ScopeInstance;
+  xPrsNode P = xMonD.ScopeInstance;
   xSignalNode S = xReadInputPortEntry(P);
   if (S == nullptr) return;
   xRemoveFromQueue(S);
@@ -475,7 +475,7 @@ template <class T> static void xMoveEntry(T *Entry, T *Target, bool TowardFront)
 
 void xCmdRearrangeInputPort() {
   if (xNoScope()) return;
-  xPrsNode P = xSysD.ScopeInstance;
+  xPrsNode P = xMonD.ScopeInstance;
   int From, To;
   if (!xReadRearrangement(SignalsInPort(P), "input port", "Input port entry : ",
                           "New input port entry : ", &From, &To))

@@ -13,9 +13,9 @@
 #include "kernel/krntime.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 #include "monitor/trace.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/valnot.h"
 #include "toolbus/krnpost.h"
 
 void xMSafeStrcat(char *Buffer, const char *Text) {
@@ -73,9 +73,9 @@ xIdNode xSystemAbove(xIdNode Node) {
 // ---------------------------------------------------------------------------
 // Building a line.
 
-void xLineStart() { xSysD.ChartLine[0] = '\0'; }
+void xLineStart() { xMonD.ChartLine[0] = '\0'; }
 
-void xAdd(const char *Text) { xMSafeStrcat(xSysD.ChartLine, Text); }
+void xAdd(const char *Text) { xMSafeStrcat(xMonD.ChartLine, Text); }
 void xAdd(const std::string &Text) { xAdd(Text.c_str()); }
 
 __attribute__((format(printf, 1, 2))) void xAddf(const char *Format, ...) {
@@ -94,15 +94,15 @@ __attribute__((format(printf, 1, 2))) void xAddf(const char *Format, ...) {
 // Writes the line: to the chart editor for the interactive log, else as a
 // line of the batch file.
 void MPrintString(const char *Line) {
-  if (xSysD.BrokerConnected && xSysD.ChartLogInteractive) {
+  if (xLinkD.BrokerConnected && xMonD.ChartLogInteractive) {
     xMPrintString(Line);
-  } else if (xSysD.ChartLogFile != nullptr) {
-    fputs(Line, xSysD.ChartLogFile);
-    fputs("\n", xSysD.ChartLogFile);
+  } else if (xMonD.ChartLogFile != nullptr) {
+    fputs(Line, xMonD.ChartLogFile);
+    fputs("\n", xMonD.ChartLogFile);
   }
 }
 
-void xLineEnd() { MPrintString(xSysD.ChartLine); }
+void xLineEnd() { MPrintString(xMonD.ChartLine); }
 
 void MCATInstName(const SDL_PId &P) {
   if (xIsNoPId(P)) {
@@ -110,7 +110,7 @@ void MCATInstName(const SDL_PId &P) {
   } else if (xIdNode Block = xCHVWBlockTraced(P)) {
     xAddf("%s_%d", Block->Name, xBlockChartNumber(Block));
   } else if (xCHVWTraceValue(P) <= 0) {
-    xAddf("Void_%d", xSysD.VoidInstanceNumber);
+    xAddf("Void_%d", xMonD.VoidInstanceNumber);
   } else if (xEq_SDL_PId(&P, &xSysD.EnvPId) || !xPIdOfThisProgram(P) || P.LocalPId->PrsP == nullptr) {
     xAdd("env_0");
   } else {
@@ -180,7 +180,7 @@ void MCATCreateParams(const SDL_PId &New, xSignalNode StartUp) {
   }
 }
 
-SDL_Time xChartNow() { return xSysD.InMonitor ? xSysD.MonitorNow : xSysD.Now; }
+SDL_Time xChartNow() { return xMonD.InMonitor ? xMonD.MonitorNow : xSysD.Now; }
 
 void xAddNow() {
   SDL_Time T = xChartNow();
@@ -189,14 +189,14 @@ void xAddNow() {
 
 void xAddNowAnd(const char *Reference) {
   xAddNow();
-  if (!xSysD.InMonitor) {
+  if (!xMonD.InMonitor) {
     xAdd(" ");
     xAdd(Reference != nullptr ? Reference : "");
   }
 }
 
 void MCATNowAndSymbolRef() { xAddNowAnd(xSysD.CurrentSymbolRef); }
-void MCATNowAndPrevSymbolRef() { xAddNowAnd(xSysD.PreviousSymbolRef); }
+void MCATNowAndPrevSymbolRef() { xAddNowAnd(xMonD.PreviousSymbolRef); }
 
 // The end of a line whose comment closes with the time and a reference.
 void xLineEndWith(void (*Comment)()) {
@@ -220,7 +220,7 @@ bool xIsTimer(xSignalNode S) { return S->NameNode->Id.EC == xTimerEC; }
 // Messages numbered before the running log started are not drawn; the
 // monitor says so instead.
 bool xFromBeforeLog(xSignalNode S, const char *Notice) {
-  if (S->MSCEventNr > xSysD.ChartStartEvent) return false;
+  if (S->MSCEventNr > xMonD.ChartStartEvent) return false;
   xPrintf(Notice, S->NameNode->Id.Name);
   return true;
 }
@@ -244,7 +244,7 @@ void xLostTimeoutLine(xSignalNode Timer) {
 // Numbers an output and starts its "out" line, up to the name of the
 // instance drawn as its receiver.
 void xOutLineStart(xSignalNode S, const SDL_PId &DrawnReceiver) {
-  S->MSCEventNr = ++xSysD.ChartEventCounter;
+  S->MSCEventNr = ++xMonD.ChartEventCounter;
   xLineStart();
   MCATInstName(S->Sender);
   xAddf(" : out %s,%d ", S->NameNode->Id.Name, S->MSCEventNr);
@@ -273,7 +273,7 @@ void xActionLine(const SDL_PId &P, const std::string &Action) {
 // The instance of decisions, tasks and assignments: the running one, when
 // it is logged at the detail of actions.
 xPrsNode xActionInstance() {
-  if (!xSysD.ChartLogOn || xSysD.ChartLevel < 2) return nullptr;
+  if (!xMonD.ChartLogOn || xMonD.ChartLevel < 2) return nullptr;
   xPrsNode P = xFirstReady();
   return P != nullptr && xInstanceLogged(P->Self) ? P : nullptr;
 }
@@ -285,7 +285,7 @@ xPrsNode xActionInstance() {
 
 int xCHVWTraceValue(const SDL_PId &P) {
   xPrsNode I = xChartInstance(P);
-  return I != nullptr ? xLevelInForce(I, xChartTrace) : xSysD.DefaultChartTraceLevel;
+  return I != nullptr ? xLevelInForce(I, xChartTrace) : xMonD.DefaultChartTraceLevel;
 }
 
 int xBlockIsBlockTraced(xIdNode Block) {
@@ -293,7 +293,7 @@ int xBlockIsBlockTraced(xIdNode Block) {
   if (Own >= 0) return Own == 3;
   xIdNode System = xSystemAbove(Block);
   if (System != nullptr && xChartLevelOf(System) >= 0) return xChartLevelOf(System) == 3;
-  return xSysD.DefaultChartTraceLevel == 3;
+  return xMonD.DefaultChartTraceLevel == 3;
 }
 
 xIdNode xCHVWBlockTraced(const SDL_PId &P) {
@@ -317,7 +317,7 @@ int xIsCHVWTracedIdNode(xPrsIdNode Prs) {
     xIdNode System = xSystemAbove(&Prs->Id);
     if (System != nullptr) Level = xChartLevelOf(System);
   }
-  if (Level < 0) Level = xSysD.DefaultChartTraceLevel;
+  if (Level < 0) Level = xMonD.DefaultChartTraceLevel;
   return Level > 0;
 }
 
@@ -331,11 +331,11 @@ int xCHVWOutputTraced(xSignalNode S) {
 // Start and end.
 
 void xCHVWInit() {
-  xSysD.ChartStartEvent = xSysD.ChartEventCounter;
-  xSysD.VoidInstanceNumber = 0;
-  if (!xSysD.ChartLogInteractive) {
+  xMonD.ChartStartEvent = xMonD.ChartEventCounter;
+  xMonD.VoidInstanceNumber = 0;
+  if (!xMonD.ChartLogInteractive) {
     xLineStart();
-    xAddf("msc %sTrace; /* #QRVMSCTRACE(2.0) */", xSysD.SystemName != nullptr ? xSysD.SystemName : "");
+    xAddf("msc %sTrace; /* #QRVMSCTRACE(2.0) */", xMonD.SystemName != nullptr ? xMonD.SystemName : "");
     xLineEnd();
   }
   MPrintString("text 'Simulation trace\ngenerated by\nQRV Simulator 2.11';");
@@ -349,7 +349,7 @@ void xCHVWStart(xIdNode Node) {
       for (xPrsNode P = List != nullptr ? *List : nullptr; P != nullptr; P = P->NextPrs)
         xCHVWCreate(P->Self, nullptr);
     } else if (C->EC == xBlockEC && xBlockIsBlockTraced(C)) {
-      xBlockChartNumber(C) = ++xSysD.ChartInstanceCounter;
+      xBlockChartNumber(C) = ++xMonD.ChartInstanceCounter;
       xLineStart();
       xAddf("%s_%d : instancehead Block %s;", C->Name, xBlockChartNumber(C), C->Name);
       xLineEnd();
@@ -359,16 +359,16 @@ void xCHVWStart(xIdNode Node) {
 }
 
 void xCHVWClose() {
-  if (!xSysD.ChartLogOn || xSysD.ChartLogInteractive || xSysD.ChartLogFile == nullptr) return;
+  if (!xMonD.ChartLogOn || xMonD.ChartLogInteractive || xMonD.ChartLogFile == nullptr) return;
   MPrintString("endmsc;");
-  if (!xCloseMonitorFile(&xSysD.ChartLogFile)) xPrintString("Error closing MSC-Log file\n");
+  if (!xCloseMonitorFile(&xMonD.ChartLogFile)) xPrintString("Error closing MSC-Log file\n");
 }
 
 void xMSCEditorStopped() {
   // Only an interactive log runs into the chart editor; a batch log goes on.
-  if (!xSysD.ChartLogOn || !xSysD.ChartLogInteractive) return;
-  xSysD.ChartLogOn = 0;
-  xSysD.ChartLogInteractive = 0;
+  if (!xMonD.ChartLogOn || !xMonD.ChartLogInteractive) return;
+  xMonD.ChartLogOn = 0;
+  xMonD.ChartLogInteractive = 0;
   xPrintString("\nMSC-Log stopped since the connected CHVW has stopped.\n");
 }
 
@@ -376,7 +376,7 @@ void xMSCEditorStopped() {
 // Messages.
 
 void xCHVWOutput(xSignalNode S, int PathResult) {
-  if (!xSysD.ChartLogOn) return;
+  if (!xMonD.ChartLogOn) return;
   const SDL_PId &Sender = S->Sender, &Receiver = S->Receiver;
   if (xEq_SDL_PId_NULL(&Sender) || S->MSCEventNr > 0) return;
   bool Lost = PathResult <= 0 || (xPIdOfThisProgram(Receiver) && !xPIdIsCurrent(Receiver));
@@ -391,10 +391,10 @@ void xCHVWOutput(xSignalNode S, int PathResult) {
   }
   if (!xCHVWOutputTraced(S)) return;
   int C = xCHVWTraceValue(Sender), D = xCHVWTraceValue(Receiver);
-  if (((C == 2 && D <= 0) || (C <= 0 && D == 2)) && xSysD.VoidInstanceNumber == 0) {
-    xSysD.VoidInstanceNumber = ++xSysD.ChartInstanceCounter;
+  if (((C == 2 && D <= 0) || (C <= 0 && D == 2)) && xMonD.VoidInstanceNumber == 0) {
+    xMonD.VoidInstanceNumber = ++xMonD.ChartInstanceCounter;
     xLineStart();
-    xAddf("Void_%d : instancehead;", xSysD.VoidInstanceNumber);
+    xAddf("Void_%d : instancehead;", xMonD.VoidInstanceNumber);
     xLineEnd();
   }
   xOutLineStart(S, Receiver);
@@ -403,7 +403,7 @@ void xCHVWOutput(xSignalNode S, int PathResult) {
 }
 
 void xCHVWOutputDiscard(xSignalNode S) {
-  if (!xSysD.ChartLogOn || !xCHVWOutputTraced(S)) return;
+  if (!xMonD.ChartLogOn || !xCHVWOutputTraced(S)) return;
   xInLineStart(S->Receiver, S);
   MCATInstName(S->Sender);
   xAdd("; /* #QRVSTATUS(LOST) */\n");
@@ -411,7 +411,7 @@ void xCHVWOutputDiscard(xSignalNode S) {
 }
 
 void xCHVWEnvReceive(xSignalNode S) {
-  if (!xSysD.ChartLogOn || !xCHVWOutputTraced(S)) return;
+  if (!xMonD.ChartLogOn || !xCHVWOutputTraced(S)) return;
   if (xIsTimer(S)) {
     xLineStart();
     MCATInstName(S->Receiver);
@@ -432,13 +432,13 @@ void xCHVWEnvReceive(xSignalNode S) {
 void xCHVWTimerOutput(xSignalNode Timer) { (void)Timer; }
 
 void xCHVWTimerOutputDiscard(xSignalNode Timer) {
-  if (!xSysD.ChartLogOn || !xCHVWOutputTraced(Timer)) return;
+  if (!xMonD.ChartLogOn || !xCHVWOutputTraced(Timer)) return;
   if (xFromBeforeLog(Timer, xTimerBeforeLog)) return;
   xLostTimeoutLine(Timer);
 }
 
 void xCHVWNextstateDiscard(xSignalNode S) {
-  if (!xSysD.ChartLogOn || !xCHVWOutputTraced(S)) return;
+  if (!xMonD.ChartLogOn || !xCHVWOutputTraced(S)) return;
   if (xFromBeforeLog(S, xSignalBeforeLog)) return;
   if (xIsTimer(S)) {
     xLostTimeoutLine(S);
@@ -455,7 +455,7 @@ void xCHVWNextstateDiscard(xSignalNode S) {
 }
 
 void xCHVWTransition(xPrsNode P) {
-  if (!xSysD.ChartLogOn) return;
+  if (!xMonD.ChartLogOn) return;
   xSrvNode Srv = P->ActiveSrv;
   // A transition resumed after the monitor stopped inside it has had its
   // input drawn when it started.
@@ -489,7 +489,7 @@ void xCHVWTransition(xPrsNode P) {
 // Instances.
 
 void xCHVWCreate(SDL_PId NewPId, xSignalNode StartUp) {
-  if (!xSysD.ChartLogOn || !xInstanceLogged(NewPId)) return;
+  if (!xMonD.ChartLogOn || !xInstanceLogged(NewPId)) return;
   xPrsNode New = NewPId.LocalPId->PrsP;
   xLineStart();
   if (New->NameNode == xSysD.EnvProcess) {
@@ -498,7 +498,7 @@ void xCHVWCreate(SDL_PId NewPId, xSignalNode StartUp) {
     xLineEnd();
     return;
   }
-  NewPId.LocalPId->GlobalInstanceId = ++xSysD.ChartInstanceCounter;
+  NewPId.LocalPId->GlobalInstanceId = ++xMonD.ChartInstanceCounter;
   MCATInstName(NewPId);
   xAddf(" : instancehead Process %s;", New->NameNode->Id.Name);
   if (StartUp != nullptr) xAdd(" /* #QRVSTATUS(DYNAMIC) */");
@@ -517,13 +517,13 @@ void xCHVWCreate(SDL_PId NewPId, xSignalNode StartUp) {
 }
 
 void xCHVWUnsuccessfulCreate(xPrsIdNode Prs, SDL_PId Creator) {
-  if (!xSysD.ChartLogOn || !xInstanceLogged(Creator) || !xIsCHVWTracedIdNode(Prs)) return;
+  if (!xMonD.ChartLogOn || !xInstanceLogged(Creator) || !xIsCHVWTracedIdNode(Prs)) return;
   xActionLine(Creator, std::string(" : action 'Create ") + Prs->Id.Name + " failed'; /*");
 }
 
 void xCHVWSet(SDL_Time Expiry, xSignalNode Timer) {
-  if (!xSysD.ChartLogOn || !xInstanceLogged(Timer->Sender)) return;
-  Timer->MSCEventNr = ++xSysD.ChartEventCounter;
+  if (!xMonD.ChartLogOn || !xInstanceLogged(Timer->Sender)) return;
+  Timer->MSCEventNr = ++xMonD.ChartEventCounter;
   SDL_Duration Left = xMinus_SDL_Duration(Expiry, xChartNow());
   xLineStart();
   MCATInstName(Timer->Sender);
@@ -535,7 +535,7 @@ void xCHVWSet(SDL_Time Expiry, xSignalNode Timer) {
 }
 
 void xCHVWReset(xSignalNode Timer) {
-  if (!xSysD.ChartLogOn || !xInstanceLogged(Timer->Sender)) return;
+  if (!xMonD.ChartLogOn || !xInstanceLogged(Timer->Sender)) return;
   if (xFromBeforeLog(Timer, xTimerBeforeLog)) return;
   xLineStart();
   MCATInstName(Timer->Sender);
@@ -547,7 +547,7 @@ void xCHVWReset(xSignalNode Timer) {
 }
 
 void xCHVWNextstate(xPrsNode P, int StateNumber) {
-  if (!xSysD.ChartLogOn || xSysD.ChartLevel < 1 || !xInstanceLogged(P->Self)) return;
+  if (!xMonD.ChartLogOn || xMonD.ChartLevel < 1 || !xInstanceLogged(P->Self)) return;
   xSrvNode Srv = P->ActiveSrv;
   xPrdNode Frame = xInnermostPrd(P);
   xStateIdNode *Table = Frame != nullptr ? Frame->NameNode->StateList
@@ -567,7 +567,7 @@ void xCHVWNextstate(xPrsNode P, int StateNumber) {
 }
 
 void xCHVWStop(xPrsNode P) {
-  if (!xSysD.ChartLogOn || !xInstanceLogged(P->Self)) return;
+  if (!xMonD.ChartLogOn || !xInstanceLogged(P->Self)) return;
   xLineStart();
   MCATInstName(P->Self);
   xAdd(" : stop; /*");
@@ -575,12 +575,12 @@ void xCHVWStop(xPrsNode P) {
 }
 
 void xCHVWProcedureStart(xPrsNode P, xPrdNode Frame) {
-  if (!xSysD.ChartLogOn || xSysD.ChartLevel < 2 || !xInstanceLogged(P->Self)) return;
+  if (!xMonD.ChartLogOn || xMonD.ChartLevel < 2 || !xInstanceLogged(P->Self)) return;
   xActionLine(P->Self, std::string(" : action 'procedure start ") + Frame->NameNode->Id.Name + "'; /*");
 }
 
 void xCHVWProcedureReturn(xPrsNode P, xPrdNode Frame) {
-  if (!xSysD.ChartLogOn || xSysD.ChartLevel < 2 || !xInstanceLogged(P->Self)) return;
+  if (!xMonD.ChartLogOn || xMonD.ChartLevel < 2 || !xInstanceLogged(P->Self)) return;
   xActionLine(P->Self, std::string(" : action 'return from ") + Frame->NameNode->Id.Name + "'; /*");
 }
 
@@ -628,29 +628,29 @@ int xMSC_Level() {
     xPrintString("Illegal value\n");
     return 0;
   }
-  xSysD.ChartLevel = Level;
+  xMonD.ChartLevel = Level;
   return 1;
 }
 
 void xStartInteractiveMSCLog() {
-  if (xSysD.ChartLogOn) {
+  if (xMonD.ChartLogOn) {
     xPrintString("MSC-Log already started\n");
     return;
   }
-  if (!xSysD.BrokerConnected) {
+  if (!xLinkD.BrokerConnected) {
     xPrintString("No connection to QRV\n");
     return;
   }
   if (!xMSC_Level()) return;
   xPrintString("Starting MSC...\n");
   if (!xStartMSC()) return;
-  xSysD.ChartLogInteractive = 1;
-  xSysD.ChartLogOn = 1;
+  xMonD.ChartLogInteractive = 1;
+  xMonD.ChartLogOn = 1;
   xCHVWInit();
 }
 
 void xStartBatchMSCLog() {
-  if (xSysD.ChartLogOn) {
+  if (xMonD.ChartLogOn) {
     xPrintString("MSC-Log already started\n");
     return;
   }
@@ -659,30 +659,30 @@ void xStartBatchMSCLog() {
   char Name[xTokenBufferSize];
   if (!xGetAndOpenFile(&File, 0, Name, "mpr")) return;
   xPrintf("Batch-MSC-Log started on file %s\n", Name);
-  xSysD.ChartLogFile = File;
-  xKeepFileName(xSysD.ChartLogFileName, Name);
-  xSysD.ChartLogInteractive = 0;
-  xSysD.ChartLogOn = 1;
+  xMonD.ChartLogFile = File;
+  xKeepFileName(xMonD.ChartLogFileName, Name);
+  xMonD.ChartLogInteractive = 0;
+  xMonD.ChartLogOn = 1;
   xCHVWInit();
 }
 
 void xListMSCLog() {
-  if (!xSysD.ChartLogOn)
+  if (!xMonD.ChartLogOn)
     xPrintString("No MSC-Log started\n");
-  else if (xSysD.ChartLogInteractive)
+  else if (xMonD.ChartLogInteractive)
     xPrintString("Interactive-MSC-Log started\n");
   else
-    xPrintf("Batch-MSC-Log on file %s\n", xSysD.ChartLogFileName);
+    xPrintf("Batch-MSC-Log on file %s\n", xMonD.ChartLogFileName);
 }
 
 void xStopMSCLog() {
-  if (!xSysD.ChartLogOn) {
+  if (!xMonD.ChartLogOn) {
     xPrintString("No MSC-Log started\n");
     return;
   }
-  if (xSysD.ChartLogInteractive)
-    xSysD.ChartLogInteractive = 0;
+  if (xMonD.ChartLogInteractive)
+    xMonD.ChartLogInteractive = 0;
   else
     xCHVWClose();
-  xSysD.ChartLogOn = 0;
+  xMonD.ChartLogOn = 0;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kernel/krnsdl.h"
+#include "monitor/monsysd.h"
 
 void xCHVWInit();
 void xCHVWStart(xIdNode Node);

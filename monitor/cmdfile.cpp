@@ -10,7 +10,7 @@
 #include "monitor/chart.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 #include "monitor/siglog.h"
 #include "monitor/trace.h"
 
@@ -28,7 +28,7 @@ constexpr int xNewsSection = 998;
 // abbreviation of one command only.
 bool xNamesCommand(const std::string &Word) {
   int Abbreviations = 0;
-  for (xIdNode C = xSysD.CommandRoot->First; C != nullptr; C = C->Suc) {
+  for (xIdNode C = xMonD.CommandRoot->First; C != nullptr; C = C->Suc) {
     if (C->EC != xMonitorCommandEC) continue;
     int Match = xfEqualIdString(Word.c_str(), C->Name);
     if (Match == 2) return true;
@@ -129,7 +129,7 @@ void xGetHelp(int Help) {
     if (Token == xxSemicolon) xUngetToken(Token, Text);
     xPrintHelpList(F);
   } else {
-    xCommandIdNode Command = xGetCommand(Text, Token, xSysD.CommandRoot);
+    xCommandIdNode Command = xGetCommand(Text, Token, xMonD.CommandRoot);
     if (Command == nullptr)
       xPrintString("Type help to get available commands\n");
     else
@@ -139,7 +139,7 @@ void xGetHelp(int Help) {
 }
 
 void xShowVersions() {
-  xPrintf("%s\n", xSysD.GeneratorVersion != nullptr ? xSysD.GeneratorVersion : "");
+  xPrintf("%s\n", xMonD.GeneratorVersion != nullptr ? xMonD.GeneratorVersion : "");
   xPrintf("%s\n", xKernelVersion);
 }
 
@@ -217,5 +217,5 @@ void xCloseAllMonitorFiles() {
   xSysD.CommandLogOn = 0;
   if (!xCloseMonitorFile(&xSysD.CommandLogFile)) xPrintString("Error closing Command Logfile\n");
   xCHVWClose();
-  xSysD.ChartLogOn = 0;
+  xMonD.ChartLogOn = 0;
 }

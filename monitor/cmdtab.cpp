@@ -8,7 +8,8 @@
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
 #include "monitor/moncmd.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
+#include "toolbus/postsysd.h"
 
 namespace {
 
@@ -169,18 +170,18 @@ void AddCommand(const char *Name, int Number) {
   char *Copy = xAlloc_SDL_Charstring(strlen(Name) + 1);
   strcpy(Copy, Name);
   C->Id.EC = xMonitorCommandEC;
-  C->Id.Parent = xSysD.CommandRoot;
+  C->Id.Parent = xMonD.CommandRoot;
   C->Id.Name = Copy;
   C->CommandNumber = Number;
-  xIdNode *Link = &xSysD.CommandRoot->First;
+  xIdNode *Link = &xMonD.CommandRoot->First;
   while (*Link != nullptr) Link = &(*Link)->Suc;
   *Link = &C->Id;
 }
 
 void xInitMonitorCommands() {
-  xSysD.CommandRoot = &xCommandRoot;
+  xMonD.CommandRoot = &xCommandRoot;
   for (const xCommandEntry &E : xCommandTable)
-    if (!E.BrokerOnly || xSysD.BrokerConnected) AddCommand(E.Name, E.Number);
+    if (!E.BrokerOnly || xLinkD.BrokerConnected) AddCommand(E.Name, E.Number);
 }
 
 xCommandIdNode xGetCommand(const char *Text, int Token, xIdNode Root) {

@@ -10,8 +10,8 @@
 #include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 
 namespace {
 
@@ -118,9 +118,9 @@ bool xStartsWholeValue(int Token) {
 // The scope's variables.
 
 xIdNode xScopeUnit() {
-  if (xSysD.ScopeProcedure != nullptr) return &xSysD.ScopeProcedure->NameNode->Id;
-  if (xSysD.ScopeService != nullptr) return &xSysD.ScopeService->NameNode->Id;
-  if (xSysD.ScopeInstance != nullptr) return &xSysD.ScopeInstance->NameNode->Id;
+  if (xMonD.ScopeProcedure != nullptr) return &xMonD.ScopeProcedure->NameNode->Id;
+  if (xMonD.ScopeService != nullptr) return &xMonD.ScopeService->NameNode->Id;
+  if (xMonD.ScopeInstance != nullptr) return &xMonD.ScopeInstance->NameNode->Id;
   return nullptr;
 }
 
@@ -190,8 +190,8 @@ int xVariableInProcess(const char *Name, xVarIdNode *Var, void **Address) {
     xPrintf("Name was not found: %s\n", Name);
     return 0;
   }
-  *Address = xScopeVariableAddress(*Var, xSysD.ScopeProcedure, xSysD.ScopeService,
-                                   xSysD.ScopeInstance);
+  *Address = xScopeVariableAddress(*Var, xMonD.ScopeProcedure, xMonD.ScopeService,
+                                   xMonD.ScopeInstance);
   return 1;
 }
 
@@ -249,12 +249,12 @@ void xPrintPrsVariable(xVarIdNode Var, void *Record) {
 
 // The variable's line where the scope holds it.
 static void xPrintScopeVariable(xVarIdNode Var) {
-  if (xSysD.ScopeProcedure != nullptr)
-    xPrintPrdVariable(Var, xSysD.ScopeProcedure);
-  else if (xSysD.ScopeService != nullptr)
-    xPrintPrsVariable(Var, xSysD.ScopeService);
+  if (xMonD.ScopeProcedure != nullptr)
+    xPrintPrdVariable(Var, xMonD.ScopeProcedure);
+  else if (xMonD.ScopeService != nullptr)
+    xPrintPrsVariable(Var, xMonD.ScopeService);
   else
-    xPrintPrsVariable(Var, xSysD.ScopeInstance);
+    xPrintPrsVariable(Var, xMonD.ScopeInstance);
 }
 
 static void xPrintAllVariables() {
@@ -697,7 +697,7 @@ static int xHandleVariableComponent(int Examine, xPath Path, xSortIdNode Sort, v
 // The commands.
 
 static bool xPIdKeyword(int Token, const char **Label, SDL_PId **Field) {
-  xPrsNode P = xSysD.ScopeInstance;
+  xPrsNode P = xMonD.ScopeInstance;
   switch (Token) {
   case xxParent:
     *Label = "Parent";
@@ -739,18 +739,18 @@ static int xVariableCommand(int Examine, xVarIdNode Var, void *Address) {
 
 void xExamineVariable() {
   char Buffer[xTokenBufferSize];
-  xPrsNode SavedInstance = xSysD.ScopeInstance;
-  xPrdNode SavedProcedure = xSysD.ScopeProcedure;
-  xSrvNode SavedService = xSysD.ScopeService;
+  xPrsNode SavedInstance = xMonD.ScopeInstance;
+  xPrdNode SavedProcedure = xMonD.ScopeProcedure;
+  xSrvNode SavedService = xMonD.ScopeService;
   int Token = xScanToken(Buffer);
   if (Token == xxLPar) {
     xIdNode Node = nullptr;
     xPrsNode P = xReadProcess("Process : ", &Node, nullptr);
     if (P == nullptr) return;
     xConsume(xxRPar);
-    xSysD.ScopeInstance = P;
-    xSysD.ScopeProcedure = nullptr;
-    xSysD.ScopeService = nullptr;
+    xMonD.ScopeInstance = P;
+    xMonD.ScopeProcedure = nullptr;
+    xMonD.ScopeService = nullptr;
   } else {
     xUngetToken(Token, Buffer);
   }
@@ -772,9 +772,9 @@ void xExamineVariable() {
       xVariableCommand(1, Var, Address);
     }
   }
-  xSysD.ScopeInstance = SavedInstance;
-  xSysD.ScopeProcedure = SavedProcedure;
-  xSysD.ScopeService = SavedService;
+  xMonD.ScopeInstance = SavedInstance;
+  xMonD.ScopeProcedure = SavedProcedure;
+  xMonD.ScopeService = SavedService;
 }
 
 // Assigns one of the PIds Parent, Offspring and Sender.

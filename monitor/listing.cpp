@@ -8,17 +8,17 @@
 #include "kernel/krnsdl.h"
 #include "kernel/krntext.h"
 #include "kernel/krntime.h"
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 
 static bool xReadyEmpty() { return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue; }
 static bool xTimersEmpty() { return xSysD.TimerQueue->Suc == xSysD.TimerQueue; }
 static xSignalNode xFirstTimer() { return xSysD.TimerQueue->Suc; }
 
 bool xNoScope() {
-  if (xSysD.ScopeInstance != nullptr) return false;
+  if (xMonD.ScopeInstance != nullptr) return false;
   xPrintString("No scope is set\n");
   return true;
 }
@@ -38,25 +38,25 @@ int xPrdIncarnation(xPrdNode Frame) {
 
 // Sets the scope to an instance at its active context.
 static void xScopeAtActiveContext(xPrsNode P) {
-  xSysD.ScopeInstance = P;
+  xMonD.ScopeInstance = P;
   if (P->ActiveSrv != nullptr) {
-    xSysD.ScopeService = P->ActiveSrv;
-    xSysD.ScopeProcedure = P->ActiveSrv->ActivePrd;
+    xMonD.ScopeService = P->ActiveSrv;
+    xMonD.ScopeProcedure = P->ActiveSrv->ActivePrd;
   } else {
-    xSysD.ScopeService = nullptr;
-    xSysD.ScopeProcedure = P->ActivePrd;
+    xMonD.ScopeService = nullptr;
+    xMonD.ScopeProcedure = P->ActivePrd;
   }
 }
 
 void xInitScope() {
-  xSysD.ScopeService = nullptr;
-  bool TimerDue = !xTimersEmpty() && xLE_SDL_Time(xTimer(xFirstTimer())->TimerTime, xSysD.MonitorNow);
+  xMonD.ScopeService = nullptr;
+  bool TimerDue = !xTimersEmpty() && xLE_SDL_Time(xTimer(xFirstTimer())->TimerTime, xMonD.MonitorNow);
   if (TimerDue || (xReadyEmpty() && !xTimersEmpty())) {
-    xSysD.ScopeInstance = xTimerOwner(xFirstTimer());
-    xSysD.ScopeProcedure = xSysD.ScopeInstance->ActivePrd;
+    xMonD.ScopeInstance = xTimerOwner(xFirstTimer());
+    xMonD.ScopeProcedure = xMonD.ScopeInstance->ActivePrd;
   } else if (xReadyEmpty()) {
-    xSysD.ScopeInstance = nullptr;
-    xSysD.ScopeProcedure = nullptr;
+    xMonD.ScopeInstance = nullptr;
+    xMonD.ScopeProcedure = nullptr;
   } else {
     xScopeAtActiveContext(xSysD.ReadyQueue->Suc);
   }
@@ -64,12 +64,12 @@ void xInitScope() {
 
 void xChangeScope(xPrsNode P) {
   if (xReadyEmpty() || xSysD.ReadyQueue->Suc != P) return;
-  bool Change = xSysD.ScopeInstance == nullptr;
+  bool Change = xMonD.ScopeInstance == nullptr;
   if (!Change && !xTimersEmpty()) {
     xSignalNode T = xFirstTimer();
-    Change = xLT_SDL_Time(xSysD.MonitorNow, xTimer(T)->TimerTime) &&
-             xSysD.ScopeInstance == xTimerOwner(T) &&
-             xSysD.ScopeProcedure == xSysD.ScopeInstance->ActivePrd;
+    Change = xLT_SDL_Time(xMonD.MonitorNow, xTimer(T)->TimerTime) &&
+             xMonD.ScopeInstance == xTimerOwner(T) &&
+             xMonD.ScopeProcedure == xMonD.ScopeInstance->ActivePrd;
   }
   if (!Change) return;
   xScopeAtActiveContext(P);
@@ -86,16 +86,16 @@ static const char *xContextReference(xIdNode Unit, xStateIdNode State, bool Wait
 }
 
 static void xShowScopeGraphically(int Print) {
-  xPrsNode P = xSysD.ScopeInstance;
+  xPrsNode P = xMonD.ScopeInstance;
   if (xIsGRTraced(P) <= 0) return;
   if (!Print && !xTimersEmpty() &&
-      (xReadyEmpty() || xLE_SDL_Time(xTimer(xFirstTimer())->TimerTime, xSysD.MonitorNow))) {
+      (xReadyEmpty() || xLE_SDL_Time(xTimer(xFirstTimer())->TimerTime, xMonD.MonitorNow))) {
     const char *Ref = xFirstTimer()->NameNode->RefText;
     if (Ref != nullptr) xGRTraceSymbol(Ref);
     return;
   }
-  xPrdNode Frame = xSysD.ScopeProcedure;
-  xSrvNode Srv = xSysD.ScopeService;
+  xPrdNode Frame = xMonD.ScopeProcedure;
+  xSrvNode Srv = xMonD.ScopeService;
   xPrdNode Active = Srv != nullptr ? Srv->ActivePrd : P->ActivePrd;
   bool InTransition = Srv != nullptr ? Srv->InTransition : P->InTransition;
   bool Waiting = !InTransition && P->Signal == nullptr;
@@ -126,16 +126,16 @@ static void xShowScopeGraphically(int Print) {
 }
 
 void xPrintScope(int Print) {
-  if (xSysD.ScopeInstance == nullptr) {
+  if (xMonD.ScopeInstance == nullptr) {
     if (Print) xPrintString("No scope is set\n");
     return;
   }
   if (Print) {
-    xPrintf("Process scope : %s\n", xWri_SDL_PId(&xSysD.ScopeInstance->Self));
-    if (xSysD.ScopeService != nullptr)
-      xPrintf("Service scope : %s\n", xSysD.ScopeService->NameNode->Id.Name);
-    if (xSysD.ScopeProcedure != nullptr)
-      xPrintf("Procedure scope : %s\n", xPrdInstance(xSysD.ScopeProcedure));
+    xPrintf("Process scope : %s\n", xWri_SDL_PId(&xMonD.ScopeInstance->Self));
+    if (xMonD.ScopeService != nullptr)
+      xPrintf("Service scope : %s\n", xMonD.ScopeService->NameNode->Id.Name);
+    if (xMonD.ScopeProcedure != nullptr)
+      xPrintf("Procedure scope : %s\n", xPrdInstance(xMonD.ScopeProcedure));
   }
   xShowScopeGraphically(Print);
 }
@@ -146,17 +146,17 @@ void xCmdSetScope() {
   xIdNode Node = nullptr;
   xPrsNode P = xReadProcess("Process : ", &Node, nullptr);
   if (P == nullptr) return;
-  xSysD.ScopeInstance = P;
-  xSysD.ScopeService = nullptr;
+  xMonD.ScopeInstance = P;
+  xMonD.ScopeService = nullptr;
   if (P->SrvList == nullptr) {
-    xSysD.ScopeProcedure = P->ActivePrd;
+    xMonD.ScopeProcedure = P->ActivePrd;
   } else {
-    xSysD.ScopeProcedure = nullptr;
+    xMonD.ScopeProcedure = nullptr;
     xIdNode SrvNode = nullptr;
     xSrvNode Srv = xReadService("Service : ", &SrvNode, P, nullptr);
     if (Srv != nullptr) {
-      xSysD.ScopeService = Srv;
-      xSysD.ScopeProcedure = Srv->ActivePrd;
+      xMonD.ScopeService = Srv;
+      xMonD.ScopeProcedure = Srv->ActivePrd;
     }
   }
   xPrintScope(1);
@@ -187,8 +187,8 @@ static void xPrintProcessStack(xPrsNode P) {
 
 void xCmdStack() {
   if (xNoScope()) return;
-  xPrsNode P = xSysD.ScopeInstance;
-  xSrvNode Srv = xSysD.ScopeService != nullptr ? xSysD.ScopeService : P->ActiveSrv;
+  xPrsNode P = xMonD.ScopeInstance;
+  xSrvNode Srv = xMonD.ScopeService != nullptr ? xMonD.ScopeService : P->ActiveSrv;
   if (Srv == nullptr) {
     xPrintProcessStack(P);
     return;
@@ -202,33 +202,33 @@ void xCmdStack() {
 
 void xCmdUp() {
   if (xNoScope()) return;
-  if (xSysD.ScopeService != nullptr && xSysD.ScopeProcedure == nullptr)
-    xSysD.ScopeService = nullptr;
-  else if (xSysD.ScopeProcedure == nullptr)
+  if (xMonD.ScopeService != nullptr && xMonD.ScopeProcedure == nullptr)
+    xMonD.ScopeService = nullptr;
+  else if (xMonD.ScopeProcedure == nullptr)
     xPrintString("At top of stack\n");
   else
-    xSysD.ScopeProcedure = xSysD.ScopeProcedure->DynamicFather;
+    xMonD.ScopeProcedure = xMonD.ScopeProcedure->DynamicFather;
   xPrintScope(1);
 }
 
 void xCmdDown() {
   if (xNoScope()) return;
-  xPrsNode P = xSysD.ScopeInstance;
-  if (P->ActiveSrv != nullptr && xSysD.ScopeService == nullptr) {
+  xPrsNode P = xMonD.ScopeInstance;
+  if (P->ActiveSrv != nullptr && xMonD.ScopeService == nullptr) {
     xIdNode SrvNode = nullptr;
     xSrvNode Srv = xReadService("Service : ", &SrvNode, P, nullptr);
     if (Srv == nullptr && SrvNode == nullptr) Srv = P->ActiveSrv;
     if (Srv == nullptr) return;
-    xSysD.ScopeService = Srv;
-    xSysD.ScopeProcedure = nullptr;
+    xMonD.ScopeService = Srv;
+    xMonD.ScopeProcedure = nullptr;
   } else {
-    xPrdNode Bottom = xSysD.ScopeService != nullptr ? xSysD.ScopeService->ActivePrd : P->ActivePrd;
-    if (xSysD.ScopeProcedure == Bottom) {
+    xPrdNode Bottom = xMonD.ScopeService != nullptr ? xMonD.ScopeService->ActivePrd : P->ActivePrd;
+    if (xMonD.ScopeProcedure == Bottom) {
       xPrintString("At bottom of stack\n");
     } else {
       xPrdNode F = Bottom;
-      while (F->DynamicFather != xSysD.ScopeProcedure) F = F->DynamicFather;
-      xSysD.ScopeProcedure = F;
+      while (F->DynamicFather != xMonD.ScopeProcedure) F = F->DynamicFather;
+      xMonD.ScopeProcedure = F;
     }
   }
   xPrintScope(1);
@@ -347,7 +347,7 @@ void xCmdListProcess() {
 
 void xCmdListInputPort() {
   if (xNoScope()) return;
-  xPrsNode P = xSysD.ScopeInstance;
+  xPrsNode P = xMonD.ScopeInstance;
   xPrintf("Input port of %s\n", xWri_SDL_PId(&P->Self));
   int N = 0;
   for (xSignalNode S = P->InputPort.Suc; S != &P->InputPort; S = S->Suc) {
@@ -375,7 +375,7 @@ void xCmdListTimer() {
 
 void xCmdExaminePId() {
   if (xNoScope()) return;
-  xPrsNode P = xSysD.ScopeInstance;
+  xPrsNode P = xMonD.ScopeInstance;
   xPrsIdNode Type = P->NameNode->Super;
   if (Type != nullptr) {
     xPrintf("Instance of process type : %s\n", Type->Id.Name);
@@ -411,7 +411,7 @@ xSignalNode xReadInputPortEntry(xPrsNode P) {
 
 void xCmdExamineSignalInstance() {
   if (xNoScope()) return;
-  xSignalNode S = xReadInputPortEntry(xSysD.ScopeInstance);
+  xSignalNode S = xReadInputPortEntry(xMonD.ScopeInstance);
   if (S == nullptr) return;
   if (S->NameNode == &xContSigIdRec) {
     xPrintf("Continuous signal, priority %d\n", S->Prio);

@@ -17,19 +17,22 @@
 #include "kernel/krntime.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/moncmd.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
+#include "toolbus/postsysd.h"
+
+xMonitorSystemData xMonD;
 
 // ---------------------------------------------------------------------------
 // Signal handlers. They only set flags; the next check of the monitor acts
 // on them.
 
-static void Quit(int) { xSysD.MonitorInterrupt = 1; }
+static void Quit(int) { xMonD.MonitorInterrupt = 1; }
 
 // A fault is never returned into: the faulting instruction would only fault
 // again. The text is written straight to the descriptor, since stdio may be
 // what faulted.
 static void xFatalFault(const char *Text) {
-  xSysD.FaultSeen = 1;
+  xMonD.FaultSeen = 1;
   ssize_t Written = write(STDOUT_FILENO, Text, strlen(Text));
   (void)Written;
   _exit(1);
@@ -52,12 +55,12 @@ static void xInstallHandler(int Signal, void (*Handler)(int)) {
 // Start-up.
 
 void xInitMonitorSystem() {
-  xSysD.MonitorInterrupt = 0;
-  xSysD.FaultSeen = 0;
+  xMonD.MonitorInterrupt = 0;
+  xMonD.FaultSeen = 0;
   xClearStepping();
-  xSysD.MonitorStop = 1;
-  xSysD.InMonitor = 0;
-  xSysD.WelcomeState = 0;
+  xMonD.MonitorStop = 1;
+  xMonD.InMonitor = 0;
+  xMonD.WelcomeState = 0;
   xSysD.CreateBeyondMax = 0;
   xSysD.MonitorOutputNoPath = 0;
   xSysD.ErrorPending = 0;
@@ -65,25 +68,25 @@ void xInitMonitorSystem() {
   xInstallHandler(SIGSEGV, SegmentationFault);
   xInstallHandler(SIGBUS, BusError);
   xInitBreakpoints();
-  xSysD.ScopeInstance = nullptr;
-  xSysD.ScopeProcedure = nullptr;
-  xSysD.ScopeService = nullptr;
-  xSysD.MonitorTime = xSysD.MaxTime;
+  xMonD.ScopeInstance = nullptr;
+  xMonD.ScopeProcedure = nullptr;
+  xMonD.ScopeService = nullptr;
+  xMonD.MonitorTime = xSysD.MaxTime;
   xInitMonitorCommands();
 }
 
-SDL_Time xNextMonTime() { return xSysD.MonitorTime; }
+SDL_Time xNextMonTime() { return xMonD.MonitorTime; }
 
 void xClearStepping() {
-  xSysD.ProceedMode = 0;
-  xSysD.GoForever = 0;
-  xSysD.StepSymbolCount = 0;
-  xSysD.StepStatementCount = 0;
-  xSysD.NextSymbolCount = 0;
-  xSysD.NextStatementCount = 0;
-  xSysD.FinishFlag = 0;
-  xSysD.StepLevel = 0;
-  xSysD.NextVisibleTransition = 0;
+  xMonD.ProceedMode = 0;
+  xMonD.GoForever = 0;
+  xMonD.StepSymbolCount = 0;
+  xMonD.StepStatementCount = 0;
+  xMonD.NextSymbolCount = 0;
+  xMonD.NextStatementCount = 0;
+  xMonD.FinishFlag = 0;
+  xMonD.StepLevel = 0;
+  xMonD.NextVisibleTransition = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -116,11 +119,11 @@ static int64_t xMonotonicMicroseconds() {
 
 int xCheckForInput() {
   if (xSysD.UICommandPending) return 1;
-  if (xSysD.UIToolPid != 0) return 0;
+  if (xLinkD.UIToolPid != 0) return 0;
   if (!xStdinBuffered()) {
     // With nothing at all to run, Go-Forever waits here for input (or an
     // interrupt) instead of spinning.
-    long Wait = xSysD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
+    long Wait = xMonD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
     if (Wait == 0 && xQuietSince != 0 && xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
     if (!xCheckForKeyboardInput(Wait)) {
       xQuietSince = xMonotonicMicroseconds();
@@ -163,12 +166,13 @@ int xReadTime(const char *Prompt, SDL_Time *Time) {
   return xReadSDL_Time(Time);
 }
 
-int xGetPrdLevel() {
-  if (xReadyEmpty()) return 0;
+int xPrdLevelOf(xPrsNode P) {
   int N = 0;
-  for (xPrdNode F = xInnermostPrd(xSysD.ReadyQueue->Suc); F != nullptr; F = F->DynamicFather) ++N;
+  for (xPrdNode F = xInnermostPrd(P); F != nullptr; F = F->DynamicFather) ++N;
   return N;
 }
+
+int xGetPrdLevel() { return xReadyEmpty() ? 0 : xPrdLevelOf(xSysD.ReadyQueue->Suc); }
 
 // The first ready instance is suspended inside a transition.
 static bool xInsideTransition(xPrsNode P) {
@@ -178,40 +182,40 @@ static bool xInsideTransition(xPrsNode P) {
 // ---------------------------------------------------------------------------
 // The stop test before a symbol.
 
-int xMonBreakAtSymbol(int SymbolNumber, int NewSymbol) {
+int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol) {
   if (xSysD.ErrorPending) {
     xSysD.ErrorPending = 0;
-    xSysD.MonitorStop = 1;
+    xMonD.MonitorStop = 1;
     return 1;
   }
-  if (xSysD.MonitorInterrupt) return 1;
-  if (xSysD.KeyboardPolling && xCheckForInput()) {
-    xSysD.MonitorInterrupt = 1;
+  if (xMonD.MonitorInterrupt) return 1;
+  if (xMonD.KeyboardPolling && xCheckForInput()) {
+    xMonD.MonitorInterrupt = 1;
     return 1;
   }
   if (xCheckBreakpointVariable()) {
-    xSysD.MonitorStop = 1;
+    xMonD.MonitorStop = 1;
     return 1;
   }
-  if (!xReadyEmpty() && xCheckBreakpointAt(xSysD.ReadyQueue->Suc, SymbolNumber)) {
-    xSysD.MonitorStop = 1;
+  if (xCheckBreakpointAt(P, SymbolNumber)) {
+    xMonD.MonitorStop = 1;
     return 1;
   }
   if (NewSymbol) {
-    if (xSysD.StepSymbolCount == 1) return 1;
-    if (xSysD.StepSymbolCount > 1) xSysD.StepSymbolCount--;
+    if (xMonD.StepSymbolCount == 1) return 1;
+    if (xMonD.StepSymbolCount > 1) xMonD.StepSymbolCount--;
   }
-  if (xSysD.StepStatementCount == 1) return 1;
-  if (xSysD.StepStatementCount > 1) xSysD.StepStatementCount--;
-  int Depth = xGetPrdLevel();
-  if (Depth <= xSysD.StepLevel) {
+  if (xMonD.StepStatementCount == 1) return 1;
+  if (xMonD.StepStatementCount > 1) xMonD.StepStatementCount--;
+  int Depth = xPrdLevelOf(P);
+  if (Depth <= xMonD.StepLevel) {
     if (NewSymbol) {
-      if (xSysD.NextSymbolCount == 1) return 1;
-      if (xSysD.NextSymbolCount > 1) xSysD.NextSymbolCount--;
+      if (xMonD.NextSymbolCount == 1) return 1;
+      if (xMonD.NextSymbolCount > 1) xMonD.NextSymbolCount--;
     }
-    if (xSysD.NextStatementCount == 1) return 1;
-    if (xSysD.NextStatementCount > 1) xSysD.NextStatementCount--;
-    if (Depth < xSysD.StepLevel && xSysD.FinishFlag == 1) return 1;
+    if (xMonD.NextStatementCount == 1) return 1;
+    if (xMonD.NextStatementCount > 1) xMonD.NextStatementCount--;
+    if (Depth < xMonD.StepLevel && xMonD.FinishFlag == 1) return 1;
   }
   return 0;
 }
@@ -242,7 +246,7 @@ static void xSkipCommandRest() {
 
 // Lists every command name for "?".
 static void xListCommands() {
-  for (xIdNode C = xSysD.CommandRoot->First; C != nullptr; C = C->Suc)
+  for (xIdNode C = xMonD.CommandRoot->First; C != nullptr; C = C->Suc)
     if (C->EC == xMonitorCommandEC) xPrintf("%s ", C->Name);
   xPrintString(": ");
 }
@@ -265,17 +269,17 @@ static int xReadCommandToken(char *Buffer) {
 }
 
 static void xPrintPrompt(bool AfterInterrupt) {
-  if (xSysD.UIToolPid == 0) {
+  if (xLinkD.UIToolPid == 0) {
     xPrintString("\nCommand : ");
   } else if (!AfterInterrupt) {
     xPrintString("\nCommand :");
     xPrintString(" ");
   }
   if (xSysD.IncludeFile != nullptr) return;
-  if (xSysD.WelcomeState == 1) {
-    if (xSysD.UIToolPid != 0) xSendUIChange();
-    xSysD.WelcomeState = 2;
-  } else if (!AfterInterrupt && xSysD.BrokerConnected && xSysD.UIToolPid != 0) {
+  if (xMonD.WelcomeState == 1) {
+    if (xLinkD.UIToolPid != 0) xSendUIChange();
+    xMonD.WelcomeState = 2;
+  } else if (!AfterInterrupt && xLinkD.BrokerConnected && xLinkD.UIToolPid != 0) {
     xSendCommandReply();
     xSendUIChange();
   }
@@ -295,7 +299,7 @@ static void xCommandLoop(bool BeganWithInterrupt) {
     }
     int Token = xReadCommandToken(Buffer);
     if (Token == xxEoln) continue;
-    xCommandIdNode Command = xGetCommand(Buffer, Token, xSysD.CommandRoot);
+    xCommandIdNode Command = xGetCommand(Buffer, Token, xMonD.CommandRoot);
     if (Command == nullptr) {
       if (Token != xxEoF) xSkipLine();
       continue;
@@ -304,7 +308,7 @@ static void xCommandLoop(bool BeganWithInterrupt) {
     xSkipCommandRest();
     if (Resumed) break;
   }
-  xSysD.InMonitor = 0;
+  xMonD.InMonitor = 0;
   xQuietSince = 0; // the first check after resuming polls
 }
 
@@ -313,57 +317,57 @@ static void xCommandLoop(bool BeganWithInterrupt) {
 
 void xCheckMonitors() {
   bool Interrupted = false;
-  if (!xSysD.MonitorInterrupt && xSysD.KeyboardPolling && xCheckForInput())
-    xSysD.MonitorInterrupt = 1;
-  if (xSysD.MonitorInterrupt) {
-    xSysD.MonitorStop = 1;
-    xSysD.MonitorInterrupt = 0;
+  if (!xMonD.MonitorInterrupt && xMonD.KeyboardPolling && xCheckForInput())
+    xMonD.MonitorInterrupt = 1;
+  if (xMonD.MonitorInterrupt) {
+    xMonD.MonitorStop = 1;
+    xMonD.MonitorInterrupt = 0;
     Interrupted = true;
     xPrintString("\nExecution interrupted by user\n");
     xCloseAllIncludeFiles();
     if (!xReadyEmpty()) xIdentifyTransition(xSysD.ReadyQueue->Suc, "");
   }
-  if (xSysD.ProceedMode == 0 && !xSysD.GoForever && xReadyEmpty() && xTimersEmpty())
-    xSysD.MonitorStop = 1;
-  if (xSysD.ProceedMode == 1 && xLE_SDL_Time(xSysD.MonitorTime, xSysD.Now)) {
-    xSysD.MonitorStop = 1;
-    xSysD.MonitorTime = xSysD.MaxTime;
-    xSysD.ProceedMode = 0;
+  if (xMonD.ProceedMode == 0 && !xMonD.GoForever && xReadyEmpty() && xTimersEmpty())
+    xMonD.MonitorStop = 1;
+  if (xMonD.ProceedMode == 1 && xLE_SDL_Time(xMonD.MonitorTime, xSysD.Now)) {
+    xMonD.MonitorStop = 1;
+    xMonD.MonitorTime = xSysD.MaxTime;
+    xMonD.ProceedMode = 0;
   }
-  if (xSysD.ProceedMode == 2 && xReadyEmpty() && !xTimersEmpty()) {
+  if (xMonD.ProceedMode == 2 && xReadyEmpty() && !xTimersEmpty()) {
     xSysD.Now = xTimer(xSysD.TimerQueue->Suc)->TimerTime;
-    xSysD.MonitorStop = 1;
-    xSysD.ProceedMode = 0;
+    xMonD.MonitorStop = 1;
+    xMonD.ProceedMode = 0;
   }
   if (xSysD.ErrorPending) {
     xSysD.ErrorPending = 0;
-    xSysD.MonitorStop = 1;
+    xMonD.MonitorStop = 1;
   }
   if (!xReadyEmpty() && !xInsideTransition(xSysD.ReadyQueue->Suc)) {
     xPrsNode First = xSysD.ReadyQueue->Suc;
     if (xCheckBreakpoint(First)) {
-      xSysD.MonitorStop = 1;
+      xMonD.MonitorStop = 1;
       xIdentifyTransition(First, "");
     }
     int RestartAddress = First->ActiveSrv != nullptr ? First->ActiveSrv->RestartAddress
                                                      : First->RestartAddress;
     if (xInnermostPrd(First) != nullptr) RestartAddress = xInnermostPrd(First)->RestartAddress;
-    if (xCheckBreakpointAt(First, RestartAddress)) xSysD.MonitorStop = 1;
+    if (xCheckBreakpointAt(First, RestartAddress)) xMonD.MonitorStop = 1;
   }
-  if (xSysD.MonitorStop != 1) return;
+  if (xMonD.MonitorStop != 1) return;
 
   // The monitor stops.
-  if (xSysD.WelcomeState == 0) {
+  if (xMonD.WelcomeState == 0) {
     xIdNode System = xGetSystemIdNode(nullptr);
-    xSysD.SystemName = System != nullptr ? System->Name : "";
-    xPrintf("\nWelcome to QRV SIMULATOR. Simulating system %s.\n", xSysD.SystemName);
-    xSysD.WelcomeState = 1;
-    if (xSysD.CommandRoot == nullptr) xInitMonitorCommands();
+    xMonD.SystemName = System != nullptr ? System->Name : "";
+    xPrintf("\nWelcome to QRV SIMULATOR. Simulating system %s.\n", xMonD.SystemName);
+    xMonD.WelcomeState = 1;
+    if (xMonD.CommandRoot == nullptr) xInitMonitorCommands();
   }
-  xSysD.MonitorNow = SDL_Now();
-  xSysD.MonitorTime = xSysD.MaxTime;
+  xMonD.MonitorNow = SDL_Now();
+  xMonD.MonitorTime = xSysD.MaxTime;
   xClearStepping();
-  xSysD.InMonitor = 1;
+  xMonD.InMonitor = 1;
   xInitScope();
   xPrintScope(0);
   xCommandLoop(Interrupted);
@@ -381,13 +385,13 @@ static bool xSomethingScheduled() {
 
 int xCmdGo(const char *) {
   if (!xSomethingScheduled()) return 0;
-  xSysD.MonitorStop = 0;
+  xMonD.MonitorStop = 0;
   return 1;
 }
 
 int xCmdGoForever(const char *) {
-  xSysD.MonitorStop = 0;
-  xSysD.GoForever = 1;
+  xMonD.MonitorStop = 0;
+  xMonD.GoForever = 1;
   return 1;
 }
 
@@ -395,21 +399,21 @@ int xCmdNextTransition(const char *) { return xSomethingScheduled() ? 1 : 0; }
 
 int xCmdNextVisibleTransition(const char *) {
   if (!xSomethingScheduled()) return 0;
-  xSysD.NextVisibleTransition = 1;
-  xSysD.MonitorStop = 0;
+  xMonD.NextVisibleTransition = 1;
+  xMonD.MonitorStop = 0;
   return 1;
 }
 
 int xCmdProceedUntil(const char *) {
   SDL_Time T;
   if (!xReadTime("Time : ", &T)) return 0;
-  if (xLT_SDL_Time(T, xSysD.MonitorNow)) {
+  if (xLT_SDL_Time(T, xMonD.MonitorNow)) {
     xPrintString("Time value less than now\n");
     return 0;
   }
-  xSysD.MonitorTime = T;
-  xSysD.ProceedMode = 1;
-  xSysD.MonitorStop = 0;
+  xMonD.MonitorTime = T;
+  xMonD.ProceedMode = 1;
+  xMonD.MonitorStop = 0;
   return 1;
 }
 
@@ -417,45 +421,45 @@ int xCmdProceedToTimer(const char *) {
   if (!xSomethingScheduled()) return 0;
   if (xReadyEmpty()) {
     xSysD.Now = xTimer(xSysD.TimerQueue->Suc)->TimerTime;
-    xSysD.MonitorNow = xSysD.Now;
+    xMonD.MonitorNow = xSysD.Now;
     xPrintf("Now = %s\n", xWriteSDL_Time(&xSysD.Now, 4));
     return 0;
   }
-  xSysD.ProceedMode = 2;
-  xSysD.MonitorStop = 0;
+  xMonD.ProceedMode = 2;
+  xMonD.MonitorStop = 0;
   return 1;
 }
 
 int xCmdStepSymbol(const char *) {
   if (!xSomethingScheduled()) return 0;
-  xSysD.StepSymbolCount = xReadNumberOfSteps();
+  xMonD.StepSymbolCount = xReadNumberOfSteps();
   return 1;
 }
 
 int xCmdStepStatement(const char *) {
   if (!xSomethingScheduled()) return 0;
-  xSysD.StepStatementCount = xReadNumberOfSteps();
+  xMonD.StepStatementCount = xReadNumberOfSteps();
   return 1;
 }
 
 int xCmdNextSymbol(const char *) {
   if (!xSomethingScheduled()) return 0;
-  xSysD.StepLevel = xGetPrdLevel();
-  xSysD.NextSymbolCount = xReadNumberOfSteps();
+  xMonD.StepLevel = xGetPrdLevel();
+  xMonD.NextSymbolCount = xReadNumberOfSteps();
   return 1;
 }
 
 int xCmdNextStatement(const char *) {
   if (!xSomethingScheduled()) return 0;
-  xSysD.StepLevel = xGetPrdLevel();
-  xSysD.NextStatementCount = xReadNumberOfSteps();
+  xMonD.StepLevel = xGetPrdLevel();
+  xMonD.NextStatementCount = xReadNumberOfSteps();
   return 1;
 }
 
 int xCmdFinish(const char *) {
   if (!xSomethingScheduled()) return 0;
-  xSysD.StepLevel = xGetPrdLevel();
-  xSysD.FinishFlag = 1;
+  xMonD.StepLevel = xGetPrdLevel();
+  xMonD.FinishFlag = 1;
   return 1;
 }
 
@@ -464,7 +468,7 @@ static int xEndProgram(const char *Typed, const char *FullName) {
   if (xfEqualIdString(Typed, FullName) != 2 && !xVerify("Do you really want to exit program : "))
     return 0;
   xPrintString("Simulation terminated\n");
-  if (xSysD.UIToolPid != 0) xSendCommandReply();
+  if (xLinkD.UIToolPid != 0) xSendCommandReply();
   SDL_Halt();
 }
 
@@ -473,13 +477,13 @@ int xCmdQuit(const char *Typed) { return xEndProgram(Typed, "Quit"); }
 int xCmdExit(const char *Typed) { return xEndProgram(Typed, "Exit"); }
 
 int xCmdToggleKeyboardPolling(const char *) {
-  xSysD.KeyboardPolling = !xSysD.KeyboardPolling;
-  xPrintString(xSysD.KeyboardPolling ? "Keyboard polling is now on\n"
+  xMonD.KeyboardPolling = !xMonD.KeyboardPolling;
+  xPrintString(xMonD.KeyboardPolling ? "Keyboard polling is now on\n"
                                      : "Keyboard polling is now off\n");
   return 0;
 }
 
 int xCmdNow(const char *) {
-  xPrintf("Now = %s\n", xWriteSDL_Time(&xSysD.MonitorNow, 4));
+  xPrintf("Now = %s\n", xWriteSDL_Time(&xMonD.MonitorNow, 4));
   return 0;
 }

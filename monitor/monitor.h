@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kernel/krnsdl.h"
+#include "monitor/monsysd.h"
 
 // ---------------------------------------------------------------------------
 // Start-up, the stop decision and execution control (monitor.cpp).
@@ -11,7 +12,8 @@
 void xInitMonitorSystem();
 void xCheckMonitors();
 SDL_Time xNextMonTime();
-int xMonBreakAtSymbol(int SymbolNumber, int NewSymbol);
+// The stop decision before a symbol of the running instance P.
+int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol);
 // 1 when a command line is waiting (a user-interface command, or a newline
 // typed on standard input); another waiting character is left unread.
 int xCheckForInput();
@@ -21,8 +23,10 @@ int xVerify(const char *Question);
 int xReadNumberOfSteps();
 // Reads a time; 1 on success.
 int xReadTime(const char *Prompt, SDL_Time *Time);
-// Number of procedure frames of the first instance of the ready queue.
+// Number of procedure frames of the first instance of the ready queue, and
+// of an instance.
 int xGetPrdLevel();
+int xPrdLevelOf(xPrsNode P);
 // Initial values of the stepping and symbol-reference fields.
 void xInitMonitorStepping();
 // Ends every stepping and proceed mode.
@@ -51,9 +55,14 @@ int xExecuteCommand(int Number, const char *TypedName);
 // ---------------------------------------------------------------------------
 // Symbol references and symbol stepping (symref.cpp).
 
-int xBreakBefore(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol);
-void xGRSetSymbol(int SymbolNumber);
-void xSetupGRCov(xPrsNode VarP, int SymbolNumber);
+// Before a symbol of Unit in the running instance: the symbol is recorded,
+// the monitor decides whether to stop; on a stop the transition will resume
+// at RestartAddress. 1 when it stops.
+int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress);
+// A transition of P starts or resumes at the symbol of Unit (-1: it ends).
+void xGRSetSymbol(xPrsNode P, xIdNode Unit, int SymbolNumber);
+// Records the symbol of Unit as the current one.
+void xSetupGRCov(xPrsNode VarP, xIdNode Unit, int SymbolNumber);
 void xSetUpCurrentSymbolRef();
 void xGetSymbolRef(int SymbolNumber);
 int xGRShowNextSymbol();
@@ -67,10 +76,6 @@ void xIdentifyTransition(xPrsNode P, const char *Prefix);
 xStateIdNode xGetState(xPrsNode P, xPrdNode Frame, xStateIdNode *Table, int StateIndex);
 xIdNode xGetSystemIdNode(xIdNode Node);
 void xWriteSignalParameters(xSignalNode S, const char *Prefix);
-// The unit whose body runs in an instance (innermost frame of the active
-// service, active service, innermost frame, or process; with inheritance,
-// the type in the chain whose function runs).
-xIdNode xRunningUnitOf(xPrsNode P);
 // The symbol-reference function and symbol count of a unit node.
 xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol);
 // The reference text of a symbol of a unit, "" when it has none.

@@ -1,10 +1,17 @@
-// Monitor section of xSysD: execution control, stepping and symbol references.
+// The monitor's global record, xMonD: execution control, stepping, symbol
+// references, breakpoints, the scope, and (trcsysd.h) the trace levels and
+// logs. The kernel's own record is xSysD (kernel/sysd.h).
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 
+#include "kernel/krnsdl.h"
+#include "monitor/trcsysd.h"
+
 struct xMonitorData {
-  int32_t MonitorInterrupt;
+  // Set by the interrupt handler: the run stops at the next check.
+  volatile sig_atomic_t MonitorInterrupt;
   int32_t FaultSeen;
   int32_t ProceedMode;
   int32_t GoForever;
@@ -24,35 +31,10 @@ struct xMonitorData {
   int32_t KeyboardPolling;
 
   // Symbol references.
-  const char *CurrentSymbolRef;
   const char *PreviousSymbolRef;
-  int32_t CurrentSymbolNumber;
   const char *CurrentSourceFile;
   int32_t CurrentSourceLine;
   int32_t BetweenTransitions;
-
-  // Input scanner. While the scanner reads a text that the kernel gave it
-  // (a broker message, a test-suite reply), ScanText is that text and
-  // LinePos the position in it; SavedInput holds what was read before (the
-  // monitor line and its position, or an outer text), innermost first.
-  const char *ScanText;
-  int32_t ScanTextLength;
-  struct xSavedInputCell *SavedInput;
-  // Characters the last name or string token spanned in the input (its
-  // copy in the caller's buffer may have been cut).
-  int32_t LastTokenLength;
-  // Written by xWriteEntity and xGetQualifier; each call overwrites it.
-  char EntityNameBuffer[5000];
-
-  // Value notation: one 5000-byte text buffer per nesting depth of the
-  // writer (allocated on first use), the addresses already written and
-  // read in REF value notation (zero-terminated arrays), and the reader's
-  // nesting.
-  char *WriteBuffers[20];
-  int32_t WriteDepth;
-  void **LoopRefWriteList;
-  void **RefReadList;
-  int32_t ReadSortLevel;
 
   // Breakpoint lists, each in definition order.
   struct xSymbolBreakpoint *SymbolBreakpoints;
@@ -69,3 +51,7 @@ struct xMonitorData {
   // Name of the system, kept when the welcome is printed for the logs.
   const char *SystemName;
 };
+
+struct xMonitorSystemData : xMonitorData, xTraceData {};
+
+extern xMonitorSystemData xMonD;

@@ -10,9 +10,9 @@
 #include "kernel/krntext.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 #include "monitor/trace.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/valnot.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ void xMonitorOneSignalLog(xSignalLogRec *Log, xSignalNode S, xIdNode *Path, int 
   if (Log->Instance != nullptr && !xEq_SDL_PId(&S->Sender, &Log->InstancePId) &&
       !xEq_SDL_PId(&S->Receiver, &Log->InstancePId))
     return;
-  SDL_Time T = xSysD.InMonitor ? xSysD.MonitorNow : xSysD.Now;
+  SDL_Time T = xMonD.InMonitor ? xMonD.MonitorNow : xSysD.Now;
   FILE *F = Log->File;
   fprintf(F, "%s %s", xWriteSDL_Time(&T, 4), S->NameNode->Id.Name);
   fprintf(F, " from %s", xPIdText(S->Sender).c_str());
@@ -88,16 +88,16 @@ void xMonitorOneSignalLog(xSignalLogRec *Log, xSignalNode S, xIdNode *Path, int 
 
 int xCountLogs() {
   int N = 0;
-  for (xSignalLogRec *L = xSysD.SignalLogs; L != nullptr; L = L->Next) ++N;
+  for (xSignalLogRec *L = xMonD.SignalLogs; L != nullptr; L = L->Next) ++N;
   return N;
 }
 
 } // namespace
 
 void xMonitorSignalLog(xSignalNode S, int Result, xIdNode *Path, int PathLength) {
-  if (xSysD.SignalLogs == nullptr || Result != 1) return;
+  if (xMonD.SignalLogs == nullptr || Result != 1) return;
   if (xEq_SDL_PId_NULL(&S->Receiver) || xEq_SDL_PId_NULL(&S->Sender)) return;
-  for (xSignalLogRec *L = xSysD.SignalLogs; L != nullptr; L = L->Next)
+  for (xSignalLogRec *L = xMonD.SignalLogs; L != nullptr; L = L->Next)
     xMonitorOneSignalLog(L, S, Path, PathLength);
 }
 
@@ -118,7 +118,7 @@ void xSignalLogCommand() {
   FILE *File;
   char Name[xTokenBufferSize];
   if (!xGetAndOpenFile(&File, 0, Name, "log")) return;
-  fprintf(File, "Signal log for system %s with unit ", xSysD.SystemName != nullptr ? xSysD.SystemName : "");
+  fprintf(File, "Signal log for system %s with unit ", xMonD.SystemName != nullptr ? xMonD.SystemName : "");
   fprintf(File, "%s %s", Word, UnitName.c_str());
   if (Instance != nullptr) fprintf(File, "PId %s", InstanceText.c_str());
   fprintf(File, " on file %s\n", Name);
@@ -129,7 +129,7 @@ void xSignalLogCommand() {
   xKeepFileName(Log->FileName, Name);
   Log->File = File;
   Log->Next = nullptr;
-  xSignalLogRec **Link = &xSysD.SignalLogs;
+  xSignalLogRec **Link = &xMonD.SignalLogs;
   while (*Link != nullptr) Link = &(*Link)->Next;
   *Link = Log;
   xPrintString("New signal log was defined\n");
@@ -143,7 +143,7 @@ void xCloseSignalLog() {
   }
   int N;
   if (!xReadEntryNumber("Signal log entry : ", &N, Count)) return;
-  xSignalLogRec **Link = &xSysD.SignalLogs;
+  xSignalLogRec **Link = &xMonD.SignalLogs;
   for (int I = 1; I < N; ++I) Link = &(*Link)->Next;
   xSignalLogRec *Log = *Link;
   *Link = Log->Next;
@@ -153,12 +153,12 @@ void xCloseSignalLog() {
 }
 
 void xListSignalLog() {
-  if (xSysD.SignalLogs == nullptr) {
+  if (xMonD.SignalLogs == nullptr) {
     xPrintString("No signal log defined\n");
     return;
   }
   int N = 1;
-  for (xSignalLogRec *L = xSysD.SignalLogs; L != nullptr; L = L->Next, ++N) {
+  for (xSignalLogRec *L = xMonD.SignalLogs; L != nullptr; L = L->Next, ++N) {
     xPrintf("\n%d\n", N);
     if (L->Instance != nullptr)
       xPrintf("Unit name : PId %s\n", xPIdText(L->InstancePId).c_str());
@@ -169,9 +169,9 @@ void xListSignalLog() {
 }
 
 void xCloseAllSignalLogs() {
-  while (xSysD.SignalLogs != nullptr) {
-    xSignalLogRec *Log = xSysD.SignalLogs;
-    xSysD.SignalLogs = Log->Next;
+  while (xMonD.SignalLogs != nullptr) {
+    xSignalLogRec *Log = xMonD.SignalLogs;
+    xMonD.SignalLogs = Log->Next;
     if (!xCloseMonitorFile(&Log->File)) xPrintString("Error closing SignalLog file\n");
     xFreeOf(&Log);
   }

@@ -11,12 +11,13 @@
 #include "kernel/krnpid.h"
 #include "kernel/krnsdl.h"
 #include "kernel/krntext.h"
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
 #include "monitor/chart.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
+#include "toolbus/postsysd.h"
 
 const char *const xSymbolTypeStr[29] = {
     "START",           "INPUT",         "PRIORITYINPUT",  "CONTINUOUSSIGNAL", "TASK",
@@ -28,23 +29,6 @@ const char *const xSymbolTypeStr[29] = {
 
 // ---------------------------------------------------------------------------
 // Units and their reference texts.
-
-xIdNode xRunningUnitOf(xPrsNode P) {
-  xPrdNode Frame = xInnermostPrd(P);
-  if (Frame != nullptr) {
-    for (xPrdIdNode T = Frame->NameNode; T != nullptr; T = T->Super)
-      if (T->Assoc_Function == Frame->RestartPRD) return &T->Id;
-    return &Frame->NameNode->Id;
-  }
-  if (P->ActiveSrv != nullptr) {
-    for (xSrvIdNode T = P->ActiveSrv->NameNode; T != nullptr; T = T->Super)
-      if (T->PAD_Function == P->ActiveSrv->RestartPAD) return &T->Id;
-    return &P->ActiveSrv->NameNode->Id;
-  }
-  for (xPrsIdNode T = P->NameNode; T != nullptr; T = T->Super)
-    if (T->PAD_Function == P->RestartPAD) return &T->Id;
-  return &P->NameNode->Id;
-}
 
 namespace {
 // The fields that process types, procedures and service types share.
@@ -95,33 +79,39 @@ const char *xSymbolRefOf(xIdNode Unit, int Symbol, int *Kind) {
 }
 
 // The reference of a symbol as CurrentSymbolRef keeps it: " " for none.
-static const char *xCurrentRefText(xIdNode Unit, int Symbol) {
+// Table is the unit's symbol table when it has one (its texts, once made,
+// are kept there).
+static const char *xCurrentRefText(xIdNode Unit, const xUnitSymbols *Table, int Symbol) {
+  if (Table != nullptr && Table->Texts != nullptr && Symbol >= 0 && Symbol < Table->Count &&
+      Table->Texts[Symbol] != nullptr)
+    return Table->Texts[Symbol];
   int Kind;
   const char *R = xSymbolRefOf(Unit, Symbol, &Kind);
   return *R == '\0' ? " " : R;
+}
+static const char *xCurrentRefText(xIdNode Unit, int Symbol) {
+  return xCurrentRefText(Unit, xSymbolsOf(Unit), Symbol);
 }
 
 // ---------------------------------------------------------------------------
 // The hooks of generated code.
 
-void xSetupGRCov(xPrsNode P, int SymbolNumber) {
+void xSetupGRCov(xPrsNode P, xIdNode Unit, int SymbolNumber) {
+  (void)P;
   xSysD.CurrentSymbolNumber = SymbolNumber;
-  xIdNode Unit = xRunningUnitOf(P);
   xSysD.CurrentSymbolRef = xCurrentRefText(Unit, SymbolNumber);
-  xUnitFields U = xUnitOf(Unit);
-  if (U.Coverage != nullptr && SymbolNumber >= 0 && SymbolNumber <= U.MaxSymbol)
-    U.Coverage[SymbolNumber]++;
 }
 
-int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol,
-                   int RestartAddress) {
-  xSysD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
-  xSetupGRCov(VarP, Symbol);
-  xSysD.CurrentSourceFile = File;
-  xSysD.CurrentSourceLine = Line;
-  xSysD.BetweenTransitions = 0;
-  int Stop = xMonBreakAtSymbol(Symbol, NewSymbol);
-  int Graphical = xIsGRTraced(nullptr);
+int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress) {
+  xMonD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
+  const xUnitSymbols *Table = xSymbolsOf(Unit);
+  xSysD.CurrentSymbolNumber = Symbol;
+  xSysD.CurrentSymbolRef = xCurrentRefText(Unit, Table, Symbol);
+  xMonD.CurrentSourceFile = Table != nullptr ? Table->File : "";
+  xMonD.CurrentSourceLine = xSymbolLine(Table, RestartAddress);
+  xMonD.BetweenTransitions = 0;
+  int Stop = xMonBreakAtSymbol(VarP, Symbol, NewSymbol);
+  int Graphical = xIsGRTraced(VarP);
   if (Graphical == 2 || (Graphical == 1 && Stop)) xGRTraceSymbol(xSysD.CurrentSymbolRef);
   if (!Stop) return 0;
   if (VarP->ActiveSrv != nullptr) {
@@ -141,20 +131,14 @@ int xBreakBeforeAt(xPrsNode VarP, const char *File, int Line, int Symbol, int Ne
   return 1;
 }
 
-int xBreakBefore(xPrsNode VarP, const char *File, int Line, int Symbol, int NewSymbol) {
-  return xBreakBeforeAt(VarP, File, Line, Symbol, NewSymbol, Symbol);
-}
-
-void xGRSetSymbol(int SymbolNumber) {
-  xSysD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
+void xGRSetSymbol(xPrsNode P, xIdNode Unit, int SymbolNumber) {
+  xMonD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
   if (SymbolNumber == -1) {
     xSysD.CurrentSymbolRef = " ";
-    xSysD.BetweenTransitions = 1;
+    xMonD.BetweenTransitions = 1;
     return;
   }
-  xPrsNode P = xSysD.ReadyQueue->Suc;
-  if (P == xSysD.ReadyQueue) return;
-  xSetupGRCov(P, SymbolNumber);
+  xSetupGRCov(P, Unit, SymbolNumber);
   xCHVWTransition(P);
 }
 
@@ -217,7 +201,7 @@ void xGetSymbolRef(int SymbolNumber) {
   if (P == xSysD.ReadyQueue) return;
   int Kind;
   const char *Ref = xSymbolRefOf(xRunningUnitOf(P), SymbolNumber, &Kind);
-  if (xSysD.BrokerConnected)
+  if (xLinkD.BrokerConnected)
     xGRTraceSymbol(Ref);
   else
     xPrintf("QRV reference: %s\n", Ref);
@@ -230,12 +214,12 @@ static int xShowInEditor(const char *Ref) {
 }
 
 int xGRShowNextSymbol() { return xShowInEditor(xSysD.CurrentSymbolRef); }
-int xGRShowPreviousSymbol() { return xShowInEditor(xSysD.PreviousSymbolRef); }
+int xGRShowPreviousSymbol() { return xShowInEditor(xMonD.PreviousSymbolRef); }
 
 static void xShowSymbol(const char *Ref, int (*Show)(), const char *NoneText) {
   if (Ref == nullptr || *Ref == '\0') {
     xPrintString("No symbol reference\n");
-  } else if (!xSysD.BrokerConnected) {
+  } else if (!xLinkD.BrokerConnected) {
     xPrintf("%s\n", Ref);
   } else if (!Show()) {
     xPrintString(NoneText);
@@ -247,22 +231,22 @@ void xShowNextSymbol() {
 }
 
 void xShowPreviousSymbol() {
-  xShowSymbol(xSysD.PreviousSymbolRef, xGRShowPreviousSymbol, "No previous symbol\n");
+  xShowSymbol(xMonD.PreviousSymbolRef, xGRShowPreviousSymbol, "No previous symbol\n");
 }
 
 void xShowCLineNumber() {
-  if (xSysD.CurrentSourceFile == nullptr) {
+  if (xMonD.CurrentSourceFile == nullptr) {
     xPrintString("No transition started\n");
     return;
   }
-  if (xSysD.BetweenTransitions)
+  if (xMonD.BetweenTransitions)
     xPrintString("Between transitions.\n"
                  "Last operation was Nextstate or Stop that follows after position:\n");
-  xPrintf("C-File: %s, Line: %ld\n", xSysD.CurrentSourceFile,
-          static_cast<long>(xSysD.CurrentSourceLine));
+  xPrintf("C-File: %s, Line: %ld\n", xMonD.CurrentSourceFile,
+          static_cast<long>(xMonD.CurrentSourceLine));
   char Ref[1100];
-  snprintf(Ref, sizeof Ref, "#QRVREF(TEXT,%.1000s,%ld)", xSysD.CurrentSourceFile,
-           static_cast<long>(xSysD.CurrentSourceLine));
+  snprintf(Ref, sizeof Ref, "#QRVREF(TEXT,%.1000s,%ld)", xMonD.CurrentSourceFile,
+           static_cast<long>(xMonD.CurrentSourceLine));
   xGRTraceSymbol(Ref);
 }
 
@@ -368,6 +352,7 @@ bool xIsSymbolUnit(xIdNode N) {
   case xProcessTypeEC:
   case xServiceTypeEC:
   case xProcedureEC:
+  case xOperatorEC:
     return true;
   case xProcessEC:
     return xDesc<xPrsIdStruct>(N)->Super == nullptr;
@@ -435,7 +420,7 @@ void xIdentifyTransition(xPrsNode P, const char *Prefix) {
   xSrvNode Srv = P->ActiveSrv;
   if (Srv == nullptr && Prs->Super != nullptr && Prs->Super->Super != nullptr &&
       P->ActivePrd == nullptr)
-    xPrintInType(Prefix, &Prs->Id, xRunningUnitOf(P));
+    xPrintInType(Prefix, &xTypeOfBody(Prs, Prs->PAD_Function)->Id, xRunningUnitOf(P));
   int InTransition = Srv != nullptr ? Srv->InTransition : P->InTransition;
   char Mark = InTransition ? '*' : ' ';
   xPrdNode Frame = xInnermostPrd(P);
@@ -444,7 +429,8 @@ void xIdentifyTransition(xPrsNode P, const char *Prefix) {
   if (Srv != nullptr) {
     xPrintf("%sService: %s\n", Prefix, Srv->NameNode->Id.Name);
     if (Frame == nullptr && Srv->NameNode->Super != nullptr)
-      xPrintInType(Prefix, &Srv->NameNode->Id, xRunningUnitOf(P));
+      xPrintInType(Prefix, &xTypeOfBody(Srv->NameNode, Srv->NameNode->PAD_Function)->Id,
+                   xRunningUnitOf(P));
     ContextState = Srv->State;
     ContextName = xStateName(xGetState(P, nullptr, Srv->NameNode->StateList, Srv->State));
   } else {
@@ -574,7 +560,7 @@ int xReadPath(int *Chosen, int Paths, const int *SymbolNumbers, const char **Ans
       continue;
     }
     *Chosen = N;
-    if (Token == xxId && strcasecmp(Buffer, "break") == 0) xSysD.MonitorInterrupt = 1;
+    if (Token == xxId && strcasecmp(Buffer, "break") == 0) xMonD.MonitorInterrupt = 1;
     if (Token != xxEoln) xSkipLine();
     return 1;
   }
@@ -582,10 +568,10 @@ int xReadPath(int *Chosen, int Paths, const int *SymbolNumbers, const char **Ans
 
 void xInitMonitorStepping() {
   xSysD.CurrentSymbolRef = " ";
-  xSysD.PreviousSymbolRef = "";
+  xMonD.PreviousSymbolRef = "";
   xSysD.CurrentSymbolNumber = 0;
-  xSysD.CurrentSourceFile = nullptr;
-  xSysD.CurrentSourceLine = 0;
-  xSysD.BetweenTransitions = 0;
+  xMonD.CurrentSourceFile = nullptr;
+  xMonD.CurrentSourceLine = 0;
+  xMonD.BetweenTransitions = 0;
   xClearStepping();
 }

@@ -5,12 +5,12 @@
 
 #include "kernel/krnio.h"
 #include "kernel/krnpred.h"
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 #include "monitor/trace.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/valnot.h"
 
 namespace {
 
@@ -461,8 +461,8 @@ static void xClearStates(xIdNode Unit, int SignalCount) {
 
 void xClearCoverage(xIdNode Node) {
   if (Node->EC == xSystemEC) {
-    xSysD.ProfileTransitions = 0;
-    xSysD.ProfileSymbols = 0;
+    xMonD.ProfileTransitions = 0;
+    xMonD.ProfileSymbols = 0;
   } else if (xIsProcess(Node) || xIsService(Node)) {
     xCovUnit U = xCovUnitOf(Node);
     if (U.Starts != nullptr) *U.Starts = 0;
@@ -538,9 +538,9 @@ struct xCoverageWriter {
 
   void Profile(long T, long S) {
     fprintf(F, "Transitions = %ld", T);
-    if (xSysD.ProfileTransitions > 0) fprintf(F, " (%ld%%)", Percent(T, xSysD.ProfileTransitions));
+    if (xMonD.ProfileTransitions > 0) fprintf(F, " (%ld%%)", Percent(T, xMonD.ProfileTransitions));
     fprintf(F, ", Symbols = %ld", S);
-    if (xSysD.ProfileSymbols > 0) fprintf(F, " (%ld%%)", Percent(S, xSysD.ProfileSymbols));
+    if (xMonD.ProfileSymbols > 0) fprintf(F, " (%ld%%)", Percent(S, xMonD.ProfileSymbols));
   }
 
   void ProcessOrService(xIdNode N, int Part) {
@@ -593,11 +593,11 @@ struct xCoverageWriter {
     case xSystemEC:
       if (Part == 1) {
         fputs("******************* PROFILING INFORMATION ******************\n", F);
-        xSysD.ProfileTransitions = 0;
-        xSysD.ProfileSymbols = 0;
-        xAddAllCovearageInfo(xRoot(), &xSysD.ProfileTransitions, &xSysD.ProfileSymbols);
-        fprintf(F, "\n%d  System %s : Transitions = %ld", Depth, xNameOf(N), xSysD.ProfileTransitions);
-        fprintf(F, ", Symbols = %ld\n", xSysD.ProfileSymbols);
+        xMonD.ProfileTransitions = 0;
+        xMonD.ProfileSymbols = 0;
+        xAddAllCovearageInfo(xRoot(), &xMonD.ProfileTransitions, &xMonD.ProfileSymbols);
+        fprintf(F, "\n%d  System %s : Transitions = %ld", Depth, xNameOf(N), xMonD.ProfileTransitions);
+        fprintf(F, ", Symbols = %ld\n", xMonD.ProfileSymbols);
       } else {
         fputs("\n\n****************** COVERAGE TABLE DETAILS ******************\n", F);
         fprintf(F, "\n%d  System %s\n", Depth, xNameOf(N));

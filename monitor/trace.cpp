@@ -13,9 +13,9 @@
 #include "kernel/krntime.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 #include "monitor/symtab.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/valnot.h"
 
 const int xProcessTraceLimit[xTraceEventCount] = {
     3, 5, 6, 4, 6, 4, 3, 3, 6, 3, 6, 3, 5, 6, 5, 3, 5,
@@ -122,9 +122,9 @@ int32_t *xInstanceTraceLevel(xPrsNode P, xTraceFamily Family) {
 }
 
 int32_t *xDefaultTraceLevel(xTraceFamily Family) {
-  return Family == xTextTrace ? &xSysD.DefaultTraceLevel
-         : Family == xGRTrace ? &xSysD.DefaultGRTraceLevel
-                              : &xSysD.DefaultChartTraceLevel;
+  return Family == xTextTrace ? &xMonD.DefaultTraceLevel
+         : Family == xGRTrace ? &xMonD.DefaultGRTraceLevel
+                              : &xMonD.DefaultChartTraceLevel;
 }
 
 int xLevelInForce(xPrsNode P, xTraceFamily Family) {
@@ -152,10 +152,10 @@ xPrsNode xLevelInstance(const SDL_PId &P) {
 }
 
 int xShouldBeTraced(int Event, xPrsNode P) {
-  if (xSysD.NoTraceAnywhere == 1 || xSysD.TraceSuppress > 0) return 0;
+  if (xMonD.NoTraceAnywhere == 1 || xSysD.TraceSuppress > 0) return 0;
   if (Event < 0 || Event >= xTraceEventCount) return 0;
   if (P == nullptr) P = xFirstReady();
-  int Level = P == nullptr ? xSysD.DefaultTraceLevel : xLevelInForce(P, xTextTrace);
+  int Level = P == nullptr ? xMonD.DefaultTraceLevel : xLevelInForce(P, xTextTrace);
   return Level >= xProcessTraceLimit[Event] ? 1 : 0;
 }
 
@@ -166,7 +166,7 @@ static bool xEncloses(xIdNode Block, xIdNode Node) {
 }
 
 int ShouldOneTrace(SDL_PId A, SDL_PId B) {
-  if (xSysD.NoTraceAnywhere != 0 || xSysD.TraceSuppress != 0) return 0;
+  if (xMonD.NoTraceAnywhere != 0 || xSysD.TraceSuppress != 0) return 0;
   xPrsNode IA = xLevelInstance(A);
   if (IA == nullptr) return 0;
   xPrsNode IB = xLevelInstance(B);
@@ -174,7 +174,7 @@ int ShouldOneTrace(SDL_PId A, SDL_PId B) {
   xIdNode PB = IB != nullptr ? xNode(IB->NameNode) : nullptr;
   xIdNode System = xGetSystemIdNode(PA);
   int32_t SystemLevel = System != nullptr ? *xNodeTraceLevel(System, xTextTrace) : -1;
-  if ((xSysD.DefaultTraceLevel == 1 || SystemLevel == 1) && IA->NameNode == xSysD.EnvProcess)
+  if ((xMonD.DefaultTraceLevel == 1 || SystemLevel == 1) && IA->NameNode == xSysD.EnvProcess)
     return 1;
   if (IA->Trace_Default == 1 && !xEq_SDL_PId(&A, &B)) return 1;
   if (IA->NameNode->Trace_Default == 1 && PB != PA) return 1;
@@ -186,7 +186,7 @@ int ShouldOneTrace(SDL_PId A, SDL_PId B) {
 }
 
 int xIsGRTraced(xPrsNode P) {
-  if (xSysD.NoTraceAnywhere == 1) return 0;
+  if (xMonD.NoTraceAnywhere == 1) return 0;
   if (P == nullptr) P = xFirstReady();
   if (P == nullptr) return 0;
   if (P->GRTrace >= 0) return P->GRTrace;
@@ -199,13 +199,13 @@ int xIsGRTraced(xPrsNode P) {
   }
   if (N != nullptr && N != xRoot() && xDesc<xSystemIdStruct>(N)->GRTrace > 0)
     return xDesc<xSystemIdStruct>(N)->GRTrace;
-  return xSysD.DefaultGRTraceLevel > 0 ? xSysD.DefaultGRTraceLevel : 0;
+  return xMonD.DefaultGRTraceLevel > 0 ? xMonD.DefaultGRTraceLevel : 0;
 }
 
 static bool xAboveZero(const int32_t *Level) { return Level != nullptr && *Level > 0; }
 
 int xCheckTrace(xIdNode Node) {
-  if (Node == xRoot() && (xSysD.DefaultTraceLevel > 0 || xSysD.DefaultGRTraceLevel > 0)) return 0;
+  if (Node == xRoot() && (xMonD.DefaultTraceLevel > 0 || xMonD.DefaultGRTraceLevel > 0)) return 0;
   for (xIdNode C = Node->First; C != nullptr; C = C->Suc) {
     if (xAboveZero(xNodeTraceLevel(C, xTextTrace)) || xAboveZero(xNodeTraceLevel(C, xGRTrace)))
       return 0;
@@ -265,8 +265,8 @@ void xWriteOpResult(xPrdIdNode Prd, xPrdNode Frame) {
 // The output breakpoints, checked by every traced output and timer output.
 static void xCheckOutputBreakpoints(xSignalNode S) {
   if (xSysD.TraceSuppress == 0 && xCheckBreakpointOutput(S)) {
-    xSysD.MonitorStop = 1;
-    xSysD.StepStatementCount = 1;
+    xMonD.MonitorStop = 1;
+    xMonD.StepStatementCount = 1;
   }
 }
 
@@ -385,7 +385,7 @@ void xTraceResetAction(int Code, xSignalNode Timer) {
 }
 
 void xTraceNextstate(xPrsNode P, int StateNumber) {
-  if (xSysD.NextVisibleTransition && xShouldBeTraced(evVisible, nullptr)) xSysD.MonitorStop = 1;
+  if (xMonD.NextVisibleTransition && xShouldBeTraced(evVisible, nullptr)) xMonD.MonitorStop = 1;
   if (!xShouldBeTraced(evNextstate, nullptr)) return;
   xStateIdNode State = xStateOf(P, StateNumber);
   xPrintf("*** NEXTSTATE  %s\n", State != nullptr ? State->Id.Name : "?");
@@ -419,7 +419,7 @@ void xTraceExport(const char *Text) {
 }
 
 void xTraceStop(xPrsNode P) {
-  if (xSysD.NextVisibleTransition && xShouldBeTraced(evVisible, P)) xSysD.MonitorStop = 1;
+  if (xMonD.NextVisibleTransition && xShouldBeTraced(evVisible, P)) xMonD.MonitorStop = 1;
   if (xShouldBeTraced(evStop, P)) {
     if (P->ActiveSrv != nullptr) {
       xPrintString("*** Service STOP\n");
@@ -657,7 +657,7 @@ bool xReadLevel(xTraceFamily Family, bool BlockLevelAllowed, int32_t *Value) {
 void xSetResetTrace(int Command) {
   xTraceFamily Family = xFamilyOfCommand(Command);
   bool Set = Command == 4 || Command == 58 || Command == 89;
-  if (Family == xChartTrace && xSysD.ChartLogOn) {
+  if (Family == xChartTrace && xMonD.ChartLogOn) {
     xPrintString("Cannot change MSC trace when MSC-Log started\n");
     return;
   }
@@ -699,7 +699,7 @@ void xSetResetTrace(int Command) {
     else
       xPrintf("Trace reset for %s %s\n", xEntityString[Node->EC], Node->Name);
   }
-  xSysD.NoTraceAnywhere = xCheckTrace(xRoot());
+  xMonD.NoTraceAnywhere = xCheckTrace(xRoot());
 }
 
 // ---------------------------------------------------------------------------

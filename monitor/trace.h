@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kernel/krnsdl.h"
+#include "monitor/monsysd.h"
 
 void xTraceTransition(xPrsNode P);
 void xTraceOutput(xSignalNode S);

@@ -1,4 +1,4 @@
-// Trace section of xSysD: textual, graphical and chart trace levels, the
+// Trace section of the monitor's record xMonD: textual, graphical and chart trace levels, the
 // message sequence chart log, signal logs, coverage totals and the version
 // text of the translated system.
 #pragma once
@@ -26,7 +26,6 @@ struct xTraceData {
   int32_t DefaultGRTraceLevel;
   int32_t DefaultChartTraceLevel;
   int32_t NoTraceAnywhere;   // no textual or graphical level above 0 anywhere
-  int32_t ChartExplicitReset; // set while an explicit RESET runs
 
   // The message sequence chart log.
   int32_t ChartLogOn;

@@ -9,8 +9,8 @@
 #include "kernel/krnpred.h"
 #include "kernel/krntext.h"
 #include "kernel/krntime.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 #include "toolbus/krnpost.h"
 
 namespace {
@@ -20,11 +20,11 @@ enum : int32_t { KindSchedule = 42101, KindFetch = 42102, KindSignal = 42103 };
 // Finds the suite when none is paired yet; without one the co-simulation
 // ends and the simulator runs on alone.
 bool xPMHaveTestTool() {
-  if (xSysD.TestToolPid == 0) {
+  if (xLinkD.TestToolPid == 0) {
     int32_t Found = PMGetToolPId(PMTestSuiteTool);
-    if (Found != xSysD.StoppedTestToolPid) xSysD.TestToolPid = Found;
+    if (Found != xLinkD.StoppedTestToolPid) xLinkD.TestToolPid = Found;
   }
-  if (xSysD.TestToolPid != 0) return true;
+  if (xLinkD.TestToolPid != 0) return true;
   xPrintString("\nNo contact with VORN.\n");
   xPrintString("Continuing without VORN communication.\n");
   xSysD.TestToolMode = 0;
@@ -55,7 +55,7 @@ void xPMTestToolStep() {
   std::string TimeText = xWriteSDL_Time(&Next, 4);
   if (!xPMHaveTestTool()) return;
   char *Reply = nullptr;
-  int Result = PM_RPC(xSysD.TestToolPid, KindSchedule, TimeText.c_str(), &Reply);
+  int Result = PM_RPC(xLinkD.TestToolPid, KindSchedule, TimeText.c_str(), &Reply);
   SDL_Time Time = xSysD.Now;
   SDL_Integer Count = 0;
   // A reply whose values cannot all be read fails the exchange, as a failed
@@ -71,7 +71,7 @@ void xPMTestToolStep() {
   if (xLT_SDL_Time(xSysD.Now, Time)) xSysD.Now = Time;
   for (SDL_Integer I = 0; I < Count; ++I) {
     char *Signal = nullptr;
-    if (xSysD.TestToolPid == 0 || PM_RPC(xSysD.TestToolPid, KindFetch, nullptr, &Signal) != 0) {
+    if (xLinkD.TestToolPid == 0 || PM_RPC(xLinkD.TestToolPid, KindFetch, nullptr, &Signal) != 0) {
       free(Signal);
       xPrintString("Error in VORN communication while receiving signals\n");
       return;
@@ -83,7 +83,7 @@ void xPMTestToolStep() {
 
 void xPMSendToTestTool(const char *Text, const char *SignalName) {
   if (!xPMHaveTestTool()) return;
-  if (PM_RPC(xSysD.TestToolPid, KindSignal, Text, nullptr) != 0) {
+  if (PM_RPC(xLinkD.TestToolPid, KindSignal, Text, nullptr) != 0) {
     xPrintString("Error while sending signal to VORN.\n");
     xPrintf("Error in connection with VORN for SDL signal %s.\n", SignalName);
   }

@@ -9,8 +9,8 @@
 
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 #include "toolbus/krnpost.h"
 
 namespace {
@@ -115,7 +115,7 @@ int xPM_Read_SDL_PId(SDL_PId *P) {
 // Writing.
 
 void xOutPM(xSignalNode S, xIdNode Channel) {
-  if (!xSysD.BrokerConnected) return;
+  if (!xLinkD.BrokerConnected) return;
   const char *Name = S->NameNode->Id.Name;
   std::string Text;
   // The test suite reads the parameters in the SDL notation.

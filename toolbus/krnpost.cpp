@@ -58,8 +58,8 @@ bool xPMToolPidArgument(const char *Text, int32_t *Value) {
 bool xPMConnect(const char *ProgramPath) {
   int Pid = SPInit(PMSimulatorTool, ProgramPath, nullptr);
   if (Pid <= 0) return false;
-  xSysD.OwnBrokerPid = Pid;
-  xSysD.BrokerConnected = 1;
+  xLinkD.OwnBrokerPid = Pid;
+  xLinkD.BrokerConnected = 1;
   return true;
 }
 
@@ -84,28 +84,28 @@ bool xPMPeerGoneBy(int32_t Pid, int32_t Sender, int32_t Kind, const char *Data) 
 // A tool that stopped (or that the broker no longer knows).
 void xPMToolGone(int32_t Pid) {
   if (Pid <= 0) return;
-  if (Pid == xSysD.ChartEditorPid) {
-    xSysD.ChartEditorPid = 0;
+  if (Pid == xLinkD.ChartEditorPid) {
+    xLinkD.ChartEditorPid = 0;
     xMSCEditorStopped();
   }
   // A later exchange looks the suite up again instead of failing forever.
-  if (Pid == xSysD.TestToolPid) {
-    xSysD.TestToolPid = 0;
-    xSysD.StoppedTestToolPid = Pid;
+  if (Pid == xLinkD.TestToolPid) {
+    xLinkD.TestToolPid = 0;
+    xLinkD.StoppedTestToolPid = Pid;
   }
-  if (Pid == xSysD.UIToolPid) {
-    if (xSysD.StartedByBroker) SDL_Halt();
-    xSysD.UIToolPid = 0;
+  if (Pid == xLinkD.UIToolPid) {
+    if (xLinkD.StartedByBroker) SDL_Halt();
+    xLinkD.UIToolPid = 0;
   }
 }
 
 // The connection broke: a program started by the broker ends, any other runs
 // on alone.
 void xPMLostContact() {
-  if (xSysD.StartedByBroker) SDL_Halt();
-  xSysD.BrokerConnected = 0;
+  if (xLinkD.StartedByBroker) SDL_Halt();
+  xLinkD.BrokerConnected = 0;
   // Output would otherwise keep going to a tool that can no longer be reached.
-  xSysD.UIToolPid = 0;
+  xLinkD.UIToolPid = 0;
   xPrintString("\nLost contact with QRV. Running stand alone.\n");
 }
 
@@ -145,20 +145,22 @@ std::string xPMNumberText(long Value) { return std::to_string(Value); }
 
 } // namespace
 
+xPostData xLinkD;
+
 // ---------------------------------------------------------------------------
 // Start-up and end.
 
 void xInitPM(int argc, char **argv) {
-  xSysD.BrokerConnected = 0;
-  xSysD.OwnBrokerPid = 0;
-  xSysD.StartedByBroker = 0;
+  xLinkD.BrokerConnected = 0;
+  xLinkD.OwnBrokerPid = 0;
+  xLinkD.StartedByBroker = 0;
   xSysD.TestToolMode = 0;
-  xSysD.TestToolPid = 0;
-  xSysD.EnvTextMode = 0;
-  xSysD.EnvToolPid = 0;
-  xSysD.UIToolPid = 0;
-  xSysD.ChartEditorPid = 0;
-  xSysD.ChartId = 0;
+  xLinkD.TestToolPid = 0;
+  xLinkD.EnvTextMode = 0;
+  xLinkD.EnvToolPid = 0;
+  xLinkD.UIToolPid = 0;
+  xLinkD.ChartEditorPid = 0;
+  xLinkD.ChartId = 0;
   const char *Program = argc > 0 ? argv[0] : "";
   if (argc < 2) {
     if (xPMConnect(Program))
@@ -169,12 +171,12 @@ void xInitPM(int argc, char **argv) {
     fputs("Running stand alone.\n", stdout);
   } else if (strcmp(argv[1], "-post") == 0) {
     if (!xPMConnect(Program)) xPMStartUpFailure("No connection to QRV. Aborting ...\n");
-    xSysD.StartedByBroker = 1;
+    xLinkD.StartedByBroker = 1;
     if (argc > 2) {
       int32_t Pid = 0;
       if (!xPMToolPidArgument(argv[2], &Pid))
         xPMStartUpFailure("Incorrect parameters when started using broker.\n");
-      xSysD.UIToolPid = Pid;
+      xLinkD.UIToolPid = Pid;
     }
   } else {
     xPMStartUpFailure("Incorrect program parameters. Aborting ...\n");
@@ -183,10 +185,10 @@ void xInitPM(int argc, char **argv) {
 }
 
 void xClosePM() {
-  if (!xSysD.BrokerConnected) return;
+  if (!xLinkD.BrokerConnected) return;
   PMBroadcast(KindToolStops, nullptr);
   SPExit();
-  xSysD.BrokerConnected = 0;
+  xLinkD.BrokerConnected = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -207,17 +209,17 @@ void PMQueueMessage(int32_t Sender, int32_t Kind, char *Data, int32_t Length) {
   E->Data = Data;
   E->Length = Length;
   E->Next = nullptr;
-  if (xSysD.SignalQueueLast == nullptr)
-    xSysD.SignalQueue = E;
+  if (xLinkD.SignalQueueLast == nullptr)
+    xLinkD.SignalQueue = E;
   else
-    xSysD.SignalQueueLast->Next = E;
-  xSysD.SignalQueueLast = E;
+    xLinkD.SignalQueueLast->Next = E;
+  xLinkD.SignalQueueLast = E;
 }
 
 int PMQueueRead(int Milliseconds, int32_t *Sender, int32_t *Kind, char **Data, int32_t *Length) {
-  if (PMQueueEntry *E = xSysD.SignalQueue) {
-    xSysD.SignalQueue = E->Next;
-    if (xSysD.SignalQueue == nullptr) xSysD.SignalQueueLast = nullptr;
+  if (PMQueueEntry *E = xLinkD.SignalQueue) {
+    xLinkD.SignalQueue = E->Next;
+    if (xLinkD.SignalQueue == nullptr) xLinkD.SignalQueueLast = nullptr;
     *Sender = E->Sender;
     *Kind = E->Kind;
     *Data = E->Data;
@@ -234,7 +236,7 @@ int PMQueueRead(int Milliseconds, int32_t *Sender, int32_t *Kind, char **Data, i
 // Serving.
 
 void xHandleAllPMSigs(int32_t Sender, int32_t Kind, const char *Data, int32_t Length) {
-  const bool FromUITool = xSysD.UIToolPid != 0 && Sender == xSysD.UIToolPid;
+  const bool FromUITool = xLinkD.UIToolPid != 0 && Sender == xLinkD.UIToolPid;
   switch (Kind) {
   case KindToolStops:
     xPMToolGone(Sender);
@@ -259,37 +261,37 @@ void xHandleAllPMSigs(int32_t Sender, int32_t Kind, const char *Data, int32_t Le
     xPMToolGone(Gone);
     return;
   }
-  if (Kind == KindScheduleReply && xSysD.WaitingForScheduleFrom != 0 &&
-      Sender == xSysD.WaitingForScheduleFrom) {
+  if (Kind == KindScheduleReply && xLinkD.WaitingForScheduleFrom != 0 &&
+      Sender == xLinkD.WaitingForScheduleFrom) {
     // Kept for the schedule wait that the monitor interrupted.
-    xFreeOf(&xSysD.SavedScheduleReplyData);
-    xSysD.SavedScheduleReply = 1;
-    xSysD.SavedScheduleReplyLength = Length;
-    xSysD.SavedScheduleReplyData = xPMCopy(Data, Data != nullptr ? Length : 0);
+    xFreeOf(&xLinkD.SavedScheduleReplyData);
+    xLinkD.SavedScheduleReply = 1;
+    xLinkD.SavedScheduleReplyLength = Length;
+    xLinkD.SavedScheduleReplyData = xPMCopy(Data, Data != nullptr ? Length : 0);
   }
 }
 
 void xInPM() {
-  if (!xSysD.BrokerConnected) return;
+  if (!xLinkD.BrokerConnected) return;
   for (;;) {
     int32_t Sender = 0, Kind = 0, Length = 0;
     char *Data = nullptr;
     if (PMQueueRead(0, &Sender, &Kind, &Data, &Length) != 0) break;
     xHandleAllPMSigs(Sender, Kind, Data, Length);
     free(Data);
-    if (!xSysD.BrokerConnected) return;
+    if (!xLinkD.BrokerConnected) return;
   }
   if (xPMConnectionLost()) {
     xPMLostContact();
     return;
   }
-  if (xSysD.TestToolMode && xSysD.WaitingForScheduleFrom == 0) xPMTestToolStep();
+  if (xSysD.TestToolMode && xLinkD.WaitingForScheduleFrom == 0) xPMTestToolStep();
 }
 
 void xLoopForMessage() {
   // A tool that has gone delivers no command; the monitor then reads on
   // from standard input.
-  while (!xSysD.UICommandPending && xSysD.BrokerConnected && xSysD.UIToolPid != 0) {
+  while (!xSysD.UICommandPending && xLinkD.BrokerConnected && xLinkD.UIToolPid != 0) {
     int32_t Sender = 0, Kind = 0, Length = 0;
     char *Data = nullptr;
     if (PMQueueRead(-1, &Sender, &Kind, &Data, &Length) != 0) {
@@ -325,8 +327,8 @@ int PM_RPC(int32_t Receiver, int32_t Kind, const char *Text, char **Reply) {
       // The schedule reply that the monitor, running inside the schedule
       // wait, is waiting for is kept for that wait at once: in the queue it
       // would be out of the wait's reach when the monitor returns.
-      if (MKind == KindScheduleReply && xSysD.WaitingForScheduleFrom != 0 &&
-          Sender == xSysD.WaitingForScheduleFrom) {
+      if (MKind == KindScheduleReply && xLinkD.WaitingForScheduleFrom != 0 &&
+          Sender == xLinkD.WaitingForScheduleFrom) {
         xHandleAllPMSigs(Sender, MKind, Data, Length);
         free(Data);
         continue;
@@ -340,20 +342,20 @@ int PM_RPC(int32_t Receiver, int32_t Kind, const char *Text, char **Reply) {
     }
     // The schedule wait serves everything at once and may run the monitor.
     bool Gone = xPMPeerGoneBy(Receiver, Sender, MKind, Data);
-    bool Command = MKind == KindUICommand && xSysD.UIToolPid != 0 && Sender == xSysD.UIToolPid;
+    bool Command = MKind == KindUICommand && xLinkD.UIToolPid != 0 && Sender == xLinkD.UIToolPid;
     xHandleAllPMSigs(Sender, MKind, Data, Length);
     free(Data);
     if (Gone) return PMNoReply;
     if (Command) {
-      xSysD.WaitingForScheduleFrom = Receiver;
+      xLinkD.WaitingForScheduleFrom = Receiver;
       xCheckMonitors();
-      xSysD.WaitingForScheduleFrom = 0;
-      if (xSysD.SavedScheduleReply) {
-        char *Saved = xSysD.SavedScheduleReplyData;
-        int32_t SavedLength = xSysD.SavedScheduleReplyLength;
-        xSysD.SavedScheduleReply = 0;
-        xSysD.SavedScheduleReplyLength = 0;
-        xSysD.SavedScheduleReplyData = nullptr;
+      xLinkD.WaitingForScheduleFrom = 0;
+      if (xLinkD.SavedScheduleReply) {
+        char *Saved = xLinkD.SavedScheduleReplyData;
+        int32_t SavedLength = xLinkD.SavedScheduleReplyLength;
+        xLinkD.SavedScheduleReply = 0;
+        xLinkD.SavedScheduleReplyLength = 0;
+        xLinkD.SavedScheduleReplyData = nullptr;
         if (SavedLength <= 0) {
           xFreeOf(&Saved);
           return PMNoUsableReply;
@@ -402,22 +404,22 @@ void PMStopTool(int32_t Pid) { PM_RPC(Pid, KindStopRequest, "1", nullptr); }
 // The user-interface tool.
 
 void StartSimUI() {
-  if (xSysD.BrokerConnected) xSysD.UIToolPid = PMStartTool(PMUITool);
+  if (xLinkD.BrokerConnected) xLinkD.UIToolPid = PMStartTool(PMUITool);
 }
 
 void xInit_UI_sdlenv() {
-  if (xSysD.BrokerConnected) xSysD.EnvToolPid = PMStartTool(PMEnvironmentTool);
+  if (xLinkD.BrokerConnected) xLinkD.EnvToolPid = PMStartTool(PMEnvironmentTool);
 }
 
 void xSendPrintString(const char *Text) {
   // Output that cannot be sent to the tool is not lost: it goes to standard
   // output instead.
-  if (PM_RPC(xSysD.UIToolPid, KindUIOutput, Text, nullptr) == PMSendFailed) fputs(Text, stdout);
+  if (PM_RPC(xLinkD.UIToolPid, KindUIOutput, Text, nullptr) == PMSendFailed) fputs(Text, stdout);
 }
 
-void xSendCommandReply() { PMSend(xSysD.UIToolPid, KindUICommandReply, "0"); }
+void xSendCommandReply() { PMSend(xLinkD.UIToolPid, KindUICommandReply, "0"); }
 
-void xSendUIChange() { PM_RPC(xSysD.UIToolPid, KindUIStateChanged, "0", nullptr); }
+void xSendUIChange() { PM_RPC(xLinkD.UIToolPid, KindUIStateChanged, "0", nullptr); }
 
 // ---------------------------------------------------------------------------
 // The diagram tool and the chart editor.
@@ -444,48 +446,48 @@ std::string xPMQuoted(const char *Text) {
 } // namespace
 
 void xGRTraceSymbol(const char *Reference) {
-  if (Reference == nullptr || strlen(Reference) <= 1 || !xSysD.BrokerConnected) return;
+  if (Reference == nullptr || strlen(Reference) <= 1 || !xLinkD.BrokerConnected) return;
   int32_t Pid = PMGetToolPId(PMDiagramTool);
   if (Pid == 0) return;
   PM_RPC(Pid, KindShowSource, (xPMQuoted(Reference) + " 0").c_str(), nullptr);
 }
 
 int xStartMSC() {
-  if (xSysD.ChartEditorPid == 0 || PMCheckAlive(xSysD.ChartEditorPid) == 0) {
-    xSysD.ChartEditorPid = PMGetToolPId(PMChartEditorTool);
-    if (xSysD.ChartEditorPid == 0) {
-      xSysD.ChartEditorPid = PMStartTool(PMChartEditorTool);
-      xSysD.ChartId = 0;
+  if (xLinkD.ChartEditorPid == 0 || PMCheckAlive(xLinkD.ChartEditorPid) == 0) {
+    xLinkD.ChartEditorPid = PMGetToolPId(PMChartEditorTool);
+    if (xLinkD.ChartEditorPid == 0) {
+      xLinkD.ChartEditorPid = PMStartTool(PMChartEditorTool);
+      xLinkD.ChartId = 0;
     }
-    if (xSysD.ChartEditorPid == 0) {
+    if (xLinkD.ChartEditorPid == 0) {
       xPrintString("\nCould not start MSC editor.\n");
       return 0;
     }
   }
-  xPMCall Create = xPMCallText(xSysD.ChartEditorPid, KindChartCreate, "16 SimulatorTrace \"\"");
+  xPMCall Create = xPMCallText(xLinkD.ChartEditorPid, KindChartCreate, "16 SimulatorTrace \"\"");
   int Chart = 0;
   if (Create.Result != 0 || sscanf(Create.Reply.c_str(), "%*d %d", &Chart) != 1) {
     xPrintString("\nCould not create an MSC diagram.\n");
-    xSysD.ChartEditorPid = 0;
+    xLinkD.ChartEditorPid = 0;
     return 0;
   }
-  xSysD.ChartId = Chart;
-  PM_RPC(xSysD.ChartEditorPid, KindChartShow, (xPMNumberText(Chart) + " \"\"").c_str(), nullptr);
+  xLinkD.ChartId = Chart;
+  PM_RPC(xLinkD.ChartEditorPid, KindChartShow, (xPMNumberText(Chart) + " \"\"").c_str(), nullptr);
   return 1;
 }
 
 void xMPrintString(const char *Line) {
   if (Line == nullptr) Line = "";
-  std::string Text = xPMNumberText(xSysD.ChartId) + " 0 " + xPMQuoted(Line);
-  xPMCall Insert = xPMCallText(xSysD.ChartEditorPid, KindChartInsert, Text.c_str());
+  std::string Text = xPMNumberText(xLinkD.ChartId) + " 0 " + xPMQuoted(Line);
+  xPMCall Insert = xPMCallText(xLinkD.ChartEditorPid, KindChartInsert, Text.c_str());
   if (Insert.Result != 0) {
     xPrintString("Error while drawing MSC event\n");
     return;
   }
   int Status = 0, Object = 0;
   if (sscanf(Insert.Reply.c_str(), "%d %d", &Status, &Object) != 2) return;
-  std::string Show = xPMNumberText(xSysD.ChartId) + " " + xPMNumberText(Object) + " 0 0 0";
-  if (PM_RPC(xSysD.ChartEditorPid, KindChartShowObject, Show.c_str(), nullptr) != 0)
+  std::string Show = xPMNumberText(xLinkD.ChartId) + " " + xPMNumberText(Object) + " 0 0 0";
+  if (PM_RPC(xLinkD.ChartEditorPid, KindChartShowObject, Show.c_str(), nullptr) != 0)
     xPrintString("Error while showing MSC event\n");
 }
 
@@ -496,7 +498,7 @@ void xMPrintString(const char *Line) {
 namespace {
 
 bool xPMNotConnected() {
-  if (xSysD.BrokerConnected) return false;
+  if (xLinkD.BrokerConnected) return false;
   xPrintString("No connection to QRV\n");
   return true;
 }
@@ -510,22 +512,22 @@ void xPMBothLinksRefused() {
 
 void xStartQRVEnv() {
   if (xPMNotConnected()) return;
-  if (xSysD.EnvTextMode) {
+  if (xLinkD.EnvTextMode) {
     xPrintString("Handling of SDL environment already on\n");
   } else if (xSysD.TestToolMode) {
     xPMBothLinksRefused();
   } else {
-    xSysD.EnvTextMode = 1;
+    xLinkD.EnvTextMode = 1;
     xPrintString("Handling of SDL environment started\n");
   }
 }
 
 void xStopQRVEnv() {
   if (xPMNotConnected()) return;
-  if (!xSysD.EnvTextMode) {
+  if (!xLinkD.EnvTextMode) {
     xPrintString("Handling of SDL environment already off\n");
   } else {
-    xSysD.EnvTextMode = 0;
+    xLinkD.EnvTextMode = 0;
     xPrintString("Handling of SDL environment stopped\n");
   }
 }
@@ -540,7 +542,7 @@ void xStartVORNCom() {
   if (xPMNotConnected()) return;
   if (xSysD.TestToolMode) {
     xPrintString("Handling of VORN communication already on\n");
-  } else if (xSysD.EnvTextMode) {
+  } else if (xLinkD.EnvTextMode) {
     xPMBothLinksRefused();
   } else {
     xSysD.TestToolMode = 1;
@@ -552,5 +554,44 @@ void xStartUI() {
   if (xPMNotConnected()) return;
   xPrintString("Starting UI...\n");
   xInit_UI_sdlenv();
-  xPrintString(xSysD.EnvToolPid != 0 ? "UI is started\n" : "Error during start up of UI\n");
+  xPrintString(xLinkD.EnvToolPid != 0 ? "UI is started\n" : "Error during start up of UI\n");
+}
+
+// ---------------------------------------------------------------------------
+// A piece of a command line from the user-interface tool (or another peer).
+
+void xHandleSimUIMessage(int SenderPid, const char *Text, int Length) {
+  (void)Length;
+  if (xSysD.UICommandPending) {
+    xPrintString("******* Previous command is lost:\n");
+    xPrintString(xSysD.UICommand);
+    xSysD.UICommand[0] = '\0';
+    xSysD.UICommandPending = 0;
+  }
+  size_t Used = strlen(xSysD.UICommand);
+  if (Used > 0 && Used + 1 < xUICommandBufferSize) {
+    xSysD.UICommand[Used++] = ' ';
+    xSysD.UICommand[Used] = '\0';
+  }
+  size_t Add = strlen(Text);
+  if (Used + Add + 1 > xUICommandBufferSize - 1) {
+    xPrintString("******* Command too long\n");
+    xPrintString(Text);
+    Add = xUICommandBufferSize - 1 - Used;
+  }
+  memcpy(xSysD.UICommand + Used, Text, Add);
+  Used += Add;
+  xSysD.UICommand[Used] = '\0';
+  bool FromUI = SenderPid == xLinkD.UIToolPid;
+  bool EndsLine = Used > 0 && xSysD.UICommand[Used - 1] == '\n';
+  if (FromUI && !EndsLine) return;
+  if (!EndsLine) {
+    if (Used + 1 < xUICommandBufferSize) {
+      xSysD.UICommand[Used++] = '\n';
+      xSysD.UICommand[Used] = '\0';
+    } else {
+      xSysD.UICommand[Used - 1] = '\n';
+    }
+  }
+  xSysD.UICommandPending = 1;
 }

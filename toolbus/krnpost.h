@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "kernel/krnsdl.h"
+#include "toolbus/postsysd.h"
 
 // Tool types.
 enum : int32_t {
@@ -46,6 +47,9 @@ void xLoopForMessage();
 // Dispatches one received message. Data is the message's bytes followed by
 // a zero (or null); the caller keeps it.
 void xHandleAllPMSigs(int32_t Sender, int32_t Kind, const char *Data, int32_t Length);
+// A command text from a peer, added to the pending command line; a line
+// from the linked user-interface tool is complete only with its newline.
+void xHandleSimUIMessage(int SenderPid, const char *Text, int Length);
 
 // Sends the text with its terminating zero (a null text as a message without
 // data) to the pid, or to everyone for pid 0. 0 when sent, 1 when not.

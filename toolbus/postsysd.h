@@ -1,4 +1,4 @@
-// Broker-link section of xSysD.
+// The broker link's global record, xLinkD.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,6 @@ struct xPostData {
   int32_t BrokerConnected;  // 1 while the simulator holds a broker connection
   int32_t OwnBrokerPid;     // this simulator's broker pid
   int32_t StartedByBroker;  // started with "-post": losing the broker or the tool ends the program
-  int32_t TestToolMode;     // co-simulation with a test suite is on
   int32_t TestToolPid;      // the paired test suite, 0 until found
   int32_t EnvTextMode;      // environment signals go out as broker texts (26001)
   int32_t EnvToolPid;       // the environment tool started by Start-UI
@@ -39,3 +38,5 @@ struct xPostData {
   // moment, and a request sent to it then would never be answered.
   int32_t StoppedTestToolPid;
 };
+
+extern xPostData xLinkD;

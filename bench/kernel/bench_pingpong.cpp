@@ -41,9 +41,9 @@ BENCHMARK(BM_KernelPingPong)->Unit(benchmark::kMillisecond);
 // The same with the monitor polling the keyboard before every symbol, as a
 // simulator does by default.
 void BM_KernelPingPongKeyboardPolling(benchmark::State &State) {
-  xSysD.KeyboardPolling = 1;
+  xMonD.KeyboardPolling = 1;
   BM_KernelPingPong(State);
-  xSysD.KeyboardPolling = 0;
+  xMonD.KeyboardPolling = 0;
 }
 BENCHMARK(BM_KernelPingPongKeyboardPolling)->Unit(benchmark::kMillisecond);
 
@@ -96,9 +96,9 @@ int main(int argc, char **argv) {
   xMainInit(2, Args);
   // The kernel's own work is measured: no trace lines are printed and the
   // keyboard is not polled before every symbol (the monitor's "@").
-  xSysD.DefaultTraceLevel = 0;
-  xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
-  xSysD.KeyboardPolling = 0;
+  xMonD.DefaultTraceLevel = 0;
+  xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+  xMonD.KeyboardPolling = 0;
   RunReady();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -12,15 +12,15 @@
 #include "monitor/trace.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
+#include "q2931/packages/q2931sstypes.h"
 #include "q2931/packages/q2931decodeoctets.h"
 
 static xIdNode yNoEnvConnections[] = {nullptr};
 xIdNode *xEnvConnections = yNoEnvConnections;
 
-void yInit() {
-  yInit_appq2931ss();
-  yInit_intq2931ss();
-}
+// The whole package tree: the frames release what they own through the
+// variable descriptors registered under their procedures.
+void yInit() { yInit_q2931sstypes(); }
 
 namespace {
 
@@ -59,8 +59,8 @@ void Start() {
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
   // The decoding is measured, not the printing of its trace.
-  xSysD.DefaultTraceLevel = 0;
-  xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+  xMonD.DefaultTraceLevel = 0;
+  xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
   xQ2931SetCodePoints(yCodes_z_Q2931ssTypes_0042N);
 }
 
@@ -69,7 +69,7 @@ void Start() {
 // user-interface tool attached).
 void BM_DecodeSetupProcedure(benchmark::State &State) {
   Start();
-  xSysD.KeyboardPolling = static_cast<int>(State.range(0));
+  xMonD.KeyboardPolling = static_cast<int>(State.range(0));
   const std::vector<unsigned char> M = TypicalSetup();
   z_IntQ2931ss_6_msgerror Msge{};
   z_AppQ2931ss_1V_q2931ssmessage Msg{};
@@ -84,7 +84,7 @@ void BM_DecodeSetupProcedure(benchmark::State &State) {
   yFree_z_IntQ2931ss_6_msgerror(&Msge);
   yFree_z_AppQ2931ss_1V_q2931ssmessage(&Msg);
   State.SetItemsProcessed(State.iterations());
-  xSysD.KeyboardPolling = 1;
+  xMonD.KeyboardPolling = 1;
 }
 BENCHMARK(BM_DecodeSetupProcedure)->ArgName("polling")->Arg(1)->Arg(0);
 

@@ -90,8 +90,8 @@ xPrsStruct Instance{};
 xPrsIdStruct Type{.Id = {.EC = xProcessEC, .Name = "Coordination"}};
 
 void BM_EncoderProcedure(benchmark::State &State) {
-  const int32_t Polling = xSysD.KeyboardPolling;
-  xSysD.KeyboardPolling = static_cast<int32_t>(State.range(0));
+  const int32_t Polling = xMonD.KeyboardPolling;
+  xMonD.KeyboardPolling = static_cast<int32_t>(State.range(0));
   z_AppQ2931ss_1V_q2931ssmessage M;
   TypicalSetup(&M);
   Instance.NameNode = &Type;
@@ -109,7 +109,7 @@ void BM_EncoderProcedure(benchmark::State &State) {
   State.counters["octets"] = static_cast<double>(Result.Length);
   xFree_SDL_Bit_String(reinterpret_cast<void **>(&Result));
   yFree_z_AppQ2931ss_1V_q2931ssmessage(&M);
-  xSysD.KeyboardPolling = Polling;
+  xMonD.KeyboardPolling = Polling;
 }
 BENCHMARK(BM_EncoderProcedure)->ArgName("keyboard_polling")->Arg(1)->Arg(0);
 
@@ -137,8 +137,8 @@ int main(int argc, char **argv) {
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
   // The encoding is measured, not the printing of its trace.
-  xSysD.DefaultTraceLevel = 0;
-  xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+  xMonD.DefaultTraceLevel = 0;
+  xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

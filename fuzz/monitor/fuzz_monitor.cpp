@@ -12,8 +12,8 @@
 #include "kernel/krnos.h"
 #include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 #include "tests/monitor/value_sorts.h"
 
 namespace {

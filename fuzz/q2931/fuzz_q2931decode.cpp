@@ -11,21 +11,22 @@
 
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/valnot.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931decodeoctets.h"
+#include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/intq2931ss.h"
 #include "q2931/types/appq2931ss.h"
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
+#include "monitor/monsysd.h"
 
 static xIdNode yNoEnvConnections[] = {nullptr};
 xIdNode *xEnvConnections = yNoEnvConnections;
 
-void yInit() {
-  yInit_appq2931ss();
-  yInit_intq2931ss();
-}
+// The whole package tree: the frames release what they own through the
+// variable descriptors registered under their procedures.
+void yInit() { yInit_q2931sstypes(); }
 
 namespace {
 
@@ -92,7 +93,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
   // No one types at a fuzzer: the monitor need not poll before each symbol.
-  xSysD.KeyboardPolling = 0;
+  xMonD.KeyboardPolling = 0;
   xQ2931SetCodePoints(yCodes_z_Q2931ssTypes_0042N);
   return 0;
 }

@@ -14,5 +14,5 @@ namespace {
 xIdNode yNodes_ERToPId[] = {&ySrtR_z_Q2931ssTypes_0042A_ertopid.Id};
 xIdNode yNodes_ERString[] = {&ySrtR_z_Q2931ssTypes_0042B_erstring.Id};
 } // namespace
-const yNodeList yTree_z_Q2931ssTypes_0042A_ertopid = {yNodes_ERToPId, 1};
-const yNodeList yTree_z_Q2931ssTypes_0042B_erstring = {yNodes_ERString, 1};
+const xNodeList yTree_z_Q2931ssTypes_0042A_ertopid = {yNodes_ERToPId, 1};
+const xNodeList yTree_z_Q2931ssTypes_0042B_erstring = {yNodes_ERString, 1};

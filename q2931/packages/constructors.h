@@ -5,7 +5,7 @@
 // with the monitor hook before it.
 #pragma once
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/types/appq2931ss.h"
 
@@ -91,7 +91,7 @@ struct yVDef_z_Q2931ssTypes_0D_createaddpartyacknowledge {
   extern xPrdIdStruct yPrdR_##Stem;                                                                \
   YPRD_FUNCTION(Stem);                                                                             \
   const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
-  extern const yNodeList yTree_##Stem;
+  extern const xNodeList yTree_##Stem;
 YCONSTRUCTOR_DECL(z_Q2931ssTypes_01_createcause)
 YCONSTRUCTOR_DECL(z_Q2931ssTypes_02_createstatus)
 YCONSTRUCTOR_DECL(z_Q2931ssTypes_03_createsetupfromaddparty)

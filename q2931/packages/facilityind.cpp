@@ -1,11 +1,9 @@
 // processFacilityInd and the four GFP message constructors.
 #include "q2931/packages/facilityind.h"
 
-#include <iterator>
-
 #include "kernel/krnstr.h"
 #include "q2931/packages/gfprequests.h"
-#include "q2931/packages/prdsupport.h"
+#include "kernel/layer/layer.h"
 #include "q2931/system/appq2931ssinterface.h"
 #include "q2931/system/qrvcoding.h"
 
@@ -31,15 +29,10 @@ void yPut(z_GFPAPDU_0N_gfperrormessage *G, const z_GFPAPDU_0E_returnerrorapdu &A
 }
 void yPut(z_GFPAPDU_0O_gfprejectmessage *G, const z_GFPAPDU_0H_rejectapdu &A) { G->reject = A; }
 
-// Default, assignment (kind 0) and release of a GFP message and of a
-// component.
+// Default and assignment (kind 0) of a GFP message, and its sort.
 #define YGFP_OPS(Type, Stem)                                                                       \
-  void yDefault(Type *V) {                                                                         \
-    std::memset(static_cast<void *>(V), 0, sizeof *V);                                             \
-    yDef_##Stem(V);                                                                                \
-  }                                                                                                \
+  void yDefault(Type *V) { yDef_##Stem(V); }                                                       \
   void yAssign(Type *T, const Type &S) { yAss_##Stem(T, S, 0); }                                   \
-  void yRelease(Type *V) { yFree_##Stem(V); }                                                      \
   xSortIdNode ySortOf(const Type *) { return &ySrtR_##Stem; }
 YGFP_OPS(z_GFPAPDU_0L_gfpinvokemessage, z_GFPAPDU_0L_gfpinvokemessage)
 YGFP_OPS(z_GFPAPDU_0M_gfpresultmessage, z_GFPAPDU_0M_gfpresultmessage)
@@ -55,46 +48,41 @@ void yCopyComponent(z_GFPAPDU_0E_returnerrorapdu *T, const z_GFPAPDU_0E_returner
   *T = S;
 }
 void yCopyComponent(z_GFPAPDU_0H_rejectapdu *T, const z_GFPAPDU_0H_rejectapdu &S) { *T = S; }
-void yReleaseComponent(z_GFPAPDU_0B_invokeapdu *V) { yFree_z_GFPAPDU_0B_invokeapdu(V); }
-void yReleaseComponent(z_GFPAPDU_0D_returnresultapdu *V) { yFree_z_GFPAPDU_0D_returnresultapdu(V); }
-void yReleaseComponent(z_GFPAPDU_0E_returnerrorapdu *) {}
-void yReleaseComponent(z_GFPAPDU_0H_rejectapdu *) {}
 
+// The body of the four constructors; msg, apdu and gfp are released with
+// the frame.
 template <class Component, class Message> int yCreateGFP(xPrsNode VarP, xPrdNode Frame) {
   using yFrame = yVDef_yCreateGFP<Component, Message>;
   YPRD_BEGIN(yFrame)
   yDefault(&yPrdVarP->gfp);
-  XSYMBOL(1)
-  if (yDecision(yPrdVarP->msg.ies.calledPartyNumberPresent)) {
-    XSYMBOL(2)
-    yAssignOptional(&yPrdVarP->gfp.calledPartyNumber, &yPrdVarP->gfp.calledPartyNumberPresent,
+  XSYMBOL(1, DECISION)
+  if (xDecision(yPrdVarP->msg.ies.calledPartyNumberPresent)) {
+    XSYMBOL(2, FIRSTSTATEMENT)
+    xAssignOptional(&yPrdVarP->gfp.calledPartyNumber, &yPrdVarP->gfp.calledPartyNumberPresent,
                     yPrdVarP->msg.ies.calledPartyNumber, yPrdVarP->msg.ies.calledPartyNumberPresent,
                     "calledpartynumber", yAss_z_AppQ2931ss_12_calledpartynumber);
-    yAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
+    xAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
   }
-  XSYMBOL(3)
-  if (yDecision(yPrdVarP->msg.ies.callingPartyNumberPresent)) {
-    XSYMBOL(4)
-    yAssignOptional(&yPrdVarP->gfp.callingPartyNumber, &yPrdVarP->gfp.callingPartyNumberPresent,
+  XSYMBOL(3, DECISION)
+  if (xDecision(yPrdVarP->msg.ies.callingPartyNumberPresent)) {
+    XSYMBOL(4, FIRSTSTATEMENT)
+    xAssignOptional(&yPrdVarP->gfp.callingPartyNumber, &yPrdVarP->gfp.callingPartyNumberPresent,
                     yPrdVarP->msg.ies.callingPartyNumber,
                     yPrdVarP->msg.ies.callingPartyNumberPresent, "callingpartynumber",
                     yAss_z_AppQ2931ss_18_callingpartynumber);
-    yAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
+    xAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
   }
-  XSYMBOL(5)
+  XSYMBOL(5, FIRSTSTATEMENT)
   yPut(&yPrdVarP->gfp, yPrdVarP->apdu);
-  yAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
-  YSTATEMENT(6)
+  xAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
+  XSTATEMENT(6, STATEMENT)
   yPrdVarP->gfp.callReferencePresent = SDL_True;
   yPrdVarP->gfp.callReference = yPrdVarP->msg.callReference;
-  yAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
-  XSYMBOL(7)
+  xAssigned("gfp... := ", &yPrdVarP->gfp, ySortOf(&yPrdVarP->gfp));
+  XSYMBOL(7, RETURN)
   yAssign(yPrdVarP->Result, yPrdVarP->gfp);
-  yRelease(&yPrdVarP->gfp);
-  yFree_z_AppQ2931ss_1V_q2931ssmessage(&yPrdVarP->msg);
-  yReleaseComponent(&yPrdVarP->apdu);
   XRETURN;
-  YPRD_END_QUIET
+  YPRD_END
 }
 
 // A frame of a GFP message constructor: copies of the message and the
@@ -102,7 +90,7 @@ template <class Component, class Message> int yCreateGFP(xPrsNode VarP, xPrdNode
 template <class Component, class Message>
 xPrdNode yCreateGFPFrame(xPrdIdStruct &Prd, const yMsg &Msg, const Component &Apdu,
                          Message *Result) {
-  auto *F = yNewFrame<yVDef_yCreateGFP<Component, Message>>(Prd);
+  auto *F = xGetPrdOf<yVDef_yCreateGFP<Component, Message>>(&Prd);
   yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, Msg, 0);
   yCopyComponent(&F->apdu, Apdu);
   F->Result = Result;
@@ -113,14 +101,14 @@ xPrdNode yCreateGFPFrame(xPrdIdStruct &Prd, const yMsg &Msg, const Component &Ap
 // Reads of the decoded element, each after the choice tests that lead to it.
 
 const z_GFPAPDU_0A_apdu &yApdu(const yPFI *F) {
-  return yAlternative(F->parapdu.U.apdu, F->parapdu.Present, z_GFPAPDU_0V1_apdu, "apdu",
+  return xAlternative(F->parapdu.U.apdu, F->parapdu.Present, z_GFPAPDU_0V1_apdu, "apdu",
                       &ySrtR_z_GFPAPDU_0V_partialapdupresent);
 }
 template <class T>
 const T &yOfApdu(const yPFI *F, const T &(*Pick)(const z_GFPAPDU_0A_apdu &), SDL_Integer Tag,
                  const char *Name) {
   const z_GFPAPDU_0A_apdu &A = yApdu(F);
-  return yAlternative(Pick(A), A.Present, Tag, Name, &ySrtR_z_GFPAPDU_0R_apdupresent);
+  return xAlternative(Pick(A), A.Present, Tag, Name, &ySrtR_z_GFPAPDU_0R_apdupresent);
 }
 const z_GFPAPDU_0B_invokeapdu &yInvoke(const yPFI *F) {
   return yOfApdu<z_GFPAPDU_0B_invokeapdu>(
@@ -151,14 +139,14 @@ const z_GFPAPDU_0H_rejectapdu &yRejectIn(const yPFI *F) {
       z_GFPAPDU_0R3_rejectapdu, "rejectapdu");
 }
 const z_GFPAPDU_0J_incompleteapdu &yIncomplete(const yPFI *F) {
-  return yAlternative(F->parapdu.U.incompleteAPDU, F->parapdu.Present, z_GFPAPDU_0V0_incompleteapdu,
+  return xAlternative(F->parapdu.U.incompleteAPDU, F->parapdu.Present, z_GFPAPDU_0V0_incompleteapdu,
                       "incompleteapdu", &ySrtR_z_GFPAPDU_0V_partialapdupresent);
 }
 // The information of an incomplete invoke, return result or return error.
 const z_GFPAPDU_0I_incompleteapduinfo &yIncompleteInfo(const yPFI *F, SDL_Integer Tag,
                                                        const z_GFPAPDU_0I_incompleteapduinfo &Info,
                                                        const char *Name) {
-  return yAlternative(Info, yIncomplete(F).Present, Tag, Name,
+  return xAlternative(Info, yIncomplete(F).Present, Tag, Name,
                       &ySrtR_z_GFPAPDU_0U_incompleteapdupresent);
 }
 const z_GFPAPDU_0I_incompleteapduinfo &yIncompleteInvoke(const yPFI *F) {
@@ -174,7 +162,7 @@ const z_GFPAPDU_0I_incompleteapduinfo &yIncompleteReturnError(const yPFI *F) {
                          yIncomplete(F).U.incompleteReturnError, "incompletereturnerror");
 }
 z_GFPAPDU_0Z_invokeidtype yInvokeIDOf(const z_GFPAPDU_0I_incompleteapduinfo &Info) {
-  return yOptional(Info.invokeID, Info.invokeIDPresent, "invokeid");
+  return xOptional(Info.invokeID, Info.invokeIDPresent, "invokeid");
 }
 
 // The parts of the reject under construction: rejectAPDU becomes the
@@ -183,19 +171,19 @@ void yRejectInvokeID(yPFI *F, z_GFPAPDU_0Z_invokeidtype Id) {
   yUseAPDUAlternative(&F->apdu, z_GFPAPDU_0R3_rejectapdu);
   F->apdu.U.rejectAPDU.invokeID.Present = z_GFPAPDU_0S0_invokeid;
   F->apdu.U.rejectAPDU.invokeID.U.invokeID = Id;
-  yAssigned("apdu... := ", &F->apdu, yApduSort);
+  xAssigned("apdu... := ", &F->apdu, yApduSort);
 }
 void yRejectNullID(yPFI *F) {
   yUseAPDUAlternative(&F->apdu, z_GFPAPDU_0R3_rejectapdu);
   F->apdu.U.rejectAPDU.invokeID.Present = z_GFPAPDU_0S1_nullid;
   F->apdu.U.rejectAPDU.invokeID.U.nullID = 0;
-  yAssigned("apdu... := ", &F->apdu, yApduSort);
+  xAssigned("apdu... := ", &F->apdu, yApduSort);
 }
 void yRejectProblem(yPFI *F, SDL_Integer Alternative, SDL_Integer Problem) {
   yUseAPDUAlternative(&F->apdu, z_GFPAPDU_0R3_rejectapdu);
   F->apdu.U.rejectAPDU.problem.Present = Alternative;
   F->apdu.U.rejectAPDU.problem.U.general = Problem; // the four alternatives share the word
-  yAssigned("apdu... := ", &F->apdu, yApduSort);
+  xAssigned("apdu... := ", &F->apdu, yApduSort);
 }
 
 // Outputs to the GFP partner and to the coordination. A GFP indication
@@ -217,31 +205,26 @@ void yFacilityRequest(xPrsNode VarP, yPFI *F) {
 }
 
 const z_AppQ2931ss_1S_facilities &yFacilities(const yPFI *F) {
-  return yOptional(F->msg.ies.facilities, F->msg.ies.facilitiesPresent, "facilities");
+  return xOptional(F->msg.ies.facilities, F->msg.ies.facilitiesPresent, "facilities");
 }
 xPrdNode yDecodeFrame(yPFI *F) {
   auto *D =
-      yNewFrame<yVDef_z_QRVCoding_05_partialapdudecode>(yPrdR_z_QRVCoding_05_partialapdudecode);
-  D->oct = yExtr_z_AppQ2931ss_1S_facilities(yFacilities(F), F->i); // lent: only read
+      xGetPrdOf<yVDef_z_QRVCoding_05_partialapdudecode>(&yPrdR_z_QRVCoding_05_partialapdudecode);
+  // The frame holds a copy of the element, released with the frame.
+  xAss_SDL_Bit_String(&D->oct, yExtr_z_AppQ2931ss_1S_facilities(yFacilities(F), F->i), 0);
   D->Result = &F->parapdu;
   return &D->Head;
 }
 
+// The locals at the start; they are released with the frame.
 void yStartLocals(yPFI *F) {
   F->i = 0;
-  std::memset(static_cast<void *>(&F->parapdu), 0, sizeof *F - offsetof(yPFI, parapdu));
   yDef_z_GFPAPDU_0K_partialapdu(&F->parapdu);
   yDef_z_GFPAPDU_0A_apdu(&F->apdu);
   yDef_z_GFPAPDU_08_operationop(&F->gFPIOPOperation);
   yDef_z_GFPAPDU_09_errorop(&F->gFPIOPError);
   yDef_z_AppQ2931ss_1V_q2931ssmessage(&F->outmsg);
   F->Encoded = SDL_Octet_String{0, 1, nullptr};
-}
-void yReleaseLocals(yPFI *F) {
-  yFree_z_AppQ2931ss_1V_q2931ssmessage(&F->msg);
-  yFree_z_GFPAPDU_0K_partialapdu(&F->parapdu);
-  yFree_z_GFPAPDU_0A_apdu(&F->apdu);
-  yFree_z_AppQ2931ss_1V_q2931ssmessage(&F->outmsg);
 }
 
 } // namespace
@@ -255,159 +238,189 @@ void yReleaseLocals(yPFI *F) {
 // the frame's Result, delivered at the resume point RP as Signal to the
 // partner, then the next element.
 #define yDELIVER(Create, Component, Result, RP, Signal)                                            \
-  XCALL(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_##Create, yF->msg, Component, &yF->Result), -1, RP)   \
-  xSetupGRCov(VarP, RP);                                                                           \
+  XCALL_TO(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_##Create, yF->msg, Component, &yF->Result), -1,    \
+           RP, OUTPUT)                                                                             \
   yIndicate<yPDef_z_AppQ2931ssInterface_##Signal>(VarP, ySigR_z_AppQ2931ssInterface_##Signal,      \
                                                   yF->gfppartner, &yF->Result);                    \
   goto yl_join3;
-// The reject's invoke id in statement S and its problem in S2 (the next
-// statement of the same task).
-#define yREJECT(S, Id, S2, Problem, Value)                                                         \
-  XSYMBOL(S)                                                                                       \
-  yRejectInvokeID(yF, Id);                                                                         \
-  YSTATEMENT(S2)                                                                                   \
+// The reject's invoke id (or none) in statement S, and its problem in the
+// next statement S2 of the same task.
+#define yREJECT_ID(S, Id)                                                                          \
+  XSYMBOL(S, FIRSTSTATEMENT)                                                                       \
+  yRejectInvokeID(yF, Id);
+#define yREJECT_NULL_ID(S)                                                                         \
+  XSYMBOL(S, FIRSTSTATEMENT)                                                                       \
+  yRejectNullID(yF);
+#define yREJECT_PROBLEM(S2, Problem, Value)                                                        \
+  XSTATEMENT(S2, STATEMENT)                                                                        \
   yRejectProblem(yF, z_GFPAPDU_0T##Problem, Value);
-#define yREJECT_WITHOUT_ID(S, S2)                                                                  \
-  XSYMBOL(S)                                                                                       \
-  yRejectNullID(yF);                                                                               \
-  YSTATEMENT(S2)                                                                                   \
-  yRejectProblem(yF, z_GFPAPDU_0T0_general, 1);
-// The reject encoded into a FACILITY (resume points RP1 after the operator,
-// RP2 after createFacility) in symbol S, sent to the coordination in S2.
-#define ySEND_REJECT(S, RP1, RP2, S2)                                                              \
-  XSYMBOL(S)                                                                                       \
-  XCALL(yFrame_z_QRVCoding_06_apduencode(yF->apdu, &yF->Encoded), -1, RP1)                         \
-  xSetupGRCov(VarP, RP1);                                                                          \
-  XCALL(yFrame_z_Q2931ssTypes_0N_createfacility(&yF->Encoded, &yF->outmsg), -1, RP2)               \
-  xSetupGRCov(VarP, RP2);                                                                          \
-  yAssigned("outmsg := ", &yF->outmsg, yMsgSort);                                                  \
-  XSYMBOL(S2)                                                                                      \
+// The reject encoded into a FACILITY in symbol S: APDUEncode resumes at
+// RP1, createFacility at RP2; then (S2) it is sent to the coordination.
+#define yENCODE_REJECT(S)                                                                          \
+  XSYMBOL(S, VALUECALL)
+#define yTO_FACILITY(RP1)                                                                          \
+  XCALL_TO(yFrame_z_QRVCoding_06_apduencode(yF->apdu, &yF->Encoded), -1, RP1, VALUECALL)
+#define yFACILITY_MADE(RP2)                                                                        \
+  XCALL_TO(yFrame_z_Q2931ssTypes_0N_createfacility(&yF->Encoded, &yF->outmsg), -1, RP2,           \
+           FIRSTSTATEMENT)                                                                         \
+  xAssigned("outmsg := ", &yF->outmsg, yMsgSort);
+#define ySEND_REJECT(S2)                                                                           \
+  XSYMBOL(S2, OUTPUT)                                                                              \
   yFacilityRequest(VarP, yF);                                                                      \
   goto yl_join3;
 
 YPRD_FUNCTION(z_Q2931ssTypes_0M_processfacilityind) {
   YPRD_BEGIN(yPFI)
   yStartLocals(yF);
-  XSYMBOL(18)
+  XSYMBOL(18, FIRSTSTATEMENT)
   yF->gFPIOPError.Present = z_GFPAPDU_0Q0_localvalue;
   yF->gFPIOPError.U.localValue = 8888;
-  yAssigned("gFPIOPError... := ", &yF->gFPIOPError, &ySrtR_z_GFPAPDU_09_errorop);
-  YSTATEMENT(19)
+  xAssigned("gFPIOPError... := ", &yF->gFPIOPError, &ySrtR_z_GFPAPDU_09_errorop);
+  XSTATEMENT(19, STATEMENT)
   yF->gFPIOPOperation.Present = z_GFPAPDU_0P0_localvalue;
   yF->gFPIOPOperation.U.localValue = 8889;
-  yAssigned("gFPIOPOperation... := ", &yF->gFPIOPOperation, &ySrtR_z_GFPAPDU_08_operationop);
-  XSYMBOL(20)
-  if (!yDecision(yF->msg.ies.facilitiesPresent))
+  xAssigned("gFPIOPOperation... := ", &yF->gFPIOPOperation, &ySrtR_z_GFPAPDU_08_operationop);
+  XSYMBOL(20, DECISION)
+  if (!xDecision(yF->msg.ies.facilitiesPresent))
     goto yl_join2;
-  XSYMBOL(21)
+  XSYMBOL(21, FIRSTSTATEMENT)
   yF->i = 1;
-  yAssigned("i := ", &yF->i, &xSrtR_SDL_Integer);
+  xAssigned("i := ", &yF->i, &xSrtR_SDL_Integer);
 yl_join1:
-  XSYMBOL(22)
-  if (!yDecision(yF->i <= yLength_z_AppQ2931ss_1S_facilities(yFacilities(yF))))
+  XLABEL(1, DECISION)
+  XSYMBOL(22, DECISION)
+  if (!xDecision(yF->i <= yLength_z_AppQ2931ss_1S_facilities(yFacilities(yF))))
     goto yl_join2;
-  XSYMBOL(23)
-  XCALL(yDecodeFrame(yF), -1, 9)
-  xSetupGRCov(VarP, 9);
-  yAssigned("parapdu := ", &yF->parapdu, &ySrtR_z_GFPAPDU_0K_partialapdu);
-  XSYMBOL(24)
-  if (yDecision(yF->parapdu.Present == z_GFPAPDU_0V1_apdu))
+  XSYMBOL(23, VALUECALL)
+  XCALL_TO(yDecodeFrame(yF), -1, 9, FIRSTSTATEMENT)
+  xAssigned("parapdu := ", &yF->parapdu, &ySrtR_z_GFPAPDU_0K_partialapdu);
+  XSYMBOL(24, DECISION)
+  if (xDecision(yF->parapdu.Present == z_GFPAPDU_0V1_apdu))
     goto yl_join4;
-  XSYMBOL(25)
-  if (yDecision(yF->parapdu.Present == z_GFPAPDU_0V0_incompleteapdu))
+  XSYMBOL(25, DECISION)
+  if (xDecision(yF->parapdu.Present == z_GFPAPDU_0V0_incompleteapdu))
     goto yl_join5;
   goto yl_join3;
 
 yl_join2:
-  XSYMBOL(26)
-  yReleaseLocals(yF);
+  XLABEL(2, RETURN)
+  XSYMBOL(26, RETURN)
   XRETURN;
 
 yl_join3: // next element
-  XSYMBOL(27)
+  XLABEL(3, TASK)
+  XSYMBOL(27, FIRSTSTATEMENT)
   yF->i = yF->i + 1;
-  yAssigned("i := ", &yF->i, &xSrtR_SDL_Integer);
+  xAssigned("i := ", &yF->i, &xSrtR_SDL_Integer);
   goto yl_join1;
 
 yl_join4: // a complete component
-  XSYMBOL(28)
-  if (yDecision(yApdu(yF).Present == z_GFPAPDU_0R0_invokeapdu)) {
-    XSYMBOL(42)
-    if (yDecision(yEq_z_GFPAPDU_08_operationop(yInvoke(yF).operationOp, yF->gFPIOPOperation))) {
-      XSYMBOL(43)
+  XLABEL(4, DECISION)
+  XSYMBOL(28, DECISION)
+  if (xDecision(yApdu(yF).Present == z_GFPAPDU_0R0_invokeapdu)) {
+    XSYMBOL(42, DECISION)
+    if (xDecision(yEq_z_GFPAPDU_08_operationop(yInvoke(yF).operationOp, yF->gFPIOPOperation))) {
+      XSYMBOL(43, VALUECALL)
       yDELIVER(0O_creategfpinvoke, yInvoke(yF), Invoke, 13, 1T_gfp_invoke_ind)
     }
-    yREJECT(44, yInvoke(yF).invokeID, 45, 1_invoke, 1) goto yl_reject;
+    yREJECT_ID(44, yInvoke(yF).invokeID)
+    yREJECT_PROBLEM(45, 1_invoke, 1)
+    goto yl_reject;
   }
-  XSYMBOL(29)
-  if (yDecision(yApdu(yF).Present == z_GFPAPDU_0R1_returnresultapdu)) {
-    XSYMBOL(30)
-    if (yDecision(yReturnResult(yF).resultSeqPresent)) {
-      XSYMBOL(31)
-      if (yDecision(yEq_z_GFPAPDU_08_operationop(yOptional(yReturnResult(yF).resultSeq,
+  XSYMBOL(29, DECISION)
+  if (xDecision(yApdu(yF).Present == z_GFPAPDU_0R1_returnresultapdu)) {
+    XSYMBOL(30, DECISION)
+    if (xDecision(yReturnResult(yF).resultSeqPresent)) {
+      XSYMBOL(31, DECISION)
+      if (xDecision(yEq_z_GFPAPDU_08_operationop(xOptional(yReturnResult(yF).resultSeq,
                                                            yReturnResult(yF).resultSeqPresent,
                                                            "resultseq")
                                                      .operationOp,
                                                  yF->gFPIOPOperation))) {
-        XSYMBOL(32)
+        XSYMBOL(32, VALUECALL)
         yDELIVER(0P_creategfpresult, yReturnResult(yF), Result, 10, 1U_gfp_result_ind)
       }
     }
-    yREJECT(33, yReturnResult(yF).invokeID, 34, 1_invoke, 1) goto yl_reject;
+    yREJECT_ID(33, yReturnResult(yF).invokeID)
+    yREJECT_PROBLEM(34, 1_invoke, 1)
+    goto yl_reject;
   }
-  XSYMBOL(35)
-  if (yDecision(yApdu(yF).Present == z_GFPAPDU_0R2_returnerrorapdu)) {
-    XSYMBOL(36)
-    if (yDecision(yEq_z_GFPAPDU_09_errorop(yReturnError(yF).errorOp, yF->gFPIOPError))) {
-      XSYMBOL(37)
+  XSYMBOL(35, DECISION)
+  if (xDecision(yApdu(yF).Present == z_GFPAPDU_0R2_returnerrorapdu)) {
+    XSYMBOL(36, DECISION)
+    if (xDecision(yEq_z_GFPAPDU_09_errorop(yReturnError(yF).errorOp, yF->gFPIOPError))) {
+      XSYMBOL(37, VALUECALL)
       yDELIVER(0R_creategfperror, yReturnError(yF), Error, 11, 1V_gfp_error_ind)
     }
-    yREJECT(38, yReturnError(yF).invokeID, 39, 3_returnerror, 2) goto yl_reject;
+    yREJECT_ID(38, yReturnError(yF).invokeID)
+    yREJECT_PROBLEM(39, 3_returnerror, 2)
+    goto yl_reject;
   }
-  XSYMBOL(40)
-  if (yDecision(yApdu(yF).Present == z_GFPAPDU_0R3_rejectapdu)) {
-    XSYMBOL(41)
+  XSYMBOL(40, DECISION)
+  if (xDecision(yApdu(yF).Present == z_GFPAPDU_0R3_rejectapdu)) {
+    XSYMBOL(41, VALUECALL)
     yDELIVER(0Q_creategfpreject, yRejectIn(yF), Reject, 12, 1W_gfp_reject_ind)
   }
   goto yl_join3;
 
 yl_reject: // the reject of a complete component
-  ySEND_REJECT(46, 14, 15, 47)
+  yENCODE_REJECT(46)
+  yTO_FACILITY(14)
+  yFACILITY_MADE(15)
+  ySEND_REJECT(47)
 
-      yl_join5 : // an incomplete component
-                 XSYMBOL(48) if (yDecision(yIncomplete(yF).Present ==
-                                           z_GFPAPDU_0U1_incompletereject)) goto yl_join6;
-  XSYMBOL(49)
-  if (yDecision(yIncomplete(yF).Present == z_GFPAPDU_0U0_incompleteinvoke)) {
-    XSYMBOL(64)
-    if (!yDecision(yIncompleteInvoke(yF).invokeIDPresent))
-      goto yl_join7;
-    yREJECT(65, yInvokeIDOf(yIncompleteInvoke(yF)), 66, 0_general, 1) goto yl_join8;
-  }
-  XSYMBOL(50)
-  if (yDecision(yIncomplete(yF).Present == z_GFPAPDU_0U2_incompletereturnresult)) {
-    XSYMBOL(51)
-    if (!yDecision(yIncompleteReturnResult(yF).invokeIDPresent))
-      goto yl_join7;
-    yREJECT(56, yInvokeIDOf(yIncompleteReturnResult(yF)), 57, 0_general, 1) goto yl_join8;
-  }
-  XSYMBOL(58)
-  if (!yDecision(yIncomplete(yF).Present == z_GFPAPDU_0U3_incompletereturnerror))
+yl_join5: // an incomplete component
+  XLABEL(5, DECISION)
+  XSYMBOL(48, DECISION)
+  if (xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U1_incompletereject))
     goto yl_join6;
-  XSYMBOL(59)
-  if (yDecision(yIncompleteReturnError(yF).invokeIDPresent)) {
-    yREJECT(62, yInvokeIDOf(yIncompleteReturnError(yF)), 63, 0_general, 1) goto yl_join8;
+  XSYMBOL(49, DECISION)
+  if (xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U0_incompleteinvoke)) {
+    XSYMBOL(64, DECISION)
+    if (!xDecision(yIncompleteInvoke(yF).invokeIDPresent))
+      goto yl_join7;
+    yREJECT_ID(65, yInvokeIDOf(yIncompleteInvoke(yF)))
+    yREJECT_PROBLEM(66, 0_general, 1)
+    goto yl_join8;
   }
-  yREJECT_WITHOUT_ID(60, 61) goto yl_join8;
+  XSYMBOL(50, DECISION)
+  if (xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U2_incompletereturnresult)) {
+    XSYMBOL(51, DECISION)
+    if (!xDecision(yIncompleteReturnResult(yF).invokeIDPresent))
+      goto yl_join7;
+    yREJECT_ID(56, yInvokeIDOf(yIncompleteReturnResult(yF)))
+    yREJECT_PROBLEM(57, 0_general, 1)
+    goto yl_join8;
+  }
+  XSYMBOL(58, DECISION)
+  if (!xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U3_incompletereturnerror))
+    goto yl_join6;
+  XSYMBOL(59, DECISION)
+  if (xDecision(yIncompleteReturnError(yF).invokeIDPresent)) {
+    yREJECT_ID(62, yInvokeIDOf(yIncompleteReturnError(yF)))
+    yREJECT_PROBLEM(63, 0_general, 1)
+    goto yl_join8;
+  }
+  yREJECT_NULL_ID(60)
+  yREJECT_PROBLEM(61, 0_general, 1)
+  goto yl_join8;
 
 yl_join6: // ignore the element
+  XLABEL(6, TASK)
   goto yl_join3;
 
 yl_join7: // a reject without invoke id
-  yREJECT_WITHOUT_ID(52, 53)
+  XLABEL(7, TASK)
+  yREJECT_NULL_ID(52)
+  yREJECT_PROBLEM(53, 0_general, 1)
 
-      yl_join8 : // send the reject
-                 ySEND_REJECT(54, 16, 17, 55) YPRD_END_QUIET
+yl_join8: // send the reject
+  XLABEL(8, TASK)
+  yENCODE_REJECT(54)
+  yTO_FACILITY(16)
+  yFACILITY_MADE(17)
+  ySEND_REJECT(55)
+  YPRD_END
 }
 
 YPRD_FUNCTION(z_Q2931ssTypes_0O_creategfpinvoke) {
@@ -425,7 +438,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0R_creategfperror) {
 
 xPrdNode yFrame_z_Q2931ssTypes_0M_processfacilityind(const yMsg &Msg, SDL_PId GfpPartner,
                                                      SDL_PId Coord) {
-  auto *F = yNewFrame<yPFI>(yPrdR_z_Q2931ssTypes_0M_processfacilityind);
+  auto *F = xGetPrdOf<yPFI>(&yPrdR_z_Q2931ssTypes_0M_processfacilityind);
   yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, Msg, 0);
   F->gfppartner = GfpPartner;
   F->coord = Coord;
@@ -433,95 +446,38 @@ xPrdNode yFrame_z_Q2931ssTypes_0M_processfacilityind(const yMsg &Msg, SDL_PId Gf
 }
 
 // ---------------------------------------------------------------------------
-// Symbol tables and descriptors.
+// Descriptors.
 
-namespace {
-// 1 to 8 the join points (the kind of the entry that follows each), 9 to 17
-// the resume points, 18 to 66 the symbols.
-const xSymbolRefEntry yRefFacilityInd[] = {
-    {0, __LINE__}, {9, __LINE__},  {23, __LINE__}, {4, __LINE__},  {9, __LINE__},  // 0-4
-    {9, __LINE__}, {4, __LINE__},  {4, __LINE__},  {4, __LINE__},  {5, __LINE__},  // 5-9
-    {7, __LINE__}, {7, __LINE__},  {7, __LINE__},  {7, __LINE__},  {17, __LINE__}, // 10-14
-    {5, __LINE__}, {17, __LINE__}, {5, __LINE__},  {5, __LINE__},  {6, __LINE__},  // 15-19
-    {9, __LINE__}, {5, __LINE__},  {9, __LINE__},  {17, __LINE__}, {9, __LINE__},  // 20-24
-    {9, __LINE__}, {23, __LINE__}, {5, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 25-29
-    {9, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 30-34
-    {9, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  {6, __LINE__},  // 35-39
-    {9, __LINE__}, {17, __LINE__}, {9, __LINE__},  {17, __LINE__}, {5, __LINE__},  // 40-44
-    {6, __LINE__}, {17, __LINE__}, {7, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 45-49
-    {9, __LINE__}, {9, __LINE__},  {5, __LINE__},  {6, __LINE__},  {17, __LINE__}, // 50-54
-    {7, __LINE__}, {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  {9, __LINE__},  // 55-59
-    {5, __LINE__}, {6, __LINE__},  {5, __LINE__},  {6, __LINE__},  {9, __LINE__},  // 60-64
-    {5, __LINE__}, {6, __LINE__}};                                                 // 65-66
-static_assert(std::size(yRefFacilityInd) == 67);
-const xSymbolRefEntry yRefCreateGFP[] = {{0, __LINE__}, {9, __LINE__}, {5, __LINE__},
-                                         {9, __LINE__}, {5, __LINE__}, {5, __LINE__},
-                                         {6, __LINE__}, {23, __LINE__}};
-} // namespace
-
-const char *yRef_z_Q2931ssTypes_0M_processfacilityind(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefFacilityInd, Symbol, Kind);
-}
-#define YCREATE_GFP_REF(Stem)                                                                      \
-  const char *yRef_##Stem(int Symbol, int *Kind) {                                                 \
-    return yRefOfTable(__FILE__, yRefCreateGFP, Symbol, Kind);                                     \
-  }
-YCREATE_GFP_REF(z_Q2931ssTypes_0O_creategfpinvoke)
-YCREATE_GFP_REF(z_Q2931ssTypes_0P_creategfpresult)
-YCREATE_GFP_REF(z_Q2931ssTypes_0Q_creategfpreject)
-YCREATE_GFP_REF(z_Q2931ssTypes_0R_creategfperror)
-
-#define yTOP &yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0M_processfacilityind, "processFacilityInd", yTOP, yPFI,
-                yRefFacilityInd)
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0O_creategfpinvoke, "createGFPInvoke", yTOP,
-                yVDef_z_Q2931ssTypes_0O_creategfpinvoke, yRefCreateGFP)
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0P_creategfpresult, "createGFPResult", yTOP,
-                yVDef_z_Q2931ssTypes_0P_creategfpresult, yRefCreateGFP)
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0Q_creategfpreject, "createGFPReject", yTOP,
-                yVDef_z_Q2931ssTypes_0Q_creategfpreject, yRefCreateGFP)
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0R_creategfperror, "createGFPError", yTOP,
-                yVDef_z_Q2931ssTypes_0R_creategfperror, yRefCreateGFP)
-
+#define yTOP yBloR_z_Q2931ssTypes_0_q2931sstypes_bt
 #define yPFI_D yPrdR_z_Q2931ssTypes_0M_processfacilityind
-static xVarIdStruct yVars_FacilityInd[] = {
-    YPRD_PARAM(yPFI_D, "msg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, yPFI, msg, 0),
-    YPRD_PARAM(yPFI_D, "gfppartner", xSrtR_SDL_PId, yPFI, gfppartner, 0),
-    YPRD_PARAM(yPFI_D, "coord", xSrtR_SDL_PId, yPFI, coord, 0),
-    YPRD_VAR(yPFI_D, "i", xSrtR_SDL_Integer, yPFI, i),
-    YPRD_VAR(yPFI_D, "parapdu", ySrtR_z_GFPAPDU_0K_partialapdu, yPFI, parapdu),
-    YPRD_VAR(yPFI_D, "apdu", ySrtR_z_GFPAPDU_0A_apdu, yPFI, apdu),
-    YPRD_VAR(yPFI_D, "gFPIOPOperation", ySrtR_z_GFPAPDU_08_operationop, yPFI, gFPIOPOperation),
-    YPRD_VAR(yPFI_D, "gFPIOPError", ySrtR_z_GFPAPDU_09_errorop, yPFI, gFPIOPError),
-    YPRD_VAR(yPFI_D, "outmsg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, yPFI, outmsg)};
-static xIdNode yNodes_FacilityInd[] = {&yPFI_D.Id,
-                                       &yVars_FacilityInd[0].Id,
-                                       &yVars_FacilityInd[1].Id,
-                                       &yVars_FacilityInd[2].Id,
-                                       &yVars_FacilityInd[3].Id,
-                                       &yVars_FacilityInd[4].Id,
-                                       &yVars_FacilityInd[5].Id,
-                                       &yVars_FacilityInd[6].Id,
-                                       &yVars_FacilityInd[7].Id,
-                                       &yVars_FacilityInd[8].Id};
-const yNodeList yTree_z_Q2931ssTypes_0M_processfacilityind = {yNodes_FacilityInd,
-                                                              std::size(yNodes_FacilityInd)};
+YPROCEDURE(z_Q2931ssTypes_0M_processfacilityind, "processFacilityInd", yTOP, yPFI,
+           z_Q2931ssTypes_0M_processfacilityind, {})
+static std::array yVars_FacilityInd = {
+    YPARAMETER(yPFI_D, "msg", yPFI, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
+    YPARAMETER(yPFI_D, "gfppartner", yPFI, gfppartner, xSrtR_SDL_PId),
+    YPARAMETER(yPFI_D, "coord", yPFI, coord, xSrtR_SDL_PId),
+    YVARIABLE(yPFI_D, "i", yPFI, i, xSrtR_SDL_Integer),
+    YVARIABLE(yPFI_D, "parapdu", yPFI, parapdu, ySrtR_z_GFPAPDU_0K_partialapdu),
+    YVARIABLE(yPFI_D, "apdu", yPFI, apdu, ySrtR_z_GFPAPDU_0A_apdu),
+    YVARIABLE(yPFI_D, "gFPIOPOperation", yPFI, gFPIOPOperation, ySrtR_z_GFPAPDU_08_operationop),
+    YVARIABLE(yPFI_D, "gFPIOPError", yPFI, gFPIOPError, ySrtR_z_GFPAPDU_09_errorop),
+    YVARIABLE(yPFI_D, "outmsg", yPFI, outmsg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
+YNODES(yTree_z_Q2931ssTypes_0M_processfacilityind, yPFI_D, yVars_FacilityInd)
 
-// msg, apdu, the result and gfp of a GFP message constructor.
-#define YCREATE_GFP_NODES(Stem, ApduSort, GfpSort)                                                 \
-  static xVarIdStruct yVars_##Stem[] = {                                                           \
-      YPRD_PARAM(yPrdR_##Stem, "msg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, yVDef_##Stem, msg, 0), \
-      YPRD_PARAM(yPrdR_##Stem, "apdu", ApduSort, yVDef_##Stem, apdu, 0),                           \
-      YPRD_PARAM(yPrdR_##Stem, "ProcedureResult!", GfpSort, yVDef_##Stem, Result, 1),              \
-      YPRD_VAR(yPrdR_##Stem, "gfp", GfpSort, yVDef_##Stem, gfp)};                                  \
-  static xIdNode yNodes_##Stem[] = {&yPrdR_##Stem.Id, &yVars_##Stem[0].Id, &yVars_##Stem[1].Id,    \
-                                    &yVars_##Stem[2].Id, &yVars_##Stem[3].Id};                     \
-  const yNodeList yTree_##Stem = {yNodes_##Stem, std::size(yNodes_##Stem)};
-YCREATE_GFP_NODES(z_Q2931ssTypes_0O_creategfpinvoke, ySrtR_z_GFPAPDU_0B_invokeapdu,
-                  ySrtR_z_GFPAPDU_0L_gfpinvokemessage)
-YCREATE_GFP_NODES(z_Q2931ssTypes_0P_creategfpresult, ySrtR_z_GFPAPDU_0D_returnresultapdu,
-                  ySrtR_z_GFPAPDU_0M_gfpresultmessage)
-YCREATE_GFP_NODES(z_Q2931ssTypes_0Q_creategfpreject, ySrtR_z_GFPAPDU_0H_rejectapdu,
-                  ySrtR_z_GFPAPDU_0O_gfprejectmessage)
-YCREATE_GFP_NODES(z_Q2931ssTypes_0R_creategfperror, ySrtR_z_GFPAPDU_0E_returnerrorapdu,
-                  ySrtR_z_GFPAPDU_0N_gfperrormessage)
+// A GFP message constructor: msg, apdu, the result and gfp.
+#define YCREATE_GFP(Stem, Text, ApduSort, GfpSort)                                                 \
+  YPROCEDURE(Stem, Text, yTOP, yVDef_##Stem, Stem, {})                                             \
+  static std::array yVars_##Stem = {                                                               \
+      YPARAMETER(yPrdR_##Stem, "msg", yVDef_##Stem, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),    \
+      YPARAMETER(yPrdR_##Stem, "apdu", yVDef_##Stem, apdu, ApduSort),                              \
+      YINOUT(yPrdR_##Stem, "ProcedureResult!", yVDef_##Stem, Result, GfpSort),                     \
+      YVARIABLE(yPrdR_##Stem, "gfp", yVDef_##Stem, gfp, GfpSort)};                                 \
+  YNODES(yTree_##Stem, yPrdR_##Stem, yVars_##Stem)
+YCREATE_GFP(z_Q2931ssTypes_0O_creategfpinvoke, "createGFPInvoke", ySrtR_z_GFPAPDU_0B_invokeapdu,
+            ySrtR_z_GFPAPDU_0L_gfpinvokemessage)
+YCREATE_GFP(z_Q2931ssTypes_0P_creategfpresult, "createGFPResult",
+            ySrtR_z_GFPAPDU_0D_returnresultapdu, ySrtR_z_GFPAPDU_0M_gfpresultmessage)
+YCREATE_GFP(z_Q2931ssTypes_0Q_creategfpreject, "createGFPReject", ySrtR_z_GFPAPDU_0H_rejectapdu,
+            ySrtR_z_GFPAPDU_0O_gfprejectmessage)
+YCREATE_GFP(z_Q2931ssTypes_0R_creategfperror, "createGFPError", ySrtR_z_GFPAPDU_0E_returnerrorapdu,
+            ySrtR_z_GFPAPDU_0N_gfperrormessage)

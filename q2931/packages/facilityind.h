@@ -5,7 +5,7 @@
 // reject in a FACILITY request to the coordination.
 #pragma once
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/gfpapdu.h"
 #include "q2931/types/appq2931ss.h"
@@ -51,7 +51,7 @@ using yVDef_z_Q2931ssTypes_0R_creategfperror =
   extern xPrdIdStruct yPrdR_##Stem;                                                                \
   YPRD_FUNCTION(Stem);                                                                             \
   const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
-  extern const yNodeList yTree_##Stem;
+  extern const xNodeList yTree_##Stem;
 YFACILITY_DECL(z_Q2931ssTypes_0M_processfacilityind)
 YFACILITY_DECL(z_Q2931ssTypes_0O_creategfpinvoke)
 YFACILITY_DECL(z_Q2931ssTypes_0P_creategfpresult)

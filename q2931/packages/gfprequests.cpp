@@ -1,10 +1,8 @@
 // The GFP request procedures and createFacility.
 #include "q2931/packages/gfprequests.h"
 
-#include <iterator>
-
 #include "kernel/krnstr.h"
-#include "q2931/packages/prdsupport.h"
+#include "kernel/layer/layer.h"
 #include "q2931/system/qrvcoding.h"
 
 namespace {
@@ -29,70 +27,54 @@ void ySetComponent(z_GFPAPDU_0A_apdu *A, const z_GFPAPDU_0O_gfprejectmessage &P)
   A->U.rejectAPDU = P.reject;
 }
 
-void yFreeRequest(z_GFPAPDU_0L_gfpinvokemessage *P) { yFree_z_GFPAPDU_0L_gfpinvokemessage(P); }
-void yFreeRequest(z_GFPAPDU_0M_gfpresultmessage *P) { yFree_z_GFPAPDU_0M_gfpresultmessage(P); }
-void yFreeRequest(z_GFPAPDU_0N_gfperrormessage *P) { yFree_z_GFPAPDU_0N_gfperrormessage(P); }
-void yFreeRequest(z_GFPAPDU_0O_gfprejectmessage *P) { yFree_z_GFPAPDU_0O_gfprejectmessage(P); }
-
 // The common body: symbols 3 to 11, resume points 1 (after APDUEncode) and
-// 2 (after createFacility, where msg is assigned).
+// 2 (after createFacility, where msg is assigned). The request, msg and
+// apdu are released with the frame.
 template <class Request> int yProcessGFP(xPrsNode VarP, xPrdNode Frame) {
   using yFrame = yVDef_yProcessGFP<Request>;
   YPRD_BEGIN(yFrame)
-  std::memset(static_cast<void *>(&yPrdVarP->msg), 0, sizeof yPrdVarP->msg);
   yDef_z_AppQ2931ss_1V_q2931ssmessage(&yPrdVarP->msg);
-  std::memset(static_cast<void *>(&yPrdVarP->apdu), 0, sizeof yPrdVarP->apdu);
   yDef_z_GFPAPDU_0A_apdu(&yPrdVarP->apdu);
   yPrdVarP->Encoded = SDL_Octet_String{0, 1, nullptr};
-  XSYMBOL(3)
+  XSYMBOL(3, FIRSTSTATEMENT)
   ySetComponent(&yPrdVarP->apdu, yPrdVarP->P);
-  yAssigned("apdu... := ", &yPrdVarP->apdu, &ySrtR_z_GFPAPDU_0A_apdu);
-  YSTATEMENT(4)
-  XCALL(yFrame_z_QRVCoding_06_apduencode(yPrdVarP->apdu, &yPrdVarP->Encoded), -1, 1)
-  xSetupGRCov(VarP, 1);
-  XCALL(yFrame_z_Q2931ssTypes_0N_createfacility(&yPrdVarP->Encoded, &yPrdVarP->msg), -1, 2)
-  xSetupGRCov(VarP, 2);
-  yAssigned("msg := ", &yPrdVarP->msg, yMsgSort);
-  XSYMBOL(5)
-  if (yDecision(yPrdVarP->P.callReferencePresent)) {
-    XSYMBOL(6)
+  xAssigned("apdu... := ", &yPrdVarP->apdu, &ySrtR_z_GFPAPDU_0A_apdu);
+  XSTATEMENT(4, VALUECALL)
+  XCALL_TO(yFrame_z_QRVCoding_06_apduencode(yPrdVarP->apdu, &yPrdVarP->Encoded), -1, 1,
+           VALUECALL)
+  XCALL_TO(yFrame_z_Q2931ssTypes_0N_createfacility(&yPrdVarP->Encoded, &yPrdVarP->msg), -1, 2,
+           STATEMENT)
+  xAssigned("msg := ", &yPrdVarP->msg, yMsgSort);
+  XSYMBOL(5, DECISION)
+  if (xDecision(yPrdVarP->P.callReferencePresent)) {
+    XSYMBOL(6, FIRSTSTATEMENT)
     yPrdVarP->msg.callReference =
-        yOptional(yPrdVarP->P.callReference, yPrdVarP->P.callReferencePresent, "callreference");
-    yAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
+        xOptional(yPrdVarP->P.callReference, yPrdVarP->P.callReferencePresent, "callreference");
+    xAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
   }
-  XSYMBOL(7)
-  if (yDecision(yPrdVarP->P.calledPartyNumberPresent)) {
-    XSYMBOL(8)
-    yAssignOptional(&yPrdVarP->msg.ies.calledPartyNumber,
+  XSYMBOL(7, DECISION)
+  if (xDecision(yPrdVarP->P.calledPartyNumberPresent)) {
+    XSYMBOL(8, FIRSTSTATEMENT)
+    xAssignOptional(&yPrdVarP->msg.ies.calledPartyNumber,
                     &yPrdVarP->msg.ies.calledPartyNumberPresent, yPrdVarP->P.calledPartyNumber,
                     yPrdVarP->P.calledPartyNumberPresent, "calledpartynumber",
                     yAss_z_AppQ2931ss_12_calledpartynumber);
-    yAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
+    xAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
   }
-  XSYMBOL(9)
-  if (yDecision(yPrdVarP->P.callingPartyNumberPresent)) {
-    XSYMBOL(10)
-    yAssignOptional(&yPrdVarP->msg.ies.callingPartyNumber,
+  XSYMBOL(9, DECISION)
+  if (xDecision(yPrdVarP->P.callingPartyNumberPresent)) {
+    XSYMBOL(10, FIRSTSTATEMENT)
+    xAssignOptional(&yPrdVarP->msg.ies.callingPartyNumber,
                     &yPrdVarP->msg.ies.callingPartyNumberPresent, yPrdVarP->P.callingPartyNumber,
                     yPrdVarP->P.callingPartyNumberPresent, "callingpartynumber",
                     yAss_z_AppQ2931ss_18_callingpartynumber);
-    yAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
+    xAssigned("msg... := ", &yPrdVarP->msg, yMsgSort);
   }
-  XSYMBOL(11)
+  XSYMBOL(11, RETURN)
   yAss_z_AppQ2931ss_1V_q2931ssmessage(yPrdVarP->Result, yPrdVarP->msg, 0);
-  yFree_z_AppQ2931ss_1V_q2931ssmessage(&yPrdVarP->msg);
-  yFree_z_GFPAPDU_0A_apdu(&yPrdVarP->apdu);
-  yFreeRequest(&yPrdVarP->P);
   XRETURN;
-  YPRD_END_QUIET
+  YPRD_END
 }
-
-// 0 start, 1 and 2 the resume points, 3 to 11 the symbols.
-const xSymbolRefEntry yRefProcess[] = {
-    {0, __LINE__}, {17, __LINE__}, {6, __LINE__}, {5, __LINE__}, {17, __LINE__}, {9, __LINE__},
-    {5, __LINE__}, {9, __LINE__},  {5, __LINE__}, {9, __LINE__}, {5, __LINE__},  {23, __LINE__}};
-const xSymbolRefEntry yRefFacility[] = {{0, __LINE__}, {5, __LINE__}, {6, __LINE__}, {6, __LINE__},
-                                        {6, __LINE__}, {6, __LINE__}, {23, __LINE__}};
 
 } // namespace
 
@@ -121,44 +103,41 @@ YPRD_FUNCTION(z_Q2931ssTypes_0L_processgfperror) {
 // the call reference {false, 8388607}: the five statements of one task.
 YPRD_FUNCTION(z_Q2931ssTypes_0N_createfacility) {
   YPRD_BEGIN(yVDef_z_Q2931ssTypes_0N_createfacility)
-  std::memset(static_cast<void *>(&yPrdVarP->defQ2931ssMessage), 0,
-              sizeof yPrdVarP->defQ2931ssMessage);
   yDef_z_AppQ2931ss_1V_q2931ssmessage(&yPrdVarP->defQ2931ssMessage);
-  XSYMBOL(1)
+  XSYMBOL(1, FIRSTSTATEMENT)
   yPrdVarP->defQ2931ssMessage.callReference.cRValue = 8388607;
-  yAssigned("defQ2931ssMessage... := ", &yPrdVarP->defQ2931ssMessage, yMsgSort);
-  YSTATEMENT(2)
+  xAssigned("defQ2931ssMessage... := ", &yPrdVarP->defQ2931ssMessage, yMsgSort);
+  XSTATEMENT(2, STATEMENT)
   yPrdVarP->defQ2931ssMessage.callReference.cRFlag = SDL_False;
-  yAssigned("defQ2931ssMessage... := ", &yPrdVarP->defQ2931ssMessage, yMsgSort);
-  YSTATEMENT(3)
+  xAssigned("defQ2931ssMessage... := ", &yPrdVarP->defQ2931ssMessage, yMsgSort);
+  XSTATEMENT(3, STATEMENT)
   yPrdVarP->defQ2931ssMessage.msgType = z_AppQ2931ss_0009_facilitymsgid;
-  yAssigned("defQ2931ssMessage... := ", &yPrdVarP->defQ2931ssMessage, yMsgSort);
-  YSTATEMENT(4)
+  xAssigned("defQ2931ssMessage... := ", &yPrdVarP->defQ2931ssMessage, yMsgSort);
+  XSTATEMENT(4, STATEMENT)
   yPrdVarP->defQ2931ssMessage.ies.facilitiesPresent = SDL_True;
   yAss_z_AppQ2931ss_1S_facilities(&yPrdVarP->defQ2931ssMessage.ies.facilities,
                                   yMkString_z_AppQ2931ss_1S_facilities(yPrdVarP->fac), 0);
-  yAssigned("defQ2931ssMessage... := ", &yPrdVarP->defQ2931ssMessage, yMsgSort);
-  YSTATEMENT(5)
+  xAssigned("defQ2931ssMessage... := ", &yPrdVarP->defQ2931ssMessage, yMsgSort);
+  XSTATEMENT(5, STATEMENT)
   yAss_z_AppQ2931ss_1V_q2931ssmessage(yPrdVarP->msg, yPrdVarP->defQ2931ssMessage, 0);
-  yAssigned("msg := ", yPrdVarP->msg, yMsgSort);
-  XSYMBOL(6)
-  yFree_z_AppQ2931ss_1V_q2931ssmessage(&yPrdVarP->defQ2931ssMessage);
-  xFreeValue_SDL_Bit_String(&yPrdVarP->fac);
+  xAssigned("msg := ", yPrdVarP->msg, yMsgSort);
+  XSYMBOL(6, RETURN)
   XRETURN;
-  YPRD_END_QUIET
+  YPRD_END
 }
 
 xPrdNode yFrame_z_QRVCoding_06_apduencode(const z_GFPAPDU_0A_apdu &Apdu,
                                           z_AppQ2931ss_2T_gfpdata *Encoded) {
-  auto *F = yNewFrame<yVDef_z_QRVCoding_06_apduencode>(yPrdR_z_QRVCoding_06_apduencode);
-  std::memcpy(static_cast<void *>(&F->apdu), &Apdu, sizeof Apdu);
+  auto *F = xGetPrdOf<yVDef_z_QRVCoding_06_apduencode>(&yPrdR_z_QRVCoding_06_apduencode);
+  // The frame holds a copy of its operand, released with the frame.
+  yAss_z_GFPAPDU_0A_apdu(&F->apdu, Apdu, 0);
   F->Result = Encoded;
   return &F->Head;
 }
 
 xPrdNode yFrame_z_Q2931ssTypes_0N_createfacility(z_AppQ2931ss_2T_gfpdata *Encoded, yMsg *Msg) {
   auto *F =
-      yNewFrame<yVDef_z_Q2931ssTypes_0N_createfacility>(yPrdR_z_Q2931ssTypes_0N_createfacility);
+      xGetPrdOf<yVDef_z_Q2931ssTypes_0N_createfacility>(&yPrdR_z_Q2931ssTypes_0N_createfacility);
   Encoded->IsAssigned = 0;
   xAss_SDL_Bit_String(&F->fac, *Encoded, 0);
   *Encoded = SDL_Octet_String{0, 1, nullptr};
@@ -169,59 +148,34 @@ xPrdNode yFrame_z_Q2931ssTypes_0N_createfacility(z_AppQ2931ss_2T_gfpdata *Encode
 // ---------------------------------------------------------------------------
 // Descriptors.
 
-const char *yRef_z_Q2931ssTypes_0I_processgfpresult(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefProcess, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0J_processgfpinvoke(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefProcess, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0K_processgfpreject(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefProcess, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0L_processgfperror(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefProcess, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0N_createfacility(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefFacility, Symbol, Kind);
-}
-
-#define yTOP &yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0I_processgfpresult, "processGFPResult", yTOP,
-                yVDef_z_Q2931ssTypes_0I_processgfpresult, yRefProcess)
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0J_processgfpinvoke, "processGFPInvoke", yTOP,
-                yVDef_z_Q2931ssTypes_0J_processgfpinvoke, yRefProcess)
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0K_processgfpreject, "processGFPReject", yTOP,
-                yVDef_z_Q2931ssTypes_0K_processgfpreject, yRefProcess)
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0L_processgfperror, "processGFPError", yTOP,
-                yVDef_z_Q2931ssTypes_0L_processgfperror, yRefProcess)
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0N_createfacility, "createFacility", yTOP,
-                yVDef_z_Q2931ssTypes_0N_createfacility, yRefFacility)
-
-// The request, the result, msg and apdu of a process procedure.
-#define YPROCESS_NODES(Stem, Text, Sort)                                                           \
-  static xVarIdStruct yVars_##Stem[] = {                                                           \
-      YPRD_PARAM(yPrdR_##Stem, Text, Sort, yVDef_##Stem, P, 0),                                    \
-      YPRD_PARAM(yPrdR_##Stem, "ProcedureResult!", ySrtR_z_AppQ2931ss_1V_q2931ssmessage,           \
-                 yVDef_##Stem, Result, 1),                                                         \
-      YPRD_VAR(yPrdR_##Stem, "msg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, yVDef_##Stem, msg),      \
-      YPRD_VAR(yPrdR_##Stem, "apdu", ySrtR_z_GFPAPDU_0A_apdu, yVDef_##Stem, apdu)};                \
-  static xIdNode yNodes_##Stem[] = {&yPrdR_##Stem.Id, &yVars_##Stem[0].Id, &yVars_##Stem[1].Id,    \
-                                    &yVars_##Stem[2].Id, &yVars_##Stem[3].Id};                     \
-  const yNodeList yTree_##Stem = {yNodes_##Stem, std::size(yNodes_##Stem)};
-YPROCESS_NODES(z_Q2931ssTypes_0I_processgfpresult, "gfpres", ySrtR_z_GFPAPDU_0M_gfpresultmessage)
-YPROCESS_NODES(z_Q2931ssTypes_0J_processgfpinvoke, "gfpinv", ySrtR_z_GFPAPDU_0L_gfpinvokemessage)
-YPROCESS_NODES(z_Q2931ssTypes_0K_processgfpreject, "gfprej", ySrtR_z_GFPAPDU_0O_gfprejectmessage)
-YPROCESS_NODES(z_Q2931ssTypes_0L_processgfperror, "gfperr", ySrtR_z_GFPAPDU_0N_gfperrormessage)
+#define yTOP yBloR_z_Q2931ssTypes_0_q2931sstypes_bt
+// A process procedure: its descriptor, then the request, the result, msg
+// and apdu.
+#define YPROCESS_PROCEDURE(Stem, Text, Par, Sort)                                                  \
+  YPROCEDURE(Stem, Text, yTOP, yVDef_##Stem, Stem, {})                                             \
+  static std::array yVars_##Stem = {                                                               \
+      YPARAMETER(yPrdR_##Stem, Par, yVDef_##Stem, P, Sort),                                        \
+      YINOUT(yPrdR_##Stem, "ProcedureResult!", yVDef_##Stem, Result,                               \
+             ySrtR_z_AppQ2931ss_1V_q2931ssmessage),                                                \
+      YVARIABLE(yPrdR_##Stem, "msg", yVDef_##Stem, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),     \
+      YVARIABLE(yPrdR_##Stem, "apdu", yVDef_##Stem, apdu, ySrtR_z_GFPAPDU_0A_apdu)};               \
+  YNODES(yTree_##Stem, yPrdR_##Stem, yVars_##Stem)
+YPROCESS_PROCEDURE(z_Q2931ssTypes_0I_processgfpresult, "processGFPResult", "gfpres",
+                   ySrtR_z_GFPAPDU_0M_gfpresultmessage)
+YPROCESS_PROCEDURE(z_Q2931ssTypes_0J_processgfpinvoke, "processGFPInvoke", "gfpinv",
+                   ySrtR_z_GFPAPDU_0L_gfpinvokemessage)
+YPROCESS_PROCEDURE(z_Q2931ssTypes_0K_processgfpreject, "processGFPReject", "gfprej",
+                   ySrtR_z_GFPAPDU_0O_gfprejectmessage)
+YPROCESS_PROCEDURE(z_Q2931ssTypes_0L_processgfperror, "processGFPError", "gfperr",
+                   ySrtR_z_GFPAPDU_0N_gfperrormessage)
 
 #define yFAC yPrdR_z_Q2931ssTypes_0N_createfacility
-static xVarIdStruct yVars_CreateFacility[] = {
-    YPRD_PARAM(yFAC, "fac", ySrtR_z_AppQ2931ss_2T_gfpdata, yVDef_z_Q2931ssTypes_0N_createfacility,
-               fac, 0),
-    YPRD_PARAM(yFAC, "msg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage,
-               yVDef_z_Q2931ssTypes_0N_createfacility, msg, 1),
-    YPRD_VAR(yFAC, "defQ2931ssMessage", ySrtR_z_AppQ2931ss_1V_q2931ssmessage,
-             yVDef_z_Q2931ssTypes_0N_createfacility, defQ2931ssMessage)};
-static xIdNode yNodes_CreateFacility[] = {&yFAC.Id, &yVars_CreateFacility[0].Id,
-                                          &yVars_CreateFacility[1].Id, &yVars_CreateFacility[2].Id};
-const yNodeList yTree_z_Q2931ssTypes_0N_createfacility = {yNodes_CreateFacility,
-                                                          std::size(yNodes_CreateFacility)};
+#define yFAC_F yVDef_z_Q2931ssTypes_0N_createfacility
+YPROCEDURE(z_Q2931ssTypes_0N_createfacility, "createFacility", yTOP, yFAC_F,
+           z_Q2931ssTypes_0N_createfacility, {})
+static std::array yVars_CreateFacility = {
+    YPARAMETER(yFAC, "fac", yFAC_F, fac, ySrtR_z_AppQ2931ss_2T_gfpdata),
+    YINOUT(yFAC, "msg", yFAC_F, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
+    YVARIABLE(yFAC, "defQ2931ssMessage", yFAC_F, defQ2931ssMessage,
+              ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
+YNODES(yTree_z_Q2931ssTypes_0N_createfacility, yFAC, yVars_CreateFacility)

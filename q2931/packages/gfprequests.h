@@ -5,7 +5,7 @@
 // reference and party numbers into that message and returns it.
 #pragma once
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/gfpapdu.h"
 #include "q2931/types/appq2931ss.h"
@@ -37,7 +37,7 @@ struct yVDef_z_Q2931ssTypes_0N_createfacility {
   extern xPrdIdStruct yPrdR_##Stem;                                                                \
   YPRD_FUNCTION(Stem);                                                                             \
   const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
-  extern const yNodeList yTree_##Stem;
+  extern const xNodeList yTree_##Stem;
 YGFP_DECL(z_Q2931ssTypes_0I_processgfpresult)
 YGFP_DECL(z_Q2931ssTypes_0J_processgfpinvoke)
 YGFP_DECL(z_Q2931ssTypes_0K_processgfpreject)

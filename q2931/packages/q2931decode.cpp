@@ -49,13 +49,10 @@ const xdDispatchRow &yRowOf(const yDecodeFrame *F) { return xdDispatch[F->yRow];
 void *yAt(void *Base, size_t Offset) { return static_cast<char *>(Base) + Offset; }
 
 // ---------------------------------------------------------------------------
-// The frame of Q2931ssDecode: set up when the body starts (a frame from the
-// free list holds what its last call left), and everything it owns
-// released on every return.
+// The frame of Q2931ssDecode: its defaults set when the body starts (the
+// frame is handed out cleared); what it owns is released with the frame.
 
 void yStartDecode(yDecodeFrame *F) {
-  std::memset(static_cast<void *>(&F->lastIEId), 0,
-              sizeof(yDecodeFrame) - offsetof(yDecodeFrame, lastIEId));
   yDef_z_IntQ2931ss_6_msgerror(&F->defmsge);
   yDef_z_IntQ2931ss_4_ieerrorstruct(&F->defies);
   yDef_z_AppQ2931ss_1V_q2931ssmessage(&F->defmsg);
@@ -63,14 +60,6 @@ void yStartDecode(yDecodeFrame *F) {
   F->whatCode = z_Q2931ssTypes_0042N151M2_zerocode;
   for (const xdDispatchRow &R : xdDispatch)
     if (R.Sort != nullptr) xDefValue(R.Sort, yAt(F, R.Var));
-}
-
-void yEndDecode(yDecodeFrame *F) {
-  yFree_z_IntQ2931ss_6_msgerror(&F->defmsge);
-  yFree_z_AppQ2931ss_1V_q2931ssmessage(&F->defmsg);
-  for (const xdDispatchRow &R : xdDispatch)
-    if (R.Sort != nullptr && xOwnsStorage(R.Sort)) xFreeValue(R.Sort, yAt(F, R.Var));
-  yReleaseOctets(&F->data);
 }
 
 // ---------------------------------------------------------------------------
@@ -106,7 +95,7 @@ void yAdvance(yDecodeFrame *F) { ySetInteger("i := ", F->i, F->i + F->length); }
 void yWrongHeader(yDecodeFrame *F) { ySetInteger("i := ", F->i, F->data.Length + 1); }
 void yContentError(yDecodeFrame *F) {
   F->ies.ieErrorDescr = z_IntQ2931ss_31_iecontenterror;
-  yAssigned("ies... := ", &F->ies.ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr);
+  xAssigned("ies... := ", &F->ies.ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr);
 }
 
 SDL_Boolean yValuePresent(yDecodeFrame *F) { return xdValuePresent(yRowOf(F), *F->msg); }
@@ -116,22 +105,22 @@ SDL_Boolean yErrorPresent(yDecodeFrame *F) { return xdErrorPresent(yRowOf(F), *F
 void yStoreValue(yDecodeFrame *F) {
   const xdDispatchRow &R = yRowOf(F);
   xdStoreValue(R, *F->msg, yAt(F, R.Var));
-  yAssigned("msg... := ", yAt(&F->msg->ies, R.Field), R.Sort);
+  xAssigned("msg... := ", yAt(&F->msg->ies, R.Field), R.Sort);
 }
 void yStoreError(yDecodeFrame *F) {
   const xdDispatchRow &R = yRowOf(F);
   xdStoreError(R, *F->msge, F->ies);
-  yAssigned("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
+  xAssigned("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
 }
 void yListValue(yDecodeFrame *F, bool Start) {
   const xdDispatchRow &R = yRowOf(F);
   xdListValue(R, *F->msg, yAt(F, R.Var), Start);
-  yAssigned("msg... := ", yAt(&F->msg->ies, R.Field), R.ListSort);
+  xAssigned("msg... := ", yAt(&F->msg->ies, R.Field), R.ListSort);
 }
 void yListError(yDecodeFrame *F, bool Start) {
   const xdDispatchRow &R = yRowOf(F);
   xdListError(R, *F->msge, F->ies, Start);
-  yAssigned("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_5_ieerrorstructs);
+  xAssigned("msge... := ", yAt(F->msge, R.Error), &ySrtR_z_IntQ2931ss_5_ieerrorstructs);
 }
 bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
   return xdDropped(yRowOf(F), *F->msge, Test, F->lastIEId);
@@ -142,216 +131,96 @@ bool yDropped(yDecodeFrame *F, xdRepetitionTest Test) {
 // ---------------------------------------------------------------------------
 // Q2931ssDecode.
 
-#define YDECODE_RETURN                                                                             \
-  do {                                                                                             \
-    yEndDecode(yPrdVarP);                                                                          \
-    XRETURN;                                                                                       \
-  } while (0)
-// The call of ieHeaderDecode or of the element decoder in symbol Sym; Rp is
-// where the call returns and its result is decided.
-#define YHEADER_CALL(Sym, Rp)                                                                      \
-  XSYMBOL(Sym)                                                                                     \
-  XCALL(yHeaderCall(yPrdVarP), 0, xReturnPoint(Rp))                                                \
-  xSetupGRCov(VarP, Rp);                                                                           \
-  yDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
-#define YDECODER_CALL(Sym, Rp)                                                                     \
-  XSYMBOL(Sym)                                                                                     \
-  XCALL(yDecoderCall(yPrdVarP), 0, xReturnPoint(Rp))                                               \
-  xSetupGRCov(VarP, Rp);
+// The answer of ieHeaderDecode in the loop.
 #define YCODING(Answer) (YV.yHeaderResult == z_Q2931ssTypes_0042N151L##Answer)
 
-// From symbol A: when Condition holds, the message error is Descr and the
-// decoding ends.
-#define YHEADER_ERROR(A, Condition, Descr)                                                         \
-  XSYMBOL(A)                                                                                       \
-  if (yDecision(Condition)) {                                                                      \
-    XSYMBOL((A) + 1)                                                                               \
-    YV.msge->msgErrorDescr = (Descr);                                                              \
-    yAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);        \
-    XSYMBOL((A) + 2)                                                                               \
-    YDECODE_RETURN;                                                                                \
-  }
-
-// The first steps of a row's branch, from symbol B: the header (B), and
-// for a header codingOK the element decoder (B + 1); a refused element
-// goes to the row's content error, a good one is passed (B + 2).
-#define YDECODED(Row, B, RpH, RpD)                                                                 \
-  YHEADER_CALL(B, RpH)                                                                             \
-  if (YCODING(0_codingok)) {                                                                       \
-    YDECODER_CALL((B) + 1, RpD)                                                                    \
-    if (!yDecision(YV.yDecoderResult)) goto yl_content_##Row;                                      \
-    XSYMBOL((B) + 2)                                                                               \
-    yAdvance(yPrdVarP);
-// What follows a header that is not codingOK, from symbol W: an unknown
-// coding is a content error, an empty element is passed over, a wrong
-// header ends the loop (W); then the row's content error (W + 1) and the
-// decision whether the row has an error entry already (W + 2), whose
-// branches are the statements that follow the macro.
-#define YNOT_DECODED(Row, W)                                                                       \
-  if (YCODING(2_codingunknown)) goto yl_content_##Row;                                             \
-  if (YCODING(3_emptyie)) goto yl_loophead;                                                        \
-  XSYMBOL(W)                                                                                       \
-  yWrongHeader(yPrdVarP);                                                                          \
-  goto yl_loophead;                                                                                \
-  yl_content_##Row:                                                                                \
-  XSYMBOL((W) + 1)                                                                                 \
-  yContentError(yPrdVarP);                                                                         \
-  XSYMBOL((W) + 2)                                                                                 \
-  if (!yDecision(yErrorPresent(yPrdVarP)))
-
-// The branch of a row that may occur once, from symbol B: the first good
-// occurrence is stored with its error record; a bad one leaves its record
-// unless a record is there.
-#define YSINGLE_BRANCH(Row, B, RpH, RpD)                                                           \
-  if (YV.yRow == (Row)) {                                                                          \
-    YDECODED(Row, B, RpH, RpD)                                                                     \
-      XSYMBOL((B) + 3)                                                                             \
-      if (!yDecision(yValuePresent(yPrdVarP))) {                                                   \
-        XSYMBOL((B) + 4)                                                                           \
-        yStoreValue(yPrdVarP);                                                                     \
-        XSYMBOL((B) + 5)                                                                           \
-        yStoreError(yPrdVarP);                                                                     \
-      }                                                                                            \
-      goto yl_loophead;                                                                            \
-    }                                                                                              \
-    YNOT_DECODED(Row, (B) + 6) {                                                                   \
-      XSYMBOL((B) + 9)                                                                             \
-      yStoreError(yPrdVarP);                                                                       \
-    }                                                                                              \
-    XSYMBOL((B) + 10)                                                                              \
-    yAdvance(yPrdVarP);                                                                            \
-    goto yl_loophead;                                                                              \
-  }
-
-// The branch of a repeatable row: the first occurrence always leaves its
-// record, later ones up to the row's limit and tests.
-#define YREPEATABLE_BRANCH(Row, B, RpH, RpD)                                                       \
-  if (YV.yRow == (Row)) {                                                                          \
-    YDECODED(Row, B, RpH, RpD)                                                                     \
-      XSYMBOL((B) + 3)                                                                             \
-      if (!yDecision(yErrorPresent(yPrdVarP))) {                                                   \
-        XSYMBOL((B) + 4)                                                                           \
-        yListValue(yPrdVarP, true);                                                                \
-        XSYMBOL((B) + 5)                                                                           \
-        yListError(yPrdVarP, true);                                                                \
-      } else {                                                                                     \
-        XSYMBOL((B) + 6)                                                                           \
-        if (!yDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).SuccessTest))) {                        \
-          XSYMBOL((B) + 7)                                                                         \
-          yListValue(yPrdVarP, false);                                                             \
-          XSYMBOL((B) + 8)                                                                         \
-          yListError(yPrdVarP, false);                                                             \
-        }                                                                                          \
-      }                                                                                            \
-      goto yl_loophead;                                                                            \
-    }                                                                                              \
-    YNOT_DECODED(Row, (B) + 9) {                                                                   \
-      XSYMBOL((B) + 12)                                                                            \
-      yListError(yPrdVarP, true);                                                                  \
-    } else {                                                                                       \
-      XSYMBOL((B) + 13)                                                                            \
-      if (!yDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).ErrorTest))) {                            \
-        XSYMBOL((B) + 14)                                                                          \
-        yListError(yPrdVarP, false);                                                               \
-      }                                                                                            \
-    }                                                                                              \
-    XSYMBOL((B) + 15)                                                                              \
-    yAdvance(yPrdVarP);                                                                            \
-    goto yl_loophead;                                                                              \
-  }
-
-// The error entry among the plain parameters, from symbol B, after the
-// decision whether there is one: a new list or one more entry; then past
-// the element.
-#define YPLAIN_ERROR_ENTRY(B)                                                                      \
-  {                                                                                                \
-    XSYMBOL(B)                                                                                     \
-    yListError(yPrdVarP, true);                                                                    \
-  }                                                                                                \
-  else {                                                                                           \
-    XSYMBOL((B) + 1)                                                                               \
-    yListError(yPrdVarP, false);                                                                   \
-  }                                                                                                \
-  XSYMBOL((B) + 2)                                                                                 \
-  yAdvance(yPrdVarP);                                                                              \
-  goto yl_loophead;
-
-// The branch of the repeat indicator and the shifts: the decoder's verdict
-// alone; a failure recorded among the plain parameters.
-#define YPLAIN_BRANCH(Row, B, RpH, RpD)                                                            \
-  YDECODED(Row, B, RpH, RpD)                                                                       \
-    goto yl_loophead;                                                                              \
-  }                                                                                                \
-  YNOT_DECODED(Row, (B) + 3)                                                                       \
-  YPLAIN_ERROR_ENTRY((B) + 6)
-
-// A shift row: the shift state changes first, whatever follows.
-#define YSHIFT_BRANCH(Row, B, RpH, RpD)                                                            \
-  if (YV.yRow == (Row)) {                                                                          \
-    XSYMBOL(B)                                                                                     \
-    YV.whatCode = yRowOf(yPrdVarP).Shift;                                                          \
-    yAssigned("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);            \
-    YPLAIN_BRANCH(Row, (B) + 1, RpH, RpD)                                                          \
-  }
+// The loop has one branch per dispatch row, in table order. Each calls
+// ieHeaderDecode and, for a header codingOK, the row's element decoder
+// (both resume at the numbered decision on their result, 29 to 79); a
+// refused element goes to the row's content-error connector (2 to 27); a
+// good one is stored as the row allows: a row that may occur once keeps its
+// first good occurrence, a repeatable row its occurrences up to its limit,
+// the repeat indicator and the shifts only their verdict. A header that is
+// not codingOK is an unknown coding (a content error), an empty element
+// (passed over) or a wrong header (the loop ends).
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N15_q2931ssdecode) {
   YPRD_BEGIN(yDecodeFrame)
   yStartDecode(yPrdVarP);
   // Defaults.
-  XSYMBOL(80)
+  XSYMBOL(80, FIRSTSTATEMENT)
   YV.defmsge.msgAI = z_IntQ2931ss_04_msgainotsignificant;
-  yAssigned("defmsge... := ", &YV.defmsge.msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator);
-  XSYMBOL(81)
+  xAssigned("defmsge... := ", &YV.defmsge.msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator);
+  XSYMBOL(81, FIRSTSTATEMENT)
   YV.defmsge.msgErrorDescr = z_IntQ2931ss_10_nomsgerror;
-  yAssigned("defmsge... := ", &YV.defmsge.msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
-  XSYMBOL(82)
+  xAssigned("defmsge... := ", &YV.defmsge.msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+  XSYMBOL(82, FIRSTSTATEMENT)
   YV.defies.ieAI = z_IntQ2931ss_26_ieainotsignificant;
-  yAssigned("defies... := ", &YV.defies.ieAI, &ySrtR_z_IntQ2931ss_2_ieactionindicator);
-  XSYMBOL(83)
+  xAssigned("defies... := ", &YV.defies.ieAI, &ySrtR_z_IntQ2931ss_2_ieactionindicator);
+  XSYMBOL(83, FIRSTSTATEMENT)
   YV.defies.ieErrorDescr = z_IntQ2931ss_30_noieerror;
-  yAssigned("defies... := ", &YV.defies.ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr);
-  XSYMBOL(84)
+  xAssigned("defies... := ", &YV.defies.ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr);
+  XSYMBOL(84, FIRSTSTATEMENT)
   YV.defmsg.msgType = z_AppQ2931ss_000J_unknownmsgid;
-  yAssigned("defmsg... := ", &YV.defmsg.msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
-  XSYMBOL(85)
+  xAssigned("defmsg... := ", &YV.defmsg.msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
+  XSYMBOL(85, FIRSTSTATEMENT)
   YV.defmsg.callReference.cRValue = 8388607;
-  yAssigned("defmsg... := ", &YV.defmsg.callReference.cRValue, &ySrtR_z_AppQ2931ss_23_crvalue);
-  XSYMBOL(86)
+  xAssigned("defmsg... := ", &YV.defmsg.callReference.cRValue, &ySrtR_z_AppQ2931ss_23_crvalue);
+  XSYMBOL(86, FIRSTSTATEMENT)
   YV.defmsg.callReference.cRFlag = SDL_True;
-  yAssigned("defmsg... := ", &YV.defmsg.callReference.cRFlag, &ySrtR_z_AppQ2931ss_22_flag);
-  XSYMBOL(87)
+  xAssigned("defmsg... := ", &YV.defmsg.callReference.cRFlag, &ySrtR_z_AppQ2931ss_22_flag);
+  XSYMBOL(87, FIRSTSTATEMENT)
   yAss_z_IntQ2931ss_6_msgerror(YV.msge, YV.defmsge, 0);
-  yAssigned("msge := ", YV.msge, &ySrtR_z_IntQ2931ss_6_msgerror);
-  XSYMBOL(88)
+  xAssigned("msge := ", YV.msge, &ySrtR_z_IntQ2931ss_6_msgerror);
+  XSYMBOL(88, FIRSTSTATEMENT)
   yAss_z_AppQ2931ss_1V_q2931ssmessage(YV.msg, YV.defmsg, 0);
-  yAssigned("msg := ", YV.msg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
+  xAssigned("msg := ", YV.msg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
 
   // The message header: octets 1 to 7 (indexes 0 to 6).
-  YHEADER_ERROR(89, YV.data.Length < 9, z_IntQ2931ss_12_messagetooshort)
-  YHEADER_ERROR(92, xOctetView(YV.data).at(0) != yCode(cq2931protocoldiscriminator),
-                z_IntQ2931ss_11_protocoldiscriminatorerror)
-  YHEADER_ERROR(95, xOctetView(YV.data).at(1) != yCode(ccallreferencelength),
-                z_IntQ2931ss_13_invalidcallreference)
+  XSYMBOL(89, DECISION)
+  if (xDecision(YV.data.Length < 9)) {
+    XSYMBOL(90, FIRSTSTATEMENT)
+    YV.msge->msgErrorDescr = (z_IntQ2931ss_12_messagetooshort);
+    xAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+    XSYMBOL(91, RETURN)
+    XRETURN;
+  }
+  XSYMBOL(92, DECISION)
+  if (xDecision(xOctetView(YV.data).at(0) != yCode(cq2931protocoldiscriminator))) {
+    XSYMBOL(93, FIRSTSTATEMENT)
+    YV.msge->msgErrorDescr = (z_IntQ2931ss_11_protocoldiscriminatorerror);
+    xAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+    XSYMBOL(94, RETURN)
+    XRETURN;
+  }
+  XSYMBOL(95, DECISION)
+  if (xDecision(xOctetView(YV.data).at(1) != yCode(ccallreferencelength))) {
+    XSYMBOL(96, FIRSTSTATEMENT)
+    YV.msge->msgErrorDescr = (z_IntQ2931ss_13_invalidcallreference);
+    xAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+    XSYMBOL(97, RETURN)
+    XRETURN;
+  }
   // The flag is stored inverted: the value the answering side sends.
-  XSYMBOL(98)
-  if (yDecision(yHas(xOctetView(YV.data).at(2), ccallreferenceflagtrue, cemptyoctet))) {
-    XSYMBOL(99)
+  XSYMBOL(98, DECISION)
+  if (xDecision(yHas(xOctetView(YV.data).at(2), ccallreferenceflagtrue, cemptyoctet))) {
+    XSYMBOL(99, FIRSTSTATEMENT)
     YV.msg->callReference.cRFlag = SDL_True;
   } else {
-    XSYMBOL(100)
+    XSYMBOL(100, FIRSTSTATEMENT)
     YV.msg->callReference.cRFlag = SDL_False;
   }
-  yAssigned("msg... := ", &YV.msg->callReference.cRFlag, &ySrtR_z_AppQ2931ss_22_flag);
-  XSYMBOL(101)
+  xAssigned("msg... := ", &YV.msg->callReference.cRFlag, &ySrtR_z_AppQ2931ss_22_flag);
+  XSYMBOL(101, FIRSTSTATEMENT)
   YV.msg->callReference.cRValue = (xOctetView(YV.data).at(2) & yCode(cm71)) * 65536 +
                                   xOctetView(YV.data).u16(3);
-  yAssigned("msg... := ", &YV.msg->callReference.cRValue, &ySrtR_z_AppQ2931ss_23_crvalue);
+  xAssigned("msg... := ", &YV.msg->callReference.cRValue, &ySrtR_z_AppQ2931ss_23_crvalue);
   // The message type, in the order of the codes' tests; any other code is
   // an unknown message and no error.
-  XSYMBOL(102)
+  XSYMBOL(102, DECISION)
   YV.yAnswer = yDecideField(MessageType, xOctetView(YV.data).at(5));
   if (YV.yAnswer < 0) {
-    XSYMBOL(122)
+    XSYMBOL(122, FIRSTSTATEMENT)
   }
   YANSWER(z_AppQ2931ss_0000_alertingmsgid, 103)
   YANSWER(z_AppQ2931ss_0001_callproceedingmsgid, 104)
@@ -373,94 +242,1079 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N15_q2931ssdecode) {
   YANSWER(z_AppQ2931ss_000H_droppartyacknowledgemsgid, 120)
   YANSWER(z_AppQ2931ss_0009_facilitymsgid, 121)
   YV.msg->msgType = YV.yAnswer < 0 ? z_AppQ2931ss_000J_unknownmsgid : YV.yAnswer;
-  yAssigned("msg... := ", &YV.msg->msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
+  xAssigned("msg... := ", &YV.msg->msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
   // The message compatibility instruction.
-  YHEADER_ERROR(123, !yExt(xOctetView(YV.data).at(6)), z_IntQ2931ss_13_invalidcallreference)
-  XSYMBOL(126)
-  if (yDecision(yHas(xOctetView(YV.data).at(6), cm55, cm55))) {
-    XSYMBOL(127)
+  XSYMBOL(123, DECISION)
+  if (xDecision(!yExt(xOctetView(YV.data).at(6)))) {
+    XSYMBOL(124, FIRSTSTATEMENT)
+    YV.msge->msgErrorDescr = (z_IntQ2931ss_13_invalidcallreference);
+    xAssigned("msge... := ", &YV.msge->msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr);
+    XSYMBOL(125, RETURN)
+    XRETURN;
+  }
+  XSYMBOL(126, DECISION)
+  if (xDecision(yHas(xOctetView(YV.data).at(6), cm55, cm55))) {
+    XSYMBOL(127, DECISION)
     YV.yAnswer = yDecideField(MsgActionIndicator, xOctetView(YV.data).at(6) & yCode(cm21));
     if (YV.yAnswer == z_IntQ2931ss_00_msgaiclearcall) {
-      XSYMBOL(128)
+      XSYMBOL(128, FIRSTSTATEMENT)
     }
     YANSWER(z_IntQ2931ss_01_msgaidiscardandignore, 129)
     YANSWER(z_IntQ2931ss_02_msgaidiscardandreport, 130)
     YANSWER(z_IntQ2931ss_03_msgaireserved, 131)
     YV.msge->msgAI = YV.yAnswer;
-    yAssigned("msge... := ", &YV.msge->msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator);
+    xAssigned("msge... := ", &YV.msge->msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator);
   }
-  XSYMBOL(132)
+  XSYMBOL(132, FIRSTSTATEMENT)
   ySetInteger("i := ", YV.i, 9);
-  XSYMBOL(133)
+  XSYMBOL(133, FIRSTSTATEMENT)
   YV.ieid = yCode(cescapeforextensionieid);
-  yAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
+  xAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
 
   // The element loop: one element per pass, from index 9 to the end.
 yl_loophead:
-  XSYMBOL(134)
+  XLABEL(1, TASK)
+  XSYMBOL(134, FIRSTSTATEMENT)
   YV.lastIEId = YV.ieid;
-  yAssigned("lastIEId := ", &YV.lastIEId, &xSrtR_SDL_Octet);
-  XSYMBOL(135)
-  if (yDecision(YV.i >= YV.data.Length)) {
-    XSYMBOL(440)
-    YDECODE_RETURN;
+  xAssigned("lastIEId := ", &YV.lastIEId, &xSrtR_SDL_Octet);
+  XSYMBOL(135, DECISION)
+  if (xDecision(YV.i >= YV.data.Length)) {
+    XSYMBOL(440, RETURN)
+    XRETURN;
   }
   // While a shift is in force the identifier octet is not read: the element
   // goes undecoded.
-  XSYMBOL(136)
-  yDecisionOf(YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
+  XSYMBOL(136, DECISION)
+  xDecisionOf(YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
   if (YV.whatCode == z_Q2931ssTypes_0042N151M2_zerocode) {
-    XSYMBOL(137)
+    XSYMBOL(137, FIRSTSTATEMENT)
     YV.ieid = xOctetView(YV.data).at(YV.i);
-    yAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
+    xAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
   } else if (YV.whatCode == z_Q2931ssTypes_0042N151M0_nonlockingnonzerocode) {
-    XSYMBOL(138)
+    XSYMBOL(138, FIRSTSTATEMENT)
     YV.ieid = yCode(cescapeforextensionieid);
-    yAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
-    XSYMBOL(139)
+    xAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
+    XSYMBOL(139, FIRSTSTATEMENT)
     YV.whatCode = z_Q2931ssTypes_0042N151M2_zerocode;
-    yAssigned("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
+    xAssigned("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
   } else {
-    XSYMBOL(140)
+    XSYMBOL(140, FIRSTSTATEMENT)
     YV.ieid = yCode(cescapeforextensionieid);
-    yAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
+    xAssigned("ieid := ", &YV.ieid, &xSrtR_SDL_Octet);
   }
-  XSYMBOL(141)
+  XLABEL(28, DECISION)
+  XSYMBOL(141, DECISION)
   YV.yRow = xdDispatchRowOf(yDecideOctet(YV.ieid));
 
-  YSINGLE_BRANCH(0, 142, 29, 30)
-  YSINGLE_BRANCH(1, 153, 31, 32)
-  YSINGLE_BRANCH(2, 164, 33, 34)
-  YSINGLE_BRANCH(3, 175, 35, 36)
-  YSINGLE_BRANCH(4, 186, 37, 38)
-  YSINGLE_BRANCH(5, 197, 39, 40)
-  YSINGLE_BRANCH(6, 208, 41, 42)
-  YSINGLE_BRANCH(7, 219, 43, 44)
-  YSINGLE_BRANCH(8, 230, 45, 46)
-  YSINGLE_BRANCH(9, 241, 47, 48)
-  YSINGLE_BRANCH(10, 252, 49, 50)
-  YSINGLE_BRANCH(11, 263, 51, 52)
-  YSINGLE_BRANCH(12, 274, 53, 54)
-  YSINGLE_BRANCH(13, 285, 55, 56)
-  YSINGLE_BRANCH(14, 296, 57, 58)
-  YSINGLE_BRANCH(15, 307, 59, 60)
-  YSINGLE_BRANCH(16, 318, 61, 62)
-  YSINGLE_BRANCH(17, 329, 63, 64)
-  YREPEATABLE_BRANCH(18, 340, 65, 66)
-  YREPEATABLE_BRANCH(19, 356, 67, 68)
-  YREPEATABLE_BRANCH(20, 372, 69, 70)
-  YREPEATABLE_BRANCH(21, 388, 71, 72)
-  if (YV.yRow == 22) {
-    YPLAIN_BRANCH(22, 404, 73, 74)
+  if (YV.yRow == 0) {
+    XSYMBOL(142, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 29, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(143, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 30, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_0;
+      XSYMBOL(144, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(145, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(146, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(147, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_0;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(148, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_0:
+    XLABEL(2, TASK)
+    XSYMBOL(149, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(150, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(151, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(152, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
   }
-  YSHIFT_BRANCH(23, 413, 75, 76)
-  YSHIFT_BRANCH(24, 423, 77, 78)
+  if (YV.yRow == 1) {
+    XSYMBOL(153, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 31, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(154, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 32, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_1;
+      XSYMBOL(155, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(156, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(157, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(158, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_1;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(159, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_1:
+    XLABEL(3, TASK)
+    XSYMBOL(160, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(161, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(162, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(163, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 2) {
+    XSYMBOL(164, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 33, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(165, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 34, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_2;
+      XSYMBOL(166, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(167, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(168, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(169, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_2;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(170, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_2:
+    XLABEL(4, TASK)
+    XSYMBOL(171, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(172, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(173, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(174, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 3) {
+    XSYMBOL(175, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 35, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(176, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 36, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_3;
+      XSYMBOL(177, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(178, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(179, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(180, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_3;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(181, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_3:
+    XLABEL(5, TASK)
+    XSYMBOL(182, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(183, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(184, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(185, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 4) {
+    XSYMBOL(186, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 37, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(187, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 38, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_4;
+      XSYMBOL(188, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(189, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(190, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(191, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_4;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(192, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_4:
+    XLABEL(6, TASK)
+    XSYMBOL(193, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(194, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(195, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(196, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 5) {
+    XSYMBOL(197, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 39, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(198, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 40, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_5;
+      XSYMBOL(199, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(200, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(201, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(202, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_5;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(203, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_5:
+    XLABEL(7, TASK)
+    XSYMBOL(204, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(205, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(206, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(207, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 6) {
+    XSYMBOL(208, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 41, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(209, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 42, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_6;
+      XSYMBOL(210, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(211, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(212, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(213, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_6;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(214, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_6:
+    XLABEL(8, TASK)
+    XSYMBOL(215, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(216, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(217, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(218, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 7) {
+    XSYMBOL(219, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 43, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(220, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 44, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_7;
+      XSYMBOL(221, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(222, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(223, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(224, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_7;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(225, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_7:
+    XLABEL(9, TASK)
+    XSYMBOL(226, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(227, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(228, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(229, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 8) {
+    XSYMBOL(230, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 45, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(231, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 46, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_8;
+      XSYMBOL(232, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(233, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(234, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(235, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_8;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(236, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_8:
+    XLABEL(10, TASK)
+    XSYMBOL(237, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(238, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(239, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(240, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 9) {
+    XSYMBOL(241, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 47, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(242, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 48, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_9;
+      XSYMBOL(243, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(244, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(245, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(246, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_9;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(247, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_9:
+    XLABEL(11, TASK)
+    XSYMBOL(248, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(249, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(250, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(251, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 10) {
+    XSYMBOL(252, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 49, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(253, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 50, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_10;
+      XSYMBOL(254, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(255, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(256, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(257, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_10;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(258, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_10:
+    XLABEL(12, TASK)
+    XSYMBOL(259, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(260, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(261, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(262, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 11) {
+    XSYMBOL(263, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 51, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(264, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 52, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_11;
+      XSYMBOL(265, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(266, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(267, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(268, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_11;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(269, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_11:
+    XLABEL(13, TASK)
+    XSYMBOL(270, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(271, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(272, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(273, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 12) {
+    XSYMBOL(274, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 53, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(275, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 54, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_12;
+      XSYMBOL(276, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(277, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(278, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(279, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_12;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(280, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_12:
+    XLABEL(14, TASK)
+    XSYMBOL(281, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(282, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(283, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(284, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 13) {
+    XSYMBOL(285, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 55, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(286, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 56, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_13;
+      XSYMBOL(287, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(288, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(289, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(290, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_13;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(291, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_13:
+    XLABEL(15, TASK)
+    XSYMBOL(292, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(293, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(294, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(295, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 14) {
+    XSYMBOL(296, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 57, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(297, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 58, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_14;
+      XSYMBOL(298, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(299, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(300, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(301, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_14;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(302, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_14:
+    XLABEL(16, TASK)
+    XSYMBOL(303, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(304, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(305, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(306, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 15) {
+    XSYMBOL(307, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 59, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(308, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 60, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_15;
+      XSYMBOL(309, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(310, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(311, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(312, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_15;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(313, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_15:
+    XLABEL(17, TASK)
+    XSYMBOL(314, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(315, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(316, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(317, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 16) {
+    XSYMBOL(318, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 61, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(319, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 62, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_16;
+      XSYMBOL(320, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(321, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(322, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(323, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_16;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(324, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_16:
+    XLABEL(18, TASK)
+    XSYMBOL(325, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(326, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(327, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(328, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 17) {
+    XSYMBOL(329, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 63, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(330, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 64, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_17;
+      XSYMBOL(331, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(332, DECISION)
+      if (!xDecision(yValuePresent(yPrdVarP))) {
+        XSYMBOL(333, FIRSTSTATEMENT)
+        yStoreValue(yPrdVarP);
+        XSYMBOL(334, FIRSTSTATEMENT)
+        yStoreError(yPrdVarP);
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_17;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(335, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_17:
+    XLABEL(19, TASK)
+    XSYMBOL(336, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(337, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(338, FIRSTSTATEMENT)
+      yStoreError(yPrdVarP);
+    }
+    XSYMBOL(339, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 18) {
+    XSYMBOL(340, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 65, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(341, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 66, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_18;
+      XSYMBOL(342, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(343, DECISION)
+      if (!xDecision(yErrorPresent(yPrdVarP))) {
+        XSYMBOL(344, FIRSTSTATEMENT)
+        yListValue(yPrdVarP, true);
+        XSYMBOL(345, FIRSTSTATEMENT)
+        yListError(yPrdVarP, true);
+      } else {
+        XSYMBOL(346, DECISION)
+        if (!xDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).SuccessTest))) {
+          XSYMBOL(347, FIRSTSTATEMENT)
+          yListValue(yPrdVarP, false);
+          XSYMBOL(348, FIRSTSTATEMENT)
+          yListError(yPrdVarP, false);
+        }
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_18;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(349, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_18:
+    XLABEL(20, TASK)
+    XSYMBOL(350, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(351, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(352, FIRSTSTATEMENT)
+      yListError(yPrdVarP, true);
+    } else {
+      XSYMBOL(353, DECISION)
+      if (!xDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).ErrorTest))) {
+        XSYMBOL(354, FIRSTSTATEMENT)
+        yListError(yPrdVarP, false);
+      }
+    }
+    XSYMBOL(355, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 19) {
+    XSYMBOL(356, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 67, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(357, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 68, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_19;
+      XSYMBOL(358, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(359, DECISION)
+      if (!xDecision(yErrorPresent(yPrdVarP))) {
+        XSYMBOL(360, FIRSTSTATEMENT)
+        yListValue(yPrdVarP, true);
+        XSYMBOL(361, FIRSTSTATEMENT)
+        yListError(yPrdVarP, true);
+      } else {
+        XSYMBOL(362, DECISION)
+        if (!xDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).SuccessTest))) {
+          XSYMBOL(363, FIRSTSTATEMENT)
+          yListValue(yPrdVarP, false);
+          XSYMBOL(364, FIRSTSTATEMENT)
+          yListError(yPrdVarP, false);
+        }
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_19;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(365, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_19:
+    XLABEL(21, TASK)
+    XSYMBOL(366, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(367, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(368, FIRSTSTATEMENT)
+      yListError(yPrdVarP, true);
+    } else {
+      XSYMBOL(369, DECISION)
+      if (!xDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).ErrorTest))) {
+        XSYMBOL(370, FIRSTSTATEMENT)
+        yListError(yPrdVarP, false);
+      }
+    }
+    XSYMBOL(371, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 20) {
+    XSYMBOL(372, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 69, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(373, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 70, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_20;
+      XSYMBOL(374, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(375, DECISION)
+      if (!xDecision(yErrorPresent(yPrdVarP))) {
+        XSYMBOL(376, FIRSTSTATEMENT)
+        yListValue(yPrdVarP, true);
+        XSYMBOL(377, FIRSTSTATEMENT)
+        yListError(yPrdVarP, true);
+      } else {
+        XSYMBOL(378, DECISION)
+        if (!xDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).SuccessTest))) {
+          XSYMBOL(379, FIRSTSTATEMENT)
+          yListValue(yPrdVarP, false);
+          XSYMBOL(380, FIRSTSTATEMENT)
+          yListError(yPrdVarP, false);
+        }
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_20;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(381, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_20:
+    XLABEL(22, TASK)
+    XSYMBOL(382, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(383, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(384, FIRSTSTATEMENT)
+      yListError(yPrdVarP, true);
+    } else {
+      XSYMBOL(385, DECISION)
+      if (!xDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).ErrorTest))) {
+        XSYMBOL(386, FIRSTSTATEMENT)
+        yListError(yPrdVarP, false);
+      }
+    }
+    XSYMBOL(387, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 21) {
+    XSYMBOL(388, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 71, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(389, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 72, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_21;
+      XSYMBOL(390, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      XSYMBOL(391, DECISION)
+      if (!xDecision(yErrorPresent(yPrdVarP))) {
+        XSYMBOL(392, FIRSTSTATEMENT)
+        yListValue(yPrdVarP, true);
+        XSYMBOL(393, FIRSTSTATEMENT)
+        yListError(yPrdVarP, true);
+      } else {
+        XSYMBOL(394, DECISION)
+        if (!xDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).SuccessTest))) {
+          XSYMBOL(395, FIRSTSTATEMENT)
+          yListValue(yPrdVarP, false);
+          XSYMBOL(396, FIRSTSTATEMENT)
+          yListError(yPrdVarP, false);
+        }
+      }
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_21;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(397, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_21:
+    XLABEL(23, TASK)
+    XSYMBOL(398, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(399, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
+      XSYMBOL(400, FIRSTSTATEMENT)
+      yListError(yPrdVarP, true);
+    } else {
+      XSYMBOL(401, DECISION)
+      if (!xDecision(yDropped(yPrdVarP, yRowOf(yPrdVarP).ErrorTest))) {
+        XSYMBOL(402, FIRSTSTATEMENT)
+        yListError(yPrdVarP, false);
+      }
+    }
+    XSYMBOL(403, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 22) {
+    XSYMBOL(404, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 73, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(405, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 74, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_22;
+      XSYMBOL(406, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_22;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(407, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_22:
+    XLABEL(24, TASK)
+    XSYMBOL(408, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(409, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP)))
+    {
+      XSYMBOL(410, FIRSTSTATEMENT)
+      yListError(yPrdVarP, true);
+    }
+    else {
+      XSYMBOL(411, FIRSTSTATEMENT)
+      yListError(yPrdVarP, false);
+    }
+    XSYMBOL(412, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 23) {
+    XSYMBOL(413, FIRSTSTATEMENT)
+    YV.whatCode = yRowOf(yPrdVarP).Shift;
+    xAssigned("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
+    XSYMBOL(414, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 75, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(415, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 76, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_23;
+      XSYMBOL(416, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_23;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(417, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_23:
+    XLABEL(25, TASK)
+    XSYMBOL(418, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(419, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP)))
+    {
+      XSYMBOL(420, FIRSTSTATEMENT)
+      yListError(yPrdVarP, true);
+    }
+    else {
+      XSYMBOL(421, FIRSTSTATEMENT)
+      yListError(yPrdVarP, false);
+    }
+    XSYMBOL(422, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
+  if (YV.yRow == 24) {
+    XSYMBOL(423, FIRSTSTATEMENT)
+    YV.whatCode = yRowOf(yPrdVarP).Shift;
+    xAssigned("whatCode := ", &YV.whatCode, &ySrtR_z_Q2931ssTypes_0042N151M_shiftcode);
+    XSYMBOL(424, CALL)
+    XCALL_TO(yHeaderCall(yPrdVarP), 0, 77, DECISION)
+    xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
+    if (YCODING(0_codingok)) {
+      XSYMBOL(425, CALL)
+      XCALL_TO(yDecoderCall(yPrdVarP), 0, 78, DECISION)
+      if (!xDecision(YV.yDecoderResult)) goto yl_content_24;
+      XSYMBOL(426, FIRSTSTATEMENT)
+      yAdvance(yPrdVarP);
+      goto yl_loophead;
+    }
+    if (YCODING(2_codingunknown)) goto yl_content_24;
+    if (YCODING(3_emptyie)) goto yl_loophead;
+    XSYMBOL(427, FIRSTSTATEMENT)
+    yWrongHeader(yPrdVarP);
+    goto yl_loophead;
+    yl_content_24:
+    XLABEL(26, TASK)
+    XSYMBOL(428, FIRSTSTATEMENT)
+    yContentError(yPrdVarP);
+    XSYMBOL(429, DECISION)
+    if (!xDecision(yErrorPresent(yPrdVarP)))
+    {
+      XSYMBOL(430, FIRSTSTATEMENT)
+      yListError(yPrdVarP, true);
+    }
+    else {
+      XSYMBOL(431, FIRSTSTATEMENT)
+      yListError(yPrdVarP, false);
+    }
+    XSYMBOL(432, FIRSTSTATEMENT)
+    yAdvance(yPrdVarP);
+    goto yl_loophead;
+  }
   // Every other identifier, and every element under a shift: recorded as
   // not understood and passed over.
-  YHEADER_CALL(433, 79)
+  XSYMBOL(433, CALL)
+  XCALL_TO(yHeaderCall(yPrdVarP), 0, 79, DECISION)
+  xDecisionOf(YV.yHeaderResult, &ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult);
   if (YCODING(0_codingok)) goto yl_content_25;
-  YNOT_DECODED(25, 434)
-  YPLAIN_ERROR_ENTRY(437)
+  if (YCODING(2_codingunknown)) goto yl_content_25;
+  if (YCODING(3_emptyie)) goto yl_loophead;
+  XSYMBOL(434, FIRSTSTATEMENT)
+  yWrongHeader(yPrdVarP);
+  goto yl_loophead;
+  yl_content_25:
+  XLABEL(27, TASK)
+  XSYMBOL(435, FIRSTSTATEMENT)
+  yContentError(yPrdVarP);
+  XSYMBOL(436, DECISION)
+  if (!xDecision(yErrorPresent(yPrdVarP)))
+  {
+    XSYMBOL(437, FIRSTSTATEMENT)
+    yListError(yPrdVarP, true);
+  }
+  else {
+    XSYMBOL(438, FIRSTSTATEMENT)
+    yListError(yPrdVarP, false);
+  }
+  XSYMBOL(439, FIRSTSTATEMENT)
+  yAdvance(yPrdVarP);
+  goto yl_loophead;
   YPRD_END
 }
 
@@ -478,37 +1332,37 @@ yl_loophead:
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151K_ieheaderdecode) {
   YPRD_BEGIN(yHeaderFrame)
   YV.yAnswer = 0;
-  XSYMBOL(1)
+  XSYMBOL(1, FIRSTSTATEMENT)
   // defies of the calling Q2931ssDecode: not significant, no error.
   *YV.ies = z_IntQ2931ss_4_ieerrorstruct{z_IntQ2931ss_26_ieainotsignificant,
                                          z_IntQ2931ss_30_noieerror};
   if (YV.Head.StaticFather != nullptr &&
       YV.Head.StaticFather->NameNode == &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode)
     *YV.ies = reinterpret_cast<yDecodeFrame *>(YV.Head.StaticFather)->defies;
-  yAssigned("ies := ", YV.ies, &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
-  XSYMBOL(2)
-  if (yDecision(!xOctetView(*YV.data).holds(*YV.index, 4))) {
-    XSYMBOL(3)
+  xAssigned("ies := ", YV.ies, &ySrtR_z_IntQ2931ss_4_ieerrorstruct);
+  XSYMBOL(2, DECISION)
+  if (xDecision(!xOctetView(*YV.data).holds(*YV.index, 4))) {
+    XSYMBOL(3, RETURN)
     YHEADER_RETURN(1_codingwrong);
   }
-  XSYMBOL(4)
+  XSYMBOL(4, FIRSTSTATEMENT)
   ySetInteger("index := ", *YV.index, *YV.index + 1);
-  XSYMBOL(5)
-  if (yDecision(!yExt(xOctetView(*YV.data).at(*YV.index)))) {
-    XSYMBOL(6)
+  XSYMBOL(5, DECISION)
+  if (xDecision(!yExt(xOctetView(*YV.data).at(*YV.index)))) {
+    XSYMBOL(6, RETURN)
     YHEADER_RETURN(1_codingwrong);
   }
-  XSYMBOL(7)
-  if (yDecision(yHas(xOctetView(*YV.data).at(*YV.index), cm44, cm44))) {
-    XSYMBOL(8)
+  XSYMBOL(7, DECISION)
+  if (xDecision(yHas(xOctetView(*YV.data).at(*YV.index), cm44, cm44))) {
+    XSYMBOL(8, RETURN)
     YHEADER_RETURN(1_codingwrong);
   }
-  XSYMBOL(9)
-  if (yDecision(yHas(xOctetView(*YV.data).at(*YV.index), cm55, cm55))) {
-    XSYMBOL(10)
+  XSYMBOL(9, DECISION)
+  if (xDecision(yHas(xOctetView(*YV.data).at(*YV.index), cm55, cm55))) {
+    XSYMBOL(10, DECISION)
     YV.yAnswer = yDecideField(IEActionIndicator, xOctetView(*YV.data).at(*YV.index) & yCode(cm31));
     if (YV.yAnswer < 0) {
-      XSYMBOL(16)
+      XSYMBOL(16, FIRSTSTATEMENT)
       YV.yAnswer = z_IntQ2931ss_25_ieaireserved;
     }
     YANSWER(z_IntQ2931ss_20_ieaiclearcall, 11)
@@ -517,27 +1371,27 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151K_ieheaderdecode) {
     YANSWER(z_IntQ2931ss_23_ieaidiscardmsgandignore, 14)
     YANSWER(z_IntQ2931ss_24_ieaidiscardmsgandreport, 15)
     YV.ies->ieAI = YV.yAnswer;
-    yAssigned("ies... := ", &YV.ies->ieAI, &ySrtR_z_IntQ2931ss_2_ieactionindicator);
+    xAssigned("ies... := ", &YV.ies->ieAI, &ySrtR_z_IntQ2931ss_2_ieactionindicator);
   }
-  XSYMBOL(17)
+  XSYMBOL(17, FIRSTSTATEMENT)
   ySetInteger("len := ", *YV.len, xOctetView(*YV.data).u16(*YV.index + 1));
-  XSYMBOL(18)
-  if (yDecision(*YV.len == 0)) {
-    XSYMBOL(19)
+  XSYMBOL(18, DECISION)
+  if (xDecision(*YV.len == 0)) {
+    XSYMBOL(19, FIRSTSTATEMENT)
     ySetInteger("index := ", *YV.index, *YV.index + 3);
-    XSYMBOL(20)
+    XSYMBOL(20, RETURN)
     YHEADER_RETURN(3_emptyie);
   }
-  XSYMBOL(21)
-  if (yDecision(yHas(xOctetView(*YV.data).at(*YV.index), cm76, cemptyoctet))) {
-    XSYMBOL(22)
+  XSYMBOL(21, DECISION)
+  if (xDecision(yHas(xOctetView(*YV.data).at(*YV.index), cm76, cemptyoctet))) {
+    XSYMBOL(22, FIRSTSTATEMENT)
     ySetInteger("index := ", *YV.index, *YV.index + 3);
-    XSYMBOL(23)
+    XSYMBOL(23, RETURN)
     YHEADER_RETURN(0_codingok);
   }
-  XSYMBOL(24)
+  XSYMBOL(24, FIRSTSTATEMENT)
   ySetInteger("index := ", *YV.index, *YV.index + 3);
-  XSYMBOL(25)
+  XSYMBOL(25, RETURN)
   YHEADER_RETURN(2_codingunknown);
   YPRD_END
 }
@@ -546,26 +1400,13 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151K_ieheaderdecode) {
 // Runs for callers that are no process: on a stand-in instance, resumed
 // after every monitor stop until the procedure has returned.
 
-namespace {
-xPrsIdStruct yHostType = {.Id = {.EC = xProcessEC, .Name = "DecoderHost"}};
-
-void yRunToEnd(xPrsNode Host, xPrdNode Frame) {
-  xAddPrdCall(Frame, Host, -1, 0);
-  if (Frame->RestartPRD(Host, Frame) == 0) return;
-  while (xResumePrd(Host, nullptr) != 0) {
-  }
-}
-} // namespace
-
 void xdDecodeMessage(const SDL_Octet_String &Data, z_IntQ2931ss_6_msgerror *Msge,
                      z_AppQ2931ss_1V_q2931ssmessage *Msg) {
-  xPrsStruct Host{};
-  Host.NameNode = &yHostType;
   auto *F = xGetPrdOf<yDecodeFrame>(&yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode);
   yCopyInto(&F->data, Data);
   F->msge = Msge;
   F->msg = Msg;
-  yRunToEnd(&Host, &F->Head);
+  xRunToEnd(&F->Head);
 }
 
 void xdDecodeMessage(const unsigned char *Octets, size_t Count, z_IntQ2931ss_6_msgerror *Msge,
@@ -579,8 +1420,6 @@ void xdDecodeMessage(const unsigned char *Octets, size_t Count, z_IntQ2931ss_6_m
 SDL_Boolean xdDecodeElement(int Row, const SDL_Octet_String &Data, SDL_Integer I,
                             SDL_Integer Length, void *Par) {
   if (Row < 0 || Row >= xdDispatchRowCount - 1) return SDL_False;
-  xPrsStruct Host{};
-  Host.NameNode = &yHostType;
   auto *D = xGetPrdOf<yVDef_xdDecoder>(xdDispatch[Row].Decoder);
   yCopyInto(&D->data, Data);
   D->i = I;
@@ -588,6 +1427,6 @@ SDL_Boolean xdDecodeElement(int Row, const SDL_Octet_String &Data, SDL_Integer I
   D->par = xdDispatch[Row].Sort != nullptr ? Par : nullptr;
   SDL_Boolean Result = SDL_False;
   D->Result = &Result;
-  yRunToEnd(&Host, &D->Head);
+  xRunToEnd(&D->Head);
   return Result;
 }

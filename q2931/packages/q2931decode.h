@@ -9,11 +9,12 @@
 //   - q2931decodeview.h: the bounds-checked view through which every octet
 //     is read; q2931codes.h: the code points and the literal<->code tables
 //     (shared with the encoder). Both are plain C++ and tested directly.
-//   - this unit: the procedures as generated SDL procedures on the shared
-//     layer (kernel/sdlgen.h), with their frames, descriptors and symbol
-//     tables, so that the monitor can step, stop and cover them symbol by
-//     symbol. The dispatch table of the element loop and the symbol-kind
-//     tables are constant data (q2931decodetable.cpp).
+//   - this unit: the procedures as SDL procedures on the unit layer
+//     (kernel/layer/layer.h), with their frames and descriptors, so that the
+//     monitor can step, stop and cover them symbol by symbol; each body
+//     declares its symbols where it writes them. The dispatch table of the
+//     element loop and the descriptors are constant data
+//     (q2931decodetable.cpp).
 //   - xdDecodeMessage and xdDecodeElement run the procedures for a caller
 //     that is no process (tests, the fuzz target, the benchmark).
 //
@@ -28,7 +29,7 @@
 // returns.
 #pragma once
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/layer.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/intq2931ss.h"
@@ -257,4 +258,4 @@ SDL_Boolean xdDecodeElement(int Row, const SDL_Octet_String &Data, SDL_Integer I
 // which the package initialiser inserts them: the procedure, its formal
 // parameters, its local procedures each followed by its parameters and
 // variables, its two sorts each followed by its literals, its variables.
-extern const yNodeList yTree_z_Q2931ssTypes_0042N15_q2931ssdecode;
+extern const xNodeList yTree_z_Q2931ssTypes_0042N15_q2931ssdecode;

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "kernel/krnstr.h"
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 
 using enum xQ2931CodePoint;
 using enum xQ2931Field;

@@ -1,6 +1,6 @@
 // The decoder's constant data: the dispatch table of the element loop, the
-// descriptors of the 27 procedures with their symbol-kind tables, the two
-// local sorts, and the parameter and variable descriptors that the monitor
+// descriptors of the 27 procedures (their symbol tables come from their
+// bodies), the two local sorts, and the parameter and variable descriptors that the monitor
 // reads frames by.
 #include <cstddef>
 #include <iterator>
@@ -14,145 +14,71 @@ typedef yVDef_z_Q2931ssTypes_0042N151K_ieheaderdecode yHeaderFrame;
 template <class T> using yPlain = yVDef_xdPlainDecoder<T>;
 } // namespace
 
-#define yDECODE (&yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode.Id)
-
-// ---------------------------------------------------------------------------
-// Symbol kinds, one character per symbol number (q2931decodeframe.h).
-
-// Q2931ssDecode, 441 symbols. 1: the loop head; 2-27: the content-error
-// step of each dispatch row; 28: the dispatch decision; 29-79: where the 51
-// calls return and their results are decided; 80-88: defaults; 89-133:
-// the header stage; 134-141: the loop head; then the branches of the rows
-// in table order; 440: the return.
-#define YSINGLE_ROW "CCTDTTTTDTT"
-#define YREPEATABLE_ROW "CCTDTTDTTTTDTDTT"
-#define YSHIFT_ROW "TCCTTTDTTT"
-static constexpr char yKinds_q2931ssdecode[] =
-    "SJ" "JJJJJJJJJJJJJJJJJJJJJJJJJJ" "L"
-    "DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD"
-    "TTTTTTTTT"
-    "DTR" "DTR" "DTR" "DTTT" "D" "TTTTTTTTTTTTTTTTTTTT" "DTR" "DD" "TTTT" "TT"
-    "TDDTTTTD"
-    YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW
-    YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW
-    YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW YSINGLE_ROW
-    YREPEATABLE_ROW YREPEATABLE_ROW YREPEATABLE_ROW YREPEATABLE_ROW
-    "CCTTTDTTT" YSHIFT_ROW YSHIFT_ROW "CTTDTTT"
-    "R";
-#undef YSINGLE_ROW
-#undef YREPEATABLE_ROW
-#undef YSHIFT_ROW
-
-static constexpr char yKinds_ieheaderdecode[] = "STDRTDRDRDDTTTTTTTDTRDTRTR";
-// 1-3: the labels of the loops of AAL types 1, 3/4 and 5; 11 and 93 the two
-// tasks that symbol stepping passes over.
-static constexpr char yKinds_aal[] =
-    "SLLLDRTDRDTtTDDTDRDTTTTTRTTTDRDTTTTTTTTTTTTRTTTDRTTTDRDTTTRTTDRDTTTRTTDRTTTDRTDRTTRDRDDDRDRRT"
-    "tTDDTDRTTTDRTTTDRTDTTDTTTDTTTTRTRTDDTDRTTTDRTTTDTTTTRTRTDRTTRDRR";
-static constexpr char yKinds_atd[] = "SLDRTDDTDRTTTTDRTTTTDRTTTTDRTTTRDRDRDDRDDRR";
-static constexpr char yKinds_bearer[] = "SDRTDTTTRDTDRDTTTRDTTTRTDRDTTRDTTRTDRR";
-static constexpr char yKinds_highlayer[] = "SDRTDRDTTTTRTTR";
-// 1-4: the labels of the layer 2 restriction, the layer 3 group, the layer
-// 3 restriction and the end test.
-static constexpr char yKinds_lowlayer[] =
-    "SLLLLDRTDRDDTTTTTTTTTTTTRDTTTDRDRTTTDTTDRDRDTTRDTTDRDRTDRTTDDRDDRDTTTTTTDTTDDRTRDTTTDRDRTTDTTD"
-    "RDTTRDTTDRDTTTTTTTTTRDTTDRDRTDRTTDDDRDRR";
-static constexpr char yKinds_sendingcomplete[] = "STDRTDRTDRR";
-static constexpr char yKinds_callstate[] = "SDRTDTTTTTTTTTTTTTTTRTDRR";
-static constexpr char yKinds_called[] = "SLDRTDRDTTTTTTRDTTTRTDTDDRTTTTDRR";
-static constexpr char yKinds_subaddress[] = "SDRTDRDTTTRDTTRTTDRR";
-static constexpr char yKinds_calling[] = "SLDRTDTTTTTTRDTTTRDTTDRDRDTTTRDTTTTRTDTDDRTTDRRT";
-static constexpr char yKinds_cause[] = "SDRTDRTTDRDRTTDTR";
-static constexpr char yKinds_connection[] = "SDRTDRDTTRDTTRTTDRR";
-static constexpr char yKinds_endpointref[] = "SDRTDRTTTR";
-static constexpr char yKinds_endpointstate[] = "SDRTDTTTTTTTTRR";
-static constexpr char yKinds_e2e[] = "SDRTDRTDRTTDRDRTDRTTDRR";
-static constexpr char yKinds_notification[] = "SDRTTR";
-static constexpr char yKinds_oam[] = "SDRTDRDTTRDTTRDTTRTDRDTTTRDTTTRR";
-static constexpr char yKinds_qos[] = "SDRTDTRR";
-static constexpr char yKinds_restart[] = "SDRTDRDTTTRR";
-static constexpr char yKinds_transit[] = "SLDRTDRDTTTRDTTTRTDDRTTDRR";
-static constexpr char yKinds_repeatorshift[] = "SDRTDRDRR";
-static constexpr char yKinds_facility[] = "SDRTDRDRTR";
+#define yDECODE_PRD yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode
+#define yDECODE (&yDECODE_PRD.Id)
 
 // ---------------------------------------------------------------------------
 // Descriptors of the procedures.
 
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N15_q2931ssdecode, "Q2931ssDecode",
-                   &yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id, yDecodeFrame, yKinds_q2931ssdecode)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode,
-                   "aTMAdaptionLayerParametersIEDecode", yDECODE,
-                   yVDef_z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode, yKinds_aal)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N150W_atmtrafficdescriptoriedecode,
-                   "aTMTrafficDescriptorIEDecode", yDECODE,
-                   yVDef_z_Q2931ssTypes_0042N150W_atmtrafficdescriptoriedecode, yKinds_atd)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode,
-                   "broadbandBearerCapabilityIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_0I_broadbandbearercapability>, yKinds_bearer)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N150Y_broadbandhighlayerinformationiedecode,
-                   "broadbandHighLayerInformationIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_0K_broadbandhighlayerinformation>, yKinds_highlayer)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode,
-                   "broadbandLowLayerInformationIEDecode", yDECODE,
-                   yVDef_z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode,
-                   yKinds_lowlayer)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1510_broadbandsendingcompleteiedecode,
-                   "broadbandSendingCompleteIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_2H_broadbandsendingcomplete>, yKinds_sendingcomplete)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1511_callstateiedecode, "callStateIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_0Y_callstate>, yKinds_callstate)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1512_calledpartynumberiedecode,
-                   "calledPartyNumberIEDecode", yDECODE, yPlain<z_AppQ2931ss_12_calledpartynumber>,
-                   yKinds_called)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1513_calledpartysubaddressiedecode,
-                   "calledPartySubaddressIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_14_calledpartysubaddress>, yKinds_subaddress)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode,
-                   "callingPartyNumberIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_18_callingpartynumber>,
-                   yKinds_calling)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1515_callingpartysubaddressiedecode,
-                   "callingPartySubaddressIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_19_callingpartysubaddress>, yKinds_subaddress)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1516_causeiedecode, "causeIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_1A_cause>, yKinds_cause)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1517_connectionidentifieriedecode,
-                   "connectionIdentifierIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_1E_connectionidentifier>, yKinds_connection)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1518_endpointreferenceiedecode,
-                   "endpointReferenceIEDecode", yDECODE, yPlain<z_AppQ2931ss_1F_endpointreference>,
-                   yKinds_endpointref)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N1519_endpointstateiedecode, "endpointStateIEDecode",
-                   yDECODE, yPlain<z_AppQ2931ss_1G_endpointstate>, yKinds_endpointstate)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151A_endtoendtransitdelayiedecode,
-                   "endToEndTransitDelayIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_1H_endtoendtransitdelay>, yKinds_e2e)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151B_notificationindicatoriedecode,
-                   "notificationIndicatorIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_2Q_notificationindicator>, yKinds_notification)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151C_oamtrafficdescriptoriedecode,
-                   "oAMTrafficDescriptorIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_1M_oamtrafficdescriptor>, yKinds_oam)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151D_qualityofserviceparameteriedecode,
-                   "qualityOfServiceParameterIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_2R_qualityofserviceparameter>, yKinds_qos)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151E_restartindicatoriedecode,
-                   "restartIndicatorIEDecode", yDECODE, yPlain<z_AppQ2931ss_1N_restartindicator>,
-                   yKinds_restart)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151F_transitnetworkselectioniedecode,
-                   "transitNetworkSelectionIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_1Q_transitnetworkselection>, yKinds_transit)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151G_broadbandrepeatindicatoriedecode,
-                   "broadbandRepeatIndicatorIEDecode", yDECODE, yPlain<void>,
-                   yKinds_repeatorshift)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151H_broadbandnonlockingshiftiedecode,
-                   "broadbandNonLockingShiftIEDecode", yDECODE, yPlain<void>, yKinds_repeatorshift)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151I_broadbandlockingshiftiedecode,
-                   "broadbandLockingShiftIEDecode", yDECODE, yPlain<void>, yKinds_repeatorshift)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151J_facilityiedecode, "facilityIEDecode", yDECODE,
-                   yPlain<z_AppQ2931ss_2T_gfpdata>, yKinds_facility)
-YDECODE_DESCRIPTOR(z_Q2931ssTypes_0042N151K_ieheaderdecode, "ieHeaderDecode", yDECODE,
-                   yHeaderFrame, yKinds_ieheaderdecode)
+// A procedure local to Q2931ssDecode whose body is the function Stem.
+#define YDECODER(Stem, Text, Frame) YPROCEDURE(Stem, Text, yDECODE_PRD, Frame, Stem, {})
+
+YPROCEDURE(z_Q2931ssTypes_0042N15_q2931ssdecode, "Q2931ssDecode",
+           yPrsR_z_Q2931ssTypes_0042N_coord_pt, yDecodeFrame, z_Q2931ssTypes_0042N15_q2931ssdecode,
+           {})
+YDECODER(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode,
+         "aTMAdaptionLayerParametersIEDecode",
+         yVDef_z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode)
+YDECODER(z_Q2931ssTypes_0042N150W_atmtrafficdescriptoriedecode, "aTMTrafficDescriptorIEDecode",
+         yVDef_z_Q2931ssTypes_0042N150W_atmtrafficdescriptoriedecode)
+YDECODER(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode,
+         "broadbandBearerCapabilityIEDecode", yPlain<z_AppQ2931ss_0I_broadbandbearercapability>)
+YDECODER(z_Q2931ssTypes_0042N150Y_broadbandhighlayerinformationiedecode,
+         "broadbandHighLayerInformationIEDecode",
+         yPlain<z_AppQ2931ss_0K_broadbandhighlayerinformation>)
+YDECODER(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode,
+         "broadbandLowLayerInformationIEDecode",
+         yVDef_z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode)
+YDECODER(z_Q2931ssTypes_0042N1510_broadbandsendingcompleteiedecode,
+         "broadbandSendingCompleteIEDecode", yPlain<z_AppQ2931ss_2H_broadbandsendingcomplete>)
+YDECODER(z_Q2931ssTypes_0042N1511_callstateiedecode, "callStateIEDecode",
+         yPlain<z_AppQ2931ss_0Y_callstate>)
+YDECODER(z_Q2931ssTypes_0042N1512_calledpartynumberiedecode, "calledPartyNumberIEDecode",
+         yPlain<z_AppQ2931ss_12_calledpartynumber>)
+YDECODER(z_Q2931ssTypes_0042N1513_calledpartysubaddressiedecode, "calledPartySubaddressIEDecode",
+         yPlain<z_AppQ2931ss_14_calledpartysubaddress>)
+YDECODER(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode, "callingPartyNumberIEDecode",
+         yPlain<z_AppQ2931ss_18_callingpartynumber>)
+YDECODER(z_Q2931ssTypes_0042N1515_callingpartysubaddressiedecode, "callingPartySubaddressIEDecode",
+         yPlain<z_AppQ2931ss_19_callingpartysubaddress>)
+YDECODER(z_Q2931ssTypes_0042N1516_causeiedecode, "causeIEDecode", yPlain<z_AppQ2931ss_1A_cause>)
+YDECODER(z_Q2931ssTypes_0042N1517_connectionidentifieriedecode, "connectionIdentifierIEDecode",
+         yPlain<z_AppQ2931ss_1E_connectionidentifier>)
+YDECODER(z_Q2931ssTypes_0042N1518_endpointreferenceiedecode, "endpointReferenceIEDecode",
+         yPlain<z_AppQ2931ss_1F_endpointreference>)
+YDECODER(z_Q2931ssTypes_0042N1519_endpointstateiedecode, "endpointStateIEDecode",
+         yPlain<z_AppQ2931ss_1G_endpointstate>)
+YDECODER(z_Q2931ssTypes_0042N151A_endtoendtransitdelayiedecode, "endToEndTransitDelayIEDecode",
+         yPlain<z_AppQ2931ss_1H_endtoendtransitdelay>)
+YDECODER(z_Q2931ssTypes_0042N151B_notificationindicatoriedecode, "notificationIndicatorIEDecode",
+         yPlain<z_AppQ2931ss_2Q_notificationindicator>)
+YDECODER(z_Q2931ssTypes_0042N151C_oamtrafficdescriptoriedecode, "oAMTrafficDescriptorIEDecode",
+         yPlain<z_AppQ2931ss_1M_oamtrafficdescriptor>)
+YDECODER(z_Q2931ssTypes_0042N151D_qualityofserviceparameteriedecode,
+         "qualityOfServiceParameterIEDecode", yPlain<z_AppQ2931ss_2R_qualityofserviceparameter>)
+YDECODER(z_Q2931ssTypes_0042N151E_restartindicatoriedecode, "restartIndicatorIEDecode",
+         yPlain<z_AppQ2931ss_1N_restartindicator>)
+YDECODER(z_Q2931ssTypes_0042N151F_transitnetworkselectioniedecode,
+         "transitNetworkSelectionIEDecode", yPlain<z_AppQ2931ss_1Q_transitnetworkselection>)
+YDECODER(z_Q2931ssTypes_0042N151G_broadbandrepeatindicatoriedecode,
+         "broadbandRepeatIndicatorIEDecode", yPlain<void>)
+YDECODER(z_Q2931ssTypes_0042N151H_broadbandnonlockingshiftiedecode,
+         "broadbandNonLockingShiftIEDecode", yPlain<void>)
+YDECODER(z_Q2931ssTypes_0042N151I_broadbandlockingshiftiedecode, "broadbandLockingShiftIEDecode",
+         yPlain<void>)
+YDECODER(z_Q2931ssTypes_0042N151J_facilityiedecode, "facilityIEDecode",
+         yPlain<z_AppQ2931ss_2T_gfpdata>)
+YDECODER(z_Q2931ssTypes_0042N151K_ieheaderdecode, "ieHeaderDecode", yHeaderFrame)
 
 // ---------------------------------------------------------------------------
 // The sorts local to Q2931ssDecode.
@@ -342,19 +268,19 @@ int xdDispatchRowOf(SDL_Octet Ieid) {
 
 #define YPRDR(Prd) YPRDR_(Prd)
 #define YPRDR_(Prd) yPrdR_##Prd
-#define YPARAM(Prd, Frame, Text, Sort, Field, Address)                                             \
-  YPRD_PARAM(YPRDR(Prd), Text, Sort, Frame, Field, Address)
-#define YLOCAL(Prd, Frame, Text, Sort, Field) YPRD_VAR(YPRDR(Prd), Text, Sort, Frame, Field)
+#define YBYVALUE(Prd, Frame, Text, Sort, Field) YPARAMETER(YPRDR(Prd), Text, Frame, Field, Sort)
+#define YBYADDRESS(Prd, Frame, Text, Sort, Field) YINOUT(YPRDR(Prd), Text, Frame, Field, Sort)
+#define YLOCAL(Prd, Frame, Text, Sort, Field) YVARIABLE(YPRDR(Prd), Text, Frame, Field, Sort)
 #define YDECODE_VAR(Text, Sort, Field)                                                             \
   YLOCAL(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, Text, Sort, Field)
 
 static xVarIdStruct yVars_q2931ssdecode[] = {
-    YPARAM(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, "data", ySrtR_z_Q2931ss_0_aaldata,
-           data, 0),
-    YPARAM(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, "msge",
-           ySrtR_z_IntQ2931ss_6_msgerror, msge, 1),
-    YPARAM(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, "msg",
-           ySrtR_z_AppQ2931ss_1V_q2931ssmessage, msg, 1),
+    YBYVALUE(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, "data", ySrtR_z_Q2931ss_0_aaldata,
+           data),
+    YBYADDRESS(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, "msge",
+           ySrtR_z_IntQ2931ss_6_msgerror, msge),
+    YBYADDRESS(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, "msg",
+           ySrtR_z_AppQ2931ss_1V_q2931ssmessage, msg),
     YDECODE_VAR("lastIEId", xSrtR_SDL_Octet, lastIEId),
     YDECODE_VAR("defmsge", ySrtR_z_IntQ2931ss_6_msgerror, defmsge),
     YDECODE_VAR("defies", ySrtR_z_IntQ2931ss_4_ieerrorstruct, defies),
@@ -410,27 +336,26 @@ static xVarIdStruct yVars_q2931ssdecode[] = {
 #undef YDECODE_VAR
 
 static xVarIdStruct yVars_ieheaderdecode[] = {
-    YPARAM(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "data",
-           ySrtR_z_Q2931ss_0_aaldata, data, 1),
-    YPARAM(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "index", xSrtR_SDL_Integer,
-           index, 1),
-    YPARAM(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "ies",
-           ySrtR_z_IntQ2931ss_4_ieerrorstruct, ies, 1),
-    YPARAM(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "len", xSrtR_SDL_Integer, len,
-           1),
-    YPARAM(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "ProcedureResult!",
-           ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult, Result, 1),
+    YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "data",
+           ySrtR_z_Q2931ss_0_aaldata, data),
+    YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "index", xSrtR_SDL_Integer,
+           index),
+    YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "ies",
+           ySrtR_z_IntQ2931ss_4_ieerrorstruct, ies),
+    YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "len", xSrtR_SDL_Integer, len),
+    YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "ProcedureResult!",
+           ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult, Result),
 };
 
 // The parameters every element decoder has; Par (the working record) for
 // the decoders that have one.
 #define YDECODER_PARAMS(Prd, Frame)                                                                \
-  YPARAM(Prd, Frame, "data", ySrtR_z_Q2931ss_0_aaldata, data, 0),                                  \
-      YPARAM(Prd, Frame, "i", xSrtR_SDL_Integer, i, 0),                                            \
-      YPARAM(Prd, Frame, "length", xSrtR_SDL_Integer, length, 0)
-#define YDECODER_PAR(Prd, Frame, Sort) YPARAM(Prd, Frame, "par", Sort, par, 1)
+  YBYVALUE(Prd, Frame, "data", ySrtR_z_Q2931ss_0_aaldata, data),                                  \
+      YBYVALUE(Prd, Frame, "i", xSrtR_SDL_Integer, i),                                            \
+      YBYVALUE(Prd, Frame, "length", xSrtR_SDL_Integer, length)
+#define YDECODER_PAR(Prd, Frame, Sort) YBYADDRESS(Prd, Frame, "par", Sort, par)
 #define YDECODER_RESULT(Prd, Frame)                                                                \
-  YPARAM(Prd, Frame, "ProcedureResult!", xSrtR_SDL_Boolean, Result, 1)
+  YBYADDRESS(Prd, Frame, "ProcedureResult!", xSrtR_SDL_Boolean, Result)
 #define YPLAIN_DECODER_VARS(Name, Prd, Sort)                                                       \
   static xVarIdStruct yVars_##Name[] = {YDECODER_PARAMS(Prd, yPlain<z_AppQ2931ss_##Sort>),         \
                                         YDECODER_PAR(Prd, yPlain<z_AppQ2931ss_##Sort>,             \
@@ -570,7 +495,7 @@ const yLocalProcedure yLocals[] = {
 };
 #undef YLOCAL_PROCEDURE
 
-const yNodeList yMakeTree() {
+const xNodeList yMakeTree() {
   static std::vector<xIdNode> Nodes;
   Nodes.push_back(yDECODE);
   for (size_t P = 0; P < yDecodeParameters; ++P) Nodes.push_back(&yVars_q2931ssdecode[P].Id);
@@ -586,8 +511,8 @@ const yNodeList yMakeTree() {
   }
   for (size_t V = yDecodeParameters; V < std::size(yVars_q2931ssdecode); ++V)
     Nodes.push_back(&yVars_q2931ssdecode[V].Id);
-  return yNodeList{Nodes.data(), Nodes.size()};
+  return xNodeList{Nodes.data(), Nodes.size()};
 }
 } // namespace
 
-const yNodeList yTree_z_Q2931ssTypes_0042N15_q2931ssdecode = yMakeTree();
+const xNodeList yTree_z_Q2931ssTypes_0042N15_q2931ssdecode = yMakeTree();

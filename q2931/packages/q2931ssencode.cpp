@@ -1,10 +1,8 @@
 // The message encoder Q2931ssEncode and its local procedures.
 #include "q2931/packages/q2931ssencode.h"
 
-#include <iterator>
-
 #include "kernel/krnstr.h"
-#include "q2931/packages/prdsupport.h"
+#include "kernel/layer/layer.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931octets.h"
 #include "q2931/packages/q2931sstypes.h"
@@ -35,43 +33,43 @@ void yStoreOctet(SDL_Octet_String *Data, SDL_Integer Index, SDL_Octet Octet) {
 
 // Frames of the local procedures, their in parameters set.
 xPrdNode yOsAppend(z_Q2931ss_0_aaldata *Dat, SDL_Octet Oct) {
-  auto *F = yNewFrame<yAppend>(yPrdR_z_Q2931ssTypes_0042N149_osappend);
+  auto *F = xGetPrdOf<yAppend>(&yPrdR_z_Q2931ssTypes_0042N149_osappend);
   F->dat = Dat;
   F->oct = Oct;
   return &F->Head;
 }
 xPrdNode yOsConcat(z_Q2931ss_0_aaldata *Dat, const SDL_Octet_String &Os) {
-  auto *F = yNewFrame<yConcat>(yPrdR_z_Q2931ssTypes_0042N148_osconcat);
+  auto *F = xGetPrdOf<yConcat>(&yPrdR_z_Q2931ssTypes_0042N148_osconcat);
   F->dat = Dat;
   xAss_SDL_Bit_String(&F->os, Os, 2);
   return &F->Head;
 }
 xPrdNode yOsIA5Append(z_Q2931ss_0_aaldata *Dat, SDL_IA5String Str) {
-  auto *F = yNewFrame<yIA5Append>(yPrdR_z_Q2931ssTypes_0042N146_osia5append);
+  auto *F = xGetPrdOf<yIA5Append>(&yPrdR_z_Q2931ssTypes_0042N146_osia5append);
   F->dat = Dat;
   xAss_SDL_Charstring(&F->str, Str, 0);
   return &F->Head;
 }
 xPrdNode yErrorOccuredFrame(xQ2931Problem P) {
-  auto *F = yNewFrame<yErrorOccured>(yPrdR_z_Q2931ssTypes_0042N147_erroroccured);
+  auto *F = xGetPrdOf<yErrorOccured>(&yPrdR_z_Q2931ssTypes_0042N147_erroroccured);
   xAss_SDL_Charstring(&F->str, const_cast<char *>(xQ2931ProblemText[static_cast<int>(P)]), 0);
   return &F->Head;
 }
 xPrdNode yOsIEAppend(z_Q2931ss_0_aaldata *Dat, SDL_Octet Oct) {
-  auto *F = yNewFrame<yIEAppend>(yPrdR_z_Q2931ssTypes_0042N14A_osieappend);
+  auto *F = xGetPrdOf<yIEAppend>(&yPrdR_z_Q2931ssTypes_0042N14A_osieappend);
   F->dat = Dat;
   F->oct = Oct;
   return &F->Head;
 }
 xPrdNode yOsERAppend(z_Q2931ss_0_aaldata *Dat, SDL_Octet Oct, z_AppQ2931ss_00_messagetype T) {
-  auto *F = yNewFrame<yERAppend>(yPrdR_z_Q2931ssTypes_0042N14B_oserappend);
+  auto *F = xGetPrdOf<yERAppend>(&yPrdR_z_Q2931ssTypes_0042N14B_oserappend);
   F->dat = Dat;
   F->oct = Oct;
   F->msgtype = T;
   return &F->Head;
 }
 xPrdNode yOsIEWriteLength(z_Q2931ss_0_aaldata *Data, SDL_Integer Pos) {
-  auto *F = yNewFrame<yWriteLength>(yPrdR_z_Q2931ssTypes_0042N14C_osiewritelength);
+  auto *F = xGetPrdOf<yWriteLength>(&yPrdR_z_Q2931ssTypes_0042N14C_osiewritelength);
   F->data = Data;
   F->pos = Pos;
   return &F->Head;
@@ -84,23 +82,22 @@ xPrdNode yOsIEWriteLength(z_Q2931ss_0_aaldata *Data, SDL_Integer Pos) {
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N149_osappend) {
   YPRD_BEGIN(yAppend)
-  XSYMBOL(1)
+  XSYMBOL(1, FIRSTSTATEMENT)
   xAss_SDL_Bit_String(
       yPrdVarP->dat,
       xConcat_SDL_Bit_String(*yPrdVarP->dat, xMkString_SDL_Bit_String(yPrdVarP->oct)), 0);
-  yAssigned("dat := ", yPrdVarP->dat, yAALData);
-  XSYMBOL(2)
+  xAssigned("dat := ", yPrdVarP->dat, yAALData);
+  XSYMBOL(2, RETURN)
   XRETURN;
   YPRD_END
 }
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N148_osconcat) {
   YPRD_BEGIN(yConcat)
-  XSYMBOL(1)
+  XSYMBOL(1, FIRSTSTATEMENT)
   xAss_SDL_Bit_String(yPrdVarP->dat, xConcat_SDL_Bit_String(*yPrdVarP->dat, yPrdVarP->os), 0);
-  yAssigned("dat := ", yPrdVarP->dat, yAALData);
-  XSYMBOL(2)
-  xFreeValue_SDL_Bit_String(&yPrdVarP->os);
+  xAssigned("dat := ", yPrdVarP->dat, yAALData);
+  XSYMBOL(2, RETURN)
   XRETURN;
   YPRD_END
 }
@@ -109,66 +106,65 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N146_osia5append) {
   YPRD_BEGIN(yIA5Append)
   yPrdVarP->i = 1;
 yl_loop:
-  XSYMBOL(3)
-  if (yDecision(yPrdVarP->i <= xLength_SDL_Charstring(yPrdVarP->str))) {
-    XSYMBOL(4)
-    YCALL_AT(yOsAppend(yPrdVarP->dat,
+  XLABEL(1, DECISION)
+  XSYMBOL(3, DECISION)
+  if (xDecision(yPrdVarP->i <= xLength_SDL_Charstring(yPrdVarP->str))) {
+    XSYMBOL(4, CALL)
+    XCALL(yOsAppend(yPrdVarP->dat,
                        static_cast<SDL_Octet>(xExtr_SDL_Charstring(yPrdVarP->str, yPrdVarP->i))),
              1, 4);
-    XSYMBOL(2)
+    XSYMBOL(2, FIRSTSTATEMENT)
     yPrdVarP->i = yPrdVarP->i + 1;
-    yAssigned("i := ", &yPrdVarP->i, &xSrtR_SDL_Integer);
+    xAssigned("i := ", &yPrdVarP->i, &xSrtR_SDL_Integer);
     goto yl_loop;
   }
-  XSYMBOL(5)
-  xFreeValue_SDL_Charstring(&yPrdVarP->str);
+  XSYMBOL(5, RETURN)
   XRETURN;
   YPRD_END
 }
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N147_erroroccured) {
   YPRD_BEGIN(yErrorOccured)
-  XSYMBOL(1)
+  XSYMBOL(1, FIRSTSTATEMENT)
   xAss_SDL_Charstring(&yPrdVarP->str, yPrdVarP->str, 0);
-  yAssigned("str := ", &yPrdVarP->str, &xSrtR_SDL_IA5String);
-  XSYMBOL(2)
-  xFreeValue_SDL_Charstring(&yPrdVarP->str);
+  xAssigned("str := ", &yPrdVarP->str, &xSrtR_SDL_IA5String);
+  XSYMBOL(2, RETURN)
   XRETURN;
   YPRD_END
 }
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N14A_osieappend) {
   YPRD_BEGIN(yIEAppend)
-  XSYMBOL(5)
-  YCALL_AT(yOsAppend(yPrdVarP->dat, yPrdVarP->oct), 1, 5);
-  XSYMBOL(1)
-  YCALL_AT(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cienotsignificant)), 1, 1);
-  XSYMBOL(2)
-  YCALL_AT(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cemptyoctet)), 1, 2);
-  XSYMBOL(3)
-  YCALL_AT(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cemptyoctet)), 1, 3);
-  XSYMBOL(4)
+  XSYMBOL(5, CALL)
+  XCALL(yOsAppend(yPrdVarP->dat, yPrdVarP->oct), 1, 5);
+  XSYMBOL(1, CALL)
+  XCALL(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cienotsignificant)), 1, 1);
+  XSYMBOL(2, CALL)
+  XCALL(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cemptyoctet)), 1, 2);
+  XSYMBOL(3, CALL)
+  XCALL(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cemptyoctet)), 1, 3);
+  XSYMBOL(4, RETURN)
   XRETURN;
   YPRD_END
 }
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N14B_oserappend) {
   YPRD_BEGIN(yERAppend)
-  XSYMBOL(5)
-  if (yDecision(yPrdVarP->msgtype == z_AppQ2931ss_0002_setupmsgid)) {
-    XSYMBOL(6)
-    YCALL_AT(yOsAppend(yPrdVarP->dat, yPrdVarP->oct), 1, 6);
-    XSYMBOL(1)
-    YCALL_AT(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::ciesignificantdiscardproceed)), 1, 1);
-    XSYMBOL(2)
-    YCALL_AT(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cemptyoctet)), 1, 2);
-    XSYMBOL(3)
-    YCALL_AT(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cemptyoctet)), 1, 3);
+  XSYMBOL(5, DECISION)
+  if (xDecision(yPrdVarP->msgtype == z_AppQ2931ss_0002_setupmsgid)) {
+    XSYMBOL(6, CALL)
+    XCALL(yOsAppend(yPrdVarP->dat, yPrdVarP->oct), 1, 6);
+    XSYMBOL(1, CALL)
+    XCALL(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::ciesignificantdiscardproceed)), 1, 1);
+    XSYMBOL(2, CALL)
+    XCALL(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cemptyoctet)), 1, 2);
+    XSYMBOL(3, CALL)
+    XCALL(yOsAppend(yPrdVarP->dat, yCp(xQ2931CodePoint::cemptyoctet)), 1, 3);
   } else {
-    XSYMBOL(7)
-    YCALL_AT(yOsIEAppend(yPrdVarP->dat, yPrdVarP->oct), 1, 7);
+    XSYMBOL(7, CALL)
+    XCALL(yOsIEAppend(yPrdVarP->dat, yPrdVarP->oct), 1, 7);
   }
-  XSYMBOL(4)
+  XSYMBOL(4, RETURN)
   XRETURN;
   YPRD_END
 }
@@ -176,16 +172,16 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14B_oserappend) {
 YPRD_FUNCTION(z_Q2931ssTypes_0042N14C_osiewritelength) {
   YPRD_BEGIN(yWriteLength)
   yPrdVarP->len = 0;
-  XSYMBOL(1)
+  XSYMBOL(1, FIRSTSTATEMENT)
   yPrdVarP->len = xLength_SDL_Bit_String(*yPrdVarP->data) - yPrdVarP->pos - 2;
-  yAssigned("len := ", &yPrdVarP->len, &xSrtR_SDL_Integer);
-  XSYMBOL(2)
+  xAssigned("len := ", &yPrdVarP->len, &xSrtR_SDL_Integer);
+  XSYMBOL(2, FIRSTSTATEMENT)
   yStoreOctet(yPrdVarP->data, yPrdVarP->pos, xQ2931Hi(yPrdVarP->len));
-  yAssigned("data... := ", yPrdVarP->data, yAALData);
-  XSYMBOL(3)
+  xAssigned("data... := ", yPrdVarP->data, yAALData);
+  XSYMBOL(3, FIRSTSTATEMENT)
   yStoreOctet(yPrdVarP->data, yPrdVarP->pos + 1, xQ2931Lo(yPrdVarP->len));
-  yAssigned("data... := ", yPrdVarP->data, yAALData);
-  XSYMBOL(4)
+  xAssigned("data... := ", yPrdVarP->data, yAALData);
+  XSYMBOL(4, RETURN)
   XRETURN;
   YPRD_END
 }
@@ -196,7 +192,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14C_osiewritelength) {
 
 namespace {
 
-#define yOPT(Rec, Field, Name) yOptional((Rec).Field, (Rec).Field##Present, Name)
+#define yOPT(Rec, Field, Name) xOptional((Rec).Field, (Rec).Field##Present, Name)
 
 const z_AppQ2931ss_1U_informationelements &yIes(const yEnc *F) { return F->msg.ies; }
 
@@ -205,7 +201,7 @@ const z_AppQ2931ss_0B_atmadaptionlayerparameters &yAAL(const yEnc *F) {
 }
 template <class T>
 const T &yAALAlternative(const T &Value, SDL_Integer Present, SDL_Integer Tag, const char *Name) {
-  return yAlternative(Value, Present, Tag, Name,
+  return xAlternative(Value, Present, Tag, Name,
                       &ySrtR_z_AppQ2931ss_1Y_atmadaptionlayerparameterspresent);
 }
 const z_AppQ2931ss_06_aaltype1parametervalues &yAAL1(const yEnc *F) {
@@ -252,13 +248,13 @@ z_AppQ2931ss_0P_userinformationlayer2protocol yL2(const yEnc *F) {
 }
 z_AppQ2931ss_0N_standardizeduil2p yL2Std(const yEnc *F) {
   const z_AppQ2931ss_0P_userinformationlayer2protocol P = yL2(F);
-  return yAlternative(P.U.standardizedUIL2P, P.Present, z_AppQ2931ss_1Z0_standardizeduil2p,
+  return xAlternative(P.U.standardizedUIL2P, P.Present, z_AppQ2931ss_1Z0_standardizeduil2p,
                       "standardizeduil2p",
                       &ySrtR_z_AppQ2931ss_1Z_userinformationlayer2protocolpresent);
 }
 z_AppQ2931ss_0O_userspecifieduil2p yL2User(const yEnc *F) {
   const z_AppQ2931ss_0P_userinformationlayer2protocol P = yL2(F);
-  return yAlternative(P.U.userSpecifiedUIL2P, P.Present, z_AppQ2931ss_1Z1_userspecifieduil2p,
+  return xAlternative(P.U.userSpecifiedUIL2P, P.Present, z_AppQ2931ss_1Z1_userspecifieduil2p,
                       "userspecifieduil2p",
                       &ySrtR_z_AppQ2931ss_1Z_userinformationlayer2protocolpresent);
 }
@@ -268,13 +264,13 @@ z_AppQ2931ss_0V_userinformationlayer3protocol yL3(const yEnc *F) {
 }
 z_AppQ2931ss_0T_standardizeduil3p yL3Std(const yEnc *F) {
   const z_AppQ2931ss_0V_userinformationlayer3protocol P = yL3(F);
-  return yAlternative(P.U.standardizedUIL3P, P.Present, z_AppQ2931ss_200_standardizeduil3p,
+  return xAlternative(P.U.standardizedUIL3P, P.Present, z_AppQ2931ss_200_standardizeduil3p,
                       "standardizeduil3p",
                       &ySrtR_z_AppQ2931ss_20_userinformationlayer3protocolpresent);
 }
 z_AppQ2931ss_0U_userspecifieduil3p yL3User(const yEnc *F) {
   const z_AppQ2931ss_0V_userinformationlayer3protocol P = yL3(F);
-  return yAlternative(P.U.userSpecifiedUIL3P, P.Present, z_AppQ2931ss_201_userspecifieduil3p,
+  return xAlternative(P.U.userSpecifiedUIL3P, P.Present, z_AppQ2931ss_201_userspecifieduil3p,
                       "userspecifieduil3p",
                       &ySrtR_z_AppQ2931ss_20_userinformationlayer3protocolpresent);
 }
@@ -294,12 +290,12 @@ const z_AppQ2931ss_19_callingpartysubaddress &yCallingSub(const yEnc *F) {
 }
 // The digits or NSAP octets of a party number.
 template <class T> SDL_IA5String yDigits(const T &Number) {
-  return yAlternative(Number.contents.U.numberDigits, Number.contents.Present,
+  return xAlternative(Number.contents.U.numberDigits, Number.contents.Present,
                       z_AppQ2931ss_210_numberdigits, "numberdigits",
                       &ySrtR_z_AppQ2931ss_21_partynumbercontentspresent);
 }
 template <class T> const SDL_Octet_String &yNSAP(const T &Number) {
-  return yAlternative(Number.contents.U.nSAPAddressOctets, Number.contents.Present,
+  return xAlternative(Number.contents.U.nSAPAddressOctets, Number.contents.Present,
                       z_AppQ2931ss_211_nsapaddressoctets, "nsapaddressoctets",
                       &ySrtR_z_AppQ2931ss_21_partynumbercontentspresent);
 }
@@ -349,7 +345,7 @@ SDL_Integer yES(const yEnc *F) { return yOPT(yIes(F), endpointState, "endpointst
 
 #define yF yPrdVarP
 #define yCP(Name) yCp(xQ2931CodePoint::Name)
-#define yCALL(Symbol, FrameExpr) XSYMBOL(Symbol) YCALL_AT(FrameExpr, 0, Symbol)
+#define yCALL(Symbol, FrameExpr) XSYMBOL(Symbol, CALL) XCALL(FrameExpr, 0, Symbol)
 #define yAPPEND(Symbol, Octet) yCALL(Symbol, yOsAppend(&yF->data, static_cast<SDL_Octet>(Octet)))
 #define yCONCAT(Symbol, Octets) yCALL(Symbol, yOsConcat(&yF->data, (Octets)))
 #define yIA5(Symbol, Text) yCALL(Symbol, yOsIA5Append(&yF->data, (Text)))
@@ -359,19 +355,19 @@ SDL_Integer yES(const yEnc *F) { return yOPT(yIes(F), endpointState, "endpointst
 #define ySET(Var, Expr, Text, Sort)                                                                \
   do {                                                                                             \
     yF->Var = (Expr);                                                                              \
-    yAssigned(Text, &yF->Var, Sort);                                                               \
+    xAssigned(Text, &yF->Var, Sort);                                                               \
   } while (0)
 #define yOCT1(Expr) ySET(oct1, static_cast<SDL_Octet>(Expr), "oct1 := ", &xSrtR_SDL_Octet)
 #define yI(Expr) ySET(i, (Expr), "i := ", &xSrtR_SDL_Integer)
 #define yJ(Expr) ySET(j, (Expr), "j := ", &xSrtR_SDL_Integer)
 #define yPOS() ySET(pos, xLength_SDL_Bit_String(yF->data) - 2, "pos := ", &xSrtR_SDL_Integer)
-#define yIF(Cond) if (yDecision((Cond) ? SDL_True : SDL_False))
-#define yIFNOT(Cond) if (!yDecision((Cond) ? SDL_True : SDL_False))
-#define yDECIDE(Expr, Sort) yF->Decided = yDecisionOf((Expr), &(Sort))
+#define yIF(Cond) if (xDecision((Cond) ? SDL_True : SDL_False))
+#define yIFNOT(Cond) if (!xDecision((Cond) ? SDL_True : SDL_False))
+#define yDECIDE(Expr, Sort) yF->Decided = xDecisionOf((Expr), &(Sort))
 #define yIS(Literal) (yF->Decided == (Literal))
 #define yNOANSWER(Sort)                                                                            \
   do {                                                                                             \
-    yDecisionError(yF->Decided, &(Sort));                                                          \
+    xDecisionError(yF->Decided, &(Sort));                                                          \
     goto yl_suspend;                                                                               \
   } while (0)
 
@@ -386,85 +382,85 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   yF->j = 0;
 
   // Header.
-  XSYMBOL(185)
+  XSYMBOL(185, FIRSTSTATEMENT)
   xAss_SDL_Bit_String(&yF->data, xMkString_SDL_Bit_String(yCP(cq2931protocoldiscriminator)), 0);
-  yAssigned("data := ", &yF->data, yAALData);
+  xAssigned("data := ", &yF->data, yAALData);
   yAPPEND(186, yCP(ccallreferencelength));
-  XSYMBOL(5)
+  XSYMBOL(5, FIRSTSTATEMENT)
   yOCT1((yF->msg.callReference.cRValue / 65536) % 128);
-  XSYMBOL(187)
+  XSYMBOL(187, DECISION)
   yIF(yF->msg.callReference.cRFlag) {
-    XSYMBOL(188)
+    XSYMBOL(188, FIRSTSTATEMENT)
     yOCT1(yF->oct1 | yCP(ccallreferenceflagtrue));
   }
   yAPPEND(189, yF->oct1);
-  XSYMBOL(6)
+  XSYMBOL(6, FIRSTSTATEMENT)
   yOCT1((yF->msg.callReference.cRValue / 256) % 256);
   yAPPEND(190, yF->oct1);
-  XSYMBOL(7)
+  XSYMBOL(7, FIRSTSTATEMENT)
   yOCT1(yF->msg.callReference.cRValue % 256);
   yAPPEND(191, yF->oct1);
-  XSYMBOL(8)
+  XSYMBOL(8, DECISION)
   yDECIDE(yF->msg.msgType, ySrtR_z_AppQ2931ss_00_messagetype);
   if (yIS(z_AppQ2931ss_0000_alertingmsgid)) {
-    XSYMBOL(192)
+    XSYMBOL(192, FIRSTSTATEMENT)
     yOCT1(yCP(calertingmsgid));
   } else if (yIS(z_AppQ2931ss_0001_callproceedingmsgid)) {
-    XSYMBOL(193)
+    XSYMBOL(193, FIRSTSTATEMENT)
     yOCT1(yCP(ccallproceedingmsgid));
   } else if (yIS(z_AppQ2931ss_0003_connectmsgid)) {
-    XSYMBOL(194)
+    XSYMBOL(194, FIRSTSTATEMENT)
     yOCT1(yCP(cconnectmsgid));
   } else if (yIS(z_AppQ2931ss_0004_connectacknowledgemsgid)) {
-    XSYMBOL(195)
+    XSYMBOL(195, FIRSTSTATEMENT)
     yOCT1(yCP(cconnectacknowledgemsgid));
   } else if (yIS(z_AppQ2931ss_000A_notifymsgid)) {
-    XSYMBOL(196)
+    XSYMBOL(196, FIRSTSTATEMENT)
     yOCT1(yCP(cnotifymsgid));
   } else if (yIS(z_AppQ2931ss_0006_releasemsgid)) {
-    XSYMBOL(197)
+    XSYMBOL(197, FIRSTSTATEMENT)
     yOCT1(yCP(creleasemsgid));
   } else if (yIS(z_AppQ2931ss_0008_releasecompletemsgid)) {
-    XSYMBOL(198)
+    XSYMBOL(198, FIRSTSTATEMENT)
     yOCT1(yCP(creleasecompletemsgid));
   } else if (yIS(z_AppQ2931ss_0005_restartmsgid)) {
-    XSYMBOL(199)
+    XSYMBOL(199, FIRSTSTATEMENT)
     yOCT1(yCP(crestartmsgid));
   } else if (yIS(z_AppQ2931ss_0007_restartacknowledgemsgid)) {
-    XSYMBOL(200)
+    XSYMBOL(200, FIRSTSTATEMENT)
     yOCT1(yCP(crestartacknowledgemsgid));
   } else if (yIS(z_AppQ2931ss_0002_setupmsgid)) {
-    XSYMBOL(201)
+    XSYMBOL(201, FIRSTSTATEMENT)
     yOCT1(yCP(csetupmsgid));
   } else if (yIS(z_AppQ2931ss_000C_statusmsgid)) {
-    XSYMBOL(202)
+    XSYMBOL(202, FIRSTSTATEMENT)
     yOCT1(yCP(cstatusmsgid));
   } else if (yIS(z_AppQ2931ss_000B_statusenquirymsgid)) {
-    XSYMBOL(203)
+    XSYMBOL(203, FIRSTSTATEMENT)
     yOCT1(yCP(cstatusenquirymsgid));
   } else if (yIS(z_AppQ2931ss_000D_addpartymsgid)) {
-    XSYMBOL(204)
+    XSYMBOL(204, FIRSTSTATEMENT)
     yOCT1(yCP(caddpartymsgid));
   } else if (yIS(z_AppQ2931ss_000E_addpartyacknowledgemsgid)) {
-    XSYMBOL(205)
+    XSYMBOL(205, FIRSTSTATEMENT)
     yOCT1(yCP(caddpartyacknowledgemsgid));
   } else if (yIS(z_AppQ2931ss_000I_partyalertingmsgid)) {
-    XSYMBOL(206)
+    XSYMBOL(206, FIRSTSTATEMENT)
     yOCT1(yCP(cpartyalertingmsgid));
   } else if (yIS(z_AppQ2931ss_000F_addpartyrejectmsgid)) {
-    XSYMBOL(207)
+    XSYMBOL(207, FIRSTSTATEMENT)
     yOCT1(yCP(caddpartyrejectmsgid));
   } else if (yIS(z_AppQ2931ss_000G_droppartymsgid)) {
-    XSYMBOL(208)
+    XSYMBOL(208, FIRSTSTATEMENT)
     yOCT1(yCP(cdroppartymsgid));
   } else if (yIS(z_AppQ2931ss_000H_droppartyacknowledgemsgid)) {
-    XSYMBOL(209)
+    XSYMBOL(209, FIRSTSTATEMENT)
     yOCT1(yCP(cdroppartyacknowledgemsgid));
   } else if (yIS(z_AppQ2931ss_0009_facilitymsgid)) {
-    XSYMBOL(210)
+    XSYMBOL(210, FIRSTSTATEMENT)
     yOCT1(yCP(cfacilitymsgid));
   } else {
-    XSYMBOL(211)
+    XSYMBOL(211, FIRSTSTATEMENT)
     yOCT1(xBitStr_SDL_Octet(const_cast<char *>("L00000000")));
   }
   yAPPEND(212, yF->oct1);
@@ -473,20 +469,20 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   yAPPEND(11, yCP(cemptyoctet));
 
   // ATM adaptation layer parameters.
-  XSYMBOL(12)
+  XSYMBOL(12, DECISION)
   yIF(yIes(yF).aTMAdaptionLayerParametersPresent) {
     yOPEN(213, caalparametersieid);
-    XSYMBOL(13)
+    XSYMBOL(13, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(214)
+    XSYMBOL(214, DECISION)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y0_aaltypevoiceparametervalues) {
       yAPPEND(215, yCP(caaltypevoice));
     }
-    XSYMBOL(14)
+    XSYMBOL(14, DECISION)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y1_aaltype1parametervalues) {
       yAPPEND(216, yCP(caaltype1));
       yAPPEND(15, yCP(caal1subtypeid));
-      XSYMBOL(16)
+      XSYMBOL(16, DECISION)
       yDECIDE(yAAL1(yF).aAL1Subtype, ySrtR_z_AppQ2931ss_02_aal1subtype);
       if (yIS(z_AppQ2931ss_020_aal1subtype0)) {
         yAPPEND(217, yCP(caal1subtype0));
@@ -502,7 +498,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         yNOANSWER(ySrtR_z_AppQ2931ss_02_aal1subtype);
       }
       yAPPEND(17, yCP(ccbrrateid));
-      XSYMBOL(18)
+      XSYMBOL(18, DECISION)
       yDECIDE(yAAL1(yF).cBRRate, ySrtR_z_AppQ2931ss_03_cbrrate);
       if (yIS(z_AppQ2931ss_030_cbr64k)) {
         yAPPEND(222, yCP(ccbr64k));
@@ -531,37 +527,37 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_03_cbrrate);
       }
-      XSYMBOL(19)
+      XSYMBOL(19, DECISION)
       yIF(yAAL1(yF).cBRRate == z_AppQ2931ss_03B_cbrn8k && yAAL1(yF).multiplierPresent) {
-        XSYMBOL(234)
+        XSYMBOL(234, FIRSTSTATEMENT)
         yOCT1(yOPT(yAAL1(yF), multiplier, "multiplier") % 8);
-        XSYMBOL(235)
+        XSYMBOL(235, DECISION)
         yIFNOT(yF->oct1 > 0) {
-          XSYMBOL(236)
+          XSYMBOL(236, FIRSTSTATEMENT)
           yOCT1(1);
         }
         yAPPEND(237, yCP(cmultiplierid));
         yAPPEND(20, yCP(cemptyoctet));
         yAPPEND(21, yF->oct1);
       }
-      XSYMBOL(22)
+      XSYMBOL(22, DECISION)
       yIF(yAAL1(yF).cBRRate == z_AppQ2931ss_03A_cbrn64k && yAAL1(yF).multiplierPresent) {
-        XSYMBOL(238)
+        XSYMBOL(238, FIRSTSTATEMENT)
         yI(yOPT(yAAL1(yF), multiplier, "multiplier") % 65536);
-        XSYMBOL(239)
+        XSYMBOL(239, DECISION)
         yIF(yF->i < 2) {
           yERROR(240, AAL1Multiplier);
-          XSYMBOL(23)
+          XSYMBOL(23, FIRSTSTATEMENT)
           yI(2);
         }
         yAPPEND(241, yCP(cmultiplierid));
         yAPPEND(24, xQ2931Hi(yF->i));
         yAPPEND(25, xQ2931Lo(yF->i));
       }
-      XSYMBOL(26)
+      XSYMBOL(26, DECISION)
       yIF(yAAL1(yF).sCFRMethodPresent) {
         yAPPEND(242, yCP(cscfrmethodid));
-        XSYMBOL(27)
+        XSYMBOL(27, DECISION)
         yDECIDE(yOPT(yAAL1(yF), sCFRMethod, "scfrmethod"), ySrtR_z_AppQ2931ss_04_scfrmethod);
         if (yIS(z_AppQ2931ss_040_nullscfrmethod0)) {
           yAPPEND(243, yCP(cnullscfrmethod0));
@@ -573,10 +569,10 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
           yNOANSWER(ySrtR_z_AppQ2931ss_04_scfrmethod);
         }
       }
-      XSYMBOL(28)
+      XSYMBOL(28, DECISION)
       yIF(yAAL1(yF).eCMethodPresent) {
         yAPPEND(246, yCP(cecmethodid));
-        XSYMBOL(29)
+        XSYMBOL(29, DECISION)
         yDECIDE(yOPT(yAAL1(yF), eCMethod, "ecmethod"), ySrtR_z_AppQ2931ss_05_ecmethod);
         if (yIS(z_AppQ2931ss_050_nullecmethod)) {
           yAPPEND(247, yCP(cnullecmethod));
@@ -588,72 +584,72 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
           yNOANSWER(ySrtR_z_AppQ2931ss_05_ecmethod);
         }
       }
-      XSYMBOL(30)
+      XSYMBOL(30, DECISION)
       yIF(yAAL1(yF).sDTBSizePresent) {
-        XSYMBOL(250)
+        XSYMBOL(250, FIRSTSTATEMENT)
         yI(yOPT(yAAL1(yF), sDTBSize, "sdtbsize") % 65536);
-        XSYMBOL(251)
+        XSYMBOL(251, DECISION)
         yIF(yF->i < 1) {
           yERROR(252, AAL1SDTBSize);
-          XSYMBOL(31)
+          XSYMBOL(31, FIRSTSTATEMENT)
           yI(1);
         }
         yAPPEND(253, yCP(csdtbsizeid));
         yAPPEND(32, xQ2931Hi(yF->i));
         yAPPEND(33, xQ2931Lo(yF->i));
       }
-      XSYMBOL(34)
+      XSYMBOL(34, DECISION)
       yIF(yAAL1(yF).pFCMethodPresent) {
-        XSYMBOL(254)
+        XSYMBOL(254, FIRSTSTATEMENT)
         yI(yOPT(yAAL1(yF), pFCMethod, "pfcmethod") % 48);
-        XSYMBOL(255)
+        XSYMBOL(255, DECISION)
         yIFNOT(yF->i > 0) {
-          XSYMBOL(256)
+          XSYMBOL(256, FIRSTSTATEMENT)
           yI(1);
         }
         yAPPEND(257, yCP(cpfcmethodid));
         yAPPEND(35, yF->i);
       }
     }
-    XSYMBOL(36)
+    XSYMBOL(36, DECISION)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y2_aaltype2parametervalues) {
       yAPPEND(258, yCP(caaltype2));
     }
-    XSYMBOL(37)
+    XSYMBOL(37, DECISION)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y3_aaltype34parametervalues) {
       yAPPEND(259, yCP(caaltype34));
-      XSYMBOL(38)
+      XSYMBOL(38, DECISION)
       yIF(yAAL34(yF).fwdMaxCPCSSDUSizePresent) {
-        XSYMBOL(260)
+        XSYMBOL(260, FIRSTSTATEMENT)
         yI(yOPT(yAAL34(yF), fwdMaxCPCSSDUSize, "fwdmaxcpcssdusize") % 65536);
         yAPPEND(261, yCP(cfwdmaxcpcssdusizeid));
         yAPPEND(39, xQ2931Hi(yF->i));
         yAPPEND(40, xQ2931Lo(yF->i));
       }
-      XSYMBOL(41)
+      XSYMBOL(41, DECISION)
       yIF(yAAL34(yF).bwdMaxCPCSSDUSizePresent) {
-        XSYMBOL(262)
+        XSYMBOL(262, FIRSTSTATEMENT)
         yI(yOPT(yAAL34(yF), bwdMaxCPCSSDUSize, "bwdmaxcpcssdusize") % 65536);
         yAPPEND(263, yCP(cbwdmaxcpcssdusizeid));
         yAPPEND(42, xQ2931Hi(yF->i));
         yAPPEND(43, xQ2931Lo(yF->i));
       }
-      XSYMBOL(44)
+      XSYMBOL(44, DECISION)
       yIF(yAAL34(yF).mIDRangePresent) {
         yAPPEND(264, yCP(cmidrangeid));
-        XSYMBOL(45)
+        XSYMBOL(45, FIRSTSTATEMENT)
         yI(yOPT(yAAL34(yF), mIDRange, "midrange").lowestMIDRange % 1024);
         yAPPEND(265, xQ2931Hi(yF->i));
         yAPPEND(46, xQ2931Lo(yF->i));
-        XSYMBOL(47)
+        XSYMBOL(47, FIRSTSTATEMENT)
         yI(yOPT(yAAL34(yF), mIDRange, "midrange").highestMIDRange % 1024);
         yAPPEND(266, xQ2931Hi(yF->i));
         yAPPEND(48, xQ2931Lo(yF->i));
       }
-      XSYMBOL(49)
+      XSYMBOL(49, DECISION)
       yIF(yAAL34(yF).sSCSTypePresent) {
         yAPPEND(267, yCP(csscstypeid));
-        XSYMBOL(50)
+        XSYMBOL(50, DECISION)
         yDECIDE(yOPT(yAAL34(yF), sSCSType, "sscstype"), ySrtR_z_AppQ2931ss_08_sscstype);
         if (yIS(z_AppQ2931ss_080_nullsscstype)) {
           yAPPEND(268, yCP(cnullsscstype));
@@ -668,29 +664,29 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         }
       }
     }
-    XSYMBOL(51)
+    XSYMBOL(51, DECISION)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y4_aaltype5parametervalues) {
       yAPPEND(272, yCP(caaltype5));
-      XSYMBOL(52)
+      XSYMBOL(52, DECISION)
       yIF(yAAL5(yF).fwdMaxCPCSSDUSizePresent) {
-        XSYMBOL(273)
+        XSYMBOL(273, FIRSTSTATEMENT)
         yI(yOPT(yAAL5(yF), fwdMaxCPCSSDUSize, "fwdmaxcpcssdusize") % 65536);
         yAPPEND(274, yCP(cfwdmaxcpcssdusizeid));
         yAPPEND(53, xQ2931Hi(yF->i));
         yAPPEND(54, xQ2931Lo(yF->i));
       }
-      XSYMBOL(55)
+      XSYMBOL(55, DECISION)
       yIF(yAAL5(yF).bwdMaxCPCSSDUSizePresent) {
-        XSYMBOL(275)
+        XSYMBOL(275, FIRSTSTATEMENT)
         yI(yOPT(yAAL5(yF), bwdMaxCPCSSDUSize, "bwdmaxcpcssdusize") % 65536);
         yAPPEND(276, yCP(cbwdmaxcpcssdusizeid));
         yAPPEND(56, xQ2931Hi(yF->i));
         yAPPEND(57, xQ2931Lo(yF->i));
       }
-      XSYMBOL(58)
+      XSYMBOL(58, DECISION)
       yIF(yAAL5(yF).sSCSTypePresent) {
         yAPPEND(277, yCP(csscstypeid));
-        XSYMBOL(59)
+        XSYMBOL(59, DECISION)
         yDECIDE(yOPT(yAAL5(yF), sSCSType, "sscstype"), ySrtR_z_AppQ2931ss_08_sscstype);
         if (yIS(z_AppQ2931ss_080_nullsscstype)) {
           yAPPEND(278, yCP(cnullsscstype));
@@ -705,7 +701,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         }
       }
     }
-    XSYMBOL(60)
+    XSYMBOL(60, DECISION)
     yIF(yAAL(yF).Present == z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues) {
       yAPPEND(282, yCP(caaltypeuserdefined));
       yCONCAT(61, yAALUser(yF));
@@ -714,37 +710,37 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // ATM traffic descriptor.
-  XSYMBOL(63)
+  XSYMBOL(63, DECISION)
   yIF(yIes(yF).aTMTrafficDescriptorPresent) {
     yOPEN(283, catmtrafficdescriptorieid);
-    XSYMBOL(64)
+    XSYMBOL(64, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(284)
+    XSYMBOL(284, DECISION)
     yIF(yATD(yF).fwdPeakCellRateCLP0Present) {
       yAPPEND(285, yCP(cfwdpeakcellrateclp0id));
-      XSYMBOL(65)
+      XSYMBOL(65, FIRSTSTATEMENT)
       yI(yOPT(yATD(yF), fwdPeakCellRateCLP0, "fwdpeakcellrateclp0") % 16777216);
       yAPPEND(286, yF->i / 65536);
       yAPPEND(66, (yF->i % 65536) / 256);
       yAPPEND(67, yF->i % 256);
     }
-    XSYMBOL(68)
+    XSYMBOL(68, DECISION)
     yIF(yATD(yF).bwdPeakCellRateCLP0Present) {
       yAPPEND(287, yCP(cbwdpeakcellrateclp0id));
-      XSYMBOL(69)
+      XSYMBOL(69, FIRSTSTATEMENT)
       yI(yOPT(yATD(yF), bwdPeakCellRateCLP0, "bwdpeakcellrateclp0") % 16777216);
       yAPPEND(288, yF->i / 65536);
       yAPPEND(70, (yF->i % 65536) / 256);
       yAPPEND(71, yF->i % 256);
     }
     yAPPEND(72, yCP(cfwdpeakcellrateclp01id));
-    XSYMBOL(73)
+    XSYMBOL(73, FIRSTSTATEMENT)
     yI(yATD(yF).fwdPeakCellRateCLP01 % 16777216);
     yAPPEND(289, yF->i / 65536);
     yAPPEND(74, (yF->i % 65536) / 256);
     yAPPEND(75, yF->i % 256);
     yAPPEND(76, yCP(cbwdpeakcellrateclp01id));
-    XSYMBOL(77)
+    XSYMBOL(77, FIRSTSTATEMENT)
     yI(yATD(yF).bwdPeakCellRateCLP01 % 16777216);
     yAPPEND(290, yF->i / 65536);
     yAPPEND(78, (yF->i % 65536) / 256);
@@ -753,30 +749,30 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Broadband bearer capability.
-  XSYMBOL(81)
+  XSYMBOL(81, DECISION)
   yIF(yIes(yF).broadbandBearerCapabilityPresent) {
     yOPEN(291, cbroadbandbearercapabiltiyieid);
-    XSYMBOL(82)
+    XSYMBOL(82, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(292)
+    XSYMBOL(292, DECISION)
     yIF(yBBC(yF).bearerClass == z_AppQ2931ss_0D2_bcobx && yBBC(yF).trafficTypePresent &&
         yBBC(yF).timingRequirementsPresent) {
       yAPPEND(293, yCP(cbcobx));
-      XSYMBOL(83)
+      XSYMBOL(83, DECISION)
       yDECIDE(yOPT(yBBC(yF), trafficType, "traffictype"), ySrtR_z_AppQ2931ss_0E_traffictype);
       if (yIS(z_AppQ2931ss_0E0_nulltraffictype)) {
-        XSYMBOL(294)
+        XSYMBOL(294, FIRSTSTATEMENT)
         yOCT1(yCP(cnulltraffictype));
       } else if (yIS(z_AppQ2931ss_0E1_constantbitrate)) {
-        XSYMBOL(295)
+        XSYMBOL(295, FIRSTSTATEMENT)
         yOCT1(yCP(cconstantbitrate));
       } else if (yIS(z_AppQ2931ss_0E2_variablebitrate)) {
-        XSYMBOL(296)
+        XSYMBOL(296, FIRSTSTATEMENT)
         yOCT1(yCP(cvariablebitrate));
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_0E_traffictype);
       }
-      XSYMBOL(297)
+      XSYMBOL(297, DECISION)
       yDECIDE(yOPT(yBBC(yF), timingRequirements, "timingrequirements"),
               ySrtR_z_AppQ2931ss_0F_timingrequirements);
       if (yIS(z_AppQ2931ss_0F0_notimingrequirements)) {
@@ -790,7 +786,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
       }
     }
     else {
-      XSYMBOL(301)
+      XSYMBOL(301, DECISION)
       yDECIDE(yBBC(yF).bearerClass, ySrtR_z_AppQ2931ss_0D_bearerclass);
       if (yIS(z_AppQ2931ss_0D0_bcoba)) {
         yAPPEND(302, yCP(cextbit) | yCP(cbcoba));
@@ -802,18 +798,18 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         yNOANSWER(ySrtR_z_AppQ2931ss_0D_bearerclass);
       }
     }
-    XSYMBOL(84)
+    XSYMBOL(84, DECISION)
     yDECIDE(yBBC(yF).susceptibilityToClipping, ySrtR_z_AppQ2931ss_0G_susceptibilitytoclipping);
     if (yIS(z_AppQ2931ss_0G0_issusceptibletoclipping)) {
-      XSYMBOL(305)
+      XSYMBOL(305, FIRSTSTATEMENT)
       yOCT1(yCP(cissusceptibletoclipping));
     } else if (yIS(z_AppQ2931ss_0G1_notsusceptibletoclipping)) {
-      XSYMBOL(306)
+      XSYMBOL(306, FIRSTSTATEMENT)
       yOCT1(yCP(cnotsusceptibletoclipping));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_0G_susceptibilitytoclipping);
     }
-    XSYMBOL(307)
+    XSYMBOL(307, DECISION)
     yDECIDE(yBBC(yF).userPlaneConnectionConfiguration,
             ySrtR_z_AppQ2931ss_0H_userplaneconnectionconfiguration);
     if (yIS(z_AppQ2931ss_0H0_pointtopoint)) {
@@ -827,12 +823,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Broadband high layer information.
-  XSYMBOL(86)
+  XSYMBOL(86, DECISION)
   yIF(yIes(yF).broadbandHighLayerInformationPresent) {
     yOPEN(310, cbroadbandhighlayerinformationieid);
-    XSYMBOL(87)
+    XSYMBOL(87, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(311)
+    XSYMBOL(311, DECISION)
     yDECIDE(yBHLI(yF).highLayerInformationType, ySrtR_z_AppQ2931ss_0J_highlayerinformationtype);
     if (yIS(z_AppQ2931ss_0J0_isoiechighlayerinformation)) {
       yAPPEND(312, yCP(cextbit) | yCP(cisoiechighlayerinformation));
@@ -845,7 +841,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_0J_highlayerinformationtype);
     }
-    XSYMBOL(88)
+    XSYMBOL(88, DECISION)
     yIF(yBHLI(yF).highLayerInformationPresent) {
       yCONCAT(316, yOPT(yBHLI(yF), highLayerInformation, "highlayerinformation"));
     }
@@ -853,80 +849,81 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Broadband low layer information, one element per item.
-  XSYMBOL(90)
+  XSYMBOL(90, DECISION)
   yIF(yIes(yF).broadbandLowLayerInformationsPresent) {
-    XSYMBOL(317)
+    XSYMBOL(317, FIRSTSTATEMENT)
     yJ(1);
   yl_loop_blli:
-    XSYMBOL(318)
+    XLABEL(1, DECISION)
+    XSYMBOL(318, DECISION)
     yIF(yF->j <= yLength_z_AppQ2931ss_0X_broadbandlowlayerinformations(yBLLIs(yF))) {
       yOPEN(319, cbroadbandlowlayerinformationieid);
-      XSYMBOL(91)
+      XSYMBOL(91, FIRSTSTATEMENT)
       yPOS();
-      XSYMBOL(320)
+      XSYMBOL(320, DECISION)
       yIF(yBLLI(yF).userInformationLayer2ProtocolPresent) {
-        XSYMBOL(321)
+        XSYMBOL(321, DECISION)
         yIF(yL2(yF).Present == z_AppQ2931ss_1Z0_standardizeduil2p) {
-          XSYMBOL(322)
+          XSYMBOL(322, FIRSTSTATEMENT)
           ySET(isHDLC, SDL_False, "isHDLC := ", &xSrtR_SDL_Boolean);
-          XSYMBOL(323)
+          XSYMBOL(323, DECISION)
           yDECIDE(yL2Std(yF).uIL2ProtocolId, ySrtR_z_AppQ2931ss_0L_uil2protocolid);
           if (yIS(z_AppQ2931ss_0L0_basicmodeiso1745)) {
-            XSYMBOL(324)
+            XSYMBOL(324, FIRSTSTATEMENT)
             yOCT1(yCP(cbasicmodeiso1745));
           } else if (yIS(z_AppQ2931ss_0L1_itutq921)) {
-            XSYMBOL(325)
+            XSYMBOL(325, FIRSTSTATEMENT)
             yOCT1(yCP(citutq921));
           } else if (yIS(z_AppQ2931ss_0L2_itutx25linklayer)) {
-            XSYMBOL(326)
+            XSYMBOL(326, FIRSTSTATEMENT)
             yOCT1(yCP(citutx25linklayer));
-            XSYMBOL(327)
+            XSYMBOL(327, FIRSTSTATEMENT)
             ySET(isHDLC, SDL_True, "isHDLC := ", &xSrtR_SDL_Boolean);
           } else if (yIS(z_AppQ2931ss_0L3_itutx25multilink)) {
-            XSYMBOL(328)
+            XSYMBOL(328, FIRSTSTATEMENT)
             yOCT1(yCP(citutx25multilink));
-            XSYMBOL(329)
+            XSYMBOL(329, FIRSTSTATEMENT)
             ySET(isHDLC, SDL_True, "isHDLC := ", &xSrtR_SDL_Boolean);
           } else if (yIS(z_AppQ2931ss_0L4_itutt71)) {
-            XSYMBOL(330)
+            XSYMBOL(330, FIRSTSTATEMENT)
             yOCT1(yCP(citutt71));
           } else if (yIS(z_AppQ2931ss_0L5_hdlcarm)) {
-            XSYMBOL(331)
+            XSYMBOL(331, FIRSTSTATEMENT)
             yOCT1(yCP(chdlcarm));
-            XSYMBOL(332)
+            XSYMBOL(332, FIRSTSTATEMENT)
             ySET(isHDLC, SDL_True, "isHDLC := ", &xSrtR_SDL_Boolean);
           } else if (yIS(z_AppQ2931ss_0L6_hdlcnrm)) {
-            XSYMBOL(333)
+            XSYMBOL(333, FIRSTSTATEMENT)
             yOCT1(yCP(chdlcnrm));
-            XSYMBOL(334)
+            XSYMBOL(334, FIRSTSTATEMENT)
             ySET(isHDLC, SDL_True, "isHDLC := ", &xSrtR_SDL_Boolean);
           } else if (yIS(z_AppQ2931ss_0L7_hdlcabm)) {
-            XSYMBOL(335)
+            XSYMBOL(335, FIRSTSTATEMENT)
             yOCT1(yCP(chdlcabm));
-            XSYMBOL(336)
+            XSYMBOL(336, FIRSTSTATEMENT)
             ySET(isHDLC, SDL_True, "isHDLC := ", &xSrtR_SDL_Boolean);
           } else if (yIS(z_AppQ2931ss_0L8_lanlogicallinkcontrol)) {
-            XSYMBOL(337)
+            XSYMBOL(337, FIRSTSTATEMENT)
             yOCT1(yCP(clanlogicallinkcontrol));
           } else if (yIS(z_AppQ2931ss_0L9_itutx75slp)) {
-            XSYMBOL(338)
+            XSYMBOL(338, FIRSTSTATEMENT)
             yOCT1(yCP(citutx75slp));
-            XSYMBOL(339)
+            XSYMBOL(339, FIRSTSTATEMENT)
             ySET(isHDLC, SDL_True, "isHDLC := ", &xSrtR_SDL_Boolean);
           } else if (yIS(z_AppQ2931ss_0LA_itutq922)) {
-            XSYMBOL(340)
+            XSYMBOL(340, FIRSTSTATEMENT)
             yOCT1(yCP(citutq922));
-            XSYMBOL(341)
+            XSYMBOL(341, FIRSTSTATEMENT)
             ySET(isHDLC, SDL_True, "isHDLC := ", &xSrtR_SDL_Boolean);
           } else if (yIS(z_AppQ2931ss_0LB_isoiec7776)) {
-            XSYMBOL(342)
+            XSYMBOL(342, FIRSTSTATEMENT)
             yOCT1(yCP(cisoiec7776));
-            XSYMBOL(343)
+            XSYMBOL(343, FIRSTSTATEMENT)
             ySET(isHDLC, SDL_True, "isHDLC := ", &xSrtR_SDL_Boolean);
           } else {
             yNOANSWER(ySrtR_z_AppQ2931ss_0L_uil2protocolid);
           }
-          XSYMBOL(344)
+          XSYMBOL(344, DECISION)
           yIF(yL2Std(yF).uIL2PModePresent && yF->isHDLC) {
             yAPPEND(345, yF->oct1 | yCP(clayer2id));
           }
@@ -934,16 +931,16 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
             yAPPEND(346, yCP(cextbit) | yF->oct1 | yCP(clayer2id));
             goto yl_layer2_user;
           }
-          XSYMBOL(92)
+          XSYMBOL(92, DECISION)
           yIF(yL2Std(yF).uIL2PWindowSizePresent) {
-            XSYMBOL(347)
+            XSYMBOL(347, FIRSTSTATEMENT)
             yOCT1(yCP(cemptyoctet));
           }
           else {
-            XSYMBOL(348)
+            XSYMBOL(348, FIRSTSTATEMENT)
             yOCT1(yCP(cextbit));
           }
-          XSYMBOL(349)
+          XSYMBOL(349, DECISION)
           yDECIDE(yOPT(yL2Std(yF), uIL2PMode, "uil2pmode"), ySrtR_z_AppQ2931ss_0M_uil2pmode);
           if (yIS(z_AppQ2931ss_0M0_normaloperation)) {
             yAPPEND(350, yF->oct1 | yCP(cnormaloperation));
@@ -952,23 +949,23 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
           } else {
             yNOANSWER(ySrtR_z_AppQ2931ss_0M_uil2pmode);
           }
-          XSYMBOL(94)
+          XSYMBOL(94, DECISION)
           yIF(yF->oct1 == yCP(cemptyoctet)) {
-            XSYMBOL(352)
+            XSYMBOL(352, FIRSTSTATEMENT)
             yI(yOPT(yL2Std(yF), uIL2PWindowSize, "uil2pwindowsize") % 128);
-            XSYMBOL(353)
+            XSYMBOL(353, DECISION)
             yIF(yF->i < 1) {
               yERROR(354, BLLILayer2WindowSize);
-              XSYMBOL(95)
+              XSYMBOL(95, FIRSTSTATEMENT)
               yI(1);
             }
             yAPPEND(355, yCP(cextbit) | yF->i);
           }
         }
       yl_layer2_user:
-        XSYMBOL(93)
+        XSYMBOL(93, DECISION)
         yIF(yL2(yF).Present == z_AppQ2931ss_1Z1_userspecifieduil2p) {
-          XSYMBOL(356)
+          XSYMBOL(356, DECISION)
           yIF(yL2User(yF).valuePresent) {
             yAPPEND(357, yCP(cuserspecifieduil2pid) | yCP(clayer2id));
             yAPPEND(96, yCP(cextbit) | (yOPT(yL2User(yF), value, "value") % 128));
@@ -978,110 +975,110 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
           }
         }
       }
-      XSYMBOL(97)
+      XSYMBOL(97, DECISION)
       yIF(yBLLI(yF).userInformationLayer3ProtocolPresent) {
-        XSYMBOL(359)
+        XSYMBOL(359, DECISION)
         yIF(yL3(yF).Present == z_AppQ2931ss_200_standardizeduil3p) {
-          XSYMBOL(360)
+          XSYMBOL(360, DECISION)
           yDECIDE(yL3Std(yF).uIL3ProtocolId, ySrtR_z_AppQ2931ss_0Q_uil3protocolid);
           if (yIS(z_AppQ2931ss_0Q0_itutx25packetlayer)) {
-            XSYMBOL(361)
+            XSYMBOL(361, FIRSTSTATEMENT)
             yOCT1(yCP(citutx25packetlayer) | yCP(clayer3id));
           } else if (yIS(z_AppQ2931ss_0Q1_isoiec8208)) {
-            XSYMBOL(362)
+            XSYMBOL(362, FIRSTSTATEMENT)
             yOCT1(yCP(cisoiec8208) | yCP(clayer3id));
           } else if (yIS(z_AppQ2931ss_0Q2_isoiec8878)) {
-            XSYMBOL(363)
+            XSYMBOL(363, FIRSTSTATEMENT)
             yOCT1(yCP(cisoiec8878) | yCP(clayer3id));
           } else if (yIS(z_AppQ2931ss_0Q3_isoiec8473)) {
-            XSYMBOL(364)
+            XSYMBOL(364, FIRSTSTATEMENT)
             yOCT1(yCP(cisoiec8473) | yCP(clayer3id));
           } else if (yIS(z_AppQ2931ss_0Q4_itutt70minimumnetworklayer)) {
-            XSYMBOL(365)
+            XSYMBOL(365, FIRSTSTATEMENT)
             yOCT1(yCP(citutt70minimumnetworklayer) | yCP(clayer3id));
           } else if (yIS(z_AppQ2931ss_0Q5_isoiectr9577)) {
-            XSYMBOL(366)
+            XSYMBOL(366, FIRSTSTATEMENT)
             yOCT1(yCP(cisoiectr9577) | yCP(clayer3id));
           } else {
             yNOANSWER(ySrtR_z_AppQ2931ss_0Q_uil3protocolid);
           }
-          XSYMBOL(367)
+          XSYMBOL(367, DECISION)
           yIF(yL3Std(yF).uIL3PModePresent) {
             yAPPEND(368, yF->oct1);
-            XSYMBOL(98)
+            XSYMBOL(98, DECISION)
             yDECIDE(yOPT(yL3Std(yF), uIL3PMode, "uil3pmode"), ySrtR_z_AppQ2931ss_0R_uil3pmode);
             if (yIS(z_AppQ2931ss_0R0_normalpacksequencenumbering)) {
-              XSYMBOL(369)
+              XSYMBOL(369, FIRSTSTATEMENT)
               yOCT1(yCP(cnormalpacksequencenumbering));
             } else if (yIS(z_AppQ2931ss_0R1_extendedpacksequencenumbering)) {
-              XSYMBOL(370)
+              XSYMBOL(370, FIRSTSTATEMENT)
               yOCT1(yCP(cextendedpacksequencenumbering));
             } else {
               yNOANSWER(ySrtR_z_AppQ2931ss_0R_uil3pmode);
             }
           }
-          XSYMBOL(371)
+          XSYMBOL(371, DECISION)
           yIF(yL3Std(yF).uIL3PDefaultPacketSizePresent) {
             yAPPEND(372, yF->oct1);
-            XSYMBOL(99)
+            XSYMBOL(99, DECISION)
             yDECIDE(yOPT(yL3Std(yF), uIL3PDefaultPacketSize, "uil3pdefaultpacketsize"),
                     ySrtR_z_AppQ2931ss_0S_uil3pdefaultpacketsize);
             if (yIS(z_AppQ2931ss_0S0_defaultpacketsize16)) {
-              XSYMBOL(373)
+              XSYMBOL(373, FIRSTSTATEMENT)
               yOCT1(yCP(cdefaultpacketsize16));
             } else if (yIS(z_AppQ2931ss_0S1_defaultpacketsize32)) {
-              XSYMBOL(374)
+              XSYMBOL(374, FIRSTSTATEMENT)
               yOCT1(yCP(cdefaultpacketsize32));
             } else if (yIS(z_AppQ2931ss_0S2_defaultpacketsize64)) {
-              XSYMBOL(375)
+              XSYMBOL(375, FIRSTSTATEMENT)
               yOCT1(yCP(cdefaultpacketsize64));
             } else if (yIS(z_AppQ2931ss_0S3_defaultpacketsize128)) {
-              XSYMBOL(376)
+              XSYMBOL(376, FIRSTSTATEMENT)
               yOCT1(yCP(cdefaultpacketsize128));
             } else if (yIS(z_AppQ2931ss_0S4_defaultpacketsize256)) {
-              XSYMBOL(377)
+              XSYMBOL(377, FIRSTSTATEMENT)
               yOCT1(yCP(cdefaultpacketsize256));
             } else if (yIS(z_AppQ2931ss_0S5_defaultpacketsize512)) {
-              XSYMBOL(378)
+              XSYMBOL(378, FIRSTSTATEMENT)
               yOCT1(yCP(cdefaultpacketsize512));
             } else if (yIS(z_AppQ2931ss_0S6_defaultpacketsize1024)) {
-              XSYMBOL(379)
+              XSYMBOL(379, FIRSTSTATEMENT)
               yOCT1(yCP(cdefaultpacketsize1024));
             } else if (yIS(z_AppQ2931ss_0S7_defaultpacketsize2048)) {
-              XSYMBOL(380)
+              XSYMBOL(380, FIRSTSTATEMENT)
               yOCT1(yCP(cdefaultpacketsize2048));
             } else if (yIS(z_AppQ2931ss_0S8_defaultpacketsize4096)) {
-              XSYMBOL(381)
+              XSYMBOL(381, FIRSTSTATEMENT)
               yOCT1(yCP(cdefaultpacketsize4096));
             } else {
               yNOANSWER(ySrtR_z_AppQ2931ss_0S_uil3pdefaultpacketsize);
             }
           }
-          XSYMBOL(382)
+          XSYMBOL(382, DECISION)
           yIF(yL3Std(yF).uIL3PPacketWindowSizePresent) {
             yAPPEND(383, yF->oct1);
-            XSYMBOL(100)
+            XSYMBOL(100, FIRSTSTATEMENT)
             yI(yOPT(yL3Std(yF), uIL3PPacketWindowSize, "uil3ppacketwindowsize") % 128);
-            XSYMBOL(384)
+            XSYMBOL(384, DECISION)
             yIF(yF->i < 1) {
               yERROR(385, BLLILayer3WindowSize);
-              XSYMBOL(101)
+              XSYMBOL(101, FIRSTSTATEMENT)
               yI(1);
             }
-            XSYMBOL(386)
+            XSYMBOL(386, FIRSTSTATEMENT)
             yOCT1(yF->i);
           }
           yAPPEND(387, yF->oct1 | yCP(cextbit));
-          XSYMBOL(102)
+          XSYMBOL(102, DECISION)
           yIF(yL3Std(yF).uIL3ProtocolId == z_AppQ2931ss_0Q5_isoiectr9577 &&
               yL3Std(yF).additionalLayer3ProtocolInformationPresent) {
             yCONCAT(388, yOPT(yL3Std(yF), additionalLayer3ProtocolInformation,
                               "additionallayer3protocolinformation"));
           }
         }
-        XSYMBOL(103)
+        XSYMBOL(103, DECISION)
         yIF(yL3(yF).Present == z_AppQ2931ss_201_userspecifieduil3p) {
-          XSYMBOL(389)
+          XSYMBOL(389, DECISION)
           yIF(yL3User(yF).valuePresent) {
             yAPPEND(390, yCP(cuserspecifieduil3pid) | yCP(clayer3id));
             yAPPEND(104, yCP(cextbit) | (yOPT(yL3User(yF), value, "value") % 128));
@@ -1092,19 +1089,19 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
         }
       }
       yCLOSE(105);
-      XSYMBOL(106)
+      XSYMBOL(106, FIRSTSTATEMENT)
       yJ(yF->j + 1);
       goto yl_loop_blli;
     }
   }
 
   // Call state.
-  XSYMBOL(392)
+  XSYMBOL(392, DECISION)
   yIF(yIes(yF).callStatePresent) {
     yOPEN(393, ccallstateieid);
-    XSYMBOL(107)
+    XSYMBOL(107, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(394)
+    XSYMBOL(394, DECISION)
     yDECIDE(yCallState(yF), ySrtR_z_AppQ2931ss_0Y_callstate);
     if (yIS(z_AppQ2931ss_0Y0_nullstate)) {
       yAPPEND(395, yCP(cnullstate));
@@ -1143,42 +1140,42 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Called party number.
-  XSYMBOL(109)
+  XSYMBOL(109, DECISION)
   yIF(yIes(yF).calledPartyNumberPresent) {
     yOPEN(410, ccalledpartynumberieid);
-    XSYMBOL(110)
+    XSYMBOL(110, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(411)
+    XSYMBOL(411, DECISION)
     yDECIDE(yCalled(yF).typeOfNumber, ySrtR_z_AppQ2931ss_0Z_typeofnumber);
     if (yIS(z_AppQ2931ss_0Z0_unknowntypeofnumber)) {
-      XSYMBOL(412)
+      XSYMBOL(412, FIRSTSTATEMENT)
       yOCT1(yCP(cunknowntypeofnumber));
     } else if (yIS(z_AppQ2931ss_0Z1_internationalnumber)) {
-      XSYMBOL(413)
+      XSYMBOL(413, FIRSTSTATEMENT)
       yOCT1(yCP(cinternationalnumber));
     } else if (yIS(z_AppQ2931ss_0Z2_nationalnumber)) {
-      XSYMBOL(414)
+      XSYMBOL(414, FIRSTSTATEMENT)
       yOCT1(yCP(cnationalnumber));
     } else if (yIS(z_AppQ2931ss_0Z3_networkspecificnumber)) {
-      XSYMBOL(415)
+      XSYMBOL(415, FIRSTSTATEMENT)
       yOCT1(yCP(cnetworkspecificnumber));
     } else if (yIS(z_AppQ2931ss_0Z4_subscribernumber)) {
-      XSYMBOL(416)
+      XSYMBOL(416, FIRSTSTATEMENT)
       yOCT1(yCP(csubscribernumber));
     } else if (yIS(z_AppQ2931ss_0Z5_abbreviatednumber)) {
-      XSYMBOL(417)
+      XSYMBOL(417, FIRSTSTATEMENT)
       yOCT1(yCP(cabbreviatednumber));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_0Z_typeofnumber);
     }
-    XSYMBOL(418)
+    XSYMBOL(418, DECISION)
     yDECIDE(yCalled(yF).numberingPlanIdentification,
             ySrtR_z_AppQ2931ss_10_numberingplanidentification);
     if (yIS(z_AppQ2931ss_100_unknownnumberingplan)) {
       yAPPEND(419, yF->oct1 | yCP(cextbit) | yCP(cunknownnumberingplan));
     } else if (yIS(z_AppQ2931ss_101_isdnnumberingplane164)) {
       yAPPEND(420, yF->oct1 | yCP(cextbit) | yCP(cisdnnumberingplane164));
-      XSYMBOL(112)
+      XSYMBOL(112, DECISION)
       yIFNOT(yCalled(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
         yERROR(421, CalledPartyNumberE164);
       }
@@ -1187,11 +1184,11 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_10_numberingplanidentification);
     }
-    XSYMBOL(111)
+    XSYMBOL(111, DECISION)
     yIF(yCalled(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
       yIA5(423, yDigits(yCalled(yF)));
     }
-    XSYMBOL(113)
+    XSYMBOL(113, DECISION)
     yIF(yCalled(yF).contents.Present == z_AppQ2931ss_211_nsapaddressoctets) {
       yCONCAT(424, yNSAP(yCalled(yF)));
     }
@@ -1199,33 +1196,33 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Called party subaddress.
-  XSYMBOL(115)
+  XSYMBOL(115, DECISION)
   yIF(yIes(yF).calledPartySubaddressPresent) {
     yOPEN(425, ccalledpartysubaddressieid);
-    XSYMBOL(116)
+    XSYMBOL(116, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(426)
+    XSYMBOL(426, DECISION)
     yDECIDE(yCalledSub(yF).typeOfSubAddress, ySrtR_z_AppQ2931ss_13_typeofsubaddress);
     if (yIS(z_AppQ2931ss_130_nsapsubaddressing)) {
-      XSYMBOL(427)
+      XSYMBOL(427, FIRSTSTATEMENT)
       yOCT1(yCP(cnsapsubaddressing));
     } else if (yIS(z_AppQ2931ss_131_userspecifiedatmendsystemaddress)) {
-      XSYMBOL(428)
+      XSYMBOL(428, FIRSTSTATEMENT)
       yOCT1(yCP(cuserspecifiedatmendsystemaddress));
     } else if (yIS(z_AppQ2931ss_132_userspecifiedsubaddressing)) {
-      XSYMBOL(429)
+      XSYMBOL(429, FIRSTSTATEMENT)
       yOCT1(yCP(cuserspecifiedsubaddressing));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_13_typeofsubaddress);
     }
-    XSYMBOL(430)
+    XSYMBOL(430, DECISION)
     yIF(yCalledSub(yF).oddEvenIndicator) {
       yAPPEND(431, yF->oct1 | yCP(cextbit) | yCP(coddnumberofaddresssignals));
     }
     else {
       yAPPEND(432, yF->oct1 | yCP(cextbit));
     }
-    XSYMBOL(117)
+    XSYMBOL(117, DECISION)
     yIF(xLength_SDL_Bit_String(yCalledSub(yF).subAddressInformation) <= 20) {
       yCONCAT(433, yCalledSub(yF).subAddressInformation);
     }
@@ -1236,73 +1233,73 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Calling party number.
-  XSYMBOL(119)
+  XSYMBOL(119, DECISION)
   yIF(yIes(yF).callingPartyNumberPresent) {
     yOPEN(435, ccallingpartynumberieid);
-    XSYMBOL(120)
+    XSYMBOL(120, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(436)
+    XSYMBOL(436, DECISION)
     yDECIDE(yCalling(yF).typeOfNumber, ySrtR_z_AppQ2931ss_0Z_typeofnumber);
     if (yIS(z_AppQ2931ss_0Z0_unknowntypeofnumber)) {
-      XSYMBOL(437)
+      XSYMBOL(437, FIRSTSTATEMENT)
       yOCT1(yCP(cunknowntypeofnumber));
     } else if (yIS(z_AppQ2931ss_0Z1_internationalnumber)) {
-      XSYMBOL(438)
+      XSYMBOL(438, FIRSTSTATEMENT)
       yOCT1(yCP(cinternationalnumber));
     } else if (yIS(z_AppQ2931ss_0Z2_nationalnumber)) {
-      XSYMBOL(439)
+      XSYMBOL(439, FIRSTSTATEMENT)
       yOCT1(yCP(cnationalnumber));
     } else if (yIS(z_AppQ2931ss_0Z3_networkspecificnumber)) {
-      XSYMBOL(440)
+      XSYMBOL(440, FIRSTSTATEMENT)
       yOCT1(yCP(cnetworkspecificnumber));
     } else if (yIS(z_AppQ2931ss_0Z4_subscribernumber)) {
-      XSYMBOL(441)
+      XSYMBOL(441, FIRSTSTATEMENT)
       yOCT1(yCP(csubscribernumber));
     } else if (yIS(z_AppQ2931ss_0Z5_abbreviatednumber)) {
-      XSYMBOL(442)
+      XSYMBOL(442, FIRSTSTATEMENT)
       yOCT1(yCP(cabbreviatednumber));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_0Z_typeofnumber);
     }
-    XSYMBOL(443)
+    XSYMBOL(443, DECISION)
     yDECIDE(yCalling(yF).numberingPlanIdentification,
             ySrtR_z_AppQ2931ss_10_numberingplanidentification);
     if (yIS(z_AppQ2931ss_100_unknownnumberingplan)) {
-      XSYMBOL(444)
+      XSYMBOL(444, FIRSTSTATEMENT)
       yOCT1(yF->oct1 | yCP(cunknownnumberingplan));
     } else if (yIS(z_AppQ2931ss_101_isdnnumberingplane164)) {
-      XSYMBOL(445)
+      XSYMBOL(445, FIRSTSTATEMENT)
       yOCT1(yF->oct1 | yCP(cisdnnumberingplane164));
-      XSYMBOL(446)
+      XSYMBOL(446, DECISION)
       yIFNOT(yCalling(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
         yERROR(447, CallingPartyNumberE164);
       }
     } else if (yIS(z_AppQ2931ss_102_privatenumberingplan)) {
-      XSYMBOL(448)
+      XSYMBOL(448, FIRSTSTATEMENT)
       yOCT1(yF->oct1 | yCP(cprivatenumberingplan));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_10_numberingplanidentification);
     }
-    XSYMBOL(121)
+    XSYMBOL(121, DECISION)
     yIF(yCalling(yF).presentationScreeningPresent) {
       yAPPEND(449, yF->oct1);
-      XSYMBOL(122)
+      XSYMBOL(122, DECISION)
       yDECIDE(
           yOPT(yCalling(yF), presentationScreening, "presentationscreening").presentationIndicator,
           ySrtR_z_AppQ2931ss_15_presentationindicator);
       if (yIS(z_AppQ2931ss_150_presentationallowed)) {
-        XSYMBOL(450)
+        XSYMBOL(450, FIRSTSTATEMENT)
         yOCT1(yCP(cpresentationallowed));
       } else if (yIS(z_AppQ2931ss_151_presentationrestricted)) {
-        XSYMBOL(451)
+        XSYMBOL(451, FIRSTSTATEMENT)
         yOCT1(yCP(cpresentationrestricted));
       } else if (yIS(z_AppQ2931ss_152_numbernotavailable)) {
-        XSYMBOL(452)
+        XSYMBOL(452, FIRSTSTATEMENT)
         yOCT1(yCP(cnumbernotavailable));
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_15_presentationindicator);
       }
-      XSYMBOL(453)
+      XSYMBOL(453, DECISION)
       yDECIDE(yOPT(yCalling(yF), presentationScreening, "presentationscreening").screeningIndicator,
               ySrtR_z_AppQ2931ss_16_screeningindicator);
       if (yIS(z_AppQ2931ss_160_userprovidednotscreened)) {
@@ -1320,11 +1317,11 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     else {
       yAPPEND(458, yCP(cextbit) | yF->oct1);
     }
-    XSYMBOL(123)
+    XSYMBOL(123, DECISION)
     yIF(yCalling(yF).contents.Present == z_AppQ2931ss_210_numberdigits) {
       yIA5(459, yDigits(yCalling(yF)));
     }
-    XSYMBOL(124)
+    XSYMBOL(124, DECISION)
     yIF(yCalling(yF).contents.Present == z_AppQ2931ss_211_nsapaddressoctets) {
       yCONCAT(460, yNSAP(yCalling(yF)));
     }
@@ -1332,33 +1329,33 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Calling party subaddress.
-  XSYMBOL(126)
+  XSYMBOL(126, DECISION)
   yIF(yIes(yF).callingPartySubaddressPresent) {
     yOPEN(461, ccallingpartysubaddressieid);
-    XSYMBOL(127)
+    XSYMBOL(127, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(462)
+    XSYMBOL(462, DECISION)
     yDECIDE(yCallingSub(yF).typeOfSubAddress, ySrtR_z_AppQ2931ss_13_typeofsubaddress);
     if (yIS(z_AppQ2931ss_130_nsapsubaddressing)) {
-      XSYMBOL(463)
+      XSYMBOL(463, FIRSTSTATEMENT)
       yOCT1(yCP(cnsapsubaddressing));
     } else if (yIS(z_AppQ2931ss_131_userspecifiedatmendsystemaddress)) {
-      XSYMBOL(464)
+      XSYMBOL(464, FIRSTSTATEMENT)
       yOCT1(yCP(cuserspecifiedatmendsystemaddress));
     } else if (yIS(z_AppQ2931ss_132_userspecifiedsubaddressing)) {
-      XSYMBOL(465)
+      XSYMBOL(465, FIRSTSTATEMENT)
       yOCT1(yCP(cuserspecifiedsubaddressing));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_13_typeofsubaddress);
     }
-    XSYMBOL(466)
+    XSYMBOL(466, DECISION)
     yIF(yCallingSub(yF).oddEvenIndicator) {
       yAPPEND(467, yF->oct1 | yCP(cextbit) | yCP(coddnumberofaddresssignals));
     }
     else {
       yAPPEND(468, yF->oct1 | yCP(cextbit));
     }
-    XSYMBOL(128)
+    XSYMBOL(128, DECISION)
     yIF(xLength_SDL_Bit_String(yCallingSub(yF).subAddressInformation) <= 20) {
       yCONCAT(469, yCallingSub(yF).subAddressInformation);
     }
@@ -1369,47 +1366,48 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Causes, one element per item.
-  XSYMBOL(130)
+  XSYMBOL(130, DECISION)
   yIF(yIes(yF).causesPresent) {
-    XSYMBOL(471)
+    XSYMBOL(471, FIRSTSTATEMENT)
     yJ(1);
   yl_loop_causes:
-    XSYMBOL(472)
+    XLABEL(2, DECISION)
+    XSYMBOL(472, DECISION)
     yIF(yF->j <= yLength_z_AppQ2931ss_1B_causes(yCauses(yF))) {
       yOPEN(473, ccauseieid);
-      XSYMBOL(131)
+      XSYMBOL(131, FIRSTSTATEMENT)
       yPOS();
       yAPPEND(474, yCP(cextbit) | yCause(yF).location);
       yAPPEND(132, yCP(cextbit) | (yCause(yF).causeValue % 128));
-      XSYMBOL(133)
+      XSYMBOL(133, DECISION)
       yIF(yCause(yF).diagnosticsPresent) {
         yCONCAT(475, yOPT(yCause(yF), diagnostics, "diagnostics"));
       }
       yCLOSE(134);
-      XSYMBOL(135)
+      XSYMBOL(135, FIRSTSTATEMENT)
       yJ(yF->j + 1);
       goto yl_loop_causes;
     }
   }
 
   // Connection identifier.
-  XSYMBOL(476)
+  XSYMBOL(476, DECISION)
   yIF(yIes(yF).connectionIdentifierPresent) {
     yOPEN(477, cconnectionidentifierieid);
-    XSYMBOL(136)
+    XSYMBOL(136, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(478)
+    XSYMBOL(478, DECISION)
     yDECIDE(yConnection(yF).vPAssociatedSignalling, ySrtR_z_AppQ2931ss_1C_vpassociatedsignalling);
     if (yIS(z_AppQ2931ss_1C0_vpassociated)) {
-      XSYMBOL(479)
+      XSYMBOL(479, FIRSTSTATEMENT)
       yOCT1(yCP(cvpassociated));
     } else if (yIS(z_AppQ2931ss_1C1_explicitvpciindication)) {
-      XSYMBOL(480)
+      XSYMBOL(480, FIRSTSTATEMENT)
       yOCT1(yCP(cexplicitvpciindication));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1C_vpassociatedsignalling);
     }
-    XSYMBOL(481)
+    XSYMBOL(481, DECISION)
     yDECIDE(yConnection(yF).vCIChoice, ySrtR_z_AppQ2931ss_1D_vcichoice);
     if (yIS(z_AppQ2931ss_1D0_exclusivevci)) {
       yAPPEND(482, yF->oct1 | yCP(cextbit) | yCP(cexclusivevci));
@@ -1418,16 +1416,16 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1D_vcichoice);
     }
-    XSYMBOL(137)
+    XSYMBOL(137, FIRSTSTATEMENT)
     yI(yConnection(yF).vPCI);
     yAPPEND(484, (yF->i % 65536) / 256);
     yAPPEND(138, yF->i % 256);
-    XSYMBOL(139)
+    XSYMBOL(139, FIRSTSTATEMENT)
     yI(yConnection(yF).vCI);
-    XSYMBOL(485)
+    XSYMBOL(485, DECISION)
     yIF(yF->i < 32) {
       yERROR(486, VCIBelow32);
-      XSYMBOL(140)
+      XSYMBOL(140, FIRSTSTATEMENT)
       yI(32);
     }
     yAPPEND(487, (yF->i % 65536) / 256);
@@ -1437,19 +1435,19 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
 
   // End-to-end transit delay. The maximum delay is written only when it is
   // present; that test is no symbol of its own.
-  XSYMBOL(143)
+  XSYMBOL(143, DECISION)
   yIF(yIes(yF).endToEndTransitDelayPresent) {
     yOPEN(488, cendtoendtransitdelayieid);
-    XSYMBOL(144)
+    XSYMBOL(144, FIRSTSTATEMENT)
     yPOS();
     yAPPEND(489, yCP(ccumulativetransitdelayid));
-    XSYMBOL(145)
+    XSYMBOL(145, FIRSTSTATEMENT)
     yI(yDelay(yF).cumulativeTransitDelay);
     yAPPEND(490, (yF->i % 65536) / 256);
     yAPPEND(146, yF->i % 256); // then the test of the maximum delay, which has no symbol
-    if (yDecision(yDelay(yF).maximumEndToEndTransitDelayPresent)) {
+    if (xDecision(yDelay(yF).maximumEndToEndTransitDelayPresent)) {
       yAPPEND(147, yCP(cmaximumendtoendtransitdelayid));
-      XSYMBOL(148)
+      XSYMBOL(148, FIRSTSTATEMENT)
       yI(yOPT(yDelay(yF), maximumEndToEndTransitDelay, "maximumendtoendtransitdelay"));
       yAPPEND(491, (yF->i % 65536) / 256);
       yAPPEND(149, yF->i % 256);
@@ -1458,10 +1456,10 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Quality of service parameter.
-  XSYMBOL(151)
+  XSYMBOL(151, DECISION)
   yIF(yIes(yF).qualityOfServiceParameterPresent) {
     yOPEN(492, cqualityofserviceparameterieid);
-    XSYMBOL(152)
+    XSYMBOL(152, FIRSTSTATEMENT)
     yPOS();
     yAPPEND(493, yCP(cunspecifiedqos));
     yAPPEND(153, yCP(cunspecifiedqos));
@@ -1469,12 +1467,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Restart indicator.
-  XSYMBOL(155)
+  XSYMBOL(155, DECISION)
   yIF(yIes(yF).restartIndicatorPresent) {
     yOPEN(494, crestartindicatorieid);
-    XSYMBOL(156)
+    XSYMBOL(156, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(495)
+    XSYMBOL(495, DECISION)
     yDECIDE(yRestart(yF), ySrtR_z_AppQ2931ss_1N_restartindicator);
     if (yIS(z_AppQ2931ss_1N0_indicatedvc)) {
       yAPPEND(496, yCP(cextbit) | yCP(cindicatedvc));
@@ -1489,41 +1487,42 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Broadband sending complete.
-  XSYMBOL(158)
+  XSYMBOL(158, DECISION)
   yIF(yIes(yF).broadbandSendingCompletePresent) {
     yOPEN(499, cbroadbandsendingcompleteieid);
-    XSYMBOL(159)
+    XSYMBOL(159, FIRSTSTATEMENT)
     yPOS();
     yAPPEND(500, yCP(cbroadbandsendingcompleteindication) | yCP(cextbit));
     yCLOSE(160);
   }
 
   // Transit network selections, one element per item.
-  XSYMBOL(161)
+  XSYMBOL(161, DECISION)
   yIF(yIes(yF).transitNetworkSelectionsPresent) {
-    XSYMBOL(501)
+    XSYMBOL(501, FIRSTSTATEMENT)
     yJ(1);
   yl_loop_tns:
-    XSYMBOL(502)
+    XLABEL(3, DECISION)
+    XSYMBOL(502, DECISION)
     yIF(yF->j <= yLength_z_AppQ2931ss_1R_transitnetworkselections(yTNSs(yF))) {
       yOPEN(503, ctransitnetworkselectionieid);
-      XSYMBOL(162)
+      XSYMBOL(162, FIRSTSTATEMENT)
       yPOS();
-      XSYMBOL(504)
+      XSYMBOL(504, DECISION)
       yDECIDE(yTNS(yF).typeOfNetwork, ySrtR_z_AppQ2931ss_1O_typeofnetwork);
       if (yIS(z_AppQ2931ss_1O0_userspecifiedtypeofnetwork)) {
-        XSYMBOL(505)
+        XSYMBOL(505, FIRSTSTATEMENT)
         yOCT1(yCP(cuserspecifiedtypeofnetwork));
       } else if (yIS(z_AppQ2931ss_1O1_nationalnetworkidentification)) {
-        XSYMBOL(506)
+        XSYMBOL(506, FIRSTSTATEMENT)
         yOCT1(yCP(cnationalnetworkidentification));
       } else if (yIS(z_AppQ2931ss_1O2_internationalnetworkidentification)) {
-        XSYMBOL(507)
+        XSYMBOL(507, FIRSTSTATEMENT)
         yOCT1(yCP(cinternationalnetworkidentification));
       } else {
         yNOANSWER(ySrtR_z_AppQ2931ss_1O_typeofnetwork);
       }
-      XSYMBOL(508)
+      XSYMBOL(508, DECISION)
       yDECIDE(yTNS(yF).networkIdentificationPlan, ySrtR_z_AppQ2931ss_1P_networkidentificationplan);
       if (yIS(z_AppQ2931ss_1P0_unknownnetworkidentificationplan)) {
         yAPPEND(509, yF->oct1 | yCP(cextbit) | yCP(cunknownnetworkidentificationplan));
@@ -1536,68 +1535,69 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
       }
       yIA5(163, yTNS(yF).networkIdentification);
       yCLOSE(164);
-      XSYMBOL(165)
+      XSYMBOL(165, FIRSTSTATEMENT)
       yJ(yF->j + 1);
       goto yl_loop_tns;
     }
   }
 
   // Facilities, one element per item.
-  XSYMBOL(512)
+  XSYMBOL(512, DECISION)
   yIF(yIes(yF).facilitiesPresent) {
-    XSYMBOL(513)
+    XSYMBOL(513, FIRSTSTATEMENT)
     yJ(1);
   yl_loop_facilities:
-    XSYMBOL(514)
+    XLABEL(4, DECISION)
+    XSYMBOL(514, DECISION)
     yIF(yF->j <= yLength_z_AppQ2931ss_1S_facilities(yFacilities(yF))) {
       yOPEN(515, cfacilityieid);
-      XSYMBOL(166)
+      XSYMBOL(166, FIRSTSTATEMENT)
       yPOS();
       yAPPEND(516, yCP(cextbit) | yCP(cremoteoperationsprotocol));
       yCONCAT(167, yFacility(yF));
       yCLOSE(168);
-      XSYMBOL(169)
+      XSYMBOL(169, FIRSTSTATEMENT)
       yJ(yF->j + 1);
       goto yl_loop_facilities;
     }
   }
 
   // Notification indicator.
-  XSYMBOL(517)
+  XSYMBOL(517, DECISION)
   yIF(yIes(yF).notificationIndicatorPresent) {
     yOPEN(518, cnotificationindicatorieid);
-    XSYMBOL(170)
+    XSYMBOL(170, FIRSTSTATEMENT)
     yPOS();
     yCONCAT(519, yNotification(yF));
     yCLOSE(171);
   }
 
   // OAM traffic descriptor.
-  XSYMBOL(172)
+  XSYMBOL(172, DECISION)
   yIF(yIes(yF).oAMTrafficDescriptorPresent) {
     yOPEN(520, coamtrafficdescriptorieid);
-    XSYMBOL(173)
+    XSYMBOL(173, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(521)
+    XSYMBOL(521, DECISION)
     yDECIDE(yOAM(yF).shapingIndicator, ySrtR_z_AppQ2931ss_1I_shapingindicator);
     if (yIS(z_AppQ2931ss_1I0_norequirementonshaping)) {
-      XSYMBOL(522)
+      XSYMBOL(522, FIRSTSTATEMENT)
       yOCT1(yCP(cnorequirementonshaping));
     } else if (yIS(z_AppQ2931ss_1I1_aggregateshaping)) {
-      XSYMBOL(523)
+      XSYMBOL(523, FIRSTSTATEMENT)
       yOCT1(yCP(caggregateshaping));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1I_shapingindicator);
     }
-    XSYMBOL(524)
+    XSYMBOL(524, DECISION)
     yDECIDE(yOAM(yF).complianceIndicator, ySrtR_z_AppQ2931ss_1J_complianceindicator);
     if (yIS(z_AppQ2931ss_1J1_oamf5flowmandatory)) {
-      XSYMBOL(525)
+      XSYMBOL(525, FIRSTSTATEMENT)
       yOCT1(yF->oct1 | yCP(coamf5flowmandatory));
     } else if (!yIS(z_AppQ2931ss_1J0_oamf5flowoptional)) {
       yNOANSWER(ySrtR_z_AppQ2931ss_1J_complianceindicator);
     }
-    XSYMBOL(526)
+    XSYMBOL(526, DECISION)
     yDECIDE(yOAM(yF).userNetworkFaultMgmtIndicator,
             ySrtR_z_AppQ2931ss_1K_usernetworkfaultmgmtindicator);
     if (yIS(z_AppQ2931ss_1K0_nouseroriginatedfaultmgmtindications)) {
@@ -1607,21 +1607,21 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1K_usernetworkfaultmgmtindicator);
     }
-    XSYMBOL(174)
+    XSYMBOL(174, DECISION)
     yDECIDE(yOAM(yF).fwdOAMF5FlowIndicator, ySrtR_z_AppQ2931ss_1L_oamf5flowindicator);
     if (yIS(z_AppQ2931ss_1L0_percent0)) {
-      XSYMBOL(529)
+      XSYMBOL(529, FIRSTSTATEMENT)
       yOCT1(yCP(cfwdpercent0));
     } else if (yIS(z_AppQ2931ss_1L1_percent01)) {
-      XSYMBOL(530)
+      XSYMBOL(530, FIRSTSTATEMENT)
       yOCT1(yCP(cfwdpercent01));
     } else if (yIS(z_AppQ2931ss_1L2_percent1)) {
-      XSYMBOL(531)
+      XSYMBOL(531, FIRSTSTATEMENT)
       yOCT1(yCP(cfwdpercent1));
     } else {
       yNOANSWER(ySrtR_z_AppQ2931ss_1L_oamf5flowindicator);
     }
-    XSYMBOL(532)
+    XSYMBOL(532, DECISION)
     yDECIDE(yOAM(yF).bwdOAMF5FlowIndicator, ySrtR_z_AppQ2931ss_1L_oamf5flowindicator);
     if (yIS(z_AppQ2931ss_1L0_percent0)) {
       yAPPEND(533, yF->oct1 | yCP(cextbit) | yCP(cbwdpercent0));
@@ -1636,15 +1636,15 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Endpoint reference: its second octet depends on the message type.
-  XSYMBOL(176)
+  XSYMBOL(176, DECISION)
   yIF(yIes(yF).endpointReferencePresent) {
     yCALL(536, yOsERAppend(&yF->data, yCP(cendpointreferenceieid), yF->msg.msgType));
-    XSYMBOL(177)
+    XSYMBOL(177, FIRSTSTATEMENT)
     yPOS();
     yAPPEND(537, yCP(cendpointreferencetype));
-    XSYMBOL(178)
+    XSYMBOL(178, FIRSTSTATEMENT)
     yOCT1((yER(yF).eRValue / 256) % 128);
-    XSYMBOL(538)
+    XSYMBOL(538, DECISION)
     yIF(yER(yF).eRFlag) { yAPPEND(539, yF->oct1 | yCP(cendpointreferenceflagtrue)); }
     else {
       yAPPEND(540, yF->oct1);
@@ -1654,12 +1654,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // Endpoint state.
-  XSYMBOL(181)
+  XSYMBOL(181, DECISION)
   yIF(yIes(yF).endpointStatePresent) {
     yOPEN(541, cendpointstateieid);
-    XSYMBOL(182)
+    XSYMBOL(182, FIRSTSTATEMENT)
     yPOS();
-    XSYMBOL(542)
+    XSYMBOL(542, DECISION)
     yDECIDE(yES(yF), ySrtR_z_AppQ2931ss_1G_endpointstate);
     if (yIS(z_AppQ2931ss_1G0_nullpartystate)) {
       yAPPEND(543, yCP(cnullpartystate));
@@ -1684,658 +1684,53 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
   }
 
   // The message length.
-  XSYMBOL(184)
+  XSYMBOL(184, FIRSTSTATEMENT)
   ySET(len, xLength_SDL_Bit_String(yF->data) - 9, "len := ", &xSrtR_SDL_Integer);
-  XSYMBOL(551)
+  XSYMBOL(551, FIRSTSTATEMENT)
   yStoreOctet(&yF->data, 7, xQ2931Hi(yF->len));
-  yAssigned("data... := ", &yF->data, yAALData);
-  XSYMBOL(552)
+  xAssigned("data... := ", &yF->data, yAALData);
+  XSYMBOL(552, FIRSTSTATEMENT)
   yStoreOctet(&yF->data, 8, xQ2931Lo(yF->len));
-  yAssigned("data... := ", &yF->data, yAALData);
-  XSYMBOL(553)
+  xAssigned("data... := ", &yF->data, yAALData);
+  XSYMBOL(553, RETURN)
   // The result takes the frame's octets over; the frame's copy of the
   // message goes with the frame.
   yF->data.IsAssigned = 0;
   xAss_SDL_Bit_String(yF->Result, yF->data, 0);
   yF->data = SDL_Octet_String{0, 1, nullptr};
-  yFree_z_AppQ2931ss_1V_q2931ssmessage(&yF->msg);
   XRETURN;
   YPRD_END
 }
 
 // ---------------------------------------------------------------------------
-// Symbol tables: kind and source line of every symbol number. The lines of
-// the encoder's table are the lines of this table, which names each symbol.
-
-namespace {
-
-const xSymbolRefEntry yRefEncode[] = {
-    {0, __LINE__},  // 0 start: start
-    {9, __LINE__},  // 1 join: loop: low layer informations
-    {9, __LINE__},  // 2 join: loop: causes
-    {9, __LINE__},  // 3 join: loop: transit network selections
-    {9, __LINE__},  // 4 join: loop: facilities
-    {5, __LINE__},  // 5 task: oct1 := (cRValue / 65536) rem 128
-    {5, __LINE__},  // 6 task: oct1 := (cRValue / 256) rem 256
-    {5, __LINE__},  // 7 task: oct1 := cRValue rem 256
-    {9, __LINE__},  // 8 decision: msgType
-    {16, __LINE__}, // 9 call: osAppend(data, cmessageactionindicator)
-    {16, __LINE__}, // 10 call: osAppend(data, cemptyoctet)
-    {16, __LINE__}, // 11 call: osAppend(data, cemptyoctet)
-    {9, __LINE__},  // 12 decision: aTMAdaptionLayerParametersPresent
-    {5, __LINE__},  // 13 task: pos := Length(data) - 2
-    {9, __LINE__},  // 14 decision: Present = AALType1ParameterValues
-    {16, __LINE__}, // 15 call: osAppend(data, caal1subtypeid)
-    {9, __LINE__},  // 16 decision: aAL1Subtype
-    {16, __LINE__}, // 17 call: osAppend(data, ccbrrateid)
-    {9, __LINE__},  // 18 decision: cBRRate
-    {9, __LINE__},  // 19 decision: cBRRate = cBRn8k and multiplierPresent
-    {16, __LINE__}, // 20 call: osAppend(data, cemptyoctet)
-    {16, __LINE__}, // 21 call: osAppend(data, oct1)
-    {9, __LINE__},  // 22 decision: cBRRate = cBRn64k and multiplierPresent
-    {5, __LINE__},  // 23 task: i := 2
-    {16, __LINE__}, // 24 call: osAppend(data, (i / 256) rem 256)
-    {16, __LINE__}, // 25 call: osAppend(data, i rem 256)
-    {9, __LINE__},  // 26 decision: sCFRMethodPresent
-    {9, __LINE__},  // 27 decision: sCFRMethod
-    {9, __LINE__},  // 28 decision: eCMethodPresent
-    {9, __LINE__},  // 29 decision: eCMethod
-    {9, __LINE__},  // 30 decision: sDTBSizePresent
-    {5, __LINE__},  // 31 task: i := 1
-    {16, __LINE__}, // 32 call: osAppend(data, (i / 256) rem 256)
-    {16, __LINE__}, // 33 call: osAppend(data, i rem 256)
-    {9, __LINE__},  // 34 decision: pFCMethodPresent
-    {16, __LINE__}, // 35 call: osAppend(data, i)
-    {9, __LINE__},  // 36 decision: Present = AALType2ParameterValues
-    {9, __LINE__},  // 37 decision: Present = AALType34ParameterValues
-    {9, __LINE__},  // 38 decision: fwdMaxCPCSSDUSizePresent
-    {16, __LINE__}, // 39 call: osAppend(data, (i / 256) rem 256)
-    {16, __LINE__}, // 40 call: osAppend(data, i rem 256)
-    {9, __LINE__},  // 41 decision: bwdMaxCPCSSDUSizePresent
-    {16, __LINE__}, // 42 call: osAppend(data, (i / 256) rem 256)
-    {16, __LINE__}, // 43 call: osAppend(data, i rem 256)
-    {9, __LINE__},  // 44 decision: mIDRangePresent
-    {5, __LINE__},  // 45 task: i := lowestMIDRange rem 1024
-    {16, __LINE__}, // 46 call: osAppend(data, i rem 256)
-    {5, __LINE__},  // 47 task: i := highestMIDRange rem 1024
-    {16, __LINE__}, // 48 call: osAppend(data, i rem 256)
-    {9, __LINE__},  // 49 decision: sSCSTypePresent
-    {9, __LINE__},  // 50 decision: sSCSType
-    {9, __LINE__},  // 51 decision: Present = AALType5ParameterValues
-    {9, __LINE__},  // 52 decision: fwdMaxCPCSSDUSizePresent
-    {16, __LINE__}, // 53 call: osAppend(data, (i / 256) rem 256)
-    {16, __LINE__}, // 54 call: osAppend(data, i rem 256)
-    {9, __LINE__},  // 55 decision: bwdMaxCPCSSDUSizePresent
-    {16, __LINE__}, // 56 call: osAppend(data, (i / 256) rem 256)
-    {16, __LINE__}, // 57 call: osAppend(data, i rem 256)
-    {9, __LINE__},  // 58 decision: sSCSTypePresent
-    {9, __LINE__},  // 59 decision: sSCSType
-    {9, __LINE__},  // 60 decision: Present = AALTypeUserDefinedParameterValues
-    {16, __LINE__}, // 61 call: osConcat(data, aALTypeUserDefinedParameterValues)
-    {16, __LINE__}, // 62 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 63 decision: aTMTrafficDescriptorPresent
-    {5, __LINE__},  // 64 task: pos := Length(data) - 2
-    {5, __LINE__},  // 65 task: i := fwdPeakCellRateCLP0 rem 16777216
-    {16, __LINE__}, // 66 call: osAppend(data, (i rem 65536) / 256)
-    {16, __LINE__}, // 67 call: osAppend(data, i rem 256)
-    {9, __LINE__},  // 68 decision: bwdPeakCellRateCLP0Present
-    {5, __LINE__},  // 69 task: i := bwdPeakCellRateCLP0 rem 16777216
-    {16, __LINE__}, // 70 call: osAppend(data, (i rem 65536) / 256)
-    {16, __LINE__}, // 71 call: osAppend(data, i rem 256)
-    {16, __LINE__}, // 72 call: osAppend(data, cfwdpeakcellrateclp01id)
-    {5, __LINE__},  // 73 task: i := fwdPeakCellRateCLP01 rem 16777216
-    {16, __LINE__}, // 74 call: osAppend(data, (i rem 65536) / 256)
-    {16, __LINE__}, // 75 call: osAppend(data, i rem 256)
-    {16, __LINE__}, // 76 call: osAppend(data, cbwdpeakcellrateclp01id)
-    {5, __LINE__},  // 77 task: i := bwdPeakCellRateCLP01 rem 16777216
-    {16, __LINE__}, // 78 call: osAppend(data, (i rem 65536) / 256)
-    {16, __LINE__}, // 79 call: osAppend(data, i rem 256)
-    {16, __LINE__}, // 80 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 81 decision: broadbandBearerCapabilityPresent
-    {5, __LINE__},  // 82 task: pos := Length(data) - 2
-    {9, __LINE__},  // 83 decision: trafficType
-    {9, __LINE__},  // 84 decision: susceptibilityToClipping
-    {16, __LINE__}, // 85 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 86 decision: broadbandHighLayerInformationPresent
-    {5, __LINE__},  // 87 task: pos := Length(data) - 2
-    {9, __LINE__},  // 88 decision: highLayerInformationPresent
-    {16, __LINE__}, // 89 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 90 decision: broadbandLowLayerInformationsPresent
-    {5, __LINE__},  // 91 task: pos := Length(data) - 2
-    {9, __LINE__},  // 92 decision: uIL2PWindowSizePresent
-    {9, __LINE__},  // 93 decision: userInformationLayer2Protocol!Present = UserSpecifiedUIL2P
-    {9, __LINE__},  // 94 decision: oct1 = cemptyoctet
-    {5, __LINE__},  // 95 task: i := 1
-    {16, __LINE__}, // 96 call: osAppend(data, cextbit or (value rem 128))
-    {9, __LINE__},  // 97 decision: userInformationLayer3ProtocolPresent
-    {9, __LINE__},  // 98 decision: uIL3PMode
-    {9, __LINE__},  // 99 decision: uIL3PDefaultPacketSize
-    {5, __LINE__},  // 100 task: i := uIL3PPacketWindowSize rem 128
-    {5, __LINE__},  // 101 task: i := 1
-    {9, __LINE__}, // 102 decision: uIL3ProtocolId = iSOIECTR9577 and additionalLayer3ProtocolInf...
-    {9, __LINE__}, // 103 decision: userInformationLayer3Protocol!Present = UserSpecifiedUIL3P
-    {16, __LINE__}, // 104 call: osAppend(data, cextbit or (value rem 128))
-    {16, __LINE__}, // 105 call: osIEWriteLength(data, pos)
-    {5, __LINE__},  // 106 task: j := j + 1
-    {5, __LINE__},  // 107 task: pos := Length(data) - 2
-    {16, __LINE__}, // 108 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 109 decision: calledPartyNumberPresent
-    {5, __LINE__},  // 110 task: pos := Length(data) - 2
-    {9, __LINE__},  // 111 decision: contents!Present = numberDigits
-    {9, __LINE__},  // 112 decision: contents!Present = numberDigits
-    {9, __LINE__},  // 113 decision: contents!Present = nSAPAddressOctets
-    {16, __LINE__}, // 114 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 115 decision: calledPartySubaddressPresent
-    {5, __LINE__},  // 116 task: pos := Length(data) - 2
-    {9, __LINE__},  // 117 decision: Length(subAddressInformation) <= 20
-    {16, __LINE__}, // 118 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 119 decision: callingPartyNumberPresent
-    {5, __LINE__},  // 120 task: pos := Length(data) - 2
-    {9, __LINE__},  // 121 decision: presentationScreeningPresent
-    {9, __LINE__},  // 122 decision: presentationIndicator
-    {9, __LINE__},  // 123 decision: contents!Present = numberDigits
-    {9, __LINE__},  // 124 decision: contents!Present = nSAPAddressOctets
-    {16, __LINE__}, // 125 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 126 decision: callingPartySubaddressPresent
-    {5, __LINE__},  // 127 task: pos := Length(data) - 2
-    {9, __LINE__},  // 128 decision: Length(subAddressInformation) <= 20
-    {16, __LINE__}, // 129 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 130 decision: causesPresent
-    {5, __LINE__},  // 131 task: pos := Length(data) - 2
-    {16, __LINE__}, // 132 call: osAppend(data, cextbit or (causeValue rem 128))
-    {9, __LINE__},  // 133 decision: diagnosticsPresent
-    {16, __LINE__}, // 134 call: osIEWriteLength(data, pos)
-    {5, __LINE__},  // 135 task: j := j + 1
-    {5, __LINE__},  // 136 task: pos := Length(data) - 2
-    {5, __LINE__},  // 137 task: i := vPCI
-    {16, __LINE__}, // 138 call: osAppend(data, i rem 256)
-    {5, __LINE__},  // 139 task: i := vCI
-    {5, __LINE__},  // 140 task: i := 32
-    {16, __LINE__}, // 141 call: osAppend(data, i rem 256)
-    {16, __LINE__}, // 142 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 143 decision: endToEndTransitDelayPresent
-    {5, __LINE__},  // 144 task: pos := Length(data) - 2
-    {5, __LINE__},  // 145 task: i := cumulativeTransitDelay
-    {16, __LINE__}, // 146 call: osAppend(data, i rem 256)
-    {16, __LINE__}, // 147 call: osAppend(data, cmaximumendtoendtransitdelayid)
-    {5, __LINE__},  // 148 task: i := maximumEndToEndTransitDelay
-    {16, __LINE__}, // 149 call: osAppend(data, i rem 256)
-    {16, __LINE__}, // 150 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 151 decision: qualityOfServiceParameterPresent
-    {5, __LINE__},  // 152 task: pos := Length(data) - 2
-    {16, __LINE__}, // 153 call: osAppend(data, cunspecifiedqos)
-    {16, __LINE__}, // 154 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 155 decision: restartIndicatorPresent
-    {5, __LINE__},  // 156 task: pos := Length(data) - 2
-    {16, __LINE__}, // 157 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 158 decision: broadbandSendingCompletePresent
-    {5, __LINE__},  // 159 task: pos := Length(data) - 2
-    {16, __LINE__}, // 160 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 161 decision: transitNetworkSelectionsPresent
-    {5, __LINE__},  // 162 task: pos := Length(data) - 2
-    {16, __LINE__}, // 163 call: osIA5Append(data, networkIdentification)
-    {16, __LINE__}, // 164 call: osIEWriteLength(data, pos)
-    {5, __LINE__},  // 165 task: j := j + 1
-    {5, __LINE__},  // 166 task: pos := Length(data) - 2
-    {16, __LINE__}, // 167 call: osConcat(data, facilities(j))
-    {16, __LINE__}, // 168 call: osIEWriteLength(data, pos)
-    {5, __LINE__},  // 169 task: j := j + 1
-    {5, __LINE__},  // 170 task: pos := Length(data) - 2
-    {16, __LINE__}, // 171 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 172 decision: oAMTrafficDescriptorPresent
-    {5, __LINE__},  // 173 task: pos := Length(data) - 2
-    {9, __LINE__},  // 174 decision: fwdOAMF5FlowIndicator
-    {16, __LINE__}, // 175 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 176 decision: endpointReferencePresent
-    {5, __LINE__},  // 177 task: pos := Length(data) - 2
-    {5, __LINE__},  // 178 task: oct1 := (eRValue / 256) rem 128
-    {16, __LINE__}, // 179 call: osAppend(data, eRValue rem 256)
-    {16, __LINE__}, // 180 call: osIEWriteLength(data, pos)
-    {9, __LINE__},  // 181 decision: endpointStatePresent
-    {5, __LINE__},  // 182 task: pos := Length(data) - 2
-    {16, __LINE__}, // 183 call: osIEWriteLength(data, pos)
-    {5, __LINE__},  // 184 task: len := Length(data) - 9
-    {5, __LINE__},  // 185 task: data := MkString(cq2931protocoldiscriminator)
-    {16, __LINE__}, // 186 call: osAppend(data, ccallreferencelength)
-    {9, __LINE__},  // 187 decision: cRFlag
-    {5, __LINE__},  // 188 task: oct1 := oct1 or ccallreferenceflagtrue
-    {16, __LINE__}, // 189 call: osAppend(data, oct1)
-    {16, __LINE__}, // 190 call: osAppend(data, oct1)
-    {16, __LINE__}, // 191 call: osAppend(data, oct1)
-    {5, __LINE__},  // 192 task: alertingMsgId: oct1 := calertingmsgid
-    {5, __LINE__},  // 193 task: callProceedingMsgId: oct1 := ccallproceedingmsgid
-    {5, __LINE__},  // 194 task: connectMsgId: oct1 := cconnectmsgid
-    {5, __LINE__},  // 195 task: connectAcknowledgeMsgId: oct1 := cconnectacknowledgemsgid
-    {5, __LINE__},  // 196 task: notifyMsgId: oct1 := cnotifymsgid
-    {5, __LINE__},  // 197 task: releaseMsgId: oct1 := creleasemsgid
-    {5, __LINE__},  // 198 task: releaseCompleteMsgId: oct1 := creleasecompletemsgid
-    {5, __LINE__},  // 199 task: restartMsgId: oct1 := crestartmsgid
-    {5, __LINE__},  // 200 task: restartAcknowledgeMsgId: oct1 := crestartacknowledgemsgid
-    {5, __LINE__},  // 201 task: setupMsgId: oct1 := csetupmsgid
-    {5, __LINE__},  // 202 task: statusMsgId: oct1 := cstatusmsgid
-    {5, __LINE__},  // 203 task: statusEnquiryMsgId: oct1 := cstatusenquirymsgid
-    {5, __LINE__},  // 204 task: addPartyMsgId: oct1 := caddpartymsgid
-    {5, __LINE__},  // 205 task: addPartyAcknowledgeMsgId: oct1 := caddpartyacknowledgemsgid
-    {5, __LINE__},  // 206 task: partyAlertingMsgId: oct1 := cpartyalertingmsgid
-    {5, __LINE__},  // 207 task: addPartyRejectMsgId: oct1 := caddpartyrejectmsgid
-    {5, __LINE__},  // 208 task: dropPartyMsgId: oct1 := cdroppartymsgid
-    {5, __LINE__},  // 209 task: dropPartyAcknowledgeMsgId: oct1 := cdroppartyacknowledgemsgid
-    {5, __LINE__},  // 210 task: facilityMsgId: oct1 := cfacilitymsgid
-    {5, __LINE__},  // 211 task: else: oct1 := '00000000'B
-    {16, __LINE__}, // 212 call: osAppend(data, oct1)
-    {16, __LINE__}, // 213 call: osIEAppend(data, caalparametersieid)
-    {9, __LINE__},  // 214 decision: Present = AALTypeVoiceParameterValues
-    {16, __LINE__}, // 215 call: osAppend(data, caaltypevoice)
-    {16, __LINE__}, // 216 call: osAppend(data, caaltype1)
-    {16, __LINE__}, // 217 call: aAL1Subtype0: osAppend(data, caal1subtype0)
-    {16, __LINE__}, // 218 call: aAL1Subtype1: osAppend(data, caal1subtype1)
-    {16, __LINE__}, // 219 call: aAL1Subtype2: osAppend(data, caal1subtype2)
-    {16, __LINE__}, // 220 call: aAL1Subtype4: osAppend(data, caal1subtype4)
-    {16, __LINE__}, // 221 call: aAL1Subtype5: osAppend(data, caal1subtype5)
-    {16, __LINE__}, // 222 call: cBR64k: osAppend(data, ccbr64k)
-    {16, __LINE__}, // 223 call: cBR1544k: osAppend(data, ccbr1544k)
-    {16, __LINE__}, // 224 call: cBR6312k: osAppend(data, ccbr6312k)
-    {16, __LINE__}, // 225 call: cBR32064k: osAppend(data, ccbr32064k)
-    {16, __LINE__}, // 226 call: cBR44736k: osAppend(data, ccbr44736k)
-    {16, __LINE__}, // 227 call: cBR97728k: osAppend(data, ccbr97728k)
-    {16, __LINE__}, // 228 call: cBR2048k: osAppend(data, ccbr2048k)
-    {16, __LINE__}, // 229 call: cBR8448k: osAppend(data, ccbr8448k)
-    {16, __LINE__}, // 230 call: cBR34368k: osAppend(data, ccbr34368k)
-    {16, __LINE__}, // 231 call: cBR139264k: osAppend(data, ccbr139264k)
-    {16, __LINE__}, // 232 call: cBRn64k: osAppend(data, ccbrn64k)
-    {16, __LINE__}, // 233 call: cBRn8k: osAppend(data, ccbrn8k)
-    {5, __LINE__},  // 234 task: oct1 := multiplier rem 8
-    {9, __LINE__},  // 235 decision: oct1 > 0
-    {5, __LINE__},  // 236 task: oct1 := 1
-    {16, __LINE__}, // 237 call: osAppend(data, cmultiplierid)
-    {5, __LINE__},  // 238 task: i := multiplier rem 65536
-    {9, __LINE__},  // 239 decision: i < 2
-    {16, __LINE__}, // 240 call: errorOccured('sg!ies!...multiplier should be greater than 1.')
-    {16, __LINE__}, // 241 call: osAppend(data, cmultiplierid)
-    {16, __LINE__}, // 242 call: osAppend(data, cscfrmethodid)
-    {16, __LINE__}, // 243 call: nullSCFRMethod0: osAppend(data, cnullscfrmethod0)
-    {16, __LINE__}, // 244 call: synchronousResidualTimeStamp: osAppend(data, csynchronousresidua...
-    {16, __LINE__}, // 245 call: adaptiveClockMethod: osAppend(data, cadaptiveclockmethod)
-    {16, __LINE__}, // 246 call: osAppend(data, cecmethodid)
-    {16, __LINE__}, // 247 call: nullECMethod: osAppend(data, cnullecmethod)
-    {16, __LINE__}, // 248 call: fwdCorrectionLossSensitive: osAppend(data, cfwdcorrectionlosssen...
-    {16, __LINE__}, // 249 call: fwdCorrectionDelaySensitive: osAppend(data, cfwdcorrectiondelays...
-    {5, __LINE__},  // 250 task: i := sDTBSize rem 65536
-    {9, __LINE__},  // 251 decision: i < 1
-    {16, __LINE__}, // 252 call: errorOccured('msg!ies!...sDTBSize should be not 0')
-    {16, __LINE__}, // 253 call: osAppend(data, csdtbsizeid)
-    {5, __LINE__},  // 254 task: i := pFCMethod rem 48
-    {9, __LINE__},  // 255 decision: i > 0
-    {5, __LINE__},  // 256 task: i := 1
-    {16, __LINE__}, // 257 call: osAppend(data, cpfcmethodid)
-    {16, __LINE__}, // 258 call: osAppend(data, caaltype2)
-    {16, __LINE__}, // 259 call: osAppend(data, caaltype34)
-    {5, __LINE__},  // 260 task: i := fwdMaxCPCSSDUSize rem 65536
-    {16, __LINE__}, // 261 call: osAppend(data, cfwdmaxcpcssdusizeid)
-    {5, __LINE__},  // 262 task: i := bwdMaxCPCSSDUSize rem 65536
-    {16, __LINE__}, // 263 call: osAppend(data, cbwdmaxcpcssdusizeid)
-    {16, __LINE__}, // 264 call: osAppend(data, cmidrangeid)
-    {16, __LINE__}, // 265 call: osAppend(data, (i / 256) rem 256)
-    {16, __LINE__}, // 266 call: osAppend(data, (i / 256) rem 256)
-    {16, __LINE__}, // 267 call: osAppend(data, csscstypeid)
-    {16, __LINE__}, // 268 call: nullSSCSType: osAppend(data, cnullsscstype)
-    {16, __LINE__}, // 269 call: assuredSSCSonSSCOP: osAppend(data, cassuredsscsonsscop)
-    {16, __LINE__}, // 270 call: nonAssuredSSCSonSSCOP: osAppend(data, cnonassuredsscsonsscop)
-    {16, __LINE__}, // 271 call: frameRelaySSCS: osAppend(data, cframerelaysscs)
-    {16, __LINE__}, // 272 call: osAppend(data, caaltype5)
-    {5, __LINE__},  // 273 task: i := fwdMaxCPCSSDUSize rem 65536
-    {16, __LINE__}, // 274 call: osAppend(data, cfwdmaxcpcssdusizeid)
-    {5, __LINE__},  // 275 task: i := bwdMaxCPCSSDUSize rem 65536
-    {16, __LINE__}, // 276 call: osAppend(data, cbwdmaxcpcssdusizeid)
-    {16, __LINE__}, // 277 call: osAppend(data, csscstypeid)
-    {16, __LINE__}, // 278 call: nullSSCSType: osAppend(data, cnullsscstype)
-    {16, __LINE__}, // 279 call: assuredSSCSonSSCOP: osAppend(data, cassuredsscsonsscop)
-    {16, __LINE__}, // 280 call: nonAssuredSSCSonSSCOP: osAppend(data, cnonassuredsscsonsscop)
-    {16, __LINE__}, // 281 call: frameRelaySSCS: osAppend(data, cframerelaysscs)
-    {16, __LINE__}, // 282 call: osAppend(data, caaltypeuserdefined)
-    {16, __LINE__}, // 283 call: osIEAppend(data, catmtrafficdescriptorieid)
-    {9, __LINE__},  // 284 decision: fwdPeakCellRateCLP0Present
-    {16, __LINE__}, // 285 call: osAppend(data, cfwdpeakcellrateclp0id)
-    {16, __LINE__}, // 286 call: osAppend(data, i / 65536)
-    {16, __LINE__}, // 287 call: osAppend(data, cbwdpeakcellrateclp0id)
-    {16, __LINE__}, // 288 call: osAppend(data, i / 65536)
-    {16, __LINE__}, // 289 call: osAppend(data, i / 65536)
-    {16, __LINE__}, // 290 call: osAppend(data, i / 65536)
-    {16, __LINE__}, // 291 call: osIEAppend(data, cbroadbandbearercapabiltiyieid)
-    {9, __LINE__}, // 292 decision: bearerClass = bCOBX and trafficTypePresent and timingRequirem...
-    {16, __LINE__}, // 293 call: osAppend(data, cbcobx)
-    {5, __LINE__},  // 294 task: nullTrafficType: oct1 := cnulltraffictype
-    {5, __LINE__},  // 295 task: constantBitRate: oct1 := cconstantbitrate
-    {5, __LINE__},  // 296 task: variableBitRate: oct1 := cvariablebitrate
-    {9, __LINE__},  // 297 decision: timingRequirements
-    {16, __LINE__}, // 298 call: noTimingRequirements: osAppend(data, cextbit or oct1 or cnotimin...
-    {16, __LINE__}, // 299 call: endToEndTimingRequirements: osAppend(data, cextbit or oct1 or ce...
-    {16, __LINE__}, // 300 call: noEndToEndTimingRequirements: osAppend(data, cextbit or oct1 or ...
-    {9, __LINE__},  // 301 decision: bearerClass
-    {16, __LINE__}, // 302 call: bCOBA: osAppend(data, cextbit or cbcoba)
-    {16, __LINE__}, // 303 call: bCOBC: osAppend(data, cextbit or cbcobc)
-    {16, __LINE__}, // 304 call: bCOBX: osAppend(data, cextbit or cbcobx)
-    {5, __LINE__},  // 305 task: isSusceptibleToClipping: oct1 := cissusceptibletoclipping
-    {5, __LINE__},  // 306 task: notSusceptibleToClipping: oct1 := cnotsusceptibletoclipping
-    {9, __LINE__},  // 307 decision: userPlaneConnectionConfiguration
-    {16, __LINE__}, // 308 call: pointToPoint: osAppend(data, cextbit or oct1 or cpointtopoint)
-    {16, __LINE__}, // 309 call: pointToMultiPoint: osAppend(data, cextbit or oct1 or cpointtomul...
-    {16, __LINE__}, // 310 call: osIEAppend(data, cbroadbandhighlayerinformationieid)
-    {9, __LINE__},  // 311 decision: highLayerInformationType
-    {16, __LINE__}, // 312 call: isoIecHighLayerInformation: osAppend(data, cextbit or cisoiechig...
-    {16, __LINE__}, // 313 call: userSpecificHighLayerInformation: osAppend(data, cextbit or cuse...
-    {16, __LINE__}, // 314 call: vendorSpecificApplicationIdentifier: osAppend(data, cextbit or c...
-    {16, __LINE__}, // 315 call: teleserviceHighLayerInformation: osAppend(data, cextbit or ctele...
-    {16, __LINE__}, // 316 call: osConcat(data, highLayerInformation)
-    {5, __LINE__},  // 317 task: j := 1
-    {9, __LINE__},  // 318 decision: j <= Length(broadbandLowLayerInformations)
-    {16, __LINE__}, // 319 call: osIEAppend(data, cbroadbandlowlayerinformationieid)
-    {9, __LINE__},  // 320 decision: userInformationLayer2ProtocolPresent
-    {9, __LINE__},  // 321 decision: userInformationLayer2Protocol!Present = StandardizedUIL2P
-    {5, __LINE__},  // 322 task: isHDLC := false
-    {9, __LINE__},  // 323 decision: uIL2ProtocolId
-    {5, __LINE__},  // 324 task: basicModeISO1745: oct1 := cbasicmodeiso1745
-    {5, __LINE__},  // 325 task: iTUTQ921: oct1 := citutq921
-    {5, __LINE__},  // 326 task: iTUTX25LinkLayer: oct1 := citutx25linklayer
-    {5, __LINE__},  // 327 task: iTUTX25LinkLayer: isHDLC := true
-    {5, __LINE__},  // 328 task: iTUTX25MultiLink: oct1 := citutx25multilink
-    {5, __LINE__},  // 329 task: iTUTX25MultiLink: isHDLC := true
-    {5, __LINE__},  // 330 task: iTUTT71: oct1 := citutt71
-    {5, __LINE__},  // 331 task: hDLCARM: oct1 := chdlcarm
-    {5, __LINE__},  // 332 task: hDLCARM: isHDLC := true
-    {5, __LINE__},  // 333 task: hDLCNRM: oct1 := chdlcnrm
-    {5, __LINE__},  // 334 task: hDLCNRM: isHDLC := true
-    {5, __LINE__},  // 335 task: hDLCABM: oct1 := chdlcabm
-    {5, __LINE__},  // 336 task: hDLCABM: isHDLC := true
-    {5, __LINE__},  // 337 task: lANLogicalLinkControl: oct1 := clanlogicallinkcontrol
-    {5, __LINE__},  // 338 task: iTUTX75SLP: oct1 := citutx75slp
-    {5, __LINE__},  // 339 task: iTUTX75SLP: isHDLC := true
-    {5, __LINE__},  // 340 task: iTUTQ922: oct1 := citutq922
-    {5, __LINE__},  // 341 task: iTUTQ922: isHDLC := true
-    {5, __LINE__},  // 342 task: iSOIEC7776: oct1 := cisoiec7776
-    {5, __LINE__},  // 343 task: iSOIEC7776: isHDLC := true
-    {9, __LINE__},  // 344 decision: uIL2PModePresent and isHDLC
-    {16, __LINE__}, // 345 call: osAppend(data, oct1 or clayer2id)
-    {16, __LINE__}, // 346 call: osAppend(data, cextbit or oct1 or clayer2id)
-    {5, __LINE__},  // 347 task: oct1 := cemptyoctet
-    {5, __LINE__},  // 348 task: oct1 := cextbit
-    {9, __LINE__},  // 349 decision: uIL2PMode
-    {16, __LINE__}, // 350 call: normalOperation: osAppend(data, oct1 or cnormaloperation)
-    {16, __LINE__}, // 351 call: extendedOperation: osAppend(data, oct1 or cextendedoperation)
-    {5, __LINE__},  // 352 task: i := uIL2PWindowSize rem 128
-    {9, __LINE__},  // 353 decision: i < 1
-    {16, __LINE__}, // 354 call: errorOccured('msg!ies!...uIL2PWindowSize should be not 0')
-    {16, __LINE__}, // 355 call: osAppend(data, cextbit or i)
-    {9, __LINE__},  // 356 decision: userSpecifiedUIL2P!valuePresent
-    {16, __LINE__}, // 357 call: osAppend(data, cuserspecifieduil2pid or clayer2id)
-    {16, __LINE__}, // 358 call: osAppend(data, cextbit or cuserspecifieduil2pid or clayer2id)
-    {9, __LINE__},  // 359 decision: userInformationLayer3Protocol!Present = StandardizedUIL3P
-    {9, __LINE__},  // 360 decision: uIL3ProtocolId
-    {5, __LINE__},  // 361 task: iTUTX25PacketLayer: oct1 := citutx25packetlayer or clayer3id
-    {5, __LINE__},  // 362 task: iSOIEC8208: oct1 := cisoiec8208 or clayer3id
-    {5, __LINE__},  // 363 task: iSOIEC8878: oct1 := cisoiec8878 or clayer3id
-    {5, __LINE__},  // 364 task: iSOIEC8473: oct1 := cisoiec8473 or clayer3id
-    {5, __LINE__}, // 365 task: iTUTT70MinimumNetworkLayer: oct1 := citutt70minimumnetworklayer o...
-    {5, __LINE__}, // 366 task: iSOIECTR9577: oct1 := cisoiectr9577 or clayer3id
-    {9, __LINE__}, // 367 decision: uIL3PModePresent
-    {16, __LINE__}, // 368 call: osAppend(data, oct1)
-    {5, __LINE__},  // 369 task: normalPackSequenceNumbering: oct1 := cnormalpacksequencenumbering
-    {5, __LINE__}, // 370 task: extendedPackSequenceNumbering: oct1 := cextendedpacksequencenumbe...
-    {9, __LINE__}, // 371 decision: uIL3PDefaultPacketSizePresent
-    {16, __LINE__}, // 372 call: osAppend(data, oct1)
-    {5, __LINE__},  // 373 task: defaultPacketSize16: oct1 := cdefaultpacketsize16
-    {5, __LINE__},  // 374 task: defaultPacketSize32: oct1 := cdefaultpacketsize32
-    {5, __LINE__},  // 375 task: defaultPacketSize64: oct1 := cdefaultpacketsize64
-    {5, __LINE__},  // 376 task: defaultPacketSize128: oct1 := cdefaultpacketsize128
-    {5, __LINE__},  // 377 task: defaultPacketSize256: oct1 := cdefaultpacketsize256
-    {5, __LINE__},  // 378 task: defaultPacketSize512: oct1 := cdefaultpacketsize512
-    {5, __LINE__},  // 379 task: defaultPacketSize1024: oct1 := cdefaultpacketsize1024
-    {5, __LINE__},  // 380 task: defaultPacketSize2048: oct1 := cdefaultpacketsize2048
-    {5, __LINE__},  // 381 task: defaultPacketSize4096: oct1 := cdefaultpacketsize4096
-    {9, __LINE__},  // 382 decision: uIL3PPacketWindowSizePresent
-    {16, __LINE__}, // 383 call: osAppend(data, oct1)
-    {9, __LINE__},  // 384 decision: i < 1
-    {16, __LINE__}, // 385 call: errorOccured('msg!ies!...uIL3PPacketWindowSize should be not 0')
-    {5, __LINE__},  // 386 task: oct1 := i
-    {16, __LINE__}, // 387 call: osAppend(data, oct1 or cextbit)
-    {16, __LINE__}, // 388 call: osConcat(data, additionalLayer3ProtocolInformation)
-    {9, __LINE__},  // 389 decision: userSpecifiedUIL3P!valuePresent
-    {16, __LINE__}, // 390 call: osAppend(data, cuserspecifieduil3pid or clayer3id)
-    {16, __LINE__}, // 391 call: osAppend(data, cextbit or cuserspecifieduil3pid or clayer3id)
-    {9, __LINE__},  // 392 decision: callStatePresent
-    {16, __LINE__}, // 393 call: osIEAppend(data, ccallstateieid)
-    {9, __LINE__},  // 394 decision: callState
-    {16, __LINE__}, // 395 call: nullState: osAppend(data, cnullstate)
-    {16, __LINE__}, // 396 call: callInitiated: osAppend(data, ccallinitiated)
-    {16, __LINE__}, // 397 call: overlapSending: osAppend(data, coverlapsending)
-    {16, __LINE__}, // 398 call: outgoingCallProceeding: osAppend(data, coutgoingcallproceeding)
-    {16, __LINE__}, // 399 call: callDelivered: osAppend(data, ccalldelivered)
-    {16, __LINE__}, // 400 call: callPresent: osAppend(data, ccallpresent)
-    {16, __LINE__}, // 401 call: callReceived: osAppend(data, ccallreceived)
-    {16, __LINE__}, // 402 call: connectRequest: osAppend(data, cconnectrequest)
-    {16, __LINE__}, // 403 call: incomingCallProceeding: osAppend(data, cincomingcallproceeding)
-    {16, __LINE__}, // 404 call: activeState: osAppend(data, cactivestate)
-    {16, __LINE__}, // 405 call: releaseRequest: osAppend(data, creleaserequest)
-    {16, __LINE__}, // 406 call: releaseIndication: osAppend(data, creleaseindication)
-    {16, __LINE__}, // 407 call: overlapReceiving: osAppend(data, coverlapreceiving)
-    {16, __LINE__}, // 408 call: restartRequest: osAppend(data, crestartrequest)
-    {16, __LINE__}, // 409 call: restartState: osAppend(data, crestartstate)
-    {16, __LINE__}, // 410 call: osIEAppend(data, ccalledpartynumberieid)
-    {9, __LINE__},  // 411 decision: typeOfNumber
-    {5, __LINE__},  // 412 task: unknownTypeOfNumber: oct1 := cunknowntypeofnumber
-    {5, __LINE__},  // 413 task: internationalNumber: oct1 := cinternationalnumber
-    {5, __LINE__},  // 414 task: nationalNumber: oct1 := cnationalnumber
-    {5, __LINE__},  // 415 task: networkSpecificNumber: oct1 := cnetworkspecificnumber
-    {5, __LINE__},  // 416 task: subscriberNumber: oct1 := csubscribernumber
-    {5, __LINE__},  // 417 task: abbreviatedNumber: oct1 := cabbreviatednumber
-    {9, __LINE__},  // 418 decision: numberingPlanIdentification
-    {16, __LINE__}, // 419 call: unknownNumberingPlan: osAppend(data, oct1 or cextbit or cunknown...
-    {16, __LINE__}, // 420 call: iSDNNumberingPlanE164: osAppend(data, oct1 or cextbit or cisdnnu...
-    {16, __LINE__}, // 421 call: errorOccured('iSDNNumberingPlanE164 needs msg!ies!calledPartyNum...
-    {16, __LINE__}, // 422 call: privateNumberingPlan: osAppend(data, oct1 or cextbit or cprivate...
-    {16, __LINE__}, // 423 call: osIA5Append(data, numberDigits)
-    {16, __LINE__}, // 424 call: osConcat(data, nSAPAddressOctets)
-    {16, __LINE__}, // 425 call: osIEAppend(data, ccalledpartysubaddressieid)
-    {9, __LINE__},  // 426 decision: typeOfSubAddress
-    {5, __LINE__},  // 427 task: nSAPSubAddressing: oct1 := cnsapsubaddressing
-    {5, __LINE__}, // 428 task: userSpecifiedATMEndsystemAddress: oct1 := cuserspecifiedatmendsys...
-    {5, __LINE__}, // 429 task: userSpecifiedSubAddressing: oct1 := cuserspecifiedsubaddressing
-    {9, __LINE__}, // 430 decision: oddEvenIndicator
-    {16, __LINE__}, // 431 call: true: osAppend(data, oct1 or cextbit or coddnumberofaddresssignals)
-    {16, __LINE__}, // 432 call: false: osAppend(data, oct1 or cextbit)
-    {16, __LINE__}, // 433 call: osConcat(data, subAddressInformation)
-    {16, __LINE__}, // 434 call: errorOccured('msg!ies!calledPartySubaddress!subAddressInformatio...
-    {16, __LINE__}, // 435 call: osIEAppend(data, ccallingpartynumberieid)
-    {9, __LINE__},  // 436 decision: typeOfNumber
-    {5, __LINE__},  // 437 task: unknownTypeOfNumber: oct1 := cunknowntypeofnumber
-    {5, __LINE__},  // 438 task: internationalNumber: oct1 := cinternationalnumber
-    {5, __LINE__},  // 439 task: nationalNumber: oct1 := cnationalnumber
-    {5, __LINE__},  // 440 task: networkSpecificNumber: oct1 := cnetworkspecificnumber
-    {5, __LINE__},  // 441 task: subscriberNumber: oct1 := csubscribernumber
-    {5, __LINE__},  // 442 task: abbreviatedNumber: oct1 := cabbreviatednumber
-    {9, __LINE__},  // 443 decision: numberingPlanIdentification
-    {5, __LINE__},  // 444 task: unknownNumberingPlan: oct1 := oct1 or cunknownnumberingplan
-    {5, __LINE__},  // 445 task: iSDNNumberingPlanE164: oct1 := oct1 or cisdnnumberingplane164
-    {9, __LINE__},  // 446 decision: contents!Present = numberDigits
-    {16, __LINE__}, // 447 call: errorOccured('iSDNNumberingPlanE164 needs msg!ies!callingPartyNu...
-    {5, __LINE__},  // 448 task: privateNumberingPlan: oct1 := oct1 or cprivatenumberingplan
-    {16, __LINE__}, // 449 call: osAppend(data, oct1)
-    {5, __LINE__},  // 450 task: presentationAllowed: oct1 := cpresentationallowed
-    {5, __LINE__},  // 451 task: presentationRestricted: oct1 := cpresentationrestricted
-    {5, __LINE__},  // 452 task: numberNotAvailable: oct1 := cnumbernotavailable
-    {9, __LINE__},  // 453 decision: screeningIndicator
-    {16, __LINE__}, // 454 call: userProvidedNotScreened: osAppend(data, oct1 or cextbit or cuser...
-    {16, __LINE__}, // 455 call: userProvidedVerifiedAndPassed: osAppend(data, oct1 or cextbit or...
-    {16, __LINE__}, // 456 call: userProvidedVerifiedAndFailed: osAppend(data, oct1 or cextbit or...
-    {16, __LINE__}, // 457 call: networkProvided: osAppend(data, oct1 or cextbit or cnetworkprovi...
-    {16, __LINE__}, // 458 call: false: osAppend(data, cextbit or oct1)
-    {16, __LINE__}, // 459 call: osIA5Append(data, numberDigits)
-    {16, __LINE__}, // 460 call: osConcat(data, nSAPAddressOctets)
-    {16, __LINE__}, // 461 call: osIEAppend(data, ccallingpartysubaddressieid)
-    {9, __LINE__},  // 462 decision: typeOfSubAddress
-    {5, __LINE__},  // 463 task: nSAPSubAddressing: oct1 := cnsapsubaddressing
-    {5, __LINE__}, // 464 task: userSpecifiedATMEndsystemAddress: oct1 := cuserspecifiedatmendsys...
-    {5, __LINE__}, // 465 task: userSpecifiedSubAddressing: oct1 := cuserspecifiedsubaddressing
-    {9, __LINE__}, // 466 decision: oddEvenIndicator
-    {16, __LINE__}, // 467 call: true: osAppend(data, oct1 or cextbit or coddnumberofaddresssignals)
-    {16, __LINE__}, // 468 call: false: osAppend(data, oct1 or cextbit)
-    {16, __LINE__}, // 469 call: osConcat(data, subAddressInformation)
-    {16, __LINE__}, // 470 call: errorOccured('msg!ies!callingPartySubaddress!subAddressInformati...
-    {5, __LINE__},  // 471 task: j := 1
-    {9, __LINE__},  // 472 decision: j <= Length(causes)
-    {16, __LINE__}, // 473 call: osIEAppend(data, ccauseieid)
-    {16, __LINE__}, // 474 call: osAppend(data, cextbit or location)
-    {16, __LINE__}, // 475 call: osConcat(data, diagnostics)
-    {9, __LINE__},  // 476 decision: connectionIdentifierPresent
-    {16, __LINE__}, // 477 call: osIEAppend(data, cconnectionidentifierieid)
-    {9, __LINE__},  // 478 decision: vPAssociatedSignalling
-    {5, __LINE__},  // 479 task: vPAssociated: oct1 := cvpassociated
-    {5, __LINE__},  // 480 task: explicitVPCIIndication: oct1 := cexplicitvpciindication
-    {9, __LINE__},  // 481 decision: vCIChoice
-    {16, __LINE__}, // 482 call: exclusiveVCI: osAppend(data, oct1 or cextbit or cexclusivevci)
-    {16, __LINE__}, // 483 call: anyVCI: osAppend(data, oct1 or cextbit or canyvci)
-    {16, __LINE__}, // 484 call: osAppend(data, (i rem 65536) / 256)
-    {9, __LINE__},  // 485 decision: i < 32
-    {16, __LINE__}, // 486 call: errorOccured('VCI should be greater than 31.')
-    {16, __LINE__}, // 487 call: osAppend(data, (i rem 65536) / 256)
-    {16, __LINE__}, // 488 call: osIEAppend(data, cendtoendtransitdelayieid)
-    {16, __LINE__}, // 489 call: osAppend(data, ccumulativetransitdelayid)
-    {16, __LINE__}, // 490 call: osAppend(data, (i rem 65536) / 256)
-    {16, __LINE__}, // 491 call: osAppend(data, (i rem 65536) / 256)
-    {16, __LINE__}, // 492 call: osIEAppend(data, cqualityofserviceparameterieid)
-    {16, __LINE__}, // 493 call: osAppend(data, cunspecifiedqos)
-    {16, __LINE__}, // 494 call: osIEAppend(data, crestartindicatorieid)
-    {9, __LINE__},  // 495 decision: restartIndicator
-    {16, __LINE__}, // 496 call: indicatedVC: osAppend(data, cextbit or cindicatedvc)
-    {16, __LINE__}, // 497 call: allVCControlledBySignallingChannel: osAppend(data, cextbit or ca...
-    {16, __LINE__}, // 498 call: allVC: osAppend(data, cextbit or callvc)
-    {16, __LINE__}, // 499 call: osIEAppend(data, cbroadbandsendingcompleteieid)
-    {16, __LINE__}, // 500 call: osAppend(data, cbroadbandsendingcompleteindication or cextbit)
-    {5, __LINE__},  // 501 task: j := 1
-    {9, __LINE__},  // 502 decision: j <= Length(transitNetworkSelections)
-    {16, __LINE__}, // 503 call: osIEAppend(data, ctransitnetworkselectionieid)
-    {9, __LINE__},  // 504 decision: typeOfNetwork
-    {5, __LINE__},  // 505 task: userSpecifiedTypeOfNetwork: oct1 := cuserspecifiedtypeofnetwork
-    {5, __LINE__}, // 506 task: nationalNetworkIdentification: oct1 := cnationalnetworkidentifica...
-    {5, __LINE__}, // 507 task: internationalNetworkIdentification: oct1 := cinternationalnetwork...
-    {9, __LINE__}, // 508 decision: networkIdentificationPlan
-    {16, __LINE__}, // 509 call: unknownNetworkIdentificationPlan: osAppend(data, oct1 or cextbit...
-    {16, __LINE__}, // 510 call: carrierNetworkCode: osAppend(data, oct1 or cextbit or ccarrierne...
-    {16, __LINE__}, // 511 call: dataNetworkIdentificationCode: osAppend(data, oct1 or cextbit or...
-    {9, __LINE__},  // 512 decision: facilitiesPresent
-    {5, __LINE__},  // 513 task: j := 1
-    {9, __LINE__},  // 514 decision: j <= Length(facilities)
-    {16, __LINE__}, // 515 call: osIEAppend(data, cfacilityieid)
-    {16, __LINE__}, // 516 call: osAppend(data, cextbit or cremoteoperationsprotocol)
-    {9, __LINE__},  // 517 decision: notificationIndicatorPresent
-    {16, __LINE__}, // 518 call: osIEAppend(data, cnotificationindicatorieid)
-    {16, __LINE__}, // 519 call: osConcat(data, notificationIndicator)
-    {16, __LINE__}, // 520 call: osIEAppend(data, coamtrafficdescriptorieid)
-    {9, __LINE__},  // 521 decision: shapingIndicator
-    {5, __LINE__},  // 522 task: noRequirementOnShaping: oct1 := cnorequirementonshaping
-    {5, __LINE__},  // 523 task: aggregateShaping: oct1 := caggregateshaping
-    {9, __LINE__},  // 524 decision: complianceIndicator
-    {5, __LINE__},  // 525 task: oAMF5FlowMandatory: oct1 := oct1 or coamf5flowmandatory
-    {9, __LINE__},  // 526 decision: userNetworkFaultMgmtIndicator
-    {16, __LINE__}, // 527 call: noUserOriginatedFaultMgmtIndications: osAppend(data, oct1 or cex...
-    {16, __LINE__}, // 528 call: userOriginatedFaultMgmtIndications: osAppend(data, oct1 or cextb...
-    {5, __LINE__},  // 529 task: percent0: oct1 := cfwdpercent0
-    {5, __LINE__},  // 530 task: percent01: oct1 := cfwdpercent01
-    {5, __LINE__},  // 531 task: percent1: oct1 := cfwdpercent1
-    {9, __LINE__},  // 532 decision: bwdOAMF5FlowIndicator
-    {16, __LINE__}, // 533 call: percent0: osAppend(data, oct1 or cextbit or cbwdpercent0)
-    {16, __LINE__}, // 534 call: percent01: osAppend(data, oct1 or cextbit or cbwdpercent01)
-    {16, __LINE__}, // 535 call: percent1: osAppend(data, oct1 or cextbit or cbwdpercent1)
-    {16, __LINE__}, // 536 call: osERAppend(data, cendpointreferenceieid, msg!msgType)
-    {16, __LINE__}, // 537 call: osAppend(data, cendpointreferencetype)
-    {9, __LINE__},  // 538 decision: eRFlag
-    {16, __LINE__}, // 539 call: true: osAppend(data, oct1 or cendpointreferenceflagtrue)
-    {16, __LINE__}, // 540 call: false: osAppend(data, oct1)
-    {16, __LINE__}, // 541 call: osIEAppend(data, cendpointstateieid)
-    {9, __LINE__},  // 542 decision: endpointState
-    {16, __LINE__}, // 543 call: nullPartyState: osAppend(data, cnullpartystate)
-    {16, __LINE__}, // 544 call: addPartyInitiated: osAppend(data, caddpartyinitiated)
-    {16, __LINE__}, // 545 call: partyAlertingDelivered: osAppend(data, cpartyalertingdelivered)
-    {16, __LINE__}, // 546 call: addPartyReceived: osAppend(data, caddpartyreceived)
-    {16, __LINE__}, // 547 call: partyAlertingReceived: osAppend(data, cpartyalertingreceived)
-    {16, __LINE__}, // 548 call: dropPartyInitiated: osAppend(data, cdroppartyinitiated)
-    {16, __LINE__}, // 549 call: dropPartyReceived: osAppend(data, cdroppartyreceived)
-    {16, __LINE__}, // 550 call: activePartyState: osAppend(data, cactivepartystate)
-    {5, __LINE__},  // 551 task: data(7) := (len / 256) rem 256
-    {5, __LINE__},  // 552 task: data(8) := len rem 256
-    {23, __LINE__}, // 553 return: return
-};
-static_assert(std::size(yRefEncode) == 554);
-
-const xSymbolRefEntry yRefAppend[] = {{0, __LINE__}, {5, __LINE__}, {23, __LINE__}};
-const xSymbolRefEntry yRefConcat[] = {{0, __LINE__}, {5, __LINE__}, {23, __LINE__}};
-const xSymbolRefEntry yRefErrorOccured[] = {{0, __LINE__}, {5, __LINE__}, {23, __LINE__}};
-const xSymbolRefEntry yRefIA5Append[] = {{0, __LINE__}, {9, __LINE__},  {5, __LINE__},
-                                         {9, __LINE__}, {16, __LINE__}, {23, __LINE__}};
-const xSymbolRefEntry yRefIEAppend[] = {{0, __LINE__},  {16, __LINE__}, {16, __LINE__},
-                                        {16, __LINE__}, {23, __LINE__}, {16, __LINE__}};
-const xSymbolRefEntry yRefERAppend[] = {{0, __LINE__},  {16, __LINE__}, {16, __LINE__},
-                                        {16, __LINE__}, {23, __LINE__}, {9, __LINE__},
-                                        {16, __LINE__}, {16, __LINE__}};
-const xSymbolRefEntry yRefWriteLength[] = {
-    {0, __LINE__}, {5, __LINE__}, {5, __LINE__}, {5, __LINE__}, {23, __LINE__}};
-
-} // namespace
-
-const char *yRef_z_Q2931ssTypes_0042N14_q2931ssencode(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefEncode, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0042N146_osia5append(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefIA5Append, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0042N147_erroroccured(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefErrorOccured, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0042N148_osconcat(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefConcat, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0042N149_osappend(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefAppend, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0042N14A_osieappend(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefIEAppend, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0042N14B_oserappend(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefERAppend, Symbol, Kind);
-}
-const char *yRef_z_Q2931ssTypes_0042N14C_osiewritelength(int Symbol, int *Kind) {
-  return yRefOfTable(__FILE__, yRefWriteLength, Symbol, Kind);
-}
-
-// ---------------------------------------------------------------------------
 // Descriptors.
 
-YPRD_DESCRIPTOR(z_Q2931ssTypes_0042N14_q2931ssencode, "Q2931ssEncode",
-                &yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id, yEnc, yRefEncode)
-#define YLOCAL(Stem, Text, Frame, Table)                                                           \
-  YPRD_DESCRIPTOR(Stem, Text, &yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode.Id, Frame, Table)
-YLOCAL(z_Q2931ssTypes_0042N146_osia5append, "osIA5Append", yIA5Append, yRefIA5Append)
-YLOCAL(z_Q2931ssTypes_0042N147_erroroccured, "errorOccured", yErrorOccured, yRefErrorOccured)
-YLOCAL(z_Q2931ssTypes_0042N148_osconcat, "osConcat", yConcat, yRefConcat)
-YLOCAL(z_Q2931ssTypes_0042N149_osappend, "osAppend", yAppend, yRefAppend)
-YLOCAL(z_Q2931ssTypes_0042N14A_osieappend, "osIEAppend", yIEAppend, yRefIEAppend)
-YLOCAL(z_Q2931ssTypes_0042N14B_oserappend, "osERAppend", yERAppend, yRefERAppend)
-YLOCAL(z_Q2931ssTypes_0042N14C_osiewritelength, "osIEWriteLength", yWriteLength, yRefWriteLength)
+YPROCEDURE(z_Q2931ssTypes_0042N14_q2931ssencode, "Q2931ssEncode", yPrsR_z_Q2931ssTypes_0042N_coord_pt,
+           yEnc, z_Q2931ssTypes_0042N14_q2931ssencode, {})
+#define YLOCAL(Stem, Text, Frame)                                                                  \
+  YPROCEDURE(Stem, Text, yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode, Frame, Stem, {})
+YLOCAL(z_Q2931ssTypes_0042N146_osia5append, "osIA5Append", yIA5Append)
+YLOCAL(z_Q2931ssTypes_0042N147_erroroccured, "errorOccured", yErrorOccured)
+YLOCAL(z_Q2931ssTypes_0042N148_osconcat, "osConcat", yConcat)
+YLOCAL(z_Q2931ssTypes_0042N149_osappend, "osAppend", yAppend)
+YLOCAL(z_Q2931ssTypes_0042N14A_osieappend, "osIEAppend", yIEAppend)
+YLOCAL(z_Q2931ssTypes_0042N14B_oserappend, "osERAppend", yERAppend)
+YLOCAL(z_Q2931ssTypes_0042N14C_osiewritelength, "osIEWriteLength", yWriteLength)
 
 namespace {
 #define yP_ENC yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode
 xVarIdStruct yParR_Encode[] = {
-    YPRD_PARAM(yP_ENC, "msg", ySrtR_z_AppQ2931ss_1V_q2931ssmessage, yEnc, msg, 0),
-    YPRD_PARAM(yP_ENC, "ProcedureResult!", ySrtR_z_Q2931ss_0_aaldata, yEnc, Result, 1),
+    YPARAMETER(yP_ENC, "msg", yEnc, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
+    YINOUT(yP_ENC, "ProcedureResult!", yEnc, Result, ySrtR_z_Q2931ss_0_aaldata),
 };
 xVarIdStruct yVarR_Encode[] = {
-    YPRD_VAR(yP_ENC, "data", ySrtR_z_Q2931ss_0_aaldata, yEnc, data),
-    YPRD_VAR(yP_ENC, "len", xSrtR_SDL_Integer, yEnc, len),
-    YPRD_VAR(yP_ENC, "pos", xSrtR_SDL_Integer, yEnc, pos),
-    YPRD_VAR(yP_ENC, "oct1", xSrtR_SDL_Octet, yEnc, oct1),
-    YPRD_VAR(yP_ENC, "i", xSrtR_SDL_Integer, yEnc, i),
-    YPRD_VAR(yP_ENC, "isHDLC", xSrtR_SDL_Boolean, yEnc, isHDLC),
-    YPRD_VAR(yP_ENC, "j", xSrtR_SDL_Integer, yEnc, j),
+    YVARIABLE(yP_ENC, "data", yEnc, data, ySrtR_z_Q2931ss_0_aaldata),
+    YVARIABLE(yP_ENC, "len", yEnc, len, xSrtR_SDL_Integer),
+    YVARIABLE(yP_ENC, "pos", yEnc, pos, xSrtR_SDL_Integer),
+    YVARIABLE(yP_ENC, "oct1", yEnc, oct1, xSrtR_SDL_Octet),
+    YVARIABLE(yP_ENC, "i", yEnc, i, xSrtR_SDL_Integer),
+    YVARIABLE(yP_ENC, "isHDLC", yEnc, isHDLC, xSrtR_SDL_Boolean),
+    YVARIABLE(yP_ENC, "j", yEnc, j, xSrtR_SDL_Integer),
 };
 #define yP_IA5 yPrdR_z_Q2931ssTypes_0042N146_osia5append
 #define yP_ERR yPrdR_z_Q2931ssTypes_0042N147_erroroccured
@@ -2345,34 +1740,34 @@ xVarIdStruct yVarR_Encode[] = {
 #define yP_ERA yPrdR_z_Q2931ssTypes_0042N14B_oserappend
 #define yP_WRL yPrdR_z_Q2931ssTypes_0042N14C_osiewritelength
 xVarIdStruct yVarR_IA5Append[] = {
-    YPRD_PARAM(yP_IA5, "dat", ySrtR_z_Q2931ss_0_aaldata, yIA5Append, dat, 1),
-    YPRD_PARAM(yP_IA5, "str", xSrtR_SDL_IA5String, yIA5Append, str, 0),
-    YPRD_VAR(yP_IA5, "i", xSrtR_SDL_Integer, yIA5Append, i),
+    YINOUT(yP_IA5, "dat", yIA5Append, dat, ySrtR_z_Q2931ss_0_aaldata),
+    YPARAMETER(yP_IA5, "str", yIA5Append, str, xSrtR_SDL_IA5String),
+    YVARIABLE(yP_IA5, "i", yIA5Append, i, xSrtR_SDL_Integer),
 };
 xVarIdStruct yVarR_ErrorOccured[] = {
-    YPRD_PARAM(yP_ERR, "str", xSrtR_SDL_IA5String, yErrorOccured, str, 0),
+    YPARAMETER(yP_ERR, "str", yErrorOccured, str, xSrtR_SDL_IA5String),
 };
 xVarIdStruct yVarR_Concat[] = {
-    YPRD_PARAM(yP_CAT, "dat", ySrtR_z_Q2931ss_0_aaldata, yConcat, dat, 1),
-    YPRD_PARAM(yP_CAT, "os", ySrtR_z_Q2931ss_0_aaldata, yConcat, os, 0),
+    YINOUT(yP_CAT, "dat", yConcat, dat, ySrtR_z_Q2931ss_0_aaldata),
+    YPARAMETER(yP_CAT, "os", yConcat, os, ySrtR_z_Q2931ss_0_aaldata),
 };
 xVarIdStruct yVarR_Append[] = {
-    YPRD_PARAM(yP_APP, "dat", ySrtR_z_Q2931ss_0_aaldata, yAppend, dat, 1),
-    YPRD_PARAM(yP_APP, "oct", xSrtR_SDL_Octet, yAppend, oct, 0),
+    YINOUT(yP_APP, "dat", yAppend, dat, ySrtR_z_Q2931ss_0_aaldata),
+    YPARAMETER(yP_APP, "oct", yAppend, oct, xSrtR_SDL_Octet),
 };
 xVarIdStruct yVarR_IEAppend[] = {
-    YPRD_PARAM(yP_IEA, "dat", ySrtR_z_Q2931ss_0_aaldata, yIEAppend, dat, 1),
-    YPRD_PARAM(yP_IEA, "oct", xSrtR_SDL_Octet, yIEAppend, oct, 0),
+    YINOUT(yP_IEA, "dat", yIEAppend, dat, ySrtR_z_Q2931ss_0_aaldata),
+    YPARAMETER(yP_IEA, "oct", yIEAppend, oct, xSrtR_SDL_Octet),
 };
 xVarIdStruct yVarR_ERAppend[] = {
-    YPRD_PARAM(yP_ERA, "dat", ySrtR_z_Q2931ss_0_aaldata, yERAppend, dat, 1),
-    YPRD_PARAM(yP_ERA, "oct", xSrtR_SDL_Octet, yERAppend, oct, 0),
-    YPRD_PARAM(yP_ERA, "msgtype", ySrtR_z_AppQ2931ss_00_messagetype, yERAppend, msgtype, 0),
+    YINOUT(yP_ERA, "dat", yERAppend, dat, ySrtR_z_Q2931ss_0_aaldata),
+    YPARAMETER(yP_ERA, "oct", yERAppend, oct, xSrtR_SDL_Octet),
+    YPARAMETER(yP_ERA, "msgtype", yERAppend, msgtype, ySrtR_z_AppQ2931ss_00_messagetype),
 };
 xVarIdStruct yVarR_WriteLength[] = {
-    YPRD_PARAM(yP_WRL, "data", ySrtR_z_Q2931ss_0_aaldata, yWriteLength, data, 1),
-    YPRD_PARAM(yP_WRL, "pos", xSrtR_SDL_Integer, yWriteLength, pos, 0),
-    YPRD_VAR(yP_WRL, "len", xSrtR_SDL_Integer, yWriteLength, len),
+    YINOUT(yP_WRL, "data", yWriteLength, data, ySrtR_z_Q2931ss_0_aaldata),
+    YPARAMETER(yP_WRL, "pos", yWriteLength, pos, xSrtR_SDL_Integer),
+    YVARIABLE(yP_WRL, "len", yWriteLength, len, xSrtR_SDL_Integer),
 };
 } // namespace
 
@@ -2406,12 +1801,12 @@ xIdNode yNodes_Encode[] = {
     &yVarR_Encode[6].Id,
 };
 } // namespace
-const yNodeList yTree_z_Q2931ssTypes_0042N14_q2931ssencode = {yNodes_Encode,
+const xNodeList yTree_z_Q2931ssTypes_0042N14_q2931ssencode = {yNodes_Encode,
                                                               std::size(yNodes_Encode)};
 
 xPrdNode yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(const z_AppQ2931ss_1V_q2931ssmessage &Msg,
                                                      z_Q2931ss_0_aaldata *Result) {
-  auto *F = yNewFrame<yEnc>(yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode);
+  auto *F = xGetPrdOf<yEnc>(&yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode);
   yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, Msg, 0);
   F->Result = Result;
   return &F->Head;

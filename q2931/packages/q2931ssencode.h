@@ -25,7 +25,7 @@
 // numbering from what it observes, by the rule, against the body's numbers.
 #pragma once
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/q2931ss.h"
 #include "q2931/types/appq2931ss.h"
@@ -119,4 +119,4 @@ xPrdNode yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(const z_AppQ2931ss_1V_q2931
 // The encoder's descriptors (procedure, its parameter and result, the seven
 // local procedures each followed by their parameters and locals, then its
 // variables), in the order of the symbol tree, for the package initialiser.
-extern const yNodeList yTree_z_Q2931ssTypes_0042N14_q2931ssencode;
+extern const xNodeList yTree_z_Q2931ssTypes_0042N14_q2931ssencode;

@@ -82,7 +82,7 @@ xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt = {
 namespace {
 
 struct yInitStep {
-  const yNodeList *Nodes;
+  const xNodeList *Nodes;
   xQ2931CodeSet *CodePoints;
 };
 
@@ -90,8 +90,8 @@ xIdNode yNodes_Top[] = {&yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id,
                         &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id};
 #define YSINGLE(Name, Node)                                                                        \
   xIdNode yNodes_##Name[] = {Node};                                                                \
-  const yNodeList yTree_##Name = {yNodes_##Name, 1};
-const yNodeList yTree_Top = {yNodes_Top, std::size(yNodes_Top)};
+  const xNodeList yTree_##Name = {yNodes_##Name, 1};
+const xNodeList yTree_Top = {yNodes_Top, std::size(yNodes_Top)};
 YSINGLE(NetAP_BT, &yBloR_z_Q2931ssTypes_001_netap_bt.Id)
 YSINGLE(GFPAP_BT, &yBloR_z_Q2931ssTypes_002_gfpap_bt.Id)
 YSINGLE(UserAP_BT, &yBloR_z_Q2931ssTypes_003_userap_bt.Id)
@@ -178,7 +178,7 @@ void yInit_q2931sstypes() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_z_Q2931ssTypes__q2931sstypes.Id);
+  xRegister(yPacR_z_Q2931ssTypes__q2931sstypes);
   yInit_qrvcoding();
   yInit_admgfpinterface();
   yInit_gfpapdu();
@@ -198,7 +198,6 @@ void yInit_q2931sstypes() {
       xQ2931SetCodePoints(*S.CodePoints);
       continue;
     }
-    for (size_t K = 0; K < S.Nodes->Count; ++K)
-      xInsertIdNode(S.Nodes->Nodes[K]);
+    xRegister(*S.Nodes);
   }
 }

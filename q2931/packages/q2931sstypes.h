@@ -6,15 +6,7 @@
 
 #include <cstddef>
 
-#include "kernel/krnsdl.h"
-
-// The descriptors of a unit (a procedure with its parameters, locals and
-// nested procedures; a sort), in the order in which the initialiser inserts
-// them.
-struct yNodeList {
-  xIdNode const *Nodes;
-  size_t Count;
-};
+#include "kernel/layer/layer.h"
 
 extern xPackageIdStruct yPacR_z_Q2931ssTypes__q2931sstypes;
 extern xBlockIdStruct yBloR_z_Q2931ssTypes_0_q2931sstypes_bt;

@@ -3,7 +3,7 @@
 // that tells on which side, and whether as a simulator, its block runs.
 #pragma once
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/intq2931ss.h"
 
@@ -26,10 +26,9 @@ YPRD_FUNCTION(z_Q2931ssTypes_0090_whatusage);
 YPRD_FUNCTION(z_Q2931ssTypes_00A0_whatusage);
 const char *yRef_z_Q2931ssTypes_00400_whatusage(int Symbol, int *Kind);
 
-// The version that a call from the instance runs: entry 0 of the
-// virtual-procedure table of the innermost enclosing block that is of
-// Q2931ss_BT or one of its subtypes; the virtual version itself when there
-// is none or its table is empty.
+// The version that a call from the instance runs: the redefinition in the
+// virtual-procedure table of the innermost enclosing block that has one
+// (Q2931ss_BT's subtypes); the virtual version itself when there is none.
 xPrdIdNode yWhatUsageOf(xPrsNode VarP);
 // A frame of that version whose answer goes to *Result, for XCALL.
 xPrdNode yFrame_z_Q2931ssTypes_00400_whatusage(xPrsNode VarP, z_IntQ2931ss_B_usagetype *Result);
@@ -42,9 +41,9 @@ extern xPrdIdNode yVirt_z_Q2931ssTypes_008_q2931ssnetsim_bt[];
 extern xPrdIdNode yVirt_z_Q2931ssTypes_009_q2931ssusersim_bt[];
 extern xPrdIdNode yVirt_z_Q2931ssTypes_00A_q2931ssnetval_bt[];
 
-extern const yNodeList yTree_z_Q2931ssTypes_00400_whatusage;
-extern const yNodeList yTree_z_Q2931ssTypes_0060_whatusage;
-extern const yNodeList yTree_z_Q2931ssTypes_0070_whatusage;
-extern const yNodeList yTree_z_Q2931ssTypes_0080_whatusage;
-extern const yNodeList yTree_z_Q2931ssTypes_0090_whatusage;
-extern const yNodeList yTree_z_Q2931ssTypes_00A0_whatusage;
+extern const xNodeList yTree_z_Q2931ssTypes_00400_whatusage;
+extern const xNodeList yTree_z_Q2931ssTypes_0060_whatusage;
+extern const xNodeList yTree_z_Q2931ssTypes_0070_whatusage;
+extern const xNodeList yTree_z_Q2931ssTypes_0080_whatusage;
+extern const xNodeList yTree_z_Q2931ssTypes_0090_whatusage;
+extern const xNodeList yTree_z_Q2931ssTypes_00A0_whatusage;

@@ -2,22 +2,22 @@
 #pragma once
 
 #include "q2931/system/admq2931ss.h"
-#include "q2931/system/sigpackage.h"
+#include "kernel/layer/layer.h"
 #include "q2931/types/appq2931ss.h"
 
 extern xPackageIdStruct yPacR_AdmAppQ2931ssInterface;
 
 // Signal records and descriptors, in declaration order.
 
-typedef xSignalRecord2<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
+typedef xSignalRecord<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
     yPDef_z_AdmAppQ2931ssInterface_0_init_appq2931ss_req;
 extern xSignalIdStruct ySigR_z_AdmAppQ2931ssInterface_0_init_appq2931ss_req;
-typedef xSignalRecord1<SDL_PId> yPDef_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf;
+typedef xSignalRecord<SDL_PId> yPDef_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf;
 extern xSignalIdStruct ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf;
-typedef xSignalRecord2<z_AppQ2931ss_12_calledpartynumber, z_AdmQ2931ss_3_trunknumber>
+typedef xSignalRecord<z_AppQ2931ss_12_calledpartynumber, z_AdmQ2931ss_3_trunknumber>
     yPDef_z_AdmAppQ2931ssInterface_2_add_party_to_trunk;
 extern xSignalIdStruct ySigR_z_AdmAppQ2931ssInterface_2_add_party_to_trunk;
-typedef xSignalRecord1<z_AdmQ2931ss_3_trunknumber>
+typedef xSignalRecord<z_AdmQ2931ss_3_trunknumber>
     yPDef_z_AdmAppQ2931ssInterface_3_netapp_restart_req;
 extern xSignalIdStruct ySigR_z_AdmAppQ2931ssInterface_3_netapp_restart_req;
 extern xSignalIdStruct ySigR_z_AdmAppQ2931ssInterface_4_netapp_reset_calls;

@@ -3,16 +3,16 @@
 
 #include "q2931/system/admappq2931ssinterface.h"
 #include "q2931/system/admq2931ss.h"
-#include "q2931/system/sigpackage.h"
+#include "kernel/layer/layer.h"
 
 extern xPackageIdStruct yPacR_AdmGFPInterface;
 
 // Signal records and descriptors, in declaration order.
 
-typedef xSignalRecord2<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
+typedef xSignalRecord<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
     yPDef_z_AdmGFPInterface_0_init_gfpiop_req;
 extern xSignalIdStruct ySigR_z_AdmGFPInterface_0_init_gfpiop_req;
-typedef xSignalRecord1<SDL_PId> yPDef_z_AdmGFPInterface_1_init_gfpiop_cnf;
+typedef xSignalRecord<SDL_PId> yPDef_z_AdmGFPInterface_1_init_gfpiop_cnf;
 extern xSignalIdStruct ySigR_z_AdmGFPInterface_1_init_gfpiop_cnf;
 
 void yInit_admgfpinterface();

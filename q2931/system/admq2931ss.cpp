@@ -57,6 +57,6 @@ void yInit_admq2931ss() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_AdmQ2931ss.Id);
+  xRegister(yPacR_AdmQ2931ss);
   xInsertSortTrees(ySorts, std::size(ySorts));
 }

@@ -2,7 +2,7 @@
 // manager initialises a trunk, and the trunk number.
 #pragma once
 
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 
 extern xPackageIdStruct yPacR_AdmQ2931ss;
 

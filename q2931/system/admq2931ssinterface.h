@@ -3,29 +3,29 @@
 #pragma once
 
 #include "q2931/system/admq2931ss.h"
-#include "q2931/system/sigpackage.h"
+#include "kernel/layer/layer.h"
 #include "q2931/types/appq2931ss.h"
 
 extern xPackageIdStruct yPacR_AdmQ2931ssInterface;
 
 // Signal records and descriptors, in declaration order.
 
-typedef xSignalRecord2<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
+typedef xSignalRecord<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
     yPDef_z_AdmQ2931ssInterface_0_init_q2931ss_req;
 extern xSignalIdStruct ySigR_z_AdmQ2931ssInterface_0_init_q2931ss_req;
-typedef xSignalRecord1<SDL_PId> yPDef_z_AdmQ2931ssInterface_1_init_q2931ss_cnf;
+typedef xSignalRecord<SDL_PId> yPDef_z_AdmQ2931ssInterface_1_init_q2931ss_cnf;
 extern xSignalIdStruct ySigR_z_AdmQ2931ssInterface_1_init_q2931ss_cnf;
-typedef xSignalRecord2<SDL_PId, SDL_PId> yPDef_z_AdmQ2931ssInterface_2_init_appq2931ss_notify;
+typedef xSignalRecord<SDL_PId, SDL_PId> yPDef_z_AdmQ2931ssInterface_2_init_appq2931ss_notify;
 extern xSignalIdStruct ySigR_z_AdmQ2931ssInterface_2_init_appq2931ss_notify;
-typedef xSignalRecord1<z_AdmQ2931ss_3_trunknumber>
+typedef xSignalRecord<z_AdmQ2931ss_3_trunknumber>
     yPDef_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp;
 extern xSignalIdStruct ySigR_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp;
 extern xSignalIdStruct ySigR_z_AdmQ2931ssInterface_4_reset_q2931ss_req;
 extern xSignalIdStruct ySigR_z_AdmQ2931ssInterface_5_reset_q2931ss_cnf;
-typedef xSignalRecord1<z_AppQ2931ss_01_callreference> yPDef_z_AdmQ2931ssInterface_6_reset_call_req;
+typedef xSignalRecord<z_AppQ2931ss_01_callreference> yPDef_z_AdmQ2931ssInterface_6_reset_call_req;
 extern xSignalIdStruct ySigR_z_AdmQ2931ssInterface_6_reset_call_req;
 extern xSignalIdStruct ySigR_z_AdmQ2931ssInterface_7_reset_call_cnf;
-typedef xSignalRecord1<z_AdmQ2931ss_3_trunknumber> yPDef_z_AdmQ2931ssInterface_8_no_aal_connection;
+typedef xSignalRecord<z_AdmQ2931ss_3_trunknumber> yPDef_z_AdmQ2931ssInterface_8_no_aal_connection;
 extern xSignalIdStruct ySigR_z_AdmQ2931ssInterface_8_no_aal_connection;
 
 void yInit_admq2931ssinterface();

@@ -2,18 +2,18 @@
 #pragma once
 
 #include "q2931/system/admq2931ss.h"
-#include "q2931/system/sigpackage.h"
+#include "kernel/layer/layer.h"
 
 extern xPackageIdStruct yPacR_AdmSAALInterface;
 
 // Signal records and descriptors, in declaration order.
 
-typedef xSignalRecord2<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
+typedef xSignalRecord<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId>
     yPDef_z_AdmSAALInterface_0_init_saal_req;
 extern xSignalIdStruct ySigR_z_AdmSAALInterface_0_init_saal_req;
-typedef xSignalRecord1<SDL_PId> yPDef_z_AdmSAALInterface_1_init_saal_cnf;
+typedef xSignalRecord<SDL_PId> yPDef_z_AdmSAALInterface_1_init_saal_cnf;
 extern xSignalIdStruct ySigR_z_AdmSAALInterface_1_init_saal_cnf;
-typedef xSignalRecord1<SDL_PId> yPDef_z_AdmSAALInterface_2_init_q2931ss_notify;
+typedef xSignalRecord<SDL_PId> yPDef_z_AdmSAALInterface_2_init_q2931ss_notify;
 extern xSignalIdStruct ySigR_z_AdmSAALInterface_2_init_q2931ss_notify;
 
 void yInit_admsaalinterface();

@@ -481,7 +481,7 @@ void yInit_gfpapdu() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_GFPAPDU.Id);
+  xRegister(yPacR_GFPAPDU);
   yInit_appq2931ss();
   xInsertSortTrees(ySorts, std::size(ySorts));
 }

@@ -141,7 +141,7 @@ void yInit_intq2931ss() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_IntQ2931ss.Id);
+  xRegister(yPacR_IntQ2931ss);
   yInit_appq2931ss();
   xInsertSortTrees(ySorts, std::size(ySorts));
 }

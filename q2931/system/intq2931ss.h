@@ -4,7 +4,7 @@
 #pragma once
 
 #include "q2931/types/appq2931ss.h"
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 
 extern xPackageIdStruct yPacR_IntQ2931ss;
 

@@ -37,6 +37,6 @@ void yInit_q2931ss() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_Q2931ss.Id);
+  xRegister(yPacR_Q2931ss);
   xInsertSortTrees(ySorts, std::size(ySorts));
 }

@@ -2,7 +2,7 @@
 // coordination and the SAAL converter.
 #pragma once
 
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 
 extern xPackageIdStruct yPacR_Q2931ss;
 

@@ -4,10 +4,10 @@
 // the default partial APDU (an incomplete invoke without invoke id).
 #pragma once
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/layer.h"
 #include "q2931/system/gfpapdu.h"
 #include "q2931/types/appq2931ss.h"
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 
 extern xPackageIdStruct yPacR_QRVCoding;
 

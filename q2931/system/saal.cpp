@@ -48,6 +48,6 @@ void yInit_saal() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_SAAL.Id);
+  xRegister(yPacR_SAAL);
   xInsertSortTrees(ySorts, std::size(ySorts));
 }

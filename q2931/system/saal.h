@@ -2,7 +2,7 @@
 // PDU as a point's name with the message's bit text.
 #pragma once
 
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 
 extern xPackageIdStruct yPacR_SAAL;
 

@@ -1,37 +1,26 @@
 // Signal descriptors and initialiser of package SAALInterface.
 #include "q2931/system/saalinterface.h"
 
-#include <iterator>
-
 xPackageIdStruct yPacR_SAALInterface = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "SAALInterface"}};
 #define YPACKAGE yPacR_SAALInterface
 
-YSIGNAL1(z_SAALInterface_0_aal_est_rq, "AAL_EST_RQ", ySrtR_z_SAAL_1_pconame)
-YSIGNAL1(z_SAALInterface_1_aal_est_in, "AAL_EST_IN", ySrtR_z_SAAL_1_pconame)
-YSIGNAL1(z_SAALInterface_2_aal_est_co, "AAL_EST_CO", ySrtR_z_SAAL_1_pconame)
-YSIGNAL1(z_SAALInterface_3_aal_rel_rq, "AAL_REL_RQ", ySrtR_z_SAAL_1_pconame)
-YSIGNAL1(z_SAALInterface_4_aal_rel_in, "AAL_REL_IN", ySrtR_z_SAAL_1_pconame)
-YSIGNAL1(z_SAALInterface_5_aal_rel_co, "AAL_REL_CO", ySrtR_z_SAAL_1_pconame)
-YSIGNAL1(z_SAALInterface_6_dss2_pdu, "DSS2_PDU", ySrtR_z_SAAL_0_pcocont)
+YSIGNAL(z_SAALInterface_0_aal_est_rq, xSignalEC, "AAL_EST_RQ", YPACKAGE, yPDef_z_SAALInterface_0_aal_est_rq, ySrtR_z_SAAL_1_pconame)
+YSIGNAL(z_SAALInterface_1_aal_est_in, xSignalEC, "AAL_EST_IN", YPACKAGE, yPDef_z_SAALInterface_1_aal_est_in, ySrtR_z_SAAL_1_pconame)
+YSIGNAL(z_SAALInterface_2_aal_est_co, xSignalEC, "AAL_EST_CO", YPACKAGE, yPDef_z_SAALInterface_2_aal_est_co, ySrtR_z_SAAL_1_pconame)
+YSIGNAL(z_SAALInterface_3_aal_rel_rq, xSignalEC, "AAL_REL_RQ", YPACKAGE, yPDef_z_SAALInterface_3_aal_rel_rq, ySrtR_z_SAAL_1_pconame)
+YSIGNAL(z_SAALInterface_4_aal_rel_in, xSignalEC, "AAL_REL_IN", YPACKAGE, yPDef_z_SAALInterface_4_aal_rel_in, ySrtR_z_SAAL_1_pconame)
+YSIGNAL(z_SAALInterface_5_aal_rel_co, xSignalEC, "AAL_REL_CO", YPACKAGE, yPDef_z_SAALInterface_5_aal_rel_co, ySrtR_z_SAAL_1_pconame)
+YSIGNAL(z_SAALInterface_6_dss2_pdu, xSignalEC, "DSS2_PDU", YPACKAGE, yPDef_z_SAALInterface_6_dss2_pdu, ySrtR_z_SAAL_0_pcocont)
 
-static const xSignalEntry ySignals[] = {
-    {&ySigR_z_SAALInterface_0_aal_est_rq, yParR_z_SAALInterface_0_aal_est_rq, 1},
-    {&ySigR_z_SAALInterface_1_aal_est_in, yParR_z_SAALInterface_1_aal_est_in, 1},
-    {&ySigR_z_SAALInterface_2_aal_est_co, yParR_z_SAALInterface_2_aal_est_co, 1},
-    {&ySigR_z_SAALInterface_3_aal_rel_rq, yParR_z_SAALInterface_3_aal_rel_rq, 1},
-    {&ySigR_z_SAALInterface_4_aal_rel_in, yParR_z_SAALInterface_4_aal_rel_in, 1},
-    {&ySigR_z_SAALInterface_5_aal_rel_co, yParR_z_SAALInterface_5_aal_rel_co, 1},
-    {&ySigR_z_SAALInterface_6_dss2_pdu, yParR_z_SAALInterface_6_dss2_pdu, 1},
-};
 
 void yInit_saalinterface() {
   static int32_t Done = 0;
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_SAALInterface.Id);
+  xRegister(yPacR_SAALInterface);
   yInit_q2931ssinterface();
   yInit_saal();
-  xInsertSignals(ySignals, std::size(ySignals));
+  xRegister(ySignal_z_SAALInterface_0_aal_est_rq, ySignal_z_SAALInterface_1_aal_est_in, ySignal_z_SAALInterface_2_aal_est_co, ySignal_z_SAALInterface_3_aal_rel_rq, ySignal_z_SAALInterface_4_aal_rel_in, ySignal_z_SAALInterface_5_aal_rel_co, ySignal_z_SAALInterface_6_dss2_pdu);
 }

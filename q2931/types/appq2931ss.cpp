@@ -917,7 +917,7 @@ void yInit_appq2931ss() {
   if (Done)
     return;
   Done = 1;
-  xInsertIdNode(&yPacR_AppQ2931ss.Id);
+  xRegister(yPacR_AppQ2931ss);
   yInit_admq2931ss();
   yAss_z_AppQ2931ss_1A_cause(&z_AppQ2931ss_2V_defcause, yMake_z_AppQ2931ss_1A_cause(0, 0), 0);
   xAss_SDL_Bit_String(&z_AppQ2931ss_2W_emptygfpdata, xHexStr_SDL_Octet_String(nullptr), 0);

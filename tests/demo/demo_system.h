@@ -1,5 +1,5 @@
-// A small SDL system, hand-written on the shared layer the way every
-// generated unit is: it exercises states, save, priority input, an enabling
+// A small SDL system, written on the unit layer the way every generated
+// unit is: it exercises states, save, priority input, an enabling
 // condition, a continuous signal, a timer with a parameter, create and stop,
 // a procedure with a state, a remote procedure, signal routes and a channel
 // to the environment. The kernel's tests drive it through the kernel's
@@ -13,7 +13,7 @@
 //       Left, Right (1 each): a ping-pong pair exchanging Ball
 #pragma once
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/layer.h"
 
 // Instance records.
 struct yVDef_Game {
@@ -48,14 +48,8 @@ struct yVDef_AwaitAck {
 };
 
 // Signal records with parameters.
-struct yPDef_Int {
-  xSignalStruct Head;
-  SDL_Integer Param1;
-};
-struct yPDef_T {
-  xTimerStruct Head;
-  SDL_Integer Param1;
-};
+using yPDef_Int = xSignalRecord<SDL_Integer>;
+using yPDef_T = xTimerRecord<SDL_Integer>;
 
 extern xSystemIdStruct ySysR_Demo;
 extern xBlockIdStruct yBlkR_B;
@@ -68,8 +62,23 @@ extern xRemotePrdIdStruct yRPCR_getCount;
 extern xSortIdStruct ySrtR_Stats, ySrtR_Hist;
 extern xChannelIdStruct yChaR_C_toB, yChaR_C_toEnv;
 
-// States of Game and Worker.
+// States of the units, numbered in the order their state lists give.
 enum { Game_Idle = 1, Game_Busy = 2, Game_Armed = 3 };
 enum { Worker_Working = 1 };
 enum { AwaitAck_WaitAck = 1 };
 enum { Left_Ready = 1, Right_Ready = 1 };
+
+// Entries of the bodies: the numbers of the symbols that the state tables
+// enter the transitions at.
+enum {
+  Game_Ping = 3,
+  Game_Urgent = 9,
+  Game_Go = 12,
+  Game_Done = 17,
+  Game_WhileEnabled = 21,
+  Game_getCount = 25
+};
+enum { Worker_Job = 4, Worker_T = 9, Worker_Reply = 12 };
+enum { AwaitAck_Ack = 2 };
+enum { Left_Serve = 3, Left_Ball = 6 };
+enum { Right_Ball = 2 };

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(Errors, OperatorErrorReportsContextAndTraceBack) {
   GameRunning();
-  xSysD.CurrentSymbolRef = "#QRVREF(TEXT,demo_system.cpp,190)";
+  xSysD.CurrentSymbolRef = "#QRVREF(TEXT,tests/demo/demo_system.cpp,190)";
   std::string Out = Captured([] { xSDLOpError("Division in sort Integer", "Integer division with 0"); });
   EXPECT_EQ(Out, ErrorBanner +
                      "\nError in SDL Operator:\n  Division in sort Integer\n  Integer division with 0\n"
@@ -40,7 +40,7 @@ TEST_F(Errors, OperatorErrorReportsContextAndTraceBack) {
                      "  Process        : Game:1\n"
                      "  State          : Idle\n"
                      "  Input          : Ping\n"
-                     "  Symbol         : #QRVREF(TEXT,demo_system.cpp,190)\n"
+                     "  Symbol         : #QRVREF(TEXT,tests/demo/demo_system.cpp,190)\n"
                      "TRACE BACK\n"
                      "  Process        : Game\n"
                      "  Block          : B\n"

@@ -4,6 +4,7 @@
 
 #include "kernel/krnpred.h"
 #include "tests/kernel/kernel_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
   void SetUp() override { ResetGame(); }
   void TearDown() override {
     while (*yPrsR_Worker.ActivePrsList != nullptr) SDL_Stop(*yPrsR_Worker.ActivePrsList);
-    xSysD.StepSymbolCount = 0;
+    xMonD.StepSymbolCount = 0;
     ResetGame();
   }
 };
@@ -172,14 +173,14 @@ TEST_F(Life, SuspendedTransitionResumesAtTheSymbol) {
   for (const Case &C : Cases) {
     ResetGame();
     EnvSend(&ySigR_Ping, 2);
-    xSysD.StepSymbolCount = C.Steps;
+    xMonD.StepSymbolCount = C.Steps;
     xSchedulerStep(xSysD.Now);
     xPrsNode G = GameInstance();
     ASSERT_EQ(G->InTransition, 1) << C.Steps;
     EXPECT_EQ(G->RestartAddress, C.ExpectedSymbol);
     EXPECT_EQ(xSysD.ReadyQueue->Suc, G) << "stays first in the ready queue";
     EXPECT_EQ(G->Signal->Pre, nullptr) << "its signal is already taken from the port";
-    xSysD.StepSymbolCount = 0;
+    xMonD.StepSymbolCount = 0;
     RunReady();
     EXPECT_EQ(G->InTransition, 0);
     EXPECT_EQ(Game()->Count, 2) << "the transition ran once";
@@ -195,12 +196,12 @@ TEST_F(Life, SuspensionInsideAProcedureResumesInTheFrame) {
   RunReady(); // waits in AwaitAck
   EnvSend(&ySigR_Ack, 0, W->Self);
   xSysD.MonitorOutputNoPath = 0;
-  xSysD.StepSymbolCount = 1;
+  xMonD.StepSymbolCount = 1;
   xSchedulerStep(xSysD.Now); // Ack transition stops before RETURN (3)
   ASSERT_NE(W->ActivePrd, nullptr);
   EXPECT_EQ(W->InTransition, 1);
   EXPECT_EQ(W->ActivePrd->RestartAddress, 3);
-  xSysD.StepSymbolCount = 0;
+  xMonD.StepSymbolCount = 0;
   RunReady();
   EXPECT_EQ(W->ActivePrd, nullptr);
   EXPECT_EQ(W->State, Worker_Working);

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "kernel/krnio.h"
+#include "toolbus/krnpost.h"
 #include "tests/kernel/kernel_fixture.h"
 
 namespace {
@@ -80,8 +81,8 @@ TEST(LineInput, NestedCommandFileResumesTheOuterOne) {
 }
 
 TEST(LineInput, ToolCommandsJoinAndReplace) {
-  int Saved = xSysD.UIToolPid;
-  xSysD.UIToolPid = 77;
+  int Saved = xLinkD.UIToolPid;
+  xLinkD.UIToolPid = 77;
   testing::internal::CaptureStdout();
   // From the attached tool, a piece without a final newline waits for more.
   xHandleSimUIMessage(77, "next-", 6);
@@ -105,7 +106,7 @@ TEST(LineInput, ToolCommandsJoinAndReplace) {
   EXPECT_EQ(strlen(xSysD.UICommand), 4999u);
   xSysD.UICommand[0] = '\0';
   xSysD.UICommandPending = 0;
-  xSysD.UIToolPid = Saved;
+  xLinkD.UIToolPid = Saved;
 }
 
 } // namespace

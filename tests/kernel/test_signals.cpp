@@ -124,10 +124,17 @@ TEST_F(Signals, SavedSignalStaysFirstWhileALaterOneIsConsumed) {
 }
 
 TEST_F(Signals, EnvironmentPortKeepsTheLastTwenty) {
-  for (int I = 1; I <= 21; ++I) EnvSend(&ySigR_Ping, 0);
+  // Pong(1) .. Pong(21) from Game to the environment: the first one goes.
+  for (int I = 1; I <= 21; ++I) {
+    auto *S = reinterpret_cast<yPDef_Int *>(
+        xGetSignal(&ySigR_Pong, xSysD.EnvPId, GameInstance()->Self));
+    S->Param1 = I;
+    SDL_Output(&S->Head, nullptr);
+  }
   RunReady();
-  Texts Got = TakeEnvPort();
-  EXPECT_EQ(Got.size(), 20u);
+  Texts Expected;
+  for (int I = 2; I <= 21; ++I) Expected.push_back("Pong(" + std::to_string(I) + ")");
+  EXPECT_EQ(TakeEnvPort(), Expected);
 }
 
 TEST_F(Signals, OutputToNullIsReportedWithTheSenderOnly) {

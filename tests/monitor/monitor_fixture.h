@@ -14,8 +14,8 @@
 
 #include "kernel/krnio.h"
 #include "kernel/krnsdl.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 
 // The text is the scanner's input for the object's life, as a broker text is
 // while the kernel reads it.

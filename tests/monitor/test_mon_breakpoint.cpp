@@ -24,8 +24,8 @@ protected:
   }
   void TearDown() override {
     Output Out;
-    for (int I = 0; I < 20 && (xSysD.SymbolBreakpoints != nullptr || xSysD.VariableBreakpoints != nullptr ||
-                               xSysD.TransitionBreakpoints != nullptr || xSysD.OutputBreakpoints != nullptr);
+    for (int I = 0; I < 20 && (xMonD.SymbolBreakpoints != nullptr || xMonD.VariableBreakpoints != nullptr ||
+                               xMonD.TransitionBreakpoints != nullptr || xMonD.OutputBreakpoints != nullptr);
          ++I) {
       SetMonitorLine("1\n");
       xRemoveBreakpoint();
@@ -137,7 +137,7 @@ TEST_F(BreakpointTest, RemoveNumbersSymbolVariableTransitionOutput) {
   Define(xSetBreakpointOutput, "Pong - - - - - -\n");
   Define(xSetBreakpoint, "Game - - - - - - - -\n");
   {
-    SetMonitorLine("#QRVREF(TEXT,demo_system.cpp,204) -\n");
+    SetMonitorLine("#QRVREF(TEXT,tests/demo/demo_system.cpp,204) -\n");
     Output Out;
     xSetBreakpointAt();
   }
@@ -147,7 +147,7 @@ TEST_F(BreakpointTest, RemoveNumbersSymbolVariableTransitionOutput) {
   xListBreakpoints();
   std::string Listed = Out.Take();
   EXPECT_EQ(Listed.find("Process name"), std::string::npos) << Listed;
-  EXPECT_NE(Listed.find("\n1\nQRV reference   : #QRVREF(TEXT,demo_system.cpp,204)\n"), std::string::npos)
+  EXPECT_NE(Listed.find("\n1\nQRV reference   : #QRVREF(TEXT,tests/demo/demo_system.cpp,204)\n"), std::string::npos)
       << Listed;
   EXPECT_NE(Listed.find("\n2\nSignal name       : Pong\n"), std::string::npos) << Listed;
 }

@@ -23,7 +23,7 @@ TEST(ReadPath, ChoosesAPathAndRefusesWhatIsNotOne) {
       {"?\n", "2\n", 1, 2,
        "Enter path : 1 /* \"yes\" */ \n2 /* \"no\" */ \n3 /* \"maybe\" */ : "},
       {"1 ?\n", "1\n", 0, 1,
-       "Enter path : QRV reference: #QRVREF(TEXT,demo_system.cpp,183)\nEnter path : "},
+       "Enter path : QRV reference: #QRVREF(TEXT,tests/demo/demo_system.cpp,183)\nEnter path : "},
   };
   for (const Case &C : Cases) {
     FeedMonitorInput(C.Next);
@@ -40,13 +40,13 @@ TEST(ReadPath, BreakAfterThePathInterrupts) {
   const int Symbols[] = {1, 2};
   SetMonitorLine("2 BREAK\n");
   int Chosen = 0;
-  int32_t Saved = xSysD.MonitorInterrupt;
+  int32_t Saved = xMonD.MonitorInterrupt;
   Output Out;
   xReadPath(&Chosen, 2, Symbols, nullptr, 0);
   EXPECT_EQ(Out.Take(), "Enter path : ");
   EXPECT_EQ(Chosen, 2);
-  EXPECT_EQ(xSysD.MonitorInterrupt, 1);
-  xSysD.MonitorInterrupt = Saved;
+  EXPECT_EQ(xMonD.MonitorInterrupt, 1);
+  xMonD.MonitorInterrupt = Saved;
 }
 
 TEST(Decisions, OfferThePaths) {

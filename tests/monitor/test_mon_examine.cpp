@@ -86,19 +86,19 @@ protected:
     memcpy(SavedH_, Right_->H, sizeof SavedH_);
     Right_->St = yStats{};
     memset(Right_->H, 0, sizeof Right_->H);
-    SavedScope_ = xSysD.ScopeInstance;
-    SavedFrame_ = xSysD.ScopeProcedure;
-    SavedService_ = xSysD.ScopeService;
-    xSysD.ScopeInstance = &Right_->Head;
-    xSysD.ScopeProcedure = nullptr;
-    xSysD.ScopeService = nullptr;
+    SavedScope_ = xMonD.ScopeInstance;
+    SavedFrame_ = xMonD.ScopeProcedure;
+    SavedService_ = xMonD.ScopeService;
+    xMonD.ScopeInstance = &Right_->Head;
+    xMonD.ScopeProcedure = nullptr;
+    xMonD.ScopeService = nullptr;
   }
   void TearDown() override {
     Right_->St = SavedSt_;
     memcpy(Right_->H, SavedH_, sizeof SavedH_);
-    xSysD.ScopeInstance = SavedScope_;
-    xSysD.ScopeProcedure = SavedFrame_;
-    xSysD.ScopeService = SavedService_;
+    xMonD.ScopeInstance = SavedScope_;
+    xMonD.ScopeProcedure = SavedFrame_;
+    xMonD.ScopeService = SavedService_;
   }
   // What a command prints for the line of its answers.
   std::string Run(void (*Command)(), const char *Line) {
@@ -209,13 +209,13 @@ TEST_F(ExamineTest, KeywordsAndNames) {
 
 TEST_F(ExamineTest, AParenthesisedInstanceIsTheScopeForOneCommand) {
   EXPECT_EQ(Run(xExamineVariable, "(Left) Rallies\n"), "Rallies (integer) = 0\n");
-  EXPECT_EQ(xSysD.ScopeInstance, &Right_->Head);
+  EXPECT_EQ(xMonD.ScopeInstance, &Right_->Head);
   EXPECT_EQ(Run(xExamineVariable, "(Left) nothing\n"), "Name was not found: nothing\n");
-  EXPECT_EQ(xSysD.ScopeInstance, &Right_->Head);
+  EXPECT_EQ(xMonD.ScopeInstance, &Right_->Head);
 }
 
 TEST_F(ExamineTest, NoScope) {
-  xSysD.ScopeInstance = nullptr;
+  xMonD.ScopeInstance = nullptr;
   EXPECT_EQ(Run(xExamineVariable, "znum\n"), "No scope is set\n");
   EXPECT_EQ(Run(xAssignValue, "znum 1\n"), "No scope is set\n");
 }

@@ -13,10 +13,10 @@ namespace {
 class SteppingTest : public testing::Test {
 protected:
   void SetUp() override {
-    Saved_ = Fields{xSysD.ReadyQueue,       xSysD.KeyboardPolling,    xSysD.MonitorInterrupt,
-                    xSysD.ErrorPending,     xSysD.MonitorStop,        xSysD.StepSymbolCount,
-                    xSysD.StepStatementCount, xSysD.NextSymbolCount,  xSysD.NextStatementCount,
-                    xSysD.FinishFlag,       xSysD.StepLevel};
+    Saved_ = Fields{xSysD.ReadyQueue,       xMonD.KeyboardPolling,    xMonD.MonitorInterrupt,
+                    xSysD.ErrorPending,     xMonD.MonitorStop,        xMonD.StepSymbolCount,
+                    xMonD.StepStatementCount, xMonD.NextSymbolCount,  xMonD.NextStatementCount,
+                    xMonD.FinishFlag,       xMonD.StepLevel};
     xInitSentinel(&Queue_);
     Instance_.NameNode = &yPrsR_Worker;
     xSysD.ReadyQueue = &Queue_;
@@ -26,25 +26,25 @@ protected:
   }
   void TearDown() override {
     xSysD.ReadyQueue = Saved_.ReadyQueue;
-    xSysD.KeyboardPolling = Saved_.KeyboardPolling;
-    xSysD.MonitorInterrupt = Saved_.MonitorInterrupt;
+    xMonD.KeyboardPolling = Saved_.KeyboardPolling;
+    xMonD.MonitorInterrupt = Saved_.MonitorInterrupt;
     xSysD.ErrorPending = Saved_.ErrorPending;
-    xSysD.MonitorStop = Saved_.MonitorStop;
-    xSysD.StepSymbolCount = Saved_.StepSymbolCount;
-    xSysD.StepStatementCount = Saved_.StepStatementCount;
-    xSysD.NextSymbolCount = Saved_.NextSymbolCount;
-    xSysD.NextStatementCount = Saved_.NextStatementCount;
-    xSysD.FinishFlag = Saved_.FinishFlag;
-    xSysD.StepLevel = Saved_.StepLevel;
+    xMonD.MonitorStop = Saved_.MonitorStop;
+    xMonD.StepSymbolCount = Saved_.StepSymbolCount;
+    xMonD.StepStatementCount = Saved_.StepStatementCount;
+    xMonD.NextSymbolCount = Saved_.NextSymbolCount;
+    xMonD.NextStatementCount = Saved_.NextStatementCount;
+    xMonD.FinishFlag = Saved_.FinishFlag;
+    xMonD.StepLevel = Saved_.StepLevel;
   }
   // No stepping mode, no interrupt, no error.
   void Reset() {
-    xSysD.KeyboardPolling = 0;
-    xSysD.MonitorInterrupt = 0;
+    xMonD.KeyboardPolling = 0;
+    xMonD.MonitorInterrupt = 0;
     xSysD.ErrorPending = 0;
-    xSysD.StepSymbolCount = xSysD.StepStatementCount = 0;
-    xSysD.NextSymbolCount = xSysD.NextStatementCount = 0;
-    xSysD.FinishFlag = xSysD.StepLevel = 0;
+    xMonD.StepSymbolCount = xMonD.StepStatementCount = 0;
+    xMonD.NextSymbolCount = xMonD.NextStatementCount = 0;
+    xMonD.FinishFlag = xMonD.StepLevel = 0;
   }
   void SetDepth(int Depth) {
     Instance_.ActivePrd = nullptr;
@@ -61,7 +61,7 @@ protected:
   int FirstStop(const std::vector<Step> &Steps) {
     for (size_t I = 0; I < Steps.size(); ++I) {
       SetDepth(Steps[I].Depth);
-      if (xMonBreakAtSymbol(static_cast<int>(I) + 1, Steps[I].NewSymbol)) return static_cast<int>(I);
+      if (xMonBreakAtSymbol(&Instance_, static_cast<int>(I) + 1, Steps[I].NewSymbol)) return static_cast<int>(I);
     }
     return -1;
   }
@@ -104,26 +104,26 @@ TEST_F(SteppingTest, CountsStopBeforeTheNthSymbolOrStatement) {
   };
   for (const Case &C : Cases) {
     Reset();
-    xSysD.*C.Counter = C.Count;
-    xSysD.StepLevel = C.Level;
-    xSysD.FinishFlag = C.Finish;
+    xMonD.*C.Counter = C.Count;
+    xMonD.StepLevel = C.Level;
+    xMonD.FinishFlag = C.Finish;
     EXPECT_EQ(FirstStop(C.Steps), C.Expected) << C.Name;
   }
 }
 
 TEST_F(SteppingTest, APendingErrorStopsAndIsCleared) {
   xSysD.ErrorPending = 1;
-  xSysD.MonitorStop = 0;
-  EXPECT_EQ(xMonBreakAtSymbol(5, 0), 1);
+  xMonD.MonitorStop = 0;
+  EXPECT_EQ(xMonBreakAtSymbol(&Instance_, 5, 0), 1);
   EXPECT_EQ(xSysD.ErrorPending, 0);
-  EXPECT_EQ(xSysD.MonitorStop, 1);
-  EXPECT_EQ(xMonBreakAtSymbol(6, 1), 0);
+  EXPECT_EQ(xMonD.MonitorStop, 1);
+  EXPECT_EQ(xMonBreakAtSymbol(&Instance_, 6, 1), 0);
 }
 
 TEST_F(SteppingTest, AnInterruptStopsBeforeTheNextStatement) {
-  xSysD.MonitorInterrupt = 1;
-  EXPECT_EQ(xMonBreakAtSymbol(5, 0), 1);
-  EXPECT_EQ(xSysD.MonitorInterrupt, 1); // the check between transitions clears it
+  xMonD.MonitorInterrupt = 1;
+  EXPECT_EQ(xMonBreakAtSymbol(&Instance_, 5, 0), 1);
+  EXPECT_EQ(xMonD.MonitorInterrupt, 1); // the check between transitions clears it
 }
 
 TEST_F(SteppingTest, TheProcedureLevelIsTheDepthOfTheFirstReadyInstance) {

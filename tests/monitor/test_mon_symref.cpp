@@ -70,11 +70,11 @@ TEST(QRVReference, FindsTheSymbolAReferenceNames) {
     xIdNode Unit;
     int Symbol;
   } Cases[] = {
-      {"demo_system.cpp", 190, &yPrsR_Game.Id, 4},
-      {"demo_system.cpp", 357, &yPrdR_AwaitAck.Id, 3},
+      {"tests/demo/demo_system.cpp", 190, &yPrsR_Game.Id, 4},
+      {"tests/demo/demo_system.cpp", 357, &yPrdR_AwaitAck.Id, 3},
       {"", 463, &yPrsR_Right.Id, 1},
       {"other.cpp", 190, nullptr, 0},
-      {"demo_system.cpp", 9999, nullptr, 0},
+      {"tests/demo/demo_system.cpp", 9999, nullptr, 0},
   };
   for (const Case &C : Cases) {
     xIdNode Unit = nullptr;

@@ -6,8 +6,9 @@
 // A case is a folder of tests/monitor/transcripts/files/: input.com (the
 // commands), stdout.out (the expected output), given/ (files copied into the
 // working directory first, such as command files to include) and written/
-// (the files the run must leave, and no others). Set QRV_UPDATE_TRANSCRIPTS=1
-// to rewrite stdout.out and written/ from what the run produced.
+// (the files the run must leave, and no others). With QRV_UPDATE_TRANSCRIPTS
+// set to exactly 1, stdout.out and written/ are rewritten from what the run
+// produced; any other value compares.
 #include <gtest/gtest.h>
 
 #include <dirent.h>
@@ -39,7 +40,8 @@ std::string Simulator() {
   return DirOf(DirOf(Self)) + "/demo/demo_sim";
 }
 
-const std::string SourceDir = DirOf(__FILE__);
+// The source tree is given by the build (__FILE__ is relative to it).
+const std::string SourceDir = std::string(QRV_SOURCE_DIR) + "/tests/monitor";
 const std::string CasesDir = SourceDir + "/transcripts/files";
 const std::string HelpDir = SourceDir + "/../../monitor/help/";
 
@@ -120,7 +122,9 @@ TEST_P(GoldenRun, OutputAndWrittenFiles) {
   ASSERT_TRUE(Exists(Simulator())) << "no simulator at " << Simulator();
   std::string Case = CasesDir + "/" + C.Name;
   ASSERT_TRUE(Exists(Case + "/input.com")) << Case;
-  bool Update = getenv("QRV_UPDATE_TRANSCRIPTS") != nullptr;
+  // Rewritten only when the setting is exactly 1 (README: "Golden files").
+  const char *Setting = getenv("QRV_UPDATE_TRANSCRIPTS");
+  bool Update = Setting != nullptr && std::string(Setting) == "1";
 
   char Template[] = "/tmp/qrv_golden_XXXXXX";
   ASSERT_NE(mkdtemp(Template), nullptr);

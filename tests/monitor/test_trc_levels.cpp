@@ -26,9 +26,9 @@ protected:
   int32_t SavedNoTrace = 0, SavedSuppress = 0;
 
   void SetUp() override {
-    SavedNoTrace = xSysD.NoTraceAnywhere;
+    SavedNoTrace = xMonD.NoTraceAnywhere;
     SavedSuppress = xSysD.TraceSuppress;
-    xSysD.NoTraceAnywhere = 0;
+    xMonD.NoTraceAnywhere = 0;
     xSysD.TraceSuppress = 0;
     for (xTraceFamily F : {xTextTrace, xGRTrace, xChartTrace}) {
       Keep(xDefaultTraceLevel(F));
@@ -41,13 +41,13 @@ protected:
     }
     // Start from nothing set anywhere.
     for (Saved &S : Saved_) *S.Field = -1;
-    xSysD.DefaultTraceLevel = 4;
-    xSysD.DefaultGRTraceLevel = 0;
-    xSysD.DefaultChartTraceLevel = 1;
+    xMonD.DefaultTraceLevel = 4;
+    xMonD.DefaultGRTraceLevel = 0;
+    xMonD.DefaultChartTraceLevel = 1;
   }
   void TearDown() override {
     for (Saved &S : Saved_) *S.Field = S.Value;
-    xSysD.NoTraceAnywhere = SavedNoTrace;
+    xMonD.NoTraceAnywhere = SavedNoTrace;
     xSysD.TraceSuppress = SavedSuppress;
   }
   void Keep(int32_t *Field) { Saved_.push_back({Field, *Field}); }
@@ -101,7 +101,7 @@ TEST_F(TraceLevels, TheFirstLevelSetOnTheWayUpIsInForce) {
 }
 
 TEST_F(TraceLevels, TheEnvironmentTakesTheDefault) {
-  xSysD.DefaultTraceLevel = 3;
+  xMonD.DefaultTraceLevel = 3;
   ySysR_Demo.Trace_Default = 6;
   xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
   EXPECT_EQ(xLevelInForce(Env, xTextTrace), 3);
@@ -117,11 +117,11 @@ TEST_F(TraceLevels, WithoutARunningInstanceTheDefaultDecides) {
   xInitSentinel(&Empty);
   xPrsNode Ready = xSysD.ReadyQueue;
   xSysD.ReadyQueue = &Empty;
-  xSysD.DefaultTraceLevel = 3;
+  xMonD.DefaultTraceLevel = 3;
   EXPECT_EQ(xShouldBeTraced(21, nullptr), 1);
   EXPECT_EQ(xShouldBeTraced(22, nullptr), 0);
   EXPECT_EQ(xIsGRTraced(nullptr), 0);
-  EXPECT_EQ(xCHVWTraceValue(xSysD.NullPId), xSysD.DefaultChartTraceLevel);
+  EXPECT_EQ(xCHVWTraceValue(xSysD.NullPId), xMonD.DefaultChartTraceLevel);
   xSysD.ReadyQueue = Ready;
 }
 
@@ -132,11 +132,11 @@ TEST_F(TraceLevels, SuppressionAndNoTraceAnywhereSilenceEveryEvent) {
   EXPECT_EQ(xShouldBeTraced(32, Left), 0);
   EXPECT_EQ(ShouldOneTrace(Left->Self, xSysD.EnvPId), 0);
   xSysD.TraceSuppress = 0;
-  xSysD.NoTraceAnywhere = 1;
+  xMonD.NoTraceAnywhere = 1;
   EXPECT_EQ(xShouldBeTraced(32, Left), 0);
   Left->GRTrace = 2;
   EXPECT_EQ(xIsGRTraced(Left), 0);
-  xSysD.NoTraceAnywhere = 0;
+  xMonD.NoTraceAnywhere = 0;
   EXPECT_EQ(xIsGRTraced(Left), 2);
 }
 
@@ -155,7 +155,7 @@ TEST_F(TraceLevels, GraphicalLevelsWalkOnlyToTheNearestBlock) {
     yPrsR_Right.GRTrace = C.Process;
     yBlkR_B.GRTrace = C.Block;
     ySysR_Demo.GRTrace = C.System;
-    xSysD.DefaultGRTraceLevel = C.Default;
+    xMonD.DefaultGRTraceLevel = C.Default;
     EXPECT_EQ(xIsGRTraced(Right), C.Expected)
         << C.Instance << " " << C.Process << " " << C.Block << " " << C.System << " " << C.Default;
   }
@@ -175,8 +175,8 @@ TEST_F(TraceLevels, SignalsToTheEnvironmentRule) {
     int Expected;
   } Cases[] = {
       {"nothing at 1", {}, Left, Env, 0},
-      {"default 1, from the environment", {{&xSysD.DefaultTraceLevel, 1}}, Env, Left, 1},
-      {"default 1, to the environment", {{&xSysD.DefaultTraceLevel, 1}}, Left, Env, 0},
+      {"default 1, from the environment", {{&xMonD.DefaultTraceLevel, 1}}, Env, Left, 1},
+      {"default 1, to the environment", {{&xMonD.DefaultTraceLevel, 1}}, Left, Env, 0},
       {"system 1, from the environment", {{&ySysR_Demo.Trace_Default, 1}}, Env, Game, 1},
       {"instance 1, to another", {{&Instance(yPrsR_Left)->Trace_Default, 1}}, Left, Right, 1},
       {"instance 1, to itself", {{&Instance(yPrsR_Left)->Trace_Default, 1}}, Left, Left, 0},
@@ -185,7 +185,7 @@ TEST_F(TraceLevels, SignalsToTheEnvironmentRule) {
       {"block 1, out of the block", {{&yBlkR_B.Trace_Default, 1}}, Left, Env, 1},
       {"block 1, within the block", {{&yBlkR_B.Trace_Default, 1}}, Left, Right, 0},
       {"level 2 is not the rule", {{&yPrsR_Left.Trace_Default, 2}}, Left, Right, 0},
-      {"from the NULL PId", {{&xSysD.DefaultTraceLevel, 1}}, xSysD.NullPId, Left, 0},
+      {"from the NULL PId", {{&xMonD.DefaultTraceLevel, 1}}, xSysD.NullPId, Left, 0},
   };
   for (const Case &C : Cases) {
     std::vector<Saved> Before;
@@ -206,9 +206,9 @@ TEST_F(TraceLevels, NoTraceAnywhereOnlyWhenNoTextOrGraphicalLevelIsAboveZero) {
     int Value;
     int Expected;
   } Cases[] = {
-      {"default 4", &xSysD.DefaultTraceLevel, 4, 0},
-      {"all zero", &xSysD.DefaultTraceLevel, 0, 1},
-      {"graphical default", &xSysD.DefaultGRTraceLevel, 1, 0},
+      {"default 4", &xMonD.DefaultTraceLevel, 4, 0},
+      {"all zero", &xMonD.DefaultTraceLevel, 0, 1},
+      {"graphical default", &xMonD.DefaultGRTraceLevel, 1, 0},
       {"system", &ySysR_Demo.Trace_Default, 1, 0},
       {"block graphical", &yBlkR_B.GRTrace, 2, 0},
       {"process", &yPrsR_Right.Trace_Default, 3, 0},
@@ -217,8 +217,8 @@ TEST_F(TraceLevels, NoTraceAnywhereOnlyWhenNoTextOrGraphicalLevelIsAboveZero) {
       {"zero levels do not count", &yPrsR_Game.Trace_Default, 0, 1},
   };
   for (const Case &C : Cases) {
-    xSysD.DefaultTraceLevel = 0;
-    xSysD.DefaultGRTraceLevel = 0;
+    xMonD.DefaultTraceLevel = 0;
+    xMonD.DefaultGRTraceLevel = 0;
     int32_t Before = *C.Field;
     *C.Field = C.Value;
     EXPECT_EQ(xCheckTrace(Root), C.Expected) << C.What;
@@ -246,7 +246,7 @@ TEST_F(TraceLevels, ChartLevelsOfBlocksAndMessages) {
     yPrsR_Left.MSCETrace = C.Left;
     yPrsR_Right.MSCETrace = C.Right;
     yBlkR_B.MSCETrace = C.Block;
-    xSysD.DefaultChartTraceLevel = C.Default;
+    xMonD.DefaultChartTraceLevel = C.Default;
     EXPECT_EQ(xBlockIsBlockTraced(&yBlkR_B.Id) != 0, C.BlockTraced) << C.What;
     EXPECT_EQ(xCHVWBlockTraced(S->Sender) == &yBlkR_B.Id, C.BlockTraced && C.Left < 0) << C.What;
     EXPECT_EQ(xCHVWOutputTraced(S) != 0, C.Logged) << C.What;

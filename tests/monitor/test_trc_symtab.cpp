@@ -3,10 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
 #include "monitor/symtab.h"
 #include "tests/demo/demo_system.h"
 #include "tests/monitor/monitor_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -22,10 +23,12 @@ TEST(CoverageKinds, ExcludedKindsAreNeverListedOrCounted) {
 // Ping, saves Go and has a continuous signal. Procedure Q and operator Op
 // are its children; they have no state tables, so their symbol lines begin
 // at symbol 1.
-const xSymbolRefEntry PRefs[] = {{0, 10}, {1, 11}, {6, 12}, {4, 13}, {17, 14}, {20, 15}};
-const xSymbolRefEntry QRefs[] = {{0, 20}, {23, 21}};
-const char *PRef(int Symbol, int *Kind) { return xTextSymbolRef("p.cpp", PRefs, 6, Symbol, Kind); }
-const char *QRef(int Symbol, int *Kind) { return xTextSymbolRef("q.cpp", QRefs, 2, Symbol, Kind); }
+xSymbolInfo PRefs[] = {{0, 10}, {1, 11}, {6, 12}, {4, 13}, {17, 14}, {20, 15}};
+xSymbolInfo QRefs[] = {{0, 20}, {23, 21}};
+xUnitSymbols PTable{.File = "p.cpp", .Count = 6, .Symbols = PRefs};
+xUnitSymbols QTable{.File = "q.cpp", .Count = 2, .Symbols = QRefs};
+const char *PRef(int Symbol, int *Kind) { return xSymbolText(&PTable, Symbol, Kind); }
+const char *QRef(int Symbol, int *Kind) { return xSymbolText(&QTable, Symbol, Kind); }
 void NoContinuousSignal(xPrsNode, int *, xIdNode *, int *RestartAddress) { *RestartAddress = 0; }
 
 struct SmallProcess {
@@ -92,12 +95,12 @@ TEST(Coverage, SumsCountStartsInputsAndCountedSymbols) {
 
 TEST(Coverage, TheTableOfAProcess) {
   SmallProcess S;
-  long SavedT = xSysD.ProfileTransitions, SavedS = xSysD.ProfileSymbols;
-  xSysD.ProfileTransitions = 0;
-  xSysD.ProfileSymbols = 0;
+  long SavedT = xMonD.ProfileTransitions, SavedS = xMonD.ProfileSymbols;
+  xMonD.ProfileTransitions = 0;
+  xMonD.ProfileSymbols = 0;
   EXPECT_EQ(Table(&S.P.Id, 1), "\n4  Process P : Transitions = 12, Symbols = 13, MaxQ = 4\n");
-  xSysD.ProfileTransitions = 24;
-  xSysD.ProfileSymbols = 52;
+  xMonD.ProfileTransitions = 24;
+  xMonD.ProfileSymbols = 52;
   EXPECT_EQ(Table(&S.P.Id, 1),
             "\n4  Process P : Transitions = 12 (50%), Symbols = 13 (25%), MaxQ = 4\n");
   EXPECT_EQ(Table(&S.P.Id, 2),
@@ -117,8 +120,8 @@ TEST(Coverage, TheTableOfAProcess) {
             "\n5  Operator Op\n"
             "    5 : Start   \n"
             "    --------------------\n");
-  xSysD.ProfileTransitions = SavedT;
-  xSysD.ProfileSymbols = SavedS;
+  xMonD.ProfileTransitions = SavedT;
+  xMonD.ProfileSymbols = SavedS;
 }
 
 TEST(Coverage, ClearingKeepsQueueLengthsAndOperatorCounts) {

@@ -14,6 +14,7 @@
 #include "monitor/trace.h"
 #include "tests/demo/demo_system.h"
 #include "tests/monitor/monitor_fixture.h"
+#include "toolbus/postsysd.h"
 
 namespace {
 
@@ -55,24 +56,24 @@ protected:
 
   void SetUp() override {
     for (int32_t *F :
-         {&xSysD.DefaultTraceLevel, &xSysD.DefaultChartTraceLevel, &xSysD.NoTraceAnywhere,
-          &xSysD.TraceSuppress, &xSysD.MonitorStop, &xSysD.StepStatementCount,
-          &xSysD.NextVisibleTransition, &xSysD.InMonitor, &xSysD.ChartLogOn,
-          &xSysD.ChartLogInteractive, &xSysD.ChartLevel, &xSysD.ChartEventCounter,
-          &xSysD.ChartStartEvent, &xSysD.ChartInstanceCounter, &xSysD.VoidInstanceNumber,
+         {&xMonD.DefaultTraceLevel, &xMonD.DefaultChartTraceLevel, &xMonD.NoTraceAnywhere,
+          &xSysD.TraceSuppress, &xMonD.MonitorStop, &xMonD.StepStatementCount,
+          &xMonD.NextVisibleTransition, &xMonD.InMonitor, &xMonD.ChartLogOn,
+          &xMonD.ChartLogInteractive, &xMonD.ChartLevel, &xMonD.ChartEventCounter,
+          &xMonD.ChartStartEvent, &xMonD.ChartInstanceCounter, &xMonD.VoidInstanceNumber,
           &Instance(yPrsR_Left)->Trace_Default, &Instance(yPrsR_Right)->Trace_Default,
           &yPrsR_Left.MSCETrace, &yPrsR_Worker.NoOfStartTransitions})
       Saved_.push_back({F, *F});
     SavedNow = xSysD.Now;
-    SavedMonitorNow = xSysD.MonitorNow;
+    SavedMonitorNow = xMonD.MonitorNow;
     SavedRef = xSysD.CurrentSymbolRef;
-    xSysD.NoTraceAnywhere = 0;
+    xMonD.NoTraceAnywhere = 0;
     xSysD.TraceSuppress = 0;
-    xSysD.NextVisibleTransition = 0;
-    xSysD.InMonitor = 1;
-    xSysD.MonitorNow = SDL_Time{3, 0};
+    xMonD.NextVisibleTransition = 0;
+    xMonD.InMonitor = 1;
+    xMonD.MonitorNow = SDL_Time{3, 0};
     xSysD.Now = SDL_Time{3, 0};
-    xSysD.DefaultChartTraceLevel = 1;
+    xMonD.DefaultChartTraceLevel = 1;
     xInitSentinel(&Queue);
     xInsertAfter(&Running.Inst, &Queue);
     SavedQueue = xSysD.ReadyQueue;
@@ -82,7 +83,7 @@ protected:
     xSysD.ReadyQueue = SavedQueue;
     for (const Saved &S : Saved_) *S.Field = S.Value;
     xSysD.Now = SavedNow;
-    xSysD.MonitorNow = SavedMonitorNow;
+    xMonD.MonitorNow = SavedMonitorNow;
     xSysD.CurrentSymbolRef = SavedRef;
   }
 
@@ -103,7 +104,7 @@ protected:
     return Out.Take();
   }
   template <class F> std::string At(int Level, F Write) {
-    xSysD.DefaultTraceLevel = Level;
+    xMonD.DefaultTraceLevel = Level;
     return Printed(Write);
   }
 };
@@ -167,12 +168,12 @@ TEST_F(Writers, AnOutputBreakpointStopsAtTheNextStatement) {
                {"NULL sender", xSysD.NullPId, 0, false},
                {"while suppressed", Left, 1, false}};
   for (const Case &C : Cases) {
-    xSysD.MonitorStop = 0;
-    xSysD.StepStatementCount = 0;
+    xMonD.MonitorStop = 0;
+    xMonD.StepStatementCount = 0;
     xSysD.TraceSuppress = C.Suppress;
     xSignalNode S = IntSignal(&ySigR_Ball, Right, C.From, 1);
     std::string Text = At(0, [&] { xTraceOutput(S); });
-    EXPECT_EQ(xSysD.MonitorStop == 1 && xSysD.StepStatementCount == 1, C.Stops) << C.What;
+    EXPECT_EQ(xMonD.MonitorStop == 1 && xMonD.StepStatementCount == 1, C.Stops) << C.What;
     EXPECT_EQ(Text, C.Stops ? "\nBreakpoint matched by output of Ball\n" : "") << C.What;
     xReleaseSignal(&S);
   }
@@ -268,15 +269,15 @@ TEST_F(Writers, NextVisibleTransitionStopsAtATracedNextstateOrStop) {
   } Cases[] = {{0, 1, false}, {1, 1, true}, {4, 0, false}};
   for (const Case &C : Cases) {
     for (bool Stop : {false, true}) {
-      xSysD.MonitorStop = 0;
-      xSysD.NextVisibleTransition = C.Visible;
+      xMonD.MonitorStop = 0;
+      xMonD.NextVisibleTransition = C.Visible;
       At(C.Default, [&] {
         if (Stop)
           xTraceStop(&Running.Inst);
         else
           xTraceNextstate(&Running.Inst, 1);
       });
-      EXPECT_EQ(xSysD.MonitorStop == 1, C.Stops) << C.Default << " " << C.Visible << " " << Stop;
+      EXPECT_EQ(xMonD.MonitorStop == 1, C.Stops) << C.Default << " " << C.Visible << " " << Stop;
     }
   }
 }
@@ -387,15 +388,15 @@ protected:
     Writers::SetUp();
     File = tmpfile();
     ASSERT_NE(File, nullptr);
-    xSysD.ChartLogFile = File;
-    xSysD.ChartLogOn = 1;
-    xSysD.ChartLogInteractive = 0;
-    xSysD.ChartLevel = 2;
-    xSysD.ChartStartEvent = 0;
-    xSysD.ChartEventCounter = 0;
+    xMonD.ChartLogFile = File;
+    xMonD.ChartLogOn = 1;
+    xMonD.ChartLogInteractive = 0;
+    xMonD.ChartLevel = 2;
+    xMonD.ChartStartEvent = 0;
+    xMonD.ChartEventCounter = 0;
   }
   void TearDown() override {
-    if (xSysD.ChartLogFile == File) xSysD.ChartLogFile = nullptr;
+    if (xMonD.ChartLogFile == File) xMonD.ChartLogFile = nullptr;
     if (File != nullptr) fclose(File);
     Writers::TearDown();
   }
@@ -461,7 +462,7 @@ TEST_F(ChartLines, ActionsUpToFiftyCharactersAndApostrophes) {
   xCHVWAssign("Rallies := ", &N, nullptr);
   EXPECT_EQ(Lines(), "Left_9_5 : action 'task\nRallies :=  ...'; /* #QRVNOW(3.0000) */\n\n");
   // Actions are drawn only at the level of detail with actions.
-  xSysD.ChartLevel = 1;
+  xMonD.ChartLevel = 1;
   xCHVWTask("x");
   xCHVWDecision(&N, &xSrtR_SDL_Integer);
   EXPECT_EQ(Lines(), "");
@@ -481,18 +482,18 @@ TEST_F(ChartLines, TimersConditionsAndLostOutputs) {
                      "Left_9_5 : reset T,1; /* #QRVSTATUS(IMPLICIT_RESET) #QRVMSCPAR(6) "
                      "#QRVNOW(3.0000) */\n\n");
   // A timer set before the log started is not drawn.
-  xSysD.ChartStartEvent = 1;
+  xMonD.ChartStartEvent = 1;
   EXPECT_EQ(Printed([&] { xCHVWReset(T); }), "\nTimer T is set before MSC trace started,\n  not displayed in CHVW.\n");
   EXPECT_EQ(Lines(), "");
   xCHVWNextstate(&Running.Inst, 1);
   xCHVWStop(&Running.Inst);
   EXPECT_EQ(Lines(), "Left_9_5 : condition Ready; /* #QRVNOW(3.0000) */\n\n"
                      "Left_9_5 : stop; /* #QRVNOW(3.0000) */\n\n");
-  xSysD.ChartLevel = 0;
+  xMonD.ChartLevel = 0;
   xCHVWNextstate(&Running.Inst, 1);
   EXPECT_EQ(Lines(), "");
   // Outside the monitor the symbol reference follows the time.
-  xSysD.InMonitor = 0;
+  xMonD.InMonitor = 0;
   xSysD.CurrentSymbolRef = "#QRVREF(TEXT,x,1)";
   xSignalNode S = IntSignal(&ySigR_Ball, xSysD.NullPId, Self, 2);
   xCHVWOutput(S, -100);
@@ -506,30 +507,30 @@ TEST_F(ChartLines, TimersConditionsAndLostOutputs) {
 }
 
 TEST_F(ChartLines, TheEndOfABatchLogAndTheChartEditorStopping) {
-  xSysD.ChartLogInteractive = 1;
+  xMonD.ChartLogInteractive = 1;
   EXPECT_EQ(Printed(xMSCEditorStopped), "\nMSC-Log stopped since the connected CHVW has stopped.\n");
-  EXPECT_EQ(xSysD.ChartLogOn, 0);
+  EXPECT_EQ(xMonD.ChartLogOn, 0);
   // A batch log goes on when a chart editor stops.
-  xSysD.ChartLogOn = 1;
-  xSysD.ChartLogInteractive = 0;
+  xMonD.ChartLogOn = 1;
+  xMonD.ChartLogInteractive = 0;
   EXPECT_EQ(Printed(xMSCEditorStopped), "");
-  EXPECT_EQ(xSysD.ChartLogOn, 1);
+  EXPECT_EQ(xMonD.ChartLogOn, 1);
   // Closing a batch log writes its end and closes its file (here standard
   // output, which stays open).
-  xSysD.ChartLogFile = stdout;
+  xMonD.ChartLogFile = stdout;
   EXPECT_EQ(Printed(xCHVWClose), "endmsc;\n");
-  EXPECT_EQ(xSysD.ChartLogFile, nullptr);
+  EXPECT_EQ(xMonD.ChartLogFile, nullptr);
   EXPECT_EQ(Printed(xCHVWClose), "");
 }
 
 TEST_F(ChartLines, TheInteractiveLogNeedsTheBrokerAndNoRunningLog) {
-  int32_t Connected = xSysD.BrokerConnected;
+  int32_t Connected = xLinkD.BrokerConnected;
   EXPECT_EQ(Printed(xStartInteractiveMSCLog), "MSC-Log already started\n");
-  xSysD.ChartLogOn = 0;
-  xSysD.BrokerConnected = 0;
+  xMonD.ChartLogOn = 0;
+  xLinkD.BrokerConnected = 0;
   EXPECT_EQ(Printed(xStartInteractiveMSCLog), "No connection to QRV\n");
-  EXPECT_EQ(xSysD.ChartLogOn, 0);
-  xSysD.BrokerConnected = Connected;
+  EXPECT_EQ(xMonD.ChartLogOn, 0);
+  xLinkD.BrokerConnected = Connected;
 }
 
 } // namespace

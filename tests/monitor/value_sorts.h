@@ -8,7 +8,7 @@
 
 #include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/valnot.h"
 
 namespace vs {
 

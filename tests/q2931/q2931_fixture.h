@@ -15,7 +15,7 @@
 #include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
 #include "kernel/krnstr.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/valnot.h"
 #include "q2931/system/admappq2931ssinterface.h"
 #include "q2931/system/admgfpinterface.h"
 #include "q2931/system/admq2931ss.h"
@@ -30,8 +30,9 @@
 #include "q2931/system/saal.h"
 #include "q2931/system/saalinterface.h"
 #include "q2931/types/appq2931ss.h"
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 #include "tests/monitor/monitor_fixture.h"
+#include "monitor/monsysd.h"
 
 class SortTest : public ::testing::Test {
 protected:
@@ -40,8 +41,8 @@ protected:
   static void Reset() {
     xSysD.ErrorPending = 0;
     xSysD.Asn1Notation = 0;
-    xSysD.StepSymbolCount = 0;
-    xSysD.MonitorInterrupt = 0;
+    xMonD.StepSymbolCount = 0;
+    xMonD.MonitorInterrupt = 0;
   }
 };
 

@@ -10,6 +10,7 @@
 #include "kernel/krnos.h"
 #include "kernel/krnstr.h"
 #include "toolbus/postf.h"
+#include "toolbus/postsysd.h"
 
 using testkit::Frame;
 
@@ -76,7 +77,7 @@ void LinkTest::SetUp() {
   Broker = std::make_unique<testkit::BrokerProcess>(Dir.path());
   ASSERT_TRUE(Broker->ready());
   ASSERT_EQ(Connect(), "Connected to QRV.\n");
-  ASSERT_EQ(xSysD.BrokerConnected, 1);
+  ASSERT_EQ(xLinkD.BrokerConnected, 1);
 }
 
 void LinkTest::TearDown() {
@@ -93,23 +94,23 @@ std::string LinkTest::Connect() {
 
 void LinkTest::Disconnect() {
   xClosePM();
-  while (PMQueueEntry *E = xSysD.SignalQueue) {
-    xSysD.SignalQueue = E->Next;
+  while (PMQueueEntry *E = xLinkD.SignalQueue) {
+    xLinkD.SignalQueue = E->Next;
     free(E->Data);
     xFreeOf(&E);
   }
-  xSysD.SignalQueueLast = nullptr;
-  xFreeOf(&xSysD.SavedScheduleReplyData);
-  xSysD.SavedScheduleReply = 0;
-  xSysD.SavedScheduleReplyLength = 0;
-  xSysD.WaitingForScheduleFrom = 0;
+  xLinkD.SignalQueueLast = nullptr;
+  xFreeOf(&xLinkD.SavedScheduleReplyData);
+  xLinkD.SavedScheduleReply = 0;
+  xLinkD.SavedScheduleReplyLength = 0;
+  xLinkD.WaitingForScheduleFrom = 0;
   xSysD.TestToolMode = 0;
-  xSysD.TestToolPid = 0;
-  xSysD.StoppedTestToolPid = 0;
-  xSysD.EnvTextMode = 0;
-  xSysD.UIToolPid = 0;
-  xSysD.StartedByBroker = 0;
-  xSysD.ChartEditorPid = 0;
+  xLinkD.TestToolPid = 0;
+  xLinkD.StoppedTestToolPid = 0;
+  xLinkD.EnvTextMode = 0;
+  xLinkD.UIToolPid = 0;
+  xLinkD.StartedByBroker = 0;
+  xLinkD.ChartEditorPid = 0;
   xSysD.Asn1Notation = 0;
   RunReady();
   TakeEnvPort();

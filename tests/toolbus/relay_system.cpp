@@ -16,36 +16,16 @@ extern xChannelIdStruct yRouR_E_toEcho, yRouR_E_toEnv, yRouR_EO_toEcho, yRouR_EO
 // ---------------------------------------------------------------------------
 // Signals and their parameters.
 
-static xSignalNode yAvail[10];
-
-#define SIGNAL(Var, Class, ParentNode, Text, Size, Avail)                                      \
-  xSignalIdStruct Var = {.Id = {.EC = Class, .Parent = ParentNode, .Name = Text},                 \
-                         .SigSize = Size,                                                        \
-                         .AvailSignalList = Avail};
-SIGNAL(ySigR_RPing, xSignalEC, &ySysR_Relay.Id, "Ping", sizeof(yPDef_RInt), &yAvail[0])
-SIGNAL(ySigR_RPong, xSignalEC, &ySysR_Relay.Id, "Pong", sizeof(yPDef_RInt), &yAvail[1])
-SIGNAL(ySigR_RText, xSignalEC, &ySysR_Relay.Id, "Text", sizeof(yPDef_RStr), &yAvail[2])
-SIGNAL(ySigR_REcho, xSignalEC, &ySysR_Relay.Id, "Echo", sizeof(yPDef_RStr), &yAvail[3])
-SIGNAL(ySigR_RWho, xSignalEC, &ySysR_Relay.Id, "Who", sizeof(yPDef_RPId), &yAvail[4])
-SIGNAL(ySigR_RSeen, xSignalEC, &ySysR_Relay.Id, "Seen", sizeof(yPDef_RPId), &yAvail[5])
-SIGNAL(ySigR_RArm, xSignalEC, &ySysR_Relay.Id, "Arm", sizeof(yPDef_RInt), &yAvail[6])
-SIGNAL(ySigR_RInner, xSignalEC, &ySysR_Relay.Id, "Inner", sizeof(xSignalStruct), &yAvail[7])
-SIGNAL(ySigR_REchoStart, xStartupSignalEC, &yPrsR_Echo.Id, "Echoer", sizeof(xSignalStruct), &yAvail[8])
-SIGNAL(ySigR_RT, xTimerEC, &yPrsR_Echo.Id, "T", sizeof(xTimerStruct), &yAvail[9])
-#undef SIGNAL
-
-#define PARAMETER(Var, Signal, Sort, Record)                                                   \
-  static xVarIdStruct Var = {.Id = {.EC = xSignalParameterEC, .Parent = &Signal.Id, .Name = "Param1"}, \
-                             .TypeNode = &Sort,                                                  \
-                             .Offset = offsetof(Record, Param1)};
-PARAMETER(yParR_Ping, ySigR_RPing, xSrtR_SDL_Integer, yPDef_RInt)
-PARAMETER(yParR_Pong, ySigR_RPong, xSrtR_SDL_Integer, yPDef_RInt)
-PARAMETER(yParR_Text, ySigR_RText, xSrtR_SDL_Charstring, yPDef_RStr)
-PARAMETER(yParR_Echo, ySigR_REcho, xSrtR_SDL_Charstring, yPDef_RStr)
-PARAMETER(yParR_Who, ySigR_RWho, xSrtR_SDL_PId, yPDef_RPId)
-PARAMETER(yParR_Seen, ySigR_RSeen, xSrtR_SDL_PId, yPDef_RPId)
-PARAMETER(yParR_Arm, ySigR_RArm, xSrtR_SDL_Integer, yPDef_RInt)
-#undef PARAMETER
+YSIGNAL(RPing, xSignalEC, "Ping", ySysR_Relay, yPDef_RInt, xSrtR_SDL_Integer)
+YSIGNAL(RPong, xSignalEC, "Pong", ySysR_Relay, yPDef_RInt, xSrtR_SDL_Integer)
+YSIGNAL(RText, xSignalEC, "Text", ySysR_Relay, yPDef_RStr, xSrtR_SDL_Charstring)
+YSIGNAL(REcho, xSignalEC, "Echo", ySysR_Relay, yPDef_RStr, xSrtR_SDL_Charstring)
+YSIGNAL(RWho, xSignalEC, "Who", ySysR_Relay, yPDef_RPId, xSrtR_SDL_PId)
+YSIGNAL(RSeen, xSignalEC, "Seen", ySysR_Relay, yPDef_RPId, xSrtR_SDL_PId)
+YSIGNAL(RArm, xSignalEC, "Arm", ySysR_Relay, yPDef_RInt, xSrtR_SDL_Integer)
+YSIGNAL(RInner, xSignalEC, "Inner", ySysR_Relay, xSignalRecord<>)
+YSTARTUP(REchoStart, "Echoer", yPrsR_Echo, xSignalRecord<>)
+YSIGNAL(RT, xTimerEC, "T", yPrsR_Echo, xTimerRecord<>)
 
 // ---------------------------------------------------------------------------
 // Channels and routes.
@@ -86,107 +66,68 @@ xIdNode *xEnvConnections = yEnvConnections;
 // ---------------------------------------------------------------------------
 // Process Echo.
 
+YUNIT(Prs, Echo, ySigR_RPing, ySigR_RText, ySigR_RWho, ySigR_RArm, ySigR_RT)
+YSTATE(Echo, Idle, xInput(ySigR_RPing, Echo_Ping), xInput(ySigR_RText, Echo_Text),
+       xInput(ySigR_RWho, Echo_Who), xInput(ySigR_RArm, Echo_Arm), xInput(ySigR_RT, Echo_T))
 static YPAD_FUNCTION(yPAD_Echo);
-static const char *yRef_Echo(int Symbol, int *Kind);
-static xSignalIdNode ySigList_Echo[] = {&ySigR_RPing, &ySigR_RText, &ySigR_RWho, &ySigR_RArm,
-                                        &ySigR_RT, nullptr};
-//                                        Ping Text Who Arm T other
-static const unsigned char yAct_Echo_Idle[] = {1, 1, 1, 1, 1, 0};
-static const int32_t yRA_Echo_Idle[] = {2, 5, 8, 11, 14, 0};
-static int32_t yCov_Echo_Idle[6];
-static xStateIdStruct yStaR_Echo_Idle = {
-    .Id = {.EC = xStateEC, .Parent = &yPrsR_Echo.Id, .Name = "Idle"},
-    .StateNumber = 1, .SignalHandlArray = yAct_Echo_Idle, .InputRef = yRA_Echo_Idle,
-    .CoverageArray = yCov_Echo_Idle};
-static xStateIdNode yStates_Echo[] = {&xStartStateIdRec, &yStaR_Echo_Idle};
 static xIdNode yConn_Echo[] = {&yRouR_E_toEnv.Id, nullptr};
-static xPrsNode yActive_Echo, yAvail_Echo;
-static int32_t yCov_Echo[17];
-xPrsIdStruct yPrsR_Echo = {.Id = {.EC = xProcessEC, .Parent = &yBlkR_RB.Id, .Name = "Echoer"},
-                           .StateList = yStates_Echo,
-                           .SignalSet = ySigList_Echo,
-                           .ToId = yConn_Echo,
-                           .MaxNoOfInst = 1,
-                           .NoOfStaticInst = 1,
-                           .ActivePrsList = &yActive_Echo,
-                           .VarSize = sizeof(xPrsStruct),
-                           .AvailPrsList = &yAvail_Echo,
-                           .yRef = yRef_Echo,
-                           .MaxSymbolNumber = 16,
-                           .SignalSetLength = 5,
-                           .CoverageArray = yCov_Echo,
-                           .PAD_Function = yPAD_Echo};
+YPROCESS(Echo, "Echoer", yBlkR_RB, xPrsStruct, yPAD_Echo, YSTATES(yStaR_Echo_Idle),
+         {.Connections = yConn_Echo, .MaxInstances = 1, .InitialInstances = 1})
 
 static YPAD_FUNCTION(yPAD_Echo) {
   YPAD_BEGIN(xPrsStruct)
-  XSYMBOL(1)
-  XNEXTSTATE(1);
+  XSYMBOL(1, NEXTSTATE)
+  XNEXTSTATE(Echo_Idle);
 
-  XINPUT(2) // input Ping(n)
-  XSYMBOL(3)
+  XINPUT(Echo_Ping) // input Ping(n)
+  XSYMBOL(3, OUTPUT)
   {
     auto *S = xGetSignalOf<yPDef_RInt>(&ySigR_RPong, VarP->Sender, VarP->Self);
     S->Param1 = xSignalParams<yPDef_RInt>(VarP)->Param1 + 1;
-    SDL_Output(&S->Head, nullptr);
+    xOutput(S);
   }
-  XSYMBOL(4)
-  XNEXTSTATE(1);
+  XSYMBOL(4, NEXTSTATE)
+  XNEXTSTATE(Echo_Idle);
 
-  XINPUT(5) // input Text(s)
-  XSYMBOL(6)
+  XINPUT(Echo_Text) // input Text(s)
+  XSYMBOL(6, OUTPUT)
   {
     auto *S = xGetSignalOf<yPDef_RStr>(&ySigR_REcho, xSysD.NoReceiver, VarP->Self);
     // The text moves on to the output.
     S->Param1 = xSignalParams<yPDef_RStr>(VarP)->Param1;
     xSignalParams<yPDef_RStr>(VarP)->Param1 = nullptr;
-    SDL_Output(&S->Head, nullptr);
+    xOutput(S);
   }
-  XSYMBOL(7)
-  XNEXTSTATE(1);
+  XSYMBOL(7, NEXTSTATE)
+  XNEXTSTATE(Echo_Idle);
 
-  XINPUT(8) // input Who(p)
-  XSYMBOL(9)
+  XINPUT(Echo_Who) // input Who(p)
+  XSYMBOL(9, OUTPUT)
   {
     auto *S = xGetSignalOf<yPDef_RPId>(&ySigR_RSeen, xSysD.NoReceiver, VarP->Self);
     S->Param1 = xSignalParams<yPDef_RPId>(VarP)->Param1;
-    SDL_Output(&S->Head, nullptr);
+    xOutput(S);
   }
-  XSYMBOL(10)
-  XNEXTSTATE(1);
+  XSYMBOL(10, NEXTSTATE)
+  XNEXTSTATE(Echo_Idle);
 
-  XINPUT(11) // input Arm(n)
-  XSYMBOL(12)
-  {
-    SDL_Time Expiry = xPlus_SDL_Duration(SDL_Now(),
-                                         SDL_Duration_Lit(xSignalParams<yPDef_RInt>(VarP)->Param1, 0));
-    SDL_Set(&Expiry, xGetSignal(&ySigR_RT, VarP->Self, VarP->Self));
-  }
-  XSYMBOL(13)
-  XNEXTSTATE(1);
+  XINPUT(Echo_Arm) // input Arm(n)
+  XSYMBOL(12, SET)
+  xSetTimer(xTimerOf<xTimerRecord<>>(VarP, ySigR_RT),
+            SDL_Duration_Lit(xSignalParams<yPDef_RInt>(VarP)->Param1, 0));
+  XSYMBOL(13, NEXTSTATE)
+  XNEXTSTATE(Echo_Idle);
 
-  XINPUT(14) // input T
-  XSYMBOL(15)
+  XINPUT(Echo_T) // input T
+  XSYMBOL(15, OUTPUT)
   {
     auto *S = xGetSignalOf<yPDef_RInt>(&ySigR_RPong, xSysD.NoReceiver, VarP->Self);
     S->Param1 = 0;
-    SDL_Output(&S->Head, nullptr);
+    xOutput(S);
   }
-  XSYMBOL(16)
-  XNEXTSTATE(1);
+  XSYMBOL(16, NEXTSTATE)
+  XNEXTSTATE(Echo_Idle);
   YPAD_END
-}
-
-// ---------------------------------------------------------------------------
-// Symbol references: kind and source line of every symbol of each unit.
-
-// clang-format off
-static const xSymbolRefEntry yRefTab_Echo[] = {
-    {0, 121}, {20, 122}, {1, 125}, {7, 126}, {20, 132}, {1, 135}, {7, 136}, {20, 144}, {1, 147},
-    {7, 148}, {20, 154}, {1, 157}, {13, 158}, {20, 164}, {1, 167}, {7, 168}, {20, 174}};
-// clang-format on
-
-static const char *yRef_Echo(int Symbol, int *Kind) {
-  return xTextSymbolRef("relay_system.cpp", yRefTab_Echo, 17, Symbol, Kind);
 }
 
 // ---------------------------------------------------------------------------
@@ -196,13 +137,9 @@ void yInit() {
   static bool Done = false;
   if (Done) return;
   Done = true;
-  xIdNode Nodes[] = {
-      &ySysR_Relay.Id, &yChaR_L0_toB.Id, &yChaR_L0_toEnv.Id, &yChaR_O_toB.Id, &yChaR_O_toEnv.Id,
-      &ySigR_RPing.Id, &yParR_Ping.Id, &ySigR_RPong.Id, &yParR_Pong.Id, &ySigR_RText.Id,
-      &yParR_Text.Id, &ySigR_REcho.Id, &yParR_Echo.Id, &ySigR_RWho.Id, &yParR_Who.Id,
-      &ySigR_RSeen.Id, &yParR_Seen.Id, &ySigR_RArm.Id, &yParR_Arm.Id, &ySigR_RInner.Id,
-      &yBlkR_RB.Id, &yRouR_E_toEcho.Id, &yRouR_E_toEnv.Id, &yRouR_EO_toEcho.Id, &yRouR_EO_toEnv.Id,
-      &yPrsR_Echo.Id, &ySigR_REchoStart.Id, &yStaR_Echo_Idle.Id, &ySigR_RT.Id};
-  for (xIdNode N : Nodes) xInsertIdNode(N);
+  xRegister(ySysR_Relay, yChaR_L0_toB, yChaR_L0_toEnv, yChaR_O_toB, yChaR_O_toEnv, ySignal_RPing,
+            ySignal_RPong, ySignal_RText, ySignal_REcho, ySignal_RWho, ySignal_RSeen, ySignal_RArm,
+            ySignal_RInner, yBlkR_RB, yRouR_E_toEcho, yRouR_E_toEnv, yRouR_EO_toEcho, yRouR_EO_toEnv,
+            yPrsR_Echo, ySigR_REchoStart, yStaR_Echo_Idle, ySignal_RT);
   SDL_Create(xGetSignal(&ySigR_REchoStart, xSysD.NullPId, xSysD.NullPId), &yPrsR_Echo, 1);
 }

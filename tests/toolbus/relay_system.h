@@ -13,20 +13,15 @@
 //     signal Inner (carried by no channel)
 #pragma once
 
-#include "kernel/sdlgen.h"
+#include "kernel/layer/layer.h"
 
-struct yPDef_RInt {
-  xSignalStruct Head;
-  SDL_Integer Param1;
-};
-struct yPDef_RStr {
-  xSignalStruct Head;
-  SDL_Charstring Param1;
-};
-struct yPDef_RPId {
-  xSignalStruct Head;
-  SDL_PId Param1;
-};
+using yPDef_RInt = xSignalRecord<SDL_Integer>;
+using yPDef_RStr = xSignalRecord<SDL_Charstring>;
+using yPDef_RPId = xSignalRecord<SDL_PId>;
+
+// The entries of Echoer's body.
+enum { Echo_Idle = 1 };
+enum { Echo_Ping = 2, Echo_Text = 5, Echo_Who = 8, Echo_Arm = 11, Echo_T = 14 };
 
 extern xPrsIdStruct yPrsR_Echo;
 extern xSignalIdStruct ySigR_RPing, ySigR_RPong, ySigR_RText, ySigR_REcho, ySigR_RWho, ySigR_RSeen,

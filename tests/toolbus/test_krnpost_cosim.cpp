@@ -8,6 +8,7 @@
 #include "kernel/krnio.h"
 #include "kernel/krntime.h"
 #include "tests/toolbus/krnpost_fixture.h"
+#include "toolbus/postsysd.h"
 
 using testing::EndsWith;
 using testkit::Frame;
@@ -57,7 +58,7 @@ protected:
     LinkTest::TearDown();
     xSysD.Now = SDL_Time{0, 0};
   }
-  std::string From() const { return " " + std::to_string(xSysD.OwnBrokerPid) + " "; }
+  std::string From() const { return " " + std::to_string(xLinkD.OwnBrokerPid) + " "; }
 };
 
 TEST_F(CoSimTest, IdleTheSuiteIsAskedWithTheLargestTime) {
@@ -65,7 +66,7 @@ TEST_F(CoSimTest, IdleTheSuiteIsAskedWithTheLargestTime) {
   ASSERT_GT(Suite.Pid, 0);
   EXPECT_EQ(Printed(xInPM), "");
   EXPECT_EQ(Suite.next(), "42101" + From() + "2147483647.0000");
-  EXPECT_EQ(xSysD.TestToolPid, Suite.Pid) << "the suite was found and paired";
+  EXPECT_EQ(xLinkD.TestToolPid, Suite.Pid) << "the suite was found and paired";
   EXPECT_EQ(xSysD.TestToolMode, 1);
 }
 
@@ -152,7 +153,7 @@ TEST_F(CoSimTest, ASuiteThatStopsIsNotPairedAgain) {
     return F.kind == 42101 ? std::vector<Outgoing>{{3003, 0, ""}} : AnswerRequests(F);
   });
   EXPECT_EQ(Printed(xInPM), SchedulingError) << "the stop ends the wait";
-  EXPECT_EQ(xSysD.TestToolPid, 0);
+  EXPECT_EQ(xLinkD.TestToolPid, 0);
   EXPECT_EQ(Printed(xInPM), NoContact);
   EXPECT_EQ(xSysD.TestToolMode, 0);
   EXPECT_EQ(Stopping.frames().size(), 1u) << "no second schedule went to it";
@@ -161,17 +162,17 @@ TEST_F(CoSimTest, ASuiteThatStopsIsNotPairedAgain) {
 TEST_F(CoSimTest, ASuiteThatVanishesWithoutNotice) {
   StubSuite Suite(Dir.path(), Script({{"42101", "0 0.0000 0"}}));
   xInPM();
-  ASSERT_EQ(xSysD.TestToolPid, Suite.Pid);
+  ASSERT_EQ(xLinkD.TestToolPid, Suite.Pid);
   Suite.kill();
   ASSERT_TRUE(Forgotten(Suite.Pid));
   EXPECT_EQ(Printed(xInPM), SchedulingError);
-  EXPECT_EQ(xSysD.TestToolPid, 0) << "the broker's notice counts as the suite's stop";
+  EXPECT_EQ(xLinkD.TestToolPid, 0) << "the broker's notice counts as the suite's stop";
   EXPECT_EQ(Printed(xInPM), NoContact);
 }
 
 TEST_F(CoSimTest, OnlyThePairedSuiteAnswersTheSchedule) {
   Peer Stranger(socket(), 9000);
-  int32_t Own = xSysD.OwnBrokerPid;
+  int32_t Own = xLinkD.OwnBrokerPid;
   Peer Suite(socket(), 42000, [&](const Frame &F) {
     if (F.kind != 42101) return AnswerRequests(F);
     Stranger.send(42201, Own, withZero("0 5.0000 0"));
@@ -187,17 +188,17 @@ TEST_F(CoSimTest, OnlyThePairedSuiteAnswersTheSchedule) {
 TEST_F(CoSimTest, AScheduleReplyDuringTheMonitorsOutputIsKeptForTheScheduleWait) {
   // One peer as the user-interface tool and the suite: it answers the
   // monitor's output only after it has sent the schedule reply.
-  int32_t Own = xSysD.OwnBrokerPid;
+  int32_t Own = xLinkD.OwnBrokerPid;
   Peer Both(socket(), 42000, [&](const Frame &F) -> std::vector<Outgoing> {
     if (F.kind != 18103) return AnswerRequests(F);
     return {{42201, Own, withZero("0 9.0000 0")}, ReplyTo(F, "0")};
   });
-  xSysD.UIToolPid = Both.pid();
-  xSysD.WaitingForScheduleFrom = Both.pid();
+  xLinkD.UIToolPid = Both.pid();
+  xLinkD.WaitingForScheduleFrom = Both.pid();
   xPrintString("output of the monitor\n");
-  EXPECT_EQ(xSysD.SavedScheduleReply, 1);
-  EXPECT_STREQ(xSysD.SavedScheduleReplyData, "0 9.0000 0");
-  EXPECT_EQ(xSysD.SignalQueue, nullptr) << "not left in the queue";
+  EXPECT_EQ(xLinkD.SavedScheduleReply, 1);
+  EXPECT_STREQ(xLinkD.SavedScheduleReplyData, "0 9.0000 0");
+  EXPECT_EQ(xLinkD.SignalQueue, nullptr) << "not left in the queue";
 }
 
 } // namespace

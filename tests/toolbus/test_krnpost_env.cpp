@@ -3,8 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "kernel/krntime.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 #include "tests/toolbus/krnpost_fixture.h"
+#include "toolbus/postsysd.h"
 
 using testing::HasSubstr;
 using testkit::Frame;
@@ -23,7 +24,7 @@ class EnvTextTest : public LinkTest {
 protected:
   void SetUp() override {
     LinkTest::SetUp();
-    xSysD.EnvTextMode = 1;
+    xLinkD.EnvTextMode = 1;
   }
   // The 26001 texts the environment tool received, once N have arrived.
   std::vector<std::string> Texts(Peer &Env, size_t N) {
@@ -82,7 +83,7 @@ TEST_F(EnvTextTest, TheLengthLimitOfASignalText) {
 TEST_F(LinkTest, SignalsToTheTestSuiteNameTheirChannel) {
   Peer Suite(socket(), 42000);
   xSysD.TestToolMode = 1;
-  xSysD.TestToolPid = Suite.pid();
+  xLinkD.TestToolPid = Suite.pid();
   xSysD.Asn1Notation = 1;
   EnvSendInt(&ySigR_RPing, 5);
   RunReady();
@@ -103,7 +104,7 @@ TEST_F(LinkTest, SignalsToTheTestSuiteNameTheirChannel) {
 TEST_F(LinkTest, SignalsToTheTestSuiteWithoutAPath) {
   Peer Suite(socket(), 42000);
   xSysD.TestToolMode = 1;
-  xSysD.TestToolPid = Suite.pid();
+  xLinkD.TestToolPid = Suite.pid();
   SDL_PId Other;
   ASSERT_TRUE(xPIdFromHandle(4711, 9, &Other));
   xSysD.MonitorOutputNoPath = 1;
@@ -120,7 +121,7 @@ TEST_F(LinkTest, SignalsToTheTestSuiteWithoutAPath) {
 TEST_F(LinkTest, SignalsToATestSuiteThatFailsOrIsMissing) {
   Peer Suite(socket(), 42000, [](const Frame &F) { return std::vector<Outgoing>{ReplyTo(F, "3")}; });
   xSysD.TestToolMode = 1;
-  xSysD.TestToolPid = Suite.pid();
+  xLinkD.TestToolPid = Suite.pid();
   EXPECT_EQ(Printed([] {
               EnvSendInt(&ySigR_RPing, 5);
               RunReady();
@@ -128,7 +129,7 @@ TEST_F(LinkTest, SignalsToATestSuiteThatFailsOrIsMissing) {
             "Error while sending signal to VORN.\nError in connection with VORN for SDL signal Pong.\n");
   Suite.leave();
   ASSERT_TRUE(Forgotten(Suite.pid()));
-  xSysD.TestToolPid = 0;
+  xLinkD.TestToolPid = 0;
   EXPECT_EQ(Printed([] {
               EnvSendInt(&ySigR_RPing, 5);
               RunReady();
@@ -214,7 +215,7 @@ TEST_F(EnvTextTest, TextsFromTheBrokerRoundTrip) {
   RunReady();
   EXPECT_EQ(Texts(Env, 1), std::vector<std::string>{"Pong 0 0 " + EchoPIdText() + " 42"});
   // Taken also while the texts go to the environment's port.
-  xSysD.EnvTextMode = 0;
+  xLinkD.EnvTextMode = 0;
   ASSERT_TRUE(Env.send(26001, 0, withZero("Ping 0 0 0 0 1")));
   ASSERT_TRUE(MessageWaiting());
   xInPM();

@@ -6,6 +6,7 @@
 #include "kernel/krnio.h"
 #include "tests/toolbus/krnpost_fixture.h"
 #include "toolbus/postf.h"
+#include "toolbus/postsysd.h"
 
 using testkit::Frame;
 using testkit::withZero;
@@ -22,32 +23,32 @@ TEST(StartUp, ArgumentsThatDoNotEndTheProgram) {
   char Name[] = "krnpost_tests", NoQrv[] = "-noqrv", Post[] = "-post", Pid[] = "42";
   char *None[] = {Name, nullptr};
   EXPECT_EQ(Printed([&] { xInitPM(1, None); }), "No connection to QRV. Running stand alone.\n");
-  EXPECT_EQ(xSysD.BrokerConnected, 0);
+  EXPECT_EQ(xLinkD.BrokerConnected, 0);
 
   testkit::BrokerProcess Broker(Dir.path());
   ASSERT_TRUE(Broker.ready());
   char *StandAlone[] = {Name, NoQrv, nullptr};
   EXPECT_EQ(Printed([&] { xInitPM(2, StandAlone); }), "Running stand alone.\n");
-  EXPECT_EQ(xSysD.BrokerConnected, 0) << "no connection attempt";
+  EXPECT_EQ(xLinkD.BrokerConnected, 0) << "no connection attempt";
 
   char *PostAlone[] = {Name, Post, nullptr};
   EXPECT_EQ(Printed([&] { xInitPM(2, PostAlone); }), "");
-  EXPECT_EQ(xSysD.BrokerConnected, 1);
-  EXPECT_EQ(xSysD.StartedByBroker, 1);
-  EXPECT_EQ(xSysD.UIToolPid, 0);
-  xSysD.StartedByBroker = 0;
+  EXPECT_EQ(xLinkD.BrokerConnected, 1);
+  EXPECT_EQ(xLinkD.StartedByBroker, 1);
+  EXPECT_EQ(xLinkD.UIToolPid, 0);
+  xLinkD.StartedByBroker = 0;
   xClosePM();
 
   char *PostPid[] = {Name, Post, Pid, nullptr};
   EXPECT_EQ(Printed([&] { xInitPM(3, PostPid); }), "");
-  EXPECT_EQ(xSysD.BrokerConnected, 1);
-  EXPECT_EQ(xSysD.StartedByBroker, 1);
-  EXPECT_EQ(xSysD.UIToolPid, 42) << "monitor output goes to pid 42";
-  EXPECT_GT(xSysD.OwnBrokerPid, 0);
-  xSysD.StartedByBroker = 0;
-  xSysD.UIToolPid = 0;
+  EXPECT_EQ(xLinkD.BrokerConnected, 1);
+  EXPECT_EQ(xLinkD.StartedByBroker, 1);
+  EXPECT_EQ(xLinkD.UIToolPid, 42) << "monitor output goes to pid 42";
+  EXPECT_GT(xLinkD.OwnBrokerPid, 0);
+  xLinkD.StartedByBroker = 0;
+  xLinkD.UIToolPid = 0;
   xClosePM();
-  EXPECT_EQ(xSysD.BrokerConnected, 0);
+  EXPECT_EQ(xLinkD.BrokerConnected, 0);
   testkit::clearBrokerEnvironment();
 }
 
@@ -91,7 +92,7 @@ TEST_F(LinkTest, RemoteCallResults) {
   std::vector<Frame> Got = P.frames();
   ASSERT_EQ(Got.size(), 5u);
   EXPECT_EQ(Got[0].data, withZero("reply 0 5")) << "the text goes with its terminating zero";
-  EXPECT_EQ(Got[0].sender, xSysD.OwnBrokerPid);
+  EXPECT_EQ(Got[0].sender, xLinkD.OwnBrokerPid);
 }
 
 TEST_F(LinkTest, RemoteCallToAClientThatDoesNotExistEnds) {
@@ -107,14 +108,14 @@ TEST_F(LinkTest, RemoteCallWithoutConnectionIsASendFailure) {
 
 TEST_F(LinkTest, MessagesDuringACallAreServedAfterItInArrivalOrder) {
   Peer P(socket(), 27000);
-  ASSERT_TRUE(P.send(26001, xSysD.OwnBrokerPid, withZero("Ping 0 0 0 0 5")));
-  ASSERT_TRUE(P.send(26001, xSysD.OwnBrokerPid, withZero("Ping 0 0 0 0 7")));
+  ASSERT_TRUE(P.send(26001, xLinkD.OwnBrokerPid, withZero("Ping 0 0 0 0 5")));
+  ASSERT_TRUE(P.send(26001, xLinkD.OwnBrokerPid, withZero("Ping 0 0 0 0 7")));
   ASSERT_TRUE(MessageWaiting());
   EXPECT_EQ(PMGetToolPId(PMTestSuiteTool), 0) << "no test suite runs";
-  ASSERT_NE(xSysD.SignalQueue, nullptr) << "the environment signals were kept";
+  ASSERT_NE(xLinkD.SignalQueue, nullptr) << "the environment signals were kept";
   EXPECT_EQ(xSysD.ReadyQueue->Suc, xSysD.ReadyQueue) << "and not yet handled";
   xInPM();
-  EXPECT_EQ(xSysD.SignalQueue, nullptr);
+  EXPECT_EQ(xLinkD.SignalQueue, nullptr);
   RunReady();
   EXPECT_EQ(TakeEnvPort(), (std::vector<std::string>{"Pong(6)", "Pong(8)"}));
 }
@@ -126,10 +127,10 @@ TEST_F(LinkTest, ARemoteCallLeavesTheQueueToTheServingFunctions) {
   char *Reply = nullptr;
   EXPECT_EQ(PM_RPC(P.pid(), 9101, "notice first", &Reply), 0);
   free(Reply);
-  ASSERT_NE(xSysD.SignalQueue, nullptr);
-  EXPECT_EQ(xSysD.SignalQueue->Kind, 26001);
-  EXPECT_EQ(xSysD.SignalQueue->Sender, P.pid());
-  EXPECT_STREQ(xSysD.SignalQueue->Data, "Ping 0 0 0 0 1");
+  ASSERT_NE(xLinkD.SignalQueue, nullptr);
+  EXPECT_EQ(xLinkD.SignalQueue->Kind, 26001);
+  EXPECT_EQ(xLinkD.SignalQueue->Sender, P.pid());
+  EXPECT_STREQ(xLinkD.SignalQueue->Data, "Ping 0 0 0 0 1");
 }
 
 // ---------------------------------------------------------------------------
@@ -162,18 +163,18 @@ TEST_F(ToolStartTest, StartFindAndAskAfterTools) {
 
 TEST_F(ToolStartTest, StartUIStartsTheEnvironmentTool) {
   EXPECT_EQ(Printed(xStartUI), "Starting UI...\nUI is started\n");
-  EXPECT_GT(xSysD.EnvToolPid, 0);
-  PMStopTool(xSysD.EnvToolPid);
-  xSysD.EnvToolPid = 0;
+  EXPECT_GT(xLinkD.EnvToolPid, 0);
+  PMStopTool(xLinkD.EnvToolPid);
+  xLinkD.EnvToolPid = 0;
   StartSimUI();
-  EXPECT_GT(xSysD.UIToolPid, 0) << "the user-interface tool, through the same request";
-  PMStopTool(xSysD.UIToolPid);
-  xSysD.UIToolPid = 0;
+  EXPECT_GT(xLinkD.UIToolPid, 0) << "the user-interface tool, through the same request";
+  PMStopTool(xLinkD.UIToolPid);
+  xLinkD.UIToolPid = 0;
 }
 
 TEST_F(LinkTest, StartUIWithoutAnEnvironmentToolProgram) {
   EXPECT_EQ(Printed(xStartUI), "Starting UI...\nError during start up of UI\n");
-  EXPECT_EQ(xSysD.EnvToolPid, 0);
+  EXPECT_EQ(xLinkD.EnvToolPid, 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -182,10 +183,10 @@ TEST_F(LinkTest, StartUIWithoutAnEnvironmentToolProgram) {
 TEST_F(LinkTest, OnlyTheLinkedUserInterfaceToolCommandsTheSimulator) {
   Peer UI(socket(), 18000);
   Peer Stranger(socket(), 18000);
-  xSysD.UIToolPid = UI.pid();
-  ASSERT_TRUE(Stranger.send(18101, xSysD.OwnBrokerPid, withZero("Quit\n")));
-  ASSERT_TRUE(Stranger.send(18103, xSysD.OwnBrokerPid, withZero("Quit\n")));
-  ASSERT_TRUE(Stranger.send(3101, xSysD.OwnBrokerPid, withZero("1")));
+  xLinkD.UIToolPid = UI.pid();
+  ASSERT_TRUE(Stranger.send(18101, xLinkD.OwnBrokerPid, withZero("Quit\n")));
+  ASSERT_TRUE(Stranger.send(18103, xLinkD.OwnBrokerPid, withZero("Quit\n")));
+  ASSERT_TRUE(Stranger.send(3101, xLinkD.OwnBrokerPid, withZero("1")));
   // Once this reply is in, everything the stranger sent before it is here.
   EXPECT_EQ(PM_RPC(Stranger.pid(), 9101, "x", nullptr), 0);
   xInPM();
@@ -197,7 +198,7 @@ TEST_F(LinkTest, OnlyTheLinkedUserInterfaceToolCommandsTheSimulator) {
   ASSERT_EQ(Got.size(), 2u) << "no 3201 went to the stranger";
   EXPECT_EQ(Got[1].kind, 9101);
 
-  ASSERT_TRUE(UI.send(18101, xSysD.OwnBrokerPid, withZero("Go\n")));
+  ASSERT_TRUE(UI.send(18101, xLinkD.OwnBrokerPid, withZero("Go\n")));
   ASSERT_TRUE(MessageWaiting());
   xInPM();
   EXPECT_EQ(xSysD.UICommandPending, 1);
@@ -229,15 +230,15 @@ TEST_F(LinkTest, ToolsThatHaveGone) {
       {"a broken notice", 0, 1004, "1009", 300, 400, 500},
   };
   for (const Case &C : Cases) {
-    xSysD.UIToolPid = 300;
-    xSysD.TestToolPid = 400;
-    xSysD.ChartEditorPid = 500;
+    xLinkD.UIToolPid = 300;
+    xLinkD.TestToolPid = 400;
+    xLinkD.ChartEditorPid = 500;
     std::string Data = C.Data.empty() ? std::string() : withZero(C.Data);
     xHandleAllPMSigs(C.Sender, C.Kind, Data.empty() ? nullptr : Data.c_str(),
                      static_cast<int32_t>(Data.size()));
-    EXPECT_EQ(xSysD.UIToolPid, C.UI) << C.Name;
-    EXPECT_EQ(xSysD.TestToolPid, C.Suite) << C.Name;
-    EXPECT_EQ(xSysD.ChartEditorPid, C.Chart) << C.Name;
+    EXPECT_EQ(xLinkD.UIToolPid, C.UI) << C.Name;
+    EXPECT_EQ(xLinkD.TestToolPid, C.Suite) << C.Name;
+    EXPECT_EQ(xLinkD.ChartEditorPid, C.Chart) << C.Name;
   }
 }
 
@@ -245,7 +246,7 @@ TEST_F(LinkTest, LosingTheBrokerLeavesTheSimulatorStandAlone) {
   Broker->stop();
   ASSERT_TRUE(MessageWaiting()) << "the end of the connection";
   EXPECT_EQ(Printed(xInPM), "\nLost contact with QRV. Running stand alone.\n");
-  EXPECT_EQ(xSysD.BrokerConnected, 0);
+  EXPECT_EQ(xLinkD.BrokerConnected, 0);
   EXPECT_EQ(Printed(xInPM), "") << "once stand alone, nothing more happens";
 }
 
@@ -254,7 +255,7 @@ TEST_F(LinkTest, LosingTheBrokerLeavesTheSimulatorStandAlone) {
 
 TEST_F(LinkTest, MonitorOutputGoesToTheUserInterfaceTool) {
   Peer UI(socket(), 18000);
-  xSysD.UIToolPid = UI.pid();
+  xLinkD.UIToolPid = UI.pid();
   EXPECT_EQ(Printed([] {
               xPrintString("Hello\n");
               xSendUIChange();
@@ -274,10 +275,10 @@ TEST_F(LinkTest, AUserInterfaceToolThatVanishedDoesNotHangTheOutput) {
     UI.leave();
   }
   ASSERT_TRUE(Forgotten(Gone));
-  xSysD.UIToolPid = Gone;
+  xLinkD.UIToolPid = Gone;
   xPrintString("lost\n");
   xInPM();
-  EXPECT_EQ(xSysD.UIToolPid, 0) << "the broker's notice counts as the tool's stop";
+  EXPECT_EQ(xLinkD.UIToolPid, 0) << "the broker's notice counts as the tool's stop";
   EXPECT_EQ(Printed([] { xPrintString("back\n"); }), "back\n");
 }
 
@@ -286,15 +287,15 @@ TEST_F(LinkTest, AUserInterfaceToolThatStopsInsteadOfAnsweringEndsTheWait) {
     if (F.kind == 18103) return {{3003, 0, ""}};
     return {};
   });
-  xSysD.UIToolPid = UI.pid();
+  xLinkD.UIToolPid = UI.pid();
   xPrintString("bye\n");
   xInPM();
-  EXPECT_EQ(xSysD.UIToolPid, 0);
+  EXPECT_EQ(xLinkD.UIToolPid, 0);
 }
 
 TEST_F(LinkTest, OutputForAToolThatCannotBeReachedGoesToStandardOutput) {
   xClosePM();
-  xSysD.UIToolPid = 77;
+  xLinkD.UIToolPid = 77;
   EXPECT_EQ(Printed([] { xPrintString("kept\n"); }), "kept\n");
 }
 
@@ -338,8 +339,8 @@ std::vector<Outgoing> ChartEditor(const Frame &F) {
 TEST_F(LinkTest, TheInteractiveChartIsDrawnInTheChartEditor) {
   Peer Editor(socket(), 7000, ChartEditor);
   EXPECT_EQ(xStartMSC(), 1);
-  EXPECT_EQ(xSysD.ChartEditorPid, Editor.pid());
-  EXPECT_EQ(xSysD.ChartId, 3);
+  EXPECT_EQ(xLinkD.ChartEditorPid, Editor.pid());
+  EXPECT_EQ(xLinkD.ChartId, 3);
   xMPrintString("msc \"S\";");
   EXPECT_EQ(KindsAndData(Editor.waitFrames(4)), (std::vector<KindData>{
                                                     {7103, withZero("16 SimulatorTrace \"\"")},
@@ -355,10 +356,10 @@ TEST_F(LinkTest, ChartEditorFailures) {
   EXPECT_EQ(Printed([] { EXPECT_EQ(xStartMSC(), 0); }), "\nCould not start MSC editor.\n");
   Peer Editor(socket(), 7000, [](const Frame &F) { return std::vector<Outgoing>{ReplyTo(F, "0")}; });
   EXPECT_EQ(Printed([] { EXPECT_EQ(xStartMSC(), 0); }), "\nCould not create an MSC diagram.\n");
-  EXPECT_EQ(xSysD.ChartEditorPid, 0);
-  xSysD.ChartEditorPid = Editor.pid();
+  EXPECT_EQ(xLinkD.ChartEditorPid, 0);
+  xLinkD.ChartEditorPid = Editor.pid();
   EXPECT_EQ(Printed([] { xMPrintString("x"); }), "") << "a reply without an object id";
-  xSysD.ChartEditorPid = 999999;
+  xLinkD.ChartEditorPid = 999999;
   EXPECT_EQ(Printed([] { xMPrintString("x"); }), "Error while drawing MSC event\n");
 }
 
@@ -384,7 +385,7 @@ TEST_F(LinkTest, EnvironmentAndCoSimulationSwitches) {
   };
   for (const Step &S : Steps) {
     EXPECT_EQ(Printed(S.Command), S.Text);
-    EXPECT_EQ(xSysD.EnvTextMode, S.EnvText) << S.Text;
+    EXPECT_EQ(xLinkD.EnvTextMode, S.EnvText) << S.Text;
     EXPECT_EQ(xSysD.TestToolMode, S.TestTool) << S.Text;
   }
   xSysD.TestToolMode = 0;
@@ -400,10 +401,10 @@ TEST_F(LinkTest, CallQRVEnvServesTheWaitingMessages) {
 }
 
 TEST(Switches, NeedAConnection) {
-  ASSERT_EQ(xSysD.BrokerConnected, 0);
+  ASSERT_EQ(xLinkD.BrokerConnected, 0);
   for (void (*Command)() : {xStartQRVEnv, xStopQRVEnv, xCallQRVEnv, xStartVORNCom, xStartUI})
     EXPECT_EQ(Printed(Command), "No connection to QRV\n");
-  EXPECT_EQ(xSysD.EnvTextMode, 0);
+  EXPECT_EQ(xLinkD.EnvTextMode, 0);
   EXPECT_EQ(xSysD.TestToolMode, 0);
 }
 

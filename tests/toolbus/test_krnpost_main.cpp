@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/toolbus/krnpost_fixture.h"
+#include "monitor/monsysd.h"
 
 int main(int argc, char **argv) {
   testing::InitGoogleTest(&argc, argv);
@@ -12,7 +13,7 @@ int main(int argc, char **argv) {
   char *Args[] = {Name, NoBroker, nullptr};
   xMainInit(2, Args);
   // These tests look at what the link sends and prints, not at the trace.
-  xSysD.DefaultTraceLevel = 0;
+  xMonD.DefaultTraceLevel = 0;
   RunReady();
   return RUN_ALL_TESTS();
 }

@@ -27,8 +27,8 @@ Output-Internal Urgent Game null
 Go
 Go
 Remove-Breakpoint
-Breakpoint-At #QRVREF(TEXT,demo_system.cpp,203) -
-Breakpoint-At #QRVREF(TEXT,demo_system.cpp,204) Show-C-Line-Number
+Breakpoint-At #QRVREF(TEXT,tests/demo/demo_system.cpp,203) -
+Breakpoint-At #QRVREF(TEXT,tests/demo/demo_system.cpp,204) Show-C-Line-Number
 Output-To Urgent Game
 Output-To Urgent Game
 Go
@@ -49,8 +49,8 @@ Breakpoint-At 17a
 Breakpoint-At #qrvref(sdl,x(1),12
 Breakpoint-At #QRVREF(FOO,x,1)
 Breakpoint-At abc
-Breakpoint-At #QRVREF(TEXT,demo_system.cpp,9999) -
-Breakpoint-At #QRVREF(TEXT,demo_system.cpp,(463) -
+Breakpoint-At #QRVREF(TEXT,tests/demo/demo_system.cpp,9999) -
+Breakpoint-At #QRVREF(TEXT,tests/demo/demo_system.cpp,(463) -
 Breakpoint-Transition Nobody
 Breakpoint-Transition - - - - - - - - [
 List-Breakpoints

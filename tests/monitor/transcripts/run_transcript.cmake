@@ -7,7 +7,9 @@ execute_process(COMMAND ${SIMULATOR} -noqrv
                 ERROR_VARIABLE _stderr
                 RESULT_VARIABLE _status
                 TIMEOUT 30)
-if(DEFINED ENV{QRV_UPDATE_TRANSCRIPTS})
+# The expected file is rewritten only when QRV_UPDATE_TRANSCRIPTS is exactly
+# 1 (README: "Golden files").
+if("$ENV{QRV_UPDATE_TRANSCRIPTS}" STREQUAL "1")
   configure_file(${ACTUAL} ${EXPECTED} COPYONLY)
 endif()
 if(NOT EXISTS ${EXPECTED})

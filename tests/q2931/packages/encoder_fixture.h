@@ -6,6 +6,7 @@
 
 #include "q2931/packages/q2931ssencode.h"
 #include "tests/q2931/packages/msg_builders.h"
+#include "monitor/monsysd.h"
 
 struct SdlCoding {
   std::vector<int> Octets;
@@ -24,7 +25,7 @@ protected:
     SDL_Octet_String Result = Octets(Old, true);
     const int32_t Before = yPrdR_z_Q2931ssTypes_0042N147_erroroccured.CoverageArray[1];
     Push(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(M, &Result));
-    xSysD.StepSymbolCount = Stepping ? 1 : 0;
+    xMonD.StepSymbolCount = Stepping ? 1 : 0;
     for (int Stops = 0; Stops < 200000; ++Stops) {
       if (Run() == 0) {
         R.Finished = true;
@@ -37,7 +38,7 @@ protected:
         R.Problems.push_back(
             CharsOf(reinterpret_cast<yVDef_z_Q2931ssTypes_0042N147_erroroccured *>(F)->str));
     }
-    xSysD.StepSymbolCount = 0;
+    xMonD.StepSymbolCount = 0;
     R.ErrorCalls = yPrdR_z_Q2931ssTypes_0042N147_erroroccured.CoverageArray[1] - Before;
     R.Octets = OctetsOf(Result);
     xFreeValue_SDL_Bit_String(&Result);

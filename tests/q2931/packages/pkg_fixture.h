@@ -6,6 +6,7 @@
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "tests/q2931/q2931_fixture.h"
+#include "monitor/monsysd.h"
 
 class PackageTest : public SortTest {
 protected:
@@ -43,14 +44,14 @@ protected:
   // Runs the frame until it returns, with every symbol a stop when Stepping;
   // the number of stops.
   int RunToEnd(bool Stepping) {
-    xSysD.StepSymbolCount = Stepping ? 1 : 0;
+    xMonD.StepSymbolCount = Stepping ? 1 : 0;
     int Stops = 0;
     while (Run() != 0) {
       ++Stops;
       if (Stops > 100000)
         break;
     }
-    xSysD.StepSymbolCount = 0;
+    xMonD.StepSymbolCount = 0;
     return Stops;
   }
 

@@ -5,6 +5,7 @@
 
 #include "q2931/packages/constructors.h"
 #include "tests/q2931/packages/encoder_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -123,12 +124,12 @@ TEST_F(ConstructorTest, EachBuildsItsMessage) {
           *static_cast<Msg **>(At) = &Out.M;
       }
       Push(F);
-      xSysD.StepSymbolCount = Mode == 1 ? 1 : 0;
-      xSysD.StepStatementCount = Mode == 2 ? 1 : 0;
+      xMonD.StepSymbolCount = Mode == 1 ? 1 : 0;
+      xMonD.StepStatementCount = Mode == 2 ? 1 : 0;
       int Stops = 0;
       while (Run() != 0)
         ++Stops;
-      xSysD.StepSymbolCount = xSysD.StepStatementCount = 0;
+      xMonD.StepSymbolCount = xMonD.StepStatementCount = 0;
       const int Highest = static_cast<int>(C.Kinds.size()) - 1;
       int OpeningSymbols = 0;
       for (int K = 1; K <= Highest; ++K)
@@ -173,7 +174,7 @@ TEST_F(ConstructorTest, StoppedHalfwayTheCallersVariableIsHalfBuilt) {
   F->cv = 96;
   F->msg = &Out.M;
   Push(&F->Head);
-  xSysD.StepStatementCount = 1;
+  xMonD.StepStatementCount = 1;
   std::vector<int> Stops;
   while (Run() != 0) {
     Stops.push_back(Instance.ActivePrd->RestartAddress);
@@ -182,7 +183,7 @@ TEST_F(ConstructorTest, StoppedHalfwayTheCallersVariableIsHalfBuilt) {
       EXPECT_FALSE(Out.M.ies.callStatePresent);
     }
   }
-  xSysD.StepStatementCount = 0;
+  xMonD.StepStatementCount = 0;
   EXPECT_EQ(Stops, std::vector<int>({1, 2, 3, 4, 5, 6, 7, 8}));
   // Then encoded: a STATUS with call state and cause.
   EXPECT_EQ(CodeSDL(Out.M, false).Octets,

@@ -46,17 +46,17 @@ protected:
   void SetUp() override {
     PackageTest::SetUp();
     // The decoder's records and reports are looked at here, not its trace.
-    SavedTraceLevel = xSysD.DefaultTraceLevel;
-    xSysD.DefaultTraceLevel = 0;
-    xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+    SavedTraceLevel = xMonD.DefaultTraceLevel;
+    xMonD.DefaultTraceLevel = 0;
+    xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
     yDef_z_IntQ2931ss_6_msgerror(&Msge);
     yDef_z_AppQ2931ss_1V_q2931ssmessage(&Msg);
   }
   void TearDown() override {
     yFree_z_IntQ2931ss_6_msgerror(&Msge);
     yFree_z_AppQ2931ss_1V_q2931ssmessage(&Msg);
-    xSysD.DefaultTraceLevel = SavedTraceLevel;
-    xSysD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+    xMonD.DefaultTraceLevel = SavedTraceLevel;
+    xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
     PackageTest::TearDown();
   }
   int32_t SavedTraceLevel = 0;

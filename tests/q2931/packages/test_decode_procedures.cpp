@@ -5,6 +5,7 @@
 // that own nothing once they are back on their free lists.
 #include "tests/q2931/packages/test_decode.h"
 #include "tests/q2931/packages/test_decode_cases.h"
+#include "monitor/monsysd.h"
 
 #include <cstddef>
 #include <map>
@@ -113,7 +114,7 @@ TEST_F(DecodeProcedures, SymbolTables) {
 // parameters, the 26 local procedures each with its parameters and
 // variables, the two sorts with their literals, the 31 variables.
 TEST_F(DecodeProcedures, TreeOrder) {
-  const yNodeList &T = yTree_z_Q2931ssTypes_0042N15_q2931ssdecode;
+  const xNodeList &T = yTree_z_Q2931ssTypes_0042N15_q2931ssdecode;
   ASSERT_GT(T.Count, 0u);
   xPrdIdStruct *D = &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode;
   EXPECT_EQ(T.Nodes[0], &D->Id);
@@ -368,7 +369,7 @@ TEST_F(DecodeProcedures, SymbolSteppingStopsBeforeEverySymbol) {
   F->msge = &Msge;
   F->msg = &Msg;
   xAddPrdCall(&F->Head, &Host, -1, 0);
-  xSysD.StepSymbolCount = 1;
+  xMonD.StepSymbolCount = 1;
   int Stops = 0;
   std::set<std::string> Units;
   for (int R = F->Head.RestartPRD(&Host, &F->Head); R != 0; R = xResumePrd(&Host, nullptr)) {
@@ -385,7 +386,7 @@ TEST_F(DecodeProcedures, SymbolSteppingStopsBeforeEverySymbol) {
         << Innermost->NameNode->Id.Name << " symbol " << Symbol << " kind " << Kind;
     ASSERT_LT(Stops, 100000);
   }
-  xSysD.StepSymbolCount = 0;
+  xMonD.StepSymbolCount = 0;
   EXPECT_EQ(Host.ActivePrd, nullptr);
   EXPECT_GT(Stops, 200);
   EXPECT_EQ(Units.size(), 19u); // Q2931ssDecode, ieHeaderDecode and 17 element decoders

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <map>
 
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 #include "tests/q2931/packages/encoder_fixture.h"
 #include "tests/q2931/packages/test_decode.h"
 

@@ -3,6 +3,7 @@
 // messages, the procedure against the plain coding over a family of
 // records, and its failure paths.
 #include "tests/q2931/packages/encoder_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -150,11 +151,11 @@ TEST_F(EncoderTest, ReadsOfAnElementCheckItsPresence) {
   SetCallState(M.M, z_AppQ2931ss_0Y9_activestate);
   SDL_Octet_String Result{0, 1, nullptr};
   Push(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(M.M, &Result));
-  xSysD.StepSymbolCount = 1;
+  xMonD.StepSymbolCount = 1;
   while (!(Instance.ActivePrd->NameNode == &yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode &&
            Instance.ActivePrd->RestartAddress == 394))
     ASSERT_EQ(Run(), 1);
-  xSysD.StepSymbolCount = 0;
+  xMonD.StepSymbolCount = 0;
   auto *F = reinterpret_cast<yVDef_z_Q2931ssTypes_0042N14_q2931ssencode *>(Instance.ActivePrd);
   EXPECT_EQ(F->pos, 11);
   F->msg.ies.callStatePresent = SDL_False;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "tests/q2931/packages/encoder_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
   void Observe(const Msg &M, Observation &O) {
     SDL_Octet_String Result{0, 1, nullptr};
     Push(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(M, &Result));
-    xSysD.StepSymbolCount = 1;
+    xMonD.StepSymbolCount = 1;
     int Last = -1;
     bool Called = false;
     while (Run() != 0) {
@@ -42,7 +43,7 @@ protected:
         continue;
       }
       const int N = F->RestartAddress;
-      const int Line = xSysD.CurrentSourceLine;
+      const int Line = xMonD.CurrentSourceLine;
       auto [At, New] = O.LineOf.emplace(N, Line);
       EXPECT_EQ(At->second, Line) << "symbol " << N << " at two places";
       if (Called && Last >= 0)
@@ -51,7 +52,7 @@ protected:
       Last = N;
       Called = false;
     }
-    xSysD.StepSymbolCount = 0;
+    xMonD.StepSymbolCount = 0;
     xFreeValue_SDL_Bit_String(&Result);
   }
 

@@ -5,6 +5,7 @@
 #include "q2931/packages/gfprequests.h"
 #include "q2931/system/appq2931ssinterface.h"
 #include "tests/q2931/packages/encoder_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -39,14 +40,14 @@ protected:
   // Runs the chain, stopping before every statement, until Stop(frame)
   // holds at a stop; false when it returned first.
   bool RunUntil(const std::function<bool(xPrdNode)> &Stop) {
-    xSysD.StepStatementCount = 1;
+    xMonD.StepStatementCount = 1;
     bool Stopped = false;
     while (Run() != 0)
       if (Stop(Instance.ActivePrd)) {
         Stopped = true;
         break;
       }
-    xSysD.StepStatementCount = 0;
+    xMonD.StepStatementCount = 0;
     return Stopped;
   }
   // Runs the request procedure Prd on R into *Out, straight (Mode 0) or
@@ -59,11 +60,11 @@ protected:
     F->Result = Out;
     Push(&F->Head);
     *TagAtCall = -1;
-    xSysD.StepStatementCount = Mode;
+    xMonD.StepStatementCount = Mode;
     while (Run() != 0)
       if (Instance.ActivePrd == &F->Head && F->Head.RestartAddress == 4)
         *TagAtCall = F->apdu.Present;
-    xSysD.StepStatementCount = 0;
+    xMonD.StepStatementCount = 0;
   }
 };
 

@@ -4,6 +4,7 @@
 #include "q2931/packages/q2931ssencode.h"
 #include "q2931/packages/whatusage.h"
 #include "tests/q2931/packages/pkg_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -142,14 +143,14 @@ protected:
   z_IntQ2931ss_B_usagetype Ask(bool Stepping, int *Stops) {
     z_IntQ2931ss_B_usagetype Answer = -1;
     Push(yFrame_z_Q2931ssTypes_00400_whatusage(&Instance, &Answer));
-    xSysD.StepSymbolCount = Stepping ? 1 : 0;
+    xMonD.StepSymbolCount = Stepping ? 1 : 0;
     *Stops = 0;
     while (Run() != 0) {
       ++*Stops;
       EXPECT_EQ(Answer, -1); // unchanged until resumed
       EXPECT_EQ(Instance.ActivePrd->RestartAddress, 1);
     }
-    xSysD.StepSymbolCount = 0;
+    xMonD.StepSymbolCount = 0;
     return Answer;
   }
   xBlockIdStruct Block{};

@@ -3,6 +3,7 @@
 // default partial APDU; under symbol stepping each stops once, before its
 // return.
 #include "tests/q2931/q2931_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -45,12 +46,10 @@ TEST_F(QRVCodingTest, DecodeGivesTheDefaultPartialApdu) {
   auto *F = Push<yVDef_z_QRVCoding_05_partialapdudecode>(yPrdR_z_QRVCoding_05_partialapdudecode);
   F->oct = Octets({0xA1, 0x03, 0x02, 0x01, 0x01}, true); // a well-formed invoke: not read
   F->Result = &Result;
-  z_AppQ2931ss_2T_gfpdata Octs = F->oct;
-  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(Run(), 0); // the frame releases its octets when it returns
   EXPECT_EQ(Result.Present, z_GFPAPDU_0V0_incompleteapdu);
   EXPECT_EQ(Result.U.incompleteAPDU.Present, z_GFPAPDU_0U0_incompleteinvoke);
   EXPECT_EQ(Result.U.incompleteAPDU.U.incompleteInvoke.invokeIDPresent, 0);
-  xFree_SDL_Bit_String(reinterpret_cast<void **>(&Octs));
 }
 
 TEST_F(QRVCodingTest, StepsOnceBeforeTheReturn) {
@@ -58,12 +57,12 @@ TEST_F(QRVCodingTest, StepsOnceBeforeTheReturn) {
   auto *F = Push<yVDef_z_QRVCoding_06_apduencode>(yPrdR_z_QRVCoding_06_apduencode);
   yDef_z_GFPAPDU_0A_apdu(&F->apdu);
   F->Result = &Result;
-  xSysD.StepSymbolCount = 1;
+  xMonD.StepSymbolCount = 1;
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(Instance.ActivePrd->RestartAddress, 1);
   // Resumed at the return symbol it finishes without asking again.
   EXPECT_EQ(Run(), 0);
-  xSysD.StepSymbolCount = 0;
+  xMonD.StepSymbolCount = 0;
   EXPECT_EQ(Result.Length, 0);
 
   int Kind = -1;

@@ -2,6 +2,7 @@
 // run in an operator frame of a stand-in instance, their symbols under the
 // monitor, and their descriptors and symbol tables.
 #include "tests/q2931/q2931_fixture.h"
+#include "monitor/monsysd.h"
 
 namespace {
 
@@ -186,7 +187,7 @@ TEST_F(OpsTest, AnOperandOutsideTheLiteralsIsADecisionError) {
 TEST_F(OpsTest, StopsBeforeEachSymbolAndResumesThere) {
   for (SDL_Integer Operand : {0, 1}) {
     OperatorCall Call;
-    xSysD.StepSymbolCount = 1;
+    xMonD.StepSymbolCount = 1;
     Output Out;
     EXPECT_EQ(Call.Start(ySrtR_z_AppQ2931ss_1C_vpassociatedsignalling.Family->Operators[xOpSucc],
                          Operand),
@@ -194,7 +195,7 @@ TEST_F(OpsTest, StopsBeforeEachSymbolAndResumesThere) {
     EXPECT_EQ(Call.RestartAddress(), 1);
     EXPECT_EQ(Call.Resume(), 1);
     EXPECT_EQ(Call.RestartAddress(), Operand + 2);
-    xSysD.StepSymbolCount = 0;
+    xMonD.StepSymbolCount = 0;
     reinterpret_cast<xEnumOpFrame *>(Call.Instance.ActivePrd)->par1 = 99; // not looked at again
     EXPECT_EQ(Call.Resume(), 0);
     Out.Take();
@@ -204,9 +205,9 @@ TEST_F(OpsTest, StopsBeforeEachSymbolAndResumesThere) {
   }
   // First stops once, before its return symbol.
   OperatorCall Call;
-  xSysD.StepSymbolCount = 1;
+  xMonD.StepSymbolCount = 1;
   EXPECT_EQ(Call.Start(ySrtR_z_AppQ2931ss_1G_endpointstate.Family->Operators[xOpLast], 0), 1);
-  xSysD.StepSymbolCount = 0;
+  xMonD.StepSymbolCount = 0;
   EXPECT_EQ(Call.Resume(), 0);
   EXPECT_EQ(Call.Result, z_AppQ2931ss_1G7_droppartyreceived);
 }

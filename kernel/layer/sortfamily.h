@@ -39,7 +39,9 @@
 
 #include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
-#include "kernel/sdlgen.h"
+#include "kernel/layer/body.h"
+#include "kernel/layer/declare.h"
+#include "kernel/layer/symbols.h"
 
 // Size of the text buffer that each string, bag and array writer owns.
 enum { xStringBufferSize = 5000 };
@@ -131,7 +133,7 @@ struct xSortFamily {
   // Made on first use: the element that yAddr hands out for an empty
   // string, and the symbol-reference tables of the five operators.
   void *Scratch = {};
-  xSymbolRefEntry *RefTables[5] = {};
+  xUnitSymbols *RefTables[5] = {};
 };
 
 // ---------------------------------------------------------------------------
@@ -163,7 +165,9 @@ struct xEnumOpFrame {
 
 // The body of operator Op of the enumeration Sort, run in Frame: 0 when it
 // has finished (result stored, frame released), 1 when it is suspended at
-// a monitor stop or stands in the decision error state.
+// a monitor stop or stands in the decision error state. Its symbols come
+// from the sort's table (xEnumOperatorRef), made when the sort is registered
+// or the operator first runs.
 int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp Op);
 const char *xEnumOperatorRef(xSortIdNode Sort, xEnumOp Op, int Symbol, int *Kind);
 
@@ -335,27 +339,13 @@ void xFreeValue_SDL_Bit_String(void *Value);
 #define YSORTOF_(T) ySrtR_##T
 
 // Components of the struct or choice YT: a mandatory component, an optional
-// one with its Present flag, and an alternative of a choice.
-#define YF(Field, Sort)                                                                            \
-  xVarIdStruct {                                                                                   \
-    .Id = {.EC = xVariableEC, .Parent = &YSORTOF(YT).Id, .Name = #Field}, .TypeNode = &(Sort),     \
-    .Offset = offsetof(YT, Field)                                                                  \
-  }
-#define YO(Field, Sort)                                                                            \
-  YF(Field, Sort), xVarIdStruct {                                                                  \
-    .Id = {.EC = xSynthesizedVariableEC, .Parent = &YSORTOF(YT).Id, .Name = #Field "Present"},     \
-    .TypeNode = &xSrtR_SDL_Boolean, .Offset = offsetof(YT, Field##Present)                         \
-  }
-#define YTAGF(TagSort)                                                                             \
-  xVarIdStruct {                                                                                   \
-    .Id = {.EC = xVariableEC, .Parent = &YSORTOF(YT).Id, .Name = "Present"},                       \
-    .TypeNode = &(TagSort), .Offset = offsetof(YT, Present)                                        \
-  }
-#define YA(Alt, Sort)                                                                              \
-  xVarIdStruct {                                                                                   \
-    .Id = {.EC = xVariableEC, .Parent = &YSORTOF(YT).Id, .Name = #Alt}, .TypeNode = &(Sort),       \
-    .Offset = offsetof(YT, U.Alt)                                                                  \
-  }
+// one with its Present flag, the tag of a choice and an alternative (the
+// declaration's component descriptors, YCOMPONENT and YPRESENT, with the
+// struct named once by YT).
+#define YF(Field, Sort) YCOMPONENT(YSORTOF(YT), #Field, YT, Field, Sort)
+#define YO(Field, Sort) YF(Field, Sort), YPRESENT(YSORTOF(YT), #Field "Present", YT, Field##Present)
+#define YTAGF(TagSort) YCOMPONENT(YSORTOF(YT), "Present", YT, Present, TagSort)
+#define YA(Alt, Sort) YCOMPONENT(YSORTOF(YT), #Alt, YT, U.Alt, Sort)
 
 // A struct (Kind xStruct) or choice (xChoice) Stem whose components are in
 // the array yComp_<Stem>; Free is its yFree when it owns storage, else

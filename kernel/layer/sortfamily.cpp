@@ -4,7 +4,7 @@
 // sorts share no C++ node type, so links and words are read and written
 // through memcpy; elements are handed to the component operations by
 // address, typed by their sort descriptor.
-#include "q2931/types/sortfamily.h"
+#include "kernel/layer/sortfamily.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,10 +13,8 @@
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnstr.h"
-#include "monitor/chart.h"
-#include "monitor/scanner.h"
-#include "monitor/trace.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 
 namespace {
 
@@ -50,8 +48,7 @@ public:
     std::memset(Small, 0, sizeof Small);
   }
   ~yScratch() {
-    if (Heap != nullptr)
-      xFree(&Heap);
+    if (Heap != nullptr) xFree(&Heap);
   }
   yScratch(const yScratch &) = delete;
   yScratch &operator=(const yScratch &) = delete;
@@ -74,8 +71,7 @@ void *yPopAvail(xSortIdNode S) {
   xSortFamily &F = yFam(S);
   void *Head;
   std::memcpy(&Head, F.AvailCell, sizeof Head);
-  if (Head == nullptr)
-    return xAlloc(F.NodeSize);
+  if (Head == nullptr) return xAlloc(F.NodeSize);
   void *Next = yNext(Head);
   std::memcpy(F.AvailCell, &Next, sizeof Next);
   std::memset(Head, 0, F.NodeSize);
@@ -95,16 +91,13 @@ void yPushChain(xSortIdNode S, void *First, void *Last) {
 // onto the sort's free list.
 void yReleaseChain(xSortIdNode S, void *First, xSortIdNode ItemSort, size_t Offset,
                    xSortIdNode Sort2 = nullptr, size_t Offset2 = 0) {
-  if (First == nullptr)
-    return;
+  if (First == nullptr) return;
   bool Owns = xOwnsStorage(ItemSort);
   bool Owns2 = Sort2 != nullptr && xOwnsStorage(Sort2);
   void *Last = First;
   for (void *N = First; N != nullptr; N = yNext(N)) {
-    if (Owns2)
-      xFreeValue(Sort2, yAt(N, Offset2));
-    if (Owns)
-      xFreeValue(ItemSort, yAt(N, Offset));
+    if (Owns2) xFreeValue(Sort2, yAt(N, Offset2));
+    if (Owns) xFreeValue(ItemSort, yAt(N, Offset));
     Last = N;
   }
   yPushChain(S, First, Last);
@@ -139,21 +132,15 @@ void yHoldValue(xSortIdNode Sort, void *Value) {
       return;
     }
     case xString:
-    case xBag:
-      ySetWord(yAt(Value, offsetof(xListValue, IsAssigned)), 1);
-      return;
-    case xGArray:
-      ySetWord(yAt(Value, offsetof(xGArrayHead, IsAssigned)), 1);
-      return;
-    default:
-      return;
+    case xBag: ySetWord(yAt(Value, offsetof(xListValue, IsAssigned)), 1); return;
+    case xGArray: ySetWord(yAt(Value, offsetof(xGArrayHead, IsAssigned)), 1); return;
+    default: return;
     }
   }
   if (yIsCharstring(S)) {
     SDL_Charstring C;
     std::memcpy(&C, Value, sizeof C);
-    if (C != nullptr && C[0] == 'T')
-      C[0] = 'V';
+    if (C != nullptr && C[0] == 'T') C[0] = 'V';
   } else if (yIsBitString(S)) {
     ySetWord(yAt(Value, offsetof(SDL_Bit_String, IsAssigned)), 1);
   } else if (S == &xSrtR_SDL_Object_Identifier) {
@@ -229,10 +216,8 @@ void yReleaseString(xSortIdNode S, xListValue *V) {
 // with nodes, and a shared chain only once.
 void yReleaseTemporaries(xSortIdNode S, xListValue A, xListValue B,
                          void (*Release)(xSortIdNode, xListValue *)) {
-  if (yTemporary(A) && A.First != nullptr)
-    Release(S, &A);
-  if (yTemporary(B) && B.First != nullptr && B.First != A.First)
-    Release(S, &B);
+  if (yTemporary(A) && A.First != nullptr) Release(S, &A);
+  if (yTemporary(B) && B.First != nullptr && B.First != A.First) Release(S, &B);
 }
 
 // Hands out the element of Node of the string V: a held string's element
@@ -250,8 +235,7 @@ void yHandOut(xSortIdNode S, xListValue V, void *Node, void *Result) {
 
 void *yNodeAt(void *First, int32_t Index) {
   void *N = First;
-  for (int32_t I = 1; I < Index && N != nullptr; ++I)
-    N = yNext(N);
+  for (int32_t I = 1; I < Index && N != nullptr; ++I) N = yNext(N);
   return N;
 }
 
@@ -285,8 +269,7 @@ void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Pre
   void *Prev = nullptr;
   for (void *N = B.First; N != nullptr; Prev = N, N = yNext(N)) {
     if (xEqValue(I, yData(S, N), const_cast<void *>(Item))) {
-      if (Previous != nullptr)
-        *Previous = Prev;
+      if (Previous != nullptr) *Previous = Prev;
       return N;
     }
   }
@@ -327,8 +310,7 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index, void **Previou
   void *Prev = nullptr;
   for (void *E = yHeadAt(A).First; E != nullptr; Prev = E, E = yNext(E)) {
     if (xEqValue(S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
-      if (Previous != nullptr)
-        *Previous = Prev;
+      if (Previous != nullptr) *Previous = Prev;
       return E;
     }
   }
@@ -373,8 +355,7 @@ bool yFull(const char *Buffer) { return std::strlen(Buffer) >= xMaxValueText; }
 bool yOptionalToken(int Wanted) {
   char Token[xTokenBufferSize];
   int T = xScanToken(Token);
-  if (T == Wanted)
-    return true;
+  if (T == Wanted) return true;
   xUngetToken(T, Token);
   return false;
 }
@@ -385,8 +366,7 @@ bool yOptionalToken(int Wanted) {
 bool yOpening(int Open1, int Open2) {
   char Token[xTokenBufferSize];
   int T = xScanToken(Token);
-  if (T == Open1 || T == Open2)
-    return true;
+  if (T == Open1 || T == Open2) return true;
   if (T == xxQuestionMark || T == xxEoln) {
     xUngetToken(T, Token);
     return true;
@@ -401,8 +381,7 @@ bool yIsClosing(int T) { return T == xxRParDot || T == xxRCurlyBracket; }
 // text does not open a list.
 bool yListReadStart(xListValue *Target, int Open1, int Open2, const char *Message) {
   *Target = xListValue{nullptr, nullptr, 0, 0};
-  if (yOpening(Open1, Open2))
-    return true;
+  if (yOpening(Open1, Open2)) return true;
   xPrintString(Message);
   return false;
 }
@@ -434,22 +413,12 @@ void xDefValue(xSortIdNode Sort, void *Value) {
   xSortIdNode S = xRootSort(Sort);
   if (S->Family != nullptr) {
     switch (S->SortType) {
-    case xStruct:
-      xStructDef(S, Value);
-      return;
-    case xChoice:
-      xChoiceDef(S, Value);
-      return;
+    case xStruct: xStructDef(S, Value); return;
+    case xChoice: xChoiceDef(S, Value); return;
     case xString:
-    case xBag:
-      ySetListAt(Value, xListValue{nullptr, nullptr, 0, 1});
-      return;
-    case xGArray:
-      xGArrayDef(S, Value);
-      return;
-    default:
-      std::memset(Value, 0, S->SortSize);
-      return;
+    case xBag: ySetListAt(Value, xListValue{nullptr, nullptr, 0, 1}); return;
+    case xGArray: xGArrayDef(S, Value); return;
+    default: std::memset(Value, 0, S->SortSize); return;
     }
   }
   if (yIsCharstring(S)) {
@@ -495,11 +464,8 @@ void xAssValue(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
       ySetListAt(Target, T);
       return;
     }
-    case xGArray:
-      xGArrayAss(S, Target, Source, Mode);
-      return;
-    default:
-      break;
+    case xGArray: xGArrayAss(S, Target, Source, Mode); return;
+    default: break;
     }
     std::memmove(Target, Source, S->SortSize);
     return;
@@ -525,18 +491,12 @@ SDL_Boolean xEqValue(xSortIdNode Sort, void *A, void *B) {
   xSortIdNode S = xRootSort(Sort);
   if (S->Family != nullptr) {
     switch (S->SortType) {
-    case xStruct:
-      return xStructEq(S, A, B);
-    case xChoice:
-      return xChoiceEq(S, A, B);
-    case xString:
-      return xStringEq(S, yListAt(A), yListAt(B));
-    case xBag:
-      return xBagEq(S, yListAt(A), yListAt(B));
-    case xGArray:
-      return xGArrayEq(S, A, B);
-    default:
-      return yWord(A) == yWord(B);
+    case xStruct: return xStructEq(S, A, B);
+    case xChoice: return xChoiceEq(S, A, B);
+    case xString: return xStringEq(S, yListAt(A), yListAt(B));
+    case xBag: return xBagEq(S, yListAt(A), yListAt(B));
+    case xGArray: return xGArrayEq(S, A, B);
+    default: return yWord(A) == yWord(B);
     }
   }
   if (yIsCharstring(S)) {
@@ -579,8 +539,7 @@ SDL_Boolean xEqValue(xSortIdNode Sort, void *A, void *B) {
 }
 
 void xFreeValue(xSortIdNode Sort, void *Value) {
-  if (Sort->FreeFunc != nullptr)
-    Sort->FreeFunc(Value);
+  if (Sort->FreeFunc != nullptr) Sort->FreeFunc(Value);
 }
 
 // ---------------------------------------------------------------------------
@@ -595,17 +554,13 @@ SDL_Integer yAnswer(const xSortFamily &F, xEnumOp Op, int32_t K) {
   int32_t N = F.LiteralCount;
   switch (Op) {
   case xOpSucc:
-    if (K < N - 1)
-      return K + 1;
+    if (K < N - 1) return K + 1;
     return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
   case xOpPred:
-    if (K > 0)
-      return K - 1;
+    if (K > 0) return K - 1;
     return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
-  case xOpNum:
-    return F.Numbers[K];
-  default:
-    return 0;
+  case xOpNum: return F.Numbers[K];
+  default: return 0;
   }
 }
 
@@ -613,17 +568,20 @@ SDL_Integer yAnswer(const xSortFamily &F, xEnumOp Op, int32_t K) {
 
 int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp Op) {
   auto *F = reinterpret_cast<xEnumOpFrame *>(Frame);
+  if (xProbing()) return 1; // its symbols are the sort's table (xEnumOperatorRef), not probed
   const xSortFamily &Fam = *Sort->Family;
   const int32_t N = Fam.LiteralCount;
+  xPrdIdNode Prd = &Fam.Operators[Op];
+  xEnumOperatorRef(Sort, Op, 0, nullptr);
+  const xBodyUnit U{&Prd->Id, Prd->CoverageArray};
   SDL_Integer Result = 0;
   int32_t RA = Frame->RestartAddress;
   if (RA == 0) {
-    xGRSetSymbol(0);
-    if (xBreakBefore(VarP, Fam.File, Fam.Line, 1, 1))
-      return 1;
+    xResume(VarP, U, 0);
+    if (xSymbol(VarP, U, 1, 1, 1)) return 1;
     RA = 1;
   } else if (RA == 1 || (Op >= xOpSucc && RA >= 2 && RA <= N + 1)) {
-    xGRSetSymbol(RA);
+    xResume(VarP, U, RA);
   } else {
     return 0;
   }
@@ -635,15 +593,13 @@ int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp O
     Result = yAnswer(Fam, Op, RA - 2);
   } else {
     F->Decision = F->par1;
-    xTraceDecision(&F->Decision, Sort);
-    xCHVWDecision(&F->Decision, Sort);
+    xHookDecision(&F->Decision, Sort);
     if (F->Decision < 0 || F->Decision >= N) {
       xErrorDecision(xWriteSort(&F->Decision, Sort));
       return 1;
     }
     int32_t K = F->Decision;
-    if (xBreakBefore(VarP, Fam.File, Fam.Line, K + 2, 1))
-      return 1;
+    if (xSymbol(VarP, U, K + 2, 1, K + 2)) return 1;
     Result = yAnswer(Fam, Op, K);
   }
   *F->Result = Result;
@@ -654,15 +610,22 @@ const char *xEnumOperatorRef(xSortIdNode Sort, xEnumOp Op, int Symbol, int *Kind
   xSortFamily &F = *Sort->Family;
   const int Count = Op <= xOpLast ? 2 : F.LiteralCount + 2;
   if (F.RefTables[Op] == nullptr) {
-    // Made once per operator and kept: the monitor holds on to the texts.
-    auto *T = static_cast<xSymbolRefEntry *>(xAlloc(sizeof(xSymbolRefEntry) * Count));
+    // The operators are one engine over the sort's literals: their symbols
+    // are the sort's declaration. Made once per operator and kept.
+    auto *T = static_cast<xUnitSymbols *>(xAlloc(sizeof(xUnitSymbols)));
+    T->File = F.File;
+    T->Count = Count;
+    T->Symbols = static_cast<xSymbolInfo *>(xAlloc(sizeof(xSymbolInfo) * Count));
     for (int I = 0; I < Count; ++I) {
-      T[I].Kind = I == 0 ? 0 : (I == 1 && Op >= xOpSucc ? 9 : 23);
-      T[I].Line = F.Line;
+      T->Symbols[I].Kind =
+          I == 0 ? xsk_START : (I == 1 && Op >= xOpSucc ? xsk_DECISION : xsk_RETURN);
+      T->Symbols[I].Line = F.Line;
     }
     F.RefTables[Op] = T;
+    if (F.Operators != nullptr) xSetSymbols(&F.Operators[Op].Id, T);
   }
-  return xTextSymbolRef(F.File, F.RefTables[Op], Count, Symbol, Kind);
+  if (Kind == nullptr) return "";
+  return xSymbolText(F.RefTables[Op], Symbol, Kind);
 }
 
 // ---------------------------------------------------------------------------
@@ -689,18 +652,14 @@ SDL_Boolean xStructEq(xSortIdNode Sort, void *A, void *B) {
   const xSortFamily &F = *Sort->Family;
   for (int32_t I = 0; I < F.ComponentCount; ++I) {
     const xVarIdStruct &C = F.Components[I];
-    if (yIsFlag(C))
-      continue;
+    if (yIsFlag(C)) continue;
     if (yIsOptional(F, I)) {
       const size_t Flag = F.Components[I + 1].Offset;
       const int32_t PA = yWord(yAt(A, Flag));
-      if (PA != yWord(yAt(B, Flag)))
-        return SDL_False;
-      if (!PA)
-        continue;
+      if (PA != yWord(yAt(B, Flag))) return SDL_False;
+      if (!PA) continue;
     }
-    if (!xEqValue(C.TypeNode, yAt(A, C.Offset), yAt(B, C.Offset)))
-      return SDL_False;
+    if (!xEqValue(C.TypeNode, yAt(A, C.Offset), yAt(B, C.Offset))) return SDL_False;
   }
   return SDL_True;
 }
@@ -720,8 +679,7 @@ void xStructFree(xSortIdNode Sort, void *Value) {
   const xSortFamily &F = *Sort->Family;
   for (int32_t I = 0; I < F.ComponentCount; ++I) {
     const xVarIdStruct &C = F.Components[I];
-    if (!yIsFlag(C))
-      xFreeValue(C.TypeNode, yAt(Value, C.Offset));
+    if (!yIsFlag(C)) xFreeValue(C.TypeNode, yAt(Value, C.Offset));
   }
 }
 
@@ -730,8 +688,7 @@ void xStructMake(xSortIdNode Sort, void *Value, const void *const *Args, int Cou
   int K = 0;
   for (int32_t I = 0; I < F.ComponentCount && K < Count; ++I) {
     const xVarIdStruct &C = F.Components[I];
-    if (yIsFlag(C) || yIsOptional(F, I))
-      continue;
+    if (yIsFlag(C) || yIsOptional(F, I)) continue;
     if (xOwnsStorage(C.TypeNode))
       xAssValue(C.TypeNode, yAt(Value, C.Offset), Args[K], 1);
     else
@@ -746,16 +703,14 @@ void xStructMake(xSortIdNode Sort, void *Value, const void *const *Args, int Cou
 namespace {
 const xVarIdStruct *yAlternative(const xSortFamily &F, const void *Value) {
   int32_t Tag = yWord(yAt(Value, F.Components[0].Offset));
-  if (Tag < 0 || Tag + 1 >= F.ComponentCount)
-    return nullptr;
+  if (Tag < 0 || Tag + 1 >= F.ComponentCount) return nullptr;
   return &F.Components[Tag + 1];
 }
 } // namespace
 
 void xChoiceFree(xSortIdNode Sort, void *Value) {
   const xVarIdStruct *Alt = yAlternative(*Sort->Family, Value);
-  if (Alt != nullptr)
-    xFreeValue(Alt->TypeNode, yAt(Value, Alt->Offset));
+  if (Alt != nullptr) xFreeValue(Alt->TypeNode, yAt(Value, Alt->Offset));
   std::memset(Value, 0, Sort->SortSize);
 }
 
@@ -765,18 +720,15 @@ void xChoiceDef(xSortIdNode Sort, void *Value) {
   else
     std::memset(Value, 0, Sort->SortSize);
   const xSortFamily &F = *Sort->Family;
-  if (F.ComponentCount > 1)
-    xDefValue(F.Components[1].TypeNode, yAt(Value, F.Components[1].Offset));
+  if (F.ComponentCount > 1) xDefValue(F.Components[1].TypeNode, yAt(Value, F.Components[1].Offset));
 }
 
 SDL_Boolean xChoiceEq(xSortIdNode Sort, void *A, void *B) {
   const xSortFamily &F = *Sort->Family;
   const size_t TagAt = F.Components[0].Offset;
-  if (yWord(yAt(A, TagAt)) != yWord(yAt(B, TagAt)))
-    return SDL_False;
+  if (yWord(yAt(A, TagAt)) != yWord(yAt(B, TagAt))) return SDL_False;
   const xVarIdStruct *Alt = yAlternative(F, A);
-  if (Alt == nullptr)
-    return SDL_True;
+  if (Alt == nullptr) return SDL_True;
   return xEqValue(Alt->TypeNode, yAt(A, Alt->Offset), yAt(B, Alt->Offset));
 }
 
@@ -795,8 +747,7 @@ void xChoiceAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
     else
       std::memcpy(yAt(V, Alt->Offset), yAt(Source, Alt->Offset), ySize(Alt->TypeNode));
   }
-  if (xOwnsStorage(Sort))
-    xChoiceFree(Sort, Target);
+  if (xOwnsStorage(Sort)) xChoiceFree(Sort, Target);
   std::memcpy(Target, V, Sort->SortSize);
 }
 
@@ -805,8 +756,7 @@ void xChoiceMake(xSortIdNode Sort, void *Value, int Tag, const void *Alternative
   std::memset(Value, 0, Sort->SortSize);
   ySetWord(yAt(Value, F.Components[0].Offset), Tag);
   const xVarIdStruct *Alt = yAlternative(F, Value);
-  if (Alt == nullptr)
-    return;
+  if (Alt == nullptr) return;
   if (xOwnsStorage(Alt->TypeNode))
     xAssValue(Alt->TypeNode, yAt(Value, Alt->Offset), Alternative, 1);
   else
@@ -827,10 +777,8 @@ void *xStringGetAvail(xSortIdNode Sort) {
 void xStringFree(xSortIdNode Sort, xListValue *Value) { yReleaseString(Sort, Value); }
 
 void xStringAss(xSortIdNode Sort, xListValue *Target, xListValue Source, int Mode) {
-  if (Target->First == Source.First)
-    return;
-  if (Mode == 0 && Target->First != nullptr)
-    yReleaseString(Sort, Target);
+  if (Target->First == Source.First) return;
+  if (Mode == 0 && Target->First != nullptr) yReleaseString(Sort, Target);
   yAssignList(Sort, Target, Source, Mode, yCopyString);
 }
 
@@ -852,8 +800,7 @@ xListValue xStringMkString(xSortIdNode Sort, const void *Element) {
 
 SDL_Integer xStringLength(xSortIdNode Sort, xListValue S) {
   SDL_Integer L = S.Length;
-  if (yTemporary(S) && S.First != nullptr)
-    yReleaseString(Sort, &S);
+  if (yTemporary(S) && S.First != nullptr) yReleaseString(Sort, &S);
   return L;
 }
 
@@ -888,8 +835,7 @@ void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result
 void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index) {
   int32_t I = yCheckIndex("Modify of component of string sort", S->Length, Index);
   void *N = I == 0 ? nullptr : yNodeAt(S->First, I);
-  if (N != nullptr)
-    return yData(Sort, N);
+  if (N != nullptr) return yData(Sort, N);
   // An element that belongs to no string: what is written there changes
   // nothing, and it is reset at every use.
   xSortFamily &F = yFam(Sort);
@@ -906,8 +852,7 @@ void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index) {
 
 void xStringAppend(xSortIdNode Sort, xListValue *Target, xListValue S) {
   Target->Length += S.Length;
-  if (S.First == nullptr)
-    return;
+  if (S.First == nullptr) return;
   if (yHeld(S)) {
     yCopyChain(Sort, S.First, -1, Target);
     return;
@@ -921,17 +866,14 @@ void xStringAppend(xSortIdNode Sort, xListValue *Target, xListValue S) {
 
 xListValue xStringConcat(xSortIdNode Sort, xListValue A, xListValue B) {
   xListValue R{nullptr, nullptr, 0, 0};
-  if (A.Length == 0 && B.Length == 0)
-    return R;
+  if (A.Length == 0 && B.Length == 0) return R;
   if (A.Length == 0) {
-    if (yTemporary(B))
-      return B;
+    if (yTemporary(B)) return B;
     xStringAppend(Sort, &R, B);
     return R;
   }
   if (B.Length == 0) {
-    if (yTemporary(A))
-      return A;
+    if (yTemporary(A)) return A;
     xStringAppend(Sort, &R, A);
     return R;
   }
@@ -955,8 +897,7 @@ xListValue xStringSubString(xSortIdNode Sort, xListValue S, SDL_Integer Start, S
     yCopyChain(Sort, yNodeAt(S.First, Start), Length, &R);
     R.Length = Length;
   }
-  if (yTemporary(S) && S.First != nullptr)
-    yReleaseString(Sort, &S);
+  if (yTemporary(S) && S.First != nullptr) yReleaseString(Sort, &S);
   return R;
 }
 
@@ -967,10 +908,8 @@ char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer) {
   xSafeStrcat(Buffer, Asn1 ? "{ " : "(. ");
   for (void *N = S->First; N != nullptr; N = yNext(N)) {
     xSafeStrcat(Buffer, xWriteSort(yData(Sort, N), E));
-    if (yFull(Buffer))
-      return Buffer;
-    if (yNext(N) != nullptr)
-      xSafeStrcat(Buffer, ", ");
+    if (yFull(Buffer)) return Buffer;
+    if (yNext(N) != nullptr) xSafeStrcat(Buffer, ", ");
   }
   xSafeStrcat(Buffer, Asn1 ? " }" : " .)");
   return Buffer;
@@ -991,18 +930,15 @@ int xStringRead(xSortIdNode Sort, xListValue *Target) {
     if (R == 0 || R == 2) {
       xFreeValue(E, yData(Sort, N));
       yPushChain(Sort, N, N);
-      if (R == 0)
-        return 0;
-      if (!yIsClosing(xScanToken(Token)))
-        return 0;
+      if (R == 0) return 0;
+      if (!yIsClosing(xScanToken(Token))) return 0;
       break;
     }
     yHoldValue(E, yData(Sort, N));
     yLink(Target, N);
     Target->Length += 1;
     int T = xScanToken(Token);
-    if (yIsClosing(T))
-      break;
+    if (yIsClosing(T)) break;
     xUngetToken(T, Token);
   }
   Target->IsAssigned = 1;
@@ -1038,8 +974,7 @@ void xBagAss(xSortIdNode Sort, xListValue *Target, xListValue Source, int Mode) 
     Target->IsAssigned = 1;
     return;
   }
-  if (Mode == 0 && Target->First != nullptr)
-    xBagFree(Sort, Target);
+  if (Mode == 0 && Target->First != nullptr) xBagFree(Sort, Target);
   yAssignList(Sort, Target, Source, Mode, xBagCopyList);
 }
 
@@ -1049,8 +984,7 @@ void *xBagInInner(xSortIdNode Sort, const void *Item, xListValue B) {
 
 SDL_Boolean xBagIn(xSortIdNode Sort, const void *Item, xListValue B) {
   bool In = yFindItem(Sort, B, Item) != nullptr;
-  if (yTemporary(B) && B.First != nullptr)
-    xBagFree(Sort, &B);
+  if (yTemporary(B) && B.First != nullptr) xBagFree(Sort, &B);
   return In ? SDL_True : SDL_False;
 }
 
@@ -1085,8 +1019,7 @@ xListValue xBagDel(xSortIdNode Sort, const void *Item, xListValue B) {
         R.First = Next;
       else
         ySetNext(Prev, Next);
-      if (R.Last == N)
-        R.Last = Prev;
+      if (R.Last == N) R.Last = Prev;
       ySetNext(N, nullptr);
       yReleaseChain(Sort, N, yElemSort(Sort), yFam(Sort).DataOffset);
     }
@@ -1100,8 +1033,7 @@ xListValue xBagAnd(xSortIdNode Sort, xListValue A, xListValue B) {
   xListValue R{nullptr, nullptr, 0, 0};
   for (void *N = A.First; N != nullptr; N = yNext(N)) {
     void *M = yFindItem(Sort, B, yData(Sort, N));
-    if (M == nullptr)
-      continue;
+    if (M == nullptr) continue;
     int32_t C = yCount(Sort, N) < yCount(Sort, M) ? yCount(Sort, N) : yCount(Sort, M);
     yAppendItem(Sort, &R, yData(Sort, N), C);
     R.Length += C;
@@ -1122,8 +1054,7 @@ xListValue xBagOr(xSortIdNode Sort, xListValue A, xListValue B) {
     R.Length += C;
   }
   // A temporary A is released, unless it is the very chain the result took.
-  if (yTemporary(A) && A.First != nullptr && A.First != R.First)
-    xBagFree(Sort, &A);
+  if (yTemporary(A) && A.First != nullptr && A.First != R.First) xBagFree(Sort, &A);
   R.IsAssigned = 0;
   return R;
 }
@@ -1189,11 +1120,9 @@ char *xBagWrite(xSortIdNode Sort, const xListValue *B, char *Buffer) {
     const int32_t Count = yCount(Sort, N);
     if (Asn1) {
       for (int32_t K = 0; K < Count; ++K) {
-        if (K > 0)
-          xSafeStrcat(Buffer, ", ");
+        if (K > 0) xSafeStrcat(Buffer, ", ");
         xSafeStrcat(Buffer, xWriteSort(yData(Sort, N), I));
-        if (yFull(Buffer))
-          return Buffer;
+        if (yFull(Buffer)) return Buffer;
       }
     } else {
       xSafeStrcat(Buffer, xWriteSort(yData(Sort, N), I));
@@ -1202,11 +1131,9 @@ char *xBagWrite(xSortIdNode Sort, const xListValue *B, char *Buffer) {
         std::snprintf(Times, sizeof Times, ":%d", static_cast<int>(Count));
         xSafeStrcat(Buffer, Times);
       }
-      if (yFull(Buffer))
-        return Buffer;
+      if (yFull(Buffer)) return Buffer;
     }
-    if (yNext(N) != nullptr)
-      xSafeStrcat(Buffer, ", ");
+    if (yNext(N) != nullptr) xSafeStrcat(Buffer, ", ");
   }
   xSafeStrcat(Buffer, " }");
   return Buffer;
@@ -1225,10 +1152,8 @@ int xBagRead(xSortIdNode Sort, xListValue *Target) {
     int R = xReadOneParameter(I, Prompt.c_str(), V);
     if (R == 0 || R == 2) {
       xFreeValue(I, V);
-      if (R == 0)
-        return 0;
-      if (xScanToken(Token) != xxRCurlyBracket)
-        return 0;
+      if (R == 0) return 0;
+      if (xScanToken(Token) != xxRCurlyBracket) return 0;
       break;
     }
     int32_t Count = 1;
@@ -1257,8 +1182,7 @@ int xBagRead(xSortIdNode Sort, xListValue *Target) {
       yLink(Target, N);
     }
     Target->Length += Count;
-    if (T == xxRCurlyBracket)
-      break;
+    if (T == xxRCurlyBracket) break;
     xUngetToken(T, Token);
   }
   Target->IsAssigned = 1;
@@ -1299,8 +1223,7 @@ void xGArrayAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
   const xGArrayHead S = yHeadAt(Source);
   const bool Copy = S.IsAssigned != 0 || Mode == 2;
   if (S.First == nullptr || T.First != S.First) {
-    if (Mode == 0 && T.First != nullptr)
-      yReleaseEntries(Sort, T.First);
+    if (Mode == 0 && T.First != nullptr) yReleaseEntries(Sort, T.First);
     T.First = nullptr;
     T.Last = nullptr;
     if (S.First != nullptr && Copy) {
@@ -1321,8 +1244,7 @@ void xGArrayAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
   if (!xOwnsStorage(C)) {
     std::memmove(TO, SO, ySize(C));
   } else if (std::memcmp(TO, SO, ySize(C)) != 0) {
-    if (Mode == 0)
-      xFreeValue(C, TO);
+    if (Mode == 0) xFreeValue(C, TO);
     std::memset(TO, 0, ySize(C));
     if (Copy)
       yCopyComponent(C, TO, SO);
@@ -1365,8 +1287,7 @@ SDL_Boolean xGArrayEq(xSortIdNode Sort, void *A, void *B) {
   }
   const xGArrayHead HA = yHeadAt(A);
   const xGArrayHead HB = yHeadAt(B);
-  if (HA.IsAssigned == 0 && yArrayHoldsStorage(Sort, A))
-    xGArrayFree(Sort, A);
+  if (HA.IsAssigned == 0 && yArrayHoldsStorage(Sort, A)) xGArrayFree(Sort, A);
   if (HB.IsAssigned == 0 && yArrayHoldsStorage(Sort, B) &&
       (HB.First == nullptr || HB.First != HA.First))
     xGArrayFree(Sort, B);
@@ -1395,8 +1316,7 @@ void xGArrayExtr(xSortIdNode Sort, void *Array, const void *Index, void *Result)
 
 void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index) {
   void *E = yFindEntry(Sort, Array, Index);
-  if (E != nullptr)
-    return yData(Sort, E);
+  if (E != nullptr) return yData(Sort, E);
   E = yNewEntry(Sort, Index, yOthers(Sort, Array));
   xGArrayHead H = yHeadAt(Array);
   xListValue L{H.First, H.Last, 0, 0};
@@ -1414,16 +1334,14 @@ char *xGArrayWrite(xSortIdNode Sort, const void *Array, char *Buffer) {
   xSafeStrcat(Buffer, xWriteSort(const_cast<char *>(yAt(Array, yFam(Sort).OthersOffset)), C));
   xSafeStrcat(Buffer, ")");
   for (void *E = yHeadAt(Array).First; E != nullptr; E = yNext(E)) {
-    if (yFull(Buffer))
-      return Buffer;
+    if (yFull(Buffer)) return Buffer;
     xSafeStrcat(Buffer, ", (");
     xSafeStrcat(Buffer, xWriteSort(yIndexOf(Sort, E), Sort->IndexSort));
     xSafeStrcat(Buffer, ":");
     xSafeStrcat(Buffer, xWriteSort(yData(Sort, E), C));
     xSafeStrcat(Buffer, ")");
   }
-  if (yFull(Buffer))
-    return Buffer;
+  if (yFull(Buffer)) return Buffer;
   xSafeStrcat(Buffer, " :)");
   return Buffer;
 }
@@ -1464,10 +1382,8 @@ int xGArrayRead(xSortIdNode Sort, void *Target) {
   const std::string CompPrompt = yPrompt(" Component (%s) : ", C);
   for (;;) {
     T = xScanToken(Token);
-    if (T == xxRParColon)
-      break;
-    if (T != xxComma)
-      xUngetToken(T, Token);
+    if (T == xxRParColon) break;
+    if (T != xxComma) xUngetToken(T, Token);
     yOptionalToken(xxLPar);
     std::memset(Index.Get(), 0, ySize(IS));
     if (xReadOneParameter(IS, IndexPrompt.c_str(), Index.Get()) != 1) {
@@ -1501,22 +1417,19 @@ int xGArrayRead(xSortIdNode Sort, void *Target) {
 void xInsertSortTree(xSortIdNode Sort) {
   xInsertIdNode(&Sort->Id);
   const xSortFamily *F = Sort->Family;
-  if (F == nullptr)
-    return;
-  for (int32_t I = 0; I < F->LiteralCount; ++I)
-    xInsertIdNode(&F->Literals[I].Id);
+  if (F == nullptr) return;
+  for (int32_t I = 0; I < F->LiteralCount; ++I) xInsertIdNode(&F->Literals[I].Id);
   if (F->Operators != nullptr) {
     for (int I = 0; I < 5; ++I) {
+      xEnumOperatorRef(Sort, static_cast<xEnumOp>(I), 0, nullptr);
       xInsertIdNode(&F->Operators[I].Id);
       xInsertIdNode(&F->OperatorParameters[2 * I].Id);
       xInsertIdNode(&F->OperatorParameters[2 * I + 1].Id);
     }
   }
-  for (int32_t I = 0; I < F->ComponentCount; ++I)
-    xInsertIdNode(&F->Components[I].Id);
+  for (int32_t I = 0; I < F->ComponentCount; ++I) xRegisterNode(&F->Components[I].Id);
 }
 
 void xInsertSortTrees(const xSortIdNode *Sorts, size_t Count) {
-  for (size_t I = 0; I < Count; ++I)
-    xInsertSortTree(Sorts[I]);
+  for (size_t I = 0; I < Count; ++I) xInsertSortTree(Sorts[I]);
 }

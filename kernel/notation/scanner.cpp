@@ -8,7 +8,7 @@
 // text; lookahead (xPeek) sees only the current line. Token texts are cut
 // to the caller's buffer of xTokenBufferSize bytes, while the scan position
 // always moves over the whole token.
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 
 #include <cctype>
 #include <climits>

@@ -8,8 +8,8 @@
 #include "kernel/krnio.h"
 #include "kernel/krnpid.h"
 #include "kernel/krnsdl.h"
-#include "monitor/scanner.h"
-#include "monitor/valnot.h"
+#include "kernel/notation/scanner.h"
+#include "kernel/notation/valnot.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 // Refs: a value of a ref sort is written in REF value notation (new, old,
 // Null) whichever REF notation is chosen, and the HEX form is not read for
 // it, so that no address ever appears in a text or is taken from one.
-#include "monitor/valnot.h"
+#include "kernel/notation/valnot.h"
 
 #include <climits>
 #include <cstring>
@@ -20,7 +20,7 @@
 #include "kernel/krnos.h"
 #include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
-#include "monitor/scanner.h"
+#include "kernel/notation/scanner.h"
 
 namespace {
 

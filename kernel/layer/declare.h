@@ -1,0 +1,778 @@
+// Declarations of the units: signal sets, states with their inputs, saves,
+// priority inputs, enabling conditions, continuous signals and super states,
+// the descriptors of process types, procedures and services, variables and
+// parameters, signals, and the registration of descriptors in declaration
+// order. The kernel's tables (action codes and restart addresses per state,
+// the signal-set length, coverage sizes, record sizes) are derived here, at
+// compile time, from the declarations and the units' own types. See
+// kernel/layer/layer.h for the guide.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
+#include <type_traits>
+#include <utility>
+
+#include "kernel/krnsdl.h"
+#include "kernel/layer/symbols.h"
+
+// ---------------------------------------------------------------------------
+// Mistakes the compiler finds. A declaration that makes one stops the build
+// with an error that names a function of this list: the name says what is
+// wrong.
+
+enum class xDeclError {
+  None,
+  SignalNotInSignalSet,
+  SignalTwiceInState,
+  EntryNotASymbolNumber,
+  SignalTwiceInSignalSet,
+  ContinuousSignalWithoutCondition,
+  ParameterCountDisagrees
+};
+
+void xDeclError_an_input_or_save_names_a_signal_that_is_not_in_the_units_signal_set();
+void xDeclError_a_state_names_the_same_signal_twice();
+void xDeclError_an_entry_must_be_a_symbol_number_above_0();
+void xDeclError_a_signal_set_names_the_same_signal_twice();
+void xDeclError_a_continuous_signal_or_enabling_condition_needs_its_condition();
+void xDeclError_the_sorts_given_do_not_match_the_parameters_of_the_record();
+
+constexpr bool xRequire(xDeclError E) {
+  switch (E) {
+  case xDeclError::None: break;
+  case xDeclError::SignalNotInSignalSet:
+    xDeclError_an_input_or_save_names_a_signal_that_is_not_in_the_units_signal_set();
+    break;
+  case xDeclError::SignalTwiceInState: xDeclError_a_state_names_the_same_signal_twice(); break;
+  case xDeclError::EntryNotASymbolNumber:
+    xDeclError_an_entry_must_be_a_symbol_number_above_0();
+    break;
+  case xDeclError::SignalTwiceInSignalSet:
+    xDeclError_a_signal_set_names_the_same_signal_twice();
+    break;
+  case xDeclError::ContinuousSignalWithoutCondition:
+    xDeclError_a_continuous_signal_or_enabling_condition_needs_its_condition();
+    break;
+  case xDeclError::ParameterCountDisagrees:
+    xDeclError_the_sorts_given_do_not_match_the_parameters_of_the_record();
+    break;
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Signal sets.
+
+template <size_t N> using xSignalSet = std::array<xSignalIdNode, N>;
+
+template <class... S> constexpr xSignalSet<sizeof...(S)> xSignals(S &...Signals) {
+  return {&Signals...};
+}
+// The signal set of a subtype: its super type's, then its own.
+template <size_t N, class... S>
+constexpr xSignalSet<N + sizeof...(S)> xSignalsExtending(const xSignalSet<N> &Super,
+                                                         S &...Signals) {
+  xSignalSet<N + sizeof...(S)> R{};
+  const xSignalIdNode Own[] = {&Signals..., nullptr};
+  for (size_t I = 0; I < N; ++I) R[I] = Super[I];
+  for (size_t I = 0; I < sizeof...(S); ++I) R[N + I] = Own[I];
+  return R;
+}
+
+template <size_t N> constexpr int xIndexIn(const xSignalSet<N> &Set, xSignalIdNode S) {
+  for (size_t I = 0; I < N; ++I)
+    if (Set[I] == S) return static_cast<int>(I);
+  return -1;
+}
+
+// (A signal set is made of references, so it holds no null signal: the
+// checks compare no address with null, which a build with the sanitizers
+// cannot decide while compiling.)
+template <size_t N> constexpr xDeclError xCheckSignalSet(const xSignalSet<N> &Set) {
+  for (size_t I = 0; I < N; ++I) {
+    for (size_t J = 0; J < I; ++J)
+      if (Set[I] == Set[J]) return xDeclError::SignalTwiceInSignalSet;
+  }
+  return xDeclError::None;
+}
+
+// The null-terminated list of a signal set, as the kernel walks it.
+template <size_t N> constexpr std::array<xSignalIdNode, N + 1> xWithNull(const xSignalSet<N> &S) {
+  std::array<xSignalIdNode, N + 1> R{};
+  for (size_t I = 0; I < N; ++I) R[I] = S[I];
+  return R;
+}
+template <const auto &Set> inline auto xSignalCells = xWithNull(Set);
+
+// ---------------------------------------------------------------------------
+// States.
+
+// A condition of an enabling condition or a continuous signal, evaluated
+// for the instance (xVarsOf, xFrameOf give its records).
+typedef bool (*xCondition)(xPrsNode VarP);
+
+struct xStateItem {
+  enum KindT : unsigned char { Input, Save, Priority, Provided, Continuous, Spontaneous };
+  KindT Kind;
+  xSignalIdNode Signal; // null for a continuous signal and a spontaneous transition
+  int32_t Entry;        // the symbol number the transition starts at; 0 for a save
+  xCondition Condition;
+  int32_t Prio;      // of a continuous signal: the smallest is chosen first
+  bool HasCondition; // a condition was given (for the check while compiling)
+  // Whether the item names a signal.
+  constexpr bool HasSignal() const { return Kind != Continuous && Kind != Spontaneous; }
+};
+
+// An input of Signal, entered at the INPUT symbol Entry.
+constexpr xStateItem xInput(xSignalIdStruct &Signal, int32_t Entry) {
+  return {xStateItem::Input, &Signal, Entry, nullptr, 0, false};
+}
+constexpr xStateItem xSave(xSignalIdStruct &Signal) {
+  return {xStateItem::Save, &Signal, 0, nullptr, 0, false};
+}
+// A priority input, entered at the PRIORITYINPUT symbol Entry.
+constexpr xStateItem xPriority(xSignalIdStruct &Signal, int32_t Entry) {
+  return {xStateItem::Priority, &Signal, Entry, nullptr, 0, false};
+}
+// An input with an enabling condition: taken when Condition holds, saved
+// otherwise.
+constexpr xStateItem xProvided(xSignalIdStruct &Signal, xCondition Condition, int32_t Entry) {
+  return {xStateItem::Provided, &Signal, Entry, Condition, 0, true};
+}
+constexpr xStateItem xProvided(xSignalIdStruct &Signal, std::nullptr_t, int32_t Entry) {
+  return {xStateItem::Provided, &Signal, Entry, nullptr, 0, false};
+}
+// A continuous signal with its priority, entered at the CONTINUOUSSIGNAL
+// symbol Entry when nothing in the port is taken and Condition holds.
+constexpr xStateItem xContinuous(int32_t Priority, xCondition Condition, int32_t Entry) {
+  return {xStateItem::Continuous, nullptr, Entry, Condition, Priority, true};
+}
+constexpr xStateItem xContinuous(int32_t Priority, std::nullptr_t, int32_t Entry) {
+  return {xStateItem::Continuous, nullptr, Entry, nullptr, Priority, false};
+}
+// A spontaneous transition (input none), entered at Entry.
+constexpr xStateItem xSpontaneous(int32_t Entry) {
+  return {xStateItem::Spontaneous, nullptr, Entry, nullptr, 0, false};
+}
+
+// A list of items from items and lists of items (inputs that several
+// states share).
+template <class T> struct xItemCount : std::integral_constant<size_t, 1> {};
+template <size_t N>
+struct xItemCount<std::array<xStateItem, N>> : std::integral_constant<size_t, N> {};
+template <size_t M>
+constexpr void xAppendItem(std::array<xStateItem, M> &R, size_t &I, const xStateItem &Item) {
+  R[I++] = Item;
+}
+template <size_t M, size_t N>
+constexpr void xAppendItem(std::array<xStateItem, M> &R, size_t &I,
+                           const std::array<xStateItem, N> &Items) {
+  for (const xStateItem &Item : Items) R[I++] = Item;
+}
+template <class... A> constexpr auto xItems(const A &...Args) {
+  std::array<xStateItem, (xItemCount<std::remove_cvref_t<A>>::value + ... + 0)> R{};
+  size_t I = 0;
+  (xAppendItem(R, I, Args), ...);
+  return R;
+}
+
+// What a state declares, for the checks at start-up: its items and its
+// owner (the unit whose body has the entries).
+struct xStateDecl {
+  const xStateItem *Items;
+  int32_t Count;
+};
+
+template <size_t N, size_t M>
+constexpr xDeclError xCheckState(const xSignalSet<N> &Set, const std::array<xStateItem, M> &Items) {
+  if (xCheckSignalSet(Set) != xDeclError::None) return xCheckSignalSet(Set);
+  for (size_t I = 0; I < M; ++I) {
+    const xStateItem &Item = Items[I];
+    if (Item.HasSignal()) {
+      if (xIndexIn(Set, Item.Signal) < 0) return xDeclError::SignalNotInSignalSet;
+      for (size_t J = 0; J < I; ++J)
+        if (Items[J].HasSignal() && Items[J].Signal == Item.Signal)
+          return xDeclError::SignalTwiceInState;
+    }
+    if (Item.Kind != xStateItem::Save && Item.Entry <= 0) return xDeclError::EntryNotASymbolNumber;
+    if ((Item.Kind == xStateItem::Continuous || Item.Kind == xStateItem::Provided) &&
+        !Item.HasCondition)
+      return xDeclError::ContinuousSignalWithoutCondition;
+  }
+  return xDeclError::None;
+}
+
+template <size_t M> constexpr bool xHasItem(const std::array<xStateItem, M> &Items, int Kind) {
+  for (const xStateItem &Item : Items)
+    if (Item.Kind == Kind) return true;
+  return false;
+}
+
+// The enabling conditions of a state, as the kernel asks for them.
+template <const auto &Items> int xEnablingOf(xSignalIdNode Signal, xPrsNode VarP) {
+  for (const xStateItem &Item : Items)
+    if (Item.Kind == xStateItem::Provided && Item.Signal == Signal)
+      return Item.Condition(VarP) ? xActionInput : xActionSave;
+  return xActionDiscard;
+}
+
+// The continuous signals of a state: the one with the smallest priority
+// whose condition holds.
+template <const auto &Items, auto &Owner>
+void xContinuousOf(xPrsNode VarP, int *Prio, xIdNode *OwnerNode, int *RestartAddress) {
+  *RestartAddress = 0;
+  const xStateItem *Best = nullptr;
+  for (const xStateItem &Item : Items)
+    if (Item.Kind == xStateItem::Continuous && (Best == nullptr || Item.Prio < Best->Prio) &&
+        Item.Condition(VarP))
+      Best = &Item;
+  if (Best == nullptr) return;
+  *Prio = Best->Prio;
+  *OwnerNode = &Owner.Id;
+  *RestartAddress = Best->Entry;
+}
+
+// Whether the compiler can decide the checks and tables of a declaration.
+// It always can but in a build with GCC's null-pointer sanitizers, which
+// cannot compare the addresses of signals defined in other files while
+// compiling: there the tables are made when the program starts and the
+// start-up checks (symbols.h) report the mistakes.
+template <const auto &Set>
+concept xSetDecided = requires {
+  typename std::integral_constant<int, static_cast<int>(xCheckSignalSet(Set))>;
+};
+template <const auto &Set, const auto &Items>
+concept xStateDecided = requires {
+  typename std::integral_constant<int, static_cast<int>(xCheckState(Set, Items))>;
+};
+
+// The tables of one state: per signal of the set (and one more for any
+// other signal) the action code and the restart address, and the input
+// coverage counters.
+template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables {
+  static constexpr size_t N = std::size(Set);
+  static_assert(!xStateDecided<Set, Items> || xRequire(xCheckState(Set, Items)));
+  static inline const std::array<unsigned char, N + 1> Actions = [] {
+    std::array<unsigned char, N + 1> A{};
+    for (size_t I = 0; I < N; ++I) A[I] = HasSuper ? xActionSuper : xActionDiscard;
+    for (const xStateItem &Item : Items) {
+      int I = Item.HasSignal() ? xIndexIn(Set, Item.Signal) : -1;
+      if (I < 0) continue; // a mistake that the checks report
+      switch (Item.Kind) {
+      case xStateItem::Input: A[I] = xActionInput; break;
+      case xStateItem::Save: A[I] = xActionSave; break;
+      case xStateItem::Priority: A[I] = xActionPriority; break;
+      case xStateItem::Provided: A[I] = xActionEnabling; break;
+      default: break;
+      }
+    }
+    return A;
+  }();
+  static inline const std::array<int32_t, N + 1> Restarts = [] {
+    std::array<int32_t, N + 1> R{};
+    for (const xStateItem &Item : Items) {
+      if (Item.Kind == xStateItem::Spontaneous) R[N] = Item.Entry;
+      int I = Item.HasSignal() ? xIndexIn(Set, Item.Signal) : -1;
+      if (I >= 0) R[I] = Item.Entry;
+    }
+    return R;
+  }();
+  static constexpr int32_t Properties =
+      ((xHasItem(Items, xStateItem::Provided) || xHasItem(Items, xStateItem::Continuous))
+           ? xStateHasEnablOrCont
+           : 0) |
+      (xHasItem(Items, xStateItem::Priority) ? xStateHasPriorityInput : 0) |
+      (xHasItem(Items, xStateItem::Spontaneous) ? xStateHasSpontaneous : 0);
+  static constexpr xStateDecl Decl = {Items.data(), static_cast<int32_t>(Items.size())};
+  static inline int32_t Coverage[N + 1] = {};
+};
+
+template <const auto &Set, const auto &Items, auto &Owner, bool Redefines>
+constexpr xStateIdStruct xStateOf(const char *Name, int32_t Number, xStateIdNode SuperState) {
+  using T = xStateTables<Set, Items, false>;
+  using TS = xStateTables<Set, Items, true>;
+  xStateIdStruct S{};
+  S.Id = xIdStruct{xStateEC, nullptr, nullptr, &Owner.Id, Name};
+  S.StateNumber = Number;
+  S.SignalHandlArray = Redefines ? TS::Actions.data() : T::Actions.data();
+  S.InputRef = T::Restarts.data();
+  if (xHasItem(Items, xStateItem::Provided)) S.EnablCond = xEnablingOf<Items>;
+  if (xHasItem(Items, xStateItem::Continuous)) S.ContSig = xContinuousOf<Items, Owner>;
+  S.StateProperties = T::Properties;
+  S.CoverageArray = T::Coverage;
+  S.SuperState = SuperState;
+  S.Decl = &T::Decl;
+  return S;
+}
+
+// The state list of a unit, indexed by state number; the last entry is null.
+template <xStateIdStruct &...States>
+inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
+
+// ---------------------------------------------------------------------------
+// Units.
+
+// Declares unit Stem (Prs: a process or process type; Prd: a procedure; Srv:
+// a service) with the signals it can receive, in index order: ySignals_Stem
+// and the node yUnit_Stem that its states belong to.
+#define YUNIT(Kind, Stem, ...)                                                                     \
+  extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
+  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                         \
+  inline constexpr auto ySignals_##Stem = xSignals(__VA_ARGS__);                                   \
+  static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
+// A subtype: its super type's signals, then its own.
+#define YUNIT_EXTENDS(Kind, Stem, SuperStem, ...)                                                  \
+  extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
+  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                         \
+  inline constexpr auto ySignals_##Stem =                                                          \
+      xSignalsExtending(ySignals_##SuperStem __VA_OPT__(, ) __VA_ARGS__);                          \
+  static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
+// A procedure with states of unit Owner: Owner's signal set.
+#define YUNIT_IN(Stem, OwnerStem)                                                                  \
+  extern xPrdIdStruct yPrdR_##Stem;                                                                \
+  inline constexpr auto &yUnit_##Stem = yPrdR_##Stem;                                              \
+  inline constexpr auto ySignals_##Stem = ySignals_##OwnerStem;
+
+// State State of unit Stem (its number the constant Stem_State) with its
+// items: xInput, xSave, xPriority, xProvided, xContinuous, xSpontaneous, or
+// lists of them made with xItems.
+#define YSTATE(Stem, State, ...)                                                                   \
+  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
+  xStateIdStruct yStaR_##Stem##_##State =                                                          \
+      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, false>(                     \
+          #State, Stem##_##State, nullptr);
+// A state of a subtype that redefines the same-named state of SuperStem: a
+// signal it names no item for is looked up in the super state.
+#define YSTATE_REDEFINED(Stem, SuperStem, State, ...)                                              \
+  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
+  xStateIdStruct yStaR_##Stem##_##State =                                                          \
+      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>(                      \
+          #State, Stem##_##State, &yStaR_##SuperStem##_##State);
+
+// The states of a unit in number order: YSTATES(yStaR_Game_Idle, ...). A
+// subtype lists the states it inherits unchanged by their super type's
+// descriptors.
+#define YSTATES(...) xStateListOf<__VA_ARGS__>
+
+// What a process (type) descriptor takes besides what is derived.
+struct xProcessOptions {
+  xIdNode *Connections = nullptr; // null-terminated: the routes, channels, gates leaving it
+  int32_t MaxInstances = -1;      // -1 unbounded
+  int32_t InitialInstances = 0;
+  xPrsIdNode Super = nullptr;     // the process type it inherits from
+  xPrdIdNode *Virtuals = nullptr; // null-terminated: the virtual procedures it defines or redefines
+  xIdNode *Services = nullptr;    // null-terminated: its services (it has no body of its own)
+  bool IsType = false;            // a process type (else a process)
+  void *BlockInstKey = nullptr;
+};
+
+// A unit's record is the kernel's record, or begins with it as Head, or
+// begins with the record of its super type as Super (a subtype's variables
+// follow those of its super types).
+template <class V, class H> constexpr bool xHeadFirst() {
+  if constexpr (std::is_same_v<V, H>)
+    return true;
+  else if constexpr (requires { &V::Head; })
+    return std::is_standard_layout_v<V> && offsetof(V, Head) == 0 &&
+           std::is_same_v<decltype(V::Head), H>;
+  else if constexpr (requires { &V::Super; })
+    return std::is_standard_layout_v<V> && offsetof(V, Super) == 0 &&
+           xHeadFirst<decltype(V::Super), H>();
+  else
+    return false;
+}
+
+// The activity function of a process made of services: starts the services
+// and runs the active service's transitions.
+void xServicesPAD(xPrsNode VarP);
+
+template <const auto &Set, class VDef>
+constexpr xPrsIdStruct xProcessOf(xIdNode Parent, const char *Name, xStateIdNode *States, xPAD PAD,
+                                  xPrsNode *Active, xPrsNode *Avail, xRefFunc Ref,
+                                  xProcessOptions O) {
+  static_assert(xHeadFirst<VDef, xPrsStruct>(),
+                "an instance record begins with its kernel record Head (or its super type's "
+                "record Super)");
+  xPrsIdStruct P{};
+  P.Id = xIdStruct{O.IsType ? xProcessTypeEC : xProcessEC, nullptr, nullptr, Parent, Name};
+  P.StateList = States;
+  P.SignalSet = xSignalCells<Set>.data();
+  P.SrvList = O.Services;
+  P.ToId = O.Connections;
+  P.MaxNoOfInst = O.MaxInstances;
+  P.NoOfStaticInst = O.InitialInstances;
+  P.ActivePrsList = Active;
+  P.VarSize = sizeof(VDef);
+  P.AvailPrsList = Avail;
+  P.yRef = Ref;
+  P.SignalSetLength = static_cast<int32_t>(std::size(Set));
+  P.PAD_Function = O.Services != nullptr ? xServicesPAD : PAD;
+  P.Super = O.Super;
+  P.VirtPrdList = O.Virtuals;
+  P.BlockInstKey = O.BlockInstKey;
+  P.Symbols = &xUnprobed;
+  return P;
+}
+
+template <const auto &Set, class VDef>
+constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdNode *States,
+                                     xPAD PAD, xPrsNode *Active, xPrsNode *Avail, xRefFunc Ref,
+                                     xPrsIdNode Type, xProcessOptions O) {
+  O.Super = Type;
+  O.IsType = false;
+  O.Services = nullptr;
+  return xProcessOf<Set, VDef>(Parent, Name, States, PAD, Active, Avail, Ref, O);
+}
+
+// A symbol-reference function of a unit: its table's texts.
+#define YREF_FUNCTION(Stem, Desc)                                                                  \
+  const char *yRef_##Stem(int Symbol, int *Kind) {                                                 \
+    return xSymbolText(xSymbolsOf(&(Desc).Id), Symbol, Kind);                                      \
+  }
+
+// Process or process type Stem (declared with YUNIT), named Text, child of
+// the node Parent, with instance record VDef, body PAD (nullptr for a
+// process made of services), the states YSTATES(...) (nullptr for none) and
+// the options {.Connections, .MaxInstances, .InitialInstances, .Super,
+// .Virtuals, .Services, .IsType}, given in that order.
+#define YPROCESS(Stem, Text, Parent, VDef, PAD, States, ...)                                       \
+  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                         \
+  using yVDefOf_##Stem = VDef;                                                                     \
+  [[maybe_unused]] static constexpr xPAD yPADOf_##Stem = PAD;                                      \
+  [[maybe_unused]] static constexpr xStateIdNode *yStatesOf_##Stem = States;                       \
+  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
+  xPrsIdStruct yPrsR_##Stem = xProcessOf<ySignals_##Stem, VDef>(                                   \
+      &(Parent).Id, Text, States, PAD, &yActivePrs_##Stem, &yAvailPrs_##Stem, yRef_##Stem,         \
+      xProcessOptions __VA_ARGS__);                                                                \
+  YREF_FUNCTION(Stem, yPrsR_##Stem)
+
+// Process Stem named Text, child of Parent: an instance set of the process
+// type TypeStem (declared with YPROCESS in the same file, .IsType = true).
+// It runs the type's body with the type's states, signals and record, and
+// shares the type's symbols and coverage; the options are those of
+// YPROCESS without .Super (the type), .IsType and .Services.
+#define YPROCESS_OF(Stem, Text, Parent, TypeStem, ...)                                             \
+  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                         \
+  xPrsIdStruct yPrsR_##Stem = xProcessSetOf<ySignals_##TypeStem, yVDefOf_##TypeStem>(              \
+      &(Parent).Id, Text, yStatesOf_##TypeStem, yPADOf_##TypeStem, &yActivePrs_##Stem,             \
+      &yAvailPrs_##Stem, yRef_##TypeStem, &yPrsR_##TypeStem, xProcessOptions __VA_ARGS__);
+
+// What a procedure descriptor takes besides what is derived.
+struct xProcedureOptions {
+  xPrdIdNode Super = nullptr; // the procedure it redefines
+  bool IsOperator = false;
+};
+
+template <class Frame>
+constexpr xPrdIdStruct xProcedureOf(xIdNode Parent, const char *Name, xPRD Body, xPrdNode *Avail,
+                                    xRefFunc Ref, xStateIdNode *States, xSignalIdNode *Signals,
+                                    int32_t SignalCount, xProcedureOptions O) {
+  static_assert(xHeadFirst<Frame, xPrdStruct>(), "a frame begins with its kernel record Head");
+  xPrdIdStruct P{};
+  P.Id = xIdStruct{O.IsOperator ? xOperatorEC : xProcedureEC, nullptr, nullptr, Parent, Name};
+  P.StateList = States;
+  P.SignalSet = Signals;
+  P.Assoc_Function = Body;
+  P.VarSize = sizeof(Frame);
+  P.AvailPrdList = Avail;
+  P.yRef = Ref;
+  P.SignalSetLength = SignalCount;
+  P.Super = O.Super;
+  P.Symbols = &xUnprobed;
+  return P;
+}
+
+// Procedure (or operator) Stem named Text, child of Parent, with frame type
+// Frame and body Body, and the options {.Super, .IsOperator}.
+#define YPROCEDURE(Stem, Text, Parent, Frame, Body, ...)                                           \
+  static xPrdNode yAvailPrd_##Stem = nullptr;                                                      \
+  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
+  xPrdIdStruct yPrdR_##Stem =                                                                      \
+      xProcedureOf<Frame>(&(Parent).Id, Text, Body, &yAvailPrd_##Stem, yRef_##Stem, nullptr,       \
+                          nullptr, 0, xProcedureOptions __VA_ARGS__);                              \
+  YREF_FUNCTION(Stem, yPrdR_##Stem)
+// A procedure with states (declared with YUNIT_IN): its states YSTATES(...).
+#define YPROCEDURE_STATES(Stem, Text, Parent, Frame, Body, States, ...)                            \
+  static xPrdNode yAvailPrd_##Stem = nullptr;                                                      \
+  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
+  xPrdIdStruct yPrdR_##Stem = xProcedureOf<Frame>(                                                 \
+      &(Parent).Id, Text, Body, &yAvailPrd_##Stem, yRef_##Stem, States,                            \
+      xSignalCells<ySignals_##Stem>.data(), static_cast<int32_t>(std::size(ySignals_##Stem)),      \
+      xProcedureOptions __VA_ARGS__);                                                              \
+  YREF_FUNCTION(Stem, yPrdR_##Stem)
+
+// What a service descriptor takes besides what is derived.
+struct xServiceOptions {
+  xIdNode *Connections = nullptr;
+  xSrvIdNode Super = nullptr;
+  bool IsType = false;
+};
+
+template <const auto &Set, class Record>
+constexpr xSrvIdStruct xServiceOf(xIdNode Parent, const char *Name, xStateIdNode *States, xPAD Body,
+                                  xSrvNode *Avail, xRefFunc Ref, xServiceOptions O) {
+  static_assert(xHeadFirst<Record, xSrvStruct>(),
+                "a service record begins with its kernel record Head");
+  xSrvIdStruct S{};
+  S.Id = xIdStruct{O.IsType ? xServiceTypeEC : xServiceEC, nullptr, nullptr, Parent, Name};
+  S.StateList = States;
+  S.SignalSet = xSignalCells<Set>.data();
+  S.ToId = O.Connections;
+  S.VarSize = sizeof(Record);
+  S.SignalSetLength = static_cast<int32_t>(std::size(Set));
+  S.AvailSrvList = Avail;
+  S.PAD_Function = Body;
+  S.Super = O.Super;
+  S.yRef = Ref;
+  S.Symbols = &xUnprobed;
+  return S;
+}
+
+// Service Stem (declared with YUNIT(Srv, ...)) named Text, child of its
+// process Parent, with record type Record, body Body, its states and the
+// options {.Connections, .Super, .IsType}.
+#define YSERVICE(Stem, Text, Parent, Record, Body, States, ...)                                    \
+  static xSrvNode yAvailSrv_##Stem = nullptr;                                                      \
+  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
+  xSrvIdStruct ySrvR_##Stem =                                                                      \
+      xServiceOf<ySignals_##Stem, Record>(&(Parent).Id, Text, States, Body, &yAvailSrv_##Stem,     \
+                                          yRef_##Stem, xServiceOptions __VA_ARGS__);               \
+  YREF_FUNCTION(Stem, ySrvR_##Stem)
+
+// ---------------------------------------------------------------------------
+// Variables and parameters of a unit's record (an instance, a frame, a
+// service, a signal): the field they name, its size and the sort.
+
+#define YFIELD_(Class, Unit, Text, Record, Field, Sort, Address)                                   \
+  xVarIdStruct {                                                                                   \
+    .Id = {.EC = Class, .Parent = &(Unit).Id, .Name = Text}, .TypeNode = &(Sort),                  \
+    .Offset = offsetof(Record, Field), .IsAddress = Address,                                       \
+    .FieldSize = static_cast<uint32_t>(sizeof(std::declval<Record &>().Field))                     \
+  }
+// A variable (DCL).
+#define YVARIABLE(Unit, Text, Record, Field, Sort)                                                 \
+  YFIELD_(xVariableEC, Unit, Text, Record, Field, Sort, 0)
+// A procedure's parameter by value.
+#define YPARAMETER(Unit, Text, Record, Field, Sort)                                                \
+  YFIELD_(xFormalParameterEC, Unit, Text, Record, Field, Sort, 0)
+// A procedure's in/out parameter or result, held by the address of the
+// caller's variable.
+#define YINOUT(Unit, Text, Record, Field, Sort)                                                    \
+  YFIELD_(xFormalParameterEC, Unit, Text, Record, Field, Sort, 1)
+// A component of a struct sort, or its Present flag (a synthesized
+// variable).
+#define YCOMPONENT(SortDesc, Text, Record, Field, Sort)                                            \
+  YFIELD_(xVariableEC, SortDesc, Text, Record, Field, Sort, 0)
+#define YPRESENT(SortDesc, Text, Record, Field)                                                    \
+  YFIELD_(xSynthesizedVariableEC, SortDesc, Text, Record, Field, xSrtR_SDL_Boolean, 0)
+// A formal parameter of a process: its field in the instance and in the
+// start-up signal's record.
+#define YFORMAL(Unit, Text, Record, Field, Sort, StartUp, StartUpField)                            \
+  xVarIdStruct {                                                                                   \
+    .Id = {.EC = xFormalParameterEC, .Parent = &(Unit).Id, .Name = Text}, .TypeNode = &(Sort),     \
+    .Offset = offsetof(Record, Field), .Offset2 = offsetof(StartUp, StartUpField),                 \
+    .FieldSize = static_cast<uint32_t>(sizeof(std::declval<Record &>().Field))                     \
+  }
+
+// The unit's records as the body's conditions and helpers see them.
+template <class VDef> inline VDef *xVarsOf(xPrsNode VarP) { return reinterpret_cast<VDef *>(VarP); }
+template <class Frame> inline Frame *xFrameOf(xPrsNode VarP) {
+  return reinterpret_cast<Frame *>(xInnermostPrd(VarP));
+}
+template <class Record> inline Record *xServiceOf(xPrsNode VarP) {
+  return reinterpret_cast<Record *>(VarP->ActiveSrv);
+}
+
+// ---------------------------------------------------------------------------
+// Signals.
+
+// The record of a signal (or of a timer: xTimerRecord) with parameters:
+// Param1, Param2 ... of the given types in that order.
+template <class HeadT, class... T> struct xRecordOf;
+template <class H> struct xRecordOf<H> {
+  H Head;
+  static constexpr size_t Count = 0;
+};
+#define YRECORD_OF_(N, ...)                                                                        \
+  template <class H, YRECORD_TYPENAMES_##N> struct xRecordOf<H, YRECORD_TYPES_##N> {               \
+    H Head;                                                                                        \
+    YRECORD_FIELDS_##N static constexpr size_t Count = N;                                          \
+  };
+#define YRECORD_TYPENAMES_1 class T1
+#define YRECORD_TYPENAMES_2 YRECORD_TYPENAMES_1, class T2
+#define YRECORD_TYPENAMES_3 YRECORD_TYPENAMES_2, class T3
+#define YRECORD_TYPENAMES_4 YRECORD_TYPENAMES_3, class T4
+#define YRECORD_TYPENAMES_5 YRECORD_TYPENAMES_4, class T5
+#define YRECORD_TYPENAMES_6 YRECORD_TYPENAMES_5, class T6
+#define YRECORD_TYPENAMES_7 YRECORD_TYPENAMES_6, class T7
+#define YRECORD_TYPENAMES_8 YRECORD_TYPENAMES_7, class T8
+#define YRECORD_TYPES_1 T1
+#define YRECORD_TYPES_2 YRECORD_TYPES_1, T2
+#define YRECORD_TYPES_3 YRECORD_TYPES_2, T3
+#define YRECORD_TYPES_4 YRECORD_TYPES_3, T4
+#define YRECORD_TYPES_5 YRECORD_TYPES_4, T5
+#define YRECORD_TYPES_6 YRECORD_TYPES_5, T6
+#define YRECORD_TYPES_7 YRECORD_TYPES_6, T7
+#define YRECORD_TYPES_8 YRECORD_TYPES_7, T8
+#define YRECORD_FIELDS_1 T1 Param1;
+#define YRECORD_FIELDS_2 YRECORD_FIELDS_1 T2 Param2;
+#define YRECORD_FIELDS_3 YRECORD_FIELDS_2 T3 Param3;
+#define YRECORD_FIELDS_4 YRECORD_FIELDS_3 T4 Param4;
+#define YRECORD_FIELDS_5 YRECORD_FIELDS_4 T5 Param5;
+#define YRECORD_FIELDS_6 YRECORD_FIELDS_5 T6 Param6;
+#define YRECORD_FIELDS_7 YRECORD_FIELDS_6 T7 Param7;
+#define YRECORD_FIELDS_8 YRECORD_FIELDS_7 T8 Param8;
+YRECORD_OF_(1)
+YRECORD_OF_(2)
+YRECORD_OF_(3)
+YRECORD_OF_(4)
+YRECORD_OF_(5)
+YRECORD_OF_(6)
+YRECORD_OF_(7)
+YRECORD_OF_(8)
+template <class... T> using xSignalRecord = xRecordOf<xSignalStruct, T...>;
+template <class... T> using xTimerRecord = xRecordOf<xTimerStruct, T...>;
+
+// Where each parameter lies in a record and how large it is. A record of
+// its own (more than eight parameters, other field names) gives the same
+// two arrays as the static members ParamOffsets and ParamSizes.
+template <class R> struct xParamLayout {
+  static constexpr std::array<size_t, R::Count> Offsets = R::ParamOffsets;
+  static constexpr std::array<size_t, R::Count> Sizes = R::ParamSizes;
+};
+#define YPARAM_LAYOUT_(N)                                                                          \
+  template <class H, YRECORD_TYPENAMES_##N> struct xParamLayout<xRecordOf<H, YRECORD_TYPES_##N>> { \
+    using R = xRecordOf<H, YRECORD_TYPES_##N>;                                                     \
+    static constexpr std::array<size_t, N> Offsets = {YPARAM_OFFSETS_##N};                         \
+    static constexpr std::array<size_t, N> Sizes = {YPARAM_SIZES_##N};                             \
+  };
+#define YPARAM_OFFSETS_1 offsetof(R, Param1)
+#define YPARAM_OFFSETS_2 YPARAM_OFFSETS_1, offsetof(R, Param2)
+#define YPARAM_OFFSETS_3 YPARAM_OFFSETS_2, offsetof(R, Param3)
+#define YPARAM_OFFSETS_4 YPARAM_OFFSETS_3, offsetof(R, Param4)
+#define YPARAM_OFFSETS_5 YPARAM_OFFSETS_4, offsetof(R, Param5)
+#define YPARAM_OFFSETS_6 YPARAM_OFFSETS_5, offsetof(R, Param6)
+#define YPARAM_OFFSETS_7 YPARAM_OFFSETS_6, offsetof(R, Param7)
+#define YPARAM_OFFSETS_8 YPARAM_OFFSETS_7, offsetof(R, Param8)
+#define YPARAM_SIZES_1 sizeof(T1)
+#define YPARAM_SIZES_2 YPARAM_SIZES_1, sizeof(T2)
+#define YPARAM_SIZES_3 YPARAM_SIZES_2, sizeof(T3)
+#define YPARAM_SIZES_4 YPARAM_SIZES_3, sizeof(T4)
+#define YPARAM_SIZES_5 YPARAM_SIZES_4, sizeof(T5)
+#define YPARAM_SIZES_6 YPARAM_SIZES_5, sizeof(T6)
+#define YPARAM_SIZES_7 YPARAM_SIZES_6, sizeof(T7)
+#define YPARAM_SIZES_8 YPARAM_SIZES_7, sizeof(T8)
+YPARAM_LAYOUT_(1)
+YPARAM_LAYOUT_(2)
+YPARAM_LAYOUT_(3)
+YPARAM_LAYOUT_(4)
+YPARAM_LAYOUT_(5)
+YPARAM_LAYOUT_(6)
+YPARAM_LAYOUT_(7)
+YPARAM_LAYOUT_(8)
+template <class H> struct xParamLayout<xRecordOf<H>> {
+  static constexpr std::array<size_t, 0> Offsets = {};
+  static constexpr std::array<size_t, 0> Sizes = {};
+};
+
+// The parameter descriptors of a signal: unnamed (" "), one per parameter,
+// each naming its sort and its place in the record.
+template <class Record, size_t N>
+constexpr std::array<xVarIdStruct, N> xParametersOf(xIdStruct &Signal,
+                                                    const std::array<xSortIdNode, N> &Sorts) {
+  std::array<xVarIdStruct, N> P{};
+  for (size_t I = 0; I < N; ++I) {
+    P[I].Id = xIdStruct{xSignalParameterEC, nullptr, nullptr, &Signal, " "};
+    P[I].TypeNode = Sorts[I];
+    P[I].Offset = xParamLayout<Record>::Offsets[I];
+    P[I].FieldSize = static_cast<uint32_t>(xParamLayout<Record>::Sizes[I]);
+  }
+  return P;
+}
+template <class... S> constexpr std::array<xSortIdNode, sizeof...(S)> xSorts(S &...Sorts) {
+  return {&Sorts...};
+}
+
+// A signal with its parameter descriptors, registered together.
+struct xSignalDecl {
+  xSignalIdStruct *Signal;
+  xVarIdStruct *Parameters;
+  int32_t Count;
+};
+
+// Parameter equality of two timer records: every parameter equal.
+int xTimerParametersEqual(xSignalNode A, xSignalNode B);
+
+template <class Record>
+constexpr xSignalIdStruct xSignalOf(xEntityClassType Class, xIdNode Parent, const char *Name,
+                                    xSignalNode *Avail) {
+  xSignalIdStruct S{};
+  S.Id = xIdStruct{Class, nullptr, nullptr, Parent, Name};
+  S.SigSize = sizeof(Record);
+  // A record without parameters is the bare header on the kernel's shared
+  // free list.
+  S.AvailSignalList = Record::Count > 0 ? Avail : nullptr;
+  if (Class == xTimerEC && Record::Count > 0) S.Equal_Timer = xTimerParametersEqual;
+  return S;
+}
+
+// Signal Stem of Class (xSignalEC, xTimerEC, xStartupSignalEC,
+// xRPCSignalEC) named Text, child of Parent, with record type Record and
+// the sorts of its parameters in order: ySigR_Stem, and ySignal_Stem for
+// the registration. The sorts must match the record's parameters.
+#define YSIGNAL(Stem, Class, Text, Parent, Record, ...)                                            \
+  static xSignalNode yAvailSig_##Stem = nullptr;                                                   \
+  xSignalIdStruct ySigR_##Stem = xSignalOf<Record>(Class, &(Parent).Id, Text, &yAvailSig_##Stem);  \
+  static_assert(xRequire(xParamLayout<Record>::Offsets.size() == xSorts(__VA_ARGS__).size()        \
+                             ? xDeclError::None                                                    \
+                             : xDeclError::ParameterCountDisagrees));                              \
+  static std::array yParR_##Stem = xParametersOf<Record>(ySigR_##Stem.Id, xSorts(__VA_ARGS__));    \
+  static const xSignalDecl ySignal_##Stem = {&ySigR_##Stem, yParR_##Stem.data(),                   \
+                                             static_cast<int32_t>(yParR_##Stem.size())};
+
+// The start-up signal of process Process: its record carries the formal
+// parameters (their descriptors, YFORMAL, belong to the process).
+#define YSTARTUP(Stem, Text, Process, Record)                                                      \
+  static xSignalNode yAvailSig_##Stem = nullptr;                                                   \
+  xSignalIdStruct ySigR_##Stem =                                                                   \
+      xSignalOf<Record>(xStartupSignalEC, &(Process).Id, Text, &yAvailSig_##Stem);
+
+// ---------------------------------------------------------------------------
+// Registration in declaration order: each node after its parent, children
+// in the order they are to appear. An item is a descriptor, a node list or
+// a signal with its parameters.
+
+struct xNodeList {
+  const xIdNode *Nodes;
+  size_t Count;
+};
+
+// A unit's nodes: its descriptor, then its parameters and variables.
+template <size_t N>
+constexpr std::array<xIdNode, N + 1> xNodesOf(xIdStruct &Unit, std::array<xVarIdStruct, N> &Vars) {
+  std::array<xIdNode, N + 1> R{};
+  R[0] = &Unit;
+  for (size_t I = 0; I < N; ++I) R[I + 1] = &Vars[I].Id;
+  return R;
+}
+// The node list Name of the unit Desc with the variables Vars.
+#define YNODES(Name, Desc, Vars)                                                                   \
+  static constexpr auto Name##_Nodes = xNodesOf((Desc).Id, Vars);                                  \
+  const xNodeList Name = {Name##_Nodes.data(), Name##_Nodes.size()};
+
+void xRegisterNode(xIdNode Node);
+inline void xRegisterItem(xIdNode Node) { xRegisterNode(Node); }
+template <class D>
+requires requires(D &X) { X.Id; }
+inline void xRegisterItem(D &Desc) { xRegisterNode(&Desc.Id); }
+inline void xRegisterItem(xIdStruct &Node) { xRegisterNode(&Node); }
+void xRegisterItem(const xNodeList &List);
+void xRegisterItem(const xSignalDecl &Signal);
+template <size_t N> void xRegisterItem(std::array<xVarIdStruct, N> &Vars) {
+  for (xVarIdStruct &V : Vars) xRegisterNode(&V.Id);
+}
+template <class... I> void xRegister(I &&...Items) { (xRegisterItem(Items), ...); }

@@ -1,0 +1,210 @@
+// The run-time side of the unit layer: the running unit of a body, the
+// start transition's formal parameters, processes made of services, timer
+// parameter equality, registration, virtual procedures, stand-in instances
+// and the decision error.
+#include "kernel/layer/layer.h"
+
+#include <cstring>
+#include <vector>
+
+#include "kernel/krnos.h"
+
+// ---------------------------------------------------------------------------
+// The running unit of a body.
+
+namespace {
+int32_t *xCoverageField(xIdNode Unit) {
+  switch (Unit->EC) {
+  case xProcessEC:
+  case xProcessTypeEC: return xDesc<xPrsIdStruct>(Unit)->CoverageArray;
+  case xProcedureEC:
+  case xOperatorEC: return xDesc<xPrdIdStruct>(Unit)->CoverageArray;
+  default: return xDesc<xSrvIdStruct>(Unit)->CoverageArray;
+  }
+}
+int32_t *xCoverageOf(xIdNode Unit) {
+  if (int32_t *C = xCoverageField(Unit)) return C;
+  xSymbolsOfBody(Unit); // probed and given its counters on first use
+  return xCoverageField(Unit);
+}
+} // namespace
+
+namespace {
+xBodyUnit xBodyUnitOf(xIdNode T) {
+  if (xProbing()) return xBodyUnit{T, nullptr};
+  return xBodyUnit{T, xCoverageOf(T)};
+}
+} // namespace
+
+xBodyUnit xUnitOfProcessBody(xPrsNode VarP) {
+  return xBodyUnitOf(&xTypeOfBody(VarP->NameNode, VarP->RestartPAD)->Id);
+}
+
+xBodyUnit xUnitOfServiceBody(xPrsNode VarP) {
+  xSrvNode Srv = VarP->ActiveSrv;
+  return xBodyUnitOf(&xTypeOfBody(Srv->NameNode, Srv->RestartPAD)->Id);
+}
+
+xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
+  return xBodyUnitOf(&xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id);
+}
+
+// ---------------------------------------------------------------------------
+// The start transition.
+
+void xStartTransition(xPrsNode VarP, const xBodyUnit &U) {
+  xResume(VarP, U, 0);
+  // The formal parameters of the instance's type and of its super types,
+  // moved out of the start-up signal (which then owns nothing) by the body
+  // the instance starts with; a super type's start transition that a
+  // subtype's runs (XSTART_SUPER) finds them in place.
+  xSignalNode S = VarP->Signal;
+  if (S == nullptr || S->NameNode->Id.EC != xStartupSignalEC) return;
+  if (VarP->RestartPAD != VarP->NameNode->PAD_Function) return;
+  for (xPrsIdNode T = VarP->NameNode; T != nullptr; T = T->Super) {
+    for (xIdNode C = T->Id.First; C != nullptr; C = C->Suc) {
+      if (C->EC != xFormalParameterEC) continue;
+      auto *V = xDesc<xVarIdStruct>(C);
+      size_t Size = V->TypeNode != nullptr ? V->TypeNode->SortSize : 0;
+      if (Size == 0 || V->Offset2 + Size > S->NameNode->SigSize) continue;
+      char *From = reinterpret_cast<char *>(S) + V->Offset2;
+      memcpy(reinterpret_cast<char *>(VarP) + V->Offset, From, Size);
+      memset(From, 0, Size);
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Processes made of services.
+
+void xServicesPAD(xPrsNode VarP) {
+  if (xProbing()) return;
+  if (VarP->SrvList == nullptr) xStart_Services(VarP);
+  if (VarP->ActiveSrv != nullptr) VarP->ActiveSrv->RestartPAD(VarP);
+}
+
+// ---------------------------------------------------------------------------
+// Timers with parameters.
+
+int xTimerParametersEqual(xSignalNode A, xSignalNode B) {
+  for (xIdNode C = A->NameNode->Id.First; C != nullptr; C = C->Suc) {
+    if (C->EC != xSignalParameterEC) continue;
+    auto *V = xDesc<xVarIdStruct>(C);
+    void *PA = reinterpret_cast<char *>(A) + V->Offset;
+    void *PB = reinterpret_cast<char *>(B) + V->Offset;
+    if (!xEqValue(V->TypeNode, PA, PB)) return 0;
+  }
+  return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Registration.
+
+void xRegisterNode(xIdNode Node) {
+  xInsertIdNode(Node);
+  xPrepareField(Node);
+}
+
+void xRegisterItem(const xNodeList &List) {
+  for (size_t I = 0; I < List.Count; ++I) xRegisterNode(List.Nodes[I]);
+}
+
+void xRegisterItem(const xSignalDecl &Signal) {
+  xRegisterNode(&Signal.Signal->Id);
+  for (int32_t I = 0; I < Signal.Count; ++I) xRegisterNode(&Signal.Parameters[I].Id);
+}
+
+// ---------------------------------------------------------------------------
+// Virtual procedures.
+
+namespace {
+bool xRedefines(xPrdIdNode P, xPrdIdNode Virtual) {
+  for (; P != nullptr; P = P->Super)
+    if (P == Virtual) return true;
+  return false;
+}
+xPrdIdNode xFoundIn(xPrdIdNode *Table, xPrdIdNode Virtual) {
+  for (int I = 0; Table != nullptr && Table[I] != nullptr; ++I)
+    if (xRedefines(Table[I], Virtual)) return Table[I];
+  return nullptr;
+}
+} // namespace
+
+xPrdIdNode xVirtualPrd(xPrsNode VarP, xPrdIdNode Virtual) {
+  for (xPrsIdNode T = VarP->NameNode; T != nullptr; T = T->Super)
+    if (xPrdIdNode P = xFoundIn(T->VirtPrdList, Virtual)) return P;
+  for (xIdNode N = VarP->NameNode->Id.Parent; N != nullptr; N = N->Parent) {
+    if (N->EC != xBlockEC && N->EC != xBlockTypeEC) continue;
+    for (xIdNode B = N; B != nullptr; B = xDesc<xBlockIdStruct>(B)->Super)
+      if (xPrdIdNode P = xFoundIn(xDesc<xBlockIdStruct>(B)->VirtPrdList, Virtual)) return P;
+  }
+  return Virtual;
+}
+
+// ---------------------------------------------------------------------------
+// Stand-in instances.
+
+namespace {
+xPrsIdStruct xStandInType = {.Id = {.EC = xProcessEC, .Name = "StandIn"},
+                             .VarSize = sizeof(xPrsStruct)};
+std::vector<xPrsNode> &xFreeStandIns = *new std::vector<xPrsNode>;
+
+// Runs Body with P as the running instance.
+template <class F> int xRunningAs(xPrsNode P, F Body) {
+  xPrsNode Before = xSysD.Running;
+  xSysD.Running = P;
+  int R = Body();
+  xSysD.Running = Before;
+  return R;
+}
+} // namespace
+
+xPrsNode xGetStandIn() {
+  xPrsNode P;
+  if (!xFreeStandIns.empty()) {
+    P = xFreeStandIns.back();
+    xFreeStandIns.pop_back();
+  } else {
+    P = static_cast<xPrsNode>(xAlloc(sizeof(xPrsStruct)));
+    xInitSentinel(&P->InputPort);
+  }
+  P->NameNode = &xStandInType;
+  P->Self = xSysD.NullPId;
+  P->ActivePrd = nullptr;
+  return P;
+}
+
+void xReleaseStandIn(xPrsNode P) {
+  while (P->ActivePrd != nullptr) xReleasePrd(P);
+  xFreeStandIns.push_back(P);
+}
+
+int xCallOn(xPrsNode Host, xPrdNode Frame) {
+  return xRunningAs(Host, [&] {
+    xAddPrdCall(Frame, Host, -1, 0);
+    return Frame->RestartPRD(Host, Frame);
+  });
+}
+
+int xResumeOn(xPrsNode Host) {
+  return xRunningAs(Host, [&] { return xResumePrd(Host, nullptr); });
+}
+
+void xRunToEnd(xPrdNode Frame) {
+  xPrsNode Host = xGetStandIn();
+  // Resumed after every stop; a frame left in the decision error state
+  // never goes on.
+  if (xCallOn(Host, Frame) != 0) {
+    while (Host->ActivePrd != nullptr && xInnermostPrd(Host)->State != ERROR_STATE &&
+           xResumeOn(Host) != 0) {
+    }
+  }
+  xReleaseStandIn(Host);
+}
+
+// ---------------------------------------------------------------------------
+// Decisions.
+
+void xDecisionError(SDL_Integer Value, xSortIdNode Sort) {
+  xErrorDecision(xWriteSort(&Value, Sort));
+}

@@ -1,0 +1,171 @@
+// The monitor's side of the kernel's hooks (kernel/hooks.h): each event of
+// the kernel and of the units becomes the textual trace, the chart log and
+// the signal logs it asks for, and the symbol hook is the monitor's stop
+// decision. The broker link's hooks are in toolbus/krnhooks.cpp.
+#include "kernel/hooks.h"
+
+#include "monitor/chart.h"
+#include "monitor/monitor.h"
+#include "monitor/siglog.h"
+#include "monitor/trace.h"
+#include "toolbus/krnpost.h"
+
+// ---------------------------------------------------------------------------
+// Start-up, the main loop and the end.
+
+void xHookInitMonitor() {
+  xInitMonitorStepping();
+  xMonD.KeyboardPolling = 1;
+  xMonD.DefaultTraceLevel = 4;
+  xMonD.DefaultGRTraceLevel = 0;
+  xMonD.DefaultChartTraceLevel = 1;
+}
+
+void xHookSystemReady() { xInitMonitorSystem(); }
+
+void xHookBetweenSteps() {
+  xInPM();
+  xCheckMonitors();
+}
+
+SDL_Time xHookNextStopTime() { return xNextMonTime(); }
+
+void xHookHalt() {
+  xCloseAllMonitorFiles();
+  xClosePM();
+}
+
+// ---------------------------------------------------------------------------
+// Instances and procedures.
+
+void xHookCreate(SDL_PId NewPId, xSignalNode StartUp, bool ByInstance) {
+  if (ByInstance) xTraceCreate(StartUp);
+  xSysD.TraceSuppress++;
+  xCHVWCreate(NewPId, StartUp);
+  xSysD.TraceSuppress--;
+}
+
+void xHookCreateRefused(xPrsIdNode Prs, SDL_PId Creator) {
+  xTraceUnsuccessfulCreate(Prs);
+  xCHVWUnsuccessfulCreate(Prs, Creator);
+}
+
+void xHookStop(xPrsNode P) { xTraceStop(P); }
+void xHookStopDiscard(xSignalNode S) { xCHVWNextstateDiscard(S); }
+void xHookStopped(xPrsNode P) { xCHVWStop(P); }
+void xHookServiceStart(xSrvNode Srv) { xTraceStartService(Srv); }
+
+void xHookProcedureStart(xPrsNode P, xPrdNode Frame) {
+  xTraceProcedureStart(Frame);
+  xCHVWProcedureStart(P, Frame);
+}
+
+void xHookProcedureReturn(xPrsNode P, xPrdNode Frame) {
+  xTraceProcedureReturn(Frame);
+  xCHVWProcedureReturn(P, Frame);
+}
+
+// ---------------------------------------------------------------------------
+// Transitions and the ready queue.
+
+void xHookTransition(xPrsNode P) { xTraceTransition(P); }
+
+void xHookNextstate(xPrsNode P, int State) {
+  xTraceNextstate(P, State);
+  if (xSysD.ChartSuppress == 0) xCHVWNextstate(P, State);
+}
+
+void xHookNextstateDiscard(xPrsNode P, xSignalNode S) {
+  xTraceNextstateDiscard(P, S);
+  if (xSysD.ChartSuppress == 0) xCHVWNextstateDiscard(S);
+}
+
+void xHookReadyChanged() { xSetUpCurrentSymbolRef(); }
+
+// ---------------------------------------------------------------------------
+// Signals.
+
+void xHookOutput(xSignalNode S, xOutputOutcome Outcome, int PathResult, xIdNode *Path,
+                 int PathLength) {
+  bool Chart = xSysD.ChartSuppress == 0;
+  if (Outcome == xOutputOutcome::NullReceiver) {
+    if (Chart) xCHVWOutput(S, PathResult);
+    return;
+  }
+  xMonitorSignalLog(S, PathResult, Path, PathLength);
+  switch (Outcome) {
+  case xOutputOutcome::NoPath:
+  case xOutputOutcome::Stopped:
+    if (Chart) xCHVWOutput(S, PathResult);
+    break;
+  case xOutputOutcome::Environment:
+    if (Chart) {
+      xCHVWOutput(S, PathResult);
+      xCHVWEnvReceive(S);
+    }
+    xTraceOutput(S);
+    break;
+  case xOutputOutcome::Input:
+    if (Chart) xCHVWOutput(S, PathResult);
+    xTraceOutput(S);
+    xSetUpCurrentSymbolRef();
+    break;
+  case xOutputOutcome::Saved:
+    if (Chart) xCHVWOutput(S, PathResult);
+    xTraceOutput(S);
+    break;
+  case xOutputOutcome::Discarded:
+    if (Chart) {
+      xCHVWOutput(S, PathResult);
+      xCHVWOutputDiscard(S);
+    }
+    xTraceOutput(S);
+    xTraceOutputDiscard(S);
+    break;
+  case xOutputOutcome::NullReceiver: break;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Timers.
+
+void xHookSet(SDL_Time Expiry, xSignalNode Timer) { xTraceSet(Expiry, Timer); }
+void xHookSetQueued(SDL_Time Expiry, xSignalNode Timer) { xCHVWSet(Expiry, Timer); }
+void xHookReset(xSignalNode Timer) { xTraceReset(Timer); }
+void xHookResetAction(int Code, xSignalNode Timer) { xTraceResetAction(Code, Timer); }
+void xHookTimerRemoved(xSignalNode Timer) { xCHVWReset(Timer); }
+
+void xHookTimerOutput(xSignalNode Timer) {
+  xTraceTimerOutput(Timer);
+  xCHVWTimerOutput(Timer);
+}
+
+void xHookTimerDiscarded(xSignalNode Timer) {
+  xTraceTimerOutputDiscard(Timer);
+  xCHVWTimerOutputDiscard(Timer);
+}
+
+// ---------------------------------------------------------------------------
+// Symbols of the units.
+
+bool xHookSymbol(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress) {
+  return xBreakBeforeAt(VarP, Unit, Symbol, NewSymbol, RestartAddress) != 0;
+}
+
+void xHookResume(xPrsNode VarP, xIdNode Unit, int Symbol) { xGRSetSymbol(VarP, Unit, Symbol); }
+void xHookCount(xPrsNode VarP, xIdNode Unit, int Symbol) { xSetupGRCov(VarP, Unit, Symbol); }
+
+void xHookAssign(const char *Text, void *Value, xSortIdNode Sort) {
+  xTraceAssign(Text, Value, Sort);
+  xCHVWAssign(Text, Value, Sort);
+}
+
+void xHookDecision(void *Value, xSortIdNode Sort) {
+  xTraceDecision(Value, Sort);
+  xCHVWDecision(Value, Sort);
+}
+
+void xHookTask(const char *Text) {
+  xTraceTask(Text);
+  xCHVWTask(Text);
+}

@@ -1,0 +1,34 @@
+// The broker link's side of the kernel's hooks (kernel/hooks.h): start-up
+// with or without the broker, monitor output to the user-interface tool,
+// waiting for its commands, and environment signals sent as texts.
+#include "kernel/hooks.h"
+
+#include <cstdio>
+
+#include "kernel/krnos.h"
+#include "toolbus/krnpost.h"
+
+void xHookConnect(int argc, char **argv) { xInitPM(argc, argv); }
+
+bool xHookPrint(const char *Text) {
+  if (xLinkD.UIToolPid == 0) return false;
+  xSendPrintString(Text);
+  return true;
+}
+
+bool xHookToolInput() { return xLinkD.UIToolPid != 0; }
+
+void xHookWaitForInput() {
+  if (!xLinkD.BrokerConnected) return;
+  if (xLinkD.UIToolPid == 0) {
+    while (!xCheckForKeyboardInput(100000) && !xSysD.UICommandPending) xInPM();
+  } else if (!xSysD.UICommandPending) {
+    xLoopForMessage();
+  }
+}
+
+bool xHookEnvironmentSignal(xSignalNode S, xIdNode Channel) {
+  if (!xLinkD.EnvTextMode && !xSysD.TestToolMode) return false;
+  xOutPM(S, Channel);
+  return true;
+}
