@@ -461,6 +461,38 @@ constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdN
       &(Parent).Id, Text, yStatesOf_##TypeStem, yPADOf_##TypeStem, &yActivePrs_##Stem,             \
       &yAvailPrs_##Stem, yRef_##TypeStem, &yPrsR_##TypeStem, xProcessOptions __VA_ARGS__);
 
+// An instance set of a process type declared in another file (whose
+// descriptor Type the set reads once the program starts: the type's
+// descriptor is a constant, made before any such set): the type's body,
+// states, signal set, record size and symbols.
+inline xPrsIdStruct xProcessSetOfType(xIdNode Parent, const char *Name, xPrsIdStruct &Type,
+                                      xPrsNode *Active, xPrsNode *Avail, xProcessOptions O) {
+  xPrsIdStruct P{};
+  P.Id = xIdStruct{xProcessEC, nullptr, nullptr, Parent, Name};
+  P.StateList = Type.StateList;
+  P.SignalSet = Type.SignalSet;
+  P.ToId = O.Connections;
+  P.MaxNoOfInst = O.MaxInstances;
+  P.NoOfStaticInst = O.InitialInstances;
+  P.ActivePrsList = Active;
+  P.VarSize = Type.VarSize;
+  P.AvailPrsList = Avail;
+  P.yRef = Type.yRef;
+  P.SignalSetLength = Type.SignalSetLength;
+  P.PAD_Function = Type.PAD_Function;
+  P.Super = &Type;
+  P.BlockInstKey = O.BlockInstKey;
+  P.Symbols = &xUnprobed;
+  return P;
+}
+// Process Stem named Text, child of Parent: an instance set of the process
+// type whose descriptor TypeDesc is declared in another file; the options
+// as for YPROCESS_OF.
+#define YPROCESS_OF_TYPE(Stem, Text, Parent, TypeDesc, ...)                                        \
+  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                         \
+  xPrsIdStruct yPrsR_##Stem = xProcessSetOfType(&(Parent).Id, Text, TypeDesc, &yActivePrs_##Stem,  \
+                                                &yAvailPrs_##Stem, xProcessOptions __VA_ARGS__);
+
 // What a procedure descriptor takes besides what is derived.
 struct xProcedureOptions {
   xPrdIdNode Super = nullptr; // the procedure it redefines

@@ -65,8 +65,10 @@ YBLOCKTYPE(z_Q2931ssTypes_00B_valsaal_bt, "VALSAAL_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_00C_saal_bt, "SAAL_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_00D_nem_bt, "NEM_BT", nullptr, nullptr)
 
-xPrsIdStruct yPrsR_z_Q2931ssTypes_0042N_coord_pt = {
-    .Id = {.EC = xProcessTypeEC, .Parent = yQ2931SS_BT, .Name = "Coord_PT"}};
+// The identity of CallControl_PT, whose procedures of the message check
+// (callcontrolprocs.h) are in the tree before the process type's own unit.
+xPrsIdStruct yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt = {
+    .Id = {.EC = xProcessTypeEC, .Parent = yQ2931SS_BT, .Name = "CallControl_PT"}};
 xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt = {
     .Id = {
         .EC = xProcessTypeEC, .Parent = &yBloR_z_Q2931ssTypes_005_q2932_bt.Id, .Name = "Coord_PT"}};
