@@ -1,5 +1,5 @@
-// The signals of block type Q2931ss_BT and the package's remote
-// procedures: descriptors, parameters and their node lists.
+// The signals of block type Q2931ss_BT: descriptors, parameters and their
+// node list.
 #include "q2931/packages/blocksignals.h"
 
 #include <iterator>
@@ -135,46 +135,3 @@ size_t yFillBlockSignalNodes() {
 } // namespace
 
 const xNodeList yTree_z_Q2931ssTypes_004_signals = {yBlockSignalNodes, yFillBlockSignalNodes()};
-
-// ---------------------------------------------------------------------------
-// Remote procedures, children of the package's top block type. Each is
-// inserted with its call signal and its reply signal, then the call
-// signal's parameters and the reply signal's.
-
-#define yTOP yBloR_z_Q2931ssTypes_0_q2931sstypes_bt
-#define YREMOTE(Stem, Text, CallRecord, ReplyRecord, CallSorts, ReplySorts)                        \
-  xRemotePrdIdStruct yRePR_##Stem = {                                                              \
-      .Id = {.EC = xRemoteProcedureEC, .Parent = &yTOP.Id, .Name = Text}};                         \
-  YSIGNAL(pCALL_##Stem, xRPCSignalEC, "pCALL_" Text, yTOP, CallRecord, CallSorts)                  \
-  YSIGNAL(pREPLY_##Stem, xRPCSignalEC, "pREPLY_" Text, yTOP, ReplyRecord, ReplySorts)              \
-  namespace {                                                                                      \
-  xIdNode yRemoteNodes_##Stem[8];                                                                  \
-  size_t yFillRemote_##Stem() {                                                                    \
-    size_t N = 0;                                                                                  \
-    yRemoteNodes_##Stem[N++] = &yRePR_##Stem.Id;                                                   \
-    yRemoteNodes_##Stem[N++] = &ySigR_pCALL_##Stem.Id;                                             \
-    yRemoteNodes_##Stem[N++] = &ySigR_pREPLY_##Stem.Id;                                            \
-    for (xVarIdStruct & P : yParR_pCALL_##Stem) yRemoteNodes_##Stem[N++] = &P.Id;                  \
-    for (xVarIdStruct & P : yParR_pREPLY_##Stem) yRemoteNodes_##Stem[N++] = &P.Id;                 \
-    return N;                                                                                      \
-  }                                                                                                \
-  }                                                                                                \
-  const xNodeList yTree_##Stem = {yRemoteNodes_##Stem, yFillRemote_##Stem()};
-
-#define yCS ySrtR_z_AppQ2931ss_0Y_callstate
-#define yES ySrtR_z_AppQ2931ss_1G_endpointstate
-#define yER ySrtR_z_AppQ2931ss_1F_endpointreference
-#define yBOOL xSrtR_SDL_Boolean
-#define ySORTS(...) __VA_ARGS__
-
-YREMOTE(z_Q2931ssTypes_0S_whatrestartstate, "whatRestartState", yPDef_z_Q2931ssTypes_CallState,
-        yPDef_z_Q2931ssTypes_CallState, yCS, yCS)
-YREMOTE(z_Q2931ssTypes_0T_whatlinkstate, "whatLinkState", yPDef_z_Q2931ssTypes_CallState,
-        yPDef_z_Q2931ssTypes_CallState, yCS, yCS)
-YREMOTE(z_Q2931ssTypes_0U_otherpartyactive, "otherPartyActive", yPDef_z_Q2931ssTypes_ErBoolean,
-        yPDef_z_Q2931ssTypes_Boolean, ySORTS(yER, yBOOL), yBOOL)
-YREMOTE(z_Q2931ssTypes_0V_whatpartystate, "whatPartyState", yPDef_z_Q2931ssTypes_EndpointState,
-        yPDef_z_Q2931ssTypes_EndpointState, yES, yES)
-YREMOTE(z_Q2931ssTypes_0W_whatpartystateoflink, "whatPartyStateOfLink",
-        yPDef_z_Q2931ssTypes_ErEndpointState, yPDef_z_Q2931ssTypes_EndpointState,
-        ySORTS(yER, yES), yES)

@@ -1,8 +1,7 @@
 // The signals of block type Q2931ss_BT between the coordination of a trunk
 // and the call, party and restart processes (the message requests and
-// indications, the AAL link notifications, the party bookkeeping), the five
-// remote procedures of the package with their call and reply signals, and
-// the start-up records with which the protocol processes are created.
+// indications, the AAL link notifications, the party bookkeeping), and the
+// start-up records with which the protocol processes are created.
 #pragma once
 
 #include "kernel/layer/layer.h"
@@ -83,36 +82,6 @@ extern xSignalIdStruct ySigR_z_Q2931ssTypes_0041G_release_cnf;
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0041H_delete_pc_req;
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf;
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0041J_kill_party;
-// ---------------------------------------------------------------------------
-// Remote procedures. The call signal carries the result slot, which the
-// caller does not fill; the reply carries the result.
-
-typedef xSignalRecord<z_AppQ2931ss_0Y_callstate> yPDef_z_Q2931ssTypes_CallState;
-typedef xSignalRecord<z_AppQ2931ss_1G_endpointstate> yPDef_z_Q2931ssTypes_EndpointState;
-typedef xSignalRecord<SDL_Boolean> yPDef_z_Q2931ssTypes_Boolean;
-using yPDef_z_Q2931ssTypes_ErEndpointState =
-    xSignalRecord<z_AppQ2931ss_1F_endpointreference, z_AppQ2931ss_1G_endpointstate>;
-using yPDef_z_Q2931ssTypes_ErBoolean =
-    xSignalRecord<z_AppQ2931ss_1F_endpointreference, SDL_Boolean>;
-
-#define YREMOTE_DECL(Stem)                                                                         \
-  extern xRemotePrdIdStruct yRePR_##Stem;                                                          \
-  extern xSignalIdStruct ySigR_pCALL_##Stem;                                                       \
-  extern xSignalIdStruct ySigR_pREPLY_##Stem;                                                      \
-  extern const xNodeList yTree_##Stem;
-// whatRestartState: call (CallState), reply (CallState)
-YREMOTE_DECL(z_Q2931ssTypes_0S_whatrestartstate)
-// whatLinkState: call (CallState), reply (CallState)
-YREMOTE_DECL(z_Q2931ssTypes_0T_whatlinkstate)
-// otherPartyActive: call (EndpointReference, Boolean), reply (Boolean)
-YREMOTE_DECL(z_Q2931ssTypes_0U_otherpartyactive)
-// whatPartyState: call (EndpointState), reply (EndpointState)
-YREMOTE_DECL(z_Q2931ssTypes_0V_whatpartystate)
-// whatPartyStateOfLink: call (EndpointReference, EndpointState), reply
-// (EndpointState)
-YREMOTE_DECL(z_Q2931ssTypes_0W_whatpartystateoflink)
-#undef YREMOTE_DECL
-
 // ---------------------------------------------------------------------------
 // Start-up records of the process types of Q2931ss_BT that a coordination
 // or its controller creates, the formal parameters in declaration order.

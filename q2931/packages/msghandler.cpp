@@ -360,14 +360,14 @@ YPRD_FUNCTION(yPRD_AbsentMandPara) {
   }
 yl_rc:
   XSYMBOL(2, VALUECALL)
-  XCALL(yFrame_createReleaseComplete(yPrdVarP->cr, 31, yVS.inmsg), -1, 2)
+  XCALL(yCall_createReleaseComplete(yPrdVarP->cr, 31, yVS.inmsg), -1, 2)
   XSYMBOL(3, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(4, RETURN)
   yRETURN(yCauseSplitAndOk);
 yl_release:
   XSYMBOL(5, VALUECALL)
-  XCALL(yFrame_createRelease(yPrdVarP->cr, 31, yVS.inmsg), -1, 5)
+  XCALL(yCall_createRelease(yPrdVarP->cr, 31, yVS.inmsg), -1, 5)
   XSYMBOL(6, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(7, TASK)
@@ -378,7 +378,7 @@ yl_release:
   yRETURN(yCauseSplitAndOk);
 yl_setup:
   XSYMBOL(10, VALUECALL)
-  XCALL(yFrame_createReleaseComplete(yPrdVarP->cr, 96, yVS.outmsgClear), -1, 10)
+  XCALL(yCall_createReleaseComplete(yPrdVarP->cr, 96, yVS.outmsgClear), -1, 10)
   XSYMBOL(11, TASK)
   yTraceMessage("outmsgClear := ", yVS.outmsgClear);
   XSYMBOL(12, RETURN)
@@ -387,7 +387,7 @@ yl_addparty:
   XSYMBOL(13, DECISION)
   if (xDecision(yVS.msg->ies.endpointReferencePresent)) {
     XSYMBOL(14, VALUECALL)
-    XCALL(yFrame_createAddPartyReject(yPrdVarP->cr, yER(yVS), 96, yVS.outmsgDropAck), -1, 14)
+    XCALL(yCall_createAddPartyReject(yPrdVarP->cr, yER(yVS), 96, yVS.outmsgDropAck), -1, 14)
     XSYMBOL(15, TASK)
     yTraceMessage("outmsgDropAck := ", yVS.outmsgDropAck);
     XSYMBOL(16, RETURN)
@@ -399,7 +399,7 @@ yl_droppartyack:
   XSYMBOL(18, DECISION)
   if (xDecision(yVS.msg->ies.endpointReferencePresent)) {
     XSYMBOL(19, VALUECALL)
-    XCALL(yFrame_createDropPartyAcknowledge(yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 19)
+    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge, yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 19)
     XSYMBOL(20, TASK)
     yTraceMessage("inmsg := ", yVS.inmsg);
     XSYMBOL(21, TASK)
@@ -415,7 +415,7 @@ yl_addpartyreject:
   XSYMBOL(25, DECISION)
   if (xDecision(yVS.msg->ies.endpointReferencePresent)) {
     XSYMBOL(26, VALUECALL)
-    XCALL(yFrame_createAddPartyReject(yPrdVarP->cr, yER(yVS), 31, yVS.inmsg), -1, 26)
+    XCALL(yCall_createAddPartyReject(yPrdVarP->cr, yER(yVS), 31, yVS.inmsg), -1, 26)
     XSYMBOL(27, TASK)
     yTraceMessage("inmsg := ", yVS.inmsg);
     XSYMBOL(28, RETURN)
@@ -427,7 +427,7 @@ yl_dropparty:
   XSYMBOL(30, DECISION)
   if (xDecision(yVS.msg->ies.endpointReferencePresent)) {
     XSYMBOL(31, VALUECALL)
-    XCALL(yFrame_createDropParty(yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 31)
+    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty, yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 31)
     XSYMBOL(32, TASK)
     yTraceMessage("inmsg := ", yVS.inmsg);
     XSYMBOL(33, TASK)
@@ -441,7 +441,7 @@ yl_dropparty:
   yRETURN(yClearCall);
 yl_other:
   XSYMBOL(37, VALUECALL)
-  XCALL(yFrame_createStatus(yPrdVarP->cr, yNullState, 96, yVS.outmsgStatus), -1, 37)
+  XCALL(yCall_createStatus(yPrdVarP->cr, yNullState, 96, yVS.outmsgStatus), -1, 37)
   XSYMBOL(38, TASK)
   yTraceMessage("outmsgStatus := ", yVS.outmsgStatus);
   XSYMBOL(39, RETURN)
@@ -555,7 +555,7 @@ yl_step3:
   }
 yl_clear:
   XSYMBOL(20, VALUECALL)
-  XCALL(yFrame_createRelease(yVS.msg->callReference, yPrdVarP->cv, yVS.outmsgClear), -1, 20)
+  XCALL(yCall_createRelease(yVS.msg->callReference, yPrdVarP->cv, yVS.outmsgClear), -1, 20)
   XSYMBOL(21, TASK)
   yTraceMessage("outmsgClear := ", yVS.outmsgClear);
   XSYMBOL(22, RETURN)
@@ -565,7 +565,7 @@ yl_proceed:
   yRETURN(yDiscardIE);
 yl_report:
   XSYMBOL(24, VALUECALL)
-  XCALL(yFrame_createStatus(yVS.msg->callReference, yNullState, yPrdVarP->cv, yVS.outmsgStatus),
+  XCALL(yCall_createStatus(yVS.msg->callReference, yNullState, yPrdVarP->cv, yVS.outmsgStatus),
         -1, 24)
   XSYMBOL(25, TASK)
   yTraceMessage("outmsgStatus := ", yVS.outmsgStatus);
@@ -576,7 +576,7 @@ yl_ignore:
   yRETURN(yIgnore);
 yl_reportignore:
   XSYMBOL(28, VALUECALL)
-  XCALL(yFrame_createStatus(yVS.msg->callReference, yNullState, yPrdVarP->cv, yVS.outmsgStatus),
+  XCALL(yCall_createStatus(yVS.msg->callReference, yNullState, yPrdVarP->cv, yVS.outmsgStatus),
         -1, 28)
   XSYMBOL(29, TASK)
   yTraceMessage("outmsgStatus := ", yVS.outmsgStatus);
@@ -660,21 +660,21 @@ YPRD_FUNCTION(yPRD_MandatoryPara) {
   }
 yl_rc:
   XSYMBOL(5, VALUECALL)
-  XCALL(yFrame_createReleaseComplete(yCRV, 31, yVS.inmsg), -1, 5)
+  XCALL(yCall_createReleaseComplete(yCRV, 31, yVS.inmsg), -1, 5)
   XSYMBOL(6, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(7, RETURN)
   yRETURN(yCauseSplitAndOk);
 yl_setup:
   XSYMBOL(8, VALUECALL)
-  XCALL(yFrame_createReleaseComplete(yCRV, 100, yVS.outmsgClear), -1, 8)
+  XCALL(yCall_createReleaseComplete(yCRV, 100, yVS.outmsgClear), -1, 8)
   XSYMBOL(9, TASK)
   yTraceMessage("outmsgClear := ", yVS.outmsgClear);
   XSYMBOL(10, RETURN)
   yRETURN(yClearCall);
 yl_release:
   XSYMBOL(11, VALUECALL)
-  XCALL(yFrame_createRelease(yCRV, 31, yVS.inmsg), -1, 11)
+  XCALL(yCall_createRelease(yCRV, 31, yVS.inmsg), -1, 11)
   XSYMBOL(12, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(13, TASK)
@@ -685,7 +685,7 @@ yl_release:
   yRETURN(yCauseSplitAndOk);
 yl_dropparty:
   XSYMBOL(16, VALUECALL)
-  XCALL(yFrame_createDropParty(yCRV, 31, yER(yVS), yVS.inmsg), -1, 16)
+  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty, yCRV, 31, yER(yVS), yVS.inmsg), -1, 16)
   XSYMBOL(17, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(18, TASK)
@@ -696,7 +696,7 @@ yl_dropparty:
   yRETURN(yCauseSplitAndOk);
 yl_droppartyack:
   XSYMBOL(21, VALUECALL)
-  XCALL(yFrame_createDropPartyAcknowledge(yCRV, 31, yER(yVS), yVS.inmsg), -1, 21)
+  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge, yCRV, 31, yER(yVS), yVS.inmsg), -1, 21)
   XSYMBOL(22, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(23, TASK)
@@ -707,14 +707,14 @@ yl_droppartyack:
   yRETURN(yCauseSplitAndOk);
 yl_addparty:
   XSYMBOL(26, VALUECALL)
-  XCALL(yFrame_createAddPartyReject(yCRV, yER(yVS), 100, yVS.outmsgDropAck), -1, 26)
+  XCALL(yCall_createAddPartyReject(yCRV, yER(yVS), 100, yVS.outmsgDropAck), -1, 26)
   XSYMBOL(27, TASK)
   yTraceMessage("outmsgDropAck := ", yVS.outmsgDropAck);
   XSYMBOL(28, RETURN)
   yRETURN(yClearParty);
 yl_addpartyreject:
   XSYMBOL(29, VALUECALL)
-  XCALL(yFrame_createAddPartyReject(yCRV, yER(yVS), 31, yVS.inmsg), -1, 29)
+  XCALL(yCall_createAddPartyReject(yCRV, yER(yVS), 31, yVS.inmsg), -1, 29)
   XSYMBOL(30, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(31, RETURN)
@@ -746,14 +746,14 @@ yl_step3:
   }
 yl_clear:
   XSYMBOL(38, VALUECALL)
-  XCALL(yFrame_createRelease(yCRV, 100, yVS.outmsgClear), -1, 38)
+  XCALL(yCall_createRelease(yCRV, 100, yVS.outmsgClear), -1, 38)
   XSYMBOL(39, TASK)
   yTraceMessage("outmsgClear := ", yVS.outmsgClear);
   XSYMBOL(40, RETURN)
   yRETURN(yClearCall);
 yl_report:
   XSYMBOL(41, VALUECALL)
-  XCALL(yFrame_createStatus(yCRV, yNullState, 100, yVS.outmsgStatus), -1, 41)
+  XCALL(yCall_createStatus(yCRV, yNullState, 100, yVS.outmsgStatus), -1, 41)
   XSYMBOL(42, TASK)
   yTraceMessage("outmsgStatus := ", yVS.outmsgStatus);
   XSYMBOL(43, RETURN)
@@ -771,14 +771,14 @@ yl_step4:
   }
 yl_msgclear:
   XSYMBOL(46, VALUECALL)
-  XCALL(yFrame_createReleaseComplete(yCRV, 96, yVS.outmsgClear), -1, 46)
+  XCALL(yCall_createReleaseComplete(yCRV, 96, yVS.outmsgClear), -1, 46)
   XSYMBOL(47, TASK)
   yTraceMessage("outmsgClear := ", yVS.outmsgClear);
   XSYMBOL(48, RETURN)
   yRETURN(yClearCall);
 yl_msgreport:
   XSYMBOL(49, VALUECALL)
-  XCALL(yFrame_createStatus(yCRV, yNullState, 96, yVS.outmsgStatus), -1, 49)
+  XCALL(yCall_createStatus(yCRV, yNullState, 96, yVS.outmsgStatus), -1, 49)
   XSYMBOL(50, TASK)
   yTraceMessage("outmsgStatus := ", yVS.outmsgStatus);
   XSYMBOL(51, RETURN)
@@ -824,7 +824,7 @@ YPRD_FUNCTION(yPRD_mandatoryParaER) {
   default: yNOANSWER();
   }
   XSYMBOL(4, VALUECALL)
-  XCALL(yFrame_createRelease(yCRV, 100, yVS.outmsgClear), -1, 4)
+  XCALL(yCall_createRelease(yCRV, 100, yVS.outmsgClear), -1, 4)
   XSYMBOL(5, TASK)
   yTraceMessage("outmsgClear := ", yVS.outmsgClear);
   XSYMBOL(6, RETURN)
@@ -843,14 +843,14 @@ yl_byai:
   }
 yl_report:
   XSYMBOL(9, VALUECALL)
-  XCALL(yFrame_createStatus(yCRV, yNullState, 100, yVS.outmsgStatus), -1, 9)
+  XCALL(yCall_createStatus(yCRV, yNullState, 100, yVS.outmsgStatus), -1, 9)
   XSYMBOL(10, TASK)
   yTraceMessage("outmsgStatus := ", yVS.outmsgStatus);
   XSYMBOL(11, RETURN)
   yRETURN(yStatusAndIgnore);
 yl_clear:
   XSYMBOL(12, VALUECALL)
-  XCALL(yFrame_createRelease(yCRV, 100, yVS.outmsgClear), -1, 12)
+  XCALL(yCall_createRelease(yCRV, 100, yVS.outmsgClear), -1, 12)
   XSYMBOL(13, TASK)
   yTraceMessage("outmsgClear := ", yVS.outmsgClear);
   XSYMBOL(14, RETURN)
@@ -860,7 +860,7 @@ yl_ignore:
   yRETURN(yIgnore);
 yl_otherai:
   XSYMBOL(16, VALUECALL)
-  XCALL(yFrame_createStatus(yCRV, yNullState, 100, yVS.outmsgStatus), -1, 16)
+  XCALL(yCall_createStatus(yCRV, yNullState, 100, yVS.outmsgStatus), -1, 16)
   XSYMBOL(17, TASK)
   yTraceMessage("outmsgStatus := ", yVS.outmsgStatus);
   XSYMBOL(18, RETURN)

@@ -3,13 +3,18 @@
 
 #include <iterator>
 
+#include "q2931/packages/blocksignals.h"
 #include "q2931/packages/blocksorts.h"
+#include "q2931/packages/checkengine.h"
 #include "q2931/packages/constructors.h"
 #include "q2931/packages/facilityind.h"
 #include "q2931/packages/gfprequests.h"
+#include "q2931/packages/netap.h"
+#include "q2931/packages/netapprocedures.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
+#include "q2931/packages/remoteprocedures.h"
 #include "q2931/packages/whatusage.h"
 #include "q2931/system/admappq2931ssinterface.h"
 #include "q2931/system/admgfpinterface.h"
@@ -65,6 +70,8 @@ YBLOCKTYPE(z_Q2931ssTypes_00B_valsaal_bt, "VALSAAL_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_00C_saal_bt, "SAAL_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_00D_nem_bt, "NEM_BT", nullptr, nullptr)
 
+xPrsIdStruct yPrsR_z_Q2931ssTypes_0042N_coord_pt = {
+    .Id = {.EC = xProcessTypeEC, .Parent = yQ2931SS_BT, .Name = "Coord_PT"}};
 // The identity of CallControl_PT, whose procedures of the message check
 // (callcontrolprocs.h) are in the tree before the process type's own unit.
 xPrsIdStruct yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt = {
@@ -118,16 +125,26 @@ YSINGLE(NEM_BT, &yBloR_z_Q2931ssTypes_00D_nem_bt.Id)
 const yInitStep yInitOrder[] = {
     yUNIT(Top),
     yUNIT(NetAP_BT),
+    yUNIT(z_Q2931ssTypes_0017_netap_pt),
+    yUNIT(z_Q2931ssTypes_0017_procedures),
+    yUNIT(z_Q2931ssTypes_0017_apsorts),
+    yUNIT(z_Q2931ssTypes_0017_netap_states),
     yUNIT(GFPAP_BT),
     yUNIT(UserAP_BT),
     yUNIT(Q2931ss_BT),
     yUNIT(z_Q2931ssTypes_00400_whatusage),
+    yUNIT(z_Q2931ssTypes_004_signals),
     yUNIT(z_Q2931ssTypes_0042A_ertopid),
     yUNIT(z_Q2931ssTypes_0042B_erstring),
     yUNIT(Coord_PT),
     yCODES(0042N),
     yUNIT(z_Q2931ssTypes_0042N14_q2931ssencode),
     yUNIT(z_Q2931ssTypes_0042N15_q2931ssdecode),
+    yUNIT(z_Q2931ssTypes_0042R_msghandler_pt),
+    yUNIT(z_Q2931ssTypes_0042R5_checkstatus),
+    yUNIT(z_Q2931ssTypes_0042R6_checkstatusenquiry),
+    yUNIT(z_Q2931ssTypes_0042R7_checkfacility),
+    yUNIT(z_Q2931ssTypes_0042R_msghandler_pt_tail),
     yUNIT(Q2932_BT),
     yUNIT(GFPCoord_PT),
     yCODES(0059),
@@ -171,6 +188,7 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0P_creategfpresult),
     yUNIT(z_Q2931ssTypes_0Q_creategfpreject),
     yUNIT(z_Q2931ssTypes_0R_creategfperror),
+    yUNIT(z_Q2931ssTypes_0S_remoteprocedures),
 };
 
 } // namespace

@@ -49,6 +49,13 @@ TEST_F(PackageTest, TreeOfThePackage) {
                                                "createGFPError"};
   std::vector<std::string> TopChildren = {"Q2931ssTypes_BT"}; // the substructure
   TopChildren.insert(TopChildren.end(), Procedures.begin(), Procedures.end());
+  // The remote procedures, each followed by its call and reply signals.
+  for (const char *Remote : {"whatRestartState", "whatLinkState", "otherPartyActive",
+                             "whatPartyState", "whatPartyStateOfLink"}) {
+    TopChildren.push_back(Remote);
+    TopChildren.push_back(std::string("pCALL_") + Remote);
+    TopChildren.push_back(std::string("pREPLY_") + Remote);
+  }
   EXPECT_EQ(ChildNames(Top), TopChildren);
   EXPECT_EQ(Top->First->EC, xSubstructureEC);
   EXPECT_EQ(ChildNames(Top->First),
@@ -58,9 +65,32 @@ TEST_F(PackageTest, TreeOfThePackage) {
                                       "SAAL_BT", "NEM_BT"}));
   xIdNode Q2931ss = Child(Top->First, "Q2931ss_BT");
   ASSERT_NE(Q2931ss, nullptr);
-  // Of Q2931ss_BT's children, those that exist so far.
-  EXPECT_EQ(ChildNames(Q2931ss),
-            std::vector<std::string>({"whatUsage", "ERToPId", "ERString", "Coord_PT"}));
+  // Of Q2931ss_BT's children, those that exist so far: whatUsage, the 55
+  // signals from SETUPreq to kill_party, the two sorts, the process types.
+  const std::vector<std::string> Q2931ssChildren = ChildNames(Q2931ss);
+  ASSERT_EQ(Q2931ssChildren.size(), 1u + 55u + 4u);
+  EXPECT_EQ(Q2931ssChildren[1], "SETUPreq");
+  EXPECT_EQ(Q2931ssChildren[55], "kill_party");
+  EXPECT_EQ(std::vector<std::string>(Q2931ssChildren.begin() + 56, Q2931ssChildren.end()),
+            std::vector<std::string>({"ERToPId", "ERString", "Coord_PT", "MsgHandler_PT"}));
+  EXPECT_EQ(Q2931ssChildren[0], "whatUsage");
+  // MsgHandler_PT: its start-up signal, then its nine procedures (17
+  // formal parameters, 26 variables with the procedures' locals) and its
+  // fifteen variables.
+  xIdNode MsgHandler = Child(Q2931ss, "MsgHandler_PT");
+  std::vector<xIdNode> Handler;
+  CollectNodes(MsgHandler, Handler);
+  int Prds = 0, Formals = 0, Variables = 0;
+  for (xIdNode N : Handler) {
+    Prds += N->EC == xProcedureEC;
+    Formals += N->EC == xFormalParameterEC;
+    Variables += N->EC == xVariableEC;
+  }
+  EXPECT_EQ(Prds, 9);
+  EXPECT_EQ(Formals, 17);
+  EXPECT_EQ(Variables, 26);
+  EXPECT_EQ(ChildNames(Child(MsgHandler, "checkStatus")),
+            std::vector<std::string>({"res", "i", "res1", "ries"}));
   xIdNode Coord = Child(Q2931ss, "Coord_PT");
   EXPECT_EQ(ChildNames(Coord), std::vector<std::string>({"Q2931ssEncode", "Q2931ssDecode"}));
   xIdNode Encode = Coord->First;
