@@ -56,9 +56,9 @@ z_AppQ2931ss_0Y_callstate xPeerCallState(z_AppQ2931ss_0Y_callstate Cs);
 
 // The procedures with their parameters and locals, in the order of the
 // symbol tree (each after CallControl_PT's procedures of lower scope ids).
-extern const xNodeList yTree_z_Q2931ssTypes_0042V10_checkrelease;
-extern const xNodeList yTree_z_Q2931ssTypes_0042V11_checkreleasecomplete;
-extern const xNodeList yTree_z_Q2931ssTypes_0042V12_checknotify;
+YCHECKER_DECL(z_Q2931ssTypes_0042V10_checkrelease)
+YCHECKER_DECL(z_Q2931ssTypes_0042V11_checkreleasecomplete)
+YCHECKER_DECL(z_Q2931ssTypes_0042V12_checknotify)
 extern const xNodeList yTree_z_Q2931ssTypes_0042V14_whatloc;
 extern const xNodeList yTree_z_Q2931ssTypes_0042V15_containscausevalue;
 extern const xNodeList yTree_z_Q2931ssTypes_0042V17_omiter;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/krnos.h"
+#include "q2931/packages/callcontrolrecord.h"
 
 // ---------------------------------------------------------------------------
 // The elements.
@@ -263,10 +264,55 @@ constexpr xCheckStep yMandatorySplitList[] = {
     yINext, xJoin(2), yEnd, yAbsentCall, yMergeR,
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
+// The epilogue of the endpoint-reference variants.
+const z_IntQ2931ss_9_checkresulttype yStatusAndOk = z_IntQ2931ss_97_statusandok;
+constexpr std::array<int16_t, 9> yEpilogueAnswer = {2,       xRowEnd, xRowEnd, 3,      xRowEnd,
+                                                    xRowEnd, xRowEnd, 8,       xRowEnd};
+void yPreresAssigned(const xCheckContext &C) {
+  xAssigned("preres := ", C.F.preres, &ySrtR_z_IntQ2931ss_A_checkresulttypestatus);
+}
+void yPreresCv1(const xCheckContext &C, const z_AppQ2931ss_1V_q2931ssmessage &From) {
+  C.F.preres->cv1 = yExtr_z_AppQ2931ss_1B_causes(From.ies.causes, 1).causeValue;
+  C.F.preres->cv1Present = SDL_True;
+  yPreresAssigned(C);
+}
+void yPreresRes(const xCheckContext &C, z_IntQ2931ss_9_checkresulttype R) {
+  C.F.preres->res = R;
+  yPreresAssigned(C);
+}
+#define yEPILOGUE(SubstituteOf)                                                                    \
+  {                                                                                                \
+    xTask([](xCheckContext &C) {                                                                   \
+      *C.F.preres = xVarsOf<yCallControl>(C.VarP)->genpreres;                                     \
+      yPreresAssigned(C);                                                                          \
+    }),                                                                                            \
+        xDecide([](xCheckContext &C) {                                                             \
+          return C.Answer(C.Res(), &ySrtR_z_IntQ2931ss_9_checkresulttype, yEpilogueAnswer);        \
+        }),                                                                                        \
+        xTask([](xCheckContext &C) { yPreresRes(C, yOk); }, xRowEnd),                              \
+        xTask([](xCheckContext &C) { C.SetRes(yOk); }),                                            \
+        xTask([](xCheckContext &C) { yPreresRes(C, ySplit); }),                                    \
+        xTask([](xCheckContext &C) { yPreresCv1(C, *C.V.SubstituteOf); }),                         \
+        xDecide([](xCheckContext &C) { return C.If(*C.V.secondCauseSet != SDL_False, 7, xRowEnd); }), \
+        xTask(                                                                                     \
+            [](xCheckContext &C) {                                                                 \
+              C.F.preres->cv2 = *C.V.secondCause;                                                  \
+              C.F.preres->cv2Present = SDL_True;                                                   \
+              yPreresAssigned(C);                                                                  \
+            },                                                                                     \
+            xRowEnd),                                                                              \
+        xTask([](xCheckContext &C) { C.SetRes(yOk); }),                                            \
+        xTask([](xCheckContext &C) { yPreresRes(C, yStatusAndOk); }),                              \
+        xTask([](xCheckContext &C) { yPreresCv1(C, *C.V.outmsgStatus); }, xRowEnd)                 \
+  }
+
 template <size_t N> constexpr xCheckSteps ySteps(const xCheckStep (&S)[N]) {
   return {S, static_cast<int16_t>(N)};
 }
 } // namespace
+
+const xCheckStep xPreresEpilogue[xPreresEpilogueSteps] = yEPILOGUE(inmsg);
+const xCheckStep xPreresEpilogueMsg[xPreresEpilogueSteps] = yEPILOGUE(msg);
 
 xCheckSteps xStandardSteps(xRole Role, bool List) {
   switch (Role) {

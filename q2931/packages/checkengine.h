@@ -88,18 +88,37 @@
 //       YCHECK(Mandatory, calledPartyNumber),
 //       ...
 //       YCHECK_BLOCK(endpointReference, yAddPartyER),
-//       YCHECK_BLOCK(None, yPreresEpilogue)};
+//       YCHECK_BLOCK(None, xPreresEpilogue)};
 //   YCHECKER(z_Q2931ssTypes_0042V16_checkaddpartyer, "checkAddPartyER",
 //            yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt, xMsgHandlerFamily, yAPF,
 //            yRows_checkAddPartyER)
 //
-// YCHECKER defines the procedure's descriptor yPrdR_<Stem>, its body and its
-// symbol table (made when the program starts); the member still declares
-// its parameters and locals (res or "ProcedureResult!", preres, i, res1,
-// ries and its own) with YINOUT/YVARIABLE on the xCheckFrame fields, in
-// the order its Part gives (xCheckLocals below for the usual ones), and
-// registers them after the descriptor. A caller fills a frame with
-// xCheckFrameOf<yAPF>(yPrdR_..., &res, &preres) and calls it (XCALL).
+// YCHECKER defines the procedure's descriptor yPrdR_<Stem>, its body, its
+// member yCheck_<Stem> and its symbol table (made when the program starts);
+// the member still declares its parameters and locals (res, preres, i,
+// res1, ries and its own) on the xCheckFrame fields in the order of its
+// symbol tree: YCHECK_LOCALS (res, i, res1, ries) or YCHECK_LOCALS_ER
+// (preres first) give the usual ones and the node list yTree_<Stem> that
+// the package initialiser registers after the process type's earlier
+// procedures. A header declares a checker of another file with
+// YCHECKER_DECL(Stem). A caller fills a frame with
+// xCheckFrameOf<Frame>(yPrdR_<Stem>, &res) (or (..., &res, &preres) for an
+// endpoint-reference variant) and calls it (XCALL); the result is in res
+// when the call returns, the kept elements in msg, the answers in the
+// check variables of MsgHandler_PT (msghandler.h).
+//
+// What the engine gives a member, in short:
+//   rows       YCHECK(Role, Element): NotAllowed, Allowed, AllowedER,
+//              Mandatory, MandatorySplit (list: causeSplitAndOk keeps the
+//              element of inmsg); YCHECK_BLOCK(Element or None, Steps)
+//   steps      xTask, xDecide, xCall(xsk_VALUECALL or xsk_CALL), xRemote +
+//              xReply, xJoin; targets: a step index, xStepNext, xRowEnd
+//   context    Present, ED, Length, EDs (entry F.i), Keep, KeepFrom,
+//              Unexpected, Mandatory, MandatoryER, Absent, Merge (frames
+//              whose results land in F.yR / F.yM), SetRes, SetRes1, SetI,
+//              SetNoER, If, Answer, RemoteCall, Reply, As<Frame>; V (the
+//              check variables), VarP
+//   epilogue   xPreresEpilogue, xPreresEpilogueMsg (below)
 #pragma once
 
 #include <array>
@@ -297,6 +316,26 @@ struct xCheckContext {
 };
 
 // ---------------------------------------------------------------------------
+// The epilogue of the endpoint-reference variants, a block of no element
+// before the tail (YCHECK_BLOCK(None, xPreresEpilogue)): preres :=
+// genpreres (of CallControl_PT); then by res: ok gives preres!res := ok;
+// causeSplitAndOk gives res := ok, preres!res := causeSplitAndOk,
+// preres!cv1 := the first cause value of the substitute message (inmsg, or
+// msg in xPreresEpilogueMsg) and, when secondCauseSet, preres!cv2 :=
+// secondCause; statusAndOk gives res := ok, preres!res := statusAndOk,
+// preres!cv1 := the first cause value of outmsgStatus; any other res
+// leaves both. Eleven symbols:
+//   0 preres := genpreres   1 res?   2 preres!res := ok
+//   3 res := ok   4 preres!res := causeSplitAndOk   5 preres!cv1 :=
+//   6 secondCauseSet?   7 preres!cv2 := secondCause
+//   8 res := ok   9 preres!res := statusAndOk   10 preres!cv1 :=
+// A member that adds a step of its own at ok writes its own block with
+// the same steps.
+constexpr int xPreresEpilogueSteps = 11;
+extern const xCheckStep xPreresEpilogue[xPreresEpilogueSteps];
+extern const xCheckStep xPreresEpilogueMsg[xPreresEpilogueSteps];
+
+// ---------------------------------------------------------------------------
 // Rows and members.
 
 struct xCheckRow {
@@ -379,7 +418,13 @@ int xCheckSymbolCount(const xCheckMember &M);
       YCHECK_FIELDS_(Stem, FrameType, Path)};                                                      \
   YNODES(yTree_##Stem, yPrdR_##Stem, yLocals_##Stem)
 
+// The descriptor and member of a checker declared in another file.
+#define YCHECKER_DECL(Stem)                                                                        \
+  extern xPrdIdStruct yPrdR_##Stem;                                                                \
+  extern xCheckMember yCheck_##Stem;                                                               \
+  extern const xNodeList yTree_##Stem;
+
 // The three checkers of MsgHandler_PT, with their nodes.
-extern const xNodeList yTree_z_Q2931ssTypes_0042R5_checkstatus;
-extern const xNodeList yTree_z_Q2931ssTypes_0042R6_checkstatusenquiry;
-extern const xNodeList yTree_z_Q2931ssTypes_0042R7_checkfacility;
+YCHECKER_DECL(z_Q2931ssTypes_0042R5_checkstatus)
+YCHECKER_DECL(z_Q2931ssTypes_0042R6_checkstatusenquiry)
+YCHECKER_DECL(z_Q2931ssTypes_0042R7_checkfacility)
