@@ -5,6 +5,7 @@
 
 #include "q2931/packages/blocksignals.h"
 #include "q2931/packages/blocksorts.h"
+#include "q2931/packages/callcontrolprocs.h"
 #include "q2931/packages/checkengine.h"
 #include "q2931/packages/constructors.h"
 #include "q2931/packages/facilityind.h"
@@ -106,6 +107,7 @@ YSINGLE(GFPAP_BT, &yBloR_z_Q2931ssTypes_002_gfpap_bt.Id)
 YSINGLE(UserAP_BT, &yBloR_z_Q2931ssTypes_003_userap_bt.Id)
 YSINGLE(Q2931ss_BT, &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id)
 YSINGLE(Coord_PT, &yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id)
+YSINGLE(CallControl_PT, &yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt.Id)
 YSINGLE(Q2932_BT, &yBloR_z_Q2931ssTypes_005_q2932_bt.Id)
 YSINGLE(GFPCoord_PT, &yPrsR_z_Q2931ssTypes_0059_coord_pt.Id)
 YSINGLE(Q2931ssNet_BT, &yBloR_z_Q2931ssTypes_006_q2931ssnet_bt.Id)
@@ -145,6 +147,16 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042R6_checkstatusenquiry),
     yUNIT(z_Q2931ssTypes_0042R7_checkfacility),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt_tail),
+    // CallControl_PT, so far its identity and the procedures of its message
+    // checks and reports.
+    yUNIT(CallControl_PT),
+    yUNIT(z_Q2931ssTypes_0042V10_checkrelease),
+    yUNIT(z_Q2931ssTypes_0042V11_checkreleasecomplete),
+    yUNIT(z_Q2931ssTypes_0042V12_checknotify),
+    yUNIT(z_Q2931ssTypes_0042V14_whatloc),
+    yUNIT(z_Q2931ssTypes_0042V15_containscausevalue),
+    yUNIT(z_Q2931ssTypes_0042V17_omiter),
+    yUNIT(z_Q2931ssTypes_0042V18_truecs),
     yUNIT(Q2932_BT),
     yUNIT(GFPCoord_PT),
     yCODES(0059),

@@ -113,6 +113,15 @@ protected:
   // The second cause, or -1 when it is not set.
   int Second() { return Rec.Super.secondCauseSet ? Rec.Super.secondCause : -1; }
 
+  // The instance as a process of a system block that is an instance of
+  // block type BlockType (whose virtual procedures are Virtual).
+  void InBlockOf(xBlockIdStruct &BlockType, xPrdIdNode *Virtual) {
+    Block = xBlockIdStruct{
+        .Id = {.EC = xBlockEC, .Name = "Q2931ss"}, .Super = &BlockType.Id, .VirtPrdList = Virtual};
+    Type.Id.Parent = &Block.Id;
+  }
+
+  xBlockIdStruct Block{};
   yCallControl Rec;
   xPrsNode P = nullptr;
   xPrsIdStruct Type{.Id = {.EC = xProcessEC, .Name = "CheckHost"}};
