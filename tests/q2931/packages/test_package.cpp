@@ -68,12 +68,13 @@ TEST_F(PackageTest, TreeOfThePackage) {
   // Of Q2931ss_BT's children, those that exist so far: whatUsage, the 55
   // signals from SETUPreq to kill_party, the two sorts, the process types.
   const std::vector<std::string> Q2931ssChildren = ChildNames(Q2931ss);
-  ASSERT_EQ(Q2931ssChildren.size(), 1u + 55u + 5u);
+  ASSERT_EQ(Q2931ssChildren.size(), 1u + 55u + 6u);
   EXPECT_EQ(Q2931ssChildren[1], "SETUPreq");
   EXPECT_EQ(Q2931ssChildren[55], "kill_party");
   EXPECT_EQ(std::vector<std::string>(Q2931ssChildren.begin() + 56, Q2931ssChildren.end()),
             std::vector<std::string>(
-                {"ERToPId", "ERString", "Coord_PT", "MsgHandler_PT", "CallControl_PT"}));
+                {"ERToPId", "ERString", "Coord_PT", "CoordControl_PT", "MsgHandler_PT",
+                 "CallControl_PT"}));
   EXPECT_EQ(Q2931ssChildren[0], "whatUsage");
   // MsgHandler_PT: its start-up signal, then its nine procedures (17
   // formal parameters, 26 variables with the procedures' locals) and its
@@ -93,8 +94,18 @@ TEST_F(PackageTest, TreeOfThePackage) {
   EXPECT_EQ(ChildNames(Child(MsgHandler, "checkStatus")),
             std::vector<std::string>({"res", "i", "res1", "ries"}));
   xIdNode Coord = Child(Q2931ss, "Coord_PT");
-  EXPECT_EQ(ChildNames(Coord), std::vector<std::string>({"Q2931ssEncode", "Q2931ssDecode"}));
-  xIdNode Encode = Coord->First;
+  // Its start-up signal, its procedures (the encoder and decoder among
+  // them), its sort, timer, states and variables.
+  const std::vector<std::string> CoordChildren = ChildNames(Coord);
+  ASSERT_EQ(CoordChildren.size(), 1u + 19u + 1u + 1u + 4u + 15u);
+  EXPECT_EQ(std::vector<std::string>(CoordChildren.begin(), CoordChildren.begin() + 12),
+            std::vector<std::string>({"-", "createRestartProc", "createOCC", "sendAALReleaseInd",
+                                      "sendAALEstablishInd", "sendAALEstablishCnf",
+                                      "sendAALEstablishError", "whatLoc", "getMSGENoError",
+                                      "Q2931ssEncode", "Q2931ssDecode", "n_5_6_3_2_a"}));
+  EXPECT_EQ(CoordChildren.back(), "resetsender");
+  xIdNode Encode = Child(Coord, "Q2931ssEncode");
+  ASSERT_NE(Encode, nullptr);
   EXPECT_EQ(ChildNames(Encode),
             std::vector<std::string>({"msg", "ProcedureResult!", "osIA5Append", "errorOccured",
                                       "osConcat", "osAppend", "osIEAppend", "osERAppend",
