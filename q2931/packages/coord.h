@@ -139,6 +139,17 @@ YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042N_coord_pt, yCoord, yPAD_z_Q2931ssTypes_00
 // ---------------------------------------------------------------------------
 // The procedures of Coord_PT (coordprocs.cpp).
 
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_0042N0W_createrestartproc,
+    yPrdR_z_Q2931ssTypes_0042N0X_createocc, yPrdR_z_Q2931ssTypes_0042N0Y_sendaalreleaseind,
+    yPrdR_z_Q2931ssTypes_0042N0Z_sendaalestablishind,
+    yPrdR_z_Q2931ssTypes_0042N10_sendaalestablishcnf,
+    yPrdR_z_Q2931ssTypes_0042N11_sendaalestablisherror, yPrdR_z_Q2931ssTypes_0042N12_whatloc,
+    yPrdR_z_Q2931ssTypes_0042N13_getmsgenoerror, yPrdR_z_Q2931ssTypes_0042N16_n_5_6_3_2_a,
+    yPrdR_z_Q2931ssTypes_0042N17_n_5_6_3_2_b, yPrdR_z_Q2931ssTypes_0042N18_n_5_6_3_2_c,
+    yPrdR_z_Q2931ssTypes_0042N19_n_5_6_3_2_d, yPrdR_z_Q2931ssTypes_0042N1A_n_5_6_3_2_e,
+    yPrdR_z_Q2931ssTypes_0042N1B_n_5_6_3_2_h, yPrdR_z_Q2931ssTypes_0042N1C_n_5_6_3_2_h_ack,
+    yPrdR_z_Q2931ssTypes_0042N1D_pn_9_5_3_1, yPrdR_z_Q2931ssTypes_0042N1E_gfp_1_9_1_4;
+
 // Frames for a call from the coordination's body; a result goes to
 // *Result.
 xPrdNode yFrame_createRestartProc(SDL_PId *Result);

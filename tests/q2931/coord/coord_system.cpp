@@ -98,6 +98,7 @@ YSTARTUP(CoordControl, "CoordControl", yPrsR_CoordControl, xSignalRecord<>)
 // indication) and answers whatRestartState with xRestartStateAnswer.
 
 std::vector<std::string> xDoubleLog;
+std::string xLastIndicationErrors;
 z_AppQ2931ss_0Y_callstate xRestartStateAnswer = z_AppQ2931ss_0Y0_nullstate;
 
 YUNIT(Prs, Double_PT, ySigR_z_Q2931ssTypes_00402_setupind,
@@ -161,6 +162,9 @@ static YPAD_FUNCTION(yPAD_Double_PT) {
       auto *S = xSignalParams<yPDef_z_Q2931ssTypes_Ind>(VarP);
       Entry += " cr=" + std::to_string(S->Param2.callReference.cRValue) +
                (S->Param2.callReference.cRFlag ? "/1" : "/0");
+      xSysD.Asn1Notation = 1;
+      xLastIndicationErrors = xWriteSort(&S->Param1, &ySrtR_z_IntQ2931ss_6_msgerror);
+      xSysD.Asn1Notation = 0;
     }
     xDoubleLog.push_back(Entry);
   }

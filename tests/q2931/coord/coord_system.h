@@ -16,5 +16,8 @@ extern xPrsIdStruct yPrsR_Coord, yPrsR_CoordControl, yPrsR_IORestart, yPrsR_Outg
 // What the doubles consumed, in order: "Set:n Signal" (with " cr=v/f" for a
 // message indication: the call reference value and the decoded flag).
 extern std::vector<std::string> xDoubleLog;
+// The error record of the last message indication a double consumed, in
+// ASN.1 notation.
+extern std::string xLastIndicationErrors;
 // The call state the doubles answer to whatRestartState.
 extern z_AppQ2931ss_0Y_callstate xRestartStateAnswer;

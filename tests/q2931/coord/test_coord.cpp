@@ -414,3 +414,123 @@ TEST_F(CoordTest, DispatchTableText) {
 }
 
 } // namespace
+
+namespace {
+
+// A validation indication is dispatched by its record's message type, with
+// an error record that has the single elements present and no lists.
+TEST_F(CoordTest, ValidationIndications) {
+  SDL_PId C = NewCoord(11);
+  CreateICC(C, 40);
+  TakeEnv();
+  auto *V = From<xSignalRecord<Msg>>(ySigR_z_Q2931ssInterface_0L_release_val_ind, C);
+  V->Param1.msgType = z_AppQ2931ss_0006_releasemsgid;
+  V->Param1.callReference = yMake_z_AppQ2931ss_01_callreference(SDL_False, 40);
+  V->Param1.ies.endpointReferencePresent = SDL_True;
+  V->Param1.ies.endpointReference = yMake_z_AppQ2931ss_1F_endpointreference(SDL_False, 2);
+  V->Param1.ies.causesPresent = SDL_True;
+  z_AppQ2931ss_1A_cause Cause = yMake_z_AppQ2931ss_1A_cause(0, 16);
+  yAppend_z_AppQ2931ss_1B_causes(&V->Param1.ies.causes,
+                                 yMkString_z_AppQ2931ss_1B_causes(Cause));
+  yFree_z_AppQ2931ss_1A_cause(&Cause);
+  Send(reinterpret_cast<xSignalNode>(V));
+  std::vector<std::string> Log = TakeLog();
+  ASSERT_EQ(Log.size(), 1u);
+  EXPECT_NE(Log[0].find("IncomingCallControl:"), std::string::npos);
+  EXPECT_NE(Log[0].find(" RELEASEind cr=40/0"), std::string::npos) << Log[0];
+  EXPECT_NE(xLastIndicationErrors.find("msgAI msgAINotSignificant"), std::string::npos);
+  EXPECT_NE(xLastIndicationErrors.find("msgErrorDescr noMsgError"), std::string::npos);
+  EXPECT_NE(xLastIndicationErrors.find(
+                "endpointReferenceED { ieAI ieAINotSignificant, ieErrorDescr noIEError }"),
+            std::string::npos)
+      << xLastIndicationErrors;
+  EXPECT_EQ(xLastIndicationErrors.find("causesEDs"), std::string::npos) << xLastIndicationErrors;
+  // A SETUP_val_ind that holds a CONNECT is a CONNECT; with the dummy call
+  // reference value it is dispatched like any other.
+  auto *S = From<xSignalRecord<Msg>>(ySigR_z_Q2931ssInterface_0B_setup_val_ind, C);
+  S->Param1.msgType = z_AppQ2931ss_0003_connectmsgid;
+  S->Param1.callReference = yMake_z_AppQ2931ss_01_callreference(SDL_True, 8388607);
+  Send(reinterpret_cast<xSignalNode>(S));
+  EXPECT_EQ(TakeEnv().Texts, std::vector<std::string>(
+                                 {"AAL_DATA_REQ releaseCompleteMsgId cr=8388607/1 cause 81"}));
+  // The same as octets is dropped.
+  Octets(C, Octs(cConnect, {0x7F, 0xFF, 0xFF}));
+  EXPECT_TRUE(TakeEnv().Texts.empty());
+  // A header error: dropped.
+  std::vector<int> Bad = Octs(cConnect, {0x00, 0x00, 0x05});
+  Bad[0] = 0x08;
+  Octets(C, Bad);
+  EXPECT_TRUE(TakeEnv().Texts.empty());
+  EXPECT_TRUE(TakeLog().empty());
+}
+
+// FACILITY: to the call control that owns its call reference; on the dummy
+// call reference with the flag decoded true, to the access point as
+// facility_ind with the trunk's location; otherwise dropped.
+TEST_F(CoordTest, Facility) {
+  SDL_PId C = NewCoord(12);
+  CreateICC(C, 50);
+  TakeEnv();
+  const std::vector<int> Fac = {0x1C, 0x80, 0x00, 0x02, 0x91, 0x01};
+  Octets(C, Octs(0x62, {0x80, 0x00, 0x32}, Fac));
+  std::vector<std::string> Log = TakeLog();
+  ASSERT_EQ(Log.size(), 1u);
+  EXPECT_NE(Log[0].find(" FACILITYind cr=50/0"), std::string::npos) << Log[0];
+  Octets(C, Octs(0x62, {0x00, 0x00, 0x33}, Fac));
+  Octets(C, Octs(0x62, {0x00, 0x00, 0x00}, Fac));
+  Octets(C, Octs(0x62, {0xFF, 0xFF, 0xFF}, Fac));
+  EXPECT_TRUE(TakeEnv().Texts.empty());
+  EXPECT_TRUE(TakeLog().empty());
+  Octets(C, Octs(0x62, {0x7F, 0xFF, 0xFF}, Fac));
+  EXPECT_EQ(TakeEnv().Texts, std::vector<std::string>({"facility_ind"}));
+  EXPECT_TRUE(TakeLog().empty());
+}
+
+// A GFP request goes out as one FACILITY; trunk_understands_no_ptmp changes
+// the reference point and goes on to the network element manager.
+TEST_F(CoordTest, GFPRequestAndNoPointToMultipoint) {
+  SDL_PId C = NewCoord(13);
+  Plain(ySigR_z_AppQ2931ssInterface_16_gfp_invoke_req, C);
+  EnvSeen Seen = TakeEnv();
+  ASSERT_EQ(Seen.Texts.size(), 1u);
+  EXPECT_EQ(Seen.Texts[0].substr(0, 28), "AAL_DATA_REQ facilityMsgId c") << Seen.Texts[0];
+  auto *T = From<yPDef_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp>(
+      ySigR_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp, C);
+  T->Param1 = 13;
+  Send(reinterpret_cast<xSignalNode>(T));
+  EXPECT_EQ(TakeEnv().Texts, std::vector<std::string>({"trunk_understands_no_ptmp"}));
+  EXPECT_EQ(CoordVars(C)->config.typeOfRP, z_AdmQ2931ss_01_sbrefpoint);
+}
+
+} // namespace
+
+namespace {
+
+// The symbol counts of the coordination's procedures.
+TEST(CoordProcedures, SymbolCounts) {
+  struct Case {
+    xPrdIdStruct *Prd;
+    int Count;
+  } Cases[] = {{&yPrdR_z_Q2931ssTypes_0042N0W_createrestartproc, 3},
+               {&yPrdR_z_Q2931ssTypes_0042N0X_createocc, 8},
+               {&yPrdR_z_Q2931ssTypes_0042N0Y_sendaalreleaseind, 9},
+               {&yPrdR_z_Q2931ssTypes_0042N11_sendaalestablisherror, 9},
+               {&yPrdR_z_Q2931ssTypes_0042N12_whatloc, 4},
+               {&yPrdR_z_Q2931ssTypes_0042N13_getmsgenoerror, 42},
+               {&yPrdR_z_Q2931ssTypes_0042N16_n_5_6_3_2_a, 6},
+               {&yPrdR_z_Q2931ssTypes_0042N17_n_5_6_3_2_b, 4},
+               {&yPrdR_z_Q2931ssTypes_0042N18_n_5_6_3_2_c, 4},
+               {&yPrdR_z_Q2931ssTypes_0042N19_n_5_6_3_2_d, 4},
+               {&yPrdR_z_Q2931ssTypes_0042N1A_n_5_6_3_2_e, 11},
+               {&yPrdR_z_Q2931ssTypes_0042N1B_n_5_6_3_2_h, 8},
+               {&yPrdR_z_Q2931ssTypes_0042N1C_n_5_6_3_2_h_ack, 8},
+               {&yPrdR_z_Q2931ssTypes_0042N1D_pn_9_5_3_1, 6},
+               {&yPrdR_z_Q2931ssTypes_0042N1E_gfp_1_9_1_4, 11}};
+  for (const Case &C : Cases) {
+    const xUnitSymbols *T = xSymbolsOf(&C.Prd->Id);
+    ASSERT_NE(T, nullptr) << C.Prd->Id.Name;
+    EXPECT_EQ(T->Count, C.Count) << C.Prd->Id.Name;
+  }
+}
+
+} // namespace

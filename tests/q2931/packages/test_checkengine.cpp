@@ -341,6 +341,24 @@ TEST_F(CheckTest, SymbolCountsOfTheCheckers) {
   EXPECT_GE(Kinds[xsk_DECISION], 23);
 }
 
+// The symbol counts of the merges and reactions.
+TEST_F(CheckTest, SymbolCountsOfTheReactions) {
+  struct Case {
+    xPrdIdStruct *Prd;
+    int Count;
+  } Cases[] = {{&yPrdR_z_Q2931ssTypes_0042R0_mergeieai, 10},
+               {&yPrdR_z_Q2931ssTypes_0042R1_mergecheckresult, 14},
+               {&yPrdR_z_Q2931ssTypes_0042R2_absentmandpara, 40},
+               {&yPrdR_z_Q2931ssTypes_0042R3_unexpectedpara, 32},
+               {&yPrdR_z_Q2931ssTypes_0042R4_mandatorypara, 53},
+               {&yPrdR_z_Q2931ssTypes_0042R8_mandatoryparaer, 19}};
+  for (const Case &C : Cases) {
+    const xUnitSymbols *T = xSymbolsOf(&C.Prd->Id);
+    ASSERT_NE(T, nullptr) << C.Prd->Id.Name;
+    EXPECT_EQ(T->Count, C.Count) << C.Prd->Id.Name;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The epilogue of the endpoint-reference variants, on a member of the
 // tests' own: the cause mandatory, then the epilogue.
