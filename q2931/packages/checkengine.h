@@ -424,6 +424,10 @@ int xCheckSymbolCount(const xCheckMember &M);
   extern xCheckMember yCheck_##Stem;                                                               \
   extern const xNodeList yTree_##Stem;
 
+// The role table of checkFacility (MsgHandler_PT's and the GFP-only
+// coordination's).
+extern const xCheckRow yRows_checkFacility[xIECount];
+
 // The three checkers of MsgHandler_PT, with their nodes.
 YCHECKER_DECL(z_Q2931ssTypes_0042R5_checkstatus)
 YCHECKER_DECL(z_Q2931ssTypes_0042R6_checkstatusenquiry)

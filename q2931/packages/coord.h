@@ -173,6 +173,21 @@ enum class xClause {
   pn_9_5_3_1,
   gfp_1_9_1_4
 };
+// The frame of the clause procedures: each takes the parameters its table
+// lists.
+struct yVDef_yClause {
+  xPrdStruct Head;
+  z_AppQ2931ss_01_callreference cr;
+  SDL_PId pid;
+  SDL_Boolean flag;
+  z_AppQ2931ss_1V_q2931ssmessage msg;
+  SDL_PId *pidInOut;
+  z_IntQ2931ss_9_checkresulttype *Result;
+  z_AppQ2931ss_0Y_callstate yState; // the reply of whatRestartState (no SDL variable)
+};
+// The body of gfp_1_9_1_4, which reads and writes its frame only (the
+// GFP-only coordination's copy runs it too).
+YPRD_FUNCTION(xBody_gfp_1_9_1_4);
 // A clause procedure's frame with the arguments its kind takes (Cr, Pid:
 // the message's call reference and the dispatch entry; Flag: its cRFlag;
 // Msg: the message; the in/out pid of gfp_1_9_1_4 is the coordination's

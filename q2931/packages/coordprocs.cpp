@@ -53,18 +53,6 @@ struct yVDef_z_Q2931ssTypes_0042N13_getmsgenoerror {
   z_IntQ2931ss_6_msgerror msge;
   z_IntQ2931ss_4_ieerrorstruct defie;
 };
-// The clause procedures: each takes the parameters its table lists.
-struct yVDef_yClause {
-  xPrdStruct Head;
-  yCR cr;
-  SDL_PId pid;
-  SDL_Boolean flag;
-  yMsg msg;
-  SDL_PId *pidInOut;
-  yCheck *Result;
-  z_AppQ2931ss_0Y_callstate yState; // the reply of whatRestartState (no SDL variable)
-};
-
 // ---------------------------------------------------------------------------
 // createRestartProc: create IORestart(appPartner, SELF, config); return
 // OFFSPRING.
@@ -561,6 +549,8 @@ yl_ignore:
 }
 #undef yRETURN
 } // namespace
+
+YPRD_FUNCTION(xBody_gfp_1_9_1_4) { return yPRD_clauseGFP(VarP, Frame); }
 
 // ---------------------------------------------------------------------------
 // Descriptors.

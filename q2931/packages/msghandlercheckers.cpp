@@ -56,7 +56,10 @@ const xCheckRow yRows_checkStatusEnquiry[] = {
     YCHECK(NotAllowed, plainParameters),
     YCHECK(AllowedER, endpointReference)};
 
-const xCheckRow yRows_checkFacility[] = {
+} // namespace
+
+// The GFP-only coordination's checkFacility walks the same table.
+const xCheckRow yRows_checkFacility[xIECount] = {
     YCHECK(NotAllowed, aTMAdaptionLayerParameters),
     YCHECK(NotAllowed, aTMTrafficDescriptor),
     YCHECK(NotAllowed, broadbandBearerCapability),
@@ -80,7 +83,6 @@ const xCheckRow yRows_checkFacility[] = {
     YCHECK(Allowed, facilities),
     YCHECK(NotAllowed, plainParameters),
     YCHECK(NotAllowed, endpointReference)};
-} // namespace
 
 YCHECKER(z_Q2931ssTypes_0042R5_checkstatus, "checkStatus", yMH, xMsgHandlerFamily, xCheckFrame,
          yRows_checkStatus)

@@ -10,6 +10,7 @@
 #include "q2931/packages/constructors.h"
 #include "q2931/packages/coord.h"
 #include "q2931/packages/facilityind.h"
+#include "q2931/packages/gfpcoord.h"
 #include "q2931/packages/gfprequests.h"
 #include "q2931/packages/netap.h"
 #include "q2931/packages/netapprocedures.h"
@@ -76,9 +77,6 @@ YBLOCKTYPE(z_Q2931ssTypes_00D_nem_bt, "NEM_BT", nullptr, nullptr)
 // (callcontrolprocs.h) are in the tree before the process type's own unit.
 xPrsIdStruct yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt = {
     .Id = {.EC = xProcessTypeEC, .Parent = yQ2931SS_BT, .Name = "CallControl_PT"}};
-xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt = {
-    .Id = {
-        .EC = xProcessTypeEC, .Parent = &yBloR_z_Q2931ssTypes_005_q2932_bt.Id, .Name = "Coord_PT"}};
 
 // ---------------------------------------------------------------------------
 // The order of insertion: depth first, each node before its subtree, in the
@@ -107,7 +105,6 @@ YSINGLE(UserAP_BT, &yBloR_z_Q2931ssTypes_003_userap_bt.Id)
 YSINGLE(Q2931ss_BT, &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id)
 YSINGLE(CallControl_PT, &yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt.Id)
 YSINGLE(Q2932_BT, &yBloR_z_Q2931ssTypes_005_q2932_bt.Id)
-YSINGLE(GFPCoord_PT, &yPrsR_z_Q2931ssTypes_0059_coord_pt.Id)
 YSINGLE(Q2931ssNet_BT, &yBloR_z_Q2931ssTypes_006_q2931ssnet_bt.Id)
 YSINGLE(Q2931ssUser_BT, &yBloR_z_Q2931ssTypes_007_q2931ssuser_bt.Id)
 YSINGLE(Q2931ssNetSim_BT, &yBloR_z_Q2931ssTypes_008_q2931ssnetsim_bt.Id)
@@ -160,8 +157,9 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042V17_omiter),
     yUNIT(z_Q2931ssTypes_0042V18_truecs),
     yUNIT(Q2932_BT),
-    yUNIT(GFPCoord_PT),
+    yUNIT(z_Q2931ssTypes_0059_coord_pt),
     yCODES(0059),
+    yUNIT(z_Q2931ssTypes_005A_coordcontrol_pt),
     yUNIT(Q2931ssNet_BT),
     yUNIT(z_Q2931ssTypes_0060_whatusage),
     yUNIT(Q2931ssUser_BT),

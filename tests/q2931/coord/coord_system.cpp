@@ -7,6 +7,7 @@
 // element manager. The doubles log every signal they consume.
 #include "tests/q2931/coord/coord_system.h"
 
+#include "q2931/packages/gfpcoord.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/packages/whatusage.h"
 
@@ -200,6 +201,38 @@ YSTARTUP(IncomingCallControl, "IncomingCallControl", yPrsR_IncomingCallControl,
          yPDef_z_Q2931ssTypes_CallControlStartUp)
 
 // ---------------------------------------------------------------------------
+// A block of type Q2932_BT with the GFP-only coordinations and their
+// controller.
+
+xBlockIdStruct yBlkR_Q2932 = {.Id = {.EC = xBlockEC, .Parent = &ySysR_CoordTest.Id, .Name = "Q2932"},
+                              .Super = &yBloR_z_Q2931ssTypes_005_q2932_bt.Id,
+                              .NumberOfInst = 1};
+extern xChannelIdStruct yRouR_GFP_Out, yRouR_GFP_In;
+extern xPrsIdStruct yPrsR_GFPCoord;
+static xSignalIdNode ySet_GFP[] = {&ySigR_z_Q2931ssInterface_01_aal_establish_req,
+                                   &ySigR_z_AdmQ2931ssInterface_8_no_aal_connection, nullptr};
+static xSignalIdNode ySet_GFPIn[] = {nullptr};
+static xIdNode yTo_Env5[] = {&yChaR_ToEnv.Id, nullptr};
+static xIdNode yTo_GFP[] = {&yPrsR_GFPCoord.Id, nullptr};
+xChannelIdStruct yRouR_GFP_Out = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_Q2932.Id, .Name = "Q2931ss"},
+                                  .SignalSet = ySet_GFP,
+                                  .ToId = yTo_Env5,
+                                  .Reverse = &yRouR_GFP_In};
+xChannelIdStruct yRouR_GFP_In = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_Q2932.Id, .Name = "Q2931ss"},
+                                 .SignalSet = ySet_GFPIn,
+                                 .ToId = yTo_GFP,
+                                 .Reverse = &yRouR_GFP_Out};
+static xIdNode yConn_GFP[] = {&yRouR_GFP_Out.Id, nullptr};
+YPROCESS_OF_TYPE(GFPCoord, "Coord", yBlkR_Q2932, z_Q2931ssTypes_0059_coord_pt,
+                 {.Connections = yConn_GFP, .MaxInstances = -1})
+YSTARTUP(GFPCoord, "Coord", yPrsR_GFPCoord, yPDef_z_Q2931ssTypes_CoordStartUp)
+static xIdNode yConn_GFPCtl[] = {nullptr};
+YPROCESS_OF_TYPE(GFPCoordControl, "CoordControl", yBlkR_Q2932,
+                 z_Q2931ssTypes_005A_coordcontrol_pt,
+                 {.Connections = yConn_GFPCtl, .MaxInstances = 1, .InitialInstances = 1})
+YSTARTUP(GFPCoordControl, "CoordControl", yPrsR_GFPCoordControl, xSignalRecord<>)
+
+// ---------------------------------------------------------------------------
 // The system's initialiser.
 
 void yInit() {
@@ -209,10 +242,13 @@ void yInit() {
   yInit_q2931sstypes();
   xRegister(ySysR_CoordTest, yChaR_ToEnv, yChaR_ToSys, yBlkR_Q2931ss, yRouR_Q2931ss_Out,
             yRouR_Q2931ss_In, yRouR_APCoord_Out, yRouR_APCoord_In, yRouR_NEM_Out, yRouR_NEM_In,
-            yRouR_Ctl_Out, yRouR_Ctl_In);
+            yRouR_Ctl_Out, yRouR_Ctl_In, yBlkR_Q2932, yRouR_GFP_Out, yRouR_GFP_In);
   xRegister(yPrsR_Coord, ySigR_Coord, yPrsR_CoordControl, ySigR_CoordControl);
   xRegister(yPrsR_Double_PT, yStaR_Double_PT_Idle);
   xRegister(yPrsR_IORestart, ySigR_IORestart, yPrsR_OutgoingCallControl,
             ySigR_OutgoingCallControl, yPrsR_IncomingCallControl, ySigR_IncomingCallControl);
+  xRegister(yPrsR_GFPCoord, ySigR_GFPCoord, yPrsR_GFPCoordControl, ySigR_GFPCoordControl);
   SDL_Create(xGetSignal(&ySigR_CoordControl, xSysD.NullPId, xSysD.NullPId), &yPrsR_CoordControl, 1);
+  SDL_Create(xGetSignal(&ySigR_GFPCoordControl, xSysD.NullPId, xSysD.NullPId),
+             &yPrsR_GFPCoordControl, 1);
 }

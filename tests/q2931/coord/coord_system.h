@@ -9,10 +9,11 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/coord.h"
+#include "q2931/packages/gfpcoord.h"
 #include "q2931/packages/remoteprocedures.h"
 
 extern xPrsIdStruct yPrsR_Coord, yPrsR_CoordControl, yPrsR_IORestart, yPrsR_OutgoingCallControl,
-    yPrsR_IncomingCallControl;
+    yPrsR_IncomingCallControl, yPrsR_GFPCoord, yPrsR_GFPCoordControl;
 // What the doubles consumed, in order: "Set:n Signal" (with " cr=v/f" for a
 // message indication: the call reference value and the decoded flag).
 extern std::vector<std::string> xDoubleLog;

@@ -29,14 +29,16 @@ TEST_F(CallControlProcs, ContainsCauseValue) {
     int Value;
     bool Found;
   };
+  // A message without causes (an absent field that holds entries is not
+  // built: copies keep such entries that no release frees).
+  Message None(z_AppQ2931ss_000C_statusmsgid);
   for (const Case &C : {Case{true, 30, true}, Case{true, 31, true}, Case{true, 41, false},
                         Case{false, 30, false}})
     for (bool Stepping : {false, true}) {
-      M.M.ies.causesPresent = C.Present ? SDL_True : SDL_False;
       SDL_Boolean Found = SDL_False;
       const int32_t *Cov = yPrdR_z_Q2931ssTypes_0042V15_containscausevalue.CoverageArray;
       const int32_t Walked = Cov[8];
-      RunFrame(yFrame_containsCauseValue(M.M, C.Value, &Found), Stepping);
+      RunFrame(yFrame_containsCauseValue(C.Present ? M.M : None.M, C.Value, &Found), Stepping);
       EXPECT_EQ(Found != SDL_False, C.Found) << C.Value;
       // 41 is looked for in all three entries; 31 is the first.
       if (C.Present && C.Value == 41) {

@@ -141,7 +141,8 @@ TEST_F(PackageTest, TreeOfThePackage) {
     EXPECT_EQ(Block->First->First, nullptr);
     EXPECT_EQ(xDesc<xPrdIdStruct>(Block->First)->Super, &yPrdR_z_Q2931ssTypes_00400_whatusage);
   }
-  EXPECT_EQ(ChildNames(Child(Top->First, "Q2932_BT")), std::vector<std::string>({"Coord_PT"}));
+  EXPECT_EQ(ChildNames(Child(Top->First, "Q2932_BT")),
+            std::vector<std::string>({"Coord_PT", "CoordControl_PT"}));
   // Every procedure of the package lists a symbol table and a coverage
   // counter per symbol.
   std::vector<xIdNode> All;
