@@ -245,10 +245,7 @@ void ySignal(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To, xIdNode *Vi
   xOutput(xGetSignalOf<xSignalRecord<>>(&Sig, To, VarP->Self), Via);
 }
 void ySendOctets(xPrsNode VarP, yCoord *V, const z_Q2931ss_0_aaldata &Octets) {
-  auto *S = xGetSignalOf<yPDef_z_Q2931ssInterface_07_aal_data_req>(
-      &ySigR_z_Q2931ssInterface_07_aal_data_req, V->uniPartner, VarP->Self);
-  xAss_SDL_Bit_String(&S->Param1, Octets, 0);
-  xOutput(S);
+  xSendAALData(VarP, V->uniPartner, Octets);
 }
 void yIndication(xPrsNode VarP, yCoord *V, xSignalIdStruct &Sig, const SDL_PId &To) {
   auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Ind>(&Sig, To, VarP->Self);
@@ -276,26 +273,6 @@ void ySetT309(xPrsNode VarP) {
             SDL_Duration_Lit(100000, 0));
 }
 
-// Q2931ssDecode(data, msge, msg).
-xPrdNode yDecodeCall(yCoord *V) {
-  auto *F = xGetPrdOf<yVDef_z_Q2931ssTypes_0042N15_q2931ssdecode>(
-      &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode);
-  xAss_SDL_Bit_String(&F->data, V->data, 0);
-  F->msge = &V->Super.msge;
-  F->msg = &V->Super.msg;
-  return &F->Head;
-}
-// processGFPInvoke, processGFPResult, processGFPError or processGFPReject
-// of *Request into *Msg.
-template <class Request>
-xPrdNode yFrame_processGFP(xPrdIdStruct &Prd, const Request *Req, xSortIdStruct &Sort,
-                           z_AppQ2931ss_1V_q2931ssmessage *Msg) {
-  auto *F = xGetPrdOf<yVDef_yProcessGFP<Request>>(&Prd);
-  xAssValue(&Sort, &F->P, Req, 0);
-  F->Result = Msg;
-  return &F->Head;
-}
-
 // Traced assignments.
 void yAssignedPId(const char *Text, SDL_PId *P) { xAssigned(Text, P, yPIdSort); }
 void yTakeMessage(xPrsNode VarP, yCoord *V) {
@@ -309,6 +286,32 @@ void yTakeMessage(xPrsNode VarP, yCoord *V) {
 // The dispatch table's helpers.
 
 bool xIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != SDL_False; }
+
+void xSetGFPIOPError(z_GFPAPDU_09_errorop *E) {
+  E->Present = z_GFPAPDU_0Q0_localvalue;
+  E->U.localValue = 8888;
+  xAssigned("gFPIOPError := ", E, &ySrtR_z_GFPAPDU_09_errorop);
+}
+void xSetGFPIOPOperation(z_GFPAPDU_08_operationop *O) {
+  O->Present = z_GFPAPDU_0P0_localvalue;
+  O->U.localValue = 8889;
+  xAssigned("gFPIOPOperation := ", O, &ySrtR_z_GFPAPDU_08_operationop);
+}
+xPrdNode xDecodeCall(const z_Q2931ss_0_aaldata &Data, z_IntQ2931ss_6_msgerror *Msge,
+                     z_AppQ2931ss_1V_q2931ssmessage *Msg) {
+  auto *F = xGetPrdOf<yVDef_z_Q2931ssTypes_0042N15_q2931ssdecode>(
+      &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode);
+  xAss_SDL_Bit_String(&F->data, Data, 0);
+  F->msge = Msge;
+  F->msg = Msg;
+  return &F->Head;
+}
+void xSendAALData(xPrsNode VarP, const SDL_PId &To, const z_Q2931ss_0_aaldata &Octets) {
+  auto *S = xGetSignalOf<yPDef_z_Q2931ssInterface_07_aal_data_req>(
+      &ySigR_z_Q2931ssInterface_07_aal_data_req, To, VarP->Self);
+  xAss_SDL_Bit_String(&S->Param1, Octets, 0);
+  xOutput(S);
+}
 
 SDL_PId xDispatchOf(yCoord *V, const z_AppQ2931ss_01_callreference &Cr) {
   return yExtrInner_z_Q2931ssTypes_0042N1F_crtopid(V->dispatchDict, Cr);
@@ -342,13 +345,9 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
   yV->atrunk = 0;
   yPAD_z_Q2931ssTypes_0042R_msghandler_pt(VarP);
   XSYMBOL(1, TASK)
-  yV->gFPIOPError.Present = z_GFPAPDU_0Q0_localvalue;
-  yV->gFPIOPError.U.localValue = 8888;
-  xAssigned("gFPIOPError := ", &yV->gFPIOPError, &ySrtR_z_GFPAPDU_09_errorop);
+  xSetGFPIOPError(&yV->gFPIOPError);
   XSYMBOL(2, TASK)
-  yV->gFPIOPOperation.Present = z_GFPAPDU_0P0_localvalue;
-  yV->gFPIOPOperation.U.localValue = 8889;
-  xAssigned("gFPIOPOperation := ", &yV->gFPIOPOperation, &ySrtR_z_GFPAPDU_08_operationop);
+  xSetGFPIOPOperation(&yV->gFPIOPOperation);
   XSYMBOL(3, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
@@ -573,7 +572,7 @@ yl_reset:
                       xSignalParams<yPDef_z_Q2931ssInterface_06_aal_data_ind>(VarP)->Param1, 0);
   xAssigned("data := ", &yV->data, &ySrtR_z_Q2931ss_0_aaldata);
   XSYMBOL(79, CALL)
-  XCALL(yDecodeCall(yV), -1, 79)
+  XCALL(xDecodeCall(yV->data, &yH.msge, &yH.msg), -1, 79)
   XSYMBOL(80, DECISION)
   if (xDecisionOf(yH.msge.msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr) !=
       z_IntQ2931ss_10_nomsgerror) {
@@ -747,41 +746,33 @@ yl_send:
   // --- GFP requests to send.
   XINPUT(yE_GfpInvoke)
   XSYMBOL(136, TASK)
-  yAss_z_GFPAPDU_0L_gfpinvokemessage(
-      &yH.gfpinv, xSignalParams<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(VarP)->Param1, 0);
-  xAssigned("gfpinv := ", &yH.gfpinv, &ySrtR_z_GFPAPDU_0L_gfpinvokemessage);
+  xTakeParam<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(VarP, &yH.gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage, "gfpinv := ");
   XSYMBOL(137, VALUECALL)
-  XCALL(yFrame_processGFP(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yH.gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage,
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yH.gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage,
                           &yH.msg), -1, 137)
   goto yl_send;
 
   XINPUT(yE_GfpResult)
   XSYMBOL(139, TASK)
-  yAss_z_GFPAPDU_0M_gfpresultmessage(
-      &yH.gfpres, xSignalParams<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(VarP)->Param1, 0);
-  xAssigned("gfpres := ", &yH.gfpres, &ySrtR_z_GFPAPDU_0M_gfpresultmessage);
+  xTakeParam<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(VarP, &yH.gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage, "gfpres := ");
   XSYMBOL(140, VALUECALL)
-  XCALL(yFrame_processGFP(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yH.gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage,
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yH.gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage,
                           &yH.msg), -1, 140)
   goto yl_send;
 
   XINPUT(yE_GfpError)
   XSYMBOL(142, TASK)
-  yAss_z_GFPAPDU_0N_gfperrormessage(
-      &yH.gfperr, xSignalParams<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(VarP)->Param1, 0);
-  xAssigned("gfperr := ", &yH.gfperr, &ySrtR_z_GFPAPDU_0N_gfperrormessage);
+  xTakeParam<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(VarP, &yH.gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage, "gfperr := ");
   XSYMBOL(143, VALUECALL)
-  XCALL(yFrame_processGFP(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yH.gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage,
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yH.gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage,
                           &yH.msg), -1, 143)
   goto yl_send;
 
   XINPUT(yE_GfpReject)
   XSYMBOL(145, TASK)
-  yAss_z_GFPAPDU_0O_gfprejectmessage(
-      &yH.gfprej, xSignalParams<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(VarP)->Param1, 0);
-  xAssigned("gfprej := ", &yH.gfprej, &ySrtR_z_GFPAPDU_0O_gfprejectmessage);
+  xTakeParam<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(VarP, &yH.gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage, "gfprej := ");
   XSYMBOL(146, VALUECALL)
-  XCALL(yFrame_processGFP(yPrdR_z_Q2931ssTypes_0K_processgfpreject, &yH.gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage,
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0K_processgfpreject, &yH.gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage,
                           &yH.msg), -1, 146)
   goto yl_send;
   YPAD_END

@@ -18,6 +18,7 @@
 #include "kernel/layer/layer.h"
 #include "kernel/layer/sortfamily.h"
 #include "q2931/packages/blocksignals.h"
+#include "q2931/packages/gfprequests.h"
 #include "q2931/packages/msghandler.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/admq2931ss.h"
@@ -201,6 +202,31 @@ void xSetDispatch(yCoord *V, const z_AppQ2931ss_01_callreference &Cr, const SDL_
 // dispatchKeys := incl(Cr, dispatchKeys), traced.
 void xAddKey(yCoord *V, const z_AppQ2931ss_01_callreference &Cr);
 bool xIsNull(const SDL_PId &P);
+
+// What both coordinations (Coord_PT of Q2931ss_BT and of Q2932_BT) do
+// alike: the start transition's two GFP operation values, traced; a frame
+// of Q2931ssDecode(Data, *Msge, *Msg); a frame of processGFPInvoke,
+// processGFPResult, processGFPError or processGFPReject (Prd) of a copy of
+// *Req (of sort Sort) into *Msg; AAL_DATA_REQ(Octets) to To; Var := the
+// first parameter of the signal being consumed (record Rec), traced.
+void xSetGFPIOPError(z_GFPAPDU_09_errorop *E);
+void xSetGFPIOPOperation(z_GFPAPDU_08_operationop *O);
+xPrdNode xDecodeCall(const z_Q2931ss_0_aaldata &Data, z_IntQ2931ss_6_msgerror *Msge,
+                     z_AppQ2931ss_1V_q2931ssmessage *Msg);
+template <class Request>
+xPrdNode xProcessGFPCall(xPrdIdStruct &Prd, const Request *Req, xSortIdStruct &Sort,
+                         z_AppQ2931ss_1V_q2931ssmessage *Msg) {
+  auto *F = xGetPrdOf<yVDef_yProcessGFP<Request>>(&Prd);
+  xAssValue(&Sort, &F->P, Req, 0);
+  F->Result = Msg;
+  return &F->Head;
+}
+void xSendAALData(xPrsNode VarP, const SDL_PId &To, const z_Q2931ss_0_aaldata &Octets);
+template <class Rec, class T>
+void xTakeParam(xPrsNode VarP, T *Var, xSortIdStruct &Sort, const char *Text) {
+  xAssValue(&Sort, Var, &xSignalParams<Rec>(VarP)->Param1, 0);
+  xAssigned(Text, Var, &Sort);
+}
 
 // The subtree of Coord_PT in the order of the package tree: the process
 // type and its start-up signal, its procedures before Q2931ssEncode; after

@@ -224,18 +224,10 @@ struct yVDef_z_Q2931ssTypes_005909_q2931ssencodegfp {
 namespace {
 using yDecodeGFP = yVDef_z_Q2931ssTypes_00590A_q2931ssdecodegfp;
 using yEncodeGFP = yVDef_z_Q2931ssTypes_005909_q2931ssencodegfp;
-xPrdNode yDecodeOf(yDecodeGFP *G) {
-  auto *F = xGetPrdOf<yVDef_z_Q2931ssTypes_0042N15_q2931ssdecode>(
-      &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode);
-  xAss_SDL_Bit_String(&F->data, G->data, 0);
-  F->msge = G->msge;
-  F->msg = G->msg;
-  return &F->Head;
-}
 YPRD_FUNCTION(yPRD_decodeGFP) {
   YPRD_BEGIN(yDecodeGFP)
   XSYMBOL(1, CALL)
-  XCALL(yDecodeOf(yPrdVarP), -1, 1)
+  XCALL(xDecodeCall(yPrdVarP->data, yPrdVarP->msge, yPrdVarP->msg), -1, 1)
   XSYMBOL(2, RETURN)
   XRETURN;
   YPRD_END
@@ -255,7 +247,7 @@ YPROCEDURE(z_Q2931ssTypes_005909_q2931ssencodegfp, "Q2931ssEncodeGFP", yGFP, yEn
            yPRD_encodeGFP, {})
 
 namespace {
-xPrdNode yDecodeCall(yGFPCoord *V) {
+xPrdNode yDecodeGFPCall(yGFPCoord *V) {
   auto *F = xGetPrdOf<yDecodeGFP>(&yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp);
   xAss_SDL_Bit_String(&F->data, V->data, 0);
   F->msge = &V->msge;
@@ -268,19 +260,7 @@ xPrdNode yEncodeCall(const yMsg &M, z_Q2931ss_0_aaldata *Result) {
   F->Result = Result;
   return &F->Head;
 }
-template <class Request>
-xPrdNode yProcessGFP(xPrdIdStruct &Prd, const Request *Req, xSortIdStruct &Sort, yMsg *Msg) {
-  auto *F = xGetPrdOf<yVDef_yProcessGFP<Request>>(&Prd);
-  xAssValue(&Sort, &F->P, Req, 0);
-  F->Result = Msg;
-  return &F->Head;
-}
-void ySendOctets(xPrsNode VarP, yGFPCoord *V) {
-  auto *S = xGetSignalOf<yPDef_z_Q2931ssInterface_07_aal_data_req>(
-      &ySigR_z_Q2931ssInterface_07_aal_data_req, V->uniPartner, VarP->Self);
-  xAss_SDL_Bit_String(&S->Param1, V->yOut, 0);
-  xOutput(S);
-}
+void ySendOctets(xPrsNode VarP, yGFPCoord *V) { xSendAALData(VarP, V->uniPartner, V->yOut); }
 void yEstablishReq(xPrsNode VarP) {
   xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_Q2931ssInterface_01_aal_establish_req,
                                          xSysD.NoReceiver, VarP->Self));
@@ -308,13 +288,9 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0059_coord_pt) {
   yDef_z_GFPAPDU_0M_gfpresultmessage(&yV->gfpres);
   yV->relcause = 0;
   XSYMBOL(1, TASK)
-  yV->gFPIOPError.Present = z_GFPAPDU_0Q0_localvalue;
-  yV->gFPIOPError.U.localValue = 8888;
-  xAssigned("gFPIOPError := ", &yV->gFPIOPError, &ySrtR_z_GFPAPDU_09_errorop);
+  xSetGFPIOPError(&yV->gFPIOPError);
   XSYMBOL(2, TASK)
-  yV->gFPIOPOperation.Present = z_GFPAPDU_0P0_localvalue;
-  yV->gFPIOPOperation.U.localValue = 8889;
-  xAssigned("gFPIOPOperation := ", &yV->gFPIOPOperation, &ySrtR_z_GFPAPDU_08_operationop);
+  xSetGFPIOPOperation(&yV->gFPIOPOperation);
   XSYMBOL(3, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
@@ -386,7 +362,7 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0059_coord_pt) {
                       xSignalParams<yPDef_z_Q2931ssInterface_06_aal_data_ind>(VarP)->Param1, 0);
   xAssigned("data := ", &yV->data, &ySrtR_z_Q2931ss_0_aaldata);
   XSYMBOL(27, CALL)
-  XCALL(yDecodeCall(yV), -1, 27)
+  XCALL(yDecodeGFPCall(yV), -1, 27)
   XSYMBOL(28, DECISION)
   if (xDecisionOf(yV->msge.msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr) !=
       z_IntQ2931ss_10_nomsgerror) {
@@ -479,44 +455,36 @@ yl_send:
   // --- GFP requests to send.
   XINPUT(yE_GfpInvoke)
   XSYMBOL(60, TASK)
-  yAss_z_GFPAPDU_0L_gfpinvokemessage(
-      &yV->gfpinv, xSignalParams<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(VarP)->Param1, 0);
-  xAssigned("gfpinv := ", &yV->gfpinv, &ySrtR_z_GFPAPDU_0L_gfpinvokemessage);
+  xTakeParam<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(VarP, &yV->gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage, "gfpinv := ");
   XSYMBOL(61, VALUECALL)
-  XCALL(yProcessGFP(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yV->gfpinv,
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yV->gfpinv,
                     ySrtR_z_GFPAPDU_0L_gfpinvokemessage, &yV->msg),
         -1, 61)
   goto yl_send;
 
   XINPUT(yE_GfpResult)
   XSYMBOL(63, TASK)
-  yAss_z_GFPAPDU_0M_gfpresultmessage(
-      &yV->gfpres, xSignalParams<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(VarP)->Param1, 0);
-  xAssigned("gfpres := ", &yV->gfpres, &ySrtR_z_GFPAPDU_0M_gfpresultmessage);
+  xTakeParam<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(VarP, &yV->gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage, "gfpres := ");
   XSYMBOL(64, VALUECALL)
-  XCALL(yProcessGFP(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yV->gfpres,
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yV->gfpres,
                     ySrtR_z_GFPAPDU_0M_gfpresultmessage, &yV->msg),
         -1, 64)
   goto yl_send;
 
   XINPUT(yE_GfpError)
   XSYMBOL(66, TASK)
-  yAss_z_GFPAPDU_0N_gfperrormessage(
-      &yV->gfperr, xSignalParams<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(VarP)->Param1, 0);
-  xAssigned("gfperr := ", &yV->gfperr, &ySrtR_z_GFPAPDU_0N_gfperrormessage);
+  xTakeParam<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(VarP, &yV->gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage, "gfperr := ");
   XSYMBOL(67, VALUECALL)
-  XCALL(yProcessGFP(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yV->gfperr,
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yV->gfperr,
                     ySrtR_z_GFPAPDU_0N_gfperrormessage, &yV->msg),
         -1, 67)
   goto yl_send;
 
   XINPUT(yE_GfpReject)
   XSYMBOL(69, TASK)
-  yAss_z_GFPAPDU_0O_gfprejectmessage(
-      &yV->gfprej, xSignalParams<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(VarP)->Param1, 0);
-  xAssigned("gfprej := ", &yV->gfprej, &ySrtR_z_GFPAPDU_0O_gfprejectmessage);
+  xTakeParam<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(VarP, &yV->gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage, "gfprej := ");
   XSYMBOL(70, VALUECALL)
-  XCALL(yProcessGFP(yPrdR_z_Q2931ssTypes_0K_processgfpreject, &yV->gfprej,
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0K_processgfpreject, &yV->gfprej,
                     ySrtR_z_GFPAPDU_0O_gfprejectmessage, &yV->msg),
         -1, 70)
   goto yl_send;

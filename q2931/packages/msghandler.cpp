@@ -399,7 +399,8 @@ yl_droppartyack:
   XSYMBOL(18, DECISION)
   if (xDecision(yVS.msg->ies.endpointReferencePresent)) {
     XSYMBOL(19, VALUECALL)
-    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge, yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 19)
+    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge,
+                              yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 19)
     XSYMBOL(20, TASK)
     yTraceMessage("inmsg := ", yVS.inmsg);
     XSYMBOL(21, TASK)
@@ -427,7 +428,8 @@ yl_dropparty:
   XSYMBOL(30, DECISION)
   if (xDecision(yVS.msg->ies.endpointReferencePresent)) {
     XSYMBOL(31, VALUECALL)
-    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty, yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 31)
+    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty,
+                              yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 31)
     XSYMBOL(32, TASK)
     yTraceMessage("inmsg := ", yVS.inmsg);
     XSYMBOL(33, TASK)
@@ -685,7 +687,8 @@ yl_release:
   yRETURN(yCauseSplitAndOk);
 yl_dropparty:
   XSYMBOL(16, VALUECALL)
-  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty, yCRV, 31, yER(yVS), yVS.inmsg), -1, 16)
+  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty,
+                              yCRV, 31, yER(yVS), yVS.inmsg), -1, 16)
   XSYMBOL(17, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(18, TASK)
@@ -696,7 +699,8 @@ yl_dropparty:
   yRETURN(yCauseSplitAndOk);
 yl_droppartyack:
   XSYMBOL(21, VALUECALL)
-  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge, yCRV, 31, yER(yVS), yVS.inmsg), -1, 21)
+  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge,
+                              yCRV, 31, yER(yVS), yVS.inmsg), -1, 21)
   XSYMBOL(22, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(23, TASK)

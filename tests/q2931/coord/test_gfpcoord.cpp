@@ -8,66 +8,21 @@
 #include <string>
 #include <vector>
 
-#include "q2931/packages/q2931decodeoctets.h"
-#include "tests/q2931/coord/coord_system.h"
-#include "tests/q2931/q2931_fixture.h"
-#include "tests/support/kernel_run.h"
+#include "tests/q2931/coord/coord_env.h"
 
 namespace {
 
-using Msg = z_AppQ2931ss_1V_q2931ssmessage;
-
-std::vector<int> Octs(int TypeCode, std::vector<int> Cr, const std::vector<int> &Body = {}) {
-  std::vector<int> M = {0x09, 0x03, Cr[0], Cr[1], Cr[2], TypeCode, 0x80,
-                        static_cast<int>(Body.size() >> 8), static_cast<int>(Body.size() & 0xFF)};
-  M.insert(M.end(), Body.begin(), Body.end());
-  return M;
-}
-
-// The environment's signals: names, an AAL_DATA_REQ with its decoded
-// message type, call reference (value/flag bit), cause and call state.
-std::vector<std::string> TakeEnvTexts(std::vector<SDL_PId> *PIds = nullptr) {
-  std::vector<std::string> Out;
-  xPrsNode Env = EnvInstance();
-  while (Env->InputPort.Suc != &Env->InputPort) {
-    xSignalNode S = Env->InputPort.Suc;
-    std::string T = S->NameNode->Id.Name;
-    if (S->NameNode == &ySigR_z_Q2931ssInterface_07_aal_data_req) {
-      const auto &O = reinterpret_cast<yPDef_z_Q2931ssInterface_07_aal_data_req *>(S)->Param1;
-      z_IntQ2931ss_6_msgerror E{};
-      Msg M{};
-      xQ2931DecodeMessage(xOctetView(O.Bits, O.Length), E, M);
-      xSysD.Asn1Notation = 1;
-      T += std::string(" ") + xWriteSort(&M.msgType, &ySrtR_z_AppQ2931ss_00_messagetype) +
-           " cr=" + std::to_string(M.callReference.cRValue) + "/" +
-           std::to_string(O.Length > 2 ? (O.Bits[2] >> 7) & 1 : -1);
-      if (M.ies.causesPresent)
-        T += " cause " + std::to_string(yExtr_z_AppQ2931ss_1B_causes(M.ies.causes, 1).causeValue);
-      if (M.ies.callStatePresent)
-        T += std::string(" state ") + xWriteSort(&M.ies.callState, &ySrtR_z_AppQ2931ss_0Y_callstate);
-      xSysD.Asn1Notation = 0;
-      yFree_z_IntQ2931ss_6_msgerror(&E);
-      yFree_z_AppQ2931ss_1V_q2931ssmessage(&M);
-    }
-    if (PIds != nullptr && S->NameNode == &ySigR_z_AdmQ2931ssInterface_1_init_q2931ss_cnf)
-      PIds->push_back(reinterpret_cast<xSignalRecord<SDL_PId> *>(S)->Param1);
-    Out.push_back(T);
-    xRemoveFromQueue(S);
-    xReleaseSignal(&S);
-  }
-  return Out;
-}
-
-void Send(xSignalNode S) {
-  SDL_Output(S, nullptr);
-  RunReady();
-}
 void Plain(xSignalIdStruct &Sig, const SDL_PId &To) { Send(xGetSignal(&Sig, To, xSysD.EnvPId)); }
 void Octets(const SDL_PId &C, const std::vector<int> &O) {
-  auto *D = reinterpret_cast<yPDef_z_Q2931ssInterface_06_aal_data_ind *>(
-      xGetSignal(&ySigR_z_Q2931ssInterface_06_aal_data_ind, C, xSysD.EnvPId));
+  auto *D = From<yPDef_z_Q2931ssInterface_06_aal_data_ind>(ySigR_z_Q2931ssInterface_06_aal_data_ind, C);
   D->Param1 = ::Octets(O, true);
   Send(reinterpret_cast<xSignalNode>(D));
+}
+// The texts of what reached the environment; the PIds of init_Q2931ss_cnf.
+std::vector<std::string> TakeEnvTexts(std::vector<SDL_PId> *PIds = nullptr) {
+  EnvSeen Seen = TakeEnv();
+  if (PIds != nullptr) *PIds = Seen.PIds;
+  return Seen.Texts;
 }
 int StateOf(const SDL_PId &C) { return C.LocalPId->PrsP->State; }
 
