@@ -100,7 +100,8 @@
 // symbol tree: YCHECK_LOCALS (res, i, res1, ries) or YCHECK_LOCALS_ER
 // (preres first) give the usual ones and the node list yTree_<Stem> that
 // the package initialiser registers after the process type's earlier
-// procedures. A header declares a checker of another file with
+// procedures (a member whose locals are not registered leaks what its
+// frame's ries holds when the frame is released). A header declares a checker of another file with
 // YCHECKER_DECL(Stem). A caller fills a frame with
 // xCheckFrameOf<Frame>(yPrdR_<Stem>, &res) (or (..., &res, &preres) for an
 // endpoint-reference variant) and calls it (XCALL); the result is in res

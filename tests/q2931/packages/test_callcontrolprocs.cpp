@@ -24,6 +24,7 @@ TEST_F(CallControlProcs, ContainsCauseValue) {
   AddCause(M.M, 1, 31);
   AddCause(M.M, 2, 30);
   AddCause(M.M, 5, 30);
+  M.M.ies.causes.IsAssigned = 1; // held, as a process variable's value is
   struct Case {
     bool Present;
     int Value;

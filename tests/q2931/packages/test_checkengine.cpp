@@ -371,10 +371,15 @@ const xCheckRow yRows_checkTestER[] = {YCHECK(MandatorySplit, causes),
 
 YCHECKER(z_Test_checkTestER, "checkTestER", yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt,
          xMsgHandlerFamily, xCheckFrame, yRows_checkTestER)
+YCHECK_LOCALS_ER(z_Test_checkTestER, xCheckFrame, )
 
 namespace {
 
 TEST_F(CheckTest, EpilogueHandsTheCausesToPreres) {
+  // A member's locals are registered: the release of its frames frees what
+  // they hold.
+  static const bool Registered = (xRegister(yTree_z_Test_checkTestER), true);
+  ASSERT_TRUE(Registered);
   struct Case {
     const char *Name;
     int TypeCode;
