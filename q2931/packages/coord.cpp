@@ -292,6 +292,13 @@ void xSetGFPIOPError(z_GFPAPDU_09_errorop *E) {
   E->U.localValue = 8888;
   xAssigned("gFPIOPError := ", E, &ySrtR_z_GFPAPDU_09_errorop);
 }
+void xTakePartners(xPrsNode VarP, SDL_PId *AppPartner, SDL_PId *GfpPartner) {
+  auto *S = xSignalParams<yPDef_z_AdmQ2931ssInterface_2_init_appq2931ss_notify>(VarP);
+  *AppPartner = S->Param1;
+  xAssigned("appPartner := ", AppPartner, &xSrtR_SDL_PId);
+  *GfpPartner = S->Param2;
+  xAssigned("gfpPartner := ", GfpPartner, &xSrtR_SDL_PId);
+}
 void xSetGFPIOPOperation(z_GFPAPDU_08_operationop *O) {
   O->Present = z_GFPAPDU_0P0_localvalue;
   O->U.localValue = 8889;
@@ -353,13 +360,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
 
   // --- Initialise (Idle, init_AppQ2931ss_notify(p1, p2)).
   XINPUT(yE_Initialise)
-  XSYMBOL(5, TASK) {
-    auto *S = xSignalParams<yPDef_z_AdmQ2931ssInterface_2_init_appq2931ss_notify>(VarP);
-    yV->appPartner = S->Param1;
-    yAssignedPId("appPartner := ", &yV->appPartner);
-    yV->gfpPartner = S->Param2;
-    yAssignedPId("gfpPartner := ", &yV->gfpPartner);
-  }
+  XSYMBOL(5, TASK)
+  xTakePartners(VarP, &yV->appPartner, &yV->gfpPartner);
   XSYMBOL(6, VALUECALL)
   XCALL(yFrame_createRestartProc(&yV->restartInPId), -1, 6)
   XSYMBOL(7, VALUECALL)

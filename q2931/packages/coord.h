@@ -210,6 +210,8 @@ bool xIsNull(const SDL_PId &P);
 // *Req (of sort Sort) into *Msg; AAL_DATA_REQ(Octets) to To; Var := the
 // first parameter of the signal being consumed (record Rec), traced.
 void xSetGFPIOPError(z_GFPAPDU_09_errorop *E);
+// appPartner and gfpPartner := the two PIds of init_AppQ2931ss_notify.
+void xTakePartners(xPrsNode VarP, SDL_PId *AppPartner, SDL_PId *GfpPartner);
 void xSetGFPIOPOperation(z_GFPAPDU_08_operationop *O);
 xPrdNode xDecodeCall(const z_Q2931ss_0_aaldata &Data, z_IntQ2931ss_6_msgerror *Msge,
                      z_AppQ2931ss_1V_q2931ssmessage *Msg);

@@ -296,13 +296,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0059_coord_pt) {
 
   // --- Initialise: ask for the link, T309 60000 s.
   XINPUT(yE_Initialise)
-  XSYMBOL(5, TASK) {
-    auto *S = xSignalParams<yPDef_z_AdmQ2931ssInterface_2_init_appq2931ss_notify>(VarP);
-    yV->appPartner = S->Param1;
-    xAssigned("appPartner := ", &yV->appPartner, &xSrtR_SDL_PId);
-    yV->gfpPartner = S->Param2;
-    xAssigned("gfpPartner := ", &yV->gfpPartner, &xSrtR_SDL_PId);
-  }
+  XSYMBOL(5, TASK)
+  xTakePartners(VarP, &yV->appPartner, &yV->gfpPartner);
   XSYMBOL(6, OUTPUT)
   yEstablishReq(VarP);
   XSYMBOL(7, SET)
