@@ -101,6 +101,7 @@ YSTARTUP(CoordControl, "CoordControl", yPrsR_CoordControl, xSignalRecord<>)
 std::vector<std::string> xDoubleLog;
 std::string xLastIndicationErrors;
 z_AppQ2931ss_0Y_callstate xRestartStateAnswer = z_AppQ2931ss_0Y0_nullstate;
+bool xRestartStateSilent = false;
 
 YUNIT(Prs, Double_PT, ySigR_z_Q2931ssTypes_00402_setupind,
       ySigR_z_Q2931ssTypes_00404_call_proceedingind, ySigR_z_Q2931ssTypes_00406_alertingind,
@@ -176,7 +177,8 @@ static YPAD_FUNCTION(yPAD_Double_PT) {
     xDoubleLog.push_back(std::string(VarP->NameNode->Id.Name) + ":" +
                          std::to_string(yVarP->Number) + " whatRestartState");
   }
-  XSYMBOL(5, PREPLY_OUTPUT) {
+  XSYMBOL(5, PREPLY_OUTPUT)
+  if (!xRestartStateSilent) {
     auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0S_whatrestartstate>(
         VarP, ySigR_pREPLY_z_Q2931ssTypes_0S_whatrestartstate);
     R->Param1 = xRestartStateAnswer;

@@ -22,3 +22,5 @@ extern std::vector<std::string> xDoubleLog;
 extern std::string xLastIndicationErrors;
 // The call state the doubles answer to whatRestartState.
 extern z_AppQ2931ss_0Y_callstate xRestartStateAnswer;
+// When set, the doubles do not answer whatRestartState.
+extern bool xRestartStateSilent;

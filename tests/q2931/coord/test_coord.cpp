@@ -146,6 +146,7 @@ TEST_F(CoordTest, SetupCreatesAnOutgoingCallOnce) {
   // While createOCC waits, other inputs are saved.
   Octets(C, Octs(cConnect, {0x00, 0x00, 0x33}));
   EXPECT_TRUE(TakeEnv().Texts.empty());
+  EXPECT_EQ(PortOf(InstanceOf(C)), std::vector<std::string>({"AAL_DATA_IND"}));
   ApoccCnf(C);
   std::vector<std::string> Log = TakeLog();
   ASSERT_EQ(Log.size(), 1u);
@@ -461,6 +462,36 @@ TEST(CoordProcedures, SymbolCounts) {
     ASSERT_NE(T, nullptr) << C.Prd->Id.Name;
     EXPECT_EQ(T->Count, C.Count) << C.Prd->Id.Name;
   }
+}
+
+} // namespace
+
+namespace {
+
+// Waits without a time limit, as the coordination is specified: a restart
+// process that never answers whatRestartState keeps the coordination in its
+// transition, every later input saved; here the answer comes late and the
+// saved inputs then run in order.
+TEST_F(CoordTest, ARemoteCallThatIsNotAnsweredHoldsTheCoordination) {
+  SDL_PId C = NewCoord(14);
+  xRestartStateSilent = true;
+  Octets(C, Octs(cAlerting, {0x00, 0x00, 0x00}));
+  Octets(C, Octs(cConnect, {0x00, 0x00, 0x05}));
+  RunUntil(After(1000000));
+  xRestartStateSilent = false;
+  EXPECT_TRUE(TakeEnv().Texts.empty());
+  EXPECT_EQ(PortOf(InstanceOf(C)), std::vector<std::string>({"AAL_DATA_IND"}));
+  std::vector<std::string> Log = TakeLog();
+  ASSERT_EQ(Log.size(), 1u);
+  EXPECT_NE(Log[0].find("whatRestartState"), std::string::npos);
+  // The restart process's late answer.
+  auto *R = From<yPDef_pREPLY_z_Q2931ssTypes_0S_whatrestartstate>(
+      ySigR_pREPLY_z_Q2931ssTypes_0S_whatrestartstate, C);
+  R->Param1 = z_AppQ2931ss_0Y0_nullstate;
+  Send(reinterpret_cast<xSignalNode>(R));
+  EXPECT_EQ(TakeEnv().Texts,
+            std::vector<std::string>({"AAL_DATA_REQ statusMsgId cr=0/1 cause 81 state nullState",
+                                      "AAL_DATA_REQ releaseCompleteMsgId cr=5/1 cause 81"}));
 }
 
 } // namespace
