@@ -139,7 +139,7 @@ void yAssMsg(yNetAPMsg *Target, const yNetAPMsg &Source, const char *Text) {
 // The request Sig carrying M, to To.
 void yRequest(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To, const yNetAPMsg &M) {
   auto *S = xGetSignalOf<yMsgRecord>(&Sig, To, VarP->Self);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 0);
   xOutput(S);
 }
 // gloc := the indication's Location; msg := its message.

@@ -113,7 +113,7 @@ yUAP *yVars(xPrsNode VarP) { return xVarsOf<yUAP>(VarP); }
 
 void yRequest(xPrsNode VarP, xSignalIdStruct &Sig, const yMsg &M) {
   auto *S = xGetSignalOf<yMsgRecord>(&Sig, yVars(VarP)->uicc, VarP->Self);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 0);
   xOutput(S);
 }
 // A test command to the process itself: named as receiver, or by the
