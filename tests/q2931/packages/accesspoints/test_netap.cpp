@@ -375,3 +375,44 @@ TEST_F(NetAPTest, DisplayDropAllPartiesReleasesBothLegs) {
   EXPECT_EQ(CauseOctet(WireOctets(ToOcc[0].M())), 41);
   EXPECT_EQ(yLength_z_Q2931ssTypes_00170W_activecallstring(V()->acs), 1);
 }
+
+// Before init_trunks_done a SETUP waits in the input port; a RESTART of a
+// trunk without calls is acknowledged with its restart indicator and
+// connection identifier.
+TEST_F(AccessPointTest, NetAPSavesCallsUntilItsTrunksAreInitialised) {
+  SDL_PId AP = Start(yPrsR_NetAP, ySigR_NetAP);
+  SDL_PId Nem = StartNem(), Coord = NewPeer(), Occ = NewPeer();
+  SendInit(ySigR_z_AdmAppQ2931ssInterface_0_init_appq2931ss_req, Nem, AP, 1,
+           z_AdmQ2931ss_00_tbrefpoint, Coord);
+  RunReady();
+  Message S(z_AppQ2931ss_0002_setupmsgid);
+  S.M.callReference = CR(false, 3);
+  SetER(S.M, false, 0);
+  SetCalled(S.M, z_AppQ2931ss_0Z1_internationalnumber, z_AppQ2931ss_101_isdnnumberingplane164,
+            Digits("9"));
+  auto Setup = ThroughWire(S.M);
+  SendInd(ySigR_z_AppQ2931ssInterface_1B_setup_ind, Occ, AP, Loc(yOutSide, 1), Setup->M);
+  RunReady();
+  EXPECT_EQ(Port(AP), Names_{"setup_ind"});
+  EXPECT_TRUE(Take(Occ).empty());
+  Send(ySigR_z_AdmAppQ2931ssInterface_5_init_trunks_done, Nem, AP);
+  RunReady();
+  EXPECT_EQ(Names(Take(Occ)), Names_{"release_complete_req"});
+
+  Message R(z_AppQ2931ss_0005_restartmsgid);
+  R.M.callReference = CR(false, 0);
+  SetRestart(R.M, z_AppQ2931ss_1N0_indicatedvc);
+  SetConnection(R.M, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D0_exclusivevci, 3,
+                40);
+  auto Restart = ThroughWire(R.M);
+  SDL_PId IORestart = NewPeer();
+  SendInd(ySigR_z_AppQ2931ssInterface_1K_restart_ind, IORestart, AP, Loc(yOutSide, 1),
+          Restart->M);
+  RunReady();
+  std::vector<Received> Out = Take(IORestart);
+  ASSERT_EQ(Names(Out), Names_{"restart_acknowledge_req"});
+  EXPECT_EQ(Out[0].M().msgType, z_AppQ2931ss_0007_restartacknowledgemsgid);
+  EXPECT_EQ(Out[0].M().ies.restartIndicator, Restart->M.ies.restartIndicator);
+  EXPECT_EQ(ElementOf(WireOctets(Out[0].M()), 0x5a), ElementOf(WireOctets(Restart->M), 0x5a));
+  EXPECT_TRUE(Take(Coord).empty());
+}

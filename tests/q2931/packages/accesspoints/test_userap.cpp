@@ -324,3 +324,38 @@ TEST_F(UserAPTest, OfferedCallIsAnsweredAndCleared) {
   EXPECT_NE(Text.find("Signal sent to NULL, signal discarded"), std::string::npos) << Text;
   EXPECT_TRUE(Take(Icc).empty());
 }
+
+// When the coordination refuses the call control, or none is known yet,
+// SETUP_PARTY1 does not wait for an answer that cannot come: the SETUP
+// goes to no call control (the kernel's warning) and the access point
+// takes the next command.
+TEST_F(UserAPTest, SetupWithoutCallControlDoesNotHang) {
+  Command(ySigR_z_AppQ2931ssInterface_00_setup_party1);
+  ASSERT_EQ(Names(Take(Coord)), Names_{"create_icc_req"});
+  std::string Text;
+  {
+    Output Printed;
+    Send(ySigR_z_AppQ2931ssInterface_0H_create_icc_rej, Coord, AP);
+    RunReady();
+    Text = Printed.Take();
+  }
+  EXPECT_NE(Text.find("Signal sent to NULL, signal discarded"), std::string::npos) << Text;
+  EXPECT_TRUE(xEq_SDL_PId_NULL(&V()->uicc));
+  EXPECT_EQ(AP.LocalPId->PrsP->ActivePrd, nullptr);
+
+  SDL_PId Fresh = Start(yPrsR_UserAP, ySigR_UserAP); // no coordination known
+  {
+    Output Printed;
+    Send(ySigR_z_AppQ2931ssInterface_00_setup_party1, xSysD.EnvPId, Fresh);
+    RunReady();
+    Text = Printed.Take();
+  }
+  EXPECT_NE(Text.find("Signal sent to NULL, signal discarded"), std::string::npos) << Text;
+  EXPECT_EQ(Fresh.LocalPId->PrsP->ActivePrd, nullptr);
+  EXPECT_EQ(Vars<yUAP>(Fresh)->outcrvalue, 1);
+
+  SDL_PId Icc = SetUpCall(); // the first access point goes on
+  std::vector<Received> Out = Take(Icc);
+  ASSERT_EQ(Names(Out), Names_{"setup_req"});
+  EXPECT_EQ(Out[0].M().callReference.cRValue, 2);
+}
