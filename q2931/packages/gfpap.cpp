@@ -4,6 +4,8 @@
 
 #include <iterator>
 
+#include "q2931/packages/apoutputs.h"
+
 enum { yE_init_gfpiop_req = 1, yE_netapp_restart_req = 2 };
 
 YSTATE(z_Q2931ssTypes_0025_gfpap_pt, Idle,
@@ -33,12 +35,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0025_gfpap_pt) {
     yVarP->coordpartner = P->Param2;
   }
   // The answer goes to the sender of the request, whatever PId it names.
-  XSYMBOL(4, OUTPUT) {
-    auto *S = xGetSignalOf<yPDef_z_AdmGFPInterface_1_init_gfpiop_cnf>(
-        &ySigR_z_AdmGFPInterface_1_init_gfpiop_cnf, VarP->Sender, VarP->Self);
-    S->Param1 = VarP->Self;
-    xOutput(S);
-  }
+  XSYMBOL(4, OUTPUT)
+  yOutputSelf(VarP, ySigR_z_AdmGFPInterface_1_init_gfpiop_cnf, VarP->Sender);
   XSYMBOL(5, NEXTSTATE)
   XNEXTSTATE(z_Q2931ssTypes_0025_gfpap_pt_Connected);
 

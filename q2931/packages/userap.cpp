@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/krnstr.h"
+#include "q2931/packages/apoutputs.h"
 #include "q2931/packages/constructorcalls.h"
 #include "q2931/packages/remoteprocedures.h"
 
@@ -101,7 +102,6 @@ using yUAP = yVDef_z_Q2931ssTypes_0037_userap_pt;
 using yMsg = z_AppQ2931ss_1V_q2931ssmessage;
 using yCR = z_AppQ2931ss_01_callreference;
 using yER = z_AppQ2931ss_1F_endpointreference;
-using yMsgRecord = xSignalRecord<yMsg>;
 using yIndRecord = xSignalRecord<z_AppQ2931ss_1W_location, yMsg>;
 xSortIdNode const yMsgSort = &ySrtR_z_AppQ2931ss_1V_q2931ssmessage;
 xSortIdNode const yCRSort = &ySrtR_z_AppQ2931ss_01_callreference;
@@ -111,10 +111,9 @@ xSortIdNode const yBoolSort = &xSrtR_SDL_Boolean;
 
 yUAP *yVars(xPrsNode VarP) { return xVarsOf<yUAP>(VarP); }
 
+// A request primitive of the current call, to its call control.
 void yRequest(xPrsNode VarP, xSignalIdStruct &Sig, const yMsg &M) {
-  auto *S = xGetSignalOf<yMsgRecord>(&Sig, yVars(VarP)->uicc, VarP->Self);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 0);
-  xOutput(S);
+  yRequest(VarP, Sig, yVars(VarP)->uicc, M);
 }
 // A test command to the process itself: named as receiver, or by the
 // kernel's rule for an output without receiver to a signal of the own set.
@@ -315,12 +314,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0037_userap_pt) {
   XSYMBOL(38, TASK)
   yV->cr = xSignalParams<yPDef_z_AppQ2931ssInterface_0D_create_apocc_req>(VarP)->Param1;
   xAssigned("cr := ", &yV->cr, yCRSort);
-  XSYMBOL(39, OUTPUT) {
-    auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0E_create_apocc_cnf>(
-        &ySigR_z_AppQ2931ssInterface_0E_create_apocc_cnf, VarP->Sender, VarP->Self);
-    S->Param1 = VarP->Self;
-    xOutput(S);
-  }
+  XSYMBOL(39, OUTPUT)
+  yOutputSelf(VarP, ySigR_z_AppQ2931ssInterface_0E_create_apocc_cnf, VarP->Sender);
   XSYMBOL(40, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
@@ -335,12 +330,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0037_userap_pt) {
   XSYMBOL(42, TASK)
   yV->coord = yV->pid;
   xAssigned("coord := ", &yV->coord, yPIdSort);
-  XSYMBOL(43, OUTPUT) {
-    auto *S = xGetSignalOf<yPDef_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf>(
-        &ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, xSysD.NoReceiver, VarP->Self);
-    S->Param1 = VarP->Self;
-    xOutput(S);
-  }
+  XSYMBOL(43, OUTPUT)
+  yOutputSelf(VarP, ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, xSysD.NoReceiver);
   XSYMBOL(44, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 

@@ -2,6 +2,7 @@
 // fixture's helpers and the test main.
 #include "tests/q2931/packages/accesspoints/ap_system.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -106,21 +107,8 @@ YSTARTUP(GFPAP, "GFPAP", yPrsR_GFPAP, xSignalRecord<>)
 YSTARTUP(Peer, "Peer", yPrsR_Peer, xSignalRecord<>)
 YSTARTUP(Nem, "Nem", yPrsR_Nem, xSignalRecord<>)
 
+// The package registers the interface packages it builds on first.
 void yInit() {
-  yInit_qrvcoding();
-  yInit_admgfpinterface();
-  yInit_gfpapdu();
-  yInit_intq2931ss();
-  yInit_admsaalinterface();
-  yInit_admq2931ssinterface();
-  yInit_admq2931ss();
-  yInit_admappq2931ssinterface();
-  yInit_saal();
-  yInit_saalinterface();
-  yInit_q2931ss();
-  yInit_q2931ssinterface();
-  yInit_appq2931ss();
-  yInit_appq2931ssinterface();
   yInit_q2931sstypes();
   xRegister(ySysR_APTest, yBlkR_APs, yRouR_ToNem, yRouR_FromNem, yPrsR_Peer_PT,
             yStaR_Peer_PT_Waiting, yPrsR_NetAP, ySigR_NetAP, yPrsR_UserAP, ySigR_UserAP,
@@ -153,6 +141,35 @@ std::vector<int> WireOctets(const Msg &M) {
   std::vector<int> R;
   for (SDL_Octet O : xQ2931OctetsOf(M)) R.push_back(O);
   return R;
+}
+
+namespace {
+// The offset of each element after the nine header octets.
+std::vector<size_t> ElementOffsets(const std::vector<int> &O) {
+  std::vector<size_t> At;
+  for (size_t I = 9; I + 4 <= O.size(); I += 4 + O[I + 2] * 256 + O[I + 3]) At.push_back(I);
+  return At;
+}
+} // namespace
+
+std::vector<int> ElementIds(const std::vector<int> &O) {
+  std::vector<int> Ids;
+  for (size_t I : ElementOffsets(O)) Ids.push_back(O[I]);
+  return Ids;
+}
+
+std::vector<int> ElementOf(const std::vector<int> &O, int Id) {
+  for (size_t I : ElementOffsets(O)) {
+    if (O[I] != Id) continue;
+    const size_t End = std::min(O.size(), I + 4 + O[I + 2] * 256 + O[I + 3]);
+    return std::vector<int>(O.begin() + I + 4, O.begin() + End);
+  }
+  return {};
+}
+
+int CauseOctet(const std::vector<int> &O) {
+  std::vector<int> C = ElementOf(O, 0x08);
+  return C.size() >= 2 ? (C[1] & 0x7f) : -1;
 }
 
 std::shared_ptr<HeldMsg> ThroughWire(const Msg &M) {

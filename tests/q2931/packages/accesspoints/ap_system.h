@@ -55,6 +55,22 @@ std::vector<int> WireOctets(const Msg &M);
 // The message that the decoder makes of M's octets.
 std::shared_ptr<HeldMsg> ThroughWire(const Msg &M);
 
+// Reading a message's octets: the element identifiers in order, the
+// contents of the first element Id, the value of the first cause (-1 when
+// there is none).
+std::vector<int> ElementIds(const std::vector<int> &Octets);
+std::vector<int> ElementOf(const std::vector<int> &Octets, int Id);
+int CauseOctet(const std::vector<int> &Octets);
+inline int CauseValue(const Msg &M) { return CauseOctet(WireOctets(M)); }
+
+inline bool SameCR(const z_AppQ2931ss_01_callreference &A, const z_AppQ2931ss_01_callreference &B) {
+  return A.cRFlag == B.cRFlag && A.cRValue == B.cRValue;
+}
+inline bool SameER(const z_AppQ2931ss_1F_endpointreference &A,
+                   const z_AppQ2931ss_1F_endpointreference &B) {
+  return A.eRFlag == B.eRFlag && A.eRValue == B.eRValue;
+}
+
 inline z_AppQ2931ss_01_callreference CR(bool Flag, int Value) {
   return yMake_z_AppQ2931ss_01_callreference(Flag, Value);
 }

@@ -20,29 +20,6 @@ std::shared_ptr<HeldMsg> FromUser(z_AppQ2931ss_00_messagetype Type, bool UserFla
   return ThroughWire(M.M);
 }
 
-// The first cause value in a message's octets (the octet after the
-// location octet of the first cause element), or -1.
-int CauseOctet(const std::vector<int> &O) {
-  for (size_t I = 9; I + 5 < O.size(); I += 4 + O[I + 2] * 256 + O[I + 3])
-    if (O[I] == 0x08) return O[I + 5] & 0x7f;
-  return -1;
-}
-// The contents of the first element Id in a message's octets.
-std::vector<int> ElementOf(const std::vector<int> &O, int Id) {
-  for (size_t I = 9; I + 4 <= O.size(); I += 4 + O[I + 2] * 256 + O[I + 3])
-    if (O[I] == Id)
-      return std::vector<int>(O.begin() + I + 4, O.begin() + I + 4 + O[I + 2] * 256 + O[I + 3]);
-  return {};
-}
-
-bool SameCR(const z_AppQ2931ss_01_callreference &A, const z_AppQ2931ss_01_callreference &B) {
-  return A.cRFlag == B.cRFlag && A.cRValue == B.cRValue;
-}
-bool SameER(const z_AppQ2931ss_1F_endpointreference &A,
-            const z_AppQ2931ss_1F_endpointreference &B) {
-  return A.eRFlag == B.eRFlag && A.eRValue == B.eRValue;
-}
-
 } // namespace
 
 // The first call routed by add_party_to_trunk: new references {false, 1}

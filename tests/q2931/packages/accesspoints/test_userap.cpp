@@ -11,23 +11,6 @@ namespace {
 using Names_ = std::vector<std::string>;
 using yUAP = yVDef_z_Q2931ssTypes_0037_userap_pt;
 
-// The element identifiers of a message's octets, in order.
-std::vector<int> ElementIds(const std::vector<int> &O) {
-  std::vector<int> Ids;
-  for (size_t I = 9; I + 4 <= O.size(); I += 4 + O[I + 2] * 256 + O[I + 3]) Ids.push_back(O[I]);
-  return Ids;
-}
-std::vector<int> ElementOf(const std::vector<int> &O, int Id) {
-  for (size_t I = 9; I + 4 <= O.size(); I += 4 + O[I + 2] * 256 + O[I + 3])
-    if (O[I] == Id)
-      return std::vector<int>(O.begin() + I + 4, O.begin() + I + 4 + O[I + 2] * 256 + O[I + 3]);
-  return {};
-}
-int CauseValue(const Msg &M) {
-  std::vector<int> C = ElementOf(WireOctets(M), 0x08);
-  return C.size() >= 2 ? (C[1] & 0x7f) : -1;
-}
-
 class UserAPTest : public AccessPointTest {
 protected:
   void SetUp() override {
@@ -66,14 +49,6 @@ protected:
 
   SDL_PId AP{}, Nem{}, Coord{};
 };
-
-bool SameCR(const z_AppQ2931ss_01_callreference &A, const z_AppQ2931ss_01_callreference &B) {
-  return A.cRFlag == B.cRFlag && A.cRValue == B.cRValue;
-}
-bool SameER(const z_AppQ2931ss_1F_endpointreference &A,
-            const z_AppQ2931ss_1F_endpointreference &B) {
-  return A.eRFlag == B.eRFlag && A.eRValue == B.eRValue;
-}
 
 } // namespace
 
