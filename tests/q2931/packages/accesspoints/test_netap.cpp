@@ -317,7 +317,12 @@ TEST_F(NetAPTest, SignalsWaitWhileTheIncomingCallControlIsCreated) {
   RunReady();
   ASSERT_EQ(Names(Take(Coord[2])), Names_{"create_icc_req"});
   SDL_PId Other = NewPeer();
-  SendCRTrunk(ySigR_z_AppQ2931ssInterface_0D_create_apocc_req, Other, AP, CR(false, 3), 1);
+  {
+    auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0D_create_apocc_req>(
+        &ySigR_z_AppQ2931ssInterface_0D_create_apocc_req, AP, Other);
+    S->Param1 = CR(false, 3);
+    xOutput(S);
+  }
   RunReady();
   EXPECT_TRUE(Take(Other).empty());
   SDL_PId Icc = NewPeer();
