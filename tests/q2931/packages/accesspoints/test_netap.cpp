@@ -398,3 +398,129 @@ TEST_F(AccessPointTest, NetAPSavesCallsUntilItsTrunksAreInitialised) {
   EXPECT_EQ(ElementOf(WireOctets(Out[0].M()), 0x5a), ElementOf(WireOctets(Restart->M), 0x5a));
   EXPECT_TRUE(Take(Coord).empty());
 }
+
+// A party for a trunk on which the call has no incoming call yet is offered
+// there as a new call, built from the stored SETUP. When that call is
+// refused, the calling side's call keeps its first party: the refused one
+// is rejected (it was still being added) with the called side's cause;
+// when the call's only party goes, the calling side's call is released.
+TEST_F(NetAPTest, PartyOnAnotherTrunkIsANewCallAndItsRefusalRejectsTheParty) {
+  Route("2", 2);
+  Route("3", 3);
+  SDL_PId Occ = NewPeer();
+  auto Setup = CallingSetup(60, 0, "2");
+  SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
+  Take(Occ);
+  Take(Icc);
+
+  Message Add(z_AppQ2931ss_000D_addpartymsgid);
+  Add.M.callReference = CR(false, 60);
+  SetER(Add.M, false, 1);
+  SetCalled(Add.M, z_AppQ2931ss_0Z1_internationalnumber, z_AppQ2931ss_101_isdnnumberingplane164,
+            Digits("3"));
+  auto AddIn = ThroughWire(Add.M);
+  SendInd(ySigR_z_AppQ2931ssInterface_1M_add_party_ind, Occ, AP, Loc(yOutSide, 1), AddIn->M);
+  RunReady();
+  std::vector<Received> Asked = Take(Coord[3]);
+  ASSERT_EQ(Names(Asked), Names_{"create_icc_req"});
+  EXPECT_TRUE(SameCR(Asked[0].CR, CR(false, 2)));
+  SDL_PId Icc3 = NewPeer();
+  SendPId(ySigR_z_AppQ2931ssInterface_0G_create_icc_cnf, Coord[3], AP, Icc3);
+  RunReady();
+  std::vector<Received> Out = Take(Icc3);
+  ASSERT_EQ(Names(Out), Names_{"setup_req"});
+  const Msg &Offered = Out[0].M();
+  EXPECT_EQ(Offered.msgType, z_AppQ2931ss_0002_setupmsgid);
+  EXPECT_TRUE(SameCR(Offered.callReference, CR(false, 2)));
+  EXPECT_TRUE(SameER(Offered.ies.endpointReference, ER(false, 2)));
+  std::vector<int> Octs = WireOctets(Offered);
+  EXPECT_EQ(ElementOf(Octs, 0x70), (std::vector<int>{0x91, '3'}));
+  EXPECT_EQ(ElementOf(Octs, 0x5e), ElementOf(WireOctets(Setup->M), 0x5e)); // bearer of the call
+  EXPECT_EQ(yLength_z_Q2931ssTypes_00170W_activecallstring(V()->acs), 2);
+
+  // The new call is refused: RELEASE COMPLETE, cause 21.
+  Message RC(z_AppQ2931ss_0008_releasecompletemsgid);
+  RC.M.callReference = CR(true, 2);
+  AddCause(RC.M, 0, 21);
+  auto Refusal = ThroughWire(RC.M);
+  SendInd(ySigR_z_AppQ2931ssInterface_1H_release_complete_ind, Icc3, AP, Loc(yInSide, 3),
+          Refusal->M);
+  RunReady();
+  Out = Take(Occ);
+  ASSERT_EQ(Names(Out), Names_{"pCALL_otherPartyActive"});
+  EXPECT_TRUE(SameER(Out[0].ER, AddIn->M.ies.endpointReference));
+  ReplyInt(ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive, Occ, AP, SDL_True);
+  RunReady();
+  ASSERT_EQ(Names(Take(Occ)), Names_{"pCALL_whatPartyStateOfLink"});
+  ReplyInt(ySigR_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink, Occ, AP,
+           z_AppQ2931ss_1G3_addpartyreceived);
+  RunReady();
+  Out = Take(Occ);
+  ASSERT_EQ(Names(Out), Names_{"add_party_reject_req"});
+  EXPECT_TRUE(SameCR(Out[0].M().callReference, Setup->M.callReference));
+  EXPECT_TRUE(SameER(Out[0].M().ies.endpointReference, AddIn->M.ies.endpointReference));
+  EXPECT_EQ(CauseValue(Out[0].M()), 21);
+  EXPECT_TRUE(Take(Icc).empty());
+  EXPECT_TRUE(Take(Icc3).empty());
+
+  // The coordination of trunk 3 reports the call control gone: the entry
+  // keeps its outgoing leg until the calling side drops the party. Then the
+  // first party's call is released by the called side: the calling side's
+  // call control, asked, has no other party active, and the call goes.
+  SendCRTrunk(ySigR_z_AppQ2931ssInterface_0I_delete_icc_req, Coord[3], AP, CR(false, 2), 3);
+  RunReady();
+  EXPECT_EQ(yLength_z_Q2931ssTypes_00170W_activecallstring(V()->acs), 2);
+  Message Rel(z_AppQ2931ss_0006_releasemsgid);
+  Rel.M.callReference = CR(true, 1);
+  AddCause(Rel.M, 0, 17);
+  auto RelIn = ThroughWire(Rel.M);
+  SendInd(ySigR_z_AppQ2931ssInterface_1G_release_ind, Icc, AP, Loc(yInSide, 2), RelIn->M);
+  RunReady();
+  Out = Take(Icc);
+  ASSERT_EQ(Names(Out), Names_{"release_complete_req"});
+  EXPECT_EQ(CauseValue(Out[0].M()), 17);
+  Out = Take(Occ);
+  ASSERT_EQ(Names(Out), Names_{"pCALL_otherPartyActive"});
+  EXPECT_TRUE(SameER(Out[0].ER, Setup->M.ies.endpointReference));
+  ReplyInt(ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive, Occ, AP, SDL_False);
+  RunReady();
+  Out = Take(Occ);
+  ASSERT_EQ(Names(Out), Names_{"release_req"});
+  EXPECT_TRUE(SameCR(Out[0].M().callReference, Setup->M.callReference));
+  EXPECT_EQ(CauseValue(Out[0].M()), 17);
+}
+
+// ADD PARTY REJECT of the called side: rejected on the calling side while
+// the call keeps another party, else the calling side's call is released
+// with the rejection's cause.
+TEST_F(NetAPTest, AddPartyRejectRejectsThePartyOrReleasesTheCall) {
+  Route("2", 2);
+  for (bool OtherActive : {true, false}) {
+    SCOPED_TRACE(OtherActive ? "another party active" : "no other party");
+    SDL_PId Occ = NewPeer();
+    auto Setup = CallingSetup(70 + OtherActive, 0, "2");
+    SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
+    Take(Occ);
+    Take(Icc);
+    const int InCR = V()->outcrvalue;
+    Message Rej(z_AppQ2931ss_000F_addpartyrejectmsgid);
+    Rej.M.callReference = CR(true, InCR);
+    SetER(Rej.M, true, V()->outervalue);
+    AddCause(Rej.M, 0, 47);
+    auto In = ThroughWire(Rej.M);
+    SendInd(ySigR_z_AppQ2931ssInterface_1N_add_party_reject_ind, Icc, AP, Loc(yInSide, 2), In->M);
+    RunReady();
+    std::vector<Received> Out = Take(Occ);
+    ASSERT_EQ(Names(Out), Names_{"pCALL_otherPartyActive"});
+    ReplyInt(ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive, Occ, AP, OtherActive);
+    RunReady();
+    Out = Take(Occ);
+    ASSERT_EQ(Names(Out), Names_{OtherActive ? "add_party_reject_req" : "release_req"});
+    EXPECT_TRUE(SameCR(Out[0].M().callReference, Setup->M.callReference));
+    EXPECT_EQ(CauseValue(Out[0].M()), 47);
+    if (OtherActive) {
+      EXPECT_TRUE(SameER(Out[0].M().ies.endpointReference, Setup->M.ies.endpointReference));
+    }
+    EXPECT_TRUE(Take(Icc).empty());
+  }
+}
