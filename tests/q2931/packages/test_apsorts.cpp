@@ -179,3 +179,48 @@ TEST_F(APSortTest, EmptyCallTableReadGivesTheDefaultEntry) {
   EXPECT_EQ(E.msg.ies.calledPartyNumberPresent, SDL_False);
   yFree_z_Q2931ssTypes_00170V_activecall(&E);
 }
+
+// The value notation of an empty string and of an array without entries,
+// in both notations, and the readers' forms.
+TEST_F(APSortTest, ValueTextsAndReaders) {
+  yTS S;
+  yDef_z_Q2931ssTypes_001710_trunkstring(&S);
+  z_Q2931ssTypes_00170T_trunktorpt A;
+  yDef_z_Q2931ssTypes_00170T_trunktorpt(&A);
+  EXPECT_EQ(TextOf(S, ySrtR_z_Q2931ssTypes_001710_trunkstring), "(.  .)");
+  xSysD.Asn1Notation = 1;
+  EXPECT_EQ(TextOf(S, ySrtR_z_Q2931ssTypes_001710_trunkstring), "{  }");
+  const std::string Asn1Array = TextOf(A, ySrtR_z_Q2931ssTypes_00170T_trunktorpt);
+  xSysD.Asn1Notation = 0;
+  const std::string SdlArray = TextOf(A, ySrtR_z_Q2931ssTypes_00170T_trunktorpt);
+  EXPECT_EQ(SdlArray.rfind("(: (others:", 0), 0u) << SdlArray;
+  EXPECT_EQ(SdlArray.find(", ("), std::string::npos) << SdlArray;
+  EXPECT_EQ(Asn1Array, SdlArray);
+
+  // A string read from "(." directly followed by ".)" is empty and held.
+  yTS R;
+  std::memset(static_cast<void *>(&R), 0, sizeof R);
+  EXPECT_EQ(ReadFrom("(. .)", R, ySrtR_z_Q2931ssTypes_001710_trunkstring), 1);
+  EXPECT_EQ(R.Length, 0);
+  EXPECT_EQ(R.IsAssigned, 1);
+  // Entries with or without parentheses, colons and commas.
+  z_Q2931ssTypes_00170T_trunktorpt B;
+  yDef_z_Q2931ssTypes_00170T_trunktorpt(&B);
+  EXPECT_EQ(ReadFrom("(: (others: tbRefPoint), (2: sbRefPoint) 3 sbRefPoint :)", B,
+                     ySrtR_z_Q2931ssTypes_00170T_trunktorpt),
+            1);
+  EXPECT_EQ(yExtrInner_z_Q2931ssTypes_00170T_trunktorpt(B, 2), z_AdmQ2931ss_01_sbrefpoint);
+  EXPECT_EQ(yExtrInner_z_Q2931ssTypes_00170T_trunktorpt(B, 3), z_AdmQ2931ss_01_sbrefpoint);
+  EXPECT_EQ(yExtrInner_z_Q2931ssTypes_00170T_trunktorpt(B, 1), z_AdmQ2931ss_00_tbrefpoint);
+  yFree_z_Q2931ssTypes_00170T_trunktorpt(&B);
+  yDef_z_Q2931ssTypes_00170T_trunktorpt(&B);
+  std::string Text;
+  {
+    Output Out;
+    EXPECT_EQ(ReadFrom("(: (2: sbRefPoint) :)", B, ySrtR_z_Q2931ssTypes_00170T_trunktorpt), 0);
+    Text = Out.Take();
+  }
+  EXPECT_NE(Text.find("others expected\n"), std::string::npos) << Text;
+  yFree_z_Q2931ssTypes_00170T_trunktorpt(&B);
+  yFree_z_Q2931ssTypes_001710_trunkstring(&R);
+}
