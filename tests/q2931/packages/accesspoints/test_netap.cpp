@@ -524,3 +524,58 @@ TEST_F(NetAPTest, AddPartyRejectRejectsThePartyOrReleasesTheCall) {
     EXPECT_TRUE(Take(Icc).empty());
   }
 }
+
+// An ADD PARTY whose number routes to a trunk without a coordination is
+// rejected with cause 3, as a SETUP would be; the access point goes on.
+TEST_F(NetAPTest, UnroutableAddPartyIsRejected) {
+  Route("2", 2);
+  SDL_PId Occ = NewPeer();
+  auto Setup = CallingSetup(80, 0, "2");
+  SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
+  Take(Occ);
+  Take(Icc);
+  Message Add(z_AppQ2931ss_000D_addpartymsgid);
+  Add.M.callReference = CR(false, 80);
+  SetER(Add.M, false, 1);
+  SetCalled(Add.M, z_AppQ2931ss_0Z1_internationalnumber, z_AppQ2931ss_101_isdnnumberingplane164,
+            Digits("77"));
+  auto AddIn = ThroughWire(Add.M);
+  SendInd(ySigR_z_AppQ2931ssInterface_1M_add_party_ind, Occ, AP, Loc(yOutSide, 1), AddIn->M);
+  RunReady();
+  std::vector<Received> Out = Take(Occ);
+  ASSERT_EQ(Names(Out), Names_{"add_party_reject_req"});
+  EXPECT_TRUE(SameCR(Out[0].M().callReference, Setup->M.callReference));
+  EXPECT_TRUE(SameER(Out[0].M().ies.endpointReference, AddIn->M.ies.endpointReference));
+  EXPECT_EQ(CauseValue(Out[0].M()), 3);
+  EXPECT_EQ(yLength_z_Q2931ssTypes_00170W_activecallstring(V()->acs), 1);
+  EXPECT_EQ(AP.LocalPId->PrsP->ActivePrd, nullptr);
+}
+
+// The access point asks a call control that has stopped before the
+// coordination's deletion request arrived: the question is discarded and
+// no reply can come. The access point keeps waiting for it, saving what
+// arrives, as the model leaves it.
+TEST_F(NetAPTest, QuestionToAStoppedCallControlIsNeverAnswered) {
+  Route("2", 2);
+  SDL_PId Occ = NewPeer();
+  auto Setup = CallingSetup(90, 0, "2");
+  SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
+  Take(Occ);
+  Take(Icc);
+  SDL_Stop(Occ.LocalPId->PrsP);
+  auto Alerting = FromUser(z_AppQ2931ss_0000_alertingmsgid, true, V()->outcrvalue,
+                           V()->outervalue);
+  std::string Text;
+  {
+    Output Printed;
+    SendInd(ySigR_z_AppQ2931ssInterface_1D_alerting_ind, Icc, AP, Loc(yInSide, 2), Alerting->M);
+    RunReady();
+    Text = Printed.Take();
+  }
+  EXPECT_NE(Text.find("Signal sent to stopped process instance"), std::string::npos) << Text;
+  EXPECT_NE(AP.LocalPId->PrsP->pREPLY_Waited_For, nullptr);
+  Send(ySigR_z_AdmAppQ2931ssInterface_4_netapp_reset_calls, Nem, AP);
+  RunReady();
+  EXPECT_EQ(Port(AP), Names_{"netapp_reset_calls"});
+  EXPECT_EQ(yLength_z_Q2931ssTypes_00170W_activecallstring(V()->acs), 1);
+}
