@@ -805,11 +805,13 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00371_createsetup) {
   yDefault(&yP->msg);
   XSYMBOL(2, CALL)
   XCALL(yCall_getNewCR(&yP->msg.callReference), -1, 2)
+  xAssigned("msg... := ", &yP->msg, yMsgSort);
   yP->msg.msgType = z_AppQ2931ss_0002_setupmsgid;
   xAssigned("msg... := ", &yP->msg, yMsgSort);
   XSYMBOL(3, CALL)
   yP->msg.ies.endpointReferencePresent = SDL_True;
   XCALL(yCall_getNewER(&yP->msg.ies.endpointReference), -1, 3)
+  xAssigned("msg... := ", &yP->msg, yMsgSort);
   XSYMBOL(4, TASK) {
     auto &B = yP->msg.ies.broadbandBearerCapability;
     yP->msg.ies.broadbandBearerCapabilityPresent = SDL_True;
@@ -894,6 +896,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00374_createaddparty2) {
   xAssigned("p2cr := ", &yU->p2cr, yCRSort);
   XSYMBOL(3, CALL)
   XCALL(yCall_getNewER(&yU->p2er), -1, 3)
+  xAssigned("p2er := ", &yU->p2er, yERSort);
   XSYMBOL(4, TASK)
   yP->msg.callReference = yU->p2cr;
   xAssigned("msg... := ", &yP->msg, yMsgSort);

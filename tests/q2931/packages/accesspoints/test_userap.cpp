@@ -334,3 +334,26 @@ TEST_F(UserAPTest, SetupWithoutCallControlDoesNotHang) {
   ASSERT_EQ(Names(Out), Names_{"setup_req"});
   EXPECT_EQ(Out[0].M().callReference.cRValue, 2);
 }
+
+// The procedures' assignments as the trace shows them, in their order.
+TEST_F(UserAPTest, ProcedureAssignmentsAreTraced) {
+  SDL_PId Icc = SetUpCall();
+  Take(Icc);
+  AP.LocalPId->PrsP->Trace_Default = 4; // tasks and assignments
+  std::string Text;
+  {
+    Output Printed;
+    Command(ySigR_z_AppQ2931ssInterface_02_add_party2);
+    Text = Printed.Take();
+  }
+  AP.LocalPId->PrsP->Trace_Default = -1;
+  size_t At = 0;
+  for (const char *Step : {"ASSIGN  msg := ", "ASSIGN  p2cr := ", "ASSIGN  outervalue := ",
+                           "ASSIGN  er... := ", "ASSIGN  er... := ", "ASSIGN  p2er := ",
+                           "ASSIGN  msg... := ", "ASSIGN  p2er := ", "ASSIGN  p2cr := "}) {
+    const size_t Next = Text.find(Step, At);
+    ASSERT_NE(Next, std::string::npos) << Step << " after " << At << " in\n" << Text;
+    At = Next + 1;
+  }
+  EXPECT_EQ(Names(Take(Icc)), Names_{"add_party_req"});
+}
