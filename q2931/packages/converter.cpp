@@ -31,7 +31,6 @@
 
 #include <cstring>
 
-#include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnpid.h"
 #include "kernel/krnstr.h"
@@ -85,14 +84,6 @@ enum {
 // ---------------------------------------------------------------------------
 // The process type: signals, states, descriptor, variables.
 
-// The signals of its gates in gate order: L0g (and L1g, L2g), Q2931ss_GT,
-// NEM.
-YUNIT(Prs, z_Q2931ssTypes_00CB_converter_bt, ySigR_z_SAALInterface_1_aal_est_in,
-      ySigR_z_SAALInterface_4_aal_rel_in, ySigR_z_SAALInterface_6_dss2_pdu, yValueIndications,
-      ySigR_z_Q2931ssInterface_01_aal_establish_req, ySigR_z_Q2931ssInterface_04_aal_release_req,
-      ySigR_z_Q2931ssInterface_07_aal_data_req, ySigR_z_Q2931ssInterface_08_aal_unidata_req,
-      yValueRequests, ySigR_z_AdmSAALInterface_0_init_saal_req,
-      ySigR_z_AdmSAALInterface_2_init_q2931ss_notify)
 YSTATE(z_Q2931ssTypes_00CB_converter_bt, Idle,
        xInput(ySigR_z_AdmSAALInterface_0_init_saal_req, Converter_InitSAAL),
        xInput(ySigR_z_SAALInterface_4_aal_rel_in, Converter_RelIn),
@@ -103,7 +94,6 @@ YSTATE(z_Q2931ssTypes_00CB_converter_bt, Idle,
 YSTATE(z_Q2931ssTypes_00CB_converter_bt, AwaitSAALNotify,
        xInput(ySigR_z_AdmSAALInterface_2_init_q2931ss_notify, Converter_Notify), xSaveOthers())
 
-static YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00CB_converter_bt);
 static YPRD_FUNCTION(z_Q2931ssTypes_00CB0_aaldatatopducontent);
 static YPRD_FUNCTION(z_Q2931ssTypes_00CB1_pducontenttoaaldata);
 
@@ -209,45 +199,30 @@ void yToTester(xPrsNode VarP, xSignalIdStruct &Signal, z_SAAL_1_pconame Pco, con
   xOutputVia(S, VarP, Gate);
 }
 
-// The coordination of the trunk of a PCO. A PCO name comes from the tester:
-// when no trunk serves it (a name that is none of L0, L1, L2, or a trunk
-// not yet built) the indication is not sent to NULL, which would stop the
-// simulator at the next symbol and hold a co-simulating tester for good;
-// it is discarded with the kernel's form of output warning, naming the PCO,
-// and the simulation goes on.
-bool yCoordinationOf(xPrsNode VarP, xSignalIdStruct &Signal, z_SAAL_1_pconame Pco, SDL_PId *To) {
-  auto *V = reinterpret_cast<yVars *>(VarP);
-  *To = yExtr_z_Q2931ssTypes_00CB2_pcotopiddict(V->pcoDict, Pco);
-  if (!xEq_SDL_PId_NULL(To)) return true;
-  xPrintString("\n************************** WARNING *************************");
-  xPrintf("\nWarning in SDL Output of signal %s\n", Signal.Id.Name);
-  xPrintf("No trunk is connected to PCO %s, signal discarded\n", xWriteSort(&Pco, yPCOSort));
-  xPrintf("Sender: %s\n", xWri_SDL_PId(&VarP->Self));
-  xSDLDynamicErrorInfo(VarP);
-  return false;
+// The coordination of the trunk of a PCO: NULL for a name that no trunk
+// serves (none of L0, L1, L2, or a trunk not built yet), which the kernel
+// reports as an output to NULL and discards.
+SDL_PId yCoordinationOf(xPrsNode VarP, z_SAAL_1_pconame Pco) {
+  return yExtr_z_Q2931ssTypes_00CB2_pcotopiddict(reinterpret_cast<yVars *>(VarP)->pcoDict, Pco);
 }
 
 // An AAL primitive without parameters to the coordination of a PCO.
 void yToCoordination(xPrsNode VarP, xSignalIdStruct &Signal, z_SAAL_1_pconame Pco) {
-  SDL_PId To;
-  if (yCoordinationOf(VarP, Signal, Pco, &To)) xOutput(xGetSignal(&Signal, To, VarP->Self));
+  xOutput(xGetSignal(&Signal, yCoordinationOf(VarP, Pco), VarP->Self));
 }
 
 void yReleaseInd(xPrsNode VarP, z_SAAL_1_pconame Pco) {
-  SDL_PId To;
-  if (!yCoordinationOf(VarP, ySigR_z_Q2931ssInterface_03_aal_release_ind, Pco, &To)) return;
   auto *S = xGetSignalOf<yPDef_z_Q2931ssInterface_03_aal_release_ind>(
-      &ySigR_z_Q2931ssInterface_03_aal_release_ind, To, VarP->Self);
+      &ySigR_z_Q2931ssInterface_03_aal_release_ind, yCoordinationOf(VarP, Pco), VarP->Self);
   S->Param1 = 0;
   xOutput(S);
 }
 
 void yDataInd(xPrsNode VarP) {
   auto *V = reinterpret_cast<yVars *>(VarP);
-  SDL_PId To;
-  if (!yCoordinationOf(VarP, ySigR_z_Q2931ssInterface_06_aal_data_ind, V->pcocont.pco, &To)) return;
   auto *S = xGetSignalOf<yPDef_z_Q2931ssInterface_06_aal_data_ind>(
-      &ySigR_z_Q2931ssInterface_06_aal_data_ind, To, VarP->Self);
+      &ySigR_z_Q2931ssInterface_06_aal_data_ind, yCoordinationOf(VarP, V->pcocont.pco),
+      VarP->Self);
   xAss_SDL_Bit_String(&S->Param1, V->data, 0);
   xOutput(S);
 }
@@ -284,7 +259,7 @@ void yMapPId(yVars *V, z_SAAL_1_pconame Pco) {
 // ---------------------------------------------------------------------------
 // The body.
 
-static YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00CB_converter_bt) {
+YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00CB_converter_bt) {
   YPAD_BEGIN(yVars)
   yAss_z_Q2931ssTypes_00CB2_pcotopiddict(&yVarP->pcoDict,
                                          yMake_z_Q2931ssTypes_00CB2_pcotopiddict(xSysD.NullPId), 0);

@@ -10,6 +10,10 @@
 #include "q2931/system/intq2931ss.h"
 #include "q2931/system/q2931ss.h"
 #include "q2931/system/saal.h"
+#include "q2931/system/admsaalinterface.h"
+#include "q2931/system/q2931ssinterface.h"
+#include "q2931/system/saalinterface.h"
+#include "q2931/system/valuesignals.h"
 
 // Its two dictionaries: the coordination of each PCO and the PCO of each
 // coordination (general arrays with NULL and the empty name as defaults).
@@ -62,12 +66,24 @@ struct yVDef_z_Q2931ssTypes_00CB1_pducontenttoaaldata {
   SDL_Integer ReservedSize;
 };
 
-extern xPrsIdStruct yPrsR_z_Q2931ssTypes_00CB_converter_bt;
+// The signals of its gates in gate order: L0g (and L1g, L2g), Q2931ss_GT,
+// NEM.
+YUNIT(Prs, z_Q2931ssTypes_00CB_converter_bt, ySigR_z_SAALInterface_1_aal_est_in,
+      ySigR_z_SAALInterface_4_aal_rel_in, ySigR_z_SAALInterface_6_dss2_pdu, yValueIndications,
+      ySigR_z_Q2931ssInterface_01_aal_establish_req, ySigR_z_Q2931ssInterface_04_aal_release_req,
+      ySigR_z_Q2931ssInterface_07_aal_data_req, ySigR_z_Q2931ssInterface_08_aal_unidata_req,
+      yValueRequests, ySigR_z_AdmSAALInterface_0_init_saal_req,
+      ySigR_z_AdmSAALInterface_2_init_q2931ss_notify)
+extern xStateIdStruct yStaR_z_Q2931ssTypes_00CB_converter_bt_Idle,
+    yStaR_z_Q2931ssTypes_00CB_converter_bt_AwaitSAALNotify;
+YPROCESS_TYPE_DECL(z_Q2931ssTypes_00CB_converter_bt, yVDef_z_Q2931ssTypes_00CB_converter_bt,
+                   yPAD_z_Q2931ssTypes_00CB_converter_bt,
+                   YSTATES(yStaR_z_Q2931ssTypes_00CB_converter_bt_Idle,
+                           yStaR_z_Q2931ssTypes_00CB_converter_bt_AwaitSAALNotify))
 // Its start-up signal, which an instance set of the type is created with.
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_00CB_converter_bt;
 extern xPrdIdStruct yPrdR_z_Q2931ssTypes_00CB0_aaldatatopducontent;
 extern xPrdIdStruct yPrdR_z_Q2931ssTypes_00CB1_pducontenttoaaldata;
-const char *yRef_z_Q2931ssTypes_00CB_converter_bt(int Symbol, int *Kind);
 
 enum { z_Q2931ssTypes_00CB_converter_bt_Idle = 1, z_Q2931ssTypes_00CB_converter_bt_AwaitSAALNotify = 2 };
 

@@ -37,12 +37,6 @@ enum { BuildStack_SAAL = 6, BuildStack_Q2931ss = 9, BuildStack_App = 13 };
 
 } // namespace
 
-YUNIT(Prs, z_Q2931ssTypes_00D9_nem_pt, ySigR_z_AdmQ2931ssInterface_1_init_q2931ss_cnf,
-      ySigR_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp,
-      ySigR_z_AdmQ2931ssInterface_5_reset_q2931ss_cnf, ySigR_z_AdmQ2931ssInterface_7_reset_call_cnf,
-      ySigR_z_AdmQ2931ssInterface_8_no_aal_connection,
-      ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf,
-      ySigR_z_AdmSAALInterface_1_init_saal_cnf, ySigR_z_AdmGFPInterface_1_init_gfpiop_cnf)
 YSTATE(z_Q2931ssTypes_00D9_nem_pt, Established,
        xInput(ySigR_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp, NEM_NoPtmp))
 
@@ -55,7 +49,6 @@ YSTATE(z_Q2931ssTypes_00D90_buildstack, expectAppAnswer,
        xInput(ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, BuildStack_App),
        xSaveOthers())
 
-static YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00D9_nem_pt);
 static YPRD_FUNCTION(z_Q2931ssTypes_00D90_buildstack);
 
 YPROCESS(z_Q2931ssTypes_00D9_nem_pt, "NEM_PT", yBloR_z_Q2931ssTypes_00D_nem_bt, yVars,
@@ -116,7 +109,7 @@ xPrdNode yFrame_z_Q2931ssTypes_00D90_buildstack(z_AdmQ2931ss_3_trunknumber Trunk
   return &F->Head;
 }
 
-static YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00D9_nem_pt) {
+YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00D9_nem_pt) {
   YPAD_BEGIN(yVars)
   yDef_z_AppQ2931ss_12_calledpartynumber(&yVarP->firstCPN);
   yVarP->atrunk = 0;

@@ -7,6 +7,10 @@
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/admq2931ss.h"
+#include "q2931/system/admappq2931ssinterface.h"
+#include "q2931/system/admgfpinterface.h"
+#include "q2931/system/admq2931ssinterface.h"
+#include "q2931/system/admsaalinterface.h"
 #include "q2931/types/appq2931ss.h"
 
 struct yVDef_z_Q2931ssTypes_00D9_nem_pt {
@@ -26,11 +30,21 @@ struct yVDef_z_Q2931ssTypes_00D90_buildstack {
   SDL_PId apppid;
 };
 
-extern xPrsIdStruct yPrsR_z_Q2931ssTypes_00D9_nem_pt;
+YUNIT(Prs, z_Q2931ssTypes_00D9_nem_pt, ySigR_z_AdmQ2931ssInterface_1_init_q2931ss_cnf,
+      ySigR_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp,
+      ySigR_z_AdmQ2931ssInterface_5_reset_q2931ss_cnf, ySigR_z_AdmQ2931ssInterface_7_reset_call_cnf,
+      ySigR_z_AdmQ2931ssInterface_8_no_aal_connection,
+      ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf,
+      ySigR_z_AdmSAALInterface_1_init_saal_cnf, ySigR_z_AdmGFPInterface_1_init_gfpiop_cnf)
+// The state Established, which the redefinitions of NEM_PT name as their
+// super state.
+extern xStateIdStruct yStaR_z_Q2931ssTypes_00D9_nem_pt_Established;
+YPROCESS_TYPE_DECL(z_Q2931ssTypes_00D9_nem_pt, yVDef_z_Q2931ssTypes_00D9_nem_pt,
+                   yPAD_z_Q2931ssTypes_00D9_nem_pt,
+                   YSTATES(yStaR_z_Q2931ssTypes_00D9_nem_pt_Established))
 // Its start-up signal, which an instance set of the type is created with.
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_00D9_nem_pt;
 extern xPrdIdStruct yPrdR_z_Q2931ssTypes_00D90_buildstack;
-const char *yRef_z_Q2931ssTypes_00D9_nem_pt(int Symbol, int *Kind);
 
 enum { z_Q2931ssTypes_00D9_nem_pt_Established = 1 };
 enum {
@@ -38,10 +52,6 @@ enum {
   z_Q2931ssTypes_00D90_buildstack_expectQ2931ssAnswer = 2,
   z_Q2931ssTypes_00D90_buildstack_expectAppAnswer = 3
 };
-
-// The state Established, which the redefinitions of NEM_PT name as their
-// super state.
-extern xStateIdStruct yStaR_z_Q2931ssTypes_00D9_nem_pt_Established;
 
 // A frame of buildStack for the trunk, for XCALL (the redefinitions call it
 // too).

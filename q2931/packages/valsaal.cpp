@@ -60,8 +60,6 @@ xSignalNode yAvailCoordStartUp = nullptr, yAvailRelayStartUp = nullptr;
 // ---------------------------------------------------------------------------
 // VALConvCoord_PT.
 
-YUNIT(Prs, z_Q2931ssTypes_00BO_valconvcoord_pt, ySigR_z_Q2931ssTypes_00B0_valconv_notify,
-      ySigR_z_AdmSAALInterface_0_init_saal_req, ySigR_z_AdmSAALInterface_2_init_q2931ss_notify)
 inline constexpr auto yValConvCoord_Saves = xItems(xSave(ySigR_z_AdmSAALInterface_0_init_saal_req),
                                                    xSave(ySigR_z_AdmSAALInterface_2_init_q2931ss_notify));
 YSTATE(z_Q2931ssTypes_00BO_valconvcoord_pt, AwaitVALConv1,
@@ -73,7 +71,6 @@ YSTATE(z_Q2931ssTypes_00BO_valconvcoord_pt, AwaitVALConv3,
 YSTATE(z_Q2931ssTypes_00BO_valconvcoord_pt, Idle,
        xInput(ySigR_z_AdmSAALInterface_0_init_saal_req, VALConvCoord_InitSAAL))
 
-static YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BO_valconvcoord_pt);
 YPROCESS(z_Q2931ssTypes_00BO_valconvcoord_pt, "VALConvCoord_PT",
          yBloR_z_Q2931ssTypes_00B_valsaal_bt, yCoordVars, yPAD_z_Q2931ssTypes_00BO_valconvcoord_pt,
          YSTATES(yStaR_z_Q2931ssTypes_00BO_valconvcoord_pt_AwaitVALConv1,
@@ -110,7 +107,7 @@ void yAnswer(xPrsNode VarP, const SDL_PId &Relay) {
 }
 } // namespace
 
-static YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BO_valconvcoord_pt) {
+YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BO_valconvcoord_pt) {
   YPAD_BEGIN(yCoordVars)
   yVarP->q2931sspid = xSysD.NullPId;
   yDef_z_AdmQ2931ss_2_inittrunkconfig(&yVarP->config);
@@ -165,17 +162,11 @@ static YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BO_valconvcoord_pt) {
 // ---------------------------------------------------------------------------
 // VALConv_PT.
 
-YUNIT(Prs, z_Q2931ssTypes_00BP_valconv_pt, ySigR_z_AdmSAALInterface_2_init_q2931ss_notify,
-      yValueIndications, yValueRequests, ySigR_z_SAALInterface_1_aal_est_in,
-      ySigR_z_SAALInterface_4_aal_rel_in, ySigR_z_SAALInterface_6_dss2_pdu,
-      ySigR_z_Q2931ssInterface_01_aal_establish_req, ySigR_z_Q2931ssInterface_04_aal_release_req,
-      ySigR_z_Q2931ssInterface_07_aal_data_req, ySigR_z_Q2931ssInterface_08_aal_unidata_req)
 YSTATE(z_Q2931ssTypes_00BP_valconv_pt, Unconnected,
        xInput(ySigR_z_AdmSAALInterface_2_init_q2931ss_notify, VALConv_Notify), xSaveOthers())
 YSTATE(z_Q2931ssTypes_00BP_valconv_pt, Idle, xInputs(yValueIndications, VALConv_Indication),
        xInputs(yValueRequests, VALConv_Request))
 
-static YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BP_valconv_pt);
 YPROCESS(z_Q2931ssTypes_00BP_valconv_pt, "VALConv_PT", yBloR_z_Q2931ssTypes_00B_valsaal_bt,
          yRelayVars, yPAD_z_Q2931ssTypes_00BP_valconv_pt,
          YSTATES(yStaR_z_Q2931ssTypes_00BP_valconv_pt_Unconnected,
@@ -206,7 +197,7 @@ xIdNode yFirstGate(xPrsNode VarP) {
 }
 } // namespace
 
-static YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BP_valconv_pt) {
+YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BP_valconv_pt) {
   YPAD_BEGIN(yRelayVars)
   yDef_z_AppQ2931ss_1V_q2931ssmessage(&yVarP->msg);
   yVarP->coord = xSysD.NullPId;

@@ -9,6 +9,11 @@
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/admq2931ss.h"
+#include "q2931/system/admsaalinterface.h"
+#include "q2931/system/q2931ss.h"
+#include "q2931/system/q2931ssinterface.h"
+#include "q2931/system/saalinterface.h"
+#include "q2931/system/valuesignals.h"
 #include "q2931/types/appq2931ss.h"
 
 // The block type's two signals, each with one PId: a relay announces itself
@@ -37,13 +42,32 @@ struct yVDef_z_Q2931ssTypes_00BP_valconv_pt {
   SDL_PId coord;
 };
 
-extern xPrsIdStruct yPrsR_z_Q2931ssTypes_00BO_valconvcoord_pt;
-extern xPrsIdStruct yPrsR_z_Q2931ssTypes_00BP_valconv_pt;
+YUNIT(Prs, z_Q2931ssTypes_00BO_valconvcoord_pt, ySigR_z_Q2931ssTypes_00B0_valconv_notify,
+      ySigR_z_AdmSAALInterface_0_init_saal_req, ySigR_z_AdmSAALInterface_2_init_q2931ss_notify)
+extern xStateIdStruct yStaR_z_Q2931ssTypes_00BO_valconvcoord_pt_AwaitVALConv1,
+    yStaR_z_Q2931ssTypes_00BO_valconvcoord_pt_AwaitVALConv2,
+    yStaR_z_Q2931ssTypes_00BO_valconvcoord_pt_AwaitVALConv3,
+    yStaR_z_Q2931ssTypes_00BO_valconvcoord_pt_Idle;
+YPROCESS_TYPE_DECL(z_Q2931ssTypes_00BO_valconvcoord_pt, yVDef_z_Q2931ssTypes_00BO_valconvcoord_pt,
+                   yPAD_z_Q2931ssTypes_00BO_valconvcoord_pt,
+                   YSTATES(yStaR_z_Q2931ssTypes_00BO_valconvcoord_pt_AwaitVALConv1,
+                           yStaR_z_Q2931ssTypes_00BO_valconvcoord_pt_AwaitVALConv2,
+                           yStaR_z_Q2931ssTypes_00BO_valconvcoord_pt_AwaitVALConv3,
+                           yStaR_z_Q2931ssTypes_00BO_valconvcoord_pt_Idle))
+YUNIT(Prs, z_Q2931ssTypes_00BP_valconv_pt, ySigR_z_AdmSAALInterface_2_init_q2931ss_notify,
+      yValueIndications, yValueRequests, ySigR_z_SAALInterface_1_aal_est_in,
+      ySigR_z_SAALInterface_4_aal_rel_in, ySigR_z_SAALInterface_6_dss2_pdu,
+      ySigR_z_Q2931ssInterface_01_aal_establish_req, ySigR_z_Q2931ssInterface_04_aal_release_req,
+      ySigR_z_Q2931ssInterface_07_aal_data_req, ySigR_z_Q2931ssInterface_08_aal_unidata_req)
+extern xStateIdStruct yStaR_z_Q2931ssTypes_00BP_valconv_pt_Unconnected,
+    yStaR_z_Q2931ssTypes_00BP_valconv_pt_Idle;
+YPROCESS_TYPE_DECL(z_Q2931ssTypes_00BP_valconv_pt, yVDef_z_Q2931ssTypes_00BP_valconv_pt,
+                   yPAD_z_Q2931ssTypes_00BP_valconv_pt,
+                   YSTATES(yStaR_z_Q2931ssTypes_00BP_valconv_pt_Unconnected,
+                           yStaR_z_Q2931ssTypes_00BP_valconv_pt_Idle))
 // Their start-up signals, which instance sets of the types are created with.
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_00BO_valconvcoord_pt;
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_00BP_valconv_pt;
-const char *yRef_z_Q2931ssTypes_00BO_valconvcoord_pt(int Symbol, int *Kind);
-const char *yRef_z_Q2931ssTypes_00BP_valconv_pt(int Symbol, int *Kind);
 
 enum {
   z_Q2931ssTypes_00BO_valconvcoord_pt_AwaitVALConv1 = 1,

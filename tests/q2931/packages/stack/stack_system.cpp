@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "kernel/krnpid.h"
+#include "kernel/krnstr.h"
 #include "kernel/notation/valnot.h"
 #include "q2931/system/admappq2931ssinterface.h"
 #include "q2931/system/admq2931ssinterface.h"
@@ -21,11 +22,11 @@ xBlockIdStruct yBlkR_Stack = {.Id = {.EC = xBlockEC, .Parent = &ySysR_StackTest.
                               .NumberOfInst = 1};
 
 // The package's process types as instance sets, as the system declares them.
-YPROCESS_SET(NEM, "NEM", yBlkR_Stack, z_Q2931ssTypes_00D9_nem_pt, {})
-YPROCESS_SET(Converter, "Converter", yBlkR_Stack, z_Q2931ssTypes_00CB_converter_bt,
+YPROCESS_OF_TYPE(NEM, "NEM", yBlkR_Stack, z_Q2931ssTypes_00D9_nem_pt, {})
+YPROCESS_OF_TYPE(Converter, "Converter", yBlkR_Stack, z_Q2931ssTypes_00CB_converter_bt,
              {.MaxInstances = 1, .InitialInstances = 1})
-YPROCESS_SET(VALConvCoord, "VALConvCoord", yBlkR_Stack, z_Q2931ssTypes_00BO_valconvcoord_pt, {})
-YPROCESS_SET(VALConv, "VALConv", yBlkR_Stack, z_Q2931ssTypes_00BP_valconv_pt, {})
+YPROCESS_OF_TYPE(VALConvCoord, "VALConvCoord", yBlkR_Stack, z_Q2931ssTypes_00BO_valconvcoord_pt, {})
+YPROCESS_OF_TYPE(VALConv, "VALConv", yBlkR_Stack, z_Q2931ssTypes_00BP_valconv_pt, {})
 
 // No environment channel: the testers stand for the tester's PCOs.
 static xIdNode yEnvConnections[32] = {nullptr};
@@ -82,6 +83,46 @@ std::vector<xPrsNode> Instances(xPrsIdStruct &Set) {
 xPrsNode Instance(xPrsIdStruct &Set, size_t Nth) {
   std::vector<xPrsNode> All = Instances(Set);
   return Nth < All.size() ? All[Nth] : nullptr;
+}
+
+void SetText(SDL_Charstring *Target, const std::string &Text) {
+  std::string Literal = "L" + Text;
+  xAss_SDL_Charstring(Target, Literal.data(), 0);
+}
+
+std::string ValueText(const void *Value, xSortIdNode Sort) {
+  return xWriteSort(const_cast<void *>(Value), Sort);
+}
+
+void FromTester(xPrsIdStruct &Tester, xSignalIdStruct &Signal, const std::string &Pco) {
+  xPrsNode T = Instance(Tester);
+  auto *S = xGetSignalOf<xSignalRecord<z_SAAL_1_pconame>>(&Signal, xSysD.NoReceiver, T->Self);
+  SetText(&S->Param1, Pco);
+  xOutputVia(S, T, "PCO");
+}
+
+void PDUFromTester(xPrsIdStruct &Tester, const std::string &Pco, const std::string &Bits) {
+  xPrsNode T = Instance(Tester);
+  auto *S = xGetSignalOf<yPDef_z_SAALInterface_6_dss2_pdu>(&ySigR_z_SAALInterface_6_dss2_pdu,
+                                                           xSysD.NoReceiver, T->Self);
+  SetText(&S->Param1.pco, Pco);
+  SetText(&S->Param1.cont, Bits);
+  xOutputVia(S, T, "PCO");
+}
+
+void FromCoord(int Trunk, xSignalIdStruct &Signal) {
+  xPrsNode C = CoordOfTrunk(Trunk);
+  xOutputVia(xGetSignal(&Signal, xSysD.NoReceiver, C->Self), C, "Q2931ss");
+}
+
+void DataFromCoord(int Trunk, const std::vector<SDL_Octet> &Octets) {
+  xPrsNode C = CoordOfTrunk(Trunk);
+  auto *S = xGetSignalOf<yPDef_z_Q2931ssInterface_07_aal_data_req>(
+      &ySigR_z_Q2931ssInterface_07_aal_data_req, xSysD.NoReceiver, C->Self);
+  std::vector<SDL_Octet> Copy = Octets;
+  xAss_SDL_Bit_String(&S->Param1,
+                      SDL_Octet_String{static_cast<int32_t>(Copy.size()), 1, Copy.data()}, 0);
+  xOutputVia(S, C, "Q2931ss");
 }
 
 namespace {

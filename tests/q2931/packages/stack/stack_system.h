@@ -48,6 +48,20 @@ std::string PIdText(const SDL_PId &P);
 std::vector<xPrsNode> Instances(xPrsIdStruct &Set);
 xPrsNode Instance(xPrsIdStruct &Set, size_t Nth = 0);
 
+// Signals into the system as the tester and the coordinations send them,
+// each through the sender's gate: from the tester at a PCO (L0, L1, L2) an
+// AAL primitive naming a PCO, or a DSS2_PDU with a PCO and a bit text; from
+// the coordination of a trunk an AAL primitive without parameters, or
+// AAL_DATA_REQ with octets.
+void FromTester(xPrsIdStruct &Tester, xSignalIdStruct &Signal, const std::string &Pco);
+void PDUFromTester(xPrsIdStruct &Tester, const std::string &Pco, const std::string &Bits);
+void FromCoord(int Trunk, xSignalIdStruct &Signal);
+void DataFromCoord(int Trunk, const std::vector<SDL_Octet> &Octets);
+// Sets a kernel string to a text.
+void SetText(SDL_Charstring *Target, const std::string &Text);
+// The text of a value in the value notation of its sort.
+std::string ValueText(const void *Value, xSortIdNode Sort);
+
 // The structure: its rows and the registration (yInit).
 void BuildStructure();
 
