@@ -1,6 +1,8 @@
 // The stack tests share one started system: the kernel's start-up runs once,
 // stand alone; the start transitions then run with the textual trace on, and
-// what the trace showed is kept for the tests of the start-up.
+// what the trace showed is kept for the tests of the start-up. Built with
+// STACK_NOT_STARTED, main leaves the start transitions to the tests (those
+// of the build in progress).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -27,13 +29,16 @@ int main(int argc, char **argv) {
   xMainInit(2, Args);
   for (xPrsNode P = xSysD.ReadyQueue->Suc; P != xSysD.ReadyQueue; P = P->Suc)
     stacktest::StartUpReadyOrder.push_back(P->NameNode->Id.Name);
+#ifndef STACK_NOT_STARTED
   int32_t &Level = *xDefaultTraceLevel(xTextTrace);
   const int32_t Before = Level;
   Level = 3;
   testing::internal::CaptureStdout();
   RunReady();
   stacktest::StartUpTrace = testing::internal::GetCapturedStdout();
+  stacktest::StartUpLog = stacktest::TakeLog();
   Level = Before;
+#endif
   int Result = RUN_ALL_TESTS();
   TestsFinished = true;
   return Result;

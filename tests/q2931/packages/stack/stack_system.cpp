@@ -35,6 +35,7 @@ xIdNode *xEnvConnections = yEnvConnections;
 namespace stacktest {
 
 std::string StartUpTrace;
+std::vector<std::string> StartUpLog;
 std::vector<std::string> StartUpReadyOrder;
 
 std::vector<std::string> &Log() {

@@ -66,8 +66,10 @@ std::string ValueText(const void *Value, xSortIdNode Sort);
 void BuildStructure();
 
 // What main recorded while the system ran its start transitions with the
-// textual trace on: the monitor's trace, and the ready queue as it stood.
+// textual trace on: the monitor's trace, what the doubles logged, and the
+// ready queue as it stood before.
 extern std::string StartUpTrace;
+extern std::vector<std::string> StartUpLog;
 extern std::vector<std::string> StartUpReadyOrder;
 
 } // namespace stacktest
