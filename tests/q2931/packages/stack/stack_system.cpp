@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <gtest/gtest.h>
+
 #include "kernel/krnpid.h"
 #include "kernel/krnstr.h"
 #include "kernel/notation/valnot.h"
@@ -15,6 +17,7 @@
 #include "q2931/system/valuesignals.h"
 #include "tests/q2931/packages/stack/doubles.h"
 #include "tests/q2931/packages/stack/structure.h"
+#include "tests/support/kernel_run.h"
 
 xSystemIdStruct ySysR_StackTest = {
     .Id = {.EC = xSystemEC, .Parent = &xSymbolTableIdRec.Id, .Name = "StackTest"}};
@@ -46,6 +49,14 @@ std::vector<std::string> TakeLog() {
   std::vector<std::string> L;
   L.swap(Log());
   return L;
+}
+
+std::vector<std::string> RunLog(std::string *Printed) {
+  testing::internal::CaptureStdout();
+  RunReady();
+  std::string Out = testing::internal::GetCapturedStdout();
+  if (Printed != nullptr) *Printed = Out;
+  return TakeLog();
 }
 
 std::string PIdText(const SDL_PId &P) {

@@ -37,6 +37,9 @@ namespace stacktest {
 // The lines the doubles wrote, in order; TakeLog empties it.
 std::vector<std::string> &Log();
 std::vector<std::string> TakeLog();
+// Runs what is ready and returns what the doubles logged meanwhile, and in
+// Printed what the program printed.
+std::vector<std::string> RunLog(std::string *Printed = nullptr);
 // A line of the log for the signal the instance consumes: "<instance> <-
 // <signal>(<parameters>) from <sender>"; a message record is written as
 // its message type.

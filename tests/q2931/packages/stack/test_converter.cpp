@@ -29,15 +29,6 @@ yVDef_z_Q2931ssTypes_00CB_converter_bt &Converter() {
 std::string Coord(int Trunk) { return PIdText(CoordOfTrunk(Trunk)->Self); }
 std::string Conv() { return PIdText(Instance(yPrsR_Converter)->Self); }
 
-// Runs what is ready and returns what the doubles logged, and what the
-// program printed meanwhile.
-Lines RunLog(std::string *Printed = nullptr) {
-  testing::internal::CaptureStdout();
-  RunReady();
-  std::string Out = testing::internal::GetCapturedStdout();
-  if (Printed != nullptr) *Printed = Out;
-  return TakeLog();
-}
 
 // The bit text of octets, written independently of the converter: eight
 // characters per octet, the most significant bit first.

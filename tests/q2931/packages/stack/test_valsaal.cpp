@@ -23,13 +23,6 @@ namespace {
 
 using Value = xSignalRecord<z_AppQ2931ss_1V_q2931ssmessage>;
 
-Lines RunLog(std::string *Printed = nullptr) {
-  testing::internal::CaptureStdout();
-  RunReady();
-  std::string Out = testing::internal::GetCapturedStdout();
-  if (Printed != nullptr) *Printed = Out;
-  return TakeLog();
-}
 
 std::string Text(xPrsNode P) { return PIdText(P->Self); }
 
