@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "toolbus/krnpost.h"
 
@@ -21,7 +22,8 @@ bool xHookToolInput() { return xLinkD.UIToolPid != 0; }
 void xHookWaitForInput() {
   if (!xLinkD.BrokerConnected) return;
   if (xLinkD.UIToolPid == 0) {
-    while (!xCheckForKeyboardInput(100000) && !xSysD.UICommandPending) xInPM();
+    // A line already read ahead is taken at once.
+    while (!xStdinLineWaiting(100000) && !xSysD.UICommandPending) xInPM();
   } else if (!xSysD.UICommandPending) {
     xLoopForMessage();
   }

@@ -40,6 +40,7 @@ inline void FeedMonitorInput(const std::string &Lines) {
   close(Fd);
   ASSERT_NE(freopen(Path, "r", stdin), nullptr);
   unlink(Path);
+  xDiscardStandardInput();
   xSysD.LineBuffer[0] = '\0';
   xSysD.LinePos = 0;
 }

@@ -232,6 +232,31 @@ TEST(Scanner, NextLineIsReadWhenTheLineIsUsedUp) {
   EXPECT_STREQ(Buffer, "second");
 }
 
+// A line of standard input longer than the line buffer is refused whole,
+// however long it is: no part of it runs as a command.
+TEST(Scanner, AnOverlongLineOfStandardInputIsSkippedWhole) {
+  const std::string Refused = "******* Line too long, maximum is 4999 characters: skipped\n";
+  struct Case {
+    const char *Name;
+    std::string Line;
+    bool Taken;
+  } Cases[] = {
+      {"the longest line", std::string(4999, 'x'), true},
+      {"one character more", std::string(5000, 'x'), false},
+      {"a command behind blanks beyond the limit",
+       "List-Ready-Queue" + std::string(4983, ' ') + "Next-Transition", false},
+      {"longer than what is read at once", std::string(200000, 'y'), false},
+  };
+  for (const Case &C : Cases) {
+    FeedMonitorInput(C.Line + "\nnext\n");
+    Output Out;
+    xNextLine();
+    std::string Printed = Out.Take();
+    EXPECT_EQ(std::string(xSysD.LineBuffer), (C.Taken ? C.Line : "next") + "\n") << C.Name;
+    EXPECT_EQ(Printed, C.Taken ? "" : Refused) << C.Name;
+  }
+}
+
 // A NUL byte in a monitor line ends the line there: what follows it is not
 // read, and the next line comes in.
 TEST(Scanner, NulByteEndsTheMonitorLine) {
