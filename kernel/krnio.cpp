@@ -18,6 +18,7 @@
 void xInitReadAndWrite() {
   xSysD.LineBuffer[0] = '\0';
   xSysD.LinePos = 0;
+  xSysD.LineSerial = xNewInputSerial();
   xSysD.LogOn = 0;
   xSysD.LogFile = nullptr;
   xSysD.CommandLogOn = 0;
@@ -32,6 +33,11 @@ void xInitReadAndWrite() {
   xSysD.ToolInput = xHookToolInput() ? 1 : 0;
   xSysD.WaitForInput = 1;
   xSysD.TraceSuppress = 0;
+}
+
+uint32_t xNewInputSerial() {
+  static uint32_t Serial = 0;
+  return ++Serial;
 }
 
 void xPrintString(const char *Text) {
@@ -287,6 +293,7 @@ void xNextLine() {
       if (End == xLineEnd::NewLine || End == xLineEnd::Cut) {
         xPrintString(Buf);
         xSysD.LinePos = 0;
+        xSysD.LineSerial = xNewInputSerial();
         xToCommandLog(Buf);
         int C = getc(xSysD.IncludeFile);
         if (C == EOF) {
@@ -303,6 +310,7 @@ void xNextLine() {
       xToCommandLog(Buf);
       if (xOnlyBlanks(Buf)) strcpy(Buf, "-\n");
       xSysD.LinePos = 0;
+      xSysD.LineSerial = xNewInputSerial();
       return;
     }
     if (xSysD.UICommandPending) {
@@ -313,6 +321,7 @@ void xNextLine() {
       xSysD.LineIncludeLevel = 0;
       if (xSysD.LogOn && xSysD.LogFile != nullptr) fputs(Buf, xSysD.LogFile);
       xSysD.LinePos = 0;
+      xSysD.LineSerial = xNewInputSerial();
       xToCommandLog(Buf);
       return;
     }
@@ -332,6 +341,7 @@ void xNextLine() {
     Buf[N] = '\0';
     if (xSysD.LogOn && xSysD.LogFile != nullptr) fputs(Buf, xSysD.LogFile);
     xSysD.LinePos = 0;
+    xSysD.LineSerial = xNewInputSerial();
     xToCommandLog(Buf);
     return;
   }

@@ -6,6 +6,9 @@
 #include <cstdio>
 
 void xInitReadAndWrite();
+// A number for a new input of the scanner (a monitor line, a kernel text),
+// different from every earlier one.
+uint32_t xNewInputSerial();
 void xPrintString(const char *Text);
 // xPrintString of a printf-style text.
 void xPrintf(const char *Format, ...) __attribute__((format(printf, 1, 2)));

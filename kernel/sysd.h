@@ -52,6 +52,7 @@ struct xIncludeFileCell {
 struct xIOData {
   char LineBuffer[xLineBufferSize + 1]; // at most 4999 characters, newline, NUL
   int32_t LinePos;                      // scan position, advanced by the scanner
+  uint32_t LineSerial;                  // a new number for every new input (xNewInputSerial)
   int32_t LogOn;
   FILE *LogFile;
   int32_t CommandLogOn;

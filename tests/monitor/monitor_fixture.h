@@ -50,6 +50,7 @@ inline void SetMonitorLine(const char *Line) {
   ASSERT_LT(strlen(Line), sizeof xSysD.LineBuffer);
   strcpy(xSysD.LineBuffer, Line);
   xSysD.LinePos = 0;
+  xSysD.LineSerial = xNewInputSerial();
 }
 
 // What the monitor prints (through xPrintString, to standard output) while

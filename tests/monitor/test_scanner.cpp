@@ -87,6 +87,21 @@ TEST(Scanner, UnterminatedStringIsReportedAndItsEndPushedBack) {
     EXPECT_EQ(TokensOf("'a'LF"), (Tokens{{xxErrorToken, "'a'LF"}}));
     EXPECT_EQ(Out.Take(), "Missing end of string\n");
   }
+  {
+    // Readers push the token back and read it again: one string, one report.
+    // The same text in a new line is a new string.
+    Output Out;
+    char Buffer[xTokenBufferSize];
+    for (int Line = 0; Line < 2; ++Line) {
+      SetMonitorLine("x 'abc\n");
+      EXPECT_EQ(xScanToken(Buffer), xxId);
+      for (int Again = 0; Again < 3; ++Again) {
+        EXPECT_EQ(xScanToken(Buffer), xxErrorToken);
+        xUngetToken(xxErrorToken, Buffer);
+      }
+    }
+    EXPECT_EQ(Out.Take(), "Missing end of string\nMissing end of string\n");
+  }
 }
 
 TEST(Scanner, EndOfInputOfAKernelTextStaysTheEnd) {
