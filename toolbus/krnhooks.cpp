@@ -6,7 +6,6 @@
 #include <cstdio>
 
 #include "kernel/krnio.h"
-#include "kernel/krnos.h"
 #include "toolbus/krnpost.h"
 
 void xHookConnect(int argc, char **argv) { xInitPM(argc, argv); }
