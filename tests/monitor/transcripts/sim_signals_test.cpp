@@ -185,12 +185,12 @@ TEST(SimulatorSignals, AReturnBehindACommandTypedDuringTheRunStopsIt) {
   Sim.Write("Go\n");
   ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
   // Left and Right play a ball back and forth for billions of transitions.
-  // The simulator reads what follows only once the run is under way (what
-  // is already there when it starts counts as typed ahead of the run).
-  Sim.Write("Set-Trace 0\nOutput-To Serve 2000000000 Left\nGo\n");
-  ASSERT_TRUE(Sim.InputTaken());
+  // What is already there when the run starts counts as typed ahead of it,
+  // so the two lines below are written only once the trace shows the run
+  // under way (however slowly a loaded machine starts it).
+  Sim.Write("Output-To Serve 2000000000 Left\nGo\n");
+  ASSERT_TRUE(Sim.WaitFor("*      Input  : Ball\n")) << Sim.Seen();
   Sim.Write("List-Ready-Queue\n");
-  ASSERT_TRUE(Sim.InputTaken());
   Sim.Write("\n");
   ASSERT_TRUE(Sim.WaitFor("\nExecution interrupted by user\nPId    : ")) << Sim.Seen();
   ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
