@@ -419,7 +419,7 @@ def clean_environment():
 
 
 class Rig:
-    def __init__(self, side, programs, out_dir, watchdog, log):
+    def __init__(self, side, programs, out_dir, log):
         self.side = side
         self.programs = programs
         self.out_dir = out_dir
@@ -568,7 +568,7 @@ class Rig:
         shutil.rmtree(self.private, ignore_errors=True)
 
     def run_case(self, name, watchdog):
-        """(verdict, wall seconds, note or None) of one test case."""
+        """(verdict, wall seconds) of one test case; why it was ended, when it was, is logged."""
         if not self.healthy():
             self.restart()
         self.suite.text = ""
@@ -579,7 +579,7 @@ class Rig:
         while True:
             block = self.suite.take_until("</TC>")
             if block is not None:
-                return verdict_of(block), time.monotonic() - start, None
+                return verdict_of(block), time.monotonic() - start
             if self.suite.ended and self.suite.out is None:
                 note = f"the test suite ended during the test case ({self.suite.status()})"
                 break
@@ -598,8 +598,9 @@ class Rig:
             block = self.wait_suite("</TC>", self.grace)
             so_far = verdict_of(block) if block else None
             note += f" (the suite's verdict so far: {so_far})" if so_far else " (the suite did not end it)"
+        self.log(f"{name}: {note}", show=True)
         self.restart()
-        return "INCONC", seconds, note
+        return "INCONC", seconds
 
 
 def verdict_of(block):
@@ -755,7 +756,7 @@ def main(side, argv):
         expected = read_expected(args.expected) if args.expected else None
         tree = read_group_tree(os.path.join(SOURCE_ROOT, side.declarations))
         programs = programs_for(side, args.build, out_dir, args.no_build)
-        rig = Rig(side, programs, out_dir, args.watchdog, log)
+        rig = Rig(side, programs, out_dir, log)
         rig.start()
         listed = rig.listing("list", "LIST")
         groups = rig.listing("glist", "GLIST")
@@ -770,11 +771,9 @@ def main(side, argv):
             closed = [(g, sel) for g, sel in chain if not guards[sel]]
             if closed:
                 verdict, seconds = "NONE", 0.0
-                note = f"not run: the guard {closed[0][1]} of {closed[0][0]} is FALSE"
+                log(f"{name}: not run: the guard {closed[0][1]} of {closed[0][0]} is FALSE", show=True)
             else:
-                verdict, seconds, note = rig.run_case(name, args.watchdog)
-            if note:
-                log(f"{name}: {note}", show=True)
+                verdict, seconds = rig.run_case(name, args.watchdog)
             results.append((name, verdict, seconds))
             verdicts.write(f"{name}\t{verdict}\t{seconds:.3f}\n")
             verdicts.flush()
