@@ -332,15 +332,15 @@ class Child:
 
     def take_until(self, line):
         """The kept text up to and including the first line equal to `line`, removed; or None."""
-        at = 0
-        while True:
-            end = self.text.find("\n", at)
-            if end < 0:
+        if self.text.startswith(line + "\n"):
+            end = len(line) + 1
+        else:
+            at = self.text.find("\n" + line + "\n")
+            if at < 0:
                 return None
-            if self.text[at:end] == line:
-                taken, self.text = self.text[:end + 1], self.text[end + 1:]
-                return taken
-            at = end + 1
+            end = at + len(line) + 2
+        taken, self.text = self.text[:end], self.text[end:]
+        return taken
 
     def status(self):
         return describe_status(self.proc.poll() if self.ended else None)
@@ -632,8 +632,9 @@ def build_step(argv, log_path):
 def build(build_dir, out_dir, targets):
     log_path = os.path.join(out_dir, "build.log")
     open(log_path, "w").close()
-    if not os.path.isfile(os.path.join(build_dir, "CMakeCache.txt")):
-        generator = ["-G", "Ninja"] if shutil.which("ninja") else []
+    configured = os.path.isfile(os.path.join(build_dir, "CMakeCache.txt"))
+    if not configured or not os.path.isfile(os.path.join(build_dir, "conformance", "programs.txt")):
+        generator = ["-G", "Ninja"] if shutil.which("ninja") and not configured else []
         if build_step(["cmake", "-S", SOURCE_ROOT, "-B", build_dir] + generator, log_path) != 0:
             raise RunError(f"cmake could not configure {build_dir}: see {log_path}")
     programs = read_programs(build_dir)
@@ -752,6 +753,7 @@ def main(side, argv):
     began = time.monotonic()
     status = 0
     expected = None
+    order = []
     try:
         expected = read_expected(args.expected) if args.expected else None
         tree = read_group_tree(os.path.join(SOURCE_ROOT, side.declarations))
@@ -795,10 +797,15 @@ def main(side, argv):
     if results:
         for line in tally_lines(results, tree):
             log(line, show=True)
-    log(f"{len(results)} test cases, wall time {time.monotonic() - began:.1f} s", show=True)
+    if results or interrupted:
+        log(f"{len(results)} test cases, wall time {time.monotonic() - began:.1f} s", show=True)
     if interrupted:
         status = 128 + interrupted[0]
     elif status == 0 and expected is not None:
+        if args.names:
+            # A run of some test cases is compared for those alone.
+            planned = {name for name, _ in order}
+            expected = {name: e for name, e in expected.items() if name in planned}
         mismatches = compare(expected, {name: verdict for name, verdict, _ in results})
         for m in mismatches:
             log(m, show=True)

@@ -92,7 +92,8 @@ class Verdicts(RunTest):
 
     def test_a_comparison_with_expected_verdicts(self):
         cases = [
-            ("match", "L3MN_14_01\tPASS\t\nL3MN_14_05\tFAIL\tno answer to DROP PARTY\n", 0, []),
+            # A test case the run was not asked for is not missing.
+            ("match", "L3MN_14_01\tPASS\t\nL3MN_14_02\tPASS\t\nL3MN_14_05\tFAIL\tno answer to DROP PARTY\n", 0, []),
             ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", 1,
              ["L3MN_14_05: FAIL, expected PASS", "1 mismatches with"]),
         ]
