@@ -539,7 +539,7 @@ class Rig:
     def start(self):
         if self.broker is None or self.broker.ended:
             if self.broker is not None:
-                self.log(f"the broker has ended ({self.broker.status()}); starting another")
+                self.log(f"the broker has ended ({self.broker.status()}); starting another", show=True)
                 self.broker.stop(self.grace)
             self.start_broker()
         self.start_suite()
@@ -569,7 +569,12 @@ class Rig:
 
     def run_case(self, name, watchdog):
         """(verdict, wall seconds) of one test case; why it was ended, when it was, is logged."""
+        pump(self.children(), 0)
         if not self.healthy():
+            for child in (self.suite, self.simulator):
+                if child is not None and child.ended:
+                    self.log(f"the {child.role} ended after the test case before ({child.status()}); starting another",
+                             show=True)
             self.restart()
         self.suite.text = ""
         start = time.monotonic()
@@ -768,6 +773,10 @@ def main(side, argv):
         if not tree.top:
             tree.top = [n for n in listed]
         order = expand(args.names, tree)
+        strangers = [name for name, _ in order if name not in listed]
+        if strangers:
+            raise RunError(f"{side.declarations} has test cases that the suite does not list: {' '.join(strangers[:5])}"
+                           + (" ..." if len(strangers) > 5 else ""))
         guards = {sel: rig.selection(sel) for _, chain in order for _, sel in chain}
         for name, chain in order:
             closed = [(g, sel) for g, sel in chain if not guards[sel]]
