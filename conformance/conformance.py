@@ -342,8 +342,21 @@ class Child:
         taken, self.text = self.text[:end], self.text[end:]
         return taken
 
+    def exit_code(self):
+        """The exit code (negative: the signal) once the program has ended, else None. The ended
+        program is not reaped here: until stop() reaps it, its process group cannot go to another."""
+        if self.proc.returncode is not None:
+            return self.proc.returncode
+        try:
+            info = os.waitid(os.P_PID, self.pid, os.WEXITED | os.WNOHANG | os.WNOWAIT)
+        except ChildProcessError:
+            return None
+        if info is None:
+            return None
+        return info.si_status if info.si_code == os.CLD_EXITED else -info.si_status
+
     def status(self):
-        return describe_status(self.proc.poll() if self.ended else None)
+        return describe_status(self.exit_code())
 
     def stop(self, grace, polite=None):
         """Ends the program and its process group: the polite request first (a command on its
@@ -357,8 +370,8 @@ class Child:
             if not self.ended:
                 self.signal_group(signal.SIGTERM)
                 wait_until(lambda: self.ended, grace, [self])
-            # The group outlives a leader that has ended but is not yet reaped: whatever it started
-            # goes with it.
+            # The group lives while its leader is not reaped: whatever the program started goes with
+            # it.
             self.signal_group(signal.SIGKILL)
             self.proc.wait()
         self.ended = True
@@ -763,6 +776,7 @@ def main(side, argv):
         expected = read_expected(args.expected) if args.expected else None
         tree = read_group_tree(os.path.join(SOURCE_ROOT, side.declarations))
         programs = programs_for(side, args.build, out_dir, args.no_build)
+        began = time.monotonic()
         rig = Rig(side, programs, out_dir, log)
         rig.start()
         listed = rig.listing("list", "LIST")
@@ -791,7 +805,7 @@ def main(side, argv):
             log(f"{name:<12} {verdict:<6} {seconds:8.3f} s", show=True)
     except Interrupted as e:
         interrupted.append(e.signo)
-    except (RunError, ValueError) as e:
+    except (RunError, ValueError, OSError) as e:
         print(f"run-{side.name}: {e}", file=sys.stderr)
         log(f"run-{side.name}: {e}")
         status = 2
