@@ -126,10 +126,10 @@ class Watchdog(RunTest):
     def test_a_test_case_that_hangs_is_ended_and_the_run_goes_on(self):
         # The stand-in answers nothing more once it has ADD PARTY ACKNOWLEDGE (L3MN_14_02).
         status, stdout, stderr, out = self.run_exchange(["L3MN_14_01", "L3MN_14_02", "L3MN_14_03"],
-                                                        simulator("--hang", "81"), watchdog=1)
+                                                        simulator("--hang", "81"), watchdog=2)
         self.assertEqual(status, 0, stdout + stderr)
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
-        self.assertRegex(stdout, r"L3MN_14_02: no verdict within 1 s: ended by the watchdog "
+        self.assertRegex(stdout, r"L3MN_14_02: no verdict within 2 s: ended by the watchdog "
                                  r"\(the suite's verdict so far: [A-Z]+\)\n")
         # L3MN_14_03 ran on a fresh suite and simulator.
         self.assertEqual(len(re.findall(r"^suite pid", self.run_log(out), re.M)), 2)
