@@ -347,6 +347,26 @@ std::shared_ptr<HeldMsg> NetAPTest::CallingSetup(int CRValue, int ERValue, const
   return ThroughWire(S.M);
 }
 
+std::shared_ptr<HeldMsg> NetAPTest::CallingAddParty(int CRValue, int ERValue,
+                                                  const char *Number) {
+  Message A(z_AppQ2931ss_000D_addpartymsgid);
+  A.M.callReference = CR(false, CRValue);
+  SetER(A.M, false, ERValue);
+  SetCalled(A.M, z_AppQ2931ss_0Z1_internationalnumber, z_AppQ2931ss_101_isdnnumberingplane164,
+            Digits(Number));
+  return ThroughWire(A.M);
+}
+
+NetAPTest::Relayed NetAPTest::Establish(int CRValue) {
+  Relayed R;
+  R.Occ = NewPeer();
+  R.Setup = CallingSetup(CRValue, 0, "2");
+  R.Icc = Call(R.Occ, 1, R.Setup->M, 2);
+  Take(R.Occ);
+  Take(R.Icc);
+  return R;
+}
+
 SDL_PId NetAPTest::Call(SDL_PId Occ, int Trunk, const Msg &Setup, int CalledTrunk) {
   SendInd(ySigR_z_AppQ2931ssInterface_1B_setup_ind, Occ, AP, Loc(yOutSide, Trunk), Setup);
   RunReady();

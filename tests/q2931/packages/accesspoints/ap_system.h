@@ -133,10 +133,20 @@ protected:
   // A SETUP of the calling user (call reference and endpoint reference
   // as given, the called number Digits), through the coding.
   static std::shared_ptr<HeldMsg> CallingSetup(int CRValue, int ERValue, const char *Digits);
+  // An ADD PARTY of the calling user, through the coding.
+  static std::shared_ptr<HeldMsg> CallingAddParty(int CRValue, int ERValue, const char *Digits);
   // The calling side's outgoing call control Occ hands the SETUP in on
   // Trunk; the coordination of the called trunk gets create_icc_req and
   // answers with a new incoming call control, which is returned.
   SDL_PId Call(SDL_PId Occ, int Trunk, const Msg &Setup, int CalledTrunk);
+  // A call from trunk 1 to the called number "2", routed to trunk 2 by the
+  // test, with call reference CRValue and endpoint reference 0: its two
+  // call controls, what they received up to the SETUP taken, and the SETUP.
+  struct Relayed {
+    SDL_PId Occ, Icc;
+    std::shared_ptr<HeldMsg> Setup;
+  };
+  Relayed Establish(int CRValue);
 
   SDL_PId AP{}, Nem{};
   SDL_PId Coord[4]{}; // index: trunk

@@ -180,20 +180,11 @@ TEST_F(NetAPTest, AlertingAndConnectFollowTheCallingSidesCallState) {
 // of the party and of the call go to the right leg.
 TEST_F(NetAPTest, PartiesNotifyAndClearingTakeTheRightLeg) {
   Route("2", 2);
-  SDL_PId Occ = NewPeer();
-  auto Setup = CallingSetup(30, 0, "2");
-  SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
-  Take(Occ);
-  Take(Icc);
+  auto [Occ, Icc, Setup] = Establish(30);
   const z_AppQ2931ss_01_callreference OutCR = Setup->M.callReference;
 
   // ADD PARTY: routed like the call to trunk 2, where the incoming call is.
-  Message Add(z_AppQ2931ss_000D_addpartymsgid);
-  Add.M.callReference = CR(false, 30);
-  SetER(Add.M, false, 1);
-  SetCalled(Add.M, z_AppQ2931ss_0Z1_internationalnumber, z_AppQ2931ss_101_isdnnumberingplane164,
-            Digits("2"));
-  auto AddIn = ThroughWire(Add.M);
+  auto AddIn = CallingAddParty(30, 1, "2");
   SendInd(ySigR_z_AppQ2931ssInterface_1M_add_party_ind, Occ, AP, Loc(yOutSide, 1), AddIn->M);
   RunReady();
   std::vector<Received> Out = Take(Icc);
@@ -339,11 +330,7 @@ TEST_F(NetAPTest, SignalsWaitWhileTheIncomingCallControlIsCreated) {
 // with cause 41 and leaves the table as it is; another text does nothing.
 TEST_F(NetAPTest, DisplayDropAllPartiesReleasesBothLegs) {
   Route("2", 2);
-  SDL_PId Occ = NewPeer();
-  auto Setup = CallingSetup(50, 0, "2");
-  SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
-  Take(Occ);
-  Take(Icc);
+  auto [Occ, Icc, Setup] = Establish(50);
   SendText(ySigR_z_AppQ2931ssInterface_0C_display, xSysD.EnvPId, AP, "drop_all_parties");
   RunReady();
   EXPECT_TRUE(Take(Occ).empty());
@@ -407,18 +394,9 @@ TEST_F(AccessPointTest, NetAPSavesCallsUntilItsTrunksAreInitialised) {
 TEST_F(NetAPTest, PartyOnAnotherTrunkIsANewCallAndItsRefusalRejectsTheParty) {
   Route("2", 2);
   Route("3", 3);
-  SDL_PId Occ = NewPeer();
-  auto Setup = CallingSetup(60, 0, "2");
-  SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
-  Take(Occ);
-  Take(Icc);
+  auto [Occ, Icc, Setup] = Establish(60);
 
-  Message Add(z_AppQ2931ss_000D_addpartymsgid);
-  Add.M.callReference = CR(false, 60);
-  SetER(Add.M, false, 1);
-  SetCalled(Add.M, z_AppQ2931ss_0Z1_internationalnumber, z_AppQ2931ss_101_isdnnumberingplane164,
-            Digits("3"));
-  auto AddIn = ThroughWire(Add.M);
+  auto AddIn = CallingAddParty(60, 1, "3");
   SendInd(ySigR_z_AppQ2931ssInterface_1M_add_party_ind, Occ, AP, Loc(yOutSide, 1), AddIn->M);
   RunReady();
   std::vector<Received> Asked = Take(Coord[3]);
@@ -497,11 +475,7 @@ TEST_F(NetAPTest, AddPartyRejectRejectsThePartyOrReleasesTheCall) {
   Route("2", 2);
   for (bool OtherActive : {true, false}) {
     SCOPED_TRACE(OtherActive ? "another party active" : "no other party");
-    SDL_PId Occ = NewPeer();
-    auto Setup = CallingSetup(70 + OtherActive, 0, "2");
-    SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
-    Take(Occ);
-    Take(Icc);
+    auto [Occ, Icc, Setup] = Establish(70 + OtherActive);
     const int InCR = V()->outcrvalue;
     Message Rej(z_AppQ2931ss_000F_addpartyrejectmsgid);
     Rej.M.callReference = CR(true, InCR);
@@ -529,17 +503,8 @@ TEST_F(NetAPTest, AddPartyRejectRejectsThePartyOrReleasesTheCall) {
 // rejected with cause 3, as a SETUP would be; the access point goes on.
 TEST_F(NetAPTest, UnroutableAddPartyIsRejected) {
   Route("2", 2);
-  SDL_PId Occ = NewPeer();
-  auto Setup = CallingSetup(80, 0, "2");
-  SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
-  Take(Occ);
-  Take(Icc);
-  Message Add(z_AppQ2931ss_000D_addpartymsgid);
-  Add.M.callReference = CR(false, 80);
-  SetER(Add.M, false, 1);
-  SetCalled(Add.M, z_AppQ2931ss_0Z1_internationalnumber, z_AppQ2931ss_101_isdnnumberingplane164,
-            Digits("77"));
-  auto AddIn = ThroughWire(Add.M);
+  auto [Occ, Icc, Setup] = Establish(80);
+  auto AddIn = CallingAddParty(80, 1, "77");
   SendInd(ySigR_z_AppQ2931ssInterface_1M_add_party_ind, Occ, AP, Loc(yOutSide, 1), AddIn->M);
   RunReady();
   std::vector<Received> Out = Take(Occ);
@@ -557,11 +522,7 @@ TEST_F(NetAPTest, UnroutableAddPartyIsRejected) {
 // arrives, as the model leaves it.
 TEST_F(NetAPTest, QuestionToAStoppedCallControlIsNeverAnswered) {
   Route("2", 2);
-  SDL_PId Occ = NewPeer();
-  auto Setup = CallingSetup(90, 0, "2");
-  SDL_PId Icc = Call(Occ, 1, Setup->M, 2);
-  Take(Occ);
-  Take(Icc);
+  auto [Occ, Icc, Setup] = Establish(90);
   SDL_Stop(Occ.LocalPId->PrsP);
   auto Alerting = FromUser(z_AppQ2931ss_0000_alertingmsgid, true, V()->outcrvalue,
                            V()->outervalue);
