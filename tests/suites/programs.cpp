@@ -1,0 +1,68 @@
+#include "tests/suites/programs.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace suitetest {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string ReferencePixit() { return ReadFile(PIXIT_FILE); }
+
+std::string PixitWith(const std::string& name, const std::string& line) {
+  std::string text = ReferencePixit();
+  size_t at = text.find("\n" + name + " ");
+  if (at == std::string::npos) return text;
+  size_t end = text.find('\n', at + 1);
+  return text.replace(at + 1, end - at - 1, line);
+}
+
+void ExpectGolden(const std::string& name, const std::string& text) {
+  std::string path = std::string(GOLDEN_DIR) + "/" + name;
+  if (const char* update = std::getenv("QRV_UPDATE_GOLDEN"); update && *update == '1') {
+    std::ofstream(path) << text;
+    return;
+  }
+  std::string golden = ReadFile(path);
+  ASSERT_FALSE(golden.empty()) << "no golden file " << path;
+  if (golden == text) return;
+  // The first line that differs, to find it without a diff tool.
+  std::istringstream a(golden), b(text);
+  std::string la, lb;
+  int line = 0;
+  while (true) {
+    ++line;
+    bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
+    if (!ga && !gb) break;
+    if (la != lb || ga != gb) {
+      ADD_FAILURE() << name << ": line " << line << " differs\n  golden: " << la << "\n  now:    " << lb;
+      return;
+    }
+  }
+}
+
+std::string TreeRecords(const std::string& trace) {
+  std::istringstream in(trace);
+  std::string out, line;
+  while (std::getline(in, line)) {
+    if (line.rfind("[Match]\tSucceded\t:0:", 0) == 0 || line.rfind("NoMatch:1:", 0) == 0) continue;
+    if (line.rfind("Message:2: ", 0) == 0) {
+      std::string rest = line.substr(11);
+      bool stepText = !rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0])) && rest.find("$ ") != std::string::npos;
+      if (!stepText && rest.rfind("Received on", 0) != 0) continue;
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
+}  // namespace suitetest
