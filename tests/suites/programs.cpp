@@ -50,6 +50,49 @@ void ExpectGolden(const std::string& name, const std::string& text) {
   }
 }
 
+std::optional<std::string> StartAndListings(Session& s) {
+  if (!s.start) return std::nullopt;
+  s.suite->send("list\nglist\npcos\ncps\ntimers\n");
+  auto out = s.suite->readUntil("</TIMERS>");
+  if (!out) return std::nullopt;
+  return *s.start + *out;
+}
+
+void ExpectStartAndListingsAsGolden() {
+  Session s(Pixit{ReferencePixit()});
+  auto out = StartAndListings(s);
+  ASSERT_TRUE(out) << s.bench.read("stderr");
+  ExpectGolden("startup_and_listings.txt", *out);
+  EXPECT_EQ(s.quit(), 0);
+  EXPECT_EQ(s.bench.read("stderr"), "");
+}
+
+std::vector<std::string> ListedCases(Session& s, const std::string& prefix) {
+  s.suite->send("list\n");
+  auto list = s.suite->readUntil("</LIST>");
+  std::vector<std::string> cases;
+  std::istringstream names(list ? *list : "");
+  for (std::string line; std::getline(names, line);)
+    if (line.rfind(prefix, 0) == 0) cases.push_back(line);
+  return cases;
+}
+
+std::vector<std::string> Silent(const std::string&, const std::string&) { return {}; }
+
+SilentRuns RunEachAgainstSilence(Session& s, const std::vector<std::string>& cases) {
+  SilentRuns runs;
+  for (const std::string& c : cases) {
+    std::string tc = s.runCoSimulated(c, Silent);
+    std::string verdict = VerdictOf(tc);
+    EXPECT_FALSE(verdict.empty()) << c << " did not end:\n" << tc;
+    if (verdict.empty()) break;
+    EXPECT_EQ(tc.find("<ERROR>"), std::string::npos) << c << ":\n" << tc;
+    ++runs.tally[verdict];
+    if (verdict == "NONE") runs.none.push_back(c);
+  }
+  return runs;
+}
+
 std::string TreeRecords(const std::string& trace) {
   std::istringstream in(trace);
   std::string out, line;

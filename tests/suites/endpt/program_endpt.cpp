@@ -4,7 +4,6 @@
 // of the suite run to a verdict.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 
 #include "tests/suite-runtime/harness.h"
@@ -69,8 +68,6 @@ Network Peer(Terminal& t) {
   return [&t](const std::string& pco, const std::string& bits) { return t(pco, bits); };
 }
 
-std::vector<std::string> Silent(const std::string&, const std::string&) { return {}; }
-
 // The message types of the DSS2 PDUs fetched, the operator commands as "O <text>".
 std::vector<std::string> Fetched(const std::vector<std::string>& signals) {
   std::vector<std::string> out;
@@ -81,16 +78,7 @@ std::vector<std::string> Fetched(const std::vector<std::string>& signals) {
   return out;
 }
 
-TEST(SuiteEndpt, StartsWithTheReferenceParameterFileAndListsItsParts) {
-  Session s(Pixit{ReferencePixit()});
-  ASSERT_TRUE(s.start) << s.bench.read("stderr");
-  s.suite->send("list\nglist\npcos\ncps\ntimers\n");
-  auto out = s.suite->readUntil("</TIMERS>");
-  ASSERT_TRUE(out);
-  ExpectGolden("startup_and_listings.txt", *s.start + *out);
-  EXPECT_EQ(s.quit(), 0);
-  EXPECT_EQ(s.bench.read("stderr"), "");
-}
+TEST(SuiteEndpt, StartsWithTheReferenceParameterFileAndListsItsParts) { ExpectStartAndListingsAsGolden(); }
 
 // L3MU_01_01: the operator command on O, the SETUP from the terminal, the STATUS ENQUIRY
 // answered, the call released.
@@ -166,23 +154,9 @@ TEST(SuiteEndpt, ACaseOrGroupWhoseSelectionIsFalseGivesNoneAndRunsNoLine) {
 TEST(SuiteEndpt, EveryTestCaseEndsWithAVerdictAgainstASilentTerminal) {
   Session s(Pixit{ReferencePixit()});
   ASSERT_TRUE(s.start);
-  s.suite->send("list\n");
-  auto list = s.suite->readUntil("</LIST>");
-  ASSERT_TRUE(list);
-  std::istringstream names(*list);
-  std::vector<std::string> cases, none;
-  for (std::string line; std::getline(names, line);)
-    if (line.rfind("L3MU_", 0) == 0) cases.push_back(line);
+  std::vector<std::string> cases = ListedCases(s, "L3MU_");
   ASSERT_EQ(cases.size(), 712u);
-  std::map<std::string, int> tally;
-  for (const std::string& c : cases) {
-    std::string tc = s.runCoSimulated(c, Silent);
-    std::string verdict = VerdictOf(tc);
-    ASSERT_FALSE(verdict.empty()) << c << " did not end:\n" << tc;
-    EXPECT_EQ(tc.find("<ERROR>"), std::string::npos) << c << ":\n" << tc;
-    ++tally[verdict];
-    if (verdict == "NONE") none.push_back(c);
-  }
+  auto [tally, none] = RunEachAgainstSilence(s, cases);
   EXPECT_EQ(tally["PASS"], 0);
   EXPECT_EQ(none, (std::vector<std::string>{"L3MU_06_03", "L3MU_06_04", "L3MU_06_05", "L3MU_06_06", "L3MU_06_07",
                                             "L3MU_06_08", "L3MU_06_09", "L3MU_06_10", "L3MU_29_06"}));

@@ -3,38 +3,21 @@
 // constraints as the generic builder makes them (their bit text and what they match).
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <unistd.h>
-
 #include "suite-runtime/adaptor.h"
 #include "suites/endpt/operations.h"
 #include "tests/suite-runtime/engine/fake_runtime.h"
 #include "tests/suite-runtime/harness.h"
-#include "tests/toolbus/testkit.h"
+#include "tests/suites/installed.h"
 
 namespace {
 
 using enginetest::FakeRuntime;
 using suitetest::BitText;
+using suitetest::Encoded;
+using suitetest::Received;
 
-class Installed : public ::testing::Environment {
- public:
-  void SetUp() override {
-    dir = std::make_unique<testkit::TempDir>();
-    ASSERT_EQ(chdir(dir->path().c_str()), 0);
-    std::ifstream in(PIXIT_FILE);
-    std::ofstream("pixit.ttp") << in.rdbuf();
-    NFSetLogFileName((dir->path() + "/L3.log").c_str());
-    encode = sdl_encode;
-    decode = sdl_decode;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(engine::Install(endpt::Program(), errors)) << errors.front();
-    ASSERT_EQ(GciInit(), GciOk);
-  }
-  std::unique_ptr<testkit::TempDir> dir;
-};
-[[maybe_unused]] Installed* const installed =
-    static_cast<Installed*>(::testing::AddGlobalTestEnvironment(new Installed));
+[[maybe_unused]] ::testing::Environment* const installed =
+    ::testing::AddGlobalTestEnvironment(new suitetest::InstalledSuite(endpt::Program));
 
 class Endpt : public ::testing::Test {
  protected:
@@ -44,15 +27,6 @@ class Endpt : public ::testing::Test {
 
 VcValue* v(const char* name) { return engine::Value(name); }
 VcValue* bits(const char* text) { return VcMkBIT_STRING(text); }
-
-std::string encoded(VcValue* value) {
-  std::string out;
-  NFEncode(out, value, 0);
-  return out;
-}
-
-// The PDU as the decoder gives it to matching.
-VcValue* received(const std::string& bitText) { return NFSig2PDU(FakeRuntime::Signal("L0", bitText)); }
 
 // A SETUP from the terminal on call reference 1: its elements in hex, after the mandatory ATM
 // traffic descriptor, bearer capability and QoS parameter, before the endpoint reference.
@@ -121,7 +95,7 @@ TEST_F(Endpt, OperationsAndPDUsWriteNoTraceRecords) {
   EXPECT_EQ(std::string(VcGetBIT_STRING(endpt::RandomCallReference(nullptr, 0))).size(), 23u);
   VcValue* cref = bits("00000000000000000000001");
   VcValue* release = engine::Build("Ms", {v("RL"), v("F1"), cref, engine::Build("RL_S1", {v("C16")})});
-  EXPECT_EQ(encoded(release).substr(0, 40), "00001001" "0000" "0011" "1" "00000000000000000000001");
+  EXPECT_EQ(Encoded(release).substr(0, 40), "00001001" "0000" "0011" "1" "00000000000000000000001");
   EXPECT_EQ(rt.calls, std::vector<std::string>{});
 }
 
@@ -133,17 +107,17 @@ TEST_F(Endpt, SentConstraintsAndTheirBitText) {
   const std::string faulty = "00001000" "1" "00" "1" "0" "000" "0000000000000010" "0" "000" "1111" "1" "0010000"
                              "01010100" "10000110" "0000000000000011" "00000000" "1" "000000000000010";
   for (const char* set : {"ERR_DP7", "ERR_APR7", "ERR_DPA7"})
-    EXPECT_EQ(encoded(engine::Build(set, {v("F1"), eref2, v("F1"), v("CLR"), v("C16")})), faulty) << set;
+    EXPECT_EQ(Encoded(engine::Build(set, {v("F1"), eref2, v("F1"), v("CLR"), v("C16")})), faulty) << set;
   // The unacceptable transit delay leaves its optional maximum out.
-  std::string ies = encoded(engine::Build("AP_S2", {v("F0"), eref2}));
+  std::string ies = Encoded(engine::Build("AP_S2", {v("F0"), eref2}));
   EXPECT_EQ(ies.substr(ies.size() - 56), "01000010" "10000110" "0000000000000011" "00000001" "1111111111111111");
   // A message without elements has the length 0.
   for (const char* empty : {"RC_S1", "ERR_DPA3"})
-    EXPECT_EQ(encoded(engine::Build("Ms", {v("RC"), v("F0"), cref, engine::Build(empty, {})})).substr(56),
+    EXPECT_EQ(Encoded(engine::Build("Ms", {v("RC"), v("F0"), cref, engine::Build(empty, {})})).substr(56),
               "0000000000000000")
         << empty;
   // The endpoint reference the user side sends in a SETUP has its own header.
-  EXPECT_EQ(encoded(engine::Build("ER_S2", {v("F0"), eref2})),
+  EXPECT_EQ(Encoded(engine::Build("ER_S2", {v("F0"), eref2})),
             "01010100" "10000001" "0000000000000011" "00000000" "0" "000000000000010");
   // An operator command is a DISPLAY holding its text.
   VcValue* notify = engine::Build("CAUSE_NOTIFY", {});
@@ -155,10 +129,10 @@ TEST_F(Endpt, ReceiveConstraintsAndWhatTheyMatch) {
   VcValue* su1 = engine::Build("SETUP", {engine::Build("SU_R1", {})});
   VcValue* su3 = engine::Build("SETUP", {engine::Build("SU_R3", {})});
   const std::string ci = "5A 80 00 05 88 00 25 00 25";
-  EXPECT_TRUE(VcMatch(su1, received(setup(ci))));
-  EXPECT_FALSE(VcMatch(su1, received(setup(""))));
-  EXPECT_TRUE(VcMatch(su3, received(setup(""))));
-  EXPECT_FALSE(VcMatch(su3, received(setup(ci))));
+  EXPECT_TRUE(VcMatch(su1, Received(setup(ci))));
+  EXPECT_FALSE(VcMatch(su1, Received(setup(""))));
+  EXPECT_TRUE(VcMatch(su3, Received(setup(""))));
+  EXPECT_FALSE(VcMatch(su3, Received(setup(ci))));
   // CI_R1: VP-associated signalling '01', preferred or exclusive '000' or '001', and the
   // parameter file's VPCI and VCI.
   const struct {
@@ -175,7 +149,7 @@ TEST_F(Endpt, ReceiveConstraintsAndWhatTheyMatch) {
   for (const auto& c : Identifiers) {
     std::string pdu = suitetest::Dss2Pdu("1", std::string(22, '0') + "1", "02",
                                          BitText(std::string(c.element) + " 54 80 00 03 00 80 01"));
-    EXPECT_EQ(VcMatch(proceeding, received(pdu)) != 0, c.matches) << c.element;
+    EXPECT_EQ(VcMatch(proceeding, Received(pdu)) != 0, c.matches) << c.element;
   }
 }
 

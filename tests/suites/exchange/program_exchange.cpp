@@ -4,9 +4,6 @@
 // and joined, selection, and bad input that gets an error block while the suite goes on.
 #include <gtest/gtest.h>
 
-#include <map>
-#include <sstream>
-
 #include "tests/suite-runtime/harness.h"
 #include "tests/suites/programs.h"
 
@@ -30,19 +27,7 @@ Network CallReferenceUnknown(Session& s) {
   };
 }
 
-// A network that answers nothing.
-std::vector<std::string> Silent(const std::string&, const std::string&) { return {}; }
-
-TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) {
-  Session s(Pixit{ReferencePixit()});
-  ASSERT_TRUE(s.start) << s.bench.read("stderr");
-  s.suite->send("list\nglist\npcos\ncps\ntimers\n");
-  auto out = s.suite->readUntil("</TIMERS>");
-  ASSERT_TRUE(out);
-  ExpectGolden("startup_and_listings.txt", *s.start + *out);
-  EXPECT_EQ(s.quit(), 0);
-  EXPECT_EQ(s.bench.read("stderr"), "");
-}
+TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) { ExpectStartAndListingsAsGolden(); }
 
 TEST(SuiteExchange, ACaseInTheMainComponentAloneAgainstAScriptedNetwork) {
   Session s(Pixit{ReferencePixit()});
@@ -106,23 +91,9 @@ TEST(ParallelComponents, SuiteExchangeCreatesRunsAndJoinsItsComponent) {
 TEST(SuiteExchange, EveryTestCaseEndsWithAVerdictAgainstASilentNetwork) {
   Session s(Pixit{ReferencePixit()});
   ASSERT_TRUE(s.start);
-  s.suite->send("list\n");
-  auto list = s.suite->readUntil("</LIST>");
-  ASSERT_TRUE(list);
-  std::istringstream names(*list);
-  std::vector<std::string> cases, none;
-  for (std::string line; std::getline(names, line);)
-    if (line.rfind("L3MN_", 0) == 0) cases.push_back(line);
+  std::vector<std::string> cases = ListedCases(s, "L3MN_");
   ASSERT_EQ(cases.size(), 810u);
-  std::map<std::string, int> tally;
-  for (const std::string& c : cases) {
-    std::string tc = s.runCoSimulated(c, Silent);
-    std::string verdict = VerdictOf(tc);
-    ASSERT_FALSE(verdict.empty()) << c << " did not end:\n" << tc;
-    EXPECT_EQ(tc.find("<ERROR>"), std::string::npos) << c << ":\n" << tc;
-    ++tally[verdict];
-    if (verdict == "NONE") none.push_back(c);
-  }
+  auto [tally, none] = RunEachAgainstSilence(s, cases);
   EXPECT_EQ(tally["PASS"], 0);
   EXPECT_EQ(none, (std::vector<std::string>{"L3MN_12_01", "L3MN_12_02", "L3MN_12_03", "L3MN_12_04", "L3MN_12_05",
                                             "L3MN_38_01", "L3MN_38_02", "L3MN_38_03", "L3MN_38_04", "L3MN_38_05"}));
