@@ -127,7 +127,7 @@ TEST(SuiteEndpt, ATerminalThatDoesNotActOnTheCommandGivesInconclusive) {
   EXPECT_NE(tc.find("BEHAVIOUR:15: ?TIMEOUT TWAIT\n"), std::string::npos) << tc;
   // TWAIT is in seconds: the case ends after 3 s of co-simulation time.
   EXPECT_NE(tc.find("<TIME>\n3.0000\n</TIME>\n"), std::string::npos) << tc;
-  EXPECT_EQ(s.quit(), 0);
+  EXPECT_EQ(s.quit(), 0) << s.bench.read("stderr");
 }
 
 TEST(SuiteEndpt, ACaseOrGroupWhoseSelectionIsFalseGivesNoneAndRunsNoLine) {
