@@ -5,6 +5,7 @@
 
 #include "suite-runtime/adaptor.h"
 #include "suites/endpt/operations.h"
+#include "tests/suite-runtime/analyser.h"
 #include "tests/suite-runtime/engine/fake_runtime.h"
 #include "tests/suite-runtime/harness.h"
 #include "tests/suites/installed.h"
@@ -150,6 +151,37 @@ TEST_F(Endpt, ReceiveConstraintsAndWhatTheyMatch) {
     std::string pdu = suitetest::Dss2Pdu("1", std::string(22, '0') + "1", "02",
                                          BitText(std::string(c.element) + " 54 80 00 03 00 80 01"));
     EXPECT_EQ(VcMatch(proceeding, Received(pdu)) != 0, c.matches) << c.element;
+  }
+}
+
+// The tester's SETUP as it offers a call, its STATUS ENQUIRY and the terminal's SETUP of the
+// program tests, read by tshark.
+TEST_F(Endpt, ThePDUsAsTsharkReadsThem) {
+  if (!suitetest::AnalyserFound()) GTEST_SKIP() << "tshark or text2pcap not found";
+  const std::vector<std::string> fields = {"q2931.message_type", "q2931.call_ref_flag", "q2931.conn_id.vpci",
+                                           "q2931.conn_id.vci", "q2931.endpoint_reference.identifier_value",
+                                           "q2931.number.string", "q2931.message_len"};
+  VcValue* cref = bits("00000000000000000000111");
+  VcValue* eref = bits("000000000000101");
+  VcValue* offered = engine::Build("Ms", {v("SU"), v("F0"), cref, engine::Build("SU_S1", {v("F0"), eref, engine::Build("ATMTD_S", {})})});
+  VcValue* enquiry = engine::Build("Ms", {v("SQ"), v("F1"), cref, engine::Build("SQ_S1", {v("F1"), eref})});
+  const struct {
+    std::string bits;
+    std::map<std::string, std::string> expected;
+  } Cases[] = {
+      {Encoded(offered),
+       {{"q2931.message_type", "0x05"}, {"q2931.call_ref_flag", "0"}, {"q2931.conn_id.vpci", "37"},
+        {"q2931.conn_id.vci", "37"}, {"q2931.endpoint_reference.identifier_value", "5"}, {"q2931.number.string", "1"}}},
+      {Encoded(enquiry),
+       {{"q2931.message_type", "0x75"}, {"q2931.call_ref_flag", "1"}, {"q2931.endpoint_reference.identifier_value", "5"},
+        {"q2931.message_len", "7"}}},
+      {setup("5A 80 00 05 88 00 25 00 25"),
+       {{"q2931.message_type", "0x05"}, {"q2931.call_ref_flag", "0"}, {"q2931.conn_id.vpci", "37"},
+        {"q2931.conn_id.vci", "37"}, {"q2931.endpoint_reference.identifier_value", "1"}}},
+  };
+  for (const auto& c : Cases) {
+    std::map<std::string, std::string> found = suitetest::Analyse(suitetest::OctetsOf(c.bits), fields);
+    for (const auto& [field, value] : c.expected) EXPECT_EQ(found[field], value) << field << " in " << c.bits;
   }
 }
 
