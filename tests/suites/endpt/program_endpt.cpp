@@ -12,7 +12,6 @@
 namespace suitetest {
 namespace {
 
-const char* const Setup = "00000101";
 const char* const CallProceeding = "00000010";
 const char* const StatusEnquiry = "01110101";
 const char* const Release = "01001101";
