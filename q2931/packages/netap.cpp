@@ -127,7 +127,6 @@ using yER = z_AppQ2931ss_1F_endpointreference;
 
 xSortIdNode const yMsgSort = &ySrtR_z_AppQ2931ss_1V_q2931ssmessage;
 xSortIdNode const yCRSort = &ySrtR_z_AppQ2931ss_01_callreference;
-xSortIdNode const yERSort = &ySrtR_z_AppQ2931ss_1F_endpointreference;
 xSortIdNode const yTrunkSort = &ySrtR_z_AdmQ2931ss_3_trunknumber;
 xSortIdNode const yPIdSort = &xSrtR_SDL_PId;
 xSortIdNode const yIntSort = &xSrtR_SDL_Integer;

@@ -18,7 +18,6 @@ yAP *yVars(xPrsNode VarP) { return xVarsOf<yAP>(VarP); }
 xSortIdNode const yCRSort = &ySrtR_z_AppQ2931ss_01_callreference;
 xSortIdNode const yERSort = &ySrtR_z_AppQ2931ss_1F_endpointreference;
 xSortIdNode const yTrunkSort = &ySrtR_z_AdmQ2931ss_3_trunknumber;
-xSortIdNode const yMsgSort = &ySrtR_z_AppQ2931ss_1V_q2931ssmessage;
 xSortIdNode const yACSSort = &ySrtR_z_Q2931ssTypes_00170W_activecallstring;
 xSortIdNode const yPIdSSort = &ySrtR_z_Q2931ssTypes_00170Y_pidstring;
 xSortIdNode const yCRSSort = &ySrtR_z_Q2931ssTypes_00170Z_crstring;
