@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "kernel/hooks.h"
+#include "kernel/krnio.h"
 
 void *xAlloc(size_t Size) {
   if (Size == 0) return nullptr;
@@ -49,6 +50,7 @@ int32_t xGlobalNodeNumber() {
 }
 
 int xCheckForKeyboardInput(long TimeoutMicroseconds) {
+  if (xStdinBuffered()) return 1;
   pollfd Fd{0, POLLIN, 0};
   int R = poll(&Fd, 1, static_cast<int>(TimeoutMicroseconds / 1000));
   return R > 0 && (Fd.revents & (POLLIN | POLLHUP)) ? 1 : 0;

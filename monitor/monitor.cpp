@@ -95,20 +95,11 @@ void xClearStepping() {
 static bool xReadyEmpty() { return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue; }
 static bool xTimersEmpty() { return xSysD.TimerQueue->Suc == xSysD.TimerQueue; }
 
-// Characters already read from standard input into its buffer.
-static bool xStdinBuffered() {
-#ifdef __GLIBC__
-  return stdin->_IO_read_ptr < stdin->_IO_read_end;
-#else
-  return false;
-#endif
-}
-
-// Time of the last poll of standard input that found nothing; zero makes
-// the next check poll. The check runs before every symbol, so while nothing
-// is typed the keyboard is polled at most once a millisecond: an interrupt
-// still stops the run at once for a user, and the simulation does not pay a
-// system call per symbol.
+// Time of the last poll of standard input that found no interrupt; zero
+// makes the next check poll. The check runs before every symbol, so while
+// nothing is typed the keyboard is polled at most once a millisecond: an
+// interrupt still stops the run at once for a user, and the simulation does
+// not pay a system call per symbol.
 static int64_t xQuietSince = 0;
 
 static int64_t xMonotonicMicroseconds() {
@@ -120,27 +111,16 @@ static int64_t xMonotonicMicroseconds() {
 int xCheckForInput() {
   if (xSysD.UICommandPending) return 1;
   if (xLinkD.UIToolPid != 0) return 0;
-  if (!xStdinBuffered()) {
-    // With nothing at all to run, Go-Forever waits here for input (or an
-    // interrupt) instead of spinning.
-    long Wait = xMonD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
-    if (Wait == 0 && xQuietSince != 0 && xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
-    if (!xCheckForKeyboardInput(Wait)) {
-      xQuietSince = xMonotonicMicroseconds();
-      return 0;
-    }
-  }
-  int C = getc(stdin);
-  if (C == '\n') {
+  // With nothing at all to run, Go-Forever waits here for input (or an
+  // interrupt) instead of spinning.
+  long Wait = xMonD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
+  if (Wait == 0 && xQuietSince != 0 && xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
+  // Only a Return interrupts; a line typed ahead is the next command.
+  if (xStdinTakeReturn(Wait)) {
     xQuietSince = 0;
     return 1;
   }
-  if (C == EOF) {
-    xQuietSince = xMonotonicMicroseconds(); // input has ended: nothing to wait for
-    return 0;
-  }
-  ungetc(C, stdin);
-  xQuietSince = 0;
+  xQuietSince = xMonotonicMicroseconds();
   return 0;
 }
 
@@ -310,6 +290,7 @@ static void xCommandLoop(bool BeganWithInterrupt) {
   }
   xMonD.InMonitor = 0;
   xQuietSince = 0; // the first check after resuming polls
+  if (xLinkD.UIToolPid == 0) xStdinRunStarts();
 }
 
 // ---------------------------------------------------------------------------
