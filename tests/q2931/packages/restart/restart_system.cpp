@@ -2,13 +2,13 @@
 // log and the system initialiser.
 #include "tests/q2931/packages/restart/restart_system.h"
 
-#include <algorithm>
 
 #include "kernel/krnpid.h"
 #include "kernel/notation/valnot.h"
 #include "q2931/packages/q2931decodeoctets.h"
 #include "q2931/packages/q2931octets.h"
 #include "q2931/packages/q2931sstypes.h"
+#include "tests/q2931/packages/stack/signal_text.h"
 #include "tests/q2931/packages/stack/structure.h"
 #include "tests/support/kernel_run.h"
 
@@ -27,6 +27,7 @@ static xIdNode yEnvConnections[32] = {nullptr};
 xIdNode *xEnvConnections = yEnvConnections;
 
 namespace restarttest {
+using stacktest::Instances;
 using stacktest::Signals;
 using stacktest::Structure;
 namespace {
@@ -38,27 +39,7 @@ std::vector<Sent> &SentList() {
   static std::vector<Sent> L;
   return L;
 }
-// The line for the signal the double consumes: "<instance> <- <signal>(<
-// parameters>) from <sender>"; a message is written as its type.
-void LogSignal(xPrsNode VarP) {
-  xSignalNode S = VarP->Signal;
-  std::string Line = PIdText(VarP->Self) + " <- " + S->NameNode->Id.Name + "(";
-  bool First = true;
-  for (xIdNode C = S->NameNode->Id.First; C != nullptr; C = C->Suc) {
-    if (C->EC != xSignalParameterEC) continue;
-    auto *V = xDesc<xVarIdStruct>(C);
-    char *Value = reinterpret_cast<char *>(S) + V->Offset;
-    xSortIdNode Sort = V->TypeNode;
-    if (Sort == &ySrtR_z_AppQ2931ss_1V_q2931ssmessage) {
-      Sort = &ySrtR_z_AppQ2931ss_00_messagetype;
-      Value = reinterpret_cast<char *>(
-          &reinterpret_cast<z_AppQ2931ss_1V_q2931ssmessage *>(Value)->msgType);
-    }
-    Line += std::string(First ? "" : ", ") + xWriteSort(Value, Sort);
-    First = false;
-  }
-  Log().push_back(Line + ") from " + PIdText(VarP->Sender));
-}
+void LogSignal(xPrsNode VarP) { Log().push_back(stacktest::SignalLine(VarP)); }
 // The line for restart_ind or restart_acknowledge_ind, with the location
 // and the message's type and elements.
 void LogIndication(xPrsNode VarP) {
@@ -72,14 +53,6 @@ void LogIndication(xPrsNode VarP) {
 Structure &TheStructure() {
   static Structure S;
   return S;
-}
-std::vector<xPrsNode> Instances(xPrsIdStruct &Set) {
-  std::vector<xPrsNode> R;
-  for (xPrsNode P = *Set.ActivePrsList; P != nullptr; P = P->NextPrs) R.push_back(P);
-  std::sort(R.begin(), R.end(), [](xPrsNode A, xPrsNode B) {
-    return A->Self.LocalPId->InstNr < B->Self.LocalPId->InstNr;
-  });
-  return R;
 }
 } // namespace
 } // namespace restarttest
@@ -250,10 +223,7 @@ std::string ValueText(const void *Value, xSortIdNode Sort) {
   xSysD.Asn1Notation = 0;
   return T;
 }
-std::string PIdText(const SDL_PId &P) {
-  SDL_PId Copy = P;
-  return xWri_SDL_PId(&Copy);
-}
+std::string PIdText(const SDL_PId &P) { return stacktest::PIdText(P); }
 
 void BuildStructure() {
   Structure &S = TheStructure();

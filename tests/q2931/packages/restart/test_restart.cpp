@@ -355,6 +355,13 @@ TEST_F(RestartTest, AStatusWithAnotherCallStateEndsTheRestart) {
   EXPECT_EQ(StateOf(In), NullState);
   EXPECT_EQ(CS(In), "nullState");
   EXPECT_TRUE(TakeSent().empty());
+  // The partner's answer now finds NullState and is discarded: the user
+  // side never gets its RESTART ACKNOWLEDGE (kept as specified).
+  RestartRecord Ack;
+  Ack.M.msgType = z_AppQ2931ss_0007_restartacknowledgemsgid;
+  Request(ySigR_z_AppQ2931ssInterface_0Y_restart_acknowledge_req, In, Ack.M);
+  RunReady();
+  EXPECT_TRUE(TakeSent().empty());
   // T317 keeps running and is discarded in NullState.
   RunUntil(After(300000));
   EXPECT_EQ(StateOf(In), NullState);
