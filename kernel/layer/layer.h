@@ -84,6 +84,10 @@
 //                                             does (a redefined transition
 //                                             is an item of a signal that
 //                                             the super state also takes)
+//   YSTATE_ASTERISK(Stem)                     the node "*" of the diagram's
+//                                             asterisk state, for the symbol
+//                                             tree only (its inputs are
+//                                             items of every state)
 //   YPROCESS(Stem, "Name", Parent, yVDef_Stem, Body, YSTATES(yStaR_Stem_A,
 //            yStaR_Stem_B ...), {options})    the descriptor; the states in
 //                                             number order (a subtype lists
