@@ -353,13 +353,13 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
 // and the node yUnit_Stem that its states belong to.
 #define YUNIT(Kind, Stem, ...)                                                                     \
   extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
-  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                         \
+  [[maybe_unused]] inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                        \
   inline constexpr auto ySignals_##Stem = xSignals(__VA_ARGS__);                                   \
   static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
 // A subtype: its super type's signals, then its own.
 #define YUNIT_EXTENDS(Kind, Stem, SuperStem, ...)                                                  \
   extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
-  inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                                         \
+  [[maybe_unused]] inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                        \
   inline constexpr auto ySignals_##Stem =                                                          \
       xSignalsExtending(ySignals_##SuperStem __VA_OPT__(, ) __VA_ARGS__);                          \
   static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
@@ -800,7 +800,7 @@ constexpr xSignalIdStruct xSignalOf(xEntityClassType Class, xIdNode Parent, cons
                              ? xDeclError::None                                                    \
                              : xDeclError::ParameterCountDisagrees));                              \
   static std::array yParR_##Stem = xParametersOf<Record>(ySigR_##Stem.Id, xSorts(__VA_ARGS__));    \
-  static const xSignalDecl ySignal_##Stem = {&ySigR_##Stem, yParR_##Stem.data(),                   \
+  [[maybe_unused]] static const xSignalDecl ySignal_##Stem = {&ySigR_##Stem, yParR_##Stem.data(), \
                                              static_cast<int32_t>(yParR_##Stem.size())};
 
 // The start-up signal of process Process: its record carries the formal

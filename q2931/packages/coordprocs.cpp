@@ -16,7 +16,6 @@ using yCR = z_AppQ2931ss_01_callreference;
 using yMsg = z_AppQ2931ss_1V_q2931ssmessage;
 using yCheck = z_IntQ2931ss_9_checkresulttype;
 xSortIdNode const yCRSort = &ySrtR_z_AppQ2931ss_01_callreference;
-xSortIdNode const yCheckSort = &ySrtR_z_IntQ2931ss_9_checkresulttype;
 constexpr z_AppQ2931ss_23_crvalue yDummyCRValue = 8388607;
 constexpr z_AppQ2931ss_2J_causevalue yInvalidCR = 81;
 
