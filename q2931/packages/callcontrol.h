@@ -212,6 +212,15 @@ struct yVDef_z_Q2931ssTypes_0042V16_checkaddpartyer {
   xCheckFrame Super; // the engine's frame first
   yCCMsg oldstatusMsg;
 };
+// The epilogue of the DROP PARTY checkers and of the ADD PARTY REJECT
+// check of the incoming call control: preres := genpreres; ok gives
+// preres!res := ok and, when secondCauseSet, cv2 := secondCause;
+// causeSplitAndOk gives res := ok, preres!res := causeSplitAndOk, cv1 :=
+// the first cause value of inmsg and cv2 as at ok; any other result
+// leaves preres. Ten symbols.
+constexpr int yPreresEpilogueSecondSteps = 10;
+extern const xCheckStep yPreresEpilogueSecond[yPreresEpilogueSecondSteps];
+
 YCHECKER_DECL(z_Q2931ssTypes_0042V0Y_checkdroppartyer)
 YCHECKER_DECL(z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer)
 YCHECKER_DECL(z_Q2931ssTypes_0042V13_checkunknownmsg)

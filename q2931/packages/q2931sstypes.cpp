@@ -11,6 +11,7 @@
 #include "q2931/packages/constructors.h"
 #include "q2931/packages/facilityind.h"
 #include "q2931/packages/gfprequests.h"
+#include "q2931/packages/incomingcallcontrol.h"
 #include "q2931/packages/netap.h"
 #include "q2931/packages/netapprocedures.h"
 #include "q2931/packages/q2931codes.h"
@@ -139,6 +140,9 @@ const yInitStep yInitOrder[] = {
     yCODES(0042N),
     yUNIT(z_Q2931ssTypes_0042N14_q2931ssencode),
     yUNIT(z_Q2931ssTypes_0042N15_q2931ssdecode),
+    yUNIT(z_Q2931ssTypes_0042O_incomingcallcontrol_pt),
+    yUNIT(z_Q2931ssTypes_0042O_checkers),
+    yUNIT(z_Q2931ssTypes_0042O_tail),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt),
     yUNIT(z_Q2931ssTypes_0042R5_checkstatus),
     yUNIT(z_Q2931ssTypes_0042R6_checkstatusenquiry),
