@@ -1211,32 +1211,16 @@ yl_um_status:
   // --- Remote procedures served ---------------------------------------------
 
   XENTRY(71, PCALL_INPUT) // whatPartyStateOfLink(er)
-  XSYMBOL(407, TASK) {
-    auto *Call = xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink>(VarP);
-    auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink>(
-        VarP, ySigR_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink);
-    R->Param1 = Call->Param2;
-    yV->yReply = &R->Head;
-    yV->er = Call->Param1;
-  }
+  XSYMBOL(407, TASK)
+  yV->yReply = yCCReplyOfLink(VarP);
   XSYMBOL(408, CALL)
-  XCALL(yFrame_whatPartyStateOfLink(
-            yV->er, &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink *>(
-                         yV->yReply)
-                         ->Param1),
-        -1, 408)
+  XCALL(yFrame_whatPartyStateOfLink(yCCCalledER(VarP), yCCOfLinkResult(yV->yReply)), -1, 408)
   goto yl_reply;
   XENTRY(72, PCALL_INPUT) // whatLinkState
-  XSYMBOL(409, TASK) {
-    auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate>(
-        VarP, ySigR_pREPLY_z_Q2931ssTypes_0T_whatlinkstate);
-    R->Param1 = xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0T_whatlinkstate>(VarP)->Param1;
-    yV->yReply = &R->Head;
-  }
+  XSYMBOL(409, TASK)
+  yV->yReply = yCCReplyLinkState(VarP);
   XSYMBOL(410, CALL)
-  XCALL(yFrame_whatLinkState(
-            &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate *>(yV->yReply)->Param1),
-        -1, 410)
+  XCALL(yFrame_whatLinkState(yCCLinkStateResult(yV->yReply)), -1, 410)
   goto yl_reply;
   XENTRY(73, PCALL_INPUT) // otherPartyActive(er)
   XSYMBOL(411, TASK) {
@@ -1245,11 +1229,10 @@ yl_um_status:
         VarP, ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive);
     R->Param1 = Call->Param2;
     yV->yReply = &R->Head;
-    yV->er = Call->Param1;
   }
   XSYMBOL(412, CALL)
   XCALL(yFrame_otherPartyActive(
-            yV->er,
+            yCCCalledER(VarP),
             &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0U_otherpartyactive *>(yV->yReply)
                  ->Param1),
         -1, 412)

@@ -247,6 +247,15 @@ void yCCIndication(xPrsNode VarP, xSignalIdStruct &Sig, const z_AppQ2931ss_1W_lo
 void yCCAssMsg(yCCMsg *Target, const yCCMsg &Source, const char *Text);
 // The party control of an endpoint reference (the NULL PId when none).
 SDL_PId yCCPartyOf(xPrsNode VarP, const yCCER &Er);
+// The reply to a call of whatPartyStateOfLink or whatLinkState being
+// served, made out to SENDER with the call's result slot, and the address
+// of its result; the endpoint reference that the call being served asks
+// about (whatPartyStateOfLink, otherPartyActive).
+xSignalNode yCCReplyOfLink(xPrsNode VarP);
+yCCER yCCCalledER(xPrsNode VarP);
+xSignalNode yCCReplyLinkState(xPrsNode VarP);
+z_AppQ2931ss_1G_endpointstate *yCCOfLinkResult(xSignalNode Reply);
+z_AppQ2931ss_0Y_callstate *yCCLinkStateResult(xSignalNode Reply);
 // Sets a timer of the instance to now + Seconds; resets it.
 void yCCSetTimer(xPrsNode VarP, xSignalIdStruct &Timer, int32_t Seconds);
 void yCCResetTimer(xPrsNode VarP, xSignalIdStruct &Timer);
