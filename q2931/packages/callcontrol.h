@@ -81,19 +81,22 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest;
+// The state list, in number order.
+#define yCALLCONTROL_STATES \
+  YSTATES(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest)
 YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042V_callcontrol_pt, yCallControl,
                    yPAD_z_Q2931ssTypes_0042V_callcontrol_pt,
-                   YSTATES(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest))
+                   yCALLCONTROL_STATES)
 
 // ---------------------------------------------------------------------------
 // Procedures of the party bookkeeping and the status queue. Frames: the

@@ -45,19 +45,22 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullStat
     yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ActiveState,
     yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_IncomingCallProceeding,
     yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent;
+// The state list, in number order.
+#define yINCOMINGCALLCONTROL_STATES \
+  YSTATES(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallReceived, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ConnectRequest, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ActiveState, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_IncomingCallProceeding, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest)
 YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, yIncomingCallControl,
                    yPAD_z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
-                   YSTATES(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered,
-                           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallReceived,
-                           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ConnectRequest,
-                           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ActiveState,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding,
-                           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_IncomingCallProceeding,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated,
-                           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest))
+                   yINCOMINGCALLCONTROL_STATES)
 
 // The start-up record of the incoming party controls that createIPC
 // creates (config, partner, coord, cc, caller), and the name of their set
