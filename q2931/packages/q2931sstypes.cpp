@@ -10,8 +10,11 @@
 #include "q2931/packages/constructors.h"
 #include "q2931/packages/facilityind.h"
 #include "q2931/packages/gfprequests.h"
+#include "q2931/packages/incomingpartycontrol.h"
 #include "q2931/packages/netap.h"
 #include "q2931/packages/netapprocedures.h"
+#include "q2931/packages/outgoingpartycontrol.h"
+#include "q2931/packages/partycontrol.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
@@ -142,11 +145,14 @@ const yInitStep yInitOrder[] = {
     yCODES(0042N),
     yUNIT(z_Q2931ssTypes_0042N14_q2931ssencode),
     yUNIT(z_Q2931ssTypes_0042N15_q2931ssdecode),
+    yUNIT(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt),
     yUNIT(z_Q2931ssTypes_0042R5_checkstatus),
     yUNIT(z_Q2931ssTypes_0042R6_checkstatusenquiry),
     yUNIT(z_Q2931ssTypes_0042R7_checkfacility),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt_tail),
+    yUNIT(z_Q2931ssTypes_0042T_partycontrol_pt),
+    yUNIT(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt),
     // CallControl_PT, so far its identity and the procedures of its message
     // checks and reports.
     yUNIT(CallControl_PT),
