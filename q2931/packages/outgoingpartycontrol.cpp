@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "q2931/packages/constructorcalls.h"
+#include "q2931/packages/whatusage.h"
 
 #define yQ2931SS yBloR_z_Q2931ssTypes_004_q2931ss_bt
 #define yOPCR yPrsR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt
@@ -291,6 +292,84 @@ YPRD_FUNCTION(yPRD_whatLoc) {
   YPRD_END
 }
 
+} // namespace
+
+// ---------------------------------------------------------------------------
+// checkAddParty (no transition calls it: the outgoing call control checks
+// ADD PARTY itself and forwards its verdict). The called party number is
+// mandatory; the transit network selection is allowed on the network side
+// and unexpected on the user side, as whatUsage of the block tells (asked
+// on every run, right before the element).
+
+namespace {
+// 0 whatUsage; 1 usage?; the allowed list at 2 (2 present?; 3 i := 1; 4
+// i <= length?; 5 UnexpectedPara(EDs[i], true); 6 res1 := ; 7 merge; 8
+// res := ; 9 res1 = ok?; 10 keep; 11 i := i + 1; 12 join 4; 13 join); the
+// unexpected list at 14 (14 present?; 15 i := 1; 16 i <= length?; 17
+// UnexpectedPara(EDs[i], false); 18 merge; 19 res := ; 20 i := i + 1; 21
+// join 16; 22 join).
+constexpr std::array<int16_t, z_IntQ2931ss_B3_usersimusage + 1> yBySide = {2, 14, 2, 14};
+constexpr xCheckStep yTransitNetworkByUsage[] = {
+    xCall(xsk_VALUECALL,
+          [](xCheckContext &C) {
+            return yFrame_z_Q2931ssTypes_00400_whatusage(C.VarP, &C.F.yValue);
+          }),
+    xDecide([](xCheckContext &C) {
+      return C.Answer(C.F.yValue, &ySrtR_z_IntQ2931ss_B_usagetype, yBySide);
+    }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 3, xRowEnd); }),
+    xTask([](xCheckContext &C) { C.SetI(1); }),
+    xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 5, 13); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.EDs(), true); }),
+    xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
+    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == z_IntQ2931ss_90_ok, 10, 13); }),
+    xTask([](xCheckContext &C) { C.Keep(); }),
+    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
+    xJoin(4),
+    xJoin(xRowEnd),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 15, xRowEnd); }),
+    xTask([](xCheckContext &C) { C.SetI(1); }),
+    xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 17, 22); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.EDs(), false); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
+    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
+    xJoin(16),
+    xJoin(xRowEnd)};
+
+const xCheckRow yRows_checkAddParty[] = {
+    YCHECK(Allowed, aTMAdaptionLayerParameters),
+    YCHECK(NotAllowed, aTMTrafficDescriptor),
+    YCHECK(NotAllowed, broadbandBearerCapability),
+    YCHECK(Allowed, broadbandHighLayerInformation),
+    YCHECK(Allowed, broadbandLowLayerInformations),
+    YCHECK(Allowed, broadbandSendingComplete),
+    YCHECK(NotAllowed, callState),
+    YCHECK(Allowed, callingPartyNumber),
+    YCHECK(Allowed, callingPartySubaddress),
+    YCHECK(Mandatory, calledPartyNumber),
+    YCHECK(Allowed, calledPartySubaddress),
+    YCHECK(NotAllowed, causes),
+    YCHECK(NotAllowed, connectionIdentifier),
+    YCHECK(NotAllowed, endpointState),
+    YCHECK(Allowed, endToEndTransitDelay),
+    YCHECK(Allowed, notificationIndicator),
+    YCHECK(NotAllowed, oAMTrafficDescriptor),
+    YCHECK(NotAllowed, qualityOfServiceParameter),
+    YCHECK(NotAllowed, restartIndicator),
+    YCHECK_BLOCK(transitNetworkSelections, yTransitNetworkByUsage),
+    YCHECK(Allowed, facilities),
+    YCHECK(NotAllowed, plainParameters),
+    YCHECK_BLOCK(endpointReference, yPartyCarryER)};
+} // namespace
+
+YCHECKER(z_Q2931ssTypes_0042U4_checkaddparty, "checkAddParty", yOPCR, xMsgHandlerFamily,
+         xCheckFrame, yRows_checkAddParty)
+YCHECK_LOCALS(z_Q2931ssTypes_0042U4_checkaddparty, xCheckFrame, )
+
+namespace {
 std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042U3_whatloc, "loc", yLocFrame, loc,
                                    ySrtR_z_AppQ2931ss_1W_location)};
 std::vector<xIdNode> &yTree() {
@@ -298,6 +377,8 @@ std::vector<xIdNode> &yTree() {
     std::vector<xIdNode> R = {&yOPCR.Id,
                               &ySigR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_startup.Id,
                               &yPrdR_z_Q2931ssTypes_0042U3_whatloc.Id, &yPars_whatLoc[0].Id};
+    for (size_t I = 0; I < yTree_z_Q2931ssTypes_0042U4_checkaddparty.Count; ++I)
+      R.push_back(yTree_z_Q2931ssTypes_0042U4_checkaddparty.Nodes[I]);
     for (xStateIdNode S :
          {&yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_addPartyInitiated,
           &yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_partyAlertingReceived,

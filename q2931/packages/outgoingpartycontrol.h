@@ -48,6 +48,9 @@ YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt, yOutgoingParty,
                            yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_NullState))
 
 extern xPrdIdStruct yPrdR_z_Q2931ssTypes_0042U3_whatloc;
+// The ADD PARTY checker that the type declares (no transition calls it).
+YCHECKER_DECL(z_Q2931ssTypes_0042U4_checkaddparty)
 
-// The type's subtree: the type, its start-up signal, whatLoc, its states.
+// The type's subtree: the type, its start-up signal, whatLoc, checkAddParty,
+// its states.
 extern const xNodeList yTree_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt;
