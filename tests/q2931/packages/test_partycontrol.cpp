@@ -50,6 +50,9 @@ struct PeerScript {
   bool OtherActive = true;
   z_AppQ2931ss_0Y_callstate Link = z_AppQ2931ss_0Y9_activestate;
   bool AnswerDelete = true;
+  // When set, otherPartyActive asks whatPartyState of these parties (but
+  // not the caller) before it answers, as a call control does.
+  std::vector<SDL_PId> Parties;
   Texts Log;
 } Peer;
 
@@ -132,6 +135,8 @@ YSTATE(RigPeer, Serving, yREQ(00410_drop_partyreq), yREQ(00412_drop_party_acknow
 #undef yIND
 struct yVDef_RigPeer {
   xPrsStruct Head;
+  SDL_PId Caller;  // the party whose otherPartyActive is being served
+  size_t Asked;    // the next of Peer.Parties to ask
 };
 static YPAD_FUNCTION(yPAD_RigPeer);
 YPROCESS(RigPeer, "Peer", yBlkR_RigNet, yVDef_RigPeer, yPAD_RigPeer,
@@ -192,12 +197,30 @@ static YPAD_FUNCTION(yPAD_RigPeer) {
   XNEXTSTATE(RigPeer_Serving);
 
   XENTRY(RigPeer_Active, PCALL_INPUT)
-  XSYMBOL(18, PREPLY_OUTPUT) {
-    yLog("otherPartyActive er=" +
-         std::to_string(
-             xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0U_otherpartyactive>(VarP)->Param1.eRValue));
-    auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0U_otherpartyactive>(
-        VarP, ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive);
+  XSYMBOL(18, TASK)
+  yLog("otherPartyActive er=" +
+       std::to_string(
+           xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0U_otherpartyactive>(VarP)->Param1.eRValue));
+  yVarP->Caller = VarP->Sender;
+  yVarP->Asked = 0;
+yl_ask:
+  XLABEL(20, DECISION)
+  XSYMBOL(21, DECISION)
+  while (yVarP->Asked < Peer.Parties.size() &&
+         Peer.Parties[yVarP->Asked].LocalPId == yVarP->Caller.LocalPId)
+    ++yVarP->Asked;
+  if (yVarP->Asked < Peer.Parties.size()) {
+    XSYMBOL(22, RPC)
+    yLog("whatPartyState asked");
+    xOutput(xRemoteCallTo<yPDef_pCALL_z_Q2931ssTypes_0V_whatpartystate>(
+        VarP, Peer.Parties[yVarP->Asked], ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate));
+    XRPC_WAIT(&ySigR_pREPLY_z_Q2931ssTypes_0V_whatpartystate, 23)
+    ++yVarP->Asked;
+    XJOIN(24, yl_ask)
+  }
+  XSYMBOL(25, PREPLY_OUTPUT) {
+    auto *R = xGetSignalOf<yPDef_pREPLY_z_Q2931ssTypes_0U_otherpartyactive>(
+        &ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive, yVarP->Caller, VarP->Self);
     R->Param1 = Peer.OtherActive ? SDL_True : SDL_False;
     xOutput(R);
   }
@@ -244,6 +267,8 @@ protected:
   void TearDown() override {
     for (xPrsIdStruct *Set : {&yPrsR_RigIPC, &yPrsR_RigOPC, &yPrsR_RigIPCUser})
       while (*Set->ActivePrsList != nullptr) SDL_Stop(*Set->ActivePrsList);
+    // A double left waiting for a reply is replaced by a new one.
+    if (PeerP->pREPLY_Waited_For != nullptr) SDL_Stop(PeerP);
     RunReady();
     TakeEnvPort();
     xSysD.MonitorOutputNoPath = 0;
@@ -704,4 +729,94 @@ TEST_F(PartyControl, TheCheckersHaveTheirSymbolCounts) {
   EXPECT_EQ(std::string(yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_partyAlertingDelivered
                             .SuperState->Id.Name),
             "PartyAlertingDelivered");
+}
+
+// Stopped before every symbol (the monitor's symbol stepping), each
+// transition resumes where it stopped, across remote calls, procedure calls
+// and timers: the same outputs as an unstepped run.
+TEST_F(PartyControl, ASteppedRunGivesTheSameOutputs) {
+  xMonD.StepSymbolCount = 1;
+  xPrsNode P = ActiveIncomingParty();
+  SendReq(P, ySigR_z_AppQ2931ssInterface_13_drop_party_req, cDropParty,
+          Elements({Cause(16), ER(cER)}));
+  RunUntil(After(4));
+  EXPECT_EQ(TakeLog(), Texts({"DROP_PARTYreq dropPartyMsgId cr=5 causes=[16] er=3",
+                              "otherPartyActive er=3",
+                              "DROP_PARTY_ACKNOWLEDGEreq dropPartyAcknowledgeMsgId cr=5 "
+                              "causes=[102,16] er=3",
+                              "drop_party_acknowledge_ind networkProtocolIncoming/2 "
+                              "dropPartyAcknowledgeMsgId cr=5 causes=[102,16] er=3",
+                              "delete_pc_req er=3"}));
+  P = ActiveIncomingParty();
+  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
+          z_IntQ2931ss_90_ok);
+  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[101] "
+                                               "es=activePartyState cs=activeState"}));
+  Peer.OtherActive = false;
+  P = Create(yPrsR_RigOPC, ySigR_RigOPC);
+  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
+          z_IntQ2931ss_90_ok);
+  SendReq(P, ySigR_z_AppQ2931ssInterface_10_add_party_reject_req, cAddPartyReject,
+          Elements({Cause(21), ER(cER)}));
+  EXPECT_EQ(TakeLog(), Texts({"add_party_ind networkProtocolOutgoing/2 addPartyMsgId cr=5 er=3",
+                              "ADD_PARTY_REJECTreq addPartyRejectMsgId cr=5 causes=[21] er=3",
+                              "otherPartyActive er=3", "delete_pc_req er=3",
+                              "release_complete_ind networkProtocolOutgoing/2 "
+                              "releaseCompleteMsgId cr=5 causes=[31]",
+                              "release_req releaseMsgId cr=5 causes=[31]"}));
+  xMonD.StepSymbolCount = 0;
+}
+
+// T398 after a drop that T399 started: the expiry builds the DROP PARTY
+// ACKNOWLEDGE from the stored DROP PARTY (dropmsg), which only
+// drop_party_req stores. The message then has the default call reference
+// and no endpoint reference (the read of the absent component is reported).
+TEST_F(PartyControl, T398AfterAT399DropUsesTheUnsetStoredDropParty) {
+  xPrsNode P = AddedIncomingParty();
+  RunUntil(After(15));
+  TakeLog();
+  ASSERT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_dropPartyInitiated);
+  testing::internal::CaptureStdout();
+  RunUntil(After(4));
+  const std::string Report = testing::internal::GetCapturedStdout();
+  EXPECT_NE(Report.find("endpointreference"), std::string::npos) << Report;
+  EXPECT_EQ(TakeLog(), Texts({"otherPartyActive er=3",
+                              "DROP_PARTY_ACKNOWLEDGEreq dropPartyAcknowledgeMsgId cr=0 "
+                              "causes=[102] er=0",
+                              "drop_party_acknowledge_ind networkProtocolIncoming/2 "
+                              "dropPartyAcknowledgeMsgId cr=0 causes=[102] er=0",
+                              "delete_pc_req er=3"}));
+}
+
+// Two parties whose timers expire together both ask the call control
+// otherPartyActive; the call control, serving the first, asks the second
+// for its state, but the second waits for its own reply and takes nothing
+// else: the call control and both parties wait for ever.
+TEST_F(PartyControl, TwoPartiesAskingOtherPartyActiveTogetherDeadlock) {
+  xPrsNode A = AddedIncomingParty();
+  xPrsNode B = AddedIncomingParty();
+  Peer.Parties = {A->Self, B->Self};
+  RunUntil(After(15));
+  EXPECT_EQ(TakeLog(), Texts({"otherPartyActive er=3", "whatPartyState asked"}));
+  EXPECT_NE(A->pREPLY_Waited_For, nullptr);
+  EXPECT_NE(B->pREPLY_Waited_For, nullptr);
+  EXPECT_NE(PeerP->pREPLY_Waited_For, nullptr);
+  EXPECT_EQ(PortOf(B), Texts({"pCALL_whatPartyState"}));
+  EXPECT_EQ(PortOf(PeerP), Texts({"pCALL_otherPartyActive"}));
+  RunUntil(After(600));
+  EXPECT_EQ(TakeLog(), Texts{});
+  EXPECT_EQ(A->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_AddPartyInitiated);
+}
+
+// The same question from one party is answered: the call control never
+// asks the party that asked.
+TEST_F(PartyControl, OtherPartyActiveAsksOnlyTheOtherParties) {
+  xPrsNode A = AddedIncomingParty();
+  xPrsNode B = ActiveIncomingParty();
+  Peer.Parties = {A->Self, B->Self};
+  RunUntil(After(15));
+  EXPECT_EQ(TakeLog(), Texts({"otherPartyActive er=3", "whatPartyState asked",
+                              "drop_party_acknowledge_ind networkProtocolIncoming/2 "
+                              "dropPartyAcknowledgeMsgId cr=5 causes=[18] er=3",
+                              "DROP_PARTYreq dropPartyMsgId cr=5 causes=[18] er=3"}));
 }
