@@ -820,3 +820,25 @@ TEST_F(PartyControl, OtherPartyActiveAsksOnlyTheOtherParties) {
                               "dropPartyAcknowledgeMsgId cr=5 causes=[18] er=3",
                               "DROP_PARTYreq dropPartyMsgId cr=5 causes=[18] er=3"}));
 }
+
+// setup_req sends nothing and sets no timer; the call's ALERTING moves the
+// party on without starting T397 and without stopping T399, whose expiry
+// PartyAlertingReceived then discards: nothing supervises the party any
+// more.
+TEST_F(PartyControl, TheFirstPartyAfterAlertingIsNotSupervised) {
+  xPrsNode P = Create(yPrsR_RigIPC, ySigR_RigIPC);
+  SendReq(P, ySigR_z_AppQ2931ssInterface_0O_setup_req, 0x05, ER(cER));
+  EXPECT_EQ(TakeLog(), Texts{});
+  EXPECT_TRUE(TimersEmpty());
+  EXPECT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_AddPartyInitiated);
+  EXPECT_EQ(Vars(P).callcr.cRValue, 5);
+
+  P = AddedIncomingParty();
+  SendInd(P, ySigR_z_Q2931ssTypes_00406_alertingind, 0x01, ER(cER));
+  EXPECT_EQ(TakeLog(), Texts{});
+  EXPECT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_PartyAlertingReceived);
+  EXPECT_FALSE(TimersEmpty()) << "T399 still runs";
+  RunUntil(After(1000));
+  EXPECT_EQ(TakeLog(), Texts{});
+  EXPECT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_PartyAlertingReceived);
+}
