@@ -842,3 +842,32 @@ TEST_F(PartyControl, TheFirstPartyAfterAlertingIsNotSupervised) {
   EXPECT_EQ(TakeLog(), Texts{});
   EXPECT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_PartyAlertingReceived);
 }
+
+// ADD PARTY REJECT for an incoming party: with causeSplitAndOk the causes
+// passed on are the single cause cv1 (location 0); for the only party the
+// call is released with cause 31.
+TEST_F(PartyControl, IncomingAddPartyReject) {
+  xPrsNode P = AddedIncomingParty();
+  SendExt(P, ySigR_z_Q2931ssTypes_00417_add_party_rejectextind, cAddPartyReject,
+          Elements({Cause(16), Cause(21), ER(cER)}), z_IntQ2931ss_93_causesplitandok, 41);
+  EXPECT_EQ(TakeLog(), Texts({"otherPartyActive er=3",
+                              "add_party_reject_ind networkProtocolIncoming/2 "
+                              "addPartyRejectMsgId cr=5 causes=[41] er=3",
+                              "delete_pc_req er=3"}));
+  Peer.OtherActive = false;
+  P = AddedIncomingParty();
+  SDL_PId Self = P->Self;
+  SendExt(P, ySigR_z_Q2931ssTypes_00417_add_party_rejectextind, cAddPartyReject,
+          Elements({Cause(21), ER(cER)}), z_IntQ2931ss_90_ok);
+  EXPECT_EQ(TakeLog(), Texts({"otherPartyActive er=3", "delete_pc_req er=3",
+                              "release_complete_ind networkProtocolIncoming/2 "
+                              "releaseCompleteMsgId cr=5 causes=[31]",
+                              "release_req releaseMsgId cr=5 causes=[31]"}));
+  EXPECT_FALSE(Alive(P, Self));
+  // ignore: nothing, and the party stays; T399 still runs.
+  P = AddedIncomingParty();
+  SendExt(P, ySigR_z_Q2931ssTypes_00417_add_party_rejectextind, cAddPartyReject,
+          Elements({Cause(21), ER(cER)}), z_IntQ2931ss_94_ignore);
+  EXPECT_EQ(TakeLog(), Texts{});
+  EXPECT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_AddPartyInitiated);
+}
