@@ -424,6 +424,14 @@ template <auto &Owner> constexpr xStateIdStruct xAsteriskStateOf() {
 #define YSTATE_ASTERISK(Stem)                                                                      \
   xStateIdStruct yStaR_##Stem##_Asterisk = xAsteriskStateOf<yUnit_##Stem>();
 
+// The same for a redefinition that carries a name of its own (State), of
+// SuperState of SuperStem at the same number.
+#define YSTATE_REFINES(Stem, SuperStem, State, SuperState, ...)                                    \
+  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
+  xStateIdStruct yStaR_##Stem##_##State =                                                          \
+      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>(                      \
+          #State, Stem##_##State, &yStaR_##SuperStem##_##SuperState);
+
 // The states of a unit in number order: YSTATES(yStaR_Game_Idle, ...). A
 // subtype lists the states it inherits unchanged by their super type's
 // descriptors.

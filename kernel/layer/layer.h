@@ -88,6 +88,9 @@
 //                                             asterisk state, for the symbol
 //                                             tree only (its inputs are
 //                                             items of every state)
+//   YSTATE_REFINES(Sub, Super, State, SuperState, items ...)
+//                                             the same under a name of its
+//                                             own, refining SuperState
 //   YPROCESS(Stem, "Name", Parent, yVDef_Stem, Body, YSTATES(yStaR_Stem_A,
 //            yStaR_Stem_B ...), {options})    the descriptor; the states in
 //                                             number order (a subtype lists

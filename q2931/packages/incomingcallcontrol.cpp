@@ -735,7 +735,7 @@ YPRD_FUNCTION(yPRD_createIPC) {
   }
   XSYMBOL(2, CREATE) {
     xPrsIdNode Set = xProcessSetIn(VarP, yIncomingPartyControlSet);
-    auto *S = xStartUpOf<yPDef_z_Q2931ssTypes_IncomingPartyStartUp>(VarP, Set);
+    auto *S = xStartUpOf<yPDef_z_Q2931ssTypes_PartyStartUp>(VarP, Set);
     if (S != nullptr) {
       S->Param1 = yCCV(VarP).config;
       S->Param2 = yCCV(VarP).partner;

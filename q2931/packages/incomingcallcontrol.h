@@ -7,6 +7,7 @@
 #pragma once
 
 #include "q2931/packages/callcontrol.h"
+#include "q2931/packages/partycontrol.h"
 
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042O01_t303;
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042O02_t310;
@@ -62,12 +63,9 @@ YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, yIncomingCallCon
                    yPAD_z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
                    yINCOMINGCALLCONTROL_STATES)
 
-// The start-up record of the incoming party controls that createIPC
-// creates (config, partner, coord, cc, caller), and the name of their set
-// in the block.
-typedef xSignalRecord<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId, SDL_PId, SDL_PId,
-                      z_AppQ2931ss_1F_endpointreference>
-    yPDef_z_Q2931ssTypes_IncomingPartyStartUp;
+// The incoming party controls that createIPC creates start with the party
+// controls' start-up record (partycontrol.h); the name of their set in the
+// block.
 constexpr const char *yIncomingPartyControlSet = "IncomingPartyControl";
 
 // The procedures: the redefinitions of the virtual ones, createIPC and the

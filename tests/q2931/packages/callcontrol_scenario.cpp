@@ -57,12 +57,12 @@ static YPAD_FUNCTION(yPAD_TestParty);
 YPROCESS(TestParty, "IncomingPartyControl", yBlkR_TestQ2931ss, yVDef_TestParty, yPAD_TestParty,
          YSTATES(yStaR_TestParty_Idle), {})
 YSTARTUP(TestParty, "IncomingPartyControl", yPrsR_TestParty,
-         yPDef_z_Q2931ssTypes_IncomingPartyStartUp)
+         yPDef_z_Q2931ssTypes_PartyStartUp)
 static std::array yFormals_TestParty = {
     YFORMAL(yPrsR_TestParty, "cc", yVDef_TestParty, CC, xSrtR_SDL_PId,
-            yPDef_z_Q2931ssTypes_IncomingPartyStartUp, Param4),
+            yPDef_z_Q2931ssTypes_PartyStartUp, Param4),
     YFORMAL(yPrsR_TestParty, "caller", yVDef_TestParty, Er,
-            ySrtR_z_AppQ2931ss_1F_endpointreference, yPDef_z_Q2931ssTypes_IncomingPartyStartUp,
+            ySrtR_z_AppQ2931ss_1F_endpointreference, yPDef_z_Q2931ssTypes_PartyStartUp,
             Param5)};
 
 static void yLogParty(xPrsNode VarP, const std::string &What) {
