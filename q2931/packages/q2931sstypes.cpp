@@ -14,6 +14,7 @@
 #include "q2931/packages/incomingcallcontrol.h"
 #include "q2931/packages/netap.h"
 #include "q2931/packages/netapprocedures.h"
+#include "q2931/packages/outgoingcallcontrol.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
@@ -148,6 +149,10 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042R6_checkstatusenquiry),
     yUNIT(z_Q2931ssTypes_0042R7_checkfacility),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt_tail),
+    yUNIT(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt),
+    yUNIT(z_Q2931ssTypes_0042SA_checksetup),
+    yUNIT(z_Q2931ssTypes_0042SB_checkconnectacknowledge),
+    yUNIT(z_Q2931ssTypes_0042S_tail),
     // CallControl_PT: the type, its procedures in the order of their
     // scope ids, then its timers, states and variables.
     yUNIT(CallControl_PT),
