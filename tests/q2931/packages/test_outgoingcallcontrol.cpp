@@ -28,6 +28,7 @@ struct yVDef_TestOutParty {
   SDL_Integer Answer;
   SDL_PId CC;
   z_AppQ2931ss_1F_endpointreference Er;
+  z_AppQ2931ss_1V_q2931ssmessage Msg; // the last message it was given, kept as a party keeps it
 };
 static SDL_Integer OutPartyAnswer = z_AppQ2931ss_1G3_addpartyreceived;
 
@@ -71,7 +72,9 @@ static std::array yFormals_TestOutParty = {
             yPDef_z_Q2931ssTypes_OutgoingPartyStartUp, Param4),
     YFORMAL(yPrsR_TestOutParty, "caller", yVDef_TestOutParty, Er,
             ySrtR_z_AppQ2931ss_1F_endpointreference, yPDef_z_Q2931ssTypes_OutgoingPartyStartUp,
-            Param5)};
+            Param5),
+    YVARIABLE(yPrsR_TestOutParty, "msg", yVDef_TestOutParty, Msg,
+              ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
 
 static void yLogOutParty(xPrsNode VarP, const std::string &What) {
   PartyLog.push_back("P" + std::to_string(xVarsOf<yVDef_TestOutParty>(VarP)->Index) + " " + What);
@@ -122,6 +125,10 @@ static YPAD_FUNCTION(yPAD_TestOutParty) {
   XINPUT(TestOutParty_Log)
   XSYMBOL(14, TASK)
   yLogOutParty(VarP, VarP->Signal->NameNode->Id.Name);
+  if (VarP->Signal->NameNode == &ySigR_z_Q2931ssTypes_00402_setupind ||
+      VarP->Signal->NameNode == &ySigR_z_Q2931ssTypes_00415_add_partyextind)
+    yAss_z_AppQ2931ss_1V_q2931ssmessage(
+        &yVarP->Msg, xSignalParams<yPDef_z_Q2931ssTypes_Ind>(VarP)->Param2, 0);
   XSYMBOL(15, NEXTSTATE)
   XNEXTSTATE(VarP->State);
   YPAD_END
@@ -374,10 +381,6 @@ protected:
     OutPartyAnswer = z_AppQ2931ss_1G3_addpartyreceived;
     Create(yPrsR_TestOutgoingCallControl, ySigR_TestOutgoingCallControl);
   }
-  void TearDown() override {
-    Parties().clear();
-    CallScenario::TearDown();
-  }
   yOutgoingCallControl *O() { return xVarsOf<yOutgoingCallControl>(CC); }
   void Setup(const std::vector<int> &Body) {
     Receive(ySigR_z_Q2931ssTypes_00402_setupind, cSetup, Body);
@@ -404,10 +407,10 @@ protected:
     Out();
     PartyLog.clear();
   }
-  // The party controls of the call in their order of creation.
-  static std::vector<xPrsNode> &Parties() {
-    static std::vector<xPrsNode> P;
-    return P;
+  // The party control of the call's endpoint reference Er.
+  yVDef_TestOutParty *PartyOf(SDL_Integer Er) {
+    const SDL_PId P = yCCPartyOf(CC, yCCER{1, Er});
+    return xVarsOf<yVDef_TestOutParty>(P.LocalPId->PrsP);
   }
   // The endpoint reference of the first message of the access point's or
   // coordination's port, as "{flag, value}" (or "none").
@@ -609,8 +612,7 @@ TEST_F(OutgoingCallTest, AddPartyByTheCheck) {
   EXPECT_EQ(Out(), Strings{"ADD_PARTY_REJECTreq ADD_PARTY_REJECT #100 er=4"});
   EXPECT_TRUE(PartyLog.empty());
   // Party 1 answers activePartyState from now on.
-  for (xPrsNode P = *yPrsR_TestOutParty.ActivePrsList; P != nullptr; P = P->NextPrs)
-    xVarsOf<yVDef_TestOutParty>(P)->Answer = z_AppQ2931ss_1G5_activepartystate;
+  PartyOf(1)->Answer = z_AppQ2931ss_1G5_activepartystate;
   AddParty(1);
   EXPECT_EQ(Out(), Strings{"STATUSreq STATUS #101 cs=callDelivered er=1 es=activePartyState"});
   EXPECT_EQ(PartyLog, (Strings{"P1 whatPartyState", "P1 whatPartyState"}));
@@ -674,13 +676,57 @@ TEST_F(OutgoingCallTest, InheritedTransitionsRunTheRedefinitions) {
   EXPECT_TRUE(Out().empty()); // no STATUS ENQUIRY repeated
 }
 
+// The party controls keep what they are given: the called party number
+// of the SETUP and of an ADD PARTY outlive the signals that carried them.
+TEST_F(OutgoingCallTest, PartiesKeepTheTextsOfTheirMessages) {
+  DeliveredWithFirstParty();
+  AddParty(2);
+  RunUntil(After(1));
+  for (SDL_Integer Er : {1, 2}) {
+    const auto &M = PartyOf(Er)->Msg;
+    ASSERT_TRUE(M.ies.calledPartyNumberPresent) << Er;
+    EXPECT_STREQ(M.ies.calledPartyNumber.contents.U.numberDigits + 1, "12") << Er;
+  }
+}
+
+// Stopped before every symbol (the monitor's symbol stepping), the call
+// resumes where it stopped, across procedure calls, the checks and remote
+// calls: the same outputs as an unstepped run.
+TEST_F(OutgoingCallTest, ASteppedCallGivesTheSameOutputs) {
+  xMonD.StepSymbolCount = 1;
+  Setup(SetupBody(true, 0, {ER(1)}));
+  Answer(ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req, z_AppQ2931ss_0001_callproceedingmsgid,
+         1);
+  Answer(ySigR_z_AppQ2931ssInterface_0Q_alerting_req, z_AppQ2931ss_0000_alertingmsgid, 1);
+  AddParty(2);
+  AddParty(2);
+  PartyOf(1)->Answer = z_AppQ2931ss_1G5_activepartystate;
+  AddParty(1);
+  Answer(ySigR_z_AppQ2931ssInterface_0R_connect_req, z_AppQ2931ss_0003_connectmsgid, 1);
+  Receive(ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind, cConnectAcknowledge,
+          IE(0x54, {0, 0, 1}, 0x90));
+  RunUntil(After(1));
+  xMonD.StepSymbolCount = 0;
+  EXPECT_EQ(Out(), (Strings{"setup_ind SETUP er=1 @networkProtocolOutgoing/3",
+                            "CALL_PROCEEDINGreq CALL_PROCEEDING er=1", "ALERTINGreq ALERTING er=1",
+                            "STATUSreq STATUS #101 cs=callDelivered er=1 es=activePartyState",
+                            "CONNECTreq CONNECT er=1",
+                            "release_ind RELEASE #99 @networkProtocolOutgoing/3",
+                            "RELEASEreq RELEASE #99"}));
+  EXPECT_EQ(PartyLog,
+            (Strings{"P1 SETUPind", "P1 alerting_req", "P2 ADD_PARTYEXTind", "P2 whatPartyState",
+                     "P2 ADD_PARTYEXTind", "P1 whatPartyState", "P1 whatPartyState",
+                     "P1 connect_req", "P1 release_req", "P2 release_req"}));
+  EXPECT_EQ(State(), yST(releaseIndication));
+}
+
 // A party control that no longer answers: the remote call of the ADD
 // PARTY check waits for ever, and everything after it stays in the input
 // port, the call's end included (kept as the behaviour is).
 TEST_F(OutgoingCallTest, AStoppedPartyHangsTheCall) {
   DeliveredWithFirstParty();
-  xPrsNode First = *yPrsR_TestOutParty.ActivePrsList;
-  SDL_Output(xGetSignal(&ySigR_z_Q2931ssTypes_0041J_kill_party, First->Self, xSysD.EnvPId),
+  SDL_Output(xGetSignal(&ySigR_z_Q2931ssTypes_0041J_kill_party,
+                        yCCPartyOf(CC, yCCER{1, 1}), xSysD.EnvPId),
              nullptr);
   RunReady();
   PartyLog.clear();
