@@ -132,15 +132,15 @@ void yMsgTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To, const yCCMsg
 // An indication (msge, msg) to a party control.
 void yIndTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To) {
   auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Ind>(&Sig, To, VarP->Self);
-  yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yH(VarP).msge, 1);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yH(VarP).msg, 1);
+  yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yH(VarP).msge, 0);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yH(VarP).msg, 0);
   xOutput(S);
 }
 // A party message with the call control's check result to a party control.
 void yExtIndTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To) {
   auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_ExtInd>(&Sig, To, VarP->Self);
-  yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yH(VarP).msge, 1);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yH(VarP).msg, 1);
+  yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yH(VarP).msge, 0);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yH(VarP).msg, 0);
   S->Param3 = yCC(VarP)->preres;
   xOutput(S);
 }

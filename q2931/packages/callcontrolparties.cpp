@@ -191,7 +191,7 @@ yl_loop:
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0T_release_req>(
         &ySigR_z_AppQ2931ssInterface_0T_release_req, yCCPartyOf(VarP, yPrdVarP->index),
         VarP->Self);
-    yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, yPrdVarP->msg, 1);
+    yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, yPrdVarP->msg, 0);
     xOutput(S);
   }
   XSYMBOL(9, NEXTSTATE)
@@ -262,8 +262,8 @@ yl_loop:
       auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Ind>(&ySigR_z_Q2931ssTypes_0040C_releaseind,
                                                        yCCPartyOf(VarP, yPrdVarP->index),
                                                        VarP->Self);
-      yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yPrdVarP->msge, 1);
-      yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yPrdVarP->msg, 1);
+      yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yPrdVarP->msge, 0);
+      yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yPrdVarP->msg, 0);
       xOutput(S);
     }
   }

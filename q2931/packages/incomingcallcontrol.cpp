@@ -117,19 +117,19 @@ void yTakeRequest(xPrsNode VarP) {
 }
 void yMsgTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To, const yCCMsg &M) {
   auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Req>(&Sig, To, VarP->Self);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 0);
   xOutput(S);
 }
 void yIndTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To) {
   auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Ind>(&Sig, To, VarP->Self);
-  yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yH(VarP).msge, 1);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yH(VarP).msg, 1);
+  yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yH(VarP).msge, 0);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yH(VarP).msg, 0);
   xOutput(S);
 }
 void yForward(xPrsNode VarP, xSignalIdStruct &Sig) {
   auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_ExtInd>(&Sig, yPartyOfER(VarP), VarP->Self);
-  yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yH(VarP).msge, 1);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yH(VarP).msg, 1);
+  yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yH(VarP).msge, 0);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yH(VarP).msg, 0);
   S->Param3 = yCCV(VarP).preres;
   xOutput(S);
 }

@@ -183,7 +183,7 @@ xPrdNode yPartyFrame_checkUnknownAtParty(z_IntQ2931ss_9_checkresulttype *Res) {
 
 void yPartyOutputMsg(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To, const yMsg &Msg) {
   auto *S = xGetSignalOf<xSignalRecord<yMsg>>(&Sig, To, VarP->Self);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, Msg, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, Msg, 0);
   xOutput(S);
 }
 
@@ -192,7 +192,7 @@ void yPartyOutputInd(xPrsNode VarP, xSignalIdStruct &Sig, const yMsg &Msg) {
   auto *S = xGetSignalOf<xSignalRecord<z_AppQ2931ss_1W_location, yMsg>>(&Sig, V->partner,
                                                                          VarP->Self);
   S->Param1 = V->loc;
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, Msg, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, Msg, 0);
   xOutput(S);
 }
 
