@@ -163,6 +163,16 @@ typedef const char *(*xRefFunc)(int SymbolNo, int *SymbolKind);
 // kind and source line of each symbol number; made by the kernel when the
 // unit is registered or first runs.
 struct xUnitSymbols;
+// Where a running unit is, as the monitor shows it and error reports name
+// it (kernel/layer/body.h keeps it, kernel/layer/symbols.h makes its text):
+// a symbol of a unit passed before it ran (Restart >= 0, its restart
+// address), a symbol entered or counted (Restart <= -2, symbol -2 -
+// Restart: no source line of its own), or a text (Restart -1, Where the
+// text; null Where with Restart -1: none).
+struct xSymbolNote {
+  const void *Where;
+  int32_t Restart;
+};
 // Enabling condition of a state: 1 (input) or 2 (save) for the signal.
 typedef int (*xEnablFunc)(xSignalIdNode Signal, xPrsNode VarP);
 // Continuous signals of a state: restart address >= 1 selects one.

@@ -148,12 +148,25 @@ void xHookTimerDiscarded(xSignalNode Timer) {
 // ---------------------------------------------------------------------------
 // Symbols of the units.
 
+void xHookRefreshWatching() {
+  int W = xMonD.KeyboardPolling ? xWatchKeyboard : 0;
+  const bool Traced = xMonD.NoTraceAnywhere != 1; // textual or graphical
+  if (Traced || xSysD.ErrorPending || xMonD.MonitorInterrupt || xMonD.SymbolBreakpoints != nullptr ||
+      xMonD.VariableBreakpoints != nullptr || xMonD.StepSymbolCount != 0 ||
+      xMonD.StepStatementCount != 0 || xMonD.NextSymbolCount != 0 ||
+      xMonD.NextStatementCount != 0 || xMonD.FinishFlag != 0)
+    W |= xWatchStops;
+  if (Traced || xMonD.ChartLogOn) W |= xWatchTrace;
+  xSysD.Watching = W;
+  // An interrupt that came while the flag was made is not lost.
+  if (xMonD.MonitorInterrupt) xSysD.Watching = W | xWatchStops;
+}
+
 bool xHookSymbol(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress) {
   return xBreakBeforeAt(VarP, Unit, Symbol, NewSymbol, RestartAddress) != 0;
 }
 
-void xHookResume(xPrsNode VarP, xIdNode Unit, int Symbol) { xGRSetSymbol(VarP, Unit, Symbol); }
-void xHookCount(xPrsNode VarP, xIdNode Unit, int Symbol) { xSetupGRCov(VarP, Unit, Symbol); }
+void xHookResume(xPrsNode VarP, xIdNode, int) { xCHVWTransition(VarP); }
 
 void xHookAssign(const char *Text, void *Value, xSortIdNode Sort) {
   xTraceAssign(Text, Value, Sort);

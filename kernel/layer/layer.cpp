@@ -30,8 +30,11 @@ int32_t *xCoverageOf(xIdNode Unit) {
 } // namespace
 
 namespace {
+// A body is entered: what watches its symbols is taken from the monitor's
+// settings as they are now.
 xBodyUnit xBodyUnitOf(xIdNode T) {
   if (xProbing()) return xBodyUnit{T, nullptr};
+  xHookRefreshWatching();
   return xBodyUnit{T, xCoverageOf(T)};
 }
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "kernel/layer/actions.h"
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnstr.h"
@@ -574,6 +575,7 @@ int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp O
   xPrdIdNode Prd = &Fam.Operators[Op];
   xEnumOperatorRef(Sort, Op, 0, nullptr);
   const xBodyUnit U{&Prd->Id, Prd->CoverageArray};
+  xHookRefreshWatching();
   SDL_Integer Result = 0;
   int32_t RA = Frame->RestartAddress;
   if (RA == 0) {
@@ -593,7 +595,7 @@ int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp O
     Result = yAnswer(Fam, Op, RA - 2);
   } else {
     F->Decision = F->par1;
-    xHookDecision(&F->Decision, Sort);
+    xDecisionOf(F->Decision, Sort);
     if (F->Decision < 0 || F->Decision >= N) {
       xErrorDecision(xWriteSort(&F->Decision, Sort));
       return 1;
