@@ -13,7 +13,31 @@ template <class T> inline void xFreeOf(T **P) { xFree(reinterpret_cast<void **>(
 char *xAlloc_SDL_Charstring(size_t Size);
 unsigned char *xAlloc_SDL_Bit_String(size_t Size);
 void xFree_SDL_Charstring(void **Text);
+// Releases the storage of a Bit_String or Octet_String (the record's
+// address): its holder's share of storage that grows (below).
 void xFree_SDL_Bit_String(void **Value);
+
+// Storage of a Bit_String or Octet_String made to grow: Concat gives its
+// result room, so that a string appended to again and again (s := s //
+// MkString(o)) is extended in place, amortised constant time an element.
+// Several values may hold one such storage, each reading a prefix of what
+// is used; an append writes behind the used part only, and a value about to
+// be changed in place gets storage of its own first (xOwnBits). The
+// storage goes when its last holder releases it.
+struct xBitsRoom {
+  int32_t Capacity; // elements the storage has
+  int32_t Used;     // elements some holder reads
+  int32_t Holders;
+};
+// The room of Bits, or null for storage that was not made to grow.
+xBitsRoom *xBitsRoomOf(const unsigned char *Bits);
+// Zero-filled storage of Capacity elements with room, Used of them used,
+// held once.
+unsigned char *xAllocBitsRoom(int32_t Used, int32_t Capacity);
+// One more holder of the storage of Bits (which has room).
+inline void xHoldBits(xBitsRoom *Room) { ++Room->Holders; }
+// The string's storage is its own, copied when others hold it too.
+void xOwnBits(SDL_Bit_String *S);
 
 int32_t xGlobalNodeNumber();
 int xCheckForKeyboardInput(long TimeoutMicroseconds);

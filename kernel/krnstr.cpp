@@ -251,6 +251,7 @@ unsigned char yScratchElement;
 
 unsigned char *yElementAddress(SDL_Bit_String *S, SDL_Integer Index, const char *OpText) {
   const int32_t N = yCount(*S);
+  if (N > 0) xOwnBits(S); // the element is changed through the address
   if (Index >= 0 && Index < N) return &S->Bits[Index];
   xSDLOpError(OpText, kIndexOutOfBounds);
   if (N > 0) return &S->Bits[0];
@@ -293,8 +294,15 @@ void xAss_SDL_Bit_String(SDL_Bit_String *Target, SDL_Bit_String Source, int Mode
     std::memcpy(Elements, Source.Bits, static_cast<size_t>(N));
   }
   // The new elements exist before the old ones go, so that an assignment of
-  // a variable to itself copies from storage that is still there.
-  if (Mode == 0 && Target->Bits != Elements) xFree_SDL_Bit_String(reinterpret_cast<void **>(Target));
+  // a variable to itself copies from storage that is still there. A
+  // temporary that holds the target's own storage (s := s // t, grown in
+  // place) leaves one holder of it: the target.
+  if (Mode == 0 && Target->Bits != Elements) {
+    xFree_SDL_Bit_String(reinterpret_cast<void **>(Target));
+  } else if (Mode == 0 && Elements != nullptr) {
+    xBitsRoom *Room = xBitsRoomOf(Elements);
+    if (Room != nullptr && Room->Holders > 1) --Room->Holders;
+  }
   Target->Length = N;
   Target->IsAssigned = 1;
   Target->Bits = Elements;
@@ -352,11 +360,31 @@ SDL_Integer xLength_SDL_Bit_String(SDL_Bit_String S) { return yCount(S); }
 SDL_Bit xFirst_SDL_Bit_String(SDL_Bit_String S) { return yEnd(S, false, "First in sort Bit_String"); }
 SDL_Bit xLast_SDL_Bit_String(SDL_Bit_String S) { return yEnd(S, true, "Last in sort Bit_String"); }
 
+// The result of Concat has room to grow: when its first operand is used to
+// its end and has room enough, B is written behind it and the result holds
+// A's storage too (the first operand is usually the variable the result is
+// assigned back to); otherwise the result gets storage with room for as much
+// again.
 SDL_Bit_String xConcat_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
   const int32_t NA = yCount(A);
-  SDL_Bit_String R = yNewBits(yClampLength(int64_t{NA} + yCount(B)));
+  const int32_t N = yClampLength(int64_t{NA} + yCount(B));
+  if (N == 0) {
+    yRelease(A, B);
+    return yNewBits(0);
+  }
+  xBitsRoom *Room = NA > 0 ? xBitsRoomOf(A.Bits) : nullptr;
+  if (Room != nullptr && Room->Used == NA && Room->Capacity >= N) {
+    if (N > NA) std::memmove(A.Bits + NA, B.Bits, static_cast<size_t>(N - NA));
+    Room->Used = N;
+    xHoldBits(Room);
+    SDL_Bit_String R{N, 0, A.Bits};
+    yRelease(A, B);
+    return R;
+  }
+  const int32_t Capacity = yClampLength(std::max<int64_t>(int64_t{N} * 2, 16));
+  SDL_Bit_String R{N, 0, xAllocBitsRoom(N, std::max(Capacity, N))};
   if (NA > 0) std::memcpy(R.Bits, A.Bits, static_cast<size_t>(NA));
-  if (R.Length > NA) std::memcpy(R.Bits + NA, B.Bits, static_cast<size_t>(R.Length - NA));
+  if (N > NA) std::memcpy(R.Bits + NA, B.Bits, static_cast<size_t>(N - NA));
   yRelease(A, B);
   return R;
 }
