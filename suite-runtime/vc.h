@@ -7,6 +7,8 @@
 // token calls it, so nothing takes a lock.
 #pragma once
 
+#include <vector>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -302,6 +304,9 @@ inline constexpr size_t VcAllocUnit = alignof(void*) > alignof(long) ? alignof(v
 struct VcFrameType {
   char* pointer;
   VcFrameType* next;
+  // Temporaries that did not fit the heap and came from the process heap: released with the
+  // frame like the temporaries in the heap.
+  std::vector<void*> overflow;
 };
 
 struct VcMemoryHeap {

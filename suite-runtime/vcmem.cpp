@@ -34,6 +34,14 @@ bool inBlockOf(const VcMemoryHeap* heap, const void* p) {
   return heap && c >= heap->begin && c < heap->begin + VcHeapSize;
 }
 
+// Whether p is a temporary of one of the heap's frames that overflowed into the process heap.
+bool inOverflowOf(const VcMemoryHeap* heap, const void* p) {
+  if (!heap) return false;
+  for (const VcFrameType* f = heap->frame; f; f = f->next)
+    if (std::find(f->overflow.begin(), f->overflow.end(), p) != f->overflow.end()) return true;
+  return false;
+}
+
 }  // namespace
 
 void VcSetVariableCells(VcValue*** cells, size_t count) {
@@ -56,6 +64,7 @@ void VcHeapDelete(VcMemoryHeap* heap) {
   liveHeaps.erase(std::remove(liveHeaps.begin(), liveHeaps.end(), heap), liveHeaps.end());
   while (VcFrameType* f = heap->frame) {
     heap->frame = f->next;
+    for (void* p : f->overflow) std::free(p);
     delete f;
   }
   std::free(heap->begin);
@@ -82,14 +91,27 @@ void* VcMalloc(size_t size, const char*) {
       return p;
     }
     VcWarning("VcMalloc", "out of temporary memory, using static memory");
+    void* p = processBlock(size);
+    if (heap->frame) heap->frame->overflow.push_back(p);
+    return p;
   }
   return processBlock(size);
 }
 
 void VcFree(void* p, size_t, const char*) {
   if (!p) return;
-  for (const VcMemoryHeap* heap : liveHeaps)
+  for (VcMemoryHeap* heap : liveHeaps) {
     if (inBlockOf(heap, p)) return;
+    // A temporary that overflowed into the process heap is released early: its frame forgets it.
+    for (VcFrameType* f = heap->frame; f; f = f->next) {
+      auto at = std::find(f->overflow.begin(), f->overflow.end(), p);
+      if (at != f->overflow.end()) {
+        f->overflow.erase(at);
+        std::free(p);
+        return;
+      }
+    }
+  }
   std::free(p);
 }
 
@@ -99,12 +121,15 @@ int VcIsTemporary(const void* p) {
   return heap && c >= heap->begin && c < heap->next;
 }
 
-int VcIsLegalTemporary(const void* p) { return inBlockOf(context ? context->heap : nullptr, p); }
+int VcIsLegalTemporary(const void* p) {
+  const VcMemoryHeap* heap = context ? context->heap : nullptr;
+  return inBlockOf(heap, p) || inOverflowOf(heap, p);
+}
 
 void VcMkFrame() {
   if (!context || !context->heap) return;
   VcMemoryHeap* heap = context->heap;
-  heap->frame = new VcFrameType{heap->next, heap->frame};
+  heap->frame = new VcFrameType{heap->next, heap->frame, {}};
   heap->context = VcTemporaryMemory;
 }
 
@@ -115,6 +140,7 @@ void VcFreeFrame() {
   VcFrameType* f = heap->frame;
   heap->next = f->pointer;
   heap->frame = f->next;
+  for (void* p : f->overflow) std::free(p);
   delete f;
 }
 

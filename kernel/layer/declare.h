@@ -116,7 +116,7 @@ template <const auto &Set> inline auto xSignalCells = xWithNull(Set);
 typedef bool (*xCondition)(xPrsNode VarP);
 
 struct xStateItem {
-  enum KindT : unsigned char { Input, Save, Priority, Provided, Continuous, Spontaneous };
+  enum KindT : unsigned char { Input, Save, Priority, Provided, Continuous, Spontaneous, SaveOthers };
   KindT Kind;
   xSignalIdNode Signal; // null for a continuous signal and a spontaneous transition
   int32_t Entry;        // the symbol number the transition starts at; 0 for a save
@@ -124,7 +124,11 @@ struct xStateItem {
   int32_t Prio;      // of a continuous signal: the smallest is chosen first
   bool HasCondition; // a condition was given (for the check while compiling)
   // Whether the item names a signal.
-  constexpr bool HasSignal() const { return Kind != Continuous && Kind != Spontaneous; }
+  constexpr bool HasSignal() const {
+    return Kind != Continuous && Kind != Spontaneous && Kind != SaveOthers;
+  }
+  // Whether the item enters the body (a save does not).
+  constexpr bool HasEntry() const { return Kind != Save && Kind != SaveOthers; }
 };
 
 // An input of Signal, entered at the INPUT symbol Entry.
@@ -133,6 +137,11 @@ constexpr xStateItem xInput(xSignalIdStruct &Signal, int32_t Entry) {
 }
 constexpr xStateItem xSave(xSignalIdStruct &Signal) {
   return {xStateItem::Save, &Signal, 0, nullptr, 0, false};
+}
+// save *: every signal of the set that no other item of the state names is
+// saved.
+constexpr xStateItem xSaveOthers() {
+  return {xStateItem::SaveOthers, nullptr, 0, nullptr, 0, false};
 }
 // A priority input, entered at the PRIORITYINPUT symbol Entry.
 constexpr xStateItem xPriority(xSignalIdStruct &Signal, int32_t Entry) {
@@ -198,7 +207,7 @@ constexpr xDeclError xCheckState(const xSignalSet<N> &Set, const std::array<xSta
         if (Items[J].HasSignal() && Items[J].Signal == Item.Signal)
           return xDeclError::SignalTwiceInState;
     }
-    if (Item.Kind != xStateItem::Save && Item.Entry <= 0) return xDeclError::EntryNotASymbolNumber;
+    if (Item.HasEntry() && Item.Entry <= 0) return xDeclError::EntryNotASymbolNumber;
     if ((Item.Kind == xStateItem::Continuous || Item.Kind == xStateItem::Provided) &&
         !Item.HasCondition)
       return xDeclError::ContinuousSignalWithoutCondition;
@@ -258,7 +267,10 @@ template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables
   static_assert(!xStateDecided<Set, Items> || xRequire(xCheckState(Set, Items)));
   static inline const std::array<unsigned char, N + 1> Actions = [] {
     std::array<unsigned char, N + 1> A{};
-    for (size_t I = 0; I < N; ++I) A[I] = HasSuper ? xActionSuper : xActionDiscard;
+    const unsigned char Other = xHasItem(Items, xStateItem::SaveOthers) ? xActionSave
+                                : HasSuper                                ? xActionSuper
+                                                                          : xActionDiscard;
+    for (size_t I = 0; I < N; ++I) A[I] = Other;
     for (const xStateItem &Item : Items) {
       int I = Item.HasSignal() ? xIndexIn(Set, Item.Signal) : -1;
       if (I < 0) continue; // a mistake that the checks report
@@ -338,7 +350,7 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
   inline constexpr auto ySignals_##Stem = ySignals_##OwnerStem;
 
 // State State of unit Stem (its number the constant Stem_State) with its
-// items: xInput, xSave, xPriority, xProvided, xContinuous, xSpontaneous, or
+// items: xInput, xSave, xSaveOthers, xPriority, xProvided, xContinuous, xSpontaneous, or
 // lists of them made with xItems.
 #define YSTATE(Stem, State, ...)                                                                   \
   inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
@@ -459,6 +471,28 @@ constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdN
   static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                         \
   xPrsIdStruct yPrsR_##Stem = xProcessSetOf<ySignals_##TypeStem, yVDefOf_##TypeStem>(              \
       &(Parent).Id, Text, yStatesOf_##TypeStem, yPADOf_##TypeStem, &yActivePrs_##Stem,             \
+      &yAvailPrs_##Stem, yRef_##TypeStem, &yPrsR_##TypeStem, xProcessOptions __VA_ARGS__);
+
+// A process type whose instance sets other files declare (a type of a
+// package, instantiated by the systems that use the package): its header
+// gives, besides YUNIT and the record VDef, the body PAD and the states
+// YSTATES(...) of the type's descriptor; the type's own file declares it
+// with YPROCESS as usual (with PAD not static).
+#define YPROCESS_TYPE_DECL(Stem, VDef, PAD, States)                                             \
+  extern xPrsIdStruct yPrsR_##Stem;                                                              \
+  using yTypeVDef_##Stem = VDef;                                                                 \
+  YPAD_FUNCTION(PAD);                                                                            \
+  inline constexpr xPAD yTypePAD_##Stem = PAD;                                                   \
+  inline constexpr xStateIdNode *yTypeStates_##Stem = States;                                    \
+  const char *yRef_##Stem(int Symbol, int *Kind);
+
+// Process Stem named Text, child of Parent: an instance set of the process
+// type TypeStem that another file declares (YPROCESS_TYPE_DECL in its
+// header), with the options of YPROCESS_OF.
+#define YPROCESS_OF_TYPE(Stem, Text, Parent, TypeStem, ...)                                     \
+  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                       \
+  xPrsIdStruct yPrsR_##Stem = xProcessSetOf<ySignals_##TypeStem, yTypeVDef_##TypeStem>(           \
+      &(Parent).Id, Text, yTypeStates_##TypeStem, yTypePAD_##TypeStem, &yActivePrs_##Stem,       \
       &yAvailPrs_##Stem, yRef_##TypeStem, &yPrsR_##TypeStem, xProcessOptions __VA_ARGS__);
 
 // What a procedure descriptor takes besides what is derived.

@@ -59,6 +59,8 @@
 //   YSTATE(Stem, State, items ...)            a state and what it does:
 //     xInput(ySigR_A, Stem_Entry)             input, entered at Entry
 //     xSave(ySigR_A)                          save
+//     xSaveOthers()                           save *: every signal that no
+//                                             other item names is saved
 //     xPriority(ySigR_A, Stem_Entry)          priority input
 //     xProvided(ySigR_A, Condition, Entry)    input with an enabling
 //                                             condition (bool (xPrsNode));
@@ -93,6 +95,12 @@
 //                                             an instance set of a process
 //                                             type: the type's body, states,
 //                                             record, symbols and coverage
+//   YPROCESS_TYPE_DECL(Stem, yVDef_Stem, Body, YSTATES(...))
+//                                             in the header of a process
+//                                             type (YUNIT there too) whose
+//                                             instance sets other files
+//                                             declare, each with
+//   YPROCESS_OF_TYPE(Stem, "Name", Parent, TypeStem, {options})
 //   YVARIABLE(yPrsR_Stem, "Name", yVDef_Stem, Field, Sort)
 //   YFORMAL(yPrsR_Stem, "Name", yVDef_Stem, Field, Sort, StartUpRecord,
 //           StartUpField)                     a formal parameter: copied

@@ -484,7 +484,7 @@ void xCheckStates(xIdNode Unit, const xUnitView &V, const xUnitSymbols *T, std::
     if (St->Decl == nullptr || OT == nullptr) continue;
     for (int K = 0; K < St->Decl->Count; ++K) {
       const xStateItem &Item = St->Decl->Items[K];
-      if (Item.Kind == xStateItem::Save) continue;
+      if (!Item.HasEntry()) continue;
       std::string What = std::string(xItemWord(Item)) +
                          (Item.Signal != nullptr ? std::string(" ") + Item.Signal->Id.Name : "");
       int E = Item.Entry;

@@ -7,9 +7,12 @@
 #include "q2931/packages/constructors.h"
 #include "q2931/packages/facilityind.h"
 #include "q2931/packages/gfprequests.h"
+#include "q2931/packages/netap.h"
+#include "q2931/packages/netapprocedures.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
+#include "q2931/packages/remoteprocedures.h"
 #include "q2931/packages/whatusage.h"
 #include "q2931/system/admappq2931ssinterface.h"
 #include "q2931/system/admgfpinterface.h"
@@ -116,6 +119,10 @@ YSINGLE(NEM_BT, &yBloR_z_Q2931ssTypes_00D_nem_bt.Id)
 const yInitStep yInitOrder[] = {
     yUNIT(Top),
     yUNIT(NetAP_BT),
+    yUNIT(z_Q2931ssTypes_0017_netap_pt),
+    yUNIT(z_Q2931ssTypes_0017_procedures),
+    yUNIT(z_Q2931ssTypes_0017_apsorts),
+    yUNIT(z_Q2931ssTypes_0017_netap_states),
     yUNIT(GFPAP_BT),
     yUNIT(UserAP_BT),
     yUNIT(Q2931ss_BT),
@@ -169,6 +176,7 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0P_creategfpresult),
     yUNIT(z_Q2931ssTypes_0Q_creategfpreject),
     yUNIT(z_Q2931ssTypes_0R_creategfperror),
+    yUNIT(z_Q2931ssTypes_0S_remoteprocedures),
 };
 
 } // namespace

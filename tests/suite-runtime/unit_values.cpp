@@ -223,6 +223,21 @@ TEST_F(ValueTest, TemporaryMemoryAndFrames) {
   }
   EXPECT_FALSE(VcIsLegalTemporary(fallback));
   VcFree(fallback, 0, "");
+
+  // Inside a frame the overflow is still a temporary of that frame: released with it (the
+  // sanitizer build's leak check sees one that is not), or earlier by VcFree.
+  VcMkFrame();
+  {
+    Capture err(2);
+    void* kept = VcMalloc(VcAllocUnit, "");
+    void* early = VcMalloc(VcAllocUnit, "");
+    EXPECT_TRUE(VcIsLegalTemporary(kept));
+    EXPECT_TRUE(VcIsLegalTemporary(early));
+    VcFree(early, 0, "");
+    EXPECT_FALSE(VcIsLegalTemporary(early));
+    EXPECT_TRUE(VcIsLegalTemporary(kept));
+  }
+  VcFreeFrame();
   VcSetPermAlloc();
   VcContextDelete();
   EXPECT_EQ(context, nullptr);

@@ -49,6 +49,13 @@ TEST_F(PackageTest, TreeOfThePackage) {
                                                "createGFPError"};
   std::vector<std::string> TopChildren = {"Q2931ssTypes_BT"}; // the substructure
   TopChildren.insert(TopChildren.end(), Procedures.begin(), Procedures.end());
+  // The remote procedures, each followed by its call and reply signals.
+  for (const char *Remote : {"whatRestartState", "whatLinkState", "otherPartyActive",
+                             "whatPartyState", "whatPartyStateOfLink"}) {
+    TopChildren.push_back(Remote);
+    TopChildren.push_back(std::string("pCALL_") + Remote);
+    TopChildren.push_back(std::string("pREPLY_") + Remote);
+  }
   EXPECT_EQ(ChildNames(Top), TopChildren);
   EXPECT_EQ(Top->First->EC, xSubstructureEC);
   EXPECT_EQ(ChildNames(Top->First),
