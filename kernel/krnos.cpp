@@ -113,7 +113,29 @@ unsigned char *xAllocBitsRoom(int32_t Used, int32_t Capacity) {
   return Bits;
 }
 
+namespace {
+struct xSingles {
+  unsigned char V[256];
+  constexpr xSingles() : V() {
+    for (int I = 0; I < 256; ++I) V[I] = static_cast<unsigned char>(I);
+  }
+};
+} // namespace
+unsigned char xSingleElements[256] = {};
+[[maybe_unused]] static const bool xSinglesMade = [] {
+  constexpr xSingles S;
+  memcpy(xSingleElements, S.V, sizeof S.V);
+  return true;
+}();
+
 void xOwnBits(SDL_Bit_String *S) {
+  if (xIsSingleElement(S->Bits)) {
+    if (S->Length <= 0) return;
+    unsigned char *Own = xAlloc_SDL_Bit_String(static_cast<size_t>(S->Length));
+    memcpy(Own, S->Bits, static_cast<size_t>(S->Length));
+    S->Bits = Own;
+    return;
+  }
   xRoomSlot *Slot = xRoomSlotOf(S->Bits);
   if (Slot == nullptr || Slot->Room.Holders <= 1 || S->Length <= 0) return;
   --Slot->Room.Holders;
@@ -129,6 +151,10 @@ void xFree_SDL_Charstring(void **Text) {
 void xFree_SDL_Bit_String(void **Value) {
   auto *B = static_cast<SDL_Bit_String *>(static_cast<void *>(Value));
   if (B->Length > 0) {
+    if (xIsSingleElement(B->Bits)) {
+      B->Bits = nullptr;
+      return;
+    }
     if (xRoomSlot *Slot = xRoomSlotOf(B->Bits)) {
       if (--Slot->Room.Holders > 0) {
         B->Bits = nullptr;

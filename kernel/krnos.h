@@ -36,8 +36,18 @@ xBitsRoom *xBitsRoomOf(const unsigned char *Bits);
 unsigned char *xAllocBitsRoom(int32_t Used, int32_t Capacity);
 // One more holder of the storage of Bits (which has room).
 inline void xHoldBits(xBitsRoom *Room) { ++Room->Holders; }
-// The string's storage is its own, copied when others hold it too.
+// The string's storage is its own, copied when others hold it too (or
+// when it is a shared one-element storage, below).
 void xOwnBits(SDL_Bit_String *S);
+
+// Shared read-only storage of every one-element string (element value V at
+// index V): MkString hands it to its temporary instead of allocating one
+// byte. It is never freed, an assignment to a variable copies it, and a
+// change in place gets storage of its own first (xOwnBits).
+extern unsigned char xSingleElements[256];
+inline bool xIsSingleElement(const unsigned char *Bits) {
+  return Bits >= xSingleElements && Bits < xSingleElements + 256;
+}
 
 int32_t xGlobalNodeNumber();
 int xCheckForKeyboardInput(long TimeoutMicroseconds);

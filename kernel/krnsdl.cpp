@@ -198,13 +198,24 @@ void xCheckCheckList() {
   xPrsNode List = xSysD.CheckList;
   xPrsNode Last = List->Pre;
   xPrsNode P = List->Suc;
+  bool Unchanged = false;
   while (P != List) {
     xPrsNode Next = P->Suc;
     bool WasLast = P == Last;
-    SDL_NextState(P, xPresentStateNumber(P));
+    if (xCheckFindsNothing(P)) {
+      // What the nextstate would do: the instance leaves its transition
+      // and moves to the front of the list.
+      P->InTransition = 0;
+      xInsertPrsIntoQueue(P, List);
+      Unchanged = true;
+    } else {
+      SDL_NextState(P, xPresentStateNumber(P));
+      Unchanged = false;
+    }
     if (WasLast) break;
     P = Next;
   }
+  if (Unchanged) xHookReadyChanged();
   xSysD.TraceSuppress--;
   xSysD.ChartSuppress--;
 }

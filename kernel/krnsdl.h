@@ -533,6 +533,10 @@ void yInit_Predefined();
 void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After);
 void xSchedule(xPrsNode P);
 void xCheckCheckList();
+// An instance of the check list whose new look at its state could find
+// nothing: no service, no reply awaited, an empty input port and no
+// continuous signal in the state that keeps it on the list.
+bool xCheckFindsNothing(xPrsNode P);
 int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber);
 xPrsNode xFindInst(xPrsIdNode Prs, const SDL_PId *Sender);
 xIdNode xContentsInstNode(xIdNode Node, xIdNode Container);

@@ -77,13 +77,16 @@ void xReleaseSignal(xSignalNode *S) {
   *S = nullptr;
 }
 
+// The port's length is counted only as far as it can raise the longest
+// queue kept in the statistics.
 void xInsertIntoInputPort(xPrsNode P, xSignalNode S) {
   xInsertAfter(S, P->InputPort.Pre);
-  int Length = 0;
-  for (xSignalNode Q = P->InputPort.Suc; Q != &P->InputPort; Q = Q->Suc) ++Length;
   xPrsIdNode Stat = P->NameNode;
   while (Stat->Super != nullptr) Stat = Stat->Super;
-  if (Length > Stat->MaxQueueLength) Stat->MaxQueueLength = Length;
+  const int Max = Stat->MaxQueueLength;
+  int Length = 0;
+  for (xSignalNode Q = P->InputPort.Suc; Q != &P->InputPort && Length <= Max; Q = Q->Suc) ++Length;
+  if (Length > Max) Stat->MaxQueueLength = Length;
 }
 
 // ---------------------------------------------------------------------------
@@ -329,7 +332,8 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
       xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
       xInsertIntoInputPort(Env, S);
       int Length = 0;
-      for (xSignalNode Q = Env->InputPort.Suc; Q != &Env->InputPort; Q = Q->Suc) ++Length;
+      for (xSignalNode Q = Env->InputPort.Suc; Q != &Env->InputPort && Length <= 20; Q = Q->Suc)
+        ++Length;
       if (Length > 20) {
         xSignalNode Oldest = Env->InputPort.Suc;
         xRemoveFromQueue(Oldest);
@@ -457,10 +461,9 @@ int xFindInputAction(xSignalIdNode Sig, xPrsNode P, int PriorityPass) {
   while (State != nullptr) {
     xIdNode StateOwner = State->Id.Parent;
     xSignalIdNode *Signals = xSignalListOf(StateOwner);
-    int Count = xSignalIndex(nullptr, Signals);
     if (!PriorityPass && Sig == &xNoneSigIdRec &&
         (State->StateProperties & xStateHasSpontaneous) != 0) {
-      xSetTransitionOf(P, StateOwner, State->InputRef[Count]);
+      xSetTransitionOf(P, StateOwner, State->InputRef[xSignalIndex(nullptr, Signals)]);
       return 1;
     }
     int I = xSignalIndex(Sig, Signals);
@@ -563,6 +566,18 @@ static void xStartNextService(xPrsNode P, xSrvNode Next) {
     xInsertAfter(S, &P->InputPort);
   }
   xHookReadyChanged();
+}
+
+bool xCheckFindsNothing(xPrsNode P) {
+  if (P->SrvList != nullptr || P->pREPLY_Waited_For != nullptr || P->Signal != nullptr ||
+      P->InputPort.Suc != &P->InputPort)
+    return false;
+  int N;
+  xIdNode Owner;
+  xGoverningState(P, &N, &Owner);
+  xStateIdNode State = xStateDescriptor(Owner, N);
+  return State != nullptr && State->ContSig == nullptr &&
+         (State->StateProperties & xStateHasEnablOrCont) != 0;
 }
 
 void SDL_NextState(xPrsNode P, int StateNumber) {

@@ -289,7 +289,7 @@ void xAss_SDL_Bit_String(SDL_Bit_String *Target, SDL_Bit_String Source, int Mode
   unsigned char *Elements = Source.Bits;
   if (N == 0) {
     Elements = nullptr;
-  } else if (Source.IsAssigned || Mode == 2) {
+  } else if (Source.IsAssigned || Mode == 2 || xIsSingleElement(Source.Bits)) {
     Elements = xAlloc_SDL_Bit_String(static_cast<size_t>(N));
     std::memcpy(Elements, Source.Bits, static_cast<size_t>(N));
   }
@@ -349,10 +349,10 @@ SDL_Bit_String xImpl_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
   return yCombine(A, B, [](bool X, bool Y) { return !X || Y; }, 1);
 }
 
+// A one-element temporary reads the shared storage of its element: the
+// octet appended by s := s // MkString(o) costs no allocation.
 SDL_Bit_String xMkString_SDL_Bit_String(SDL_Bit Element) {
-  SDL_Bit_String R = yNewBits(1);
-  R.Bits[0] = Element;
-  return R;
+  return SDL_Bit_String{1, 0, &xSingleElements[Element]};
 }
 
 SDL_Integer xLength_SDL_Bit_String(SDL_Bit_String S) { return yCount(S); }

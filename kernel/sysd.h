@@ -53,6 +53,10 @@ struct xKernelData {
   // raised at once by what starts watching while a body runs (a dynamic
   // error, an interrupt).
   volatile sig_atomic_t Watching;
+  // While only the keyboard watches: symbols still to pass before the next
+  // one asks the monitor to poll (it sets the count after a quiet poll and
+  // clears it when the first check should poll).
+  int32_t KeyboardSkip;
   // The instance whose transition or procedure runs (null between them):
   // the first of the ready queue, or a stand-in for a procedure called from
   // outside any process.

@@ -118,6 +118,12 @@ static int64_t xQuietSince = 0;
 enum { xQuietStride = 64 };
 static int32_t xQuietChecks = 0;
 
+// The next check polls, also before a symbol.
+static void xPollNext() {
+  xQuietSince = 0;
+  xSysD.KeyboardSkip = 0;
+}
+
 static int64_t xMonotonicMicroseconds() {
   timespec T;
   clock_gettime(CLOCK_MONOTONIC_COARSE, &T);
@@ -143,7 +149,7 @@ int xCheckForInput() {
   }
   int C = getc(stdin);
   if (C == '\n') {
-    xQuietSince = 0;
+    xPollNext();
     return 1;
   }
   if (C == EOF) {
@@ -151,7 +157,7 @@ int xCheckForInput() {
     return 0;
   }
   ungetc(C, stdin);
-  xQuietSince = 0;
+  xPollNext();
   return 0;
 }
 
@@ -320,7 +326,7 @@ static void xCommandLoop(bool BeganWithInterrupt) {
     if (Resumed) break;
   }
   xMonD.InMonitor = 0;
-  xQuietSince = 0; // the first check after resuming polls
+  xPollNext(); // the first check after resuming polls
   xHookRefreshWatching();
 }
 

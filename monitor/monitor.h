@@ -18,6 +18,10 @@ int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol);
 // 1 when a command line is waiting (a user-interface command, or a newline
 // typed on standard input); another waiting character is left unread.
 int xCheckForInput();
+// Symbols passed without asking the monitor after a check before a symbol
+// found nothing typed (only the keyboard watching): the poll itself stays
+// at most once a millisecond.
+enum { xKeyboardSkipStride = 15 };
 // Asks a yes/no question; 1 when the answer starts with 'y' or 'Y'.
 int xVerify(const char *Question);
 // The count of a stepping command: a number on the line, else 1.

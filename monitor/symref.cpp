@@ -74,7 +74,11 @@ int xBreakBeforeAt(xPrsNode VarP, xIdNode, int Symbol, int NewSymbol, int Restar
   if ((xSysD.Watching & ~xWatchKeyboard) == 0) {
     // Only the keyboard is polled: nothing else can stop the transition
     // here, and no graphical trace shows the symbol.
-    if (!xMonD.KeyboardPolling || !xCheckForInput()) return 0;
+    if (!xMonD.KeyboardPolling || !xCheckForInput()) {
+      // Nothing typed: the next symbols do not ask again.
+      xSysD.KeyboardSkip = xKeyboardSkipStride;
+      return 0;
+    }
     xMonD.MonitorInterrupt = 1;
   } else {
     int Stop = xMonBreakAtSymbol(VarP, Symbol, NewSymbol);

@@ -76,8 +76,13 @@ inline bool xSymbol(xPrsNode VarP, const xBodyUnit &U, int Symbol, int NewSymbol
                     int RestartAddress) {
   ++U.Coverage[Symbol];
   xNotePassed(U.Node, Symbol, RestartAddress);
-  if (__builtin_expect(xSysD.Watching != 0, 0))
+  if (__builtin_expect(xSysD.Watching != 0, 0)) {
+    if (xSysD.Watching == xWatchKeyboard && xSysD.KeyboardSkip > 0) {
+      --xSysD.KeyboardSkip;
+      return false;
+    }
     return xHookSymbol(VarP, U.Node, Symbol, NewSymbol, RestartAddress);
+  }
   return false;
 }
 // Where a transition starts or resumes at a symbol.
