@@ -267,21 +267,61 @@ SDL_PId xFindReceiver(xSignalIdNode Sig, SDL_PId Sender, xIdNode *ViaList, int *
   return P->Self;
 }
 
+// The paths found without a via list, by signal, sender and receiver: the
+// connection graph changes only while the system is built (a node inserted,
+// a channel added to the environment, the pruning), and each change makes
+// every entry stale.
+namespace {
+constexpr int xPathCacheSize = 64;
+constexpr int xCachedPathLength = 8;
+struct xPathCacheEntry {
+  xSignalIdNode Sig;
+  xIdNode From, To;
+  uint32_t Generation;
+  int Result, PathLength;
+  xIdNode Path[xCachedPathLength];
+};
+xPathCacheEntry xPathCache[xPathCacheSize];
+uint32_t xPathGeneration = 1; // 0 marks an unused entry
+
+xPathCacheEntry &xPathCacheSlot(xSignalIdNode Sig, xIdNode From, xIdNode To) {
+  const auto Bits = [](const void *P) { return reinterpret_cast<uintptr_t>(P) >> 4; };
+  const uintptr_t H = Bits(Sig) * 31 + Bits(From) * 7 + Bits(To);
+  return xPathCache[H % xPathCacheSize];
+}
+} // namespace
+
+static void xPathsChanged() { ++xPathGeneration; }
+
 int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
             int *PathLength) {
   if (From == To) return 1;
   if (xIsServiceNode(From) && From->Parent == To && xInSignalList(Sig, xSignalListOf(From)))
     return 1;
+  const uint32_t Generation = xPathGeneration + xSymbolTreeGeneration;
+  xPathCacheEntry *Entry = ViaList == nullptr ? &xPathCacheSlot(Sig, From, To) : nullptr;
+  if (Entry != nullptr && Entry->Generation == Generation && Entry->Sig == Sig &&
+      Entry->From == From && Entry->To == To) {
+    if (Entry->Result != 1) {
+      Path[0] = From; // as the search leaves it
+      return Entry->Result;
+    }
+    for (int I = 0; I <= Entry->PathLength; ++I) Path[I] = Entry->Path[I];
+    *PathLength = Entry->PathLength;
+    return 1;
+  }
   xPathSearch Search;
   Search.Sig = Sig;
   Search.Path = Path;
   Search.Target = To;
-  int R = Search.Run(From, ViaList, false);
-  if (R == 1) {
-    *PathLength = Search.PathLength;
-    return 1;
+  int R = Search.Run(From, ViaList, false) == 1 ? 1 : -1;
+  if (R == 1) *PathLength = Search.PathLength;
+  if (Entry != nullptr && (R != 1 || Search.PathLength < xCachedPathLength)) {
+    *Entry = xPathCacheEntry{Sig, From, To, Generation, R, R == 1 ? Search.PathLength : 0, {}};
+    if (R == 1)
+      for (int I = 0; I <= Search.PathLength; ++I) Entry->Path[I] = Path[I];
   }
-  return -1;
+  return R;
 }
 
 // ---------------------------------------------------------------------------
@@ -675,6 +715,7 @@ static int xEnvListLength() {
 }
 
 void xAddToEnv(xChannelIdNode Channel) {
+  xPathsChanged();
   if (xSysD.EnvChannelCount >= 30 || xSysD.EnvProcess->ToId == nullptr) {
     xPrintString("Too many channels added to Env, terminating ...\n");
     fflush(stdout);
@@ -739,9 +780,13 @@ static void xPartitionAt(xChannelIdNode D, int Depth) {
   }
 }
 
-void xPartition(xChannelIdNode D) { xPartitionAt(D, 0); }
+void xPartition(xChannelIdNode D) {
+  xPathsChanged();
+  xPartitionAt(D, 0);
+}
 
 void xOptPartition() {
+  xPathsChanged();
   xIdNode *L = xSysD.EnvProcess->ToId;
   for (int I = 0; L != nullptr && L[I] != nullptr;) {
     auto *D = xDesc<xChannelIdStruct>(L[I]);
