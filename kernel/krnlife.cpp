@@ -73,7 +73,32 @@ SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A) {
 // Releases what a record owns through the descriptors of its unit and of
 // the unit's super types: each variable and each parameter held by value
 // whose sort owns storage is released and left zero.
+// Whether a unit (or one of its super types) has a variable or parameter
+// that owns storage, kept by unit until the symbol tree changes: most frames
+// own nothing, and their release need not walk the descriptors.
+static bool xMayOwn(xIdNode Unit) {
+  struct Entry {
+    xIdNode Unit;
+    uint32_t Generation;
+    bool Owns;
+  };
+  static Entry Cache[128];
+  Entry &E = Cache[(reinterpret_cast<uintptr_t>(Unit) >> 4) % 128];
+  if (E.Unit == Unit && E.Generation == xSymbolTreeGeneration) return E.Owns;
+  bool Owns = false;
+  for (xIdNode T = Unit; T != nullptr && !Owns; T = xSuperOf(T)) {
+    for (xIdNode C = T->First; C != nullptr && !Owns; C = C->Suc) {
+      if (C->EC != xVariableEC && C->EC != xFormalParameterEC) continue;
+      auto *V = xDesc<xVarIdStruct>(C);
+      Owns = !V->IsAddress && V->TypeNode != nullptr && V->TypeNode->FreeFunc != nullptr;
+    }
+  }
+  E = Entry{Unit, xSymbolTreeGeneration, Owns};
+  return Owns;
+}
+
 static void xReleaseOwned(xIdNode Unit, void *Record) {
+  if (!xMayOwn(Unit)) return;
   for (xIdNode T = Unit; T != nullptr; T = xSuperOf(T)) {
     for (xIdNode C = T->First; C != nullptr; C = C->Suc) {
       if (C->EC != xVariableEC && C->EC != xFormalParameterEC) continue;

@@ -87,7 +87,8 @@ SDL_Character yScratchCharacter[2];
 int32_t yCount(const SDL_Bit_String &S) { return S.Bits == nullptr ? 0 : std::max(S.Length, 0); }
 
 void yRelease(SDL_Bit_String S) {
-  if (!S.IsAssigned) xFree_SDL_Bit_String(reinterpret_cast<void **>(&S));
+  if (!S.IsAssigned && S.Length > 0 && !xIsSingleElement(S.Bits))
+    xFree_SDL_Bit_String(reinterpret_cast<void **>(&S));
 }
 void yRelease(SDL_Bit_String A, SDL_Bit_String B) {
   yRelease(A);
@@ -374,7 +375,10 @@ SDL_Bit_String xConcat_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
   }
   xBitsRoom *Room = NA > 0 ? xBitsRoomOf(A.Bits) : nullptr;
   if (Room != nullptr && Room->Used == NA && Room->Capacity >= N) {
-    if (N > NA) std::memmove(A.Bits + NA, B.Bits, static_cast<size_t>(N - NA));
+    if (N == NA + 1)
+      A.Bits[NA] = B.Bits[0];
+    else if (N > NA)
+      std::memmove(A.Bits + NA, B.Bits, static_cast<size_t>(N - NA));
     Room->Used = N;
     xHoldBits(Room);
     SDL_Bit_String R{N, 0, A.Bits};

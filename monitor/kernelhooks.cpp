@@ -168,14 +168,15 @@ void xHookTimerDiscarded(xSignalNode Timer) {
 // Symbols of the units.
 
 void xHookRefreshWatching() {
+  // Every body entry asks: the tests are combined without branches.
   int W = xMonD.KeyboardPolling ? xWatchKeyboard : 0;
   const bool Traced = xMonD.NoTraceAnywhere != 1; // textual or graphical
-  if (Traced || xSysD.ErrorPending || xMonD.MonitorInterrupt || xMonD.SymbolBreakpoints != nullptr ||
-      xMonD.VariableBreakpoints != nullptr || xMonD.StepSymbolCount != 0 ||
-      xMonD.StepStatementCount != 0 || xMonD.NextSymbolCount != 0 ||
-      xMonD.NextStatementCount != 0 || xMonD.FinishFlag != 0)
-    W |= xWatchStops;
-  if (Traced || xMonD.ChartLogOn) W |= xWatchTrace;
+  const bool Stops = Traced | (xSysD.ErrorPending != 0) | (xMonD.MonitorInterrupt != 0) |
+                     (xMonD.SymbolBreakpoints != nullptr) | (xMonD.VariableBreakpoints != nullptr) |
+                     ((xMonD.StepSymbolCount | xMonD.StepStatementCount | xMonD.NextSymbolCount |
+                       xMonD.NextStatementCount | xMonD.FinishFlag) != 0);
+  if (Stops) W |= xWatchStops;
+  if (Traced | (xMonD.ChartLogOn != 0)) W |= xWatchTrace;
   xSysD.Watching = W;
   // An interrupt that came while the flag was made is not lost.
   if (xMonD.MonitorInterrupt) xSysD.Watching = W | xWatchStops;
