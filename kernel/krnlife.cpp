@@ -372,10 +372,15 @@ xPrdNode xGetPrd(xPrdIdNode Prd) {
   return F;
 }
 
+// The procedure hooks only trace and log: they are called while a trace or
+// the chart log watches. A call from a body finds the flag as that body
+// found it; a first call (from a process or from outside) takes it from the
+// monitor's settings first.
 void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress) {
-  xHookProcedureStart(P, Frame);
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Caller = *Chain;
+  if (Caller == nullptr) xHookRefreshWatching();
+  if ((xSysD.Watching & xWatchTrace) != 0) xHookProcedureStart(P, Frame);
   if (Caller == nullptr) {
     Frame->DynamicFather = nullptr;
     Frame->StaticFather = nullptr;
@@ -405,7 +410,7 @@ void xReleasePrd(xPrsNode P) {
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Frame = *Chain;
   if (Frame == nullptr) return;
-  xHookProcedureReturn(P, Frame);
+  if ((xSysD.Watching & xWatchTrace) != 0) xHookProcedureReturn(P, Frame);
   *Chain = Frame->DynamicFather;
   xRecycleFrame(Frame);
 }

@@ -57,10 +57,16 @@ size_t xRoomHome(const unsigned char *Bits) {
   return static_cast<size_t>(H >> 32) & (xRoomSize - 1);
 }
 
+// The slot found last: an append asks for the same storage two or three
+// times in a row. Adding (the table may grow) and removing (slots move)
+// forget it.
+xRoomSlot *xLastSlot = nullptr;
+
 xRoomSlot *xRoomSlotOf(const unsigned char *Bits) {
   if (xRoomCount == 0 || Bits == nullptr) return nullptr;
+  if (xLastSlot != nullptr && xLastSlot->Bits == Bits) return xLastSlot;
   for (size_t I = xRoomHome(Bits);; I = (I + 1) & (xRoomSize - 1)) {
-    if (xRooms[I].Bits == Bits) return &xRooms[I];
+    if (xRooms[I].Bits == Bits) return xLastSlot = &xRooms[I];
     if (xRooms[I].Bits == nullptr) return nullptr;
   }
 }
@@ -72,6 +78,7 @@ void xPlaceRoom(const unsigned char *Bits, const xBitsRoom &Room) {
 }
 
 void xAddRoom(const unsigned char *Bits, const xBitsRoom &Room) {
+  xLastSlot = nullptr;
   if (2 * (xRoomCount + 1) > xRoomSize) {
     xRoomSlot *Old = xRooms;
     const size_t OldSize = xRoomSize;
@@ -87,6 +94,7 @@ void xAddRoom(const unsigned char *Bits, const xBitsRoom &Room) {
 
 // Removes a slot; the slots behind it in its run move up where they may.
 void xRemoveRoom(xRoomSlot *Slot) {
+  xLastSlot = nullptr;
   size_t I = static_cast<size_t>(Slot - xRooms);
   xRooms[I].Bits = nullptr;
   --xRoomCount;

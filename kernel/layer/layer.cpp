@@ -49,7 +49,13 @@ xBodyUnit xUnitOfServiceBody(xPrsNode VarP) {
 }
 
 xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
-  return xBodyUnitOf(&xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id);
+  xPrdIdNode Prd = Frame->NameNode;
+  if (Prd->Super == nullptr && Prd->CoverageArray != nullptr && !xProbing()) {
+    // A procedure without super types runs its own body.
+    xHookRefreshWatching();
+    return xBodyUnit{&Prd->Id, Prd->CoverageArray};
+  }
+  return xBodyUnitOf(&xTypeOfBody(Prd, Frame->RestartPRD)->Id);
 }
 
 // ---------------------------------------------------------------------------
@@ -178,6 +184,7 @@ xPrsNode xGetStandIn() {
 }
 
 void xReleaseStandIn(xPrsNode P) {
+  xHookRefreshWatching();
   while (P->ActivePrd != nullptr) xReleasePrd(P);
   xFreeStandIns.push_back(P);
 }
