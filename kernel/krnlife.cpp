@@ -404,6 +404,9 @@ void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress
     Caller->CallAddress = xSysD.CurrentSymbolNumber;
   }
   *Chain = Frame;
+  // Called from a running body: the callee's body need not ask again. A
+  // first call asks at its entry, settings may be set between.
+  xSysD.JustCalled = Caller != nullptr ? Frame : nullptr;
 }
 
 void xReleasePrd(xPrsNode P) {

@@ -57,6 +57,9 @@ struct xKernelData {
   // one asks the monitor to poll (it sets the count after a quiet poll and
   // clears it when the first check should poll).
   int32_t KeyboardSkip;
+  // The frame a call has just linked (xAddPrdCall): its body, entered next,
+  // finds Watching as the call left it and need not ask the monitor again.
+  xPrdNode JustCalled;
   // The instance whose transition or procedure runs (null between them):
   // the first of the ready queue, or a stand-in for a procedure called from
   // outside any process.

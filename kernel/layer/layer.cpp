@@ -52,9 +52,11 @@ xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
   xPrdIdNode Prd = Frame->NameNode;
   if (Prd->Super == nullptr && Prd->CoverageArray != nullptr && !xProbing()) {
     // A procedure without super types runs its own body.
-    xHookRefreshWatching();
+    if (xSysD.JustCalled != Frame) xHookRefreshWatching();
+    xSysD.JustCalled = nullptr;
     return xBodyUnit{&Prd->Id, Prd->CoverageArray};
   }
+  xSysD.JustCalled = nullptr;
   return xBodyUnitOf(&xTypeOfBody(Prd, Frame->RestartPRD)->Id);
 }
 
