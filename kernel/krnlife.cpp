@@ -76,7 +76,7 @@ SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A) {
 // Whether a unit (or one of its super types) has a variable or parameter
 // that owns storage, kept by unit until the symbol tree changes: most frames
 // own nothing, and their release need not walk the descriptors.
-static bool xMayOwn(xIdNode Unit) {
+static inline bool xMayOwn(xIdNode Unit) {
   struct Entry {
     xIdNode Unit;
     uint32_t Generation;
@@ -97,8 +97,7 @@ static bool xMayOwn(xIdNode Unit) {
   return Owns;
 }
 
-static void xReleaseOwned(xIdNode Unit, void *Record) {
-  if (!xMayOwn(Unit)) return;
+[[gnu::noinline]] static void xReleaseOwnedWalk(xIdNode Unit, void *Record) {
   for (xIdNode T = Unit; T != nullptr; T = xSuperOf(T)) {
     for (xIdNode C = T->First; C != nullptr; C = C->Suc) {
       if (C->EC != xVariableEC && C->EC != xFormalParameterEC) continue;
@@ -110,6 +109,10 @@ static void xReleaseOwned(xIdNode Unit, void *Record) {
       memset(Place, 0, Sort->SortSize);
     }
   }
+}
+
+static inline void xReleaseOwned(xIdNode Unit, void *Record) {
+  if (xMayOwn(Unit)) xReleaseOwnedWalk(Unit, Record);
 }
 
 // Clears the part of a recycled record that follows its kernel record.

@@ -383,8 +383,9 @@ SDL_Bit_String xConcat_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
     if (Room != nullptr && Room->Used == A.Length && Room->Capacity > A.Length) {
       A.Bits[A.Length] = B.Bits[0];
       Room->Used = A.Length + 1;
-      xHoldBits(Room);
-      yRelease(A, B);
+      // The result holds the storage; a temporary A gives its hold to it.
+      if (A.IsAssigned) xHoldBits(Room);
+      if (!B.IsAssigned && !xIsSingleElement(B.Bits) && B.Bits != A.Bits) yRelease(B);
       return SDL_Bit_String{A.Length + 1, 0, A.Bits};
     }
   }
