@@ -346,10 +346,6 @@ void SDL_Stop(xPrsNode P) {
 // ---------------------------------------------------------------------------
 // Procedure frames.
 
-xPrdNode xInnermostPrd(xPrsNode P) {
-  return P->ActiveSrv != nullptr ? P->ActiveSrv->ActivePrd : P->ActivePrd;
-}
-
 static xPrdNode *xPrdChainOf(xPrsNode P) {
   return P->ActiveSrv != nullptr ? &P->ActiveSrv->ActivePrd : &P->ActivePrd;
 }

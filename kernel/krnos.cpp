@@ -43,11 +43,12 @@ unsigned char *xAlloc_SDL_Bit_String(size_t Size) {
 // Storage with room: a table from the storage's address to its room, open
 // addressing with linear probing, at most half full.
 
+// The slot found last; adding (the table may grow) and removing (slots
+// move) forget it.
+xBitsRoomSlot *xLastRoomSlot = nullptr;
+
 namespace {
-struct xRoomSlot {
-  const unsigned char *Bits;
-  xBitsRoom Room;
-};
+using xRoomSlot = xBitsRoomSlot;
 xRoomSlot *xRooms = nullptr;
 size_t xRoomSize = 0; // a power of two, or 0
 size_t xRoomCount = 0;
@@ -57,16 +58,11 @@ size_t xRoomHome(const unsigned char *Bits) {
   return static_cast<size_t>(H >> 32) & (xRoomSize - 1);
 }
 
-// The slot found last: an append asks for the same storage two or three
-// times in a row. Adding (the table may grow) and removing (slots move)
-// forget it.
-xRoomSlot *xLastSlot = nullptr;
-
 xRoomSlot *xRoomSlotOf(const unsigned char *Bits) {
   if (xRoomCount == 0 || Bits == nullptr) return nullptr;
-  if (xLastSlot != nullptr && xLastSlot->Bits == Bits) return xLastSlot;
+  if (xLastRoomSlot != nullptr && xLastRoomSlot->Bits == Bits) return xLastRoomSlot;
   for (size_t I = xRoomHome(Bits);; I = (I + 1) & (xRoomSize - 1)) {
-    if (xRooms[I].Bits == Bits) return xLastSlot = &xRooms[I];
+    if (xRooms[I].Bits == Bits) return xLastRoomSlot = &xRooms[I];
     if (xRooms[I].Bits == nullptr) return nullptr;
   }
 }
@@ -78,7 +74,7 @@ void xPlaceRoom(const unsigned char *Bits, const xBitsRoom &Room) {
 }
 
 void xAddRoom(const unsigned char *Bits, const xBitsRoom &Room) {
-  xLastSlot = nullptr;
+  xLastRoomSlot = nullptr;
   if (2 * (xRoomCount + 1) > xRoomSize) {
     xRoomSlot *Old = xRooms;
     const size_t OldSize = xRoomSize;
@@ -94,7 +90,7 @@ void xAddRoom(const unsigned char *Bits, const xBitsRoom &Room) {
 
 // Removes a slot; the slots behind it in its run move up where they may.
 void xRemoveRoom(xRoomSlot *Slot) {
-  xLastSlot = nullptr;
+  xLastRoomSlot = nullptr;
   size_t I = static_cast<size_t>(Slot - xRooms);
   xRooms[I].Bits = nullptr;
   --xRoomCount;
@@ -110,7 +106,7 @@ void xRemoveRoom(xRoomSlot *Slot) {
 }
 } // namespace
 
-xBitsRoom *xBitsRoomOf(const unsigned char *Bits) {
+xBitsRoom *xBitsRoomLookup(const unsigned char *Bits) {
   xRoomSlot *Slot = xRoomSlotOf(Bits);
   return Slot != nullptr ? &Slot->Room : nullptr;
 }

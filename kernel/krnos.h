@@ -29,8 +29,20 @@ struct xBitsRoom {
   int32_t Used;     // elements some holder reads
   int32_t Holders;
 };
-// The room of Bits, or null for storage that was not made to grow.
-xBitsRoom *xBitsRoomOf(const unsigned char *Bits);
+// The room of Bits, or null for storage that was not made to grow. The
+// storage asked for last is looked at first: an append asks two or three
+// times for the same one.
+struct xBitsRoomSlot {
+  const unsigned char *Bits;
+  xBitsRoom Room;
+};
+extern xBitsRoomSlot *xLastRoomSlot;
+xBitsRoom *xBitsRoomLookup(const unsigned char *Bits);
+inline xBitsRoom *xBitsRoomOf(const unsigned char *Bits) {
+  xBitsRoomSlot *Last = xLastRoomSlot;
+  if (Last != nullptr && Last->Bits == Bits && Bits != nullptr) return &Last->Room;
+  return xBitsRoomLookup(Bits);
+}
 // Zero-filled storage of Capacity elements with room, Used of them used,
 // held once.
 unsigned char *xAllocBitsRoom(int32_t Used, int32_t Capacity);

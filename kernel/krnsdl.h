@@ -639,7 +639,9 @@ SDL_Boolean xEq_SDL_PId(const SDL_PId *A, const SDL_PId *B);
 SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A);
 // The innermost procedure frame of an instance (of its active service when
 // one runs), or null.
-xPrdNode xInnermostPrd(xPrsNode P);
+inline xPrdNode xInnermostPrd(xPrsNode P) {
+  return P->ActiveSrv != nullptr ? P->ActiveSrv->ActivePrd : P->ActivePrd;
+}
 // True when the PId designates a live instance of this program.
 bool xPIdIsCurrent(const SDL_PId &P);
 bool xPIdIsLocal(const SDL_PId &P);

@@ -285,17 +285,7 @@ SDL_Bit_String yCombine(SDL_Bit_String A, SDL_Bit_String B, bool (*Op)(bool, boo
 
 } // namespace
 
-void xAss_SDL_Bit_String(SDL_Bit_String *Target, SDL_Bit_String Source, int Mode) {
-  if (Mode == 0 && !Source.IsAssigned && Source.Bits == Target->Bits && Source.Length > 0 &&
-      !xIsSingleElement(Source.Bits)) {
-    // A temporary that holds the target's own storage (s := s // t, grown in
-    // place) leaves one holder of it: the target.
-    xBitsRoom *Room = xBitsRoomOf(Source.Bits);
-    if (Room != nullptr && Room->Holders > 1) --Room->Holders;
-    Target->Length = Source.Length;
-    Target->IsAssigned = 1;
-    return;
-  }
+[[gnu::noinline]] static void yAssBits(SDL_Bit_String *Target, SDL_Bit_String Source, int Mode) {
   const int32_t N = yCount(Source);
   unsigned char *Elements = Source.Bits;
   if (N == 0) {
@@ -317,6 +307,20 @@ void xAss_SDL_Bit_String(SDL_Bit_String *Target, SDL_Bit_String Source, int Mode
   Target->Length = N;
   Target->IsAssigned = 1;
   Target->Bits = Elements;
+}
+
+void xAss_SDL_Bit_String(SDL_Bit_String *Target, SDL_Bit_String Source, int Mode) {
+  if (Mode == 0 && !Source.IsAssigned && Source.Bits == Target->Bits && Source.Length > 0 &&
+      !xIsSingleElement(Source.Bits)) {
+    // A temporary that holds the target's own storage (s := s // t, grown in
+    // place) leaves one holder of it: the target.
+    xBitsRoom *Room = xBitsRoomOf(Source.Bits);
+    if (Room != nullptr && Room->Holders > 1) --Room->Holders;
+    Target->Length = Source.Length;
+    Target->IsAssigned = 1;
+    return;
+  }
+  yAssBits(Target, Source, Mode);
 }
 
 SDL_Boolean xEq_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
@@ -376,19 +380,7 @@ SDL_Bit xLast_SDL_Bit_String(SDL_Bit_String S) { return yEnd(S, true, "Last in s
 // A's storage too (the first operand is usually the variable the result is
 // assigned back to); otherwise the result gets storage with room for as much
 // again.
-SDL_Bit_String xConcat_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
-  if (B.Length == 1 && B.Bits != nullptr && A.Bits != nullptr && A.Length > 0 && A.Length < kMaxLength) {
-    // One element appended (s := s // MkString(o)), the common case.
-    xBitsRoom *Room = xBitsRoomOf(A.Bits);
-    if (Room != nullptr && Room->Used == A.Length && Room->Capacity > A.Length) {
-      A.Bits[A.Length] = B.Bits[0];
-      Room->Used = A.Length + 1;
-      // The result holds the storage; a temporary A gives its hold to it.
-      if (A.IsAssigned) xHoldBits(Room);
-      if (!B.IsAssigned && !xIsSingleElement(B.Bits) && B.Bits != A.Bits) yRelease(B);
-      return SDL_Bit_String{A.Length + 1, 0, A.Bits};
-    }
-  }
+[[gnu::noinline]] static SDL_Bit_String yConcatBits(SDL_Bit_String A, SDL_Bit_String B) {
   const int32_t NA = yCount(A);
   const int32_t N = yClampLength(int64_t{NA} + yCount(B));
   if (N == 0) {
@@ -413,6 +405,23 @@ SDL_Bit_String xConcat_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
   if (N > NA) std::memcpy(R.Bits + NA, B.Bits, static_cast<size_t>(N - NA));
   yRelease(A, B);
   return R;
+}
+
+SDL_Bit_String xConcat_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
+  if (B.Length == 1 && B.Bits != nullptr && A.Bits != nullptr && A.Length > 0 &&
+      A.Length < kMaxLength) {
+    // One element appended (s := s // MkString(o)), the common case.
+    xBitsRoom *Room = xBitsRoomOf(A.Bits);
+    if (Room != nullptr && Room->Used == A.Length && Room->Capacity > A.Length) {
+      A.Bits[A.Length] = B.Bits[0];
+      Room->Used = A.Length + 1;
+      // The result holds the storage; a temporary A gives its hold to it.
+      if (A.IsAssigned) xHoldBits(Room);
+      if (!B.IsAssigned && !xIsSingleElement(B.Bits) && B.Bits != A.Bits) yRelease(B);
+      return SDL_Bit_String{A.Length + 1, 0, A.Bits};
+    }
+  }
+  return yConcatBits(A, B);
 }
 
 SDL_Bit_String xSubString_SDL_Bit_String(SDL_Bit_String S, SDL_Integer Start, SDL_Integer Length) {

@@ -32,7 +32,17 @@ struct xBodyUnit {
 };
 xBodyUnit xUnitOfProcessBody(xPrsNode VarP);
 xBodyUnit xUnitOfServiceBody(xPrsNode VarP);
-xBodyUnit xUnitOfProcedureBody(xPrdNode Frame);
+xBodyUnit xUnitOfSuperProcedureBody(xPrdNode Frame);
+// A procedure without super types runs its own body; called from a running
+// body it finds the watch flag as its caller left it (xSysD.JustCalled).
+inline xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
+  xPrdIdNode Prd = Frame->NameNode;
+  if (Prd->Super != nullptr || Prd->CoverageArray == nullptr || xProbing())
+    return xUnitOfSuperProcedureBody(Frame);
+  if (xSysD.JustCalled != Frame) xHookRefreshWatching();
+  xSysD.JustCalled = nullptr;
+  return xBodyUnit{&Prd->Id, Prd->CoverageArray};
+}
 
 // The per-symbol calls of a body: xSymbol before each symbol, xResume where
 // a transition starts or resumes, xCount for a symbol passed without a

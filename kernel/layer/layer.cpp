@@ -48,16 +48,9 @@ xBodyUnit xUnitOfServiceBody(xPrsNode VarP) {
   return xBodyUnitOf(&xTypeOfBody(Srv->NameNode, Srv->RestartPAD)->Id);
 }
 
-xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
-  xPrdIdNode Prd = Frame->NameNode;
-  if (Prd->Super == nullptr && Prd->CoverageArray != nullptr && !xProbing()) {
-    // A procedure without super types runs its own body.
-    if (xSysD.JustCalled != Frame) xHookRefreshWatching();
-    xSysD.JustCalled = nullptr;
-    return xBodyUnit{&Prd->Id, Prd->CoverageArray};
-  }
+xBodyUnit xUnitOfSuperProcedureBody(xPrdNode Frame) {
   xSysD.JustCalled = nullptr;
-  return xBodyUnitOf(&xTypeOfBody(Prd, Frame->RestartPRD)->Id);
+  return xBodyUnitOf(&xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id);
 }
 
 // ---------------------------------------------------------------------------
