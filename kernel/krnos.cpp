@@ -171,10 +171,11 @@ void xFree_SDL_Bit_String(void **Value) {
   }
 }
 
-int32_t xGlobalNodeNumber() {
-  static int32_t Node = 0;
-  if (Node == 0) Node = static_cast<int32_t>(getpid());
-  return Node;
+int32_t xNodeNumber = 0;
+
+int32_t xFindNodeNumber() {
+  xNodeNumber = static_cast<int32_t>(getpid());
+  return xNodeNumber;
 }
 
 int xCheckForKeyboardInput(long TimeoutMicroseconds) {

@@ -61,7 +61,10 @@ inline bool xIsSingleElement(const unsigned char *Bits) {
   return Bits >= xSingleElements && Bits < xSingleElements + 256;
 }
 
-int32_t xGlobalNodeNumber();
+// The node number of this program (its process id), found once.
+extern int32_t xNodeNumber;
+int32_t xFindNodeNumber();
+inline int32_t xGlobalNodeNumber() { return xNodeNumber != 0 ? xNodeNumber : xFindNodeNumber(); }
 int xCheckForKeyboardInput(long TimeoutMicroseconds);
 [[noreturn]] void xHalt();
 [[noreturn]] void SDL_Halt();

@@ -547,12 +547,22 @@ xIdNode xSuperOf(xIdNode Node);
 // types: the first with that body, or the type it shares the body with (a
 // process or service set of a type runs the type's body and counts and
 // refers to the type's symbols). Unit itself when none has it.
-xPrsIdNode xTypeOfBody(xPrsIdNode Unit, xPAD Body);
-xSrvIdNode xTypeOfBody(xSrvIdNode Unit, xPAD Body);
-xPrdIdNode xTypeOfBody(xPrdIdNode Unit, xPRD Body);
+// A unit without super types is its own.
+xPrsIdNode xTypeOfBodySearch(xPrsIdNode Unit, xPAD Body);
+xSrvIdNode xTypeOfBodySearch(xSrvIdNode Unit, xPAD Body);
+xPrdIdNode xTypeOfBodySearch(xPrdIdNode Unit, xPRD Body);
+inline xPrsIdNode xTypeOfBody(xPrsIdNode Unit, xPAD Body) {
+  return Unit->Super == nullptr ? Unit : xTypeOfBodySearch(Unit, Body);
+}
+inline xSrvIdNode xTypeOfBody(xSrvIdNode Unit, xPAD Body) {
+  return Unit->Super == nullptr ? Unit : xTypeOfBodySearch(Unit, Body);
+}
+inline xPrdIdNode xTypeOfBody(xPrdIdNode Unit, xPRD Body) {
+  return Unit->Super == nullptr ? Unit : xTypeOfBodySearch(Unit, Body);
+}
 // The unit whose body the instance runs now: its innermost procedure's,
 // its active service's or its own (a type in the chain of super types).
-xIdNode xRunningUnitOf(xPrsNode P);
+inline xIdNode xRunningUnitOf(xPrsNode P);
 void xStart_Services(xPrsNode P);
 
 // Generic circular-list helpers for records whose first two members are the
@@ -641,6 +651,13 @@ SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A);
 // one runs), or null.
 inline xPrdNode xInnermostPrd(xPrsNode P) {
   return P->ActiveSrv != nullptr ? P->ActiveSrv->ActivePrd : P->ActivePrd;
+}
+inline xIdNode xRunningUnitOf(xPrsNode P) {
+  xPrdNode Frame = xInnermostPrd(P);
+  if (Frame != nullptr) return &xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id;
+  if (P->ActiveSrv != nullptr)
+    return &xTypeOfBody(P->ActiveSrv->NameNode, P->ActiveSrv->RestartPAD)->Id;
+  return &xTypeOfBody(P->NameNode, P->RestartPAD)->Id;
 }
 // True when the PId designates a live instance of this program.
 bool xPIdIsCurrent(const SDL_PId &P);

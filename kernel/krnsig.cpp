@@ -293,6 +293,24 @@ xPathCacheEntry &xPathCacheSlot(xSignalIdNode Sig, xIdNode From, xIdNode To) {
 
 static void xPathsChanged() { ++xPathGeneration; }
 
+// The search behind xIsPath; the path found is kept in Entry (when given).
+[[gnu::noinline]] static int xSearchPath(xSignalIdNode Sig, xIdNode From, xIdNode To,
+                                         xIdNode *ViaList, xIdNode *Path, int *PathLength,
+                                         xPathCacheEntry *Entry, uint32_t Generation) {
+  xPathSearch Search;
+  Search.Sig = Sig;
+  Search.Path = Path;
+  Search.Target = To;
+  int R = Search.Run(From, ViaList, false) == 1 ? 1 : -1;
+  if (R == 1) *PathLength = Search.PathLength;
+  if (Entry != nullptr && (R != 1 || Search.PathLength < xCachedPathLength)) {
+    *Entry = xPathCacheEntry{Sig, From, To, Generation, R, R == 1 ? Search.PathLength : 0, {}};
+    if (R == 1)
+      for (int I = 0; I <= Search.PathLength; ++I) Entry->Path[I] = Path[I];
+  }
+  return R;
+}
+
 int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
             int *PathLength) {
   if (From == To) return 1;
@@ -310,18 +328,7 @@ int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNo
     *PathLength = Entry->PathLength;
     return 1;
   }
-  xPathSearch Search;
-  Search.Sig = Sig;
-  Search.Path = Path;
-  Search.Target = To;
-  int R = Search.Run(From, ViaList, false) == 1 ? 1 : -1;
-  if (R == 1) *PathLength = Search.PathLength;
-  if (Entry != nullptr && (R != 1 || Search.PathLength < xCachedPathLength)) {
-    *Entry = xPathCacheEntry{Sig, From, To, Generation, R, R == 1 ? Search.PathLength : 0, {}};
-    if (R == 1)
-      for (int I = 0; I <= Search.PathLength; ++I) Entry->Path[I] = Path[I];
-  }
-  return R;
+  return xSearchPath(Sig, From, To, ViaList, Path, PathLength, Entry, Generation);
 }
 
 // ---------------------------------------------------------------------------
