@@ -1,6 +1,12 @@
 // Monitor line input and output.
 #include "kernel/krnio.h"
 
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -12,6 +18,7 @@
 void xInitReadAndWrite() {
   xSysD.LineBuffer[0] = '\0';
   xSysD.LinePos = 0;
+  xSysD.LineSerial = xNewInputSerial();
   xSysD.LogOn = 0;
   xSysD.LogFile = nullptr;
   xSysD.CommandLogOn = 0;
@@ -19,11 +26,18 @@ void xInitReadAndWrite() {
   xSysD.IncludeFile = nullptr;
   xSysD.IncludeStack = nullptr;
   xSysD.IncludeDepth = 0;
+  xSysD.IncludeLevel = 0;
+  xSysD.LineIncludeLevel = 0;
   xSysD.UICommandPending = 0;
   xSysD.UICommand[0] = '\0';
   xSysD.ToolInput = xHookToolInput() ? 1 : 0;
   xSysD.WaitForInput = 1;
   xSysD.TraceSuppress = 0;
+}
+
+uint32_t xNewInputSerial() {
+  static uint32_t Serial = 0;
+  return ++Serial;
 }
 
 void xPrintString(const char *Text) {
@@ -52,14 +66,19 @@ void xPrintf(const char *Format, ...) {
 
 void xLoopForInput() { xHookWaitForInput(); }
 
+int32_t xIncludeNesting() { return std::max(xSysD.LineIncludeLevel, xSysD.IncludeDepth); }
+
 void xPushIncludeFile(FILE *File) {
+  int32_t Level = xIncludeNesting() + 1;
   if (xSysD.IncludeFile != nullptr) {
     auto *Cell = static_cast<xIncludeFileCell *>(xAlloc(sizeof(xIncludeFileCell)));
     Cell->File = xSysD.IncludeFile;
+    Cell->Level = xSysD.IncludeLevel;
     Cell->Next = xSysD.IncludeStack;
     xSysD.IncludeStack = Cell;
   }
   xSysD.IncludeFile = File;
+  xSysD.IncludeLevel = Level;
   xSysD.IncludeDepth++;
 }
 
@@ -68,10 +87,12 @@ static void xPopIncludeFile() {
   if (xSysD.IncludeFile == nullptr) return;
   fclose(xSysD.IncludeFile);
   xSysD.IncludeFile = nullptr;
+  xSysD.IncludeLevel = 0;
   xSysD.IncludeDepth--;
   if (xSysD.IncludeStack != nullptr) {
     xIncludeFileCell *Cell = xSysD.IncludeStack;
     xSysD.IncludeFile = Cell->File;
+    xSysD.IncludeLevel = Cell->Level;
     xSysD.IncludeStack = Cell->Next;
     xFreeOf(&Cell);
   }
@@ -81,6 +102,149 @@ void xCloseAllIncludeFiles() {
   while (xSysD.IncludeFile != nullptr) xPopIncludeFile();
   xSysD.IncludeDepth = 0;
 }
+
+// ---------------------------------------------------------------------------
+// Standard input. The kernel reads the descriptor itself and keeps what it
+// has read and no line has taken yet, so that the keyboard poll between
+// transitions can look at lines typed ahead without taking them, and a wait
+// for input knows about a line that is already here.
+
+namespace {
+
+struct xStdinBuffer {
+  static constexpr size_t Capacity = 1 << 16;
+  char Data[Capacity];
+  size_t Begin = 0;   // the first character no line has taken
+  size_t End = 0;     // behind the last character read
+  size_t Scanned = 0; // lines before this hold no Return that interrupts
+  // Characters from here on arrived after the system was last set running
+  // (SIZE_MAX: not yet running, or standard input is a file, into which
+  // nothing is typed).
+  size_t RunMark = SIZE_MAX;
+  bool Ended = false;    // the descriptor reported the end of input
+  bool Skipping = false; // inside an overlong line that is being skipped
+};
+
+xStdinBuffer xStdin;
+
+// Reads what the descriptor has, waiting up to TimeoutMs for it (-1: until
+// something comes or the input ends). True when characters were added.
+bool xStdinFill(int TimeoutMs) {
+  xStdinBuffer &B = xStdin;
+  if (B.Ended) return false;
+  if (B.Begin > 0) {
+    // Taken characters make room; the offsets move with the rest.
+    memmove(B.Data, B.Data + B.Begin, B.End - B.Begin);
+    auto Shift = [&](size_t &Offset) {
+      if (Offset != SIZE_MAX) Offset = Offset > B.Begin ? Offset - B.Begin : 0;
+    };
+    Shift(B.Scanned);
+    Shift(B.RunMark);
+    B.End -= B.Begin;
+    B.Begin = 0;
+  }
+  if (B.End == B.Capacity) return false;
+  for (;;) {
+    if (TimeoutMs >= 0) {
+      pollfd Fd{STDIN_FILENO, POLLIN, 0};
+      int R = poll(&Fd, 1, TimeoutMs);
+      if (R < 0 && errno == EINTR) return false;
+      if (R <= 0) return false;
+    }
+    ssize_t N = read(STDIN_FILENO, B.Data + B.End, B.Capacity - B.End);
+    if (N > 0) {
+      B.End += static_cast<size_t>(N);
+      return true;
+    }
+    if (N < 0 && errno == EINTR) {
+      if (TimeoutMs >= 0) return false;
+      continue;
+    }
+    B.Ended = true;
+    return false;
+  }
+}
+
+const char *xNewlineIn(size_t From) {
+  if (From >= xStdin.End) return nullptr;
+  return static_cast<const char *>(memchr(xStdin.Data + From, '\n', xStdin.End - From));
+}
+
+// The next line of standard input into Buf, without its newline; false at
+// the end of input. A line longer than the line buffer is refused whole: a
+// cut line would run its rest as a command of its own.
+bool xReadStdinLine(char *Buf) {
+  xStdinBuffer &B = xStdin;
+  for (;;) {
+    const char *Newline = xNewlineIn(B.Begin);
+    size_t Length = (Newline != nullptr ? static_cast<size_t>(Newline - B.Data) : B.End) - B.Begin;
+    if (B.Skipping) {
+      B.Begin += Newline != nullptr ? Length + 1 : Length;
+      B.Skipping = Newline == nullptr;
+      if (!B.Skipping) continue;
+    } else if (Length > xMaxLineLength) {
+      xPrintf("******* Line too long, maximum is %d characters: skipped\n", xMaxLineLength);
+      B.Skipping = true;
+      continue;
+    } else if (Newline != nullptr || (B.Ended && Length > 0)) {
+      // A last line without its newline still ends there.
+      memcpy(Buf, B.Data + B.Begin, Length);
+      Buf[Length] = '\0';
+      B.Begin += Newline != nullptr ? Length + 1 : Length;
+      return true;
+    }
+    if (B.Ended) return false;
+    xStdinFill(-1);
+  }
+}
+
+} // namespace
+
+void xStdinRunStarts() {
+  struct stat St;
+  bool File = fstat(STDIN_FILENO, &St) == 0 && S_ISREG(St.st_mode);
+  while (!File && xStdinFill(0)) {
+  }
+  xStdin.RunMark = File ? SIZE_MAX : xStdin.End;
+}
+
+int xStdinTakeReturn(long TimeoutMicroseconds) {
+  xStdinBuffer &B = xStdin;
+  xStdinFill(static_cast<int>(TimeoutMicroseconds / 1000));
+  if (B.Skipping) return 0;
+  if (B.Begin < B.End && B.Data[B.Begin] == '\n') {
+    B.Begin++;
+    return 1;
+  }
+  // A Return typed while the system runs, behind lines typed ahead: it is
+  // taken out, and the lines before it stay to be read as commands.
+  size_t Line = std::max(B.Begin, B.Scanned);
+  while (const char *Newline = xNewlineIn(Line)) {
+    size_t At = static_cast<size_t>(Newline - B.Data);
+    if (At == Line && Line >= B.RunMark) {
+      memmove(B.Data + Line, B.Data + Line + 1, B.End - Line - 1);
+      B.End--;
+      return 1;
+    }
+    Line = At + 1;
+    B.Scanned = Line;
+  }
+  return 0;
+}
+
+int xStdinLineWaiting(long TimeoutMicroseconds) {
+  auto Waiting = [] {
+    const xStdinBuffer &B = xStdin;
+    return B.Ended || B.End - B.Begin > xMaxLineLength || xNewlineIn(B.Begin) != nullptr;
+  };
+  if (Waiting()) return 1;
+  xStdinFill(static_cast<int>(TimeoutMicroseconds / 1000));
+  return Waiting() ? 1 : 0;
+}
+
+int xStdinBuffered() { return xStdin.Begin < xStdin.End ? 1 : 0; }
+
+void xDiscardStandardInput() { xStdin = xStdinBuffer{}; }
 
 static bool xOnlyBlanks(const char *Line) {
   for (; *Line; ++Line)
@@ -120,6 +284,7 @@ void xNextLine() {
   char *Buf = xSysD.LineBuffer;
   for (;;) {
     if (xSysD.IncludeFile != nullptr) {
+      xSysD.LineIncludeLevel = xSysD.IncludeLevel;
       xLineEnd End = xReadLine(xSysD.IncludeFile, Buf);
       size_t N = strlen(Buf);
       if (End == xLineEnd::NewLine && N > 0 && Buf[N - 1] == '\r') Buf[--N] = '\0';
@@ -128,6 +293,7 @@ void xNextLine() {
       if (End == xLineEnd::NewLine || End == xLineEnd::Cut) {
         xPrintString(Buf);
         xSysD.LinePos = 0;
+        xSysD.LineSerial = xNewInputSerial();
         xToCommandLog(Buf);
         int C = getc(xSysD.IncludeFile);
         if (C == EOF) {
@@ -144,6 +310,7 @@ void xNextLine() {
       xToCommandLog(Buf);
       if (xOnlyBlanks(Buf)) strcpy(Buf, "-\n");
       xSysD.LinePos = 0;
+      xSysD.LineSerial = xNewInputSerial();
       return;
     }
     if (xSysD.UICommandPending) {
@@ -151,8 +318,10 @@ void xNextLine() {
       xSysD.UICommandPending = 0;
       xSysD.UICommand[0] = '\0';
       xSysD.ToolInput = 1;
+      xSysD.LineIncludeLevel = 0;
       if (xSysD.LogOn && xSysD.LogFile != nullptr) fputs(Buf, xSysD.LogFile);
       xSysD.LinePos = 0;
+      xSysD.LineSerial = xNewInputSerial();
       xToCommandLog(Buf);
       return;
     }
@@ -162,18 +331,17 @@ void xNextLine() {
       continue;
     }
     fflush(stdout);
-    xLineEnd End = xReadLine(stdin, Buf);
-    if (End == xLineEnd::Eof) {
+    if (!xReadStdinLine(Buf)) {
       xPrintString("End-Of-File found, terminating ...\n\n");
       SDL_Halt();
     }
-    // A last line without its newline still ends there: the command runs,
-    // and the next read finds the end of input.
+    xSysD.LineIncludeLevel = 0;
     size_t N = strlen(Buf);
     Buf[N++] = '\n';
     Buf[N] = '\0';
     if (xSysD.LogOn && xSysD.LogFile != nullptr) fputs(Buf, xSysD.LogFile);
     xSysD.LinePos = 0;
+    xSysD.LineSerial = xNewInputSerial();
     xToCommandLog(Buf);
     return;
   }

@@ -2,16 +2,40 @@
 // xPrintString, every command line comes through xNextLine.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 
 void xInitReadAndWrite();
+// A number for a new input of the scanner (a monitor line, a kernel text),
+// different from every earlier one.
+uint32_t xNewInputSerial();
 void xPrintString(const char *Text);
 // xPrintString of a printf-style text.
 void xPrintf(const char *Format, ...) __attribute__((format(printf, 1, 2)));
 void xLoopForInput();
 void xNextLine();
+// How deep a command file included now would nest, less one: the level of
+// the file the current line came from, or the number of open command files
+// when more are open (several includes on one line).
+int32_t xIncludeNesting();
 // Puts a command file on top of the current input (the current one is
 // suspended and resumes when the new one ends).
 void xPushIncludeFile(FILE *File);
 // Closes the current command file and every suspended one.
 void xCloseAllIncludeFiles();
+
+// Standard input, which the kernel reads ahead of the lines taken.
+// xStdinRunStarts: the system is set running; whatever standard input holds
+// now was typed ahead of the run. xStdinTakeReturn: the keyboard interrupt,
+// waiting up to the timeout for input: 1 when an empty line (Return) is the
+// next one waiting, or, typed while the system runs, stands behind lines
+// typed ahead; the Return is taken, the lines before it stay to be read as
+// commands. xStdinLineWaiting: 1 when a whole line (or the end of input) is
+// waiting, after waiting up to the timeout for one. xStdinBuffered: read
+// ahead and not yet taken. xDiscardStandardInput: forgets what was read
+// ahead, for a program that gives itself a new standard input.
+void xStdinRunStarts();
+int xStdinTakeReturn(long TimeoutMicroseconds);
+int xStdinLineWaiting(long TimeoutMicroseconds);
+int xStdinBuffered();
+void xDiscardStandardInput();

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "kernel/hooks.h"
+#include "kernel/krnio.h"
 
 static void *xCheckedAlloc(size_t Size) {
   void *P = malloc(Size);
@@ -179,6 +180,7 @@ int32_t xFindNodeNumber() {
 }
 
 int xCheckForKeyboardInput(long TimeoutMicroseconds) {
+  if (xStdinBuffered()) return 1;
   pollfd Fd{0, POLLIN, 0};
   int R = poll(&Fd, 1, static_cast<int>(TimeoutMicroseconds / 1000));
   return R > 0 && (Fd.revents & (POLLIN | POLLHUP)) ? 1 : 0;

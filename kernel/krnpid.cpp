@@ -10,12 +10,13 @@ const char *(*xPIdQualifierHook)(xPrsNode P) = nullptr;
 
 static char *xPIdText(const SDL_PId *P, bool Qualified) {
   static char Text[512];
-  if (P->GlobalNodeNr == 0 && P->LocalPId == nullptr) {
-    strcpy(Text, "null");
-    return Text;
-  }
+  // The broker form writes the NULL PId as "0 0", which reads back as null.
   if (xSysD.BrokerTextMode && Qualified) {
     snprintf(Text, sizeof Text, "%d %u", P->GlobalNodeNr, xPIdHandle(*P));
+    return Text;
+  }
+  if (P->GlobalNodeNr == 0 && P->LocalPId == nullptr) {
+    strcpy(Text, "null");
     return Text;
   }
   if (!xPIdIsLocal(*P)) {

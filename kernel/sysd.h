@@ -70,6 +70,7 @@ enum { xLineBufferSize = 5001, xUICommandBufferSize = 5000, xMaxLineLength = 499
 
 struct xIncludeFileCell {
   FILE *File;
+  int32_t Level; // its nesting level (see IncludeLevel)
   xIncludeFileCell *Next;
 };
 
@@ -77,13 +78,21 @@ struct xIncludeFileCell {
 struct xIOData {
   char LineBuffer[xLineBufferSize + 1]; // at most 4999 characters, newline, NUL
   int32_t LinePos;                      // scan position, advanced by the scanner
+  uint32_t LineSerial;                  // a new number for every new input (xNewInputSerial)
   int32_t LogOn;
   FILE *LogFile;
   int32_t CommandLogOn;
   FILE *CommandLogFile;
   FILE *IncludeFile;                    // current command file, null = standard input
   xIncludeFileCell *IncludeStack;       // suspended command files
-  int32_t IncludeDepth;
+  int32_t IncludeDepth;                 // command files open, the current one included
+  // Nesting level of the current command file (1 for one included from the
+  // terminal, 1 more for each command file that includes it) and of the
+  // file the current line came from. A file's last line is read after the
+  // file has been closed, so only the line's own level tells how deep an
+  // include on that line nests.
+  int32_t IncludeLevel;
+  int32_t LineIncludeLevel;
   char UICommand[xUICommandBufferSize];
   int32_t UICommandPending;
   int32_t ToolInput;

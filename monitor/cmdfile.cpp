@@ -147,7 +147,9 @@ void xShowVersions() {
 // Command files.
 
 void xIncludeFile() {
-  if (xSysD.IncludeStack != nullptr && xSysD.IncludeDepth > 4) {
+  // Counted from the line's own file, so that an include on the last line of
+  // a file (read after the file has closed) nests as deep as any other.
+  if (xIncludeNesting() > 4) {
     xPrintString("Too many nested include files, maximum is 5\n");
     return;
   }

@@ -322,6 +322,14 @@ enum { xSelected = 1, xSelectionFailed = 0, xAssignmentFailed = -1 };
 
 static int xHandleVariableComponent(int Examine, xPath Path, xSortIdNode Sort, void *Address);
 
+// The end of a selection: the whole value at this level, assigned first
+// when not examining, then printed.
+static int xWholeValue(int Examine, const xPath &Path, xSortIdNode Sort, void *Address) {
+  if (!Examine && !xAssignVariable(Sort, Address)) return xAssignmentFailed;
+  xPrintValueLine(Path.Text, Sort, Address);
+  return xSelected;
+}
+
 // The number of the last index of an array over a discrete index sort.
 static long xLastIndex(xSortIdNode Array) {
   if (Array->SortType == xCArray) return Array->HighValueInSubrange;
@@ -601,9 +609,14 @@ static int xHandleField(int Examine, xPath &Path, xSortIdNode Base, void *Addres
   bool Arrow = Token == xxArrow;
   bool Selector = Arrow || Token == xxExclMark;
   xIdNode Field;
-  if (Selector) {
+  if (Selector || Token == xxQuestionMark) {
+    // "?" directly after the name lists the components as after a selector;
+    // an empty answer then ends the selection with the whole value.
     int Nothing = 0;
-    Field = xGetIdNodeInECSet("Component : ", xComponentMask, &Base->Id, &Nothing, 0, nullptr);
+    if (!Selector) xUngetToken(Token, Buffer);
+    Field = xGetIdNodeInECSet("Component : ", xComponentMask, &Base->Id, &Nothing, !Selector,
+                              nullptr);
+    if (Nothing) return xWholeValue(Examine, Path, Base, Address);
   } else {
     Field = xReadIdNodeInECSet(Token, Buffer, xComponentMask, &Base->Id, nullptr);
   }
@@ -688,9 +701,7 @@ static int xHandleVariableComponent(int Examine, xPath Path, xSortIdNode Sort, v
   }
   // The selection ends here: the whole value at this level.
   xUngetToken(Token, Buffer);
-  if (!Examine && !xAssignVariable(Sort, Address)) return xAssignmentFailed;
-  xPrintValueLine(Path.Text, Sort, Address);
-  return xSelected;
+  return xWholeValue(Examine, Path, Sort, Address);
 }
 
 // ---------------------------------------------------------------------------

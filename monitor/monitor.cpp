@@ -99,21 +99,13 @@ void xClearStepping() {
 static bool xReadyEmpty() { return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue; }
 static bool xTimersEmpty() { return xSysD.TimerQueue->Suc == xSysD.TimerQueue; }
 
-// Characters already read from standard input into its buffer.
-static bool xStdinBuffered() {
-#ifdef __GLIBC__
-  return stdin->_IO_read_ptr < stdin->_IO_read_end;
-#else
-  return false;
-#endif
-}
-
-// Time of the last poll of standard input that found nothing; zero makes
-// the next check poll. The check runs before every symbol, so while nothing
-// is typed the keyboard is polled at most once a millisecond: an interrupt
-// still stops the run at once for a user, and the simulation does not pay a
-// system call per symbol. Nor does it read the clock at every symbol: only
-// every xQuietStride-th check after a quiet poll looks at the time.
+// Time of the last poll of standard input that found no interrupt; zero
+// makes the next check poll. The check runs before every symbol, so while
+// nothing is typed the keyboard is polled at most once a millisecond: an
+// interrupt still stops the run at once for a user, and the simulation does
+// not pay a system call per symbol. Nor does it read the clock at every
+// check: only every xQuietStride-th check after a quiet poll looks at the
+// time.
 static int64_t xQuietSince = 0;
 enum { xQuietStride = 64 };
 static int32_t xQuietChecks = 0;
@@ -133,31 +125,20 @@ static int64_t xMonotonicMicroseconds() {
 int xCheckForInput() {
   if (xSysD.UICommandPending) return 1;
   if (xLinkD.UIToolPid != 0) return 0;
-  if (!xStdinBuffered()) {
-    // With nothing at all to run, Go-Forever waits here for input (or an
-    // interrupt) instead of spinning.
-    long Wait = xMonD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
-    if (Wait == 0 && xQuietSince != 0) {
-      if (--xQuietChecks > 0) return 0;
-      xQuietChecks = xQuietStride;
-      if (xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
-    }
-    if (!xCheckForKeyboardInput(Wait)) {
-      xQuietSince = xMonotonicMicroseconds();
-      return 0;
-    }
+  // With nothing at all to run, Go-Forever waits here for input (or an
+  // interrupt) instead of spinning.
+  long Wait = xMonD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
+  if (Wait == 0 && xQuietSince != 0) {
+    if (--xQuietChecks > 0) return 0;
+    xQuietChecks = xQuietStride;
+    if (xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
   }
-  int C = getc(stdin);
-  if (C == '\n') {
+  // Only a Return interrupts; a line typed ahead is the next command.
+  if (xStdinTakeReturn(Wait)) {
     xPollNext();
     return 1;
   }
-  if (C == EOF) {
-    xQuietSince = xMonotonicMicroseconds(); // input has ended: nothing to wait for
-    return 0;
-  }
-  ungetc(C, stdin);
-  xPollNext();
+  xQuietSince = xMonotonicMicroseconds();
   return 0;
 }
 
@@ -327,6 +308,7 @@ static void xCommandLoop(bool BeganWithInterrupt) {
   }
   xMonD.InMonitor = 0;
   xPollNext(); // the first check after resuming polls
+  if (xLinkD.UIToolPid == 0) xStdinRunStarts();
   xHookRefreshWatching();
 }
 

@@ -643,7 +643,11 @@ void xPrintCoverageTable() {
   if (!xGetAndOpenFile(&File, 0, Name, "cov")) return;
   xPrintCoverageArray(xRoot(), 1, 1, File);
   xPrintCoverageArray(xRoot(), 1, 2, File);
-  if (!xCloseMonitorFile(&File)) xPrintString("Error closing Test coverage file\n");
+  // A table that could not be written whole is not reported as printed.
+  if (!xCloseMonitorFile(&File)) {
+    xPrintString("Error closing Test coverage file\n");
+    return;
+  }
   xPrintf("Test coverage table printed on file %s\n", Name);
 }
 

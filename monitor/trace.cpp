@@ -91,7 +91,9 @@ bool xCloseMonitorFile(FILE **File) {
   *File = nullptr;
   if (F == nullptr) return true;
   if (F == stdout) return fflush(stdout) == 0;
-  return fclose(F) == 0;
+  // A write that failed before the last flush fails the close too.
+  bool WriteFailed = ferror(F) != 0;
+  return fclose(F) == 0 && !WriteFailed;
 }
 
 // ---------------------------------------------------------------------------

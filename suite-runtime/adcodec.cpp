@@ -42,7 +42,17 @@ const AdKindHook* hookOf(int code) {
   return nullptr;
 }
 
-const char* const BitTextPrefixes[] = {"", "'L0', '", "'L1', '", "'L2', '"};
+// The encode path numbers the suite's PCOs from 1: number n is the PCO with the descriptor
+// GcFirstPCOD + n - 1.
+int32_t pcoOfNumber(int pco) { return IcCurrentSuite().GcFirstPCOD + pco - 1; }
+
+// What the bit text of a PDU starts with on a PCO that carries bit text ("'L0', '"); nothing on
+// the others.
+std::string bitTextPrefix(int pco) {
+  if (pco < 1 || pco > IcCurrentSuite().IcNoOfBitTextPCOs) return "";
+  VcPCOQueue* record = IcGetPCO(pcoOfNumber(pco));
+  return std::string("'") + (record && record->Name ? record->Name : "") + "', '";
+}
 
 }  // namespace
 
@@ -131,8 +141,8 @@ int AdEncodeBuiltin(int pco, VcValue* value, const char* name) {
 int AdEncode(int pco, VcValue* value) {
   const char* type = VcTypeToStr(VcGetType(value));
   std::fprintf(stderr, "AdEncode for %d: %s\n", pco, type);
-  if (pco == 4) {
-    std::fputs("Got pcod 4\n", stderr);
+  if (pcoOfNumber(pco) == IcCurrentSuite().IcOperatorPCO) {
+    std::fprintf(stderr, "Got pcod %d\n", pco);
     Encode(pco, value);
     return pco;
   }
@@ -141,7 +151,7 @@ int AdEncode(int pco, VcValue* value) {
   std::fprintf(stderr, "AdEncode before get str %d: %s\n", pco, type);
   std::string bits;
   NFEncode(bits, value, 1);
-  std::string text = std::string("(. ") + (pco >= 1 && pco <= 3 ? BitTextPrefixes[pco] : "") + bits + "' .)";
+  std::string text = "(. " + bitTextPrefix(pco) + bits + "' .)";
   std::fprintf(stderr, "AdEncode before ENUM %d: %s\n", pco, type);
   hookOf(10)->encode(pco, value, text.c_str(), static_cast<int>(text.size()));
   std::fprintf(stderr, "AdEncode end %d: %s\n", pco, type);

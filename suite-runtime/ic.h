@@ -85,7 +85,7 @@ struct IcSuite {
   int32_t IcNoOfBitTextPCOs;
   // The operator PCO (O), whose sends go to the simulator unconverted; -1 for none.
   int32_t IcOperatorPCO;
-  // Characters of the text that a send logs.
+  // Characters of the text that a send logs; 0 for all of it.
   int IcSendLogLimit;
 };
 

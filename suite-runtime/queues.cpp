@@ -71,10 +71,10 @@ int IcSend(int32_t descriptor, VcValue* value, int line, const char* pco, const 
   } else {
     result = GciSend(descriptor, NFPDU2Sig(value, descriptor));
   }
-  int limit = IcCurrentSuite().IcSendLogLimit > 0 ? IcCurrentSuite().IcSendLogLimit : 3999;
-  GciLog(GciLogSendE, bounded(static_cast<size_t>(limit), "[%d] %s ! %s", line, pco ? pco : "",
-                              constraint ? constraint : "")
-                          .c_str());
+  // The suite says how much of the text it logs; without a limit of its own, all of it.
+  int limit = IcCurrentSuite().IcSendLogLimit;
+  size_t kept = limit > 0 ? static_cast<size_t>(limit) : std::string::npos;
+  GciLog(GciLogSendE, bounded(kept, "[%d] %s ! %s", line, pco ? pco : "", constraint ? constraint : "").c_str());
   return result;
 }
 

@@ -332,6 +332,8 @@ VcContext* VcContextCreate(int component, const char* name);
 void VcContextCreateMTC(int component);
 VcContext* VcContextCreatePTC(int component, const char* name);
 void VcContextSwitch(VcContext* new_context);
+// Whether the running context's variable list holds this value object.
+bool VcContextHolds(const VcValue* value);
 void VcContextDelete();
 const char* VcContextGetComponentName();
 int VcContextGetComponent();

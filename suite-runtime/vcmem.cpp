@@ -197,6 +197,13 @@ void VcContextSwitch(VcContext* new_context) {
   for (size_t k = 0; k < variableCount && k < list->used; ++k) *variableCells[k] = list->begin[k];
 }
 
+bool VcContextHolds(const VcValue* value) {
+  const VcList* list = context ? context->variables : nullptr;
+  for (unsigned i = 0; list && i < list->used; ++i)
+    if (list->begin[i] == value) return true;
+  return false;
+}
+
 void VcContextDelete() {
   VcContext* c = context;
   if (!c) return;

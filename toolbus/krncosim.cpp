@@ -31,15 +31,27 @@ bool xPMHaveTestTool() {
   return false;
 }
 
-// The status, the time to continue at and the number of queued signals of a
-// schedule reply; false when one of them is not there.
-bool xPMReadScheduleReply(const char *Text, SDL_Time *Time, SDL_Integer *Count) {
+// Reads a value of the sort when the reply goes on; false when it has ended
+// or the value cannot be read (the reader says why).
+bool xPMReadIfThere(void *Value, xSortIdNode Sort) {
+  char Token[xTokenBufferSize];
+  int Next = xScanToken(Token);
+  xUngetToken(Next, Token);
+  return Next != xxEoF && xReadSort(Value, Sort) != 0;
+}
+
+// The values of a schedule reply that can be read are taken: the status,
+// the time to continue at (else Time is left as it is) and the number of
+// queued signals; a count that cannot be read is the status read before it.
+void xPMReadScheduleReply(const char *Text, SDL_Time *Time, SDL_Integer *Count) {
   xBeginTextInput(Text);
   SDL_Integer Status = 0;
-  bool Ok = xReadSort(&Status, &xSrtR_SDL_Integer) != 0 && xReadSort(Time, &xSrtR_SDL_Time) != 0 &&
-            xReadSort(Count, &xSrtR_SDL_Integer) != 0;
+  xPMReadIfThere(&Status, &xSrtR_SDL_Integer);
+  SDL_Time Read;
+  if (xPMReadIfThere(&Read, &xSrtR_SDL_Time)) *Time = Read;
+  SDL_Integer N = 0;
+  *Count = xPMReadIfThere(&N, &xSrtR_SDL_Integer) ? N : Status;
   xEndTextInput();
-  return Ok && *Count >= 0;
 }
 
 } // namespace
@@ -56,16 +68,15 @@ void xPMTestToolStep() {
   if (!xPMHaveTestTool()) return;
   char *Reply = nullptr;
   int Result = PM_RPC(xLinkD.TestToolPid, KindSchedule, TimeText.c_str(), &Reply);
-  SDL_Time Time = xSysD.Now;
-  SDL_Integer Count = 0;
-  // A reply whose values cannot all be read fails the exchange, as a failed
-  // call does: nothing is fed in and the next pass asks again.
-  bool Ok = Result == 0 && xPMReadScheduleReply(Reply, &Time, &Count);
-  free(Reply);
-  if (!Ok) {
+  if (Result != 0) {
+    free(Reply);
     xPrintString("Error in VORN communication while scheduling\n");
     return;
   }
+  SDL_Time Time = xSysD.Now;
+  SDL_Integer Count = 0;
+  xPMReadScheduleReply(Reply, &Time, &Count);
+  free(Reply);
   // Simulated time does not go backwards; a suite behind the simulator
   // leaves Now where it is.
   if (xLT_SDL_Time(xSysD.Now, Time)) xSysD.Now = Time;

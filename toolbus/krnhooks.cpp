@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "kernel/krnos.h"
+#include "kernel/krnio.h"
 #include "toolbus/krnpost.h"
 
 void xHookConnect(int argc, char **argv) { xInitPM(argc, argv); }
@@ -21,7 +21,8 @@ bool xHookToolInput() { return xLinkD.UIToolPid != 0; }
 void xHookWaitForInput() {
   if (!xLinkD.BrokerConnected) return;
   if (xLinkD.UIToolPid == 0) {
-    while (!xCheckForKeyboardInput(100000) && !xSysD.UICommandPending) xInPM();
+    // A line already read ahead is taken at once.
+    while (!xStdinLineWaiting(100000) && !xSysD.UICommandPending) xInPM();
   } else if (!xSysD.UICommandPending) {
     xLoopForMessage();
   }

@@ -26,6 +26,15 @@ inline T *xGetSignalOf(xSignalIdNode Sig, const SDL_PId &Receiver, const SDL_PId
 template <class T> inline void xOutput(T *Record, xIdNode *Via = nullptr) {
   SDL_Output(reinterpret_cast<xSignalNode>(Record), Via);
 }
+// Outputs a signal record via the gate named Gate of the sending instance's
+// process: the output may take only the path through that gate (its
+// connections list holds the outward record of each of its gates). A gate
+// the process does not have leaves no path, which the kernel reports.
+xIdNode xGateOf(xPrsNode VarP, const char *Gate);
+template <class T> inline void xOutputVia(T *Record, xPrsNode VarP, const char *Gate) {
+  xIdNode Via[2] = {xGateOf(VarP, Gate), nullptr};
+  SDL_Output(reinterpret_cast<xSignalNode>(Record), Via);
+}
 // The parameters of the signal being consumed, as the signal's own record.
 // What they own is released with the record when the transition ends: a
 // transition keeps a parameter by assigning it (a held value is copied).

@@ -69,18 +69,30 @@ constexpr bool xRequire(xDeclError E) {
 
 template <size_t N> using xSignalSet = std::array<xSignalIdNode, N>;
 
-template <class... S> constexpr xSignalSet<sizeof...(S)> xSignals(S &...Signals) {
-  return {&Signals...};
+// A signal set from signals and from sets of signals (a group of signals
+// that several units take, such as the value signals of an interface), in
+// the order given.
+template <class T> struct xSignalCount : std::integral_constant<size_t, 1> {};
+template <size_t N>
+struct xSignalCount<std::array<xSignalIdNode, N>> : std::integral_constant<size_t, N> {};
+template <size_t M>
+constexpr void xAppendSignal(xSignalSet<M> &R, size_t &I, xSignalIdStruct &Signal) {
+  R[I++] = &Signal;
+}
+template <size_t M, size_t N>
+constexpr void xAppendSignal(xSignalSet<M> &R, size_t &I, const xSignalSet<N> &Set) {
+  for (xSignalIdNode S : Set) R[I++] = S;
+}
+template <class... S> constexpr auto xSignals(S &...Signals) {
+  xSignalSet<(xSignalCount<std::remove_cvref_t<S>>::value + ... + 0)> R{};
+  [[maybe_unused]] size_t I = 0;
+  (xAppendSignal(R, I, Signals), ...);
+  return R;
 }
 // The signal set of a subtype: its super type's, then its own.
 template <size_t N, class... S>
-constexpr xSignalSet<N + sizeof...(S)> xSignalsExtending(const xSignalSet<N> &Super,
-                                                         S &...Signals) {
-  xSignalSet<N + sizeof...(S)> R{};
-  const xSignalIdNode Own[] = {&Signals..., nullptr};
-  for (size_t I = 0; I < N; ++I) R[I] = Super[I];
-  for (size_t I = 0; I < sizeof...(S); ++I) R[N + I] = Own[I];
-  return R;
+constexpr auto xSignalsExtending(const xSignalSet<N> &Super, S &...Signals) {
+  return xSignals(Super, Signals...);
 }
 
 template <size_t N> constexpr int xIndexIn(const xSignalSet<N> &Set, xSignalIdNode S) {
@@ -167,6 +179,14 @@ constexpr xStateItem xContinuous(int32_t Priority, std::nullptr_t, int32_t Entry
 constexpr xStateItem xSpontaneous(int32_t Entry) {
   return {xStateItem::Spontaneous, nullptr, Entry, nullptr, 0, false};
 }
+// Inputs of every signal of a set, all entered at the INPUT symbol Entry
+// (an input symbol that lists several signals).
+template <size_t N>
+constexpr std::array<xStateItem, N> xInputs(const xSignalSet<N> &Set, int32_t Entry) {
+  std::array<xStateItem, N> R{};
+  for (size_t I = 0; I < N; ++I) R[I] = {xStateItem::Input, Set[I], Entry, nullptr, 0, false};
+  return R;
+}
 
 // A list of items from items and lists of items (inputs that several
 // states share).
@@ -184,7 +204,7 @@ constexpr void xAppendItem(std::array<xStateItem, M> &R, size_t &I,
 }
 template <class... A> constexpr auto xItems(const A &...Args) {
   std::array<xStateItem, (xItemCount<std::remove_cvref_t<A>>::value + ... + 0)> R{};
-  size_t I = 0;
+  [[maybe_unused]] size_t I = 0;
   (xAppendItem(R, I, Args), ...);
   return R;
 }

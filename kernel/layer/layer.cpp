@@ -88,6 +88,15 @@ void xServicesPAD(xPrsNode VarP) {
 }
 
 // ---------------------------------------------------------------------------
+// Outputs via a gate.
+
+xIdNode xGateOf(xPrsNode VarP, const char *Gate) {
+  for (xIdNode *C = VarP->NameNode->ToId; C != nullptr && *C != nullptr; ++C)
+    if ((*C)->EC == xGateEC && strcmp((*C)->Name, Gate) == 0) return *C;
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
 // Timers with parameters.
 
 int xTimerParametersEqual(xSignalNode A, xSignalNode B) {

@@ -55,6 +55,8 @@
 // --- Declaring a process type --------------------------------------------
 //
 //   YUNIT(Prs, Stem, ySigR_A, ySigR_B ...)    the signal set, in index order
+//                                             (an argument may be a set made
+//                                             with xSignals: its signals)
 //   YUNIT_EXTENDS(Prs, Sub, Super, own ...)   a subtype: Super's, then own
 //   YSTATE(Stem, State, items ...)            a state and what it does:
 //     xInput(ySigR_A, Stem_Entry)             input, entered at Entry
@@ -69,6 +71,9 @@
 //                                             priority whose condition
 //                                             holds is taken
 //     xSpontaneous(Entry)                     input none
+//     xInputs(Set, Stem_Entry)                input of each signal of a set
+//                                             (made with xSignals), entered
+//                                             at one INPUT symbol
 //     xItems(...)                             a named list of items that
 //                                             several states share
 //     Every other signal of the set is discarded.
@@ -185,7 +190,8 @@
 //                             (PREPLY_INPUT) goes on with the reply
 //   XJOIN(N, yl_label)        JOIN symbol N, then on at the connector
 // Statements (actions.h): xGetSignalOf<Record>(&ySigR_X, To, VarP->Self)
-// and xOutput(Record, Via) (To xSysD.NoReceiver: by routing);
+// and xOutput(Record, Via) (To xSysD.NoReceiver: by routing), xOutputVia
+// (Record, VarP, "Gate") through a gate of the sender's process;
 // xSignalParams<Record>(VarP) the signal being consumed; xTimerOf,
 // xSetTimer, xResetTimer; xRemoteCall and xRemoteReply; xGetPrdOf<Frame>
 // (&yPrdR_X) a fresh frame, xGetVirtualPrdOf<Frame>(VarP, &yPrdR_Virtual)

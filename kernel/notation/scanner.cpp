@@ -24,6 +24,7 @@ struct xSavedInputCell {
   const char *Text;
   int32_t Length;
   int32_t Pos;
+  uint32_t Serial;
   xSavedInputCell *Next;
 };
 
@@ -71,6 +72,7 @@ void xBeginTextInput(const char *Text) {
   Cell->Text = xSysD.ScanText;
   Cell->Length = xSysD.ScanTextLength;
   Cell->Pos = xSysD.LinePos;
+  Cell->Serial = xSysD.LineSerial;
   Cell->Next = xSysD.SavedInput;
   xSysD.SavedInput = Cell;
   if (Text == nullptr) Text = "";
@@ -79,6 +81,7 @@ void xBeginTextInput(const char *Text) {
   xSysD.ScanText = Text;
   xSysD.ScanTextLength = static_cast<int32_t>(N);
   xSysD.LinePos = 0;
+  xSysD.LineSerial = xNewInputSerial();
 }
 
 void xEndTextInput() {
@@ -87,6 +90,7 @@ void xEndTextInput() {
   xSysD.ScanText = Cell->Text;
   xSysD.ScanTextLength = Cell->Length;
   xSysD.LinePos = Cell->Pos;
+  xSysD.LineSerial = Cell->Serial;
   xSysD.SavedInput = Cell->Next;
   xFreeOf(&Cell);
 }
@@ -166,10 +170,22 @@ void xSkipComment(int Close1, int Close2) {
   }
 }
 
+// The unterminated string reported last: the input it stood in and where it
+// began. Readers push a token back and read it again, so one string is met
+// more than once; it is reported once.
+struct xReportedString {
+  uint32_t Serial = 0;
+  int32_t Start = -1;
+};
+xReportedString xLastUnterminated;
+
 // The rest of a string whose opening delimiter has been read.
 int xScanString(int Delimiter, xTokenText &T) {
+  const int32_t Start = xSysD.LinePos - 1;
   auto Unterminated = [&](int C) {
-    xPrintString("Missing end of string\n");
+    if (xLastUnterminated.Serial != xSysD.LineSerial || xLastUnterminated.Start != Start)
+      xPrintString("Missing end of string\n");
+    xLastUnterminated = {xSysD.LineSerial, Start};
     if (C == '\n' || xReadingKernelText()) xBack(1);
     xSysD.LastTokenLength = T.Spanned;
     return static_cast<int>(xxErrorToken);

@@ -79,7 +79,7 @@ inline xPrdNode yCall_createAddPartyAcknowledge(const yConstructorCall::CR &cr,
       yPrdR_z_Q2931ssTypes_0D_createaddpartyacknowledge);
   F->cr = cr;
   F->er = er;
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->inmsg, inmsg, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->inmsg, inmsg, 0);
   F->msg = out;
   return &F->Head;
 }
@@ -90,8 +90,8 @@ inline xPrdNode yCall_createSetupFromAddParty(const yConstructorCall::Msg &msg,
                                               yConstructorCall::Msg *out) {
   auto *F = yConstructorCall::Frame<yVDef_z_Q2931ssTypes_03_createsetupfromaddparty>(
       yPrdR_z_Q2931ssTypes_03_createsetupfromaddparty);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, msg, 1);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->setupmsg, setupmsg, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, msg, 0);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->setupmsg, setupmsg, 0);
   F->cr = cr;
   F->er = er;
   F->outmsg = out;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "kernel/krnstr.h"
+#include "q2931/packages/apoutputs.h"
 #include "q2931/packages/constructorcalls.h"
 #include "q2931/packages/netapprocedures.h"
 #include "q2931/packages/remoteprocedures.h"
@@ -120,7 +121,6 @@ YSTARTUP(z_Q2931ssTypes_0017_netap_pt, "NetAP_PT", yBloR_z_Q2931ssTypes_001_neta
 namespace {
 
 using yAP = yVDef_z_Q2931ssTypes_0017_netap_pt;
-using yMsgRecord = xSignalRecord<yNetAPMsg>;
 using yIndRecord = xSignalRecord<z_AppQ2931ss_1W_location, yNetAPMsg>;
 using yCR = z_AppQ2931ss_01_callreference;
 using yER = z_AppQ2931ss_1F_endpointreference;
@@ -135,12 +135,6 @@ xSortIdNode const yIntSort = &xSrtR_SDL_Integer;
 void yAssMsg(yNetAPMsg *Target, const yNetAPMsg &Source, const char *Text) {
   yAss_z_AppQ2931ss_1V_q2931ssmessage(Target, Source, 0);
   xAssigned(Text, Target, yMsgSort);
-}
-// The request Sig carrying M, to To.
-void yRequest(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To, const yNetAPMsg &M) {
-  auto *S = xGetSignalOf<yMsgRecord>(&Sig, To, VarP->Self);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 1);
-  xOutput(S);
 }
 // gloc := the indication's Location; msg := its message.
 void yTakeIndication(xPrsNode VarP) {
@@ -275,12 +269,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0017_netap_pt) {
           yV->alltrunks, yMkString_z_Q2931ssTypes_001710_trunkstring(yV->config.trunkNumber)),
       0);
   xAssigned("alltrunks := ", &yV->alltrunks, &ySrtR_z_Q2931ssTypes_001710_trunkstring);
-  XSYMBOL(57, OUTPUT) {
-    auto *S = xGetSignalOf<yPDef_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf>(
-        &ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, xSysD.NoReceiver, VarP->Self);
-    S->Param1 = VarP->Self;
-    xOutput(S);
-  }
+  XSYMBOL(57, OUTPUT)
+  yOutputSelf(VarP, ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, xSysD.NoReceiver);
   XSYMBOL(58, NEXTSTATE)
   XNEXTSTATE(yPreIdle);
 
@@ -476,12 +466,8 @@ yl_restart_kill:
   XSYMBOL(115, TASK)
   yV->cr = xSignalParams<yPDef_z_AppQ2931ssInterface_0D_create_apocc_req>(VarP)->Param1;
   xAssigned("cr := ", &yV->cr, yCRSort);
-  XSYMBOL(116, OUTPUT) {
-    auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0E_create_apocc_cnf>(
-        &ySigR_z_AppQ2931ssInterface_0E_create_apocc_cnf, VarP->Sender, VarP->Self);
-    S->Param1 = VarP->Self;
-    xOutput(S);
-  }
+  XSYMBOL(116, OUTPUT)
+  yOutputSelf(VarP, ySigR_z_AppQ2931ssInterface_0E_create_apocc_cnf, VarP->Sender);
   XSYMBOL(117, NEXTSTATE)
   XNEXTSTATE(yIdle);
 

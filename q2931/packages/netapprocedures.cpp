@@ -1449,7 +1449,7 @@ xPrdNode yCall_addACSEntryWithInCR(const yNetAPMsg &msg, const SDL_PId &outpid,
                                    const SDL_PId &inpid, yTrunk intrunk, yTrunk outtrunk,
                                    const yCR &incr, yER *iner) {
   auto *F = xGetPrdOf<yACE>(&yPrdR_z_Q2931ssTypes_001704_addacsentrywithincr);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, msg, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, msg, 0);
   F->outpid = outpid;
   F->inpid = inpid;
   F->intrunk = intrunk;

@@ -5,14 +5,19 @@
 
 #include "q2931/packages/blocksorts.h"
 #include "q2931/packages/constructors.h"
+#include "q2931/packages/converter.h"
 #include "q2931/packages/facilityind.h"
+#include "q2931/packages/gfpap.h"
 #include "q2931/packages/gfprequests.h"
+#include "q2931/packages/nem.h"
 #include "q2931/packages/netap.h"
 #include "q2931/packages/netapprocedures.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
 #include "q2931/packages/remoteprocedures.h"
+#include "q2931/packages/userap.h"
+#include "q2931/packages/valsaal.h"
 #include "q2931/packages/whatusage.h"
 #include "q2931/system/admappq2931ssinterface.h"
 #include "q2931/system/admgfpinterface.h"
@@ -124,7 +129,9 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0017_apsorts),
     yUNIT(z_Q2931ssTypes_0017_netap_states),
     yUNIT(GFPAP_BT),
+    yUNIT(z_Q2931ssTypes_0025_gfpap_pt),
     yUNIT(UserAP_BT),
+    yUNIT(z_Q2931ssTypes_0037_userap_pt),
     yUNIT(Q2931ss_BT),
     yUNIT(z_Q2931ssTypes_00400_whatusage),
     yUNIT(z_Q2931ssTypes_0042A_ertopid),
@@ -147,8 +154,11 @@ const yInitStep yInitOrder[] = {
     yUNIT(Q2931ssNetVal_BT),
     yUNIT(z_Q2931ssTypes_00A0_whatusage),
     yUNIT(VALSAAL_BT),
+    yUNIT(z_Q2931ssTypes_00B_valsaal_bt),
     yUNIT(SAAL_BT),
+    yUNIT(z_Q2931ssTypes_00CB_converter_bt),
     yUNIT(NEM_BT),
+    yUNIT(z_Q2931ssTypes_00D9_nem_pt),
     yUNIT(z_Q2931ssTypes_01_createcause),
     yUNIT(z_Q2931ssTypes_02_createstatus),
     yUNIT(z_Q2931ssTypes_03_createsetupfromaddparty),

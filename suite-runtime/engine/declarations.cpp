@@ -265,7 +265,16 @@ int IcInitTC_VarDclList() {
     } else if (v.fresh) {
       int mode = VcGetAlloc();
       VcSetPermAlloc();
-      *cell = literal(v.start, type);
+      VcValue* replaced = *cell;
+      VcValue* made = literal(v.start, type);
+      *cell = made;
+      // The value replaced and the one made at the previous start are nobody's now (what a test
+      // case built from them went with its frames), unless the running component's context holds
+      // them: a switch back to that context puts its values into the cells again.
+      VcValue*& previous = s.freshValues[v.name];
+      for (VcValue* old : {replaced, previous == replaced ? nullptr : previous})
+        if (old && !VcContextHolds(old)) VcRmValue(old);
+      previous = made;
       VcSetMalloc(mode);
     } else {
       VcAssign(*cell, VcCopy(literal(v.start, type)), VcStaticMemory, ("Gc" + v.name).c_str());

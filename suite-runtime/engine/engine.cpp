@@ -1,5 +1,6 @@
 // Installing a suite, the lookups the suite's own code uses, the handles of trace texts and the
 // table of runtime calls.
+#include <cstdio>
 #include <unordered_map>
 #include <vector>
 
@@ -74,6 +75,16 @@ bool Install(const Program& program, std::vector<std::string>& errors) {
   detail::MakeSymbolTable(s);
   IcUseSuite(&s.suite);
   return true;
+}
+
+int Main(const Program& program, const char* name) {
+  std::vector<std::string> errors;
+  if (!Install(program, errors)) {
+    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    std::fprintf(stderr, "%s: %zu faults in the suite's data; the suite does not start\n", name, errors.size());
+    return 1;
+  }
+  return SimMain();
 }
 
 const suitedata::Suite& Data() { return *detail::State().data; }

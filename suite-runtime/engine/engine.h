@@ -4,11 +4,10 @@
 // for its constraints, and parses every behaviour line once, at start-up.
 //
 // A suite program fills a Program with its embedded data, its test-suite operations and what
-// its PCOs are, installs it, and hands over to the adaptor:
+// its PCOs are, and its main hands it to engine::Main, which installs it and then runs the
+// adaptor:
 //
-//   std::vector<std::string> errors;
-//   if (!engine::Install(program, errors)) { ... print errors ...; return 1; }
-//   return SimMain();
+//   int main() { return engine::Main(suite::Program(), "suite_name"); }
 #pragma once
 
 #include <cstdint>
@@ -38,8 +37,8 @@ struct Program {
   int bitTextPCOs = 0;
   // The operator PCO, whose sends go to the simulator unconverted; null for none.
   const char* operatorPCO = nullptr;
-  // Characters of the text that a send logs.
-  int sendLogLimit = 3999;
+  // Characters of the text that a send logs; 0 for all of it.
+  int sendLogLimit = 0;
   // After an assignment of a behaviour line: the tree's name in its texts, the line, the
   // variable and its new value (for trace records of the suite's own).
   void (*afterAssign)(const char* tree, int line, const char* variable, VcValue* value) = nullptr;
@@ -52,6 +51,11 @@ struct Program {
 // fault found is in `errors`, each naming its file and line (and, for a behaviour line, its
 // tree and line number).
 bool Install(const Program& program, std::vector<std::string>& errors);
+
+// The main of a suite program: installs the program and runs the adaptor (SimMain), whose
+// status it returns. When the data has faults, each goes to standard error, then
+// "<name>: <n> faults in the suite's data; the suite does not start", and the result is 1.
+int Main(const Program& program, const char* name);
 
 // The installed suite's data.
 const suitedata::Suite& Data();

@@ -172,6 +172,8 @@ struct Installed {
   std::deque<VcValue*> cells;
   std::deque<VcValue*> timerDurations;
   std::unordered_map<std::string, VcValue**> cellOf;
+  // The value each fresh variable was given at the last test-case start.
+  std::unordered_map<std::string, VcValue*> freshValues;
   std::unordered_map<std::string, Operation> operations;
 
   std::deque<Builder> builders;

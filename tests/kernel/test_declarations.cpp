@@ -21,6 +21,11 @@ bool yTrue(xPrsNode) { return true; }
 
 constexpr auto ySetPG = xSignals(ySigR_Ping, ySigR_Go);
 constexpr auto ySetPP = xSignals(ySigR_Ping, ySigR_Ping);
+// Sets made of a set and signals: the set's signals in place, in order.
+constexpr auto ySetPGD = xSignals(ySetPG, ySigR_Done);
+constexpr auto ySetPGP = xSignals(ySigR_Ping, ySetPG);
+static_assert(ySetPGD.size() == 3 && ySetPGD[0] == &ySigR_Ping && ySetPGD[1] == &ySigR_Go &&
+              ySetPGD[2] == &ySigR_Done);
 
 struct yStateCase {
   xDeclError Expected;
@@ -45,6 +50,11 @@ const yStateCase yStateCases[] = {
     {xDeclError::EntryNotASymbolNumber, yCheck(ySetPG, xItems(xInput(ySigR_Ping, 0)))},
     {xDeclError::EntryNotASymbolNumber, yCheck(ySetPG, xItems(xContinuous(1, yTrue, -3)))},
     {xDeclError::SignalTwiceInSignalSet, yCheck(ySetPP, xItems(xInput(ySigR_Ping, 1)))},
+    {xDeclError::SignalTwiceInSignalSet, yCheck(ySetPGP, xItems(xInput(ySigR_Go, 1)))},
+    // One input symbol for every signal of a set.
+    {xDeclError::None, yCheck(ySetPGD, xItems(xInputs(ySetPG, 1), xSave(ySigR_Done)))},
+    {xDeclError::SignalTwiceInState, yCheck(ySetPGD, xItems(xInputs(ySetPG, 1), xSave(ySigR_Go)))},
+    {xDeclError::SignalNotInSignalSet, yCheck(ySetPG, xItems(xInputs(ySetPGD, 1)))},
     {xDeclError::ContinuousSignalWithoutCondition,
      yCheck(ySetPG, xItems(xContinuous(1, nullptr, 3)))},
     {xDeclError::ContinuousSignalWithoutCondition,

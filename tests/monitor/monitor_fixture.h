@@ -40,6 +40,7 @@ inline void FeedMonitorInput(const std::string &Lines) {
   close(Fd);
   ASSERT_NE(freopen(Path, "r", stdin), nullptr);
   unlink(Path);
+  xDiscardStandardInput();
   xSysD.LineBuffer[0] = '\0';
   xSysD.LinePos = 0;
 }
@@ -49,6 +50,7 @@ inline void SetMonitorLine(const char *Line) {
   ASSERT_LT(strlen(Line), sizeof xSysD.LineBuffer);
   strcpy(xSysD.LineBuffer, Line);
   xSysD.LinePos = 0;
+  xSysD.LineSerial = xNewInputSerial();
 }
 
 // What the monitor prints (through xPrintString, to standard output) while

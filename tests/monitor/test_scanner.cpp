@@ -87,6 +87,21 @@ TEST(Scanner, UnterminatedStringIsReportedAndItsEndPushedBack) {
     EXPECT_EQ(TokensOf("'a'LF"), (Tokens{{xxErrorToken, "'a'LF"}}));
     EXPECT_EQ(Out.Take(), "Missing end of string\n");
   }
+  {
+    // Readers push the token back and read it again: one string, one report.
+    // The same text in a new line is a new string.
+    Output Out;
+    char Buffer[xTokenBufferSize];
+    for (int Line = 0; Line < 2; ++Line) {
+      SetMonitorLine("x 'abc\n");
+      EXPECT_EQ(xScanToken(Buffer), xxId);
+      for (int Again = 0; Again < 3; ++Again) {
+        EXPECT_EQ(xScanToken(Buffer), xxErrorToken);
+        xUngetToken(xxErrorToken, Buffer);
+      }
+    }
+    EXPECT_EQ(Out.Take(), "Missing end of string\nMissing end of string\n");
+  }
 }
 
 TEST(Scanner, EndOfInputOfAKernelTextStaysTheEnd) {
@@ -230,6 +245,31 @@ TEST(Scanner, NextLineIsReadWhenTheLineIsUsedUp) {
   xUngetToken(xxId, Buffer);
   EXPECT_EQ(xScanToken(Buffer), xxId);
   EXPECT_STREQ(Buffer, "second");
+}
+
+// A line of standard input longer than the line buffer is refused whole,
+// however long it is: no part of it runs as a command.
+TEST(Scanner, AnOverlongLineOfStandardInputIsSkippedWhole) {
+  const std::string Refused = "******* Line too long, maximum is 4999 characters: skipped\n";
+  struct Case {
+    const char *Name;
+    std::string Line;
+    bool Taken;
+  } Cases[] = {
+      {"the longest line", std::string(4999, 'x'), true},
+      {"one character more", std::string(5000, 'x'), false},
+      {"a command behind blanks beyond the limit",
+       "List-Ready-Queue" + std::string(4983, ' ') + "Next-Transition", false},
+      {"longer than what is read at once", std::string(200000, 'y'), false},
+  };
+  for (const Case &C : Cases) {
+    FeedMonitorInput(C.Line + "\nnext\n");
+    Output Out;
+    xNextLine();
+    std::string Printed = Out.Take();
+    EXPECT_EQ(std::string(xSysD.LineBuffer), (C.Taken ? C.Line : "next") + "\n") << C.Name;
+    EXPECT_EQ(Printed, C.Taken ? "" : Refused) << C.Name;
+  }
 }
 
 // A NUL byte in a monitor line ends the line there: what follows it is not

@@ -3,17 +3,12 @@
 // of each example are read by tshark too, so the examples themselves are checked by an
 // independent reading of Q.2931; the bit text of the octets is made by the rule of the
 // simulator's converter (eight characters an octet, most significant bit first).
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <map>
 #include <sstream>
 
+#include "tests/suite-runtime/analyser.h"
 #include "tests/suite-runtime/harness.h"
 #include "tests/suite-runtime/unit_fixture.h"
-
-extern char** environ;
 
 namespace suitetest {
 namespace {
@@ -56,24 +51,12 @@ std::string textAt(VcValue* v, std::initializer_list<int> path) {
 
 const char* elementsAlternative(VcValue* message) { return VcGetCHOICEName(VcGetField(3, message)); }
 
-// The octets back from bit text, by the converter's other rule: every character other than '1'
-// is a 0 bit, a short last group is filled with zero bits.
-std::vector<int> octetsOf(const std::string& bits) {
-  std::vector<int> out;
-  for (size_t i = 0; i < bits.size(); i += 8) {
-    int v = 0;
-    for (size_t b = 0; b < 8; ++b) v = v * 2 + (i + b < bits.size() && bits[i + b] == '1' ? 1 : 0);
-    out.push_back(v);
-  }
-  return out;
-}
-
 TEST(ConverterRule, TheExamplesOfTheSimulatorsConverter) {
   EXPECT_EQ(BitText("09"), "00001001");
-  EXPECT_EQ(octetsOf("101"), std::vector<int>{160});
-  EXPECT_EQ(octetsOf("000010011"), (std::vector<int>{9, 128}));
-  EXPECT_EQ(octetsOf("0000100x"), std::vector<int>{8});
-  EXPECT_TRUE(octetsOf("").empty());
+  EXPECT_EQ(OctetsOf("101"), std::vector<int>{160});
+  EXPECT_EQ(OctetsOf("000010011"), (std::vector<int>{9, 128}));
+  EXPECT_EQ(OctetsOf("0000100x"), std::vector<int>{8});
+  EXPECT_TRUE(OctetsOf("").empty());
 }
 
 TEST_F(Dss2Test, EncodingAPduGivesTheBitTextOfItsOctets) {
@@ -228,89 +211,11 @@ TEST_F(Dss2Test, ASentPduDecodesToWhatWasBuilt) {
 // ---------------------------------------------------------------------------------------------
 // The octets of the examples read by tshark.
 
-std::string findTool(const char* name) {
-  std::stringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':'))
-    if (!dir.empty() && access((dir + "/" + name).c_str(), X_OK) == 0) return dir + "/" + name;
-  return "";
-}
-
-int runTool(const std::vector<std::string>& argv, const std::string& home, std::string* out) {
-  int p[2];
-  if (pipe(p) != 0) return -1;
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, p[1], 1);
-  posix_spawn_file_actions_addclose(&actions, p[0]);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-  args.push_back(nullptr);
-  std::string homeVar = "HOME=" + home, pathVar = "PATH=/usr/bin:/bin";
-  char* env[] = {homeVar.data(), pathVar.data(), nullptr};
-  pid_t pid;
-  int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env);
-  posix_spawn_file_actions_destroy(&actions);
-  close(p[1]);
-  if (spawned != 0) {
-    close(p[0]);
-    return -1;
-  }
-  char buffer[4096];
-  ssize_t n;
-  while ((n = read(p[0], buffer, sizeof buffer)) > 0) out->append(buffer, static_cast<size_t>(n));
-  close(p[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::map<std::string, std::string> analyse(const std::vector<int>& octets, const std::vector<std::string>& fields) {
-  std::map<std::string, std::string> found;
-  std::string text2pcap = findTool("text2pcap"), tshark = findTool("tshark");
-  testkit::TempDir dir;
-  {
-    std::ofstream in(dir.path() + "/in.txt");
-    in << "0000";
-    char hex[8];
-    for (int o : octets) {
-      std::snprintf(hex, sizeof hex, " %02x", o);
-      in << hex;
-    }
-    in << "\n";
-  }
-  std::string ignored;
-  if (runTool({text2pcap, "-q", "-l", "147", dir.path() + "/in.txt", dir.path() + "/out.pcap"}, dir.path(), &ignored) != 0)
-    return found;
-  std::vector<std::string> argv = {tshark, "-n", "-r", dir.path() + "/out.pcap", "-o",
-                                   "uat:user_dlts:\"User 0 (DLT=147)\",\"q2931\",\"0\",\"\",\"0\",\"\"",
-                                   "-T", "fields", "-E", "separator=|", "-E", "occurrence=a", "-E", "aggregator=,"};
-  for (const std::string& f : fields) {
-    argv.push_back("-e");
-    argv.push_back(f);
-  }
-  std::string out;
-  runTool(argv, dir.path(), &out);
-  std::stringstream line(out.substr(0, out.find('\n')));
-  std::string value;
-  for (const std::string& f : fields) {
-    if (!std::getline(line, value, '|')) value.clear();
-    found[f] = value;
-  }
-  // tshark leaves its profile in the home directory.
-  std::string cleanup;
-  runTool({"/bin/rm", "-rf", dir.path() + "/.config", dir.path() + "/.local"}, dir.path(), &cleanup);
-  unlink((dir.path() + "/in.txt").c_str());
-  unlink((dir.path() + "/out.pcap").c_str());
-  return found;
-}
-
 class AnalyserTest : public Dss2Test {
  protected:
   void SetUp() override {
     Dss2Test::SetUp();
-    if (findTool("tshark").empty() || findTool("text2pcap").empty()) GTEST_SKIP() << "tshark or text2pcap not found";
+    if (!AnalyserFound()) GTEST_SKIP() << "tshark or text2pcap not found";
   }
 };
 
@@ -332,14 +237,14 @@ TEST_F(AnalyserTest, TheExamplesAsTsharkReadsThem) {
       {SetupCpnCgpnQos, {{"q2931.message_type", "0x05"}, {"q2931.message_len", "21"}, {"q2931.number.string", "1234"}}},
   };
   for (const Case& c : cases) {
-    std::map<std::string, std::string> found = analyse(octetsOf(BitText(c.octets)), fields);
+    std::map<std::string, std::string> found = Analyse(OctetsOf(BitText(c.octets)), fields);
     for (const auto& [field, value] : c.expected) EXPECT_EQ(found[field], value) << c.octets << " " << field;
   }
   // The bit text the suite sends, turned into octets as the converter turns it, reads as the
   // RELEASE it was built as.
   std::string bits;
   NFEncode(bits, TsRelease16(), 1);
-  std::map<std::string, std::string> sent = analyse(octetsOf(bits), fields);
+  std::map<std::string, std::string> sent = Analyse(OctetsOf(bits), fields);
   EXPECT_EQ(sent["q2931.message_type"], "0x4d");
   EXPECT_EQ(sent["q2931.cause.value"], "0x10");
 }

@@ -125,5 +125,28 @@ TEST_F(GciTest, TheGenericCodecWalksTheTypeAndCallsAHookPerKind) {
   EXPECT_EQ(AdResetPCO(TestSuite().GcFirstPCOD, -1), 1);
 }
 
+// The encode path numbers the suite's PCOs from 1 (L0, L1, O here): a PDU for a PCO that
+// carries bit text goes to the enumeration hook as the bit text with the PCO's name ahead; the
+// operator PCO's value is walked instead.
+TEST_F(GciTest, TheGenericEncodeNumbersThePCOsAsTheSuiteDeclaresThem) {
+  AdEncodeHook savedEnum = nullptr;
+  for (int i = 0; i < AdKindHookCount; ++i)
+    if (AdKindHooks[i].code == 10) {
+      savedEnum = AdKindHooks[i].encode;
+      AdKindHooks[i].encode = recordEncode;
+    }
+  calls.clear();
+  VcValue* state = VcSetType(SuiteType("State_value"), VcMkBIT_STRING("000011"));
+  Capture err(2);
+  EXPECT_EQ(AdEncode(2, state), 2);
+  EXPECT_EQ(AdEncode(3, state), 3);
+  std::string warnings = err.text();
+  for (int i = 0; i < AdKindHookCount; ++i)
+    if (AdKindHooks[i].code == 10) AdKindHooks[i].encode = savedEnum;
+  EXPECT_EQ(calls, (std::vector<std::string>{"kind 2 (. 'L1', '000011' .) 20"}));
+  EXPECT_NE(warnings.find("Got pcod 3\n"), std::string::npos) << warnings;
+  EXPECT_EQ(warnings.find("Got pcod 2"), std::string::npos) << warnings;
+}
+
 }  // namespace
 }  // namespace suitetest

@@ -114,21 +114,49 @@ TEST_F(CoSimTest, FetchedTextsThatNameNoChannelOrNoSignalFeedNothing) {
   EXPECT_EQ(xSysD.ReadyQueue->Suc, xSysD.ReadyQueue);
 }
 
-TEST_F(CoSimTest, AScheduleReplyThatCannotBeReadFailsTheExchange) {
-  const char *Bad[] = {"0 x 1", "0 10.0000", "", "0 10.0000 -1", "3 10.0000 1", "nonsense"};
+TEST_F(CoSimTest, AScheduleReplyWithoutTheStatusZeroFailsTheExchange) {
+  const char *Bad[] = {"", "3 10.0000 1", "nonsense"};
   std::vector<std::string> Args;
   for (const char *B : Bad) Args.insert(Args.end(), {"-reply", "42101", B});
   Args.insert(Args.end(), {"-reply", "42101", "0 0.0000 0"});
   StubSuite Suite(Dir.path(), Args);
   for (const char *B : Bad) {
-    // The value reader may say first what it could not read.
-    EXPECT_THAT(Printed(xInPM), EndsWith(SchedulingError)) << B;
+    EXPECT_EQ(Printed(xInPM), SchedulingError) << B;
     EXPECT_EQ(Suite.next().rfind("42101", 0), 0u) << B << ": nothing was fetched";
     EXPECT_TRUE(xEq_SDL_Duration(xSysD.Now, SDL_Time{0, 0})) << B;
     EXPECT_EQ(xSysD.TestToolMode, 1) << B << ": the next pass asks again";
   }
   EXPECT_EQ(Printed(xInPM), "");
   EXPECT_EQ(Suite.next().rfind("42101", 0), 0u);
+}
+
+// Of a reply with the status 0 the values that can be read are taken: a
+// time that cannot be read leaves Now, a count that is missing is the
+// status read before it.
+TEST_F(CoSimTest, AScheduleReplyTakesTheValuesThatCanBeRead) {
+  struct Case {
+    const char *Reply;
+    SDL_Time Now;
+    int Fetches;
+    const char *Printed;
+  } Cases[] = {
+      {"0 30.0000", {30, 0}, 0, ""},
+      {"0 10.0000 -1", {10, 0}, 0, ""},
+      {"0 x 1", {0, 0}, 1, "Illegal syntax\n"},
+  };
+  std::vector<std::string> Args;
+  for (const Case &C : Cases) Args.insert(Args.end(), {"-reply", "42101", C.Reply});
+  StubSuite Suite(Dir.path(), Args);
+  for (const Case &C : Cases) {
+    xSysD.Now = SDL_Time{0, 0};
+    EXPECT_EQ(Printed(xInPM), C.Printed) << C.Reply;
+    EXPECT_TRUE(xEq_SDL_Duration(xSysD.Now, C.Now)) << C.Reply;
+    EXPECT_EQ(Suite.next().rfind("42101", 0), 0u) << C.Reply;
+    for (int I = 0; I < C.Fetches; ++I) EXPECT_EQ(Suite.next().rfind("42102", 0), 0u) << C.Reply;
+  }
+  xSysD.Now = SDL_Time{0, 0};
+  xInPM();
+  EXPECT_EQ(Suite.next().rfind("42101", 0), 0u) << "nothing else was fetched";
 }
 
 TEST_F(CoSimTest, TimeDoesNotGoBackwards) {

@@ -47,15 +47,18 @@ TEST_F(EnvTextTest, SignalsToTheEnvironmentAsText) {
   RunReady();
   SendWho(Foreign);
   RunReady();
+  SendWho("0 0");
+  RunReady();
   xHandlePMInEnvSig(("Ping 0 0 " + Foreign + " 41").c_str(), xPMPlainForm);
   RunReady();
-  EXPECT_EQ(Texts(Env, 4), (std::vector<std::string>{
+  EXPECT_EQ(Texts(Env, 5), (std::vector<std::string>{
                                "Pong 0 0 " + Echo + " 6",
                                "Echo 0 0 " + Echo + " 'it''s'",
                                "Seen 0 0 " + Echo + " " + Foreign,
+                               "Seen 0 0 " + Echo + " 0 0",
                                "Pong " + Foreign + " " + Echo + " 42",
                            }))
-      << "a PId of another program comes back unchanged";
+      << "a PId of another program comes back unchanged, and a NULL PId as 0 0";
   EXPECT_EQ(TakeEnvPort(), std::vector<std::string>{}) << "nothing went into the environment's port";
 }
 

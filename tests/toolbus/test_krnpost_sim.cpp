@@ -74,6 +74,23 @@ TEST_F(SimulatorTest, ProgramArgumentsChooseTheConnection) {
   }
 }
 
+// Connected to the broker without a user-interface tool, the simulator
+// serves the broker while it waits for the keyboard; commands that came in
+// one piece all run without more input, on a pipe that stays open.
+TEST_F(SimulatorTest, CommandsThatCameTogetherAllRunWhileConnected) {
+  testkit::BrokerProcess Broker(Dir.path());
+  ASSERT_TRUE(Broker.ready());
+  testkit::Process Sim(DEMO_SIM_PATH, {}, Env(), false, true);
+  EXPECT_EQ(Sim.readLine().value_or("<nothing>"), "Connected to QRV.");
+  ASSERT_TRUE(Sim.writeInput("Now\nSet-Trace 2\nQuit\n"));
+  std::string Output;
+  while (std::optional<std::string> Line = Sim.readLine()) Output += *Line + "\n";
+  EXPECT_NE(Output.find("Command : Now = 0.0000\n"), std::string::npos) << Output;
+  EXPECT_NE(Output.find("Command : Default trace set to 2\n"), std::string::npos) << Output;
+  EXPECT_NE(Output.find("Command : Simulation terminated\n"), std::string::npos) << Output;
+  EXPECT_EQ(Sim.waitExit(), 0);
+}
+
 TEST_F(SimulatorTest, AFailedStartLeavesTheBroker) {
   testkit::BrokerProcess Broker(Dir.path());
   ASSERT_TRUE(Broker.ready());

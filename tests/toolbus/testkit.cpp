@@ -167,12 +167,12 @@ void clearBrokerEnvironment() {
 }
 
 Process::Process(const std::string& program, const std::vector<std::string>& args,
-                 const std::vector<std::string>& extraEnv, bool captureStderr) {
-  int pipeFds[2], errFds[2] = {-1, -1};
+                 const std::vector<std::string>& extraEnv, bool captureStderr, bool pipeInput) {
+  int pipeFds[2], errFds[2] = {-1, -1}, inFds[2] = {-1, -1};
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
-  if (captureStderr && pipe2(errFds, O_CLOEXEC) != 0) {
-    close(pipeFds[0]);
-    close(pipeFds[1]);
+  if ((captureStderr && pipe2(errFds, O_CLOEXEC) != 0) || (pipeInput && pipe2(inFds, O_CLOEXEC) != 0)) {
+    for (int fd : {pipeFds[0], pipeFds[1], errFds[0], errFds[1]})
+      if (fd >= 0) close(fd);
     return;
   }
   std::vector<std::string> argStore{program};
@@ -196,11 +196,18 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFds[1], 1);
   if (captureStderr) posix_spawn_file_actions_adddup2(&actions, errFds[1], 2);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (pipeInput)
+    posix_spawn_file_actions_adddup2(&actions, inFds[0], 0);
+  else
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[1]);
   out_ = pipeFds[0];
+  if (pipeInput) {
+    close(inFds[0]);
+    in_ = inFds[1];
+  }
   if (captureStderr) {
     close(errFds[1]);
     err_ = errFds[0];
@@ -214,6 +221,11 @@ Process::~Process() {
   }
   if (out_ >= 0) close(out_);
   if (err_ >= 0) close(err_);
+  if (in_ >= 0) close(in_);
+}
+
+bool Process::writeInput(const std::string& text) {
+  return in_ >= 0 && write(in_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
 std::optional<std::string> Process::readLine(int timeoutMs) { return lineFrom(out_, buffered_, timeoutMs); }

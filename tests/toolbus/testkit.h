@@ -75,8 +75,10 @@ void clearBrokerEnvironment();
 // A child process whose standard output (and, when asked, its standard error) is a pipe to us.
 class Process {
  public:
+  // Standard input is /dev/null, or with pipeInput a pipe that writeInput fills.
   Process(const std::string& program, const std::vector<std::string>& args,
-          const std::vector<std::string>& extraEnv = {}, bool captureStderr = false);
+          const std::vector<std::string>& extraEnv = {}, bool captureStderr = false,
+          bool pipeInput = false);
   ~Process();
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
@@ -86,6 +88,8 @@ class Process {
   std::optional<std::string> readLine(int timeoutMs = Deadline);
   // The same for its standard error, when captured.
   std::optional<std::string> readErrorLine(int timeoutMs = Deadline);
+  // Writes the text to its standard input in one write (pipeInput only).
+  bool writeInput(const std::string& text);
   void signal(int signo);
   // The exit status, or -1 when it has not exited within the deadline (it is then killed).
   int waitExit(int timeoutMs = Deadline);
@@ -96,6 +100,7 @@ class Process {
   pid_t pid_ = -1;
   int out_ = -1;
   int err_ = -1;
+  int in_ = -1;
   std::string buffered_;
   std::string errBuffered_;
   bool reaped_ = false;

@@ -7,6 +7,7 @@ NextTransition
 Start-UI
 xyzzy
 Now; Scope ;Now
+Now;;Now
 N-T ; List-Ready-Queue
 next-t
 n-v-t

@@ -2,10 +2,12 @@ List-Process -
 List-Process Worker
 List-Process Left
 Examine-PId
+Examine-PId Left
 Stack
 Up
 Down
 List-Input-Port
+List-Input-Port Game
 Examine-Signal-Instance
 List-Timer
 Examine-Timer-Instance
@@ -20,6 +22,8 @@ Examine-Variable -
 Examine-Variable St
 Examine-Variable St Hits
 Examine-Variable St!Last
+Examine-Variable St ?
+Hits
 Examine-Variable S
 Examine-Variable Zorro
 Examine-Variable (Left) -

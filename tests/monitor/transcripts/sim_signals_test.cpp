@@ -1,7 +1,7 @@
 // The demonstration simulator as a child process with its standard input
-// and output on pipes: the quit signal stops a running simulation and opens
-// the monitor; a segmentation or bus fault prints its text and ends the
-// program with status 1. Nothing here sleeps: every wait is a poll on the
+// and output on pipes: the quit signal and the Return key stop a running
+// simulation and open the monitor; a segmentation or bus fault prints its
+// text and ends the program with status 1. Nothing here sleeps: every wait is a poll on the
 // simulator's output, bounded by a deadline that only a broken simulator
 // reaches.
 #include <gtest/gtest.h>
@@ -173,6 +173,29 @@ TEST(SimulatorSignals, QuitStopsARunningExchange) {
   EXPECT_TRUE(Stop.find("PId    : Left:1\n") != std::string::npos ||
               Stop.find("PId    : Right:1\n") != std::string::npos)
       << Stop;
+  Sim.Write("Quit\n");
+  EXPECT_EQ(Sim.ExitStatus(), 0);
+}
+
+// A command typed while the system runs waits for the next stop; a Return
+// typed after it still stops the run, and the command then runs first.
+TEST(SimulatorSignals, AReturnBehindACommandTypedDuringTheRunStopsIt) {
+  Simulator Sim;
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  Sim.Write("Go\n");
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  // Left and Right play a ball back and forth for billions of transitions.
+  // What is already there when the run starts counts as typed ahead of it,
+  // so the two lines below are written only once the trace shows the run
+  // under way (however slowly a loaded machine starts it).
+  Sim.Write("Output-To Serve 2000000000 Left\nGo\n");
+  ASSERT_TRUE(Sim.WaitFor("*      Input  : Ball\n")) << Sim.Seen();
+  Sim.Write("List-Ready-Queue\n");
+  Sim.Write("\n");
+  ASSERT_TRUE(Sim.WaitFor("\nExecution interrupted by user\nPId    : ")) << Sim.Seen();
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  ASSERT_TRUE(Sim.WaitFor("Entry PId")) << Sim.Seen();
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
   Sim.Write("Quit\n");
   EXPECT_EQ(Sim.ExitStatus(), 0);
 }

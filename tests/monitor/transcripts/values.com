@@ -6,6 +6,12 @@ Assign-Value St Last 9
 Assign-Value St!Hits 5
 Examine-Variable St
 Assign-Value St {Hits 1}
+Assign-Value St ?
+Last
+4
+Assign-Value St ?
+
+(. 2, 3 .)
 Examine-Variable -
 Assign-Value H 1 7
 Assign-Value H(2) 8
@@ -14,6 +20,7 @@ Examine-Variable H
 Examine-Variable H 1:2
 Examine-Variable H 3
 Assign-Value H 1 x
+Assign-Value H 1 'abc
 Assign-Value sender Game
 Examine-Variable sender
 Assign-Value self

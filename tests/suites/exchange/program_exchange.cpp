@@ -4,86 +4,11 @@
 // and joined, selection, and bad input that gets an error block while the suite goes on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <map>
-#include <sstream>
-
 #include "tests/suite-runtime/harness.h"
+#include "tests/suites/programs.h"
 
 namespace suitetest {
 namespace {
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string ReferencePixit() { return readFile(PIXIT_FILE); }
-
-// The reference parameter file with one parameter's line replaced.
-std::string PixitWith(const std::string& name, const std::string& line) {
-  std::string text = ReferencePixit();
-  size_t at = text.find("\n" + name + " ");
-  if (at == std::string::npos) return text;
-  size_t end = text.find('\n', at + 1);
-  return text.replace(at + 1, end - at - 1, line);
-}
-
-// Compares a text with its golden file; QRV_UPDATE_GOLDEN=1 writes the file instead, for a
-// deliberate change that is then read through against the specification.
-void ExpectGolden(const std::string& name, const std::string& text) {
-  std::string path = std::string(GOLDEN_DIR) + "/" + name;
-  if (const char* update = std::getenv("QRV_UPDATE_GOLDEN"); update && *update == '1') {
-    std::ofstream(path) << text;
-    return;
-  }
-  std::string golden = readFile(path);
-  ASSERT_FALSE(golden.empty()) << "no golden file " << path;
-  if (golden == text) return;
-  // The first line that differs, to find it without a diff tool.
-  std::istringstream a(golden), b(text);
-  std::string la, lb;
-  int line = 0;
-  while (true) {
-    ++line;
-    bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
-    if (!ga && !gb) break;
-    if (la != lb || ga != gb) {
-      ADD_FAILURE() << name << ": line " << line << " differs\n  golden: " << la << "\n  now:    " << lb;
-      return;
-    }
-  }
-}
-
-// The trace file without the value layer's matching records, which tell how each match went
-// field by field.
-std::string TreeRecords(const std::string& trace) {
-  std::istringstream in(trace);
-  std::string out, line;
-  while (std::getline(in, line)) {
-    if (line.rfind("[Match]\tSucceded\t:0:", 0) == 0 || line.rfind("NoMatch:1:", 0) == 0) continue;
-    if (line.rfind("Message:2: ", 0) == 0) {
-      std::string rest = line.substr(11);
-      bool stepText = !rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0])) && rest.find("$ ") != std::string::npos;
-      if (!stepText && rest.rfind("Received on", 0) != 0) continue;
-    }
-    out += line + "\n";
-  }
-  return out;
-}
-
-// The PDUs as bit text: a message on the call reference of the PDU the suite sent, with the flag
-// of the side that did not allocate it, and the information elements given in hex.
-struct Pdu {
-  static std::string callReference(const std::string& sent) { return sent.substr(17, 23); }
-  static std::string messageType(const std::string& sent) { return sent.substr(40, 8); }
-  static std::string reply(const std::string& sent, const std::string& typeHex, const std::string& iesHex) {
-    return Dss2Pdu("1", callReference(sent), typeHex, BitText(iesHex));
-  }
-};
 
 const char* const AddParty = "10000000";
 const char* const StatusEnquiry = "01110101";
@@ -102,19 +27,7 @@ Network CallReferenceUnknown(Session& s) {
   };
 }
 
-// A network that answers nothing.
-std::vector<std::string> Silent(const std::string&, const std::string&) { return {}; }
-
-TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) {
-  Session s(Pixit{ReferencePixit()});
-  ASSERT_TRUE(s.start) << s.bench.read("stderr");
-  s.suite->send("list\nglist\npcos\ncps\ntimers\n");
-  auto out = s.suite->readUntil("</TIMERS>");
-  ASSERT_TRUE(out);
-  ExpectGolden("startup_and_listings.txt", *s.start + *out);
-  EXPECT_EQ(s.quit(), 0);
-  EXPECT_EQ(s.bench.read("stderr"), "");
-}
+TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) { ExpectStartAndListingsAsGolden(); }
 
 TEST(SuiteExchange, ACaseInTheMainComponentAloneAgainstAScriptedNetwork) {
   Session s(Pixit{ReferencePixit()});
@@ -178,23 +91,9 @@ TEST(ParallelComponents, SuiteExchangeCreatesRunsAndJoinsItsComponent) {
 TEST(SuiteExchange, EveryTestCaseEndsWithAVerdictAgainstASilentNetwork) {
   Session s(Pixit{ReferencePixit()});
   ASSERT_TRUE(s.start);
-  s.suite->send("list\n");
-  auto list = s.suite->readUntil("</LIST>");
-  ASSERT_TRUE(list);
-  std::istringstream names(*list);
-  std::vector<std::string> cases, none;
-  for (std::string line; std::getline(names, line);)
-    if (line.rfind("L3MN_", 0) == 0) cases.push_back(line);
+  std::vector<std::string> cases = ListedCases(s, "L3MN_");
   ASSERT_EQ(cases.size(), 810u);
-  std::map<std::string, int> tally;
-  for (const std::string& c : cases) {
-    std::string tc = s.runCoSimulated(c, Silent);
-    std::string verdict = VerdictOf(tc);
-    ASSERT_FALSE(verdict.empty()) << c << " did not end:\n" << tc;
-    EXPECT_EQ(tc.find("<ERROR>"), std::string::npos) << c << ":\n" << tc;
-    ++tally[verdict];
-    if (verdict == "NONE") none.push_back(c);
-  }
+  auto [tally, none] = RunEachAgainstSilence(s, cases);
   EXPECT_EQ(tally["PASS"], 0);
   EXPECT_EQ(none, (std::vector<std::string>{"L3MN_12_01", "L3MN_12_02", "L3MN_12_03", "L3MN_12_04", "L3MN_12_05",
                                             "L3MN_38_01", "L3MN_38_02", "L3MN_38_03", "L3MN_38_04", "L3MN_38_05"}));

@@ -4,38 +4,29 @@
 // runtime.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <unistd.h>
-
 #include "suite-runtime/adaptor.h"
 #include "suites/exchange/operations.h"
 #include "tests/suite-runtime/engine/fake_runtime.h"
 #include "tests/suite-runtime/harness.h"
-#include "tests/toolbus/testkit.h"
+#include "tests/suites/installed.h"
 
 namespace {
 
 using enginetest::FakeRuntime;
 using suitetest::BitText;
+using suitetest::Encoded;
+using suitetest::Received;
 
-class Installed : public ::testing::Environment {
+class Installed : public suitetest::InstalledSuite {
  public:
+  Installed() : InstalledSuite(exchange::Program) {}
   void SetUp() override {
-    dir = std::make_unique<testkit::TempDir>();
-    ASSERT_EQ(chdir(dir->path().c_str()), 0);
-    std::ifstream in(PIXIT_FILE);
-    std::ofstream("pixit.ttp") << in.rdbuf();
-    NFSetLogFileName((dir->path() + "/L3.log").c_str());
-    encode = sdl_encode;
-    decode = sdl_decode;
-    std::vector<std::string> errors;
-    ASSERT_TRUE(engine::Install(exchange::Program(), errors)) << errors.front();
+    InstalledSuite::SetUp();
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
     // The values as they are before any test case.
-    ASSERT_EQ(GciInit(), GciOk);
     firstCREF = VcGetBIT_STRING(engine::Value("CREF"));
     firstVCI = VcGetBIT_STRING(engine::Value("VCI"));
   }
-  std::unique_ptr<testkit::TempDir> dir;
   std::string firstCREF, firstVCI;
 };
 Installed* const installed = static_cast<Installed*>(::testing::AddGlobalTestEnvironment(new Installed));
@@ -69,18 +60,9 @@ std::string normalised(const std::string& text) {
 VcValue* v(const char* name) { return engine::Value(name); }
 VcValue* bits(const char* text) { return VcMkBIT_STRING(text); }
 
-std::string encoded(VcValue* value) {
-  std::string out;
-  NFEncode(out, value, 0);
-  return out;
-}
-
 std::string pdu(const std::string& flag, const std::string& cref, const char* typeHex, const std::string& ies) {
   return suitetest::Dss2Pdu(flag, cref, typeHex, ies);
 }
-
-// The PDU as the decoder gives it to matching.
-VcValue* received(const std::string& bitText) { return NFSig2PDU(FakeRuntime::Signal("L0", bitText)); }
 
 std::string endpointReference(const std::string& flag, const std::string& value) {
   return BitText("54 80 00 03 00") + flag + value;
@@ -230,22 +212,22 @@ TEST_F(Exchange, Operations) {
 TEST_F(Exchange, SentConstraintsAndTheirBitText) {
   VcValue* eref1 = bits("000000000000001");
   // The message header of a sent message.
-  EXPECT_EQ(encoded(engine::Build("MSG_HDR_send", {v("SU"), v("F0"), v("CREF")})),
+  EXPECT_EQ(Encoded(engine::Build("MSG_HDR_send", {v("SU"), v("F0"), v("CREF")})),
             "00001001" "0000" "0011" "0" + std::string(VcGetBIT_STRING(v("CREF"))) + "00000101" "10000010");
   // An endpoint reference.
-  EXPECT_EQ(encoded(engine::Build("ER_S1", {v("F0"), eref1})),
+  EXPECT_EQ(Encoded(engine::Build("ER_S1", {v("F0"), eref1})),
             "01010100" "10000110" "0000000000000011" "00000000" "0" "000000000000001");
   // The length of a sent PDU counts the octets of its elements.
   VcValue* ack = engine::Build("Ms", {v("CA"), v("F0"), v("CREF"), engine::Build("CA_S1", {})});
-  EXPECT_EQ(encoded(ack).substr(56), "0000000000000000");
+  EXPECT_EQ(Encoded(ack).substr(56), "0000000000000000");
   VcValue* apa = engine::Build("Ms", {v("APA"), v("F0"), v("CREF"), engine::Build("APA_S1", {v("F0"), eref1})});
-  EXPECT_EQ(encoded(apa).substr(56, 16), "0000000000000111");
-  EXPECT_EQ(encoded(apa).size(), 72u + 56u);
+  EXPECT_EQ(Encoded(apa).substr(56, 16), "0000000000000111");
+  EXPECT_EQ(Encoded(apa).size(), 72u + 56u);
   VcValue* missing = engine::Build("Ms", {v("APA"), v("F0"), v("CREF"), engine::Build("ERR_APA3", {})});
-  EXPECT_EQ(encoded(missing).substr(56), "0000000000000000");
+  EXPECT_EQ(Encoded(missing).substr(56), "0000000000000000");
   // A SETUP's elements in the order of its constraint.
   VcValue* setup = engine::Build("SU_S1", {v("F0"), eref1, engine::Build("ATMTD_S", {})});
-  std::string ies = encoded(setup);
+  std::string ies = Encoded(setup);
   std::vector<std::string> order;
   for (size_t at = 0; at + 32 <= ies.size();) {
     order.push_back(ies.substr(at, 8));
@@ -256,7 +238,7 @@ TEST_F(Exchange, SentConstraintsAndTheirBitText) {
   // An erroneous set: the invalid low-layer information before the invalid endpoint reference,
   // each with the flag and action indicator it was given.
   VcValue* err = engine::Build("ERR_AP5", {v("F0"), v("EREF2"), v("F1"), v("DIR"), v("F1"), v("DIP")});
-  std::string e = encoded(err);
+  std::string e = Encoded(err);
   size_t lli = e.find("01011111" "10010001");
   size_t er = e.find("01010100" "10010110");
   ASSERT_NE(lli, std::string::npos) << e;
@@ -270,25 +252,25 @@ TEST_F(Exchange, ReceiveConstraintsAndWhatTheyMatch) {
   std::string eref = "000000000000101";
   VcValue* er = bits(eref.c_str());
   VcValue* alerting = engine::Build("Mr", {v("AL"), v("F1"), v("CREF"), engine::Build("AL_R1", {v("F1"), er})});
-  EXPECT_TRUE(VcMatch(alerting, received(pdu("1", cref, "01", endpointReference("1", eref)))));
+  EXPECT_TRUE(VcMatch(alerting, Received(pdu("1", cref, "01", endpointReference("1", eref)))));
   EXPECT_TRUE(
-      VcMatch(alerting, received(pdu("1", cref, "01", ConnectionId + Notification + endpointReference("1", eref)))));
-  EXPECT_FALSE(VcMatch(alerting, received(pdu("1", cref, "01", endpointReference("0", eref)))));
-  EXPECT_FALSE(VcMatch(alerting, received(pdu("0", cref, "01", endpointReference("1", eref)))));
+      VcMatch(alerting, Received(pdu("1", cref, "01", ConnectionId + Notification + endpointReference("1", eref)))));
+  EXPECT_FALSE(VcMatch(alerting, Received(pdu("1", cref, "01", endpointReference("0", eref)))));
+  EXPECT_FALSE(VcMatch(alerting, Received(pdu("0", cref, "01", endpointReference("1", eref)))));
   // CALL PROCEEDING needs the connection identifier.
   VcValue* proceeding = engine::Build("Mr", {v("CPR"), v("F1"), v("CREF"), engine::Build("CP_R1", {v("F1"), er})});
-  EXPECT_TRUE(VcMatch(proceeding, received(pdu("1", cref, "02", ConnectionId + endpointReference("1", eref)))));
-  EXPECT_FALSE(VcMatch(proceeding, received(pdu("1", cref, "02", endpointReference("1", eref)))));
+  EXPECT_TRUE(VcMatch(proceeding, Received(pdu("1", cref, "02", ConnectionId + endpointReference("1", eref)))));
+  EXPECT_FALSE(VcMatch(proceeding, Received(pdu("1", cref, "02", endpointReference("1", eref)))));
   // Any message of the call with the flag.
   VcValue* any = engine::Build("Any", {v("F1"), v("CREF")});
-  EXPECT_TRUE(VcMatch(any, received(pdu("1", cref, "01", endpointReference("1", eref)))));
-  EXPECT_TRUE(VcMatch(any, received(pdu("1", cref, "5A", ""))));
-  EXPECT_FALSE(VcMatch(any, received(pdu("0", cref, "5A", ""))));
+  EXPECT_TRUE(VcMatch(any, Received(pdu("1", cref, "01", endpointReference("1", eref)))));
+  EXPECT_TRUE(VcMatch(any, Received(pdu("1", cref, "5A", ""))));
+  EXPECT_FALSE(VcMatch(any, Received(pdu("0", cref, "5A", ""))));
   // A RELEASE COMPLETE: the cause's IF_PRESENT is inside the causes element, which the
   // constraint needs.
   VcValue* complete = engine::Build("Mr", {v("RC"), v("F1"), v("CREF"), engine::Build("RC_R1", {})});
-  EXPECT_TRUE(VcMatch(complete, received(pdu("1", cref, "5A", BitText("08 80 00 02 80 90")))));
-  EXPECT_FALSE(VcMatch(complete, received(pdu("1", cref, "5A", ""))));
+  EXPECT_TRUE(VcMatch(complete, Received(pdu("1", cref, "5A", BitText("08 80 00 02 80 90")))));
+  EXPECT_FALSE(VcMatch(complete, Received(pdu("1", cref, "5A", ""))));
 }
 
 // The order of the N3 preamble's calls, started with an empty L0 queue, until CALL PROCEEDING.

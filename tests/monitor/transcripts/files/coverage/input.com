@@ -11,4 +11,5 @@ Output-To Urgent Game
 Go
 Print-Coverage-Table stdout
 Print-Coverage-Table no-such-dir/x.cov
+Print-Coverage-Table /dev/full
 Quit

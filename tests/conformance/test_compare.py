@@ -1,0 +1,127 @@
+"""The comparison of a run's verdicts with an expected-verdict file, the reading of both files,
+and the expansion of group names into test cases with their group guards."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(SOURCE_ROOT, "conformance"))
+import conformance  # noqa: E402
+
+HEADER = "name\tverdict\treason\n"
+
+
+def write(directory, name, text):
+    path = os.path.join(directory, name)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+    return path
+
+
+class Compare(unittest.TestCase):
+    EXPECTED = {"A_01": ("PASS", ""), "A_02": ("FAIL", "the model answers STATUS where line 4 expects RELEASE")}
+
+    def test_cases(self):
+        cases = [
+            ("match", {"A_01": "PASS", "A_02": "FAIL"}, []),
+            ("mismatch", {"A_01": "INCONC", "A_02": "FAIL"}, ["A_01: INCONC, expected PASS"]),
+            ("mismatch shows the reason", {"A_01": "PASS", "A_02": "PASS"},
+             ["A_02: PASS, expected FAIL (the model answers STATUS where line 4 expects RELEASE)"]),
+            ("missing", {"A_01": "PASS"}, ["A_02: not run, expected FAIL"]),
+            ("extra", {"A_01": "PASS", "A_02": "FAIL", "A_03": "NONE"},
+             ["A_03: NONE, but the test case is not in the expected-verdict file"]),
+            ("all at once, the run's order first", {"A_03": "PASS", "A_01": "FAIL"},
+             ["A_03: PASS, but the test case is not in the expected-verdict file", "A_01: FAIL, expected PASS",
+              "A_02: not run, expected FAIL"]),
+        ]
+        for what, actual, mismatches in cases:
+            with self.subTest(what):
+                self.assertEqual(conformance.compare(self.EXPECTED, actual), mismatches)
+
+
+class ExpectedFile(unittest.TestCase):
+    def test_a_good_file(self):
+        with tempfile.TemporaryDirectory() as d:
+            path = write(d, "e.tsv", HEADER + "A_01\tPASS\t\nA_02\tINCONC\tno answer to the SETUP on line 3\n\n")
+            self.assertEqual(conformance.read_expected(path),
+                             {"A_01": ("PASS", ""), "A_02": ("INCONC", "no answer to the SETUP on line 3")})
+
+    def test_bad_lines_are_named(self):
+        cases = [
+            ("no header", "A_01\tPASS\t\n", "e.tsv:1: the first line must be the header"),
+            ("two fields", HEADER + "A_01\tPASS\n", "e.tsv:2: 2 fields, three wanted"),
+            ("unknown verdict", HEADER + "A_01\tPASSED\t\n", "e.tsv:2: A_01: unknown verdict 'PASSED'"),
+            ("no reason", HEADER + "A_01\tFAIL\t \n", "e.tsv:2: A_01: FAIL without a reason"),
+            ("twice", HEADER + "A_01\tPASS\t\nA_01\tPASS\t\n", "e.tsv:3: A_01 is listed twice"),
+        ]
+        with tempfile.TemporaryDirectory() as d:
+            for what, text, message in cases:
+                with self.subTest(what):
+                    with self.assertRaises(ValueError) as raised:
+                        conformance.read_expected(write(d, "e.tsv", text))
+                    self.assertIn(message, str(raised.exception))
+
+    def test_the_projects_files_are_well_formed(self):
+        for name in ("exchange-expected.tsv", "endpt-expected.tsv"):
+            with self.subTest(name):
+                conformance.read_expected(os.path.join(SOURCE_ROOT, "conformance", name))
+
+
+class CompareCommand(unittest.TestCase):
+    def run_compare(self, expected, verdicts):
+        with tempfile.TemporaryDirectory() as d:
+            return subprocess.run([sys.executable, "-B", os.path.join(SOURCE_ROOT, "conformance", "conformance.py"),
+                                   "compare", write(d, "e.tsv", expected), write(d, "v.tsv", verdicts)],
+                                  capture_output=True, text=True)
+
+    def test_statuses(self):
+        cases = [
+            ("match", "A_01\tPASS\t0.010\n", 0, ""),
+            ("mismatch", "A_01\tFAIL\t0.010\n", 1, "A_01: FAIL, expected PASS\n1 mismatches with"),
+            ("malformed verdicts", "A_01 PASS 0.010\n", 2, ""),
+        ]
+        for what, verdicts, status, output in cases:
+            with self.subTest(what):
+                done = self.run_compare(HEADER + "A_01\tPASS\t\n", verdicts)
+                self.assertEqual(done.returncode, status, done.stdout + done.stderr)
+                self.assertIn(output, done.stdout)
+
+
+class Expand(unittest.TestCase):
+    DECLARATIONS = """# a comment
+suite S
+  member S_A
+  member S_B
+group S_A
+  case C_01 CONFIG0
+  case C_02 CONFIG1 select SEL_2
+group S_B guard G_B
+  member S_B_X
+group S_B_X guard G_X
+  case C_03
+  case C_04
+timer T1 PX_T1 s
+"""
+
+    def test_names_to_test_cases_with_their_guards(self):
+        with tempfile.TemporaryDirectory() as d:
+            tree = conformance.read_group_tree(write(d, "declarations.txt", self.DECLARATIONS))
+        self.assertEqual(tree.parent["C_03"], "S_B_X")
+        both = [("S_B", "G_B"), ("S_B_X", "G_X")]
+        cases = [
+            ("all", [], [("C_01", []), ("C_02", []), ("C_03", both), ("C_04", both)]),
+            # A guard above the named group does not apply, as when the suite runs that group.
+            ("a group", ["S_B_X"], [("C_03", [("S_B_X", "G_X")]), ("C_04", [("S_B_X", "G_X")])]),
+            ("a test case by name, no guard", ["C_04"], [("C_04", [])]),
+            ("each test case once", ["C_02", "S_A"], [("C_02", []), ("C_01", [])]),
+        ]
+        for what, names, order in cases:
+            with self.subTest(what):
+                self.assertEqual(conformance.expand(names, tree), order)
+
+
+if __name__ == "__main__":
+    unittest.main()

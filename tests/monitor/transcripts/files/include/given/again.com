@@ -1,0 +1,2 @@
+Now
+Include-File again.com

@@ -1,0 +1,2 @@
+Now
+Include-File self.com
