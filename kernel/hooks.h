@@ -108,17 +108,28 @@ void xHookTimerDiscarded(xSignalNode Timer);
 // Symbols of the units (kernel/layer): the hook before every symbol and the
 // traced actions.
 
+// What watches the symbols of the units (xSysD.Watching): the keyboard is
+// polled before every symbol; something may stop a transition at a symbol
+// (an error or interrupt pending, a symbol or variable breakpoint,
+// stepping, a graphical trace); a textual trace or the chart log shows
+// traced statements and where transitions start.
+enum : int { xWatchKeyboard = 1, xWatchStops = 2, xWatchTrace = 4 };
+// Sets xSysD.Watching from the monitor's settings (every body does when it
+// is entered).
+void xHookRefreshWatching();
+
 // Before symbol Symbol of Unit in the running instance VarP (NewSymbol 0
 // for a further statement of the same task symbol), RestartAddress being
-// where the transition resumes when it stops here: true when it stops. The
-// unit's symbol table (kernel/layer/symbols.h) gives the symbol's kind,
-// reference and source line. Coverage is counted by the layer.
+// where the transition resumes when it stops here: true when it stops.
+// Called only while something watches (xSysD.Watching); the symbol has
+// been noted (xSysD.SymbolNow) and counted by the layer. The unit's symbol
+// table (kernel/layer/symbols.h) gives the symbol's kind, reference and
+// source line.
 bool xHookSymbol(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress);
-// A transition of VarP starts or resumes at symbol Symbol of Unit (-1: it
-// ends).
+// A transition of VarP has started or resumed at symbol Symbol of Unit
+// (noted already); called only while a trace or the chart log watches.
 void xHookResume(xPrsNode VarP, xIdNode Unit, int Symbol);
-// A symbol of Unit passed without a stop (a call resuming at its number).
-void xHookCount(xPrsNode VarP, xIdNode Unit, int Symbol);
+// Traced statements; called only while a trace or the chart log watches.
 void xHookAssign(const char *Text, void *Value, xSortIdNode Sort);
 void xHookDecision(void *Value, xSortIdNode Sort);
 void xHookTask(const char *Text);

@@ -74,7 +74,7 @@ void xSDLDynamicErrorInfo(xPrsNode P) {
   }
   if (Frame != nullptr) xPrintStateLine("Procedure state", Frame->State, Frame->NameNode->StateList);
   if (P->Signal != nullptr) xPrintf("  Input          : %s\n", P->Signal->NameNode->Id.Name);
-  const char *Ref = xSysD.CurrentSymbolRef;
+  const char *Ref = xCurrentSymbolRef();
   if (Ref != nullptr && strlen(Ref) > 2) xPrintf("  Symbol         : %s\n", Ref);
   xPrintString("TRACE BACK\n");
   for (xIdNode N = &P->NameNode->Id; N != nullptr; N = N->Parent) {
@@ -92,8 +92,15 @@ void xSDLDynamicErrorInfo(xPrsNode P) {
   xPrintString(xClosingLine);
 }
 
-void xSDLOutputError(int Kind, xSignalNode S, int Result) {
+// An error is reported: the monitor stops at the next symbol or between
+// transitions, so the symbols are watched from here on.
+static void xSetErrorPending() {
   xSysD.ErrorPending = 1;
+  xSysD.Watching = xSysD.Watching | xWatchStops;
+}
+
+void xSDLOutputError(int Kind, xSignalNode S, int Result) {
+  xSetErrorPending();
   xPrintString(xWarningBanner);
   xPrintf("\nWarning in SDL Output of signal %s\n", S->NameNode->Id.Name);
   switch (Kind) {
@@ -123,7 +130,7 @@ void xSDLOutputError(int Kind, xSignalNode S, int Result) {
 
 void xSDLOpError(const char *OpText, const char *Message) {
   if (xSysD.ErrorPending) return;
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintf("\nError in SDL Operator:\n  %s\n  %s\n", OpText, Message);
   xSDLDynamicErrorInfo(xRunningInstance());
@@ -131,7 +138,7 @@ void xSDLOpError(const char *OpText, const char *Message) {
 
 void xErrorSubrange(xSortIdNode Sort, const char *ValueText) {
   if (xSysD.ErrorPending) return;
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintf("\nError in assignment in sort %s:\n", Sort->Id.Name);
   xPrintf("  %s out of range\n", ValueText);
@@ -139,7 +146,7 @@ void xErrorSubrange(xSortIdNode Sort, const char *ValueText) {
 }
 
 void xErrorIndex(xSortIdNode Sort, const char *IndexText) {
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintf("\nError in SDL array index in sort %s:\n", Sort->Id.Name);
   xPrintf("  %s out of range\n", IndexText);
@@ -147,7 +154,7 @@ void xErrorIndex(xSortIdNode Sort, const char *IndexText) {
 }
 
 void xErrorDecision(const char *ValueText) {
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintf("\nError in SDL Decision: Value is %s:\n", ValueText);
   xPrintString("\nEntering decision error state\n");
@@ -168,7 +175,7 @@ void xSDLCreateError(xPrsIdNode Prs) {
 }
 
 void xSDLExportError(const char *Message, const SDL_PId *P, xRemoteVarIdNode Var) {
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintf("\nError in SDL Import: %s\nRemote variable: %s\n", Message, Var->Id.Name);
   if (!xEq_SDL_PId_NULL(P)) xPrintf("Importing from process: %s\n", xWri_SDL_PId(const_cast<SDL_PId *>(P)));
@@ -176,7 +183,7 @@ void xSDLExportError(const char *Message, const SDL_PId *P, xRemoteVarIdNode Var
 }
 
 void xSDLViewError(const char *Message, const SDL_PId *P, const char *VarName) {
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintf("\nError in SDL View: %s\nViewed variable: %s\n", Message, VarName);
   if (!xEq_SDL_PId_NULL(P)) xPrintf("Viewing from process: %s\n", xWri_SDL_PId(const_cast<SDL_PId *>(P)));
@@ -185,7 +192,7 @@ void xSDLViewError(const char *Message, const SDL_PId *P, const char *VarName) {
 
 void *SDL_Error(size_t Size) {
   static unsigned char Small[8];
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintString("\nUser specified error: SDL error expression found\n\n");
   xSDLDynamicErrorInfo(xRunningInstance());
@@ -197,7 +204,7 @@ void *SDL_Error(size_t Size) {
 }
 
 void xAssertError(const char *Text) {
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xAssertionBanner);
   xPrintString("\nAssertion is false:\n");
   xPrintString(Text);
@@ -206,7 +213,7 @@ void xAssertError(const char *Text) {
 }
 
 void xUnionTagError(const char *Component, const char *TagText, int Assignment) {
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintString(Assignment ? "\nIllegal #UNION tag value for assignment to component "
                           : "\nIllegal #UNION tag value for access to component ");
@@ -218,7 +225,7 @@ void xUnionTagError(const char *Component, const char *TagText, int Assignment) 
 }
 
 void xOptionalError(const char *Component) {
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintString("\nError when accessing component ");
   xPrintString(Component);
@@ -227,7 +234,7 @@ void xOptionalError(const char *Component) {
 }
 
 void xChoiceError(const char *Component, const char *PresentName) {
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintString("\nComponent ");
   xPrintString(Component);
@@ -239,7 +246,7 @@ void xChoiceError(const char *Component, const char *PresentName) {
 
 void xRefError(void *Ref, xSortIdNode Sort) {
   (void)Sort;
-  xSysD.ErrorPending = 1;
+  xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintString("\nDereferencing of NULL pointer.");
   xPrintString("\nPointer assigned new data area at address: ");

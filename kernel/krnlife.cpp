@@ -73,7 +73,31 @@ SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A) {
 // Releases what a record owns through the descriptors of its unit and of
 // the unit's super types: each variable and each parameter held by value
 // whose sort owns storage is released and left zero.
-static void xReleaseOwned(xIdNode Unit, void *Record) {
+// Whether a unit (or one of its super types) has a variable or parameter
+// that owns storage, kept by unit until the symbol tree changes: most frames
+// own nothing, and their release need not walk the descriptors.
+static inline bool xMayOwn(xIdNode Unit) {
+  struct Entry {
+    xIdNode Unit;
+    uint32_t Generation;
+    bool Owns;
+  };
+  static Entry Cache[128];
+  Entry &E = Cache[(reinterpret_cast<uintptr_t>(Unit) >> 4) % 128];
+  if (E.Unit == Unit && E.Generation == xSymbolTreeGeneration) return E.Owns;
+  bool Owns = false;
+  for (xIdNode T = Unit; T != nullptr && !Owns; T = xSuperOf(T)) {
+    for (xIdNode C = T->First; C != nullptr && !Owns; C = C->Suc) {
+      if (C->EC != xVariableEC && C->EC != xFormalParameterEC) continue;
+      auto *V = xDesc<xVarIdStruct>(C);
+      Owns = !V->IsAddress && V->TypeNode != nullptr && V->TypeNode->FreeFunc != nullptr;
+    }
+  }
+  E = Entry{Unit, xSymbolTreeGeneration, Owns};
+  return Owns;
+}
+
+[[gnu::noinline]] static void xReleaseOwnedWalk(xIdNode Unit, void *Record) {
   for (xIdNode T = Unit; T != nullptr; T = xSuperOf(T)) {
     for (xIdNode C = T->First; C != nullptr; C = C->Suc) {
       if (C->EC != xVariableEC && C->EC != xFormalParameterEC) continue;
@@ -85,6 +109,10 @@ static void xReleaseOwned(xIdNode Unit, void *Record) {
       memset(Place, 0, Sort->SortSize);
     }
   }
+}
+
+static inline void xReleaseOwned(xIdNode Unit, void *Record) {
+  if (xMayOwn(Unit)) xReleaseOwnedWalk(Unit, Record);
 }
 
 // Clears the part of a recycled record that follows its kernel record.
@@ -318,10 +346,6 @@ void SDL_Stop(xPrsNode P) {
 // ---------------------------------------------------------------------------
 // Procedure frames.
 
-xPrdNode xInnermostPrd(xPrsNode P) {
-  return P->ActiveSrv != nullptr ? P->ActiveSrv->ActivePrd : P->ActivePrd;
-}
-
 static xPrdNode *xPrdChainOf(xPrsNode P) {
   return P->ActiveSrv != nullptr ? &P->ActiveSrv->ActivePrd : &P->ActivePrd;
 }
@@ -347,10 +371,15 @@ xPrdNode xGetPrd(xPrdIdNode Prd) {
   return F;
 }
 
+// The procedure hooks only trace and log: they are called while a trace or
+// the chart log watches. A call from a body finds the flag as that body
+// found it; a first call (from a process or from outside) takes it from the
+// monitor's settings first.
 void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress) {
-  xHookProcedureStart(P, Frame);
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Caller = *Chain;
+  if (Caller == nullptr) xHookRefreshWatching();
+  if ((xSysD.Watching & xWatchTrace) != 0) xHookProcedureStart(P, Frame);
   if (Caller == nullptr) {
     Frame->DynamicFather = nullptr;
     Frame->StaticFather = nullptr;
@@ -374,13 +403,16 @@ void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress
     Caller->CallAddress = xSysD.CurrentSymbolNumber;
   }
   *Chain = Frame;
+  // Called from a running body: the callee's body need not ask again. A
+  // first call asks at its entry, settings may be set between.
+  xSysD.JustCalled = Caller != nullptr ? Frame : nullptr;
 }
 
 void xReleasePrd(xPrsNode P) {
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Frame = *Chain;
   if (Frame == nullptr) return;
-  xHookProcedureReturn(P, Frame);
+  if ((xSysD.Watching & xWatchTrace) != 0) xHookProcedureReturn(P, Frame);
   *Chain = Frame->DynamicFather;
   xRecycleFrame(Frame);
 }

@@ -198,13 +198,24 @@ void xCheckCheckList() {
   xPrsNode List = xSysD.CheckList;
   xPrsNode Last = List->Pre;
   xPrsNode P = List->Suc;
+  bool Unchanged = false;
   while (P != List) {
     xPrsNode Next = P->Suc;
     bool WasLast = P == Last;
-    SDL_NextState(P, xPresentStateNumber(P));
+    if (xCheckFindsNothing(P)) {
+      // What the nextstate would do: the instance leaves its transition
+      // and moves to the front of the list.
+      P->InTransition = 0;
+      xInsertPrsIntoQueue(P, List);
+      Unchanged = true;
+    } else {
+      SDL_NextState(P, xPresentStateNumber(P));
+      Unchanged = false;
+    }
     if (WasLast) break;
     P = Next;
   }
+  if (Unchanged) xHookReadyChanged();
   xSysD.TraceSuppress--;
   xSysD.ChartSuppress--;
 }
@@ -257,22 +268,14 @@ template <class D, class F> static D *xTypeOfBodyIn(D *Unit, F Body, F D::*Field
   while (T->Super != nullptr && T->Super->*Field == Body) T = T->Super;
   return T;
 }
-xPrsIdNode xTypeOfBody(xPrsIdNode Unit, xPAD Body) {
+xPrsIdNode xTypeOfBodySearch(xPrsIdNode Unit, xPAD Body) {
   return xTypeOfBodyIn(Unit, Body, &xPrsIdStruct::PAD_Function);
 }
-xSrvIdNode xTypeOfBody(xSrvIdNode Unit, xPAD Body) {
+xSrvIdNode xTypeOfBodySearch(xSrvIdNode Unit, xPAD Body) {
   return xTypeOfBodyIn(Unit, Body, &xSrvIdStruct::PAD_Function);
 }
-xPrdIdNode xTypeOfBody(xPrdIdNode Unit, xPRD Body) {
+xPrdIdNode xTypeOfBodySearch(xPrdIdNode Unit, xPRD Body) {
   return xTypeOfBodyIn(Unit, Body, &xPrdIdStruct::Assoc_Function);
-}
-
-xIdNode xRunningUnitOf(xPrsNode P) {
-  xPrdNode Frame = xInnermostPrd(P);
-  if (Frame != nullptr) return &xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id;
-  if (P->ActiveSrv != nullptr)
-    return &xTypeOfBody(P->ActiveSrv->NameNode, P->ActiveSrv->RestartPAD)->Id;
-  return &xTypeOfBody(P->NameNode, P->RestartPAD)->Id;
 }
 
 xIdNode xContentsInstNode(xIdNode Node, xIdNode Container) {

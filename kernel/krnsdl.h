@@ -163,6 +163,16 @@ typedef const char *(*xRefFunc)(int SymbolNo, int *SymbolKind);
 // kind and source line of each symbol number; made by the kernel when the
 // unit is registered or first runs.
 struct xUnitSymbols;
+// Where a running unit is, as the monitor shows it and error reports name
+// it (kernel/layer/body.h keeps it, kernel/layer/symbols.h makes its text):
+// a symbol of a unit passed before it ran (Restart >= 0, its restart
+// address), a symbol entered or counted (Restart <= -2, symbol -2 -
+// Restart: no source line of its own), or a text (Restart -1, Where the
+// text; null Where with Restart -1: none).
+struct xSymbolNote {
+  const void *Where;
+  int32_t Restart;
+};
 // Enabling condition of a state: 1 (input) or 2 (save) for the signal.
 typedef int (*xEnablFunc)(xSignalIdNode Signal, xPrsNode VarP);
 // Continuous signals of a state: restart address >= 1 selects one.
@@ -523,6 +533,10 @@ void yInit_Predefined();
 void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After);
 void xSchedule(xPrsNode P);
 void xCheckCheckList();
+// An instance of the check list whose new look at its state could find
+// nothing: no service, no reply awaited, an empty input port and no
+// continuous signal in the state that keeps it on the list.
+bool xCheckFindsNothing(xPrsNode P);
 int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber);
 xPrsNode xFindInst(xPrsIdNode Prs, const SDL_PId *Sender);
 xIdNode xContentsInstNode(xIdNode Node, xIdNode Container);
@@ -533,12 +547,22 @@ xIdNode xSuperOf(xIdNode Node);
 // types: the first with that body, or the type it shares the body with (a
 // process or service set of a type runs the type's body and counts and
 // refers to the type's symbols). Unit itself when none has it.
-xPrsIdNode xTypeOfBody(xPrsIdNode Unit, xPAD Body);
-xSrvIdNode xTypeOfBody(xSrvIdNode Unit, xPAD Body);
-xPrdIdNode xTypeOfBody(xPrdIdNode Unit, xPRD Body);
+// A unit without super types is its own.
+xPrsIdNode xTypeOfBodySearch(xPrsIdNode Unit, xPAD Body);
+xSrvIdNode xTypeOfBodySearch(xSrvIdNode Unit, xPAD Body);
+xPrdIdNode xTypeOfBodySearch(xPrdIdNode Unit, xPRD Body);
+inline xPrsIdNode xTypeOfBody(xPrsIdNode Unit, xPAD Body) {
+  return Unit->Super == nullptr ? Unit : xTypeOfBodySearch(Unit, Body);
+}
+inline xSrvIdNode xTypeOfBody(xSrvIdNode Unit, xPAD Body) {
+  return Unit->Super == nullptr ? Unit : xTypeOfBodySearch(Unit, Body);
+}
+inline xPrdIdNode xTypeOfBody(xPrdIdNode Unit, xPRD Body) {
+  return Unit->Super == nullptr ? Unit : xTypeOfBodySearch(Unit, Body);
+}
 // The unit whose body the instance runs now: its innermost procedure's,
 // its active service's or its own (a type in the chain of super types).
-xIdNode xRunningUnitOf(xPrsNode P);
+inline xIdNode xRunningUnitOf(xPrsNode P);
 void xStart_Services(xPrsNode P);
 
 // Generic circular-list helpers for records whose first two members are the
@@ -625,7 +649,16 @@ SDL_Boolean xEq_SDL_PId(const SDL_PId *A, const SDL_PId *B);
 SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A);
 // The innermost procedure frame of an instance (of its active service when
 // one runs), or null.
-xPrdNode xInnermostPrd(xPrsNode P);
+inline xPrdNode xInnermostPrd(xPrsNode P) {
+  return P->ActiveSrv != nullptr ? P->ActiveSrv->ActivePrd : P->ActivePrd;
+}
+inline xIdNode xRunningUnitOf(xPrsNode P) {
+  xPrdNode Frame = xInnermostPrd(P);
+  if (Frame != nullptr) return &xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id;
+  if (P->ActiveSrv != nullptr)
+    return &xTypeOfBody(P->ActiveSrv->NameNode, P->ActiveSrv->RestartPAD)->Id;
+  return &xTypeOfBody(P->NameNode, P->RestartPAD)->Id;
+}
 // True when the PId designates a live instance of this program.
 bool xPIdIsCurrent(const SDL_PId &P);
 bool xPIdIsLocal(const SDL_PId &P);

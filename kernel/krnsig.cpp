@@ -77,13 +77,16 @@ void xReleaseSignal(xSignalNode *S) {
   *S = nullptr;
 }
 
+// The port's length is counted only as far as it can raise the longest
+// queue kept in the statistics.
 void xInsertIntoInputPort(xPrsNode P, xSignalNode S) {
   xInsertAfter(S, P->InputPort.Pre);
-  int Length = 0;
-  for (xSignalNode Q = P->InputPort.Suc; Q != &P->InputPort; Q = Q->Suc) ++Length;
   xPrsIdNode Stat = P->NameNode;
   while (Stat->Super != nullptr) Stat = Stat->Super;
-  if (Length > Stat->MaxQueueLength) Stat->MaxQueueLength = Length;
+  const int Max = Stat->MaxQueueLength;
+  int Length = 0;
+  for (xSignalNode Q = P->InputPort.Suc; Q != &P->InputPort && Length <= Max; Q = Q->Suc) ++Length;
+  if (Length > Max) Stat->MaxQueueLength = Length;
 }
 
 // ---------------------------------------------------------------------------
@@ -264,21 +267,68 @@ SDL_PId xFindReceiver(xSignalIdNode Sig, SDL_PId Sender, xIdNode *ViaList, int *
   return P->Self;
 }
 
+// The paths found without a via list, by signal, sender and receiver: the
+// connection graph changes only while the system is built (a node inserted,
+// a channel added to the environment, the pruning), and each change makes
+// every entry stale.
+namespace {
+constexpr int xPathCacheSize = 64;
+constexpr int xCachedPathLength = 8;
+struct xPathCacheEntry {
+  xSignalIdNode Sig;
+  xIdNode From, To;
+  uint32_t Generation;
+  int Result, PathLength;
+  xIdNode Path[xCachedPathLength];
+};
+xPathCacheEntry xPathCache[xPathCacheSize];
+uint32_t xPathGeneration = 1; // 0 marks an unused entry
+
+xPathCacheEntry &xPathCacheSlot(xSignalIdNode Sig, xIdNode From, xIdNode To) {
+  const auto Bits = [](const void *P) { return reinterpret_cast<uintptr_t>(P) >> 4; };
+  const uintptr_t H = Bits(Sig) * 31 + Bits(From) * 7 + Bits(To);
+  return xPathCache[H % xPathCacheSize];
+}
+} // namespace
+
+static void xPathsChanged() { ++xPathGeneration; }
+
+// The search behind xIsPath; the path found is kept in Entry (when given).
+[[gnu::noinline]] static int xSearchPath(xSignalIdNode Sig, xIdNode From, xIdNode To,
+                                         xIdNode *ViaList, xIdNode *Path, int *PathLength,
+                                         xPathCacheEntry *Entry, uint32_t Generation) {
+  xPathSearch Search;
+  Search.Sig = Sig;
+  Search.Path = Path;
+  Search.Target = To;
+  int R = Search.Run(From, ViaList, false) == 1 ? 1 : -1;
+  if (R == 1) *PathLength = Search.PathLength;
+  if (Entry != nullptr && (R != 1 || Search.PathLength < xCachedPathLength)) {
+    *Entry = xPathCacheEntry{Sig, From, To, Generation, R, R == 1 ? Search.PathLength : 0, {}};
+    if (R == 1)
+      for (int I = 0; I <= Search.PathLength; ++I) Entry->Path[I] = Path[I];
+  }
+  return R;
+}
+
 int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
             int *PathLength) {
   if (From == To) return 1;
   if (xIsServiceNode(From) && From->Parent == To && xInSignalList(Sig, xSignalListOf(From)))
     return 1;
-  xPathSearch Search;
-  Search.Sig = Sig;
-  Search.Path = Path;
-  Search.Target = To;
-  int R = Search.Run(From, ViaList, false);
-  if (R == 1) {
-    *PathLength = Search.PathLength;
+  const uint32_t Generation = xPathGeneration + xSymbolTreeGeneration;
+  xPathCacheEntry *Entry = ViaList == nullptr ? &xPathCacheSlot(Sig, From, To) : nullptr;
+  if (Entry != nullptr && Entry->Generation == Generation && Entry->Sig == Sig &&
+      Entry->From == From && Entry->To == To) {
+    if (Entry->Result != 1) {
+      Path[0] = From; // as the search leaves it
+      return Entry->Result;
+    }
+    for (int I = 0; I <= Entry->PathLength; ++I) Path[I] = Entry->Path[I];
+    *PathLength = Entry->PathLength;
     return 1;
   }
-  return -1;
+  return xSearchPath(Sig, From, To, ViaList, Path, PathLength, Entry, Generation);
 }
 
 // ---------------------------------------------------------------------------
@@ -329,7 +379,8 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
       xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
       xInsertIntoInputPort(Env, S);
       int Length = 0;
-      for (xSignalNode Q = Env->InputPort.Suc; Q != &Env->InputPort; Q = Q->Suc) ++Length;
+      for (xSignalNode Q = Env->InputPort.Suc; Q != &Env->InputPort && Length <= 20; Q = Q->Suc)
+        ++Length;
       if (Length > 20) {
         xSignalNode Oldest = Env->InputPort.Suc;
         xRemoveFromQueue(Oldest);
@@ -457,10 +508,9 @@ int xFindInputAction(xSignalIdNode Sig, xPrsNode P, int PriorityPass) {
   while (State != nullptr) {
     xIdNode StateOwner = State->Id.Parent;
     xSignalIdNode *Signals = xSignalListOf(StateOwner);
-    int Count = xSignalIndex(nullptr, Signals);
     if (!PriorityPass && Sig == &xNoneSigIdRec &&
         (State->StateProperties & xStateHasSpontaneous) != 0) {
-      xSetTransitionOf(P, StateOwner, State->InputRef[Count]);
+      xSetTransitionOf(P, StateOwner, State->InputRef[xSignalIndex(nullptr, Signals)]);
       return 1;
     }
     int I = xSignalIndex(Sig, Signals);
@@ -565,6 +615,18 @@ static void xStartNextService(xPrsNode P, xSrvNode Next) {
   xHookReadyChanged();
 }
 
+bool xCheckFindsNothing(xPrsNode P) {
+  if (P->SrvList != nullptr || P->pREPLY_Waited_For != nullptr || P->Signal != nullptr ||
+      P->InputPort.Suc != &P->InputPort)
+    return false;
+  int N;
+  xIdNode Owner;
+  xGoverningState(P, &N, &Owner);
+  xStateIdNode State = xStateDescriptor(Owner, N);
+  return State != nullptr && State->ContSig == nullptr &&
+         (State->StateProperties & xStateHasEnablOrCont) != 0;
+}
+
 void SDL_NextState(xPrsNode P, int StateNumber) {
   xSrvNode Srv = P->ActiveSrv;
   if (StateNumber != RPC_WAIT_STATE) {
@@ -660,6 +722,7 @@ static int xEnvListLength() {
 }
 
 void xAddToEnv(xChannelIdNode Channel) {
+  xPathsChanged();
   if (xSysD.EnvChannelCount >= 30 || xSysD.EnvProcess->ToId == nullptr) {
     xPrintString("Too many channels added to Env, terminating ...\n");
     fflush(stdout);
@@ -724,9 +787,13 @@ static void xPartitionAt(xChannelIdNode D, int Depth) {
   }
 }
 
-void xPartition(xChannelIdNode D) { xPartitionAt(D, 0); }
+void xPartition(xChannelIdNode D) {
+  xPathsChanged();
+  xPartitionAt(D, 0);
+}
 
 void xOptPartition() {
+  xPathsChanged();
   xIdNode *L = xSysD.EnvProcess->ToId;
   for (int I = 0; L != nullptr && L[I] != nullptr;) {
     auto *D = xDesc<xChannelIdStruct>(L[I]);

@@ -87,7 +87,8 @@ SDL_Character yScratchCharacter[2];
 int32_t yCount(const SDL_Bit_String &S) { return S.Bits == nullptr ? 0 : std::max(S.Length, 0); }
 
 void yRelease(SDL_Bit_String S) {
-  if (!S.IsAssigned) xFree_SDL_Bit_String(reinterpret_cast<void **>(&S));
+  if (!S.IsAssigned && S.Length > 0 && !xIsSingleElement(S.Bits))
+    xFree_SDL_Bit_String(reinterpret_cast<void **>(&S));
 }
 void yRelease(SDL_Bit_String A, SDL_Bit_String B) {
   yRelease(A);
@@ -251,6 +252,7 @@ unsigned char yScratchElement;
 
 unsigned char *yElementAddress(SDL_Bit_String *S, SDL_Integer Index, const char *OpText) {
   const int32_t N = yCount(*S);
+  if (N > 0) xOwnBits(S); // the element is changed through the address
   if (Index >= 0 && Index < N) return &S->Bits[Index];
   xSDLOpError(OpText, kIndexOutOfBounds);
   if (N > 0) return &S->Bits[0];
@@ -283,21 +285,42 @@ SDL_Bit_String yCombine(SDL_Bit_String A, SDL_Bit_String B, bool (*Op)(bool, boo
 
 } // namespace
 
-void xAss_SDL_Bit_String(SDL_Bit_String *Target, SDL_Bit_String Source, int Mode) {
+[[gnu::noinline]] static void yAssBits(SDL_Bit_String *Target, SDL_Bit_String Source, int Mode) {
   const int32_t N = yCount(Source);
   unsigned char *Elements = Source.Bits;
   if (N == 0) {
     Elements = nullptr;
-  } else if (Source.IsAssigned || Mode == 2) {
+  } else if (Source.IsAssigned || Mode == 2 || xIsSingleElement(Source.Bits)) {
     Elements = xAlloc_SDL_Bit_String(static_cast<size_t>(N));
     std::memcpy(Elements, Source.Bits, static_cast<size_t>(N));
   }
   // The new elements exist before the old ones go, so that an assignment of
-  // a variable to itself copies from storage that is still there.
-  if (Mode == 0 && Target->Bits != Elements) xFree_SDL_Bit_String(reinterpret_cast<void **>(Target));
+  // a variable to itself copies from storage that is still there. A
+  // temporary that holds the target's own storage (s := s // t, grown in
+  // place) leaves one holder of it: the target.
+  if (Mode == 0 && Target->Bits != Elements) {
+    xFree_SDL_Bit_String(reinterpret_cast<void **>(Target));
+  } else if (Mode == 0 && Elements != nullptr) {
+    xBitsRoom *Room = xBitsRoomOf(Elements);
+    if (Room != nullptr && Room->Holders > 1) --Room->Holders;
+  }
   Target->Length = N;
   Target->IsAssigned = 1;
   Target->Bits = Elements;
+}
+
+void xAss_SDL_Bit_String(SDL_Bit_String *Target, SDL_Bit_String Source, int Mode) {
+  if (Mode == 0 && !Source.IsAssigned && Source.Bits == Target->Bits && Source.Length > 0 &&
+      !xIsSingleElement(Source.Bits)) {
+    // A temporary that holds the target's own storage (s := s // t, grown in
+    // place) leaves one holder of it: the target.
+    xBitsRoom *Room = xBitsRoomOf(Source.Bits);
+    if (Room != nullptr && Room->Holders > 1) --Room->Holders;
+    Target->Length = Source.Length;
+    Target->IsAssigned = 1;
+    return;
+  }
+  yAssBits(Target, Source, Mode);
 }
 
 SDL_Boolean xEq_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
@@ -341,10 +364,10 @@ SDL_Bit_String xImpl_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
   return yCombine(A, B, [](bool X, bool Y) { return !X || Y; }, 1);
 }
 
+// A one-element temporary reads the shared storage of its element: the
+// octet appended by s := s // MkString(o) costs no allocation.
 SDL_Bit_String xMkString_SDL_Bit_String(SDL_Bit Element) {
-  SDL_Bit_String R = yNewBits(1);
-  R.Bits[0] = Element;
-  return R;
+  return SDL_Bit_String{1, 0, &xSingleElements[Element]};
 }
 
 SDL_Integer xLength_SDL_Bit_String(SDL_Bit_String S) { return yCount(S); }
@@ -352,13 +375,53 @@ SDL_Integer xLength_SDL_Bit_String(SDL_Bit_String S) { return yCount(S); }
 SDL_Bit xFirst_SDL_Bit_String(SDL_Bit_String S) { return yEnd(S, false, "First in sort Bit_String"); }
 SDL_Bit xLast_SDL_Bit_String(SDL_Bit_String S) { return yEnd(S, true, "Last in sort Bit_String"); }
 
-SDL_Bit_String xConcat_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
+// The result of Concat has room to grow: when its first operand is used to
+// its end and has room enough, B is written behind it and the result holds
+// A's storage too (the first operand is usually the variable the result is
+// assigned back to); otherwise the result gets storage with room for as much
+// again.
+[[gnu::noinline]] static SDL_Bit_String yConcatBits(SDL_Bit_String A, SDL_Bit_String B) {
   const int32_t NA = yCount(A);
-  SDL_Bit_String R = yNewBits(yClampLength(int64_t{NA} + yCount(B)));
+  const int32_t N = yClampLength(int64_t{NA} + yCount(B));
+  if (N == 0) {
+    yRelease(A, B);
+    return yNewBits(0);
+  }
+  xBitsRoom *Room = NA > 0 ? xBitsRoomOf(A.Bits) : nullptr;
+  if (Room != nullptr && Room->Used == NA && Room->Capacity >= N) {
+    if (N == NA + 1)
+      A.Bits[NA] = B.Bits[0];
+    else if (N > NA)
+      std::memmove(A.Bits + NA, B.Bits, static_cast<size_t>(N - NA));
+    Room->Used = N;
+    xHoldBits(Room);
+    SDL_Bit_String R{N, 0, A.Bits};
+    yRelease(A, B);
+    return R;
+  }
+  const int32_t Capacity = yClampLength(std::max<int64_t>(int64_t{N} * 2, 16));
+  SDL_Bit_String R{N, 0, xAllocBitsRoom(N, std::max(Capacity, N))};
   if (NA > 0) std::memcpy(R.Bits, A.Bits, static_cast<size_t>(NA));
-  if (R.Length > NA) std::memcpy(R.Bits + NA, B.Bits, static_cast<size_t>(R.Length - NA));
+  if (N > NA) std::memcpy(R.Bits + NA, B.Bits, static_cast<size_t>(N - NA));
   yRelease(A, B);
   return R;
+}
+
+SDL_Bit_String xConcat_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
+  if (B.Length == 1 && B.Bits != nullptr && A.Bits != nullptr && A.Length > 0 &&
+      A.Length < kMaxLength) {
+    // One element appended (s := s // MkString(o)), the common case.
+    xBitsRoom *Room = xBitsRoomOf(A.Bits);
+    if (Room != nullptr && Room->Used == A.Length && Room->Capacity > A.Length) {
+      A.Bits[A.Length] = B.Bits[0];
+      Room->Used = A.Length + 1;
+      // The result holds the storage; a temporary A gives its hold to it.
+      if (A.IsAssigned) xHoldBits(Room);
+      if (!B.IsAssigned && !xIsSingleElement(B.Bits) && B.Bits != A.Bits) yRelease(B);
+      return SDL_Bit_String{A.Length + 1, 0, A.Bits};
+    }
+  }
+  return yConcatBits(A, B);
 }
 
 SDL_Bit_String xSubString_SDL_Bit_String(SDL_Bit_String S, SDL_Integer Start, SDL_Integer Length) {

@@ -4,6 +4,7 @@
 // the broker link keep their own records (xMonD, xLinkD).
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 
@@ -30,10 +31,35 @@ struct xKernelData {
   int32_t ChartSuppress;
   int32_t ChartExplicitReset; // set while an explicit RESET runs
   // The symbol last recorded before a symbol of a transition, and its
-  // reference text (" " for none); the monitor keeps them, error reports
-  // name them.
+  // reference text (" " for none); error reports name them. The text is
+  // made when it is read (xCurrentSymbolRef, kernel/layer/symbols.h) from
+  // the notes below: while the field holds xSymbolNoted the notes hold it,
+  // any other text is the reference.
   int32_t CurrentSymbolNumber;
   const char *CurrentSymbolRef;
+  // Where the running units are, noted by the bodies at every symbol
+  // (kernel/layer/body.h): the symbol last passed, entered or counted, or
+  // a text; what that was before the last symbol passed or entered or the
+  // last end of a transition; the last symbol passed when SymbolNow is
+  // another note (its source line is the current one); and whether a
+  // transition has ended since it was passed.
+  xSymbolNote SymbolNow;
+  xSymbolNote SymbolBefore;
+  xSymbolNote SymbolLine;
+  int32_t SymbolBetween;
+  // What watches the symbols of the units (xWatch... bits, kernel/hooks.h):
+  // with 0 a symbol costs its coverage count and its note and no call.
+  // Set again from the monitor's settings whenever a body is entered, and
+  // raised at once by what starts watching while a body runs (a dynamic
+  // error, an interrupt).
+  volatile sig_atomic_t Watching;
+  // While only the keyboard watches: symbols still to pass before the next
+  // one asks the monitor to poll (it sets the count after a quiet poll and
+  // clears it when the first check should poll).
+  int32_t KeyboardSkip;
+  // The frame a call has just linked (xAddPrdCall): its body, entered next,
+  // finds Watching as the call left it and need not ask the monitor again.
+  xPrdNode JustCalled;
   // The instance whose transition or procedure runs (null between them):
   // the first of the ready queue, or a stand-in for a procedure called from
   // outside any process.

@@ -195,8 +195,11 @@ void xAddNowAnd(const char *Reference) {
   }
 }
 
-void MCATNowAndSymbolRef() { xAddNowAnd(xSysD.CurrentSymbolRef); }
-void MCATNowAndPrevSymbolRef() { xAddNowAnd(xMonD.PreviousSymbolRef); }
+void MCATNowAndSymbolRef() { xAddNowAnd(xCurrentSymbolRef()); }
+void MCATNowAndPrevSymbolRef() {
+  xSettleSymbolRefs();
+  xAddNowAnd(xMonD.PreviousSymbolRef);
+}
 
 // The end of a line whose comment closes with the time and a reference.
 void xLineEndWith(void (*Comment)()) {

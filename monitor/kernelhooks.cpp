@@ -7,8 +7,14 @@
 #include "monitor/chart.h"
 #include "monitor/monitor.h"
 #include "monitor/siglog.h"
+#include "monitor/symtab.h"
 #include "monitor/trace.h"
 #include "toolbus/krnpost.h"
+
+// Neither a textual or graphical trace nor the chart log is on anywhere:
+// the trace and chart writers would all return at once, so the hooks below
+// do not call them.
+static inline bool xUntraced() { return xMonD.NoTraceAnywhere == 1 && !xMonD.ChartLogOn; }
 
 // ---------------------------------------------------------------------------
 // Start-up, the main loop and the end.
@@ -56,11 +62,13 @@ void xHookStopped(xPrsNode P) { xCHVWStop(P); }
 void xHookServiceStart(xSrvNode Srv) { xTraceStartService(Srv); }
 
 void xHookProcedureStart(xPrsNode P, xPrdNode Frame) {
+  if (xUntraced()) return;
   xTraceProcedureStart(Frame);
   xCHVWProcedureStart(P, Frame);
 }
 
 void xHookProcedureReturn(xPrsNode P, xPrdNode Frame) {
+  if (xUntraced()) return;
   xTraceProcedureReturn(Frame);
   xCHVWProcedureReturn(P, Frame);
 }
@@ -68,9 +76,15 @@ void xHookProcedureReturn(xPrsNode P, xPrdNode Frame) {
 // ---------------------------------------------------------------------------
 // Transitions and the ready queue.
 
-void xHookTransition(xPrsNode P) { xTraceTransition(P); }
+void xHookTransition(xPrsNode P) {
+  if (xUntraced())
+    xCountTransition(P);
+  else
+    xTraceTransition(P);
+}
 
 void xHookNextstate(xPrsNode P, int State) {
+  if (xUntraced()) return;
   xTraceNextstate(P, State);
   if (xSysD.ChartSuppress == 0) xCHVWNextstate(P, State);
 }
@@ -87,6 +101,11 @@ void xHookReadyChanged() { xSetUpCurrentSymbolRef(); }
 
 void xHookOutput(xSignalNode S, xOutputOutcome Outcome, int PathResult, xIdNode *Path,
                  int PathLength) {
+  if (xUntraced() && xMonD.SignalLogs == nullptr && xMonD.OutputBreakpoints == nullptr) {
+    // Nothing shows, logs or stops at the output.
+    if (Outcome == xOutputOutcome::Input) xSetUpCurrentSymbolRef();
+    return;
+  }
   bool Chart = xSysD.ChartSuppress == 0;
   if (Outcome == xOutputOutcome::NullReceiver) {
     if (Chart) xCHVWOutput(S, PathResult);
@@ -148,12 +167,26 @@ void xHookTimerDiscarded(xSignalNode Timer) {
 // ---------------------------------------------------------------------------
 // Symbols of the units.
 
+void xHookRefreshWatching() {
+  // Every body entry asks: the tests are combined without branches.
+  int W = xMonD.KeyboardPolling ? xWatchKeyboard : 0;
+  const bool Traced = xMonD.NoTraceAnywhere != 1; // textual or graphical
+  const bool Stops = Traced | (xSysD.ErrorPending != 0) | (xMonD.MonitorInterrupt != 0) |
+                     (xMonD.SymbolBreakpoints != nullptr) | (xMonD.VariableBreakpoints != nullptr) |
+                     ((xMonD.StepSymbolCount | xMonD.StepStatementCount | xMonD.NextSymbolCount |
+                       xMonD.NextStatementCount | xMonD.FinishFlag) != 0);
+  if (Stops) W |= xWatchStops;
+  if (Traced | (xMonD.ChartLogOn != 0)) W |= xWatchTrace;
+  xSysD.Watching = W;
+  // An interrupt that came while the flag was made is not lost.
+  if (xMonD.MonitorInterrupt) xSysD.Watching = W | xWatchStops;
+}
+
 bool xHookSymbol(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress) {
   return xBreakBeforeAt(VarP, Unit, Symbol, NewSymbol, RestartAddress) != 0;
 }
 
-void xHookResume(xPrsNode VarP, xIdNode Unit, int Symbol) { xGRSetSymbol(VarP, Unit, Symbol); }
-void xHookCount(xPrsNode VarP, xIdNode Unit, int Symbol) { xSetupGRCov(VarP, Unit, Symbol); }
+void xHookResume(xPrsNode VarP, xIdNode, int) { xCHVWTransition(VarP); }
 
 void xHookAssign(const char *Text, void *Value, xSortIdNode Sort) {
   xTraceAssign(Text, Value, Sort);

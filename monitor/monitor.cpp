@@ -10,6 +10,7 @@
 #include <cstring>
 #include <ctime>
 
+#include "kernel/hooks.h"
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
@@ -26,7 +27,10 @@ xMonitorSystemData xMonD;
 // Signal handlers. They only set flags; the next check of the monitor acts
 // on them.
 
-static void Quit(int) { xMonD.MonitorInterrupt = 1; }
+static void Quit(int) {
+  xMonD.MonitorInterrupt = 1;
+  xSysD.Watching = xWatchKeyboard | xWatchStops | xWatchTrace;
+}
 
 // A fault is never returned into: the faulting instruction would only fault
 // again. The text is written straight to the descriptor, since stdio may be
@@ -99,8 +103,18 @@ static bool xTimersEmpty() { return xSysD.TimerQueue->Suc == xSysD.TimerQueue; }
 // makes the next check poll. The check runs before every symbol, so while
 // nothing is typed the keyboard is polled at most once a millisecond: an
 // interrupt still stops the run at once for a user, and the simulation does
-// not pay a system call per symbol.
+// not pay a system call per symbol. Nor does it read the clock at every
+// check: only every xQuietStride-th check after a quiet poll looks at the
+// time.
 static int64_t xQuietSince = 0;
+enum { xQuietStride = 64 };
+static int32_t xQuietChecks = 0;
+
+// The next check polls, also before a symbol.
+static void xPollNext() {
+  xQuietSince = 0;
+  xSysD.KeyboardSkip = 0;
+}
 
 static int64_t xMonotonicMicroseconds() {
   timespec T;
@@ -114,10 +128,14 @@ int xCheckForInput() {
   // With nothing at all to run, Go-Forever waits here for input (or an
   // interrupt) instead of spinning.
   long Wait = xMonD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
-  if (Wait == 0 && xQuietSince != 0 && xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
+  if (Wait == 0 && xQuietSince != 0) {
+    if (--xQuietChecks > 0) return 0;
+    xQuietChecks = xQuietStride;
+    if (xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
+  }
   // Only a Return interrupts; a line typed ahead is the next command.
   if (xStdinTakeReturn(Wait)) {
-    xQuietSince = 0;
+    xPollNext();
     return 1;
   }
   xQuietSince = xMonotonicMicroseconds();
@@ -289,8 +307,9 @@ static void xCommandLoop(bool BeganWithInterrupt) {
     if (Resumed) break;
   }
   xMonD.InMonitor = 0;
-  xQuietSince = 0; // the first check after resuming polls
+  xPollNext(); // the first check after resuming polls
   if (xLinkD.UIToolPid == 0) xStdinRunStarts();
+  xHookRefreshWatching();
 }
 
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kernel/krnsdl.h"
+#include "kernel/layer/symbols.h"
 #include "monitor/monsysd.h"
 
 // ---------------------------------------------------------------------------
@@ -17,6 +18,10 @@ int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol);
 // 1 when a command line is waiting (a user-interface command, or a newline
 // typed on standard input); another waiting character is left unread.
 int xCheckForInput();
+// Symbols passed without asking the monitor after a check before a symbol
+// found nothing typed (only the keyboard watching): the poll itself stays
+// at most once a millisecond.
+enum { xKeyboardSkipStride = 15 };
 // Asks a yes/no question; 1 when the answer starts with 'y' or 'Y'.
 int xVerify(const char *Question);
 // The count of a stepping command: a number on the line, else 1.
@@ -55,14 +60,16 @@ int xExecuteCommand(int Number, const char *TypedName);
 // ---------------------------------------------------------------------------
 // Symbol references and symbol stepping (symref.cpp).
 
-// Before a symbol of Unit in the running instance: the symbol is recorded,
-// the monitor decides whether to stop; on a stop the transition will resume
-// at RestartAddress. 1 when it stops.
+// Before a symbol of Unit in the running instance, the symbol noted (the
+// hook while something watches): the monitor decides whether to stop; on a
+// stop the transition will resume at RestartAddress. 1 when it stops.
 int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress);
-// A transition of P starts or resumes at the symbol of Unit (-1: it ends).
-void xGRSetSymbol(xPrsNode P, xIdNode Unit, int SymbolNumber);
-// Records the symbol of Unit as the current one.
-void xSetupGRCov(xPrsNode VarP, xIdNode Unit, int SymbolNumber);
+// The previous symbol's reference, the source file and line and whether
+// the monitor is between transitions, as xMonD keeps them, made from the
+// notes of the running units (kernel/layer/symbols.h).
+void xSettleSymbolRefs();
+// The current symbol becomes where the first instance of the ready queue
+// goes on (none when it is empty).
 void xSetUpCurrentSymbolRef();
 void xGetSymbolRef(int SymbolNumber);
 int xGRShowNextSymbol();
@@ -76,10 +83,6 @@ void xIdentifyTransition(xPrsNode P, const char *Prefix);
 xStateIdNode xGetState(xPrsNode P, xPrdNode Frame, xStateIdNode *Table, int StateIndex);
 xIdNode xGetSystemIdNode(xIdNode Node);
 void xWriteSignalParameters(xSignalNode S, const char *Prefix);
-// The symbol-reference function and symbol count of a unit node.
-xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol);
-// The reference text of a symbol of a unit, "" when it has none.
-const char *xSymbolRefOf(xIdNode Unit, int Symbol, int *Kind);
 extern const char *const xSymbolTypeStr[29];
 // Decisions read from the user, for generated code.
 void xInformalDecision(const char *Question);

@@ -28,22 +28,16 @@ const char *const xSymbolTypeStr[29] = {
     "pCALL CALL",      "pREPLY OUTPUT", "pCALL NEXTSTATE", "pREPLY INPUT"};
 
 // ---------------------------------------------------------------------------
-// Units and their reference texts.
+// Units.
 
 namespace {
 // The fields that process types, procedures and service types share.
 struct xUnitFields {
-  xRefFunc Ref = nullptr;
-  int MaxSymbol = -1;
-  int32_t *Coverage = nullptr;
   xStateIdNode *States = nullptr;
   xSignalIdNode *Signals = nullptr;
 };
 
-template <class D> xUnitFields xFieldsOf(D *Desc) {
-  return xUnitFields{Desc->yRef, Desc->MaxSymbolNumber, Desc->CoverageArray, Desc->StateList,
-                     Desc->SignalSet};
-}
+template <class D> xUnitFields xFieldsOf(D *Desc) { return xUnitFields{Desc->StateList, Desc->SignalSet}; }
 
 xUnitFields xUnitOf(xIdNode Unit) {
   if (Unit == nullptr) return xUnitFields{};
@@ -63,57 +57,36 @@ xUnitFields xUnitOf(xIdNode Unit) {
 }
 } // namespace
 
-xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol) {
-  xUnitFields U = xUnitOf(Unit);
-  *MaxSymbol = U.MaxSymbol;
-  return U.Ref;
-}
-
-const char *xSymbolRefOf(xIdNode Unit, int Symbol, int *Kind) {
-  *Kind = 29;
-  int Max;
-  xRefFunc Ref = xRefFuncOf(Unit, &Max);
-  if (Ref == nullptr || Symbol < 0 || Symbol > Max) return "";
-  const char *R = Ref(Symbol, Kind);
-  return R == nullptr ? "" : R;
-}
-
-// The reference of a symbol as CurrentSymbolRef keeps it: " " for none.
-// Table is the unit's symbol table when it has one (its texts, once made,
-// are kept there).
-static const char *xCurrentRefText(xIdNode Unit, const xUnitSymbols *Table, int Symbol) {
-  if (Table != nullptr && Table->Texts != nullptr && Symbol >= 0 && Symbol < Table->Count &&
-      Table->Texts[Symbol] != nullptr)
-    return Table->Texts[Symbol];
-  int Kind;
-  const char *R = xSymbolRefOf(Unit, Symbol, &Kind);
-  return *R == '\0' ? " " : R;
-}
-static const char *xCurrentRefText(xIdNode Unit, int Symbol) {
-  return xCurrentRefText(Unit, xSymbolsOf(Unit), Symbol);
-}
-
 // ---------------------------------------------------------------------------
 // The hooks of generated code.
 
-void xSetupGRCov(xPrsNode P, xIdNode Unit, int SymbolNumber) {
-  (void)P;
-  xSysD.CurrentSymbolNumber = SymbolNumber;
-  xSysD.CurrentSymbolRef = xCurrentRefText(Unit, SymbolNumber);
+void xSettleSymbolRefs() {
+  xMonD.PreviousSymbolRef = xNoteText(xSysD.SymbolBefore);
+  const char *File;
+  int Line, Between;
+  xNoteLine(&File, &Line, &Between);
+  xMonD.CurrentSourceFile = File;
+  xMonD.CurrentSourceLine = Line;
+  xMonD.BetweenTransitions = Between;
 }
 
-int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress) {
-  xMonD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
-  const xUnitSymbols *Table = xSymbolsOf(Unit);
-  xSysD.CurrentSymbolNumber = Symbol;
-  xSysD.CurrentSymbolRef = xCurrentRefText(Unit, Table, Symbol);
-  xMonD.CurrentSourceFile = Table != nullptr ? Table->File : "";
-  xMonD.CurrentSourceLine = xSymbolLine(Table, RestartAddress);
-  xMonD.BetweenTransitions = 0;
-  int Stop = xMonBreakAtSymbol(VarP, Symbol, NewSymbol);
-  int Graphical = xIsGRTraced(VarP);
-  if (Graphical == 2 || (Graphical == 1 && Stop)) xGRTraceSymbol(xSysD.CurrentSymbolRef);
-  if (!Stop) return 0;
+int xBreakBeforeAt(xPrsNode VarP, xIdNode, int Symbol, int NewSymbol, int RestartAddress) {
+  if ((xSysD.Watching & ~xWatchKeyboard) == 0) {
+    // Only the keyboard is polled: nothing else can stop the transition
+    // here, and no graphical trace shows the symbol.
+    if (!xMonD.KeyboardPolling || !xCheckForInput()) {
+      // Nothing typed: the next symbols do not ask again.
+      xSysD.KeyboardSkip = xKeyboardSkipStride;
+      return 0;
+    }
+    xMonD.MonitorInterrupt = 1;
+  } else {
+    int Stop = xMonBreakAtSymbol(VarP, Symbol, NewSymbol);
+    int Graphical = xIsGRTraced(VarP);
+    if (Graphical == 2 || (Graphical == 1 && Stop)) xGRTraceSymbol(xCurrentSymbolRef());
+    if (!Stop) return 0;
+  }
+  xSettleSymbolRefs();
   if (VarP->ActiveSrv != nullptr) {
     xSrvNode Srv = VarP->ActiveSrv;
     Srv->InTransition = 1;
@@ -131,17 +104,6 @@ int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int R
   return 1;
 }
 
-void xGRSetSymbol(xPrsNode P, xIdNode Unit, int SymbolNumber) {
-  xMonD.PreviousSymbolRef = xSysD.CurrentSymbolRef;
-  if (SymbolNumber == -1) {
-    xSysD.CurrentSymbolRef = " ";
-    xMonD.BetweenTransitions = 1;
-    return;
-  }
-  xSetupGRCov(P, Unit, SymbolNumber);
-  xCHVWTransition(P);
-}
-
 xStateIdNode xGetState(xPrsNode P, xPrdNode Frame, xStateIdNode *Table, int StateIndex) {
   xPrdNode Innermost = xInnermostPrd(P);
   xSignalIdNode Awaited =
@@ -156,9 +118,10 @@ xStateIdNode xGetState(xPrsNode P, xPrdNode Frame, xStateIdNode *Table, int Stat
 }
 
 void xSetUpCurrentSymbolRef() {
+  const xSymbolNote None{" ", -1};
   xPrsNode P = xSysD.ReadyQueue->Suc;
   if (P == xSysD.ReadyQueue) {
-    xSysD.CurrentSymbolRef = " ";
+    xNoteSymbol(None);
     return;
   }
   xIdNode Unit = xRunningUnitOf(P);
@@ -175,22 +138,22 @@ void xSetUpCurrentSymbolRef() {
     State = P->State;
   }
   if (RA != 0) {
-    xSysD.CurrentSymbolRef = xCurrentRefText(Unit, xSymbolOfRestart(RA));
+    xNoteSymbol(xSymbolNote{Unit, -2 - xSymbolOfRestart(RA)});
     return;
   }
   if (State == START_STATE) {
-    xSysD.CurrentSymbolRef = xCurrentRefText(Unit, 0);
+    xNoteSymbol(xSymbolNote{Unit, -2});
     return;
   }
   if (P->Signal == nullptr || P->Signal->NameNode == &xContSigIdRec) {
-    xSysD.CurrentSymbolRef = " ";
+    xNoteSymbol(None);
     return;
   }
   xUnitFields U = xUnitOf(Unit);
   xStateIdNode S = State > 0 && U.States != nullptr ? U.States[State] : nullptr;
   int I = xSignalIndex(P->Signal->NameNode, U.Signals);
   int Symbol = S != nullptr && S->InputRef != nullptr ? S->InputRef[I] : 0;
-  xSysD.CurrentSymbolRef = Symbol == 0 ? " " : xCurrentRefText(Unit, Symbol);
+  xNoteSymbol(Symbol == 0 ? None : xSymbolNote{Unit, -2 - Symbol});
 }
 
 // ---------------------------------------------------------------------------
@@ -213,8 +176,11 @@ static int xShowInEditor(const char *Ref) {
   return 1;
 }
 
-int xGRShowNextSymbol() { return xShowInEditor(xSysD.CurrentSymbolRef); }
-int xGRShowPreviousSymbol() { return xShowInEditor(xMonD.PreviousSymbolRef); }
+int xGRShowNextSymbol() { return xShowInEditor(xCurrentSymbolRef()); }
+int xGRShowPreviousSymbol() {
+  xSettleSymbolRefs();
+  return xShowInEditor(xMonD.PreviousSymbolRef);
+}
 
 static void xShowSymbol(const char *Ref, int (*Show)(), const char *NoneText) {
   if (Ref == nullptr || *Ref == '\0') {
@@ -227,14 +193,16 @@ static void xShowSymbol(const char *Ref, int (*Show)(), const char *NoneText) {
 }
 
 void xShowNextSymbol() {
-  xShowSymbol(xSysD.CurrentSymbolRef, xGRShowNextSymbol, "No next symbol\n");
+  xShowSymbol(xCurrentSymbolRef(), xGRShowNextSymbol, "No next symbol\n");
 }
 
 void xShowPreviousSymbol() {
+  xSettleSymbolRefs();
   xShowSymbol(xMonD.PreviousSymbolRef, xGRShowPreviousSymbol, "No previous symbol\n");
 }
 
 void xShowCLineNumber() {
+  xSettleSymbolRefs();
   if (xMonD.CurrentSourceFile == nullptr) {
     xPrintString("No transition started\n");
     return;
@@ -487,7 +455,7 @@ void xWriteSignalParameters(xSignalNode S, const char *Prefix) {
 
 void xInformalDecision(const char *Question) {
   xPrintf("Informal decision: '%s'\n", Question[0] != '\0' ? Question + 1 : Question);
-  if (xIsGRTraced(nullptr) >= 1) xGRTraceSymbol(xSysD.CurrentSymbolRef);
+  if (xIsGRTraced(nullptr) >= 1) xGRTraceSymbol(xCurrentSymbolRef());
 }
 
 void xInformalPath(int Index, const char *Answer, int Value, int *ValueTable,
@@ -499,7 +467,7 @@ void xInformalPath(int Index, const char *Answer, int Value, int *ValueTable,
 
 void xAnyDecision() {
   xPrintString("Decision with ANY\n");
-  if (xIsGRTraced(nullptr) >= 1) xGRTraceSymbol(xSysD.CurrentSymbolRef);
+  if (xIsGRTraced(nullptr) >= 1) xGRTraceSymbol(xCurrentSymbolRef());
 }
 
 void xAnyPath(int Index, int Value, int *ValueTable) {
@@ -560,18 +528,17 @@ int xReadPath(int *Chosen, int Paths, const int *SymbolNumbers, const char **Ans
       continue;
     }
     *Chosen = N;
-    if (Token == xxId && strcasecmp(Buffer, "break") == 0) xMonD.MonitorInterrupt = 1;
+    if (Token == xxId && strcasecmp(Buffer, "break") == 0) {
+      xMonD.MonitorInterrupt = 1;
+      xSysD.Watching = xSysD.Watching | xWatchStops;
+    }
     if (Token != xxEoln) xSkipLine();
     return 1;
   }
 }
 
 void xInitMonitorStepping() {
-  xSysD.CurrentSymbolRef = " ";
-  xMonD.PreviousSymbolRef = "";
-  xSysD.CurrentSymbolNumber = 0;
-  xMonD.CurrentSourceFile = nullptr;
-  xMonD.CurrentSourceLine = 0;
-  xMonD.BetweenTransitions = 0;
+  xResetSymbolNotes();
+  xSettleSymbolRefs();
   xClearStepping();
 }

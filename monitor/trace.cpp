@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "kernel/hooks.h"
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnpid.h"
@@ -269,6 +270,7 @@ static void xCheckOutputBreakpoints(xSignalNode S) {
   if (xSysD.TraceSuppress == 0 && xCheckBreakpointOutput(S)) {
     xMonD.MonitorStop = 1;
     xMonD.StepStatementCount = 1;
+    xSysD.Watching = xSysD.Watching | xWatchStops;
   }
 }
 

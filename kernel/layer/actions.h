@@ -143,17 +143,22 @@ void xRunToEnd(xPrdNode Frame);
 // ---------------------------------------------------------------------------
 // Traced statements.
 
+// Traced statements reach the monitor only while a trace or the chart log
+// watches (xSysD.Watching).
+inline bool xStatementsTraced() {
+  return __builtin_expect((xSysD.Watching & xWatchTrace) != 0, 0);
+}
 // An assignment, traced with its text ("oct1 := ", "msg... := ").
 inline void xAssigned(const char *Text, void *Value, xSortIdNode Sort) {
-  xHookAssign(Text, Value, Sort);
+  if (xStatementsTraced()) xHookAssign(Text, Value, Sort);
 }
 // A decision, traced with its value; gives the value.
 inline SDL_Boolean xDecision(SDL_Boolean Value) {
-  xHookDecision(&Value, &xSrtR_SDL_Boolean);
+  if (xStatementsTraced()) xHookDecision(&Value, &xSrtR_SDL_Boolean);
   return Value;
 }
 template <class T> inline T xDecisionOf(T Value, xSortIdNode Sort) {
-  xHookDecision(&Value, Sort);
+  if (xStatementsTraced()) xHookDecision(&Value, Sort);
   return Value;
 }
 // A decision that no answer matches: the decision error (the instance goes

@@ -32,7 +32,17 @@ struct xBodyUnit {
 };
 xBodyUnit xUnitOfProcessBody(xPrsNode VarP);
 xBodyUnit xUnitOfServiceBody(xPrsNode VarP);
-xBodyUnit xUnitOfProcedureBody(xPrdNode Frame);
+xBodyUnit xUnitOfSuperProcedureBody(xPrdNode Frame);
+// A procedure without super types runs its own body; called from a running
+// body it finds the watch flag as its caller left it (xSysD.JustCalled).
+inline xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
+  xPrdIdNode Prd = Frame->NameNode;
+  if (Prd->Super != nullptr || Prd->CoverageArray == nullptr || xProbing())
+    return xUnitOfSuperProcedureBody(Frame);
+  if (xSysD.JustCalled != Frame) xHookRefreshWatching();
+  xSysD.JustCalled = nullptr;
+  return xBodyUnit{&Prd->Id, Prd->CoverageArray};
+}
 
 // The per-symbol calls of a body: xSymbol before each symbol, xResume where
 // a transition starts or resumes, xCount for a symbol passed without a
@@ -40,30 +50,70 @@ xBodyUnit xUnitOfProcedureBody(xPrdNode Frame);
 // through the macros below, so what they cost is decided here and in the
 // hooks alone: each is handed the running instance, the unit whose body
 // runs and its coverage counters (found once per entry into the body, in
-// yU_), and the symbol number and restart address, from which the monitor
-// derives the reference text, file and line (symbols.h) when it needs
-// them. A cheaper path (nothing but the coverage increment and one test of
-// a flag that every monitor facility sets) changes these functions and the
-// hooks, not the bodies.
+// yU_), and the symbol number and restart address.
+//
+// While nothing watches (xSysD.Watching 0, see kernel/hooks.h) a symbol
+// costs its coverage count, a note of where the unit is (xSysD.SymbolNow:
+// the unit and the restart address, from which the reference text, file
+// and line are made when someone reads them) and one test of the flag;
+// the monitor's hooks are called only while it watches.
+
+// A symbol passed: what was noted before it becomes the previous symbol.
+inline void xNotePassed(xIdNode Unit, int Symbol, int RestartAddress) {
+  xSysD.SymbolBefore = xSysD.SymbolNow;
+  xSysD.SymbolNow = xSymbolNote{Unit, RestartAddress};
+  xSysD.CurrentSymbolNumber = Symbol;
+}
+// SymbolNow is about to become another note: a symbol passed keeps its line.
+inline void xNoteKeepLine() {
+  if (xSysD.SymbolNow.Restart >= 0) {
+    xSysD.SymbolLine = xSysD.SymbolNow;
+    xSysD.SymbolBetween = 0;
+  }
+}
+// A symbol counted (Entered: a transition starts or resumes there, and
+// what was noted before becomes the previous symbol).
+inline void xNoteReached(xIdNode Unit, int Symbol, bool Entered) {
+  xNoteKeepLine();
+  if (Entered) xSysD.SymbolBefore = xSysD.SymbolNow;
+  xSysD.SymbolNow = xSymbolNote{Unit, -2 - Symbol};
+  xSysD.CurrentSymbolNumber = Symbol;
+  xSysD.CurrentSymbolRef = xSymbolNoted;
+}
 
 // Before a symbol: counted, then the monitor may stop the transition there.
 inline bool xSymbol(xPrsNode VarP, const xBodyUnit &U, int Symbol, int NewSymbol,
                     int RestartAddress) {
   ++U.Coverage[Symbol];
-  return xHookSymbol(VarP, U.Node, Symbol, NewSymbol, RestartAddress);
+  xNotePassed(U.Node, Symbol, RestartAddress);
+  if (__builtin_expect(xSysD.Watching != 0, 0)) {
+    if (xSysD.Watching == xWatchKeyboard && xSysD.KeyboardSkip > 0) {
+      --xSysD.KeyboardSkip;
+      return false;
+    }
+    return xHookSymbol(VarP, U.Node, Symbol, NewSymbol, RestartAddress);
+  }
+  return false;
 }
 // Where a transition starts or resumes at a symbol.
 inline void xResume(xPrsNode VarP, const xBodyUnit &U, int Symbol) {
   ++U.Coverage[Symbol];
-  xHookResume(VarP, U.Node, Symbol);
+  xNoteReached(U.Node, Symbol, true);
+  if (__builtin_expect((xSysD.Watching & xWatchTrace) != 0, 0)) xHookResume(VarP, U.Node, Symbol);
 }
 // A symbol passed without a stop (a call that resumes at its own number).
-inline void xCount(xPrsNode VarP, const xBodyUnit &U, int Symbol) {
+inline void xCount(xPrsNode, const xBodyUnit &U, int Symbol) {
   ++U.Coverage[Symbol];
-  xHookCount(VarP, U.Node, Symbol);
+  xNoteReached(U.Node, Symbol, false);
 }
 // Just before the transition ends (nextstate, stop).
-inline void xEndOfTransition(xPrsNode VarP, const xBodyUnit &U) { xHookResume(VarP, U.Node, -1); }
+inline void xEndOfTransition(xPrsNode, const xBodyUnit &) {
+  xNoteKeepLine();
+  xSysD.SymbolBetween = 1;
+  xSysD.SymbolBefore = xSysD.SymbolNow;
+  xSysD.SymbolNow = xSymbolNote{" ", -1};
+  xSysD.CurrentSymbolRef = xSymbolNoted;
+}
 // The start transition of a process: the formal parameters are taken from
 // the start-up signal into the instance (its copies are handed over).
 void xStartTransition(xPrsNode VarP, const xBodyUnit &U);

@@ -30,8 +30,11 @@ int32_t *xCoverageOf(xIdNode Unit) {
 } // namespace
 
 namespace {
+// A body is entered: what watches its symbols is taken from the monitor's
+// settings as they are now.
 xBodyUnit xBodyUnitOf(xIdNode T) {
   if (xProbing()) return xBodyUnit{T, nullptr};
+  xHookRefreshWatching();
   return xBodyUnit{T, xCoverageOf(T)};
 }
 } // namespace
@@ -45,7 +48,8 @@ xBodyUnit xUnitOfServiceBody(xPrsNode VarP) {
   return xBodyUnitOf(&xTypeOfBody(Srv->NameNode, Srv->RestartPAD)->Id);
 }
 
-xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
+xBodyUnit xUnitOfSuperProcedureBody(xPrdNode Frame) {
+  xSysD.JustCalled = nullptr;
   return xBodyUnitOf(&xTypeOfBody(Frame->NameNode, Frame->RestartPRD)->Id);
 }
 
@@ -200,6 +204,7 @@ xPrsNode xGetStandIn() {
 }
 
 void xReleaseStandIn(xPrsNode P) {
+  xHookRefreshWatching();
   while (P->ActivePrd != nullptr) xReleasePrd(P);
   xFreeStandIns.push_back(P);
 }

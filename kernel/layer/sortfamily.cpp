@@ -9,7 +9,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <utility>
+#include <vector>
 
+#include "kernel/layer/actions.h"
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnstr.h"
@@ -574,6 +577,7 @@ int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp O
   xPrdIdNode Prd = &Fam.Operators[Op];
   xEnumOperatorRef(Sort, Op, 0, nullptr);
   const xBodyUnit U{&Prd->Id, Prd->CoverageArray};
+  xHookRefreshWatching();
   SDL_Integer Result = 0;
   int32_t RA = Frame->RestartAddress;
   if (RA == 0) {
@@ -593,7 +597,7 @@ int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp O
     Result = yAnswer(Fam, Op, RA - 2);
   } else {
     F->Decision = F->par1;
-    xHookDecision(&F->Decision, Sort);
+    xDecisionOf(F->Decision, Sort);
     if (F->Decision < 0 || F->Decision >= N) {
       xErrorDecision(xWriteSort(&F->Decision, Sort));
       return 1;
@@ -637,7 +641,8 @@ bool yIsOptional(const xSortFamily &F, int32_t I) {
 }
 } // namespace
 
-void xStructDef(xSortIdNode Sort, void *Value) {
+namespace {
+void yStructDefEach(xSortIdNode Sort, void *Value) {
   const xSortFamily &F = *Sort->Family;
   for (int32_t I = 0; I < F.ComponentCount; ++I) {
     const xVarIdStruct &C = F.Components[I];
@@ -646,6 +651,69 @@ void xStructDef(xSortIdNode Sort, void *Value) {
     else
       xDefValue(C.TypeNode, yAt(Value, C.Offset));
   }
+}
+
+// The places inside a value of Sort (at At) whose old values its default
+// releases: the character strings and the choices that own storage, through
+// nested structs. False for a sort whose default is not made that way (a
+// general array keeps part of its old value).
+bool yDefaultReleases(xSortIdNode Sort, size_t At, std::vector<std::pair<size_t, xSortIdNode>> &R) {
+  xSortIdNode S = xRootSort(Sort);
+  if (S->Family != nullptr) {
+    switch (S->SortType) {
+    case xStruct: {
+      const xSortFamily &F = *S->Family;
+      for (int32_t I = 0; I < F.ComponentCount; ++I) {
+        const xVarIdStruct &C = F.Components[I];
+        if (!yIsFlag(C) && !yDefaultReleases(C.TypeNode, At + C.Offset, R)) return false;
+      }
+      return true;
+    }
+    case xChoice:
+      if (xOwnsStorage(S)) R.emplace_back(At, S);
+      return true;
+    case xGArray: return false;
+    default: return true;
+    }
+  }
+  if (yIsCharstring(S)) R.emplace_back(At, S);
+  return true;
+}
+} // namespace
+
+// A struct's default value is the same bytes every time, and making it
+// releases the old values of its character strings and owning choices: the
+// bytes are made once (on a zero-filled record, where nothing is released)
+// and copied.
+struct xDefaultPlan {
+  bool Copied = false;
+  std::vector<std::pair<size_t, xSortIdNode>> Releases;
+  std::vector<unsigned char> Value;
+};
+
+void xStructDef(xSortIdNode Sort, void *Value) {
+  xSortFamily &F = *Sort->Family;
+  if (F.Default == nullptr) {
+    auto *P = new xDefaultPlan;
+    P->Copied = Sort->SortSize > 0 && yDefaultReleases(Sort, 0, P->Releases);
+    if (P->Copied) {
+      P->Value.assign(Sort->SortSize, 0);
+      yStructDefEach(Sort, P->Value.data());
+    }
+    F.Default = P;
+  }
+  const xDefaultPlan &P = *F.Default;
+  if (!P.Copied) {
+    yStructDefEach(Sort, Value);
+    return;
+  }
+  for (const auto &[At, S] : P.Releases) {
+    if (S->Family != nullptr)
+      xChoiceFree(S, yAt(Value, At));
+    else
+      xFreeValue_SDL_Charstring(yAt(Value, At));
+  }
+  std::memcpy(Value, P.Value.data(), Sort->SortSize);
 }
 
 SDL_Boolean xStructEq(xSortIdNode Sort, void *A, void *B) {

@@ -134,6 +134,9 @@ struct xSortFamily {
   // string, and the symbol-reference tables of the five operators.
   void *Scratch = {};
   xUnitSymbols *RefTables[5] = {};
+  // Made on first use for a struct: its default value and the places whose
+  // old values making the default releases (xStructDef).
+  struct xDefaultPlan *Default = {};
 };
 
 // ---------------------------------------------------------------------------

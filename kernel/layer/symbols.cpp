@@ -78,6 +78,91 @@ int xSymbolLine(const xUnitSymbols *Table, int RestartAddress) {
   return 0;
 }
 
+// The reference function and highest symbol number of a unit.
+xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol) {
+  *MaxSymbol = -1;
+  if (Unit == nullptr) return nullptr;
+  switch (Unit->EC) {
+  case xProcessEC:
+  case xProcessTypeEC:
+    *MaxSymbol = xDesc<xPrsIdStruct>(Unit)->MaxSymbolNumber;
+    return xDesc<xPrsIdStruct>(Unit)->yRef;
+  case xProcedureEC:
+  case xOperatorEC:
+    *MaxSymbol = xDesc<xPrdIdStruct>(Unit)->MaxSymbolNumber;
+    return xDesc<xPrdIdStruct>(Unit)->yRef;
+  case xServiceEC:
+  case xServiceTypeEC:
+    *MaxSymbol = xDesc<xSrvIdStruct>(Unit)->MaxSymbolNumber;
+    return xDesc<xSrvIdStruct>(Unit)->yRef;
+  default:
+    return nullptr;
+  }
+}
+
+const char *xSymbolRefOf(xIdNode Unit, int Symbol, int *Kind) {
+  *Kind = 29;
+  int Max;
+  xRefFunc Ref = xRefFuncOf(Unit, &Max);
+  if (Ref == nullptr || Symbol < 0 || Symbol > Max) return "";
+  const char *R = Ref(Symbol, Kind);
+  return R == nullptr ? "" : R;
+}
+
+const char *xSymbolRefText(xIdNode Unit, int Symbol) {
+  const xUnitSymbols *Table = xSymbolsOf(Unit);
+  if (Table != nullptr && Table->Texts != nullptr && Symbol >= 0 && Symbol < Table->Count &&
+      Table->Texts[Symbol] != nullptr)
+    return Table->Texts[Symbol];
+  int Kind;
+  const char *R = xSymbolRefOf(Unit, Symbol, &Kind);
+  return *R == '\0' ? " " : R;
+}
+
+// ---------------------------------------------------------------------------
+// Notes of where the running units are.
+
+const char xSymbolNoted[] = " ";
+
+const char *xNoteText(const xSymbolNote &Note) {
+  if (Note.Restart == -1) return static_cast<const char *>(Note.Where);
+  xIdNode Unit = static_cast<xIdNode>(const_cast<void *>(Note.Where));
+  return xSymbolRefText(Unit, Note.Restart >= 0 ? Note.Restart % xStatementStride : -2 - Note.Restart);
+}
+
+const char *xCurrentSymbolRef() {
+  if (xSysD.CurrentSymbolRef != xSymbolNoted) return xSysD.CurrentSymbolRef;
+  return xNoteText(xSysD.SymbolNow);
+}
+
+void xNoteSymbol(const xSymbolNote &Note) {
+  xNoteKeepLine();
+  xSysD.SymbolNow = Note;
+  xSysD.CurrentSymbolRef = xSymbolNoted;
+}
+
+void xNoteLine(const char **File, int *Line, int *Between) {
+  const xSymbolNote &L = xSysD.SymbolNow.Restart >= 0 ? xSysD.SymbolNow : xSysD.SymbolLine;
+  *Between = xSysD.SymbolNow.Restart >= 0 ? 0 : xSysD.SymbolBetween;
+  if (L.Where == nullptr || L.Restart < 0) {
+    *File = nullptr;
+    *Line = 0;
+    return;
+  }
+  const xUnitSymbols *Table = xSymbolsOf(static_cast<xIdNode>(const_cast<void *>(L.Where)));
+  *File = Table != nullptr ? Table->File : "";
+  *Line = xSymbolLine(Table, L.Restart);
+}
+
+void xResetSymbolNotes() {
+  xSysD.SymbolNow = xSymbolNote{" ", -1};
+  xSysD.SymbolBefore = xSymbolNote{"", -1};
+  xSysD.SymbolLine = xSymbolNote{nullptr, -1};
+  xSysD.SymbolBetween = 0;
+  xSysD.CurrentSymbolNumber = 0;
+  xSysD.CurrentSymbolRef = xSymbolNoted;
+}
+
 // ---------------------------------------------------------------------------
 // The units' fields.
 

@@ -77,6 +77,37 @@ const char *xSymbolText(const xUnitSymbols *Table, int Symbol, int *Kind);
 // a further statement), 0 when the table has none.
 int xSymbolLine(const xUnitSymbols *Table, int RestartAddress);
 
+// The reference function and highest symbol number of a unit node (null
+// and -1 for a node of another class), and the reference text and kind of
+// one of its symbols ("" and kind 29 when it has none).
+xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol);
+const char *xSymbolRefOf(xIdNode Unit, int Symbol, int *Kind);
+// The reference of a symbol as the monitor shows the current one: " " for
+// a number without a reference.
+const char *xSymbolRefText(xIdNode Unit, int Symbol);
+
+// ---------------------------------------------------------------------------
+// Notes of where the running units are (xSysD.SymbolNow, kernel/sysd.h):
+// the bodies note every symbol (kernel/layer/body.h), and the texts the
+// monitor shows and the error reports name are made from the notes when
+// they are read.
+
+// What xSysD.CurrentSymbolRef holds while the notes hold the reference.
+extern const char xSymbolNoted[];
+// The reference text of a note.
+const char *xNoteText(const xSymbolNote &Note);
+// The reference of the current symbol: xSysD.CurrentSymbolRef, or the text
+// of the note while that is xSymbolNoted.
+const char *xCurrentSymbolRef();
+// The current symbol becomes Note (the monitor's choice between
+// transitions: where the next one starts); the previous one stays.
+void xNoteSymbol(const xSymbolNote &Note);
+// The source file and line of the last symbol passed (null and 0 before
+// any), and whether a transition has ended since.
+void xNoteLine(const char **File, int *Line, int *Between);
+// No symbol passed yet: the current reference " ", the previous one "".
+void xResetSymbolNotes();
+
 // The table a unit declared with the layer starts with: its body is probed
 // when the unit is registered or first runs. A descriptor written without
 // the layer starts with none and is never probed.

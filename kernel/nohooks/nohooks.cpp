@@ -40,9 +40,9 @@ void xHookTimerRemoved(xSignalNode) {}
 void xHookTimerOutput(xSignalNode) {}
 void xHookTimerDiscarded(xSignalNode) {}
 
+void xHookRefreshWatching() { xSysD.Watching = 0; }
 bool xHookSymbol(xPrsNode, xIdNode, int, int, int) { return false; }
 void xHookResume(xPrsNode, xIdNode, int) {}
-void xHookCount(xPrsNode, xIdNode, int) {}
 void xHookAssign(const char *, void *, xSortIdNode) {}
 void xHookDecision(void *, xSortIdNode) {}
 void xHookTask(const char *) {}

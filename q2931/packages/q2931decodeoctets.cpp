@@ -3,7 +3,10 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "kernel/krnos.h"
 #include "kernel/krnstr.h"
 #include "kernel/layer/sortfamily.h"
 
@@ -40,21 +43,28 @@ void yReplaceOctets(SDL_Octet_String &Target, SDL_Octet_String Value) {
   Target = Value;
 }
 
-// One character per octet, bit 8 being 0; NUL adds none.
-void yAppendCharacter(SDL_Charstring *Text, SDL_Octet Octet) {
-  const SDL_Character C = static_cast<SDL_Character>(Octet % 128);
-  if (C == 0) return;
-  xAss_SDL_Charstring(Text, xConcat_SDL_Charstring(*Text, xMkString_SDL_Charstring(C)), 0);
-}
-
-// The characters of the contents from I to the end, or false at an octet
-// with bit 8 set (the characters before it kept).
+// The characters of the contents from I to the end, one per octet (bit 8
+// being 0; NUL adds none), or false at an octet with bit 8 set (the
+// characters before it kept). They are gathered first and appended to the
+// text at once.
 bool yCharacters(yContents &C, SDL_Integer I, SDL_Charstring *Text) {
+  std::string Chars;
+  bool Whole = true;
   for (; I < C.End; ++I) {
-    if (yExt(C.at(I))) return false;
-    yAppendCharacter(Text, C.at(I));
+    const SDL_Octet O = C.at(I);
+    if (yExt(O)) {
+      Whole = false;
+      break;
+    }
+    if (O % 128 != 0) Chars += static_cast<char>(O % 128);
   }
-  return true;
+  if (!Chars.empty()) {
+    SDL_Charstring Tail = xAlloc_SDL_Charstring(Chars.size() + 2);
+    Tail[0] = 'T';
+    std::memcpy(Tail + 1, Chars.data(), Chars.size());
+    xAss_SDL_Charstring(Text, xConcat_SDL_Charstring(*Text, Tail), 0);
+  }
+  return Whole;
 }
 
 } // namespace
@@ -810,6 +820,23 @@ bool xdDropped(const xdDispatchRow &Row, const z_IntQ2931ss_6_msgerror &Msge,
 // ---------------------------------------------------------------------------
 // The whole message.
 
+namespace {
+// The default value of the sort of each dispatch row, made once from a
+// zero-filled record: a default value owns no storage, so a copy of it is
+// the default value again.
+const unsigned char *yDefaultOfRow(int RowIndex) {
+  static std::vector<unsigned char> Defaults[xdDispatchRowCount];
+  std::vector<unsigned char> &D = Defaults[RowIndex];
+  if (D.empty()) {
+    xSortIdNode Sort = xdDispatch[RowIndex].Sort;
+    alignas(std::max_align_t) unsigned char Value[sizeof(z_AppQ2931ss_1U_informationelements)] = {};
+    xDefValue(Sort, Value);
+    D.assign(Value, Value + Sort->SortSize);
+  }
+  return D.data();
+}
+} // namespace
+
 void xQ2931DecodeMessage(const xOctetView &Data, z_IntQ2931ss_6_msgerror &Msge,
                          z_AppQ2931ss_1V_q2931ssmessage &Msg) {
   yDef_z_IntQ2931ss_6_msgerror(&Msge);
@@ -851,10 +878,7 @@ void xQ2931DecodeMessage(const xOctetView &Data, z_IntQ2931ss_6_msgerror &Msge,
     }
     bool Good = false;
     if (Header == z_Q2931ssTypes_0042N151L0_codingok && R.Kind != xdNotDecoded) {
-      if (R.Sort != nullptr) {
-        std::memset(Scratch, 0, sizeof Scratch);
-        xDefValue(R.Sort, Scratch);
-      }
+      if (R.Sort != nullptr) std::memcpy(Scratch, yDefaultOfRow(RowIndex), R.Sort->SortSize);
       Good = xQ2931ElementDecoders[RowIndex](Data, I, Length, Scratch);
     }
     if (Good) {

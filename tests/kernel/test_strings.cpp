@@ -376,6 +376,49 @@ TEST_F(BitString, EqualityConcatAndMkString) {
   yDrop(Held);
 }
 
+// s := s // MkString(o) grows s in place; values that share its storage
+// keep what they read, and a change through one of them changes no other.
+TEST_F(BitString, AppendedStringsGrowInPlaceAndStayIndependent) {
+  SDL_Octet_String S{0, 1, nullptr};
+  for (int I = 0; I < 100; ++I)
+    xAss_SDL_Bit_String(&S, xConcat_SDL_Bit_String(S, xMkString_SDL_Bit_String(I)), 0);
+  ASSERT_EQ(S.Length, 100);
+  for (int I = 0; I < 100; ++I) EXPECT_EQ(S.Bits[I], I);
+  const unsigned char *Storage = S.Bits;
+  xAss_SDL_Bit_String(&S, xConcat_SDL_Bit_String(S, xMkString_SDL_Bit_String(100)), 0);
+  EXPECT_EQ(S.Bits, Storage) << "appended behind its used part";
+
+  // T := S // 7 reads S's storage further; S appended to again must not
+  // overwrite T's element, and S extends T's storage no more.
+  SDL_Octet_String T{0, 1, nullptr};
+  xAss_SDL_Bit_String(&T, xConcat_SDL_Bit_String(S, xMkString_SDL_Bit_String(7)), 0);
+  xAss_SDL_Bit_String(&S, xConcat_SDL_Bit_String(S, xMkString_SDL_Bit_String(9)), 0);
+  ASSERT_EQ(T.Length, 102);
+  ASSERT_EQ(S.Length, 102);
+  EXPECT_EQ(T.Bits[101], 7);
+  EXPECT_EQ(S.Bits[101], 9);
+
+  // A change in place of a value that shares storage copies it first.
+  SDL_Octet_String U{0, 1, nullptr};
+  xAss_SDL_Bit_String(&U, xConcat_SDL_Bit_String(T, xMkString_SDL_Bit_String(1)), 0);
+  *yAddr_SDL_Octet_String(&T, 0) = 200;
+  EXPECT_EQ(T.Bits[0], 200);
+  EXPECT_EQ(U.Bits[0], 0);
+  *yAddr_SDL_Octet_String(&U, 1) = 201;
+  EXPECT_EQ(T.Bits[1], 1);
+
+  // A one-element string assigned to a variable and changed there.
+  SDL_Octet_String V{0, 1, nullptr};
+  xAss_SDL_Bit_String(&V, xMkString_SDL_Bit_String(5), 0);
+  *yAddr_SDL_Octet_String(&V, 0) = 6;
+  SDL_Octet_String W = xMkString_SDL_Bit_String(5);
+  EXPECT_EQ(W.Bits[0], 5);
+  *yAddr_SDL_Octet_String(&W, 0) = 8; // a temporary changed in place
+  EXPECT_EQ(xMkString_SDL_Bit_String(5).Bits[0], 5);
+  EXPECT_EQ(yElements(V), (Elements{6}));
+  for (SDL_Octet_String *X : {&S, &T, &U, &V, &W}) yDrop(*X);
+}
+
 TEST_F(BitString, SubStringChecksInTableOrder) {
   const struct {
     Elements S;

@@ -1,6 +1,8 @@
 // Who owns what: the assignment modes 0, 1 and 2 on a whole message and on
 // choices, temporaries taken over and held values copied, releases that
 // leave nothing behind (checked by LeakSanitizer) and that may be repeated.
+#include <cstring>
+
 #include "tests/q2931/q2931_fixture.h"
 
 namespace {
@@ -132,6 +134,35 @@ TEST_F(OwnershipTest, ReleaseIgnoresPresentFlagsAndMayBeRepeated) {
   yFree_z_IntQ2931ss_6_msgerror(&E);
   yFree_z_IntQ2931ss_6_msgerror(&E);
   EXPECT_EQ(E.causesEDs.First, nullptr);
+}
+
+// The default value made over a value that owns storage releases it
+// (LeakSanitizer) and leaves the same bytes as a default made on a fresh
+// record: the character string of a struct and each alternative of a choice.
+TEST_F(OwnershipTest, DefaultReleasesWhatTheOldValueOwns) {
+  using Number = z_AppQ2931ss_12_calledpartynumber;
+  Number Fresh{};
+  yDef_z_AppQ2931ss_12_calledpartynumber(&Fresh);
+  for (bool Digits : {true, false}) {
+    SCOPED_TRACE(Digits ? "digits" : "NSAP octets");
+    Number N{};
+    yDef_z_AppQ2931ss_12_calledpartynumber(&N);
+    N.typeOfNumber = z_AppQ2931ss_0Z1_internationalnumber;
+    if (Digits) {
+      N.contents.Present = z_AppQ2931ss_210_numberdigits;
+      N.contents.U.numberDigits = Text("4930", 'V');
+    } else {
+      N.contents.Present = z_AppQ2931ss_211_nsapaddressoctets;
+      N.contents.U.nSAPAddressOctets = Octets({1, 2, 3}, true);
+    }
+    yDef_z_AppQ2931ss_12_calledpartynumber(&N);
+    EXPECT_EQ(std::memcmp(&N, &Fresh, sizeof N), 0);
+  }
+  using Transit = z_AppQ2931ss_1Q_transitnetworkselection;
+  Transit T{};
+  T.networkIdentification = Text("DTAG", 'V');
+  yDef_z_AppQ2931ss_1Q_transitnetworkselection(&T);
+  EXPECT_EQ(T.networkIdentification, nullptr);
 }
 
 TEST_F(OwnershipTest, ChoiceAssignment) {
