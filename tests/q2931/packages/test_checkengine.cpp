@@ -303,8 +303,9 @@ TEST_F(CheckTest, ASteppedCheckStopsAtEverySymbol) {
   ASSERT_EQ(Passed.front(), 0);
   // Stepped: a stop before each of them but the START, in order.
   Receive(cStatus, {});
-  xAddPrdCall(yFrame_checkStatus(&Result), P, -1, 0);
   xMonD.StepSymbolCount = 1;
+  xHookRefreshWatching(); // as the monitor does when it resumes a run
+  xAddPrdCall(yFrame_checkStatus(&Result), P, -1, 0);
   std::vector<int> Stops;
   int Other = 0;
   for (int K = 0; K < 10000; ++K) {
