@@ -120,3 +120,31 @@ TEST_F(CheckTest, CallControlCheckersWithPreres) {
 }
 
 } // namespace
+
+namespace {
+
+// The symbol tables of the call controls' checkers and of secondAALRelease:
+// their sizes, and that each begins with START and ends with RETURN.
+TEST(CallControlSymbols, SymbolCounts) {
+  struct Unit {
+    xPrdIdStruct *Prd;
+    int Count;
+  } Units[] = {
+      {&yPrdR_z_Q2931ssTypes_0042V0Y_checkdroppartyer, 178},
+      {&yPrdR_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer, 185},
+      {&yPrdR_z_Q2931ssTypes_0042O9_checkcallproceeding, 188},
+      {&yPrdR_z_Q2931ssTypes_0042OA_checkconnect, 201},
+      {&yPrdR_z_Q2931ssTypes_0042OB_checkalerting, 189},
+      {&yPrdR_z_Q2931ssTypes_0042OE_checkaddpartyrejecter, 175},
+      {&yPrdR_z_Q2931ssTypes_0042V0W_secondaalrelease, 15},
+  };
+  for (const Unit &U : Units) {
+    const xUnitSymbols *T = xSymbolsOf(&U.Prd->Id);
+    ASSERT_NE(T, nullptr) << U.Prd->Id.Name;
+    EXPECT_EQ(T->Count, U.Count) << U.Prd->Id.Name;
+    EXPECT_EQ(T->Symbols[0].Kind, xsk_START) << U.Prd->Id.Name;
+    EXPECT_EQ(T->Symbols[T->Count - 1].Kind, xsk_RETURN) << U.Prd->Id.Name;
+  }
+}
+
+} // namespace
