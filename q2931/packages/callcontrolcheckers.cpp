@@ -205,10 +205,10 @@ using yUnknownFrame = yVDef_z_Q2931ssTypes_0042V13_checkunknownmsg;
 constexpr int yMsgTypes = z_AppQ2931ss_000J_unknownmsgid + 1;
 constexpr std::array<int16_t, yMsgTypes> yByMsgType = [] {
   std::array<int16_t, yMsgTypes> A{};
-  for (int16_t &E : A) E = 22;
-  A[z_AppQ2931ss_0002_setupmsgid] = xRowEnd;
-  A[z_AppQ2931ss_000B_statusenquirymsgid] = xRowEnd;
-  A[z_AppQ2931ss_000C_statusmsgid] = xRowEnd;
+  for (int16_t &E : A) E = 23;
+  A[z_AppQ2931ss_0002_setupmsgid] = 28;
+  A[z_AppQ2931ss_000B_statusenquirymsgid] = 28;
+  A[z_AppQ2931ss_000C_statusmsgid] = 28;
   A[z_AppQ2931ss_000F_addpartyrejectmsgid] = 10;
   A[z_AppQ2931ss_000H_droppartyacknowledgemsgid] = 10;
   A[z_AppQ2931ss_000D_addpartymsgid] = 13;
@@ -218,11 +218,10 @@ void yConsider(const xCheckContext &C, bool Value) {
   C.As<yUnknownFrame>().considerMsgAI = Value ? SDL_True : SDL_False;
   xAssigned("considerMsgAI := ", &C.As<yUnknownFrame>().considerMsgAI, &xSrtR_SDL_Boolean);
 }
-z_AppQ2931ss_2J_causevalue yUnknownCause(const xCheckContext &C) {
-  return C.V.msg->msgType == z_AppQ2931ss_000J_unknownmsgid ? 97 : 101;
-}
+// The paths of the received endpoint reference meet at one join; a
+// message built by a value call is assigned in a task of its own.
 constexpr xCheckStep yUnknownER[] = {
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 26); }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 29); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.ED(), false); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
@@ -231,18 +230,18 @@ constexpr xCheckStep yUnknownER[] = {
       constexpr std::array<int16_t, 2> T = {7, 6}; // noIEError, ieContentError
       return C.Answer(C.ED().ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr, T);
     }),
-    xTask([](xCheckContext &C) { C.SetNoER(true); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetNoER(true); }, 28),
     xTask([](xCheckContext &C) { C.SetNoER(false); }),
     xTask([](xCheckContext &C) { C.Keep(); }),
     xDecide([](xCheckContext &C) {
       return C.Answer(C.V.msg->msgType, &ySrtR_z_AppQ2931ss_00_messagetype, yByMsgType);
     }),
     // 10: ADD PARTY REJECT, DROP PARTY ACKNOWLEDGE for no party: ignore.
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 11, xRowEnd); }),
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 11, 28); }),
     xTask([](xCheckContext &C) { C.SetRes(yIgnore); }),
-    xTask([](xCheckContext &C) { yConsider(C, false); }, xRowEnd),
+    xTask([](xCheckContext &C) { yConsider(C, false); }, 28),
     // 13: ADD PARTY for an existing party: its state decides.
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), xRowEnd, 14); }),
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 28, 14); }),
     xRemote(yAskParty, ySigR_pREPLY_z_Q2931ssTypes_0V_whatpartystate),
     xReply(yTakeAnswer),
     xDecide([](xCheckContext &C) {
@@ -250,19 +249,28 @@ constexpr xCheckStep yUnknownER[] = {
       return C.F.yValue == z_AppQ2931ss_1G3_addpartyreceived ? 17 : 19;
     }),
     xTask([](xCheckContext &C) { yConsider(C, false); }),
-    xTask([](xCheckContext &C) { C.SetRes(yIgnore); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(yIgnore); }, 28),
     xTask([](xCheckContext &C) { yConsider(C, false); }),
     xTask([](xCheckContext &C) { C.SetRes(yStatusAndIgnore); }),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 101); }, xRowEnd),
-    // 22: every other type for no party: DROP PARTY ACKNOWLEDGE 89.
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 23, xRowEnd); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 101); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgStatus := ", C.V.outmsgStatus); }, 28),
+    // 23: every other type for no party: DROP PARTY ACKNOWLEDGE 89.
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 24, 28); }),
     xTask([](xCheckContext &C) { C.SetRes(yDropAck); }),
     xCall(xsk_VALUECALL, yDropAckOf),
-    xTask([](xCheckContext &C) { yConsider(C, false); }, xRowEnd),
-    // 26: no endpoint reference.
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgDropAck := ", C.V.outmsgDropAck); }),
+    xTask([](xCheckContext &C) { yConsider(C, false); }),
+    xJoin(xRowEnd),
+    // 29: no endpoint reference.
     xTask([](xCheckContext &C) { C.SetNoER(true); }, xRowEnd)};
 
-constexpr std::array<int16_t, 5> yByMsgAI = {2, 5, 7, 7, 7};
+// The message action indicator. The cause (97 for an unknown type, 101
+// for a known one) has no variable of its own: a decision on the message
+// type chooses the constructor call where the message is built.
+constexpr std::array<int16_t, 5> yByMsgAI = {2, 9, 11, 11, 11};
+int yIfUnknownType(const xCheckContext &C, int WhenTrue, int WhenFalse) {
+  return C.If(C.V.msg->msgType == z_AppQ2931ss_000J_unknownmsgid, WhenTrue, WhenFalse);
+}
 constexpr xCheckStep yUnknownMsgAI[] = {
     xDecide([](xCheckContext &C) {
       return C.If(C.As<yUnknownFrame>().considerMsgAI != SDL_False, 1, xRowEnd);
@@ -270,15 +278,25 @@ constexpr xCheckStep yUnknownMsgAI[] = {
     xDecide([](xCheckContext &C) {
       return C.Answer(C.V.msge->msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator, yByMsgAI);
     }),
+    // 2: clear the call
+    xDecide([](xCheckContext &C) { return yIfUnknownType(C, 3, 5); }),
     xCall(xsk_VALUECALL,
-          [](xCheckContext &C) {
-            return yCall_createRelease(yCr(C), yUnknownCause(C), C.V.outmsgClear);
-          }),
+          [](xCheckContext &C) { return yCall_createRelease(yCr(C), 97, C.V.outmsgClear); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }, 7),
+    xCall(xsk_VALUECALL,
+          [](xCheckContext &C) { return yCall_createRelease(yCr(C), 101, C.V.outmsgClear); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yClearCall); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
+    // 9: ignore
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yIgnore); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, yUnknownCause(C)); }),
+    // 11: STATUS
+    xDecide([](xCheckContext &C) { return yIfUnknownType(C, 12, 14); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 97); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgStatus := ", C.V.outmsgStatus); }, 16),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 101); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgStatus := ", C.V.outmsgStatus); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yStatusAndIgnore); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 

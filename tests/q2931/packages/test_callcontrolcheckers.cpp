@@ -137,6 +137,7 @@ TEST(CallControlSymbols, SymbolCounts) {
       {&yPrdR_z_Q2931ssTypes_0042OB_checkalerting, 189},
       {&yPrdR_z_Q2931ssTypes_0042OE_checkaddpartyrejecter, 175},
       {&yPrdR_z_Q2931ssTypes_0042V0W_secondaalrelease, 15},
+      {&yPrdR_z_Q2931ssTypes_0042V13_checkunknownmsg, 182},
   };
   for (const Unit &U : Units) {
     const xUnitSymbols *T = xSymbolsOf(&U.Prd->Id);
