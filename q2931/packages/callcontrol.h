@@ -216,12 +216,11 @@ struct yVDef_z_Q2931ssTypes_0042V16_checkaddpartyer {
   yCCMsg oldstatusMsg;
 };
 // The epilogue of the DROP PARTY checkers and of the ADD PARTY REJECT
-// check of the incoming call control: preres := genpreres; ok gives
-// preres!res := ok and, when secondCauseSet, cv2 := secondCause;
-// causeSplitAndOk gives res := ok, preres!res := causeSplitAndOk, cv1 :=
-// the first cause value of inmsg and cv2 as at ok; any other result
-// leaves preres. Ten symbols.
-constexpr int yPreresEpilogueSecondSteps = 10;
+// check of the incoming call control: the endpoint-reference variants'
+// epilogue (preres := genpreres; causeSplitAndOk and statusAndOk as there)
+// with a step of their own at ok: preres!res := ok and, when
+// secondCauseSet, cv2 := secondCause. Thirteen symbols.
+constexpr int yPreresEpilogueSecondSteps = xPreresEpilogueSteps + 2;
 extern const xCheckStep yPreresEpilogueSecond[yPreresEpilogueSecondSteps];
 
 YCHECKER_DECL(z_Q2931ssTypes_0042V0Y_checkdroppartyer)
@@ -250,6 +249,11 @@ void yCCIndication(xPrsNode VarP, xSignalIdStruct &Sig, const z_AppQ2931ss_1W_lo
 void yCCAssMsg(yCCMsg *Target, const yCCMsg &Source, const char *Text);
 // The party control of an endpoint reference (the NULL PId when none).
 SDL_PId yCCPartyOf(xPrsNode VarP, const yCCER &Er);
+// The trace of a message variable's assignment (Text is "outmsgClear := "
+// and the like): the task after the value call that built the message.
+inline void yMessageAssigned(const char *Text, z_AppQ2931ss_1V_q2931ssmessage *Msg) {
+  xAssigned(Text, Msg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
+}
 // The reply to a call of whatPartyStateOfLink or whatLinkState being
 // served, made out to SENDER with the call's result slot, and the address
 // of its result; the endpoint reference that the call being served asks

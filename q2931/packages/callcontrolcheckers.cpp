@@ -62,58 +62,70 @@ template <class... R> constexpr std::array<int16_t, 9> yOn(int16_t Hit, int16_t 
 // DROP PARTY answers a reference without party with DROP PARTY
 // ACKNOWLEDGE 89, DROP PARTY ACKNOWLEDGE ignores it; a missing one clears
 // the call with RELEASE 96. The missing and the faulty one replace the
-// result merged so far.
+// result merged so far. As in every row, the paths of the received
+// element meet at one join; a message built by a value call is assigned
+// in a task of its own.
 constexpr xCheckStep yDropPartyER[] = {
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 12); }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 14); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.MandatoryER(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
-    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 4, 10); }),
+    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 4, 11); }),
     xTask([](xCheckContext &C) { C.SetNoER(false); }),
     xTask([](xCheckContext &C) { C.Keep(); }),
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 7, xRowEnd); }),
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 7, 13); }),
     xCall(xsk_VALUECALL, yDropAckOf),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgDropAck := ", C.V.outmsgDropAck); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yDropAck); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, 13),
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.res1); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.res1); }),
+    xJoin(xRowEnd),
+    // 14: no endpoint reference
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xCall(xsk_VALUECALL,
           [](xCheckContext &C) { return yCall_createRelease(yCr(C), 96, C.V.outmsgClear); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }),
     xTask([](xCheckContext &C) { C.SetRes(yClearCall); }, xRowEnd)};
 
 constexpr xCheckStep yDropPartyAckER[] = {
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 11); }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 12); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.MandatoryER(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 4, 9); }),
     xTask([](xCheckContext &C) { C.SetNoER(false); }),
     xTask([](xCheckContext &C) { C.Keep(); }),
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 7, xRowEnd); }),
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 7, 11); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yIgnore); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, 11),
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.res1); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.res1); }),
+    xJoin(xRowEnd),
+    // 12: no endpoint reference
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xCall(xsk_VALUECALL,
           [](xCheckContext &C) { return yCall_createRelease(yCr(C), 96, C.V.outmsgClear); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }),
     xTask([](xCheckContext &C) { C.SetRes(yClearCall); }, xRowEnd)};
 
 // The causes of DROP PARTY ACKNOWLEDGE: mandatory (a substitute's causes
-// kept on causeSplitAndOk) when firstdropping, otherwise allowed.
+// kept on causeSplitAndOk) when firstdropping, otherwise allowed. Like
+// every row it tests the element's error record once, first; firstdropping
+// chooses inside both branches, and the received branch ends in one join.
 using yDPAFrame = yVDef_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer;
+bool yFirstDropping(const xCheckContext &C) { return C.As<yDPAFrame>().firstdropping != SDL_False; }
 constexpr xCheckStep yDropAckCauses[] = {
-    xDecide([](xCheckContext &C) { return C.If(C.As<yDPAFrame>().firstdropping, 1, 16); }),
-    // 1..15: mandatory
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 2, 13); }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 24); }),
+    xDecide([](xCheckContext &C) { return C.If(yFirstDropping(C), 2, 13); }),
+    // 2..12: mandatory, each entry
     xTask([](xCheckContext &C) { C.SetI(1); }),
-    xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 4, xRowEnd); }),
+    xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 4, 23); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.EDs()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     xDecide([](xCheckContext &C) {
       constexpr std::array<int16_t, 9> T = [] {
-        std::array<int16_t, 9> A = yOn(xRowEnd, xRowEnd);
+        std::array<int16_t, 9> A = yOn(23, 23);
         A[yOk] = 9;
         A[ySplit] = 10;
         return A;
@@ -124,21 +136,23 @@ constexpr xCheckStep yDropAckCauses[] = {
     xTask([](xCheckContext &C) { C.KeepFrom(*C.V.inmsg); }),
     xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
     xJoin(3),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
-    // 16..26: allowed
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 17, xRowEnd); }),
+    // 13..22: allowed, each entry
     xTask([](xCheckContext &C) { C.SetI(1); }),
-    xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 19, xRowEnd); }),
+    xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 15, 23); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.EDs(), true); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 24, xRowEnd); }),
+    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 20, 23); }),
     xTask([](xCheckContext &C) { C.Keep(); }),
     xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
-    xJoin(18)};
+    xJoin(14),
+    xJoin(xRowEnd),
+    // 24: absent: AbsentMandPara when mandatory
+    xDecide([](xCheckContext &C) { return C.If(yFirstDropping(C), 25, xRowEnd); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
 #define yNOT_ALLOWED_PREFIX                                                                        \
   YCHECK(NotAllowed, aTMAdaptionLayerParameters), YCHECK(NotAllowed, aTMTrafficDescriptor),        \
@@ -191,10 +205,10 @@ using yUnknownFrame = yVDef_z_Q2931ssTypes_0042V13_checkunknownmsg;
 constexpr int yMsgTypes = z_AppQ2931ss_000J_unknownmsgid + 1;
 constexpr std::array<int16_t, yMsgTypes> yByMsgType = [] {
   std::array<int16_t, yMsgTypes> A{};
-  for (int16_t &E : A) E = 22;
-  A[z_AppQ2931ss_0002_setupmsgid] = xRowEnd;
-  A[z_AppQ2931ss_000B_statusenquirymsgid] = xRowEnd;
-  A[z_AppQ2931ss_000C_statusmsgid] = xRowEnd;
+  for (int16_t &E : A) E = 23;
+  A[z_AppQ2931ss_0002_setupmsgid] = 28;
+  A[z_AppQ2931ss_000B_statusenquirymsgid] = 28;
+  A[z_AppQ2931ss_000C_statusmsgid] = 28;
   A[z_AppQ2931ss_000F_addpartyrejectmsgid] = 10;
   A[z_AppQ2931ss_000H_droppartyacknowledgemsgid] = 10;
   A[z_AppQ2931ss_000D_addpartymsgid] = 13;
@@ -204,11 +218,10 @@ void yConsider(const xCheckContext &C, bool Value) {
   C.As<yUnknownFrame>().considerMsgAI = Value ? SDL_True : SDL_False;
   xAssigned("considerMsgAI := ", &C.As<yUnknownFrame>().considerMsgAI, &xSrtR_SDL_Boolean);
 }
-z_AppQ2931ss_2J_causevalue yUnknownCause(const xCheckContext &C) {
-  return C.V.msg->msgType == z_AppQ2931ss_000J_unknownmsgid ? 97 : 101;
-}
+// The paths of the received endpoint reference meet at one join; a
+// message built by a value call is assigned in a task of its own.
 constexpr xCheckStep yUnknownER[] = {
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 26); }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 29); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.ED(), false); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
@@ -217,18 +230,18 @@ constexpr xCheckStep yUnknownER[] = {
       constexpr std::array<int16_t, 2> T = {7, 6}; // noIEError, ieContentError
       return C.Answer(C.ED().ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr, T);
     }),
-    xTask([](xCheckContext &C) { C.SetNoER(true); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetNoER(true); }, 28),
     xTask([](xCheckContext &C) { C.SetNoER(false); }),
     xTask([](xCheckContext &C) { C.Keep(); }),
     xDecide([](xCheckContext &C) {
       return C.Answer(C.V.msg->msgType, &ySrtR_z_AppQ2931ss_00_messagetype, yByMsgType);
     }),
     // 10: ADD PARTY REJECT, DROP PARTY ACKNOWLEDGE for no party: ignore.
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 11, xRowEnd); }),
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 11, 28); }),
     xTask([](xCheckContext &C) { C.SetRes(yIgnore); }),
-    xTask([](xCheckContext &C) { yConsider(C, false); }, xRowEnd),
+    xTask([](xCheckContext &C) { yConsider(C, false); }, 28),
     // 13: ADD PARTY for an existing party: its state decides.
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), xRowEnd, 14); }),
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 28, 14); }),
     xRemote(yAskParty, ySigR_pREPLY_z_Q2931ssTypes_0V_whatpartystate),
     xReply(yTakeAnswer),
     xDecide([](xCheckContext &C) {
@@ -236,19 +249,28 @@ constexpr xCheckStep yUnknownER[] = {
       return C.F.yValue == z_AppQ2931ss_1G3_addpartyreceived ? 17 : 19;
     }),
     xTask([](xCheckContext &C) { yConsider(C, false); }),
-    xTask([](xCheckContext &C) { C.SetRes(yIgnore); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(yIgnore); }, 28),
     xTask([](xCheckContext &C) { yConsider(C, false); }),
     xTask([](xCheckContext &C) { C.SetRes(yStatusAndIgnore); }),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 101); }, xRowEnd),
-    // 22: every other type for no party: DROP PARTY ACKNOWLEDGE 89.
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 23, xRowEnd); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 101); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgStatus := ", C.V.outmsgStatus); }, 28),
+    // 23: every other type for no party: DROP PARTY ACKNOWLEDGE 89.
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 24, 28); }),
     xTask([](xCheckContext &C) { C.SetRes(yDropAck); }),
     xCall(xsk_VALUECALL, yDropAckOf),
-    xTask([](xCheckContext &C) { yConsider(C, false); }, xRowEnd),
-    // 26: no endpoint reference.
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgDropAck := ", C.V.outmsgDropAck); }),
+    xTask([](xCheckContext &C) { yConsider(C, false); }),
+    xJoin(xRowEnd),
+    // 29: no endpoint reference.
     xTask([](xCheckContext &C) { C.SetNoER(true); }, xRowEnd)};
 
-constexpr std::array<int16_t, 5> yByMsgAI = {2, 5, 7, 7, 7};
+// The message action indicator. The cause (97 for an unknown type, 101
+// for a known one) has no variable of its own: a decision on the message
+// type chooses the constructor call where the message is built.
+constexpr std::array<int16_t, 5> yByMsgAI = {2, 9, 11, 11, 11};
+int yIfUnknownType(const xCheckContext &C, int WhenTrue, int WhenFalse) {
+  return C.If(C.V.msg->msgType == z_AppQ2931ss_000J_unknownmsgid, WhenTrue, WhenFalse);
+}
 constexpr xCheckStep yUnknownMsgAI[] = {
     xDecide([](xCheckContext &C) {
       return C.If(C.As<yUnknownFrame>().considerMsgAI != SDL_False, 1, xRowEnd);
@@ -256,15 +278,25 @@ constexpr xCheckStep yUnknownMsgAI[] = {
     xDecide([](xCheckContext &C) {
       return C.Answer(C.V.msge->msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator, yByMsgAI);
     }),
+    // 2: clear the call
+    xDecide([](xCheckContext &C) { return yIfUnknownType(C, 3, 5); }),
     xCall(xsk_VALUECALL,
-          [](xCheckContext &C) {
-            return yCall_createRelease(yCr(C), yUnknownCause(C), C.V.outmsgClear);
-          }),
+          [](xCheckContext &C) { return yCall_createRelease(yCr(C), 97, C.V.outmsgClear); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }, 7),
+    xCall(xsk_VALUECALL,
+          [](xCheckContext &C) { return yCall_createRelease(yCr(C), 101, C.V.outmsgClear); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yClearCall); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
+    // 9: ignore
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yIgnore); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, yUnknownCause(C)); }),
+    // 11: STATUS
+    xDecide([](xCheckContext &C) { return yIfUnknownType(C, 12, 14); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 97); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgStatus := ", C.V.outmsgStatus); }, 16),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 101); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgStatus := ", C.V.outmsgStatus); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yStatusAndIgnore); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
@@ -408,16 +440,31 @@ const xCheckRow yRows_checkAddPartyER[] = {
 #undef yNOT_ALLOWED_PREFIX
 } // namespace
 
-// The result step of both: preres := genpreres; ok: preres!res := ok and
-// cv2 := secondCause when set; causeSplitAndOk: res := ok, preres!res,
-// cv1 from inmsg and cv2 as at ok; any other result leaves preres.
+// The result step of both (and of ADD PARTY REJECT in the incoming call
+// control): the family's epilogue with all its answers, and the member's
+// own step at ok (cv2 := secondCause when set), as at causeSplitAndOk.
 namespace {
 constexpr std::array<int16_t, 9> yDropEpilogueAnswer = [] {
   std::array<int16_t, 9> A = yOn(xRowEnd, xRowEnd);
   A[yOk] = 2;
   A[ySplit] = 5;
+  A[yStatusAndOk] = 10;
   return A;
 }();
+void yPreresSecondCause(xCheckContext &C) {
+  C.F.preres->cv2 = *C.V.secondCause;
+  C.F.preres->cv2Present = SDL_True;
+  yPreresAssigned(C);
+}
+void yPreresCv1(const xCheckContext &C, const z_AppQ2931ss_1V_q2931ssmessage &From) {
+  C.F.preres->cv1 = yFirstCauseValue(From);
+  C.F.preres->cv1Present = SDL_True;
+  yPreresAssigned(C);
+}
+void yPreresRes(const xCheckContext &C, yCR R) {
+  C.F.preres->res = R;
+  yPreresAssigned(C);
+}
 } // namespace
 const xCheckStep yPreresEpilogueSecond[yPreresEpilogueSecondSteps] = {
     xTask([](xCheckContext &C) {
@@ -425,37 +472,20 @@ const xCheckStep yPreresEpilogueSecond[yPreresEpilogueSecondSteps] = {
       yPreresAssigned(C);
     }),
     xDecide([](xCheckContext &C) { return C.Answer(C.Res(), yResSort, yDropEpilogueAnswer); }),
-    xTask([](xCheckContext &C) {
-      C.F.preres->res = yOk;
-      yPreresAssigned(C);
-    }),
+    // 2: ok
+    xTask([](xCheckContext &C) { yPreresRes(C, yOk); }),
     xDecide([](xCheckContext &C) { return C.If(*C.V.secondCauseSet != SDL_False, 4, xRowEnd); }),
-    xTask(
-        [](xCheckContext &C) {
-          C.F.preres->cv2 = *C.V.secondCause;
-          C.F.preres->cv2Present = SDL_True;
-          yPreresAssigned(C);
-        },
-        xRowEnd),
+    xTask(yPreresSecondCause, xRowEnd),
+    // 5: causeSplitAndOk
     xTask([](xCheckContext &C) { C.SetRes(yOk); }),
-    xTask([](xCheckContext &C) {
-      C.F.preres->res = ySplit;
-      yPreresAssigned(C);
-    }),
-    xTask([](xCheckContext &C) {
-      C.F.preres->cv1 = yFirstCauseValue(*C.V.inmsg);
-      C.F.preres->cv1Present = SDL_True;
-      yPreresAssigned(C);
-    }),
+    xTask([](xCheckContext &C) { yPreresRes(C, ySplit); }),
+    xTask([](xCheckContext &C) { yPreresCv1(C, *C.V.inmsg); }),
     xDecide([](xCheckContext &C) { return C.If(*C.V.secondCauseSet != SDL_False, 9, xRowEnd); }),
-    xTask(
-        [](xCheckContext &C) {
-          C.F.preres->cv2 = *C.V.secondCause;
-          C.F.preres->cv2Present = SDL_True;
-          yPreresAssigned(C);
-        },
-        xRowEnd)};
-
+    xTask(yPreresSecondCause, xRowEnd),
+    // 10: statusAndOk
+    xTask([](xCheckContext &C) { C.SetRes(yOk); }),
+    xTask([](xCheckContext &C) { yPreresRes(C, yStatusAndOk); }),
+    xTask([](xCheckContext &C) { yPreresCv1(C, *C.V.outmsgStatus); }, xRowEnd)};
 
 YCHECKER(z_Q2931ssTypes_0042V0Y_checkdroppartyer, "checkDropPartyER", yCC, xMsgHandlerFamily,
          xCheckFrame, yRows_checkDropPartyER)

@@ -387,33 +387,38 @@ YPRD_FUNCTION(yPRD_secondAALRelease) {
 yl_loop:
   XSYMBOL(2, DECISION)
   if (!xDecision(yLength_z_IntQ2931ss_8_erset(yPrdVarP->erset) > 0)) {
-    XSYMBOL(13, RETURN)
+    XSYMBOL(14, RETURN)
     XRETURN;
   }
   XSYMBOL(3, TASK)
   yTakeFirst(&yPrdVarP->index, yPrdVarP->erset);
   XSYMBOL(4, DECISION)
   if (xDecision(!yNull(yCCPartyOf(VarP, yPrdVarP->index)))) {
-    XSYMBOL(5, CALL)
+    // outmsgClear := createDropParty(...): the value call, then the task
+    // that assigns its result; whatLoc is a value call in the output.
+    XSYMBOL(5, VALUECALL)
     XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty, yCCOf(VarP)->callcr, 27,
                               yPrdVarP->index, &yCCOf(VarP)->Super.outmsgClear),
           -1, 5)
-    XSYMBOL(6, CALL)
-    XCALL(yFrame_whatLoc(VarP, &yPrdVarP->yLoc), -1, 6)
-    XSYMBOL(7, OUTPUT)
+    XSYMBOL(6, TASK)
+    xAssigned("outmsgClear := ", &yCCOf(VarP)->Super.outmsgClear,
+              &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
+    XSYMBOL(7, VALUECALL)
+    XCALL(yFrame_whatLoc(VarP, &yPrdVarP->yLoc), -1, 7)
+    XSYMBOL(8, OUTPUT)
     yCCIndication(VarP, ySigR_z_AppQ2931ssInterface_1Q_drop_party_ind, yPrdVarP->yLoc,
                   yCCOf(VarP)->Super.outmsgClear);
-    XSYMBOL(8, OUTPUT)
+    XSYMBOL(9, OUTPUT)
     yOutputTo(VarP, ySigR_z_Q2931ssTypes_0041J_kill_party, yCCPartyOf(VarP, yPrdVarP->index));
-    XSYMBOL(9, TASK)
-    yClearParty(VarP, yPrdVarP->index);
     XSYMBOL(10, TASK)
+    yClearParty(VarP, yPrdVarP->index);
+    XSYMBOL(11, TASK)
     yRemoveKey(VarP, yPrdVarP->index);
   }
-  XSYMBOL(11, TASK)
+  XSYMBOL(12, TASK)
   yAssSet(&yPrdVarP->erset, yDel_z_IntQ2931ss_8_erset(yPrdVarP->index, yPrdVarP->erset),
           "erset := ");
-  XJOIN(12, yl_loop)
+  XJOIN(13, yl_loop)
   YPRD_END
 }
 

@@ -38,27 +38,31 @@ int yUsageDecision(xCheckContext &C, int User, int Net) {
 // The endpoint reference of CALL PROCEEDING, CONNECT and ALERTING: one
 // that names no party clears with RELEASE 89; a missing one is allowed in
 // the first answer (and after it, when the first came without), otherwise
-// answered with STATUS 100 on the network side.
+// answered with STATUS 100 on the network side. As in every row, the
+// paths of the received element meet at one join; a message built by a
+// value call is assigned in a task of its own.
 constexpr xCheckStep yAnswerER[] = {
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 13); }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 15); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
-    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 4, 10); }),
+    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 4, 11); }),
     xTask([](xCheckContext &C) { C.SetNoER(false); }),
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 6, 9); }),
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 6, 10); }),
     xCall(xsk_VALUECALL,
           [](xCheckContext &C) { return yCall_createRelease(yCr(C), 89, C.V.outmsgClear); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yClearCall); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
-    xTask([](xCheckContext &C) { C.Keep(); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, 14),
+    xTask([](xCheckContext &C) { C.Keep(); }, 14),
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
-    // 13: no endpoint reference
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
+    xJoin(xRowEnd),
+    // 15: no endpoint reference
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
-    xDecide([](xCheckContext &C) { return C.If(*C.V.firstERMessage != SDL_False, 15, 21); }),
+    xDecide([](xCheckContext &C) { return C.If(*C.V.firstERMessage != SDL_False, 17, 23); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return yUsageInto(C, &C.F.yValue); }),
-    xDecide([](xCheckContext &C) { return yUsageDecision(C, 17, 20); }),
+    xDecide([](xCheckContext &C) { return yUsageDecision(C, 19, 22); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
@@ -68,10 +72,10 @@ constexpr xCheckStep yAnswerER[] = {
           xAssigned("firstMsgNoER := ", C.V.firstMsgNoER, &xSrtR_SDL_Boolean);
         },
         xRowEnd),
-    // 21: not the first answer
-    xDecide([](xCheckContext &C) { return C.If(*C.V.firstMsgNoER != SDL_False, xRowEnd, 22); }),
+    // 23: not the first answer
+    xDecide([](xCheckContext &C) { return C.If(*C.V.firstMsgNoER != SDL_False, xRowEnd, 24); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return yUsageInto(C, &C.F.yValue); }),
-    xDecide([](xCheckContext &C) { return yUsageDecision(C, 24, 27); }),
+    xDecide([](xCheckContext &C) { return yUsageDecision(C, 26, 29); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
@@ -79,15 +83,18 @@ constexpr xCheckStep yAnswerER[] = {
           [](xCheckContext &C) {
             return yCall_createStatus(yCr(C), z_AppQ2931ss_0Y0_nullstate, 100, C.V.outmsgStatus);
           }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgStatus := ", C.V.outmsgStatus); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yStatusAndIgnore); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
 // The connection identifier of CALL PROCEEDING, with the endpoint state:
 // first as an optional element; on the network side a right one is
 // followed by the endpoint state, otherwise it is examined again as a
-// mandatory element.
+// mandatory element. The error record is tested once; each received
+// branch (the optional and the mandatory examination) ends in a join, and
+// the endpoint state is an unexpected element's row.
 constexpr xCheckStep yCallProceedingCI[] = {
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 15); }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 17); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.ED(), true); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
@@ -95,56 +102,64 @@ constexpr xCheckStep yCallProceedingCI[] = {
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 6, 9); }),
     xTask([](xCheckContext &C) { C.Keep(); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return yUsageInto(C, &C.F.yValue); }),
-    xDecide([](xCheckContext &C) { return yUsageDecision(C, 9, 18); }),
-    // 9: a mandatory element
+    xDecide([](xCheckContext &C) { return yUsageDecision(C, 9, 20); }),
+    xJoin(10),
+    // 10: a mandatory element
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk || C.F.res1 == ySplit, 14, xRowEnd); }),
-    xTask([](xCheckContext &C) { C.Keep(); }, xRowEnd),
-    // 15: absent
+    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk || C.F.res1 == ySplit, 15, 16); }),
+    xTask([](xCheckContext &C) { C.Keep(); }),
+    xJoin(xRowEnd),
+    // 17: absent
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
-    // 18: the endpoint state
-    xDecide([](xCheckContext &C) { return C.If(C.V.msge->endpointStateEDPresent, 19, xRowEnd); }),
+    // 20: the endpoint state
+    xDecide([](xCheckContext &C) { return C.If(C.V.msge->endpointStateEDPresent, 21, xRowEnd); }),
     xCall(xsk_VALUECALL,
           [](xCheckContext &C) { return C.Unexpected(C.V.msge->endpointStateED, false); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
+    xJoin(xRowEnd)};
 
 // The connection identifier of CONNECT and ALERTING: mandatory when the
 // first usage answer is userSimUsage or the second userUsage, in the first
-// answer; optional otherwise.
+// answer; optional otherwise. Both usage calls come first; the error
+// record is tested once and the usage decision made in its branches.
 using yUsageFrame = yVDef_yICCCheckUsage;
+int yCIMandatory(xCheckContext &C, int WhenTrue, int WhenFalse) {
+  const bool Mandatory = (C.As<yUsageFrame>().yUsage1 == z_IntQ2931ss_B3_usersimusage ||
+                          C.F.yValue == z_IntQ2931ss_B1_userusage) &&
+                         *C.V.firstERMessage != SDL_False;
+  return C.If(Mandatory, WhenTrue, WhenFalse);
+}
 constexpr xCheckStep yAnswerCI[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return yUsageInto(C, &C.As<yUsageFrame>().yUsage1); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return yUsageInto(C, &C.F.yValue); }),
-    xDecide([](xCheckContext &C) {
-      const bool Mandatory = (C.As<yUsageFrame>().yUsage1 == z_IntQ2931ss_B3_usersimusage ||
-                              C.F.yValue == z_IntQ2931ss_B1_userusage) &&
-                             *C.V.firstERMessage != SDL_False;
-      return C.If(Mandatory, 3, 13);
-    }),
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 4, 10); }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 3, 17); }),
+    xDecide([](xCheckContext &C) { return yCIMandatory(C, 4, 10); }),
+    // 4: mandatory
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk || C.F.res1 == ySplit, 9, xRowEnd); }),
-    xTask([](xCheckContext &C) { C.Keep(); }, xRowEnd),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
-    // 13: optional
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 14, xRowEnd); }),
+    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk || C.F.res1 == ySplit, 9, 16); }),
+    xTask([](xCheckContext &C) { C.Keep(); }, 16),
+    // 10: optional
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.ED(), true); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 19, xRowEnd); }),
-    xTask([](xCheckContext &C) { C.Keep(); }, xRowEnd)};
+    xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 15, 16); }),
+    xTask([](xCheckContext &C) { C.Keep(); }),
+    xJoin(xRowEnd),
+    // 17: absent: AbsentMandPara when mandatory
+    xDecide([](xCheckContext &C) { return yCIMandatory(C, 18, xRowEnd); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
 // The endpoint reference of PARTY ALERTING and ADD PARTY ACKNOWLEDGE: an
 // earlier STATUS kept over the one of mandatoryParaER; a correct one of no
@@ -210,26 +225,31 @@ constexpr xCheckStep yPartyER[] = {
     xTask([](xCheckContext &C) { C.SetRes(yStatusAndIgnore); }, xRowEnd)};
 
 // The endpoint reference of ADD PARTY REJECT: MandatoryPara; a reference
-// of no party is ignored; a faulty or missing one clears the call.
+// of no party is ignored; a faulty or missing one clears the call. The
+// paths of the received element meet at one join; a message built by a
+// value call is assigned in a task of its own.
 constexpr xCheckStep yRejectER[] = {
-    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 12); }),
+    xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 14); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 4, 9); }),
     xTask([](xCheckContext &C) { C.SetNoER(false); }),
     xTask([](xCheckContext &C) { C.Keep(); }),
-    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 7, xRowEnd); }),
+    xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 7, 13); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yIgnore); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, 13),
     // 9: faulty
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xCall(xsk_VALUECALL,
           [](xCheckContext &C) { return yCall_createRelease(yCr(C), 100, C.V.outmsgClear); }),
-    xTask([](xCheckContext &C) { C.SetRes(yClearCall); }, xRowEnd),
-    // 12: missing
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }),
+    xTask([](xCheckContext &C) { C.SetRes(yClearCall); }),
+    xJoin(xRowEnd),
+    // 14: missing
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xCall(xsk_VALUECALL,
           [](xCheckContext &C) { return yCall_createRelease(yCr(C), 96, C.V.outmsgClear); }),
+    xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }),
     xTask([](xCheckContext &C) { C.SetRes(yClearCall); }, xRowEnd)};
 
 #define yNA(E) YCHECK(NotAllowed, E)

@@ -314,6 +314,12 @@ TEST_F(CallControlTest, UnexpectedMessageGetsStatus101) {
   AddParty(3, z_AppQ2931ss_1G2_partyalertingdelivered);
   Receive(ySigR_z_Q2931ssTypes_00406_alertingind, cAlerting, ER(3));
   EXPECT_EQ(Out(), Strings{"STATUSreq STATUS #101 cs=activeState er=3 es=partyAlertingDelivered"});
+  // The same with the message action indicator clearCall: RELEASE 101.
+  std::vector<unsigned char> Clear = MessageOctets(cAlerting, {});
+  Clear[6] = 0x90;
+  Receive(ySigR_z_Q2931ssTypes_00406_alertingind, Clear);
+  EXPECT_EQ(Out(), (Strings{"release_ind RELEASE #101 @noLocation/3", "RELEASEreq RELEASE #101"}));
+  EXPECT_EQ(State(), yST(ReleaseIndication));
 }
 
 TEST_F(CallControlTest, DropPartyRoutedByEndpointReference) {

@@ -120,3 +120,45 @@ TEST_F(CheckTest, CallControlCheckersWithPreres) {
 }
 
 } // namespace
+
+namespace {
+
+// The symbol tables of the call controls' checkers and of secondAALRelease:
+// their sizes, and that each begins with START and ends with RETURN.
+TEST(CallControlSymbols, SymbolCounts) {
+  // Remote: the remote calls of whatPartyState, each followed by the
+  // input of its reply.
+  struct Unit {
+    xPrdIdStruct *Prd;
+    int Count;
+    int Remote;
+  } Units[] = {
+      {&yPrdR_z_Q2931ssTypes_0042V0Y_checkdroppartyer, 178, 0},
+      {&yPrdR_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer, 185, 0},
+      {&yPrdR_z_Q2931ssTypes_0042O9_checkcallproceeding, 188, 0},
+      {&yPrdR_z_Q2931ssTypes_0042OA_checkconnect, 201, 0},
+      {&yPrdR_z_Q2931ssTypes_0042OB_checkalerting, 189, 0},
+      {&yPrdR_z_Q2931ssTypes_0042OE_checkaddpartyrejecter, 175, 0},
+      {&yPrdR_z_Q2931ssTypes_0042V0W_secondaalrelease, 15, 0},
+      {&yPrdR_z_Q2931ssTypes_0042V13_checkunknownmsg, 182, 1},
+  };
+  for (const Unit &U : Units) {
+    const xUnitSymbols *T = xSymbolsOf(&U.Prd->Id);
+    ASSERT_NE(T, nullptr) << U.Prd->Id.Name;
+    EXPECT_EQ(T->Count, U.Count) << U.Prd->Id.Name;
+    EXPECT_EQ(T->Symbols[0].Kind, xsk_START) << U.Prd->Id.Name;
+    EXPECT_EQ(T->Symbols[T->Count - 1].Kind, xsk_RETURN) << U.Prd->Id.Name;
+    int Rpc = 0, Reply = 0;
+    for (int S = 0; S < T->Count; ++S) {
+      if (T->Symbols[S].Kind == xsk_RPC) ++Rpc;
+      if (T->Symbols[S].Kind == xsk_PREPLY_INPUT) {
+        ++Reply;
+        EXPECT_EQ(T->Symbols[S - 1].Kind, xsk_RPC) << U.Prd->Id.Name;
+      }
+    }
+    EXPECT_EQ(Rpc, U.Remote) << U.Prd->Id.Name;
+    EXPECT_EQ(Reply, U.Remote) << U.Prd->Id.Name;
+  }
+}
+
+} // namespace
