@@ -68,6 +68,42 @@ template <class T> inline T *xRemoteReply(xPrsNode VarP, xSignalIdStruct &Reply)
   return xGetSignalOf<T>(&Reply, VarP->Sender, VarP->Self);
 }
 
+// The call signal of a remote procedure to a receiver the caller names (a
+// PId it holds, as a call TO pid); it outputs it and waits with XRPC_WAIT.
+template <class T>
+inline T *xRemoteCallTo(xPrsNode VarP, const SDL_PId &Receiver, xSignalIdStruct &Call) {
+  return xGetSignalOf<T>(&Call, Receiver, VarP->Self);
+}
+
+// ---------------------------------------------------------------------------
+// Creating instances of a process set named in the creator's block.
+
+// The process set named Name (letter case as declared) among the children
+// of the block that holds the running instance's set, or null: a create
+// names the set of its own block instance, whatever process type the set
+// is of.
+xPrsIdNode xProcessSetIn(xPrsNode VarP, const char *Name);
+// The start-up signal registered under a process set, or null.
+xSignalIdNode xStartUpSignalOf(xPrsIdNode Set);
+// A start-up signal record of type T for a create of Set by VarP, its
+// formal parameters to be filled; null when Set is null or has no
+// registered start-up signal.
+template <class T> inline T *xStartUpOf(xPrsNode VarP, xPrsIdNode Set) {
+  xSignalIdNode S = Set != nullptr ? xStartUpSignalOf(Set) : nullptr;
+  if (S == nullptr) return nullptr;
+  return xGetSignalOf<T>(S, xSysD.NullPId, VarP->Self);
+}
+// CREATE of Set with the start-up record StartUp (from xStartUpOf) in the
+// creator's block instance; a set that was not found (StartUp null) is a
+// create that failed: OFFSPRING becomes NULL.
+template <class T> inline void xCreate(xPrsNode VarP, xPrsIdNode Set, T *StartUp) {
+  if (StartUp == nullptr) {
+    VarP->Offspring = xSysD.NullPId;
+    return;
+  }
+  SDL_Create(reinterpret_cast<xSignalNode>(StartUp), Set, VarP->BlockInstNumber);
+}
+
 // ---------------------------------------------------------------------------
 // Procedure frames.
 

@@ -151,6 +151,22 @@ xPrdIdNode xVirtualPrd(xPrsNode VarP, xPrdIdNode Virtual) {
 }
 
 // ---------------------------------------------------------------------------
+// Process sets named in the creator's block.
+
+xPrsIdNode xProcessSetIn(xPrsNode VarP, const char *Name) {
+  xIdNode Block = VarP->NameNode->Id.Parent;
+  for (xIdNode C = Block != nullptr ? Block->First : nullptr; C != nullptr; C = C->Suc)
+    if (C->EC == xProcessEC && strcmp(C->Name, Name) == 0) return xDesc<xPrsIdStruct>(C);
+  return nullptr;
+}
+
+xSignalIdNode xStartUpSignalOf(xPrsIdNode Set) {
+  for (xIdNode C = Set->Id.First; C != nullptr; C = C->Suc)
+    if (C->EC == xStartupSignalEC) return xDesc<xSignalIdStruct>(C);
+  return nullptr;
+}
+
+// ---------------------------------------------------------------------------
 // Stand-in instances.
 
 namespace {

@@ -15,6 +15,23 @@ using CV = z_AppQ2931ss_2J_causevalue;
 template <class F> inline F *Frame(xPrdIdStruct &Prd) { return xGetPrdOf<F>(&Prd); }
 } // namespace yConstructorCall
 
+inline xPrdNode yCall_createCause(yConstructorCall::CV cv, z_AppQ2931ss_1A_cause *out) {
+  auto *F = yConstructorCall::Frame<yVDef_z_Q2931ssTypes_01_createcause>(
+      yPrdR_z_Q2931ssTypes_01_createcause);
+  F->cv = cv;
+  F->ca = out;
+  return &F->Head;
+}
+inline xPrdNode yCall_createStatus(const yConstructorCall::CR &cr, z_AppQ2931ss_0Y_callstate cs,
+                                   yConstructorCall::CV cv, yConstructorCall::Msg *out) {
+  auto *F = yConstructorCall::Frame<yVDef_z_Q2931ssTypes_02_createstatus>(
+      yPrdR_z_Q2931ssTypes_02_createstatus);
+  F->cr = cr;
+  F->cs = cs;
+  F->cv = cv;
+  F->msg = out;
+  return &F->Head;
+}
 inline xPrdNode yCall_createRelease(const yConstructorCall::CR &cr, yConstructorCall::CV cv,
                                     yConstructorCall::Msg *out) {
   auto *F = yConstructorCall::Frame<yVDef_yOneCause>(yPrdR_z_Q2931ssTypes_06_createrelease);
@@ -41,7 +58,8 @@ inline xPrdNode yCall_createWithER(xPrdIdStruct &Prd, const yConstructorCall::CR
   F->msg = out;
   return &F->Head;
 }
-// createConnectAcknowledge, createRestart, createRestartAcknowledge.
+// createConnectAcknowledge, createStatusEnquiry, createRestart,
+// createRestartAcknowledge.
 inline xPrdNode yCall_createCROnly(xPrdIdStruct &Prd, const yConstructorCall::CR &cr,
                                    yConstructorCall::Msg *out) {
   auto *F = yConstructorCall::Frame<yVDef_yCROnly>(Prd);

@@ -3,11 +3,16 @@
 
 #include <iterator>
 
+#include "q2931/packages/blocksignals.h"
 #include "q2931/packages/blocksorts.h"
+#include "q2931/packages/callcontrolprocs.h"
+#include "q2931/packages/checkengine.h"
 #include "q2931/packages/constructors.h"
 #include "q2931/packages/converter.h"
+#include "q2931/packages/coord.h"
 #include "q2931/packages/facilityind.h"
 #include "q2931/packages/gfpap.h"
+#include "q2931/packages/gfpcoord.h"
 #include "q2931/packages/gfprequests.h"
 #include "q2931/packages/nem.h"
 #include "q2931/packages/netap.h"
@@ -73,11 +78,10 @@ YBLOCKTYPE(z_Q2931ssTypes_00B_valsaal_bt, "VALSAAL_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_00C_saal_bt, "SAAL_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_00D_nem_bt, "NEM_BT", nullptr, nullptr)
 
-xPrsIdStruct yPrsR_z_Q2931ssTypes_0042N_coord_pt = {
-    .Id = {.EC = xProcessTypeEC, .Parent = yQ2931SS_BT, .Name = "Coord_PT"}};
-xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt = {
-    .Id = {
-        .EC = xProcessTypeEC, .Parent = &yBloR_z_Q2931ssTypes_005_q2932_bt.Id, .Name = "Coord_PT"}};
+// The identity of CallControl_PT, whose procedures of the message check
+// (callcontrolprocs.h) are in the tree before the process type's own unit.
+xPrsIdStruct yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt = {
+    .Id = {.EC = xProcessTypeEC, .Parent = yQ2931SS_BT, .Name = "CallControl_PT"}};
 
 // ---------------------------------------------------------------------------
 // The order of insertion: depth first, each node before its subtree, in the
@@ -104,9 +108,8 @@ YSINGLE(NetAP_BT, &yBloR_z_Q2931ssTypes_001_netap_bt.Id)
 YSINGLE(GFPAP_BT, &yBloR_z_Q2931ssTypes_002_gfpap_bt.Id)
 YSINGLE(UserAP_BT, &yBloR_z_Q2931ssTypes_003_userap_bt.Id)
 YSINGLE(Q2931ss_BT, &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id)
-YSINGLE(Coord_PT, &yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id)
+YSINGLE(CallControl_PT, &yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt.Id)
 YSINGLE(Q2932_BT, &yBloR_z_Q2931ssTypes_005_q2932_bt.Id)
-YSINGLE(GFPCoord_PT, &yPrsR_z_Q2931ssTypes_0059_coord_pt.Id)
 YSINGLE(Q2931ssNet_BT, &yBloR_z_Q2931ssTypes_006_q2931ssnet_bt.Id)
 YSINGLE(Q2931ssUser_BT, &yBloR_z_Q2931ssTypes_007_q2931ssuser_bt.Id)
 YSINGLE(Q2931ssNetSim_BT, &yBloR_z_Q2931ssTypes_008_q2931ssnetsim_bt.Id)
@@ -134,15 +137,36 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0037_userap_pt),
     yUNIT(Q2931ss_BT),
     yUNIT(z_Q2931ssTypes_00400_whatusage),
+    yUNIT(z_Q2931ssTypes_004_signals),
     yUNIT(z_Q2931ssTypes_0042A_ertopid),
     yUNIT(z_Q2931ssTypes_0042B_erstring),
-    yUNIT(Coord_PT),
+    yUNIT(z_Q2931ssTypes_0042N_coord_pt),
+    yUNIT(z_Q2931ssTypes_0042N_coord_pt_procedures),
     yCODES(0042N),
     yUNIT(z_Q2931ssTypes_0042N14_q2931ssencode),
     yUNIT(z_Q2931ssTypes_0042N15_q2931ssdecode),
+    yUNIT(z_Q2931ssTypes_0042N_coord_pt_clauses),
+    yUNIT(z_Q2931ssTypes_0042N_coord_pt_tail),
+    yUNIT(z_Q2931ssTypes_0042P_coordcontrol_pt),
+    yUNIT(z_Q2931ssTypes_0042R_msghandler_pt),
+    yUNIT(z_Q2931ssTypes_0042R5_checkstatus),
+    yUNIT(z_Q2931ssTypes_0042R6_checkstatusenquiry),
+    yUNIT(z_Q2931ssTypes_0042R7_checkfacility),
+    yUNIT(z_Q2931ssTypes_0042R_msghandler_pt_tail),
+    // CallControl_PT, so far its identity and the procedures of its message
+    // checks and reports.
+    yUNIT(CallControl_PT),
+    yUNIT(z_Q2931ssTypes_0042V10_checkrelease),
+    yUNIT(z_Q2931ssTypes_0042V11_checkreleasecomplete),
+    yUNIT(z_Q2931ssTypes_0042V12_checknotify),
+    yUNIT(z_Q2931ssTypes_0042V14_whatloc),
+    yUNIT(z_Q2931ssTypes_0042V15_containscausevalue),
+    yUNIT(z_Q2931ssTypes_0042V17_omiter),
+    yUNIT(z_Q2931ssTypes_0042V18_truecs),
     yUNIT(Q2932_BT),
-    yUNIT(GFPCoord_PT),
+    yUNIT(z_Q2931ssTypes_0059_coord_pt),
     yCODES(0059),
+    yUNIT(z_Q2931ssTypes_005A_coordcontrol_pt),
     yUNIT(Q2931ssNet_BT),
     yUNIT(z_Q2931ssTypes_0060_whatusage),
     yUNIT(Q2931ssUser_BT),

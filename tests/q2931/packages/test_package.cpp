@@ -65,12 +65,47 @@ TEST_F(PackageTest, TreeOfThePackage) {
                                       "SAAL_BT", "NEM_BT"}));
   xIdNode Q2931ss = Child(Top->First, "Q2931ss_BT");
   ASSERT_NE(Q2931ss, nullptr);
-  // Of Q2931ss_BT's children, those that exist so far.
-  EXPECT_EQ(ChildNames(Q2931ss),
-            std::vector<std::string>({"whatUsage", "ERToPId", "ERString", "Coord_PT"}));
+  // Of Q2931ss_BT's children, those that exist so far: whatUsage, the 55
+  // signals from SETUPreq to kill_party, the two sorts, the process types.
+  const std::vector<std::string> Q2931ssChildren = ChildNames(Q2931ss);
+  ASSERT_EQ(Q2931ssChildren.size(), 1u + 55u + 6u);
+  EXPECT_EQ(Q2931ssChildren[1], "SETUPreq");
+  EXPECT_EQ(Q2931ssChildren[55], "kill_party");
+  EXPECT_EQ(std::vector<std::string>(Q2931ssChildren.begin() + 56, Q2931ssChildren.end()),
+            std::vector<std::string>(
+                {"ERToPId", "ERString", "Coord_PT", "CoordControl_PT", "MsgHandler_PT",
+                 "CallControl_PT"}));
+  EXPECT_EQ(Q2931ssChildren[0], "whatUsage");
+  // MsgHandler_PT: its start-up signal, then its nine procedures (17
+  // formal parameters, 26 variables with the procedures' locals) and its
+  // fifteen variables.
+  xIdNode MsgHandler = Child(Q2931ss, "MsgHandler_PT");
+  std::vector<xIdNode> Handler;
+  CollectNodes(MsgHandler, Handler);
+  int Prds = 0, Formals = 0, Variables = 0;
+  for (xIdNode N : Handler) {
+    Prds += N->EC == xProcedureEC;
+    Formals += N->EC == xFormalParameterEC;
+    Variables += N->EC == xVariableEC;
+  }
+  EXPECT_EQ(Prds, 9);
+  EXPECT_EQ(Formals, 17);
+  EXPECT_EQ(Variables, 26);
+  EXPECT_EQ(ChildNames(Child(MsgHandler, "checkStatus")),
+            std::vector<std::string>({"res", "i", "res1", "ries"}));
   xIdNode Coord = Child(Q2931ss, "Coord_PT");
-  EXPECT_EQ(ChildNames(Coord), std::vector<std::string>({"Q2931ssEncode", "Q2931ssDecode"}));
-  xIdNode Encode = Coord->First;
+  // Its start-up signal, its procedures (the encoder and decoder among
+  // them), its sort, timer, states and variables.
+  const std::vector<std::string> CoordChildren = ChildNames(Coord);
+  ASSERT_EQ(CoordChildren.size(), 1u + 19u + 1u + 1u + 4u + 15u);
+  EXPECT_EQ(std::vector<std::string>(CoordChildren.begin(), CoordChildren.begin() + 12),
+            std::vector<std::string>({"-", "createRestartProc", "createOCC", "sendAALReleaseInd",
+                                      "sendAALEstablishInd", "sendAALEstablishCnf",
+                                      "sendAALEstablishError", "whatLoc", "getMSGENoError",
+                                      "Q2931ssEncode", "Q2931ssDecode", "n_5_6_3_2_a"}));
+  EXPECT_EQ(CoordChildren.back(), "resetsender");
+  xIdNode Encode = Child(Coord, "Q2931ssEncode");
+  ASSERT_NE(Encode, nullptr);
   EXPECT_EQ(ChildNames(Encode),
             std::vector<std::string>({"msg", "ProcedureResult!", "osIA5Append", "errorOccured",
                                       "osConcat", "osAppend", "osIEAppend", "osERAppend",
@@ -106,7 +141,8 @@ TEST_F(PackageTest, TreeOfThePackage) {
     EXPECT_EQ(Block->First->First, nullptr);
     EXPECT_EQ(xDesc<xPrdIdStruct>(Block->First)->Super, &yPrdR_z_Q2931ssTypes_00400_whatusage);
   }
-  EXPECT_EQ(ChildNames(Child(Top->First, "Q2932_BT")), std::vector<std::string>({"Coord_PT"}));
+  EXPECT_EQ(ChildNames(Child(Top->First, "Q2932_BT")),
+            std::vector<std::string>({"Coord_PT", "CoordControl_PT"}));
   // Every procedure of the package lists a symbol table and a coverage
   // counter per symbol.
   std::vector<xIdNode> All;

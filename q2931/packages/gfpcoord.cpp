@@ -1,0 +1,607 @@
+// The GFP-only coordination of block type Q2932_BT and its controller:
+// descriptors, state tables, the coordination's body and its own
+// procedures. Its check procedures are copies that run the bodies of
+// MsgHandler_PT's on this type's variables (the family below); its coder
+// procedures run the package's encoder and decoder.
+#include "q2931/packages/gfpcoord.h"
+
+#include <iterator>
+#include <vector>
+
+#include "kernel/krnstr.h"
+#include "q2931/packages/constructorcalls.h"
+#include "q2931/packages/facilityind.h"
+#include "q2931/packages/gfprequests.h"
+#include "q2931/packages/q2931decode.h"
+#include "q2931/packages/q2931ssencode.h"
+
+#define yQ2932 yBloR_z_Q2931ssTypes_005_q2932_bt
+#define yGFP yPrsR_z_Q2931ssTypes_0059_coord_pt
+
+YSIGNAL(z_Q2931ssTypes_0059_t309, xTimerEC, "T309", yGFP, xTimerRecord<>)
+YSTARTUP(z_Q2931ssTypes_0059_coord_pt_startup, "-", yGFP, yPDef_z_Q2931ssTypes_CoordStartUp)
+
+namespace {
+using yMsg = z_AppQ2931ss_1V_q2931ssmessage;
+using yCheck = z_IntQ2931ss_9_checkresulttype;
+constexpr z_AppQ2931ss_23_crvalue yDummyCRValue = 8388607;
+constexpr z_AppQ2931ss_2J_causevalue yInvalidCR = 81;
+
+enum : int32_t {
+  yIdle = z_Q2931ssTypes_0059_coord_pt_Idle,
+  yEstablished = z_Q2931ssTypes_0059_coord_pt_Established,
+  yAwaitEstablish = z_Q2931ssTypes_0059_coord_pt_AwaitEstablish,
+  yUnconnected = z_Q2931ssTypes_0059_coord_pt_Unconnected
+};
+enum : int32_t {
+  yE_Initialise = 4,
+  yE_LinkReleased = 9,
+  yE_PeerReestablished = 13,
+  yE_EstablishConfirmed = 15,
+  yE_EstablishFailed = 18,
+  yE_LinkUp = 23,
+  yE_Received = 25,
+  yE_Facility = 56,
+  yE_GfpInvoke = 59,
+  yE_GfpResult = 62,
+  yE_GfpError = 65,
+  yE_GfpReject = 68
+};
+} // namespace
+
+YSTATE(z_Q2931ssTypes_0059_coord_pt, Idle,
+       xInput(ySigR_z_AdmQ2931ssInterface_2_init_appq2931ss_notify, yE_Initialise))
+YSTATE(z_Q2931ssTypes_0059_coord_pt, Established,
+       xInput(ySigR_z_Q2931ssInterface_00_aal_establish_ind, yE_PeerReestablished),
+       xInput(ySigR_z_Q2931ssInterface_03_aal_release_ind, yE_LinkReleased),
+       xInput(ySigR_z_Q2931ssInterface_06_aal_data_ind, yE_Received),
+       xInput(ySigR_z_AppQ2931ssInterface_1A_facility_req, yE_Facility),
+       xInput(ySigR_z_AppQ2931ssInterface_16_gfp_invoke_req, yE_GfpInvoke),
+       xInput(ySigR_z_AppQ2931ssInterface_17_gfp_result_req, yE_GfpResult),
+       xInput(ySigR_z_AppQ2931ssInterface_18_gfp_error_req, yE_GfpError),
+       xInput(ySigR_z_AppQ2931ssInterface_19_gfp_reject_req, yE_GfpReject))
+YSTATE(z_Q2931ssTypes_0059_coord_pt, AwaitEstablish,
+       xInput(ySigR_z_Q2931ssInterface_02_aal_establish_cnf, yE_EstablishConfirmed),
+       xInput(ySigR_z_Q2931ssInterface_03_aal_release_ind, yE_EstablishFailed),
+       xInput(ySigR_z_Q2931ssTypes_0059_t309, yE_EstablishFailed))
+YSTATE(z_Q2931ssTypes_0059_coord_pt, Unconnected,
+       xInput(ySigR_z_Q2931ssInterface_00_aal_establish_ind, yE_LinkUp))
+
+YPROCESS(z_Q2931ssTypes_0059_coord_pt, "Coord_PT", yQ2932, yGFPCoord,
+         yPAD_z_Q2931ssTypes_0059_coord_pt,
+         YSTATES(yStaR_z_Q2931ssTypes_0059_coord_pt_Idle,
+                 yStaR_z_Q2931ssTypes_0059_coord_pt_Established,
+                 yStaR_z_Q2931ssTypes_0059_coord_pt_AwaitEstablish,
+                 yStaR_z_Q2931ssTypes_0059_coord_pt_Unconnected),
+         {.IsType = true})
+
+namespace {
+using yStartUp = yPDef_z_Q2931ssTypes_CoordStartUp;
+#define yMSG ySrtR_z_AppQ2931ss_1V_q2931ssmessage
+std::array yVars_GFP = {
+    YFORMAL(yGFP, "uniPartner", yGFPCoord, uniPartner, xSrtR_SDL_PId, yStartUp, Param1),
+    YFORMAL(yGFP, "config", yGFPCoord, config, ySrtR_z_AdmQ2931ss_2_inittrunkconfig, yStartUp,
+            Param2),
+    YVARIABLE(yGFP, "appPartner", yGFPCoord, appPartner, xSrtR_SDL_PId),
+    YVARIABLE(yGFP, "gfpPartner", yGFPCoord, gfpPartner, xSrtR_SDL_PId),
+    YVARIABLE(yGFP, "gFPIOPOperation", yGFPCoord, gFPIOPOperation, ySrtR_z_GFPAPDU_08_operationop),
+    YVARIABLE(yGFP, "gFPIOPError", yGFPCoord, gFPIOPError, ySrtR_z_GFPAPDU_09_errorop),
+    YVARIABLE(yGFP, "msg", yGFPCoord, msg, yMSG),
+    YVARIABLE(yGFP, "outmsgStatus", yGFPCoord, outmsgStatus, yMSG),
+    YVARIABLE(yGFP, "outmsgClear", yGFPCoord, outmsgClear, yMSG),
+    YVARIABLE(yGFP, "msge", yGFPCoord, msge, ySrtR_z_IntQ2931ss_6_msgerror),
+    YVARIABLE(yGFP, "secondCauseSet", yGFPCoord, secondCauseSet, xSrtR_SDL_Boolean),
+    YVARIABLE(yGFP, "secondCause", yGFPCoord, secondCause, ySrtR_z_AppQ2931ss_2J_causevalue),
+    YVARIABLE(yGFP, "gfpinv", yGFPCoord, gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage),
+    YVARIABLE(yGFP, "gfprej", yGFPCoord, gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage),
+    YVARIABLE(yGFP, "gfperr", yGFPCoord, gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage),
+    YVARIABLE(yGFP, "gfpres", yGFPCoord, gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage),
+    YVARIABLE(yGFP, "pid", yGFPCoord, pid, xSrtR_SDL_PId),
+    YVARIABLE(yGFP, "data", yGFPCoord, data, ySrtR_z_Q2931ss_0_aaldata),
+    YVARIABLE(yGFP, "relcause", yGFPCoord, relcause, ySrtR_z_Q2931ss_2_aalrelease)};
+
+yGFPCoord *yGFPOf(xPrsNode VarP) { return xVarsOf<yGFPCoord>(VarP); }
+xCheckVars yGFPVars(xPrsNode VarP) {
+  yGFPCoord *V = yGFPOf(VarP);
+  return xCheckVars{&V->msg,  &V->outmsgStatus,   &V->outmsgClear, nullptr, nullptr,
+                    &V->msge, &V->secondCauseSet, &V->secondCause, nullptr, nullptr,
+                    nullptr};
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The procedures.
+
+struct yVDef_yGFPCoder {
+  xPrdStruct Head;
+};
+namespace {
+// The merge and the reaction: MsgHandler_PT's bodies on this type's
+// variables (the merge without dropAck).
+YPRD_FUNCTION(yPRD_mergeGFP) { return yBody_MergeCheckResult(VarP, Frame, false); }
+YPRD_FUNCTION(yPRD_unexpectedGFP);
+YPRD_FUNCTION(yPRD_eGFP);
+YPRD_FUNCTION(yPRD_aGFP);
+} // namespace
+
+YPROCEDURE(z_Q2931ssTypes_00590E_mergecheckresult, "mergeCheckResult", yGFP,
+           yVDef_z_Q2931ssTypes_0042R1_mergecheckresult, yPRD_mergeGFP, {})
+YPROCEDURE(z_Q2931ssTypes_00590F_unexpectedpara, "UnexpectedPara", yGFP,
+           yVDef_z_Q2931ssTypes_0042R3_unexpectedpara, yPRD_unexpectedGFP, {})
+YPROCEDURE(z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, "n_5_6_3_2_eGFP", yGFP, yVDef_yClause, yPRD_eGFP,
+           {})
+YPROCEDURE(z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "n_5_6_3_2_aGFP", yGFP, yVDef_yClause, yPRD_aGFP,
+           {})
+YPROCEDURE(z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "gfp_1_9_1_4GFP", yGFP, yVDef_yClause,
+           xBody_gfp_1_9_1_4, {})
+
+const xCheckFamily xGFPCoordFamily = {yGFPVars,
+                                      &yPrdR_z_Q2931ssTypes_00590F_unexpectedpara,
+                                      nullptr,
+                                      nullptr,
+                                      nullptr,
+                                      &yPrdR_z_Q2931ssTypes_00590E_mergecheckresult};
+
+YCHECKER(z_Q2931ssTypes_00590G_checkfacility, "checkFacility", yGFP, xGFPCoordFamily, xCheckFrame,
+         yRows_checkFacility)
+YCHECK_LOCALS(z_Q2931ssTypes_00590G_checkfacility, xCheckFrame, )
+
+namespace {
+YPRD_FUNCTION(yPRD_unexpectedGFP) { return yBody_UnexpectedPara(VarP, Frame, xGFPCoordFamily); }
+
+#define yRETURN(R)                                                                                 \
+  *yPrdVarP->Result = (R);                                                                         \
+  XRETURN;
+// n_5_6_3_2_eGFP: on a global call reference a STATUS with call state
+// nullState and cause 81.
+YPRD_FUNCTION(yPRD_eGFP) {
+  YPRD_BEGIN(yVDef_yClause)
+  XSYMBOL(1, DECISION)
+  if (xDecision(yEq_z_AppQ2931ss_01_callreference(yPrdVarP->cr,
+                                                  z_AppQ2931ss_2X_globalcallreferenceinc)))
+    goto yl_status;
+  XSYMBOL(2, DECISION)
+  if (xDecision(yEq_z_AppQ2931ss_01_callreference(yPrdVarP->cr,
+                                                  z_AppQ2931ss_2Y_globalcallreferenceout)))
+    goto yl_status;
+  XSYMBOL(3, RETURN)
+  yRETURN(z_IntQ2931ss_90_ok)
+yl_status:
+  XSYMBOL(4, VALUECALL)
+  XCALL(yCall_createStatus(yPrdVarP->cr, z_AppQ2931ss_0Y0_nullstate, yInvalidCR,
+                           &yGFPOf(VarP)->outmsgStatus),
+        -1, 4)
+  XSYMBOL(5, TASK)
+  xAssigned("outmsgStatus := ", &yGFPOf(VarP)->outmsgStatus, &yMSG);
+  XSYMBOL(6, RETURN)
+  yRETURN(z_IntQ2931ss_92_statusandignore)
+  YPRD_END
+}
+// n_5_6_3_2_aGFP: as n_5_6_3_2_a, on this type's outmsgClear.
+YPRD_FUNCTION(yPRD_aGFP) {
+  YPRD_BEGIN(yVDef_yClause)
+  XSYMBOL(1, DECISION)
+  if (xDecision(xIsNull(yPrdVarP->pid))) {
+    XSYMBOL(2, VALUECALL)
+    XCALL(yCall_createReleaseComplete(yPrdVarP->cr, yInvalidCR, &yGFPOf(VarP)->outmsgClear), -1,
+          2)
+    XSYMBOL(3, TASK)
+    xAssigned("outmsgClear := ", &yGFPOf(VarP)->outmsgClear, &yMSG);
+    XSYMBOL(4, RETURN)
+    yRETURN(z_IntQ2931ss_91_clearcall)
+  }
+  XSYMBOL(5, RETURN)
+  yRETURN(z_IntQ2931ss_90_ok)
+  YPRD_END
+}
+#undef yRETURN
+
+// A clause frame on the received message's call reference and pid.
+xPrdNode yClauseCall(xPrsNode VarP, xPrdIdStruct &Prd, yCheck *Result) {
+  yGFPCoord *V = yGFPOf(VarP);
+  auto *F = xGetPrdOf<yVDef_yClause>(&Prd);
+  F->cr = V->msg.callReference;
+  F->pid = V->pid;
+  F->pidInOut = &V->pid;
+  F->Result = Result;
+  return &F->Head;
+}
+} // namespace
+
+// The coder procedures of this type: Q2931ssDecodeGFP(data, msge, msg) and
+// Q2931ssEncodeGFP(msg) call the package's decoder and encoder.
+struct yVDef_z_Q2931ssTypes_00590A_q2931ssdecodegfp {
+  xPrdStruct Head;
+  z_Q2931ss_0_aaldata data;
+  z_IntQ2931ss_6_msgerror *msge;
+  yMsg *msg;
+};
+struct yVDef_z_Q2931ssTypes_005909_q2931ssencodegfp {
+  xPrdStruct Head;
+  yMsg msg;
+  z_Q2931ss_0_aaldata *Result;
+};
+namespace {
+using yDecodeGFP = yVDef_z_Q2931ssTypes_00590A_q2931ssdecodegfp;
+using yEncodeGFP = yVDef_z_Q2931ssTypes_005909_q2931ssencodegfp;
+YPRD_FUNCTION(yPRD_decodeGFP) {
+  YPRD_BEGIN(yDecodeGFP)
+  XSYMBOL(1, CALL)
+  XCALL(xDecodeCall(yPrdVarP->data, yPrdVarP->msge, yPrdVarP->msg), -1, 1)
+  XSYMBOL(2, RETURN)
+  XRETURN;
+  YPRD_END
+}
+YPRD_FUNCTION(yPRD_encodeGFP) {
+  YPRD_BEGIN(yEncodeGFP)
+  XSYMBOL(1, VALUECALL)
+  XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yPrdVarP->msg, yPrdVarP->Result), -1, 1)
+  XSYMBOL(2, RETURN)
+  XRETURN;
+  YPRD_END
+}
+} // namespace
+YPROCEDURE(z_Q2931ssTypes_00590A_q2931ssdecodegfp, "Q2931ssDecodeGFP", yGFP, yDecodeGFP,
+           yPRD_decodeGFP, {})
+YPROCEDURE(z_Q2931ssTypes_005909_q2931ssencodegfp, "Q2931ssEncodeGFP", yGFP, yEncodeGFP,
+           yPRD_encodeGFP, {})
+
+namespace {
+xPrdNode yDecodeGFPCall(yGFPCoord *V) {
+  auto *F = xGetPrdOf<yDecodeGFP>(&yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp);
+  xAss_SDL_Bit_String(&F->data, V->data, 0);
+  F->msge = &V->msge;
+  F->msg = &V->msg;
+  return &F->Head;
+}
+xPrdNode yEncodeCall(const yMsg &M, z_Q2931ss_0_aaldata *Result) {
+  auto *F = xGetPrdOf<yEncodeGFP>(&yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&F->msg, M, 0);
+  F->Result = Result;
+  return &F->Head;
+}
+void ySendOctets(xPrsNode VarP, yGFPCoord *V) { xSendAALData(VarP, V->uniPartner, V->yOut); }
+void yEstablishReq(xPrsNode VarP) {
+  xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_Q2931ssInterface_01_aal_establish_req,
+                                         xSysD.NoReceiver, VarP->Self));
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The body.
+
+#define yV yVarP
+
+YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0059_coord_pt) {
+  YPAD_BEGIN(yGFPCoord)
+  yV->appPartner = yV->gfpPartner = yV->pid = xSysD.NullPId;
+  yDef_z_GFPAPDU_08_operationop(&yV->gFPIOPOperation);
+  yDef_z_GFPAPDU_09_errorop(&yV->gFPIOPError);
+  for (yMsg *M : {&yV->msg, &yV->outmsgStatus, &yV->outmsgClear})
+    yDef_z_AppQ2931ss_1V_q2931ssmessage(M);
+  yDef_z_IntQ2931ss_6_msgerror(&yV->msge);
+  yV->secondCauseSet = SDL_False;
+  yV->secondCause = 0;
+  yDef_z_GFPAPDU_0L_gfpinvokemessage(&yV->gfpinv);
+  yDef_z_GFPAPDU_0O_gfprejectmessage(&yV->gfprej);
+  yDef_z_GFPAPDU_0N_gfperrormessage(&yV->gfperr);
+  yDef_z_GFPAPDU_0M_gfpresultmessage(&yV->gfpres);
+  yV->relcause = 0;
+  XSYMBOL(1, TASK)
+  xSetGFPIOPError(&yV->gFPIOPError);
+  XSYMBOL(2, TASK)
+  xSetGFPIOPOperation(&yV->gFPIOPOperation);
+  XSYMBOL(3, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+
+  // --- Initialise: ask for the link, T309 60000 s.
+  XINPUT(yE_Initialise)
+  XSYMBOL(5, TASK)
+  xTakePartners(VarP, &yV->appPartner, &yV->gfpPartner);
+  XSYMBOL(6, OUTPUT)
+  yEstablishReq(VarP);
+  XSYMBOL(7, SET)
+  xSetTimer(xTimerOf<xTimerRecord<>>(VarP, ySigR_z_Q2931ssTypes_0059_t309),
+            SDL_Duration_Lit(60000, 0));
+  XSYMBOL(8, NEXTSTATE)
+  XNEXTSTATE(yAwaitEstablish);
+
+  // --- Link released (Established, AAL_RELEASE_IND(r)).
+  XINPUT(yE_LinkReleased)
+  XSYMBOL(10, TASK)
+  yV->relcause = xSignalParams<yPDef_z_Q2931ssInterface_03_aal_release_ind>(VarP)->Param1;
+  xAssigned("relcause := ", &yV->relcause, &ySrtR_z_Q2931ss_2_aalrelease);
+  XSYMBOL(11, OUTPUT)
+  yEstablishReq(VarP);
+  XSYMBOL(12, NEXTSTATE)
+  XNEXTSTATE(yAwaitEstablish);
+
+  // --- Peer re-established.
+  XINPUT(yE_PeerReestablished)
+  XSYMBOL(14, NEXTSTATE)
+  XNEXTSTATE(VarP->State);
+
+  // --- Establishment confirmed.
+  XINPUT(yE_EstablishConfirmed)
+  XSYMBOL(16, RESET)
+  xResetTimer(xTimerOf<xTimerRecord<>>(VarP, ySigR_z_Q2931ssTypes_0059_t309));
+  XSYMBOL(17, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // --- Establishment failed (AAL_RELEASE_IND(r) or T309).
+  XINPUT(yE_EstablishFailed)
+  XSYMBOL(19, DECISION)
+  if (xDecision(VarP->Signal->NameNode == &ySigR_z_Q2931ssInterface_03_aal_release_ind)) {
+    XSYMBOL(20, TASK)
+    yV->relcause = xSignalParams<yPDef_z_Q2931ssInterface_03_aal_release_ind>(VarP)->Param1;
+    xAssigned("relcause := ", &yV->relcause, &ySrtR_z_Q2931ss_2_aalrelease);
+  }
+  XSYMBOL(21, OUTPUT) {
+    auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_8_no_aal_connection>(
+        &ySigR_z_AdmQ2931ssInterface_8_no_aal_connection, xSysD.NoReceiver, VarP->Self);
+    S->Param1 = yV->config.trunkNumber;
+    xOutput(S);
+  }
+  XSYMBOL(22, NEXTSTATE)
+  XNEXTSTATE(yUnconnected);
+
+  // --- Link up.
+  XINPUT(yE_LinkUp)
+  XSYMBOL(24, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // --- Message received (Established, AAL_DATA_IND(d)).
+  XINPUT(yE_Received)
+  XSYMBOL(26, TASK)
+  xAss_SDL_Bit_String(&yV->data,
+                      xSignalParams<yPDef_z_Q2931ssInterface_06_aal_data_ind>(VarP)->Param1, 0);
+  xAssigned("data := ", &yV->data, &ySrtR_z_Q2931ss_0_aaldata);
+  XSYMBOL(27, CALL)
+  XCALL(yDecodeGFPCall(yV), -1, 27)
+  XSYMBOL(28, DECISION)
+  if (xDecisionOf(yV->msge.msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr) !=
+      z_IntQ2931ss_10_nomsgerror) {
+    XSYMBOL(29, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(30, DECISION)
+  if (xDecision(yV->msg.callReference.cRValue == yDummyCRValue &&
+                yV->msg.msgType != z_AppQ2931ss_0009_facilitymsgid)) {
+    XSYMBOL(31, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(32, DECISION)
+  if (xDecision(yV->msg.msgType == z_AppQ2931ss_0009_facilitymsgid)) goto yl_facility;
+  XSYMBOL(33, VALUECALL)
+  XCALL(yClauseCall(VarP, yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, &yV->yRes), -1, 33)
+  XSYMBOL(34, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype);
+  if (yV->yRes == z_IntQ2931ss_92_statusandignore) {
+    XSYMBOL(35, VALUECALL)
+    XCALL(yEncodeCall(yV->outmsgStatus, &yV->yOut), -1, 35)
+    XSYMBOL(36, OUTPUT)
+    ySendOctets(VarP, yV);
+    XSYMBOL(37, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != z_IntQ2931ss_90_ok) {
+    XSYMBOL(38, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(39, TASK)
+  yV->pid = xSysD.NullPId;
+  xAssigned("pid := ", &yV->pid, &xSrtR_SDL_PId);
+  XSYMBOL(40, VALUECALL)
+  XCALL(yClauseCall(VarP, yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, &yV->yRes), -1, 40)
+  XSYMBOL(41, DECISION)
+  if (xDecisionOf(yV->yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype) == z_IntQ2931ss_91_clearcall) {
+    XSYMBOL(42, VALUECALL)
+    XCALL(yEncodeCall(yV->outmsgClear, &yV->yOut), -1, 42)
+    XSYMBOL(43, OUTPUT)
+    ySendOctets(VarP, yV);
+  }
+  XSYMBOL(44, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+yl_facility:
+  XLABEL(45, TASK)
+  XSYMBOL(46, TASK)
+  yV->pid = xSysD.NullPId;
+  xAssigned("pid := ", &yV->pid, &xSrtR_SDL_PId);
+  XSYMBOL(47, VALUECALL)
+  XCALL(yClauseCall(VarP, yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, &yV->yRes), -1, 47)
+  XSYMBOL(48, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype);
+  if (yV->yRes != z_IntQ2931ss_90_ok && yV->yRes != z_IntQ2931ss_93_causesplitandok) {
+    XSYMBOL(49, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(50, VALUECALL)
+  XCALL(xCheckFrameOf<xCheckFrame>(yPrdR_z_Q2931ssTypes_00590G_checkfacility, &yV->yRes), -1, 50)
+  XSYMBOL(51, DECISION)
+  if (xDecisionOf(yV->yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype) != z_IntQ2931ss_90_ok) {
+    XSYMBOL(52, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(53, DECISION)
+  if (xDecision(xIsNull(yV->pid))) {
+    XSYMBOL(54, CALL)
+    XCALL(yFrame_z_Q2931ssTypes_0M_processfacilityind(yV->msg, yV->gfpPartner, VarP->Self), -1,
+          54)
+  }
+  XSYMBOL(55, NEXTSTATE)
+  XNEXTSTATE(VarP->State);
+
+  // --- Facility to send (facility_req(m)).
+  XINPUT(yE_Facility)
+  XSYMBOL(57, TASK)
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(
+      &yV->msg, xSignalParams<yPDef_z_AppQ2931ssInterface_1A_facility_req>(VarP)->Param1, 0);
+  xAssigned("msg := ", &yV->msg, &yMSG);
+yl_send:
+  XLABEL(58, VALUECALL)
+  XSYMBOL(71, VALUECALL)
+  XCALL(yEncodeCall(yV->msg, &yV->yOut), -1, 71)
+  XSYMBOL(72, OUTPUT)
+  ySendOctets(VarP, yV);
+  XSYMBOL(73, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // --- GFP requests to send.
+  XINPUT(yE_GfpInvoke)
+  XSYMBOL(60, TASK)
+  xTakeParam<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(VarP, &yV->gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage, "gfpinv := ");
+  XSYMBOL(61, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yV->gfpinv,
+                    ySrtR_z_GFPAPDU_0L_gfpinvokemessage, &yV->msg),
+        -1, 61)
+  goto yl_send;
+
+  XINPUT(yE_GfpResult)
+  XSYMBOL(63, TASK)
+  xTakeParam<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(VarP, &yV->gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage, "gfpres := ");
+  XSYMBOL(64, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yV->gfpres,
+                    ySrtR_z_GFPAPDU_0M_gfpresultmessage, &yV->msg),
+        -1, 64)
+  goto yl_send;
+
+  XINPUT(yE_GfpError)
+  XSYMBOL(66, TASK)
+  xTakeParam<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(VarP, &yV->gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage, "gfperr := ");
+  XSYMBOL(67, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yV->gfperr,
+                    ySrtR_z_GFPAPDU_0N_gfperrormessage, &yV->msg),
+        -1, 67)
+  goto yl_send;
+
+  XINPUT(yE_GfpReject)
+  XSYMBOL(69, TASK)
+  xTakeParam<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(VarP, &yV->gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage, "gfprej := ");
+  XSYMBOL(70, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0K_processgfpreject, &yV->gfprej,
+                    ySrtR_z_GFPAPDU_0O_gfprejectmessage, &yV->msg),
+        -1, 70)
+  goto yl_send;
+  YPAD_END
+}
+
+// ---------------------------------------------------------------------------
+// CoordControl_PT of Q2932_BT.
+
+namespace {
+enum : int32_t { yControl_Init = 2 };
+} // namespace
+enum { z_Q2931ssTypes_005A_coordcontrol_pt_Idle = 1 };
+YSTATE(z_Q2931ssTypes_005A_coordcontrol_pt, Idle,
+       xInput(ySigR_z_AdmQ2931ssInterface_0_init_q2931ss_req, yControl_Init))
+YPROCESS(z_Q2931ssTypes_005A_coordcontrol_pt, "CoordControl_PT", yQ2932,
+         yVDef_z_Q2931ssTypes_0042P_coordcontrol_pt, yPAD_z_Q2931ssTypes_0042P_coordcontrol_pt,
+         YSTATES(yStaR_z_Q2931ssTypes_005A_coordcontrol_pt_Idle), {.IsType = true})
+YSTARTUP(z_Q2931ssTypes_005A_coordcontrol_pt_startup, "-", yPrsR_z_Q2931ssTypes_005A_coordcontrol_pt,
+         xSignalRecord<>)
+
+// ---------------------------------------------------------------------------
+// Nodes.
+
+namespace {
+std::array yPars_eGFP = {
+    YPARAMETER(yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, "cr", yVDef_yClause, cr,
+               ySrtR_z_AppQ2931ss_01_callreference),
+    YINOUT(yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, "ProcedureResult!", yVDef_yClause, Result,
+           ySrtR_z_IntQ2931ss_9_checkresulttype)};
+std::array yPars_aGFP = {
+    YPARAMETER(yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "cr", yVDef_yClause, cr,
+               ySrtR_z_AppQ2931ss_01_callreference),
+    YPARAMETER(yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "pid", yVDef_yClause, pid,
+               xSrtR_SDL_PId),
+    YINOUT(yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "ProcedureResult!", yVDef_yClause, Result,
+           ySrtR_z_IntQ2931ss_9_checkresulttype)};
+std::array yPars_gfpGFP = {
+    YPARAMETER(yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "cr", yVDef_yClause, cr,
+               ySrtR_z_AppQ2931ss_01_callreference),
+    YINOUT(yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "pid", yVDef_yClause, pidInOut,
+           xSrtR_SDL_PId),
+    YINOUT(yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "ProcedureResult!", yVDef_yClause, Result,
+           ySrtR_z_IntQ2931ss_9_checkresulttype)};
+#define yCR_SORT ySrtR_z_IntQ2931ss_9_checkresulttype
+std::array yPars_merge = {
+    YPARAMETER(yPrdR_z_Q2931ssTypes_00590E_mergecheckresult, "check1",
+               yVDef_z_Q2931ssTypes_0042R1_mergecheckresult, check1, yCR_SORT),
+    YPARAMETER(yPrdR_z_Q2931ssTypes_00590E_mergecheckresult, "check2",
+               yVDef_z_Q2931ssTypes_0042R1_mergecheckresult, check2, yCR_SORT),
+    YINOUT(yPrdR_z_Q2931ssTypes_00590E_mergecheckresult, "ProcedureResult!",
+           yVDef_z_Q2931ssTypes_0042R1_mergecheckresult, Result, yCR_SORT)};
+std::array yPars_unexpected = {
+    YPARAMETER(yPrdR_z_Q2931ssTypes_00590F_unexpectedpara, "ies",
+               yVDef_z_Q2931ssTypes_0042R3_unexpectedpara, ies, ySrtR_z_IntQ2931ss_4_ieerrorstruct),
+    YPARAMETER(yPrdR_z_Q2931ssTypes_00590F_unexpectedpara, "known",
+               yVDef_z_Q2931ssTypes_0042R3_unexpectedpara, known, xSrtR_SDL_Boolean),
+    YINOUT(yPrdR_z_Q2931ssTypes_00590F_unexpectedpara, "ProcedureResult!",
+           yVDef_z_Q2931ssTypes_0042R3_unexpectedpara, Result, yCR_SORT),
+    YVARIABLE(yPrdR_z_Q2931ssTypes_00590F_unexpectedpara, "cv",
+              yVDef_z_Q2931ssTypes_0042R3_unexpectedpara, cv, ySrtR_z_AppQ2931ss_2J_causevalue)};
+#undef yCR_SORT
+std::array yPars_encode = {
+    YPARAMETER(yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp, "msg", yEncodeGFP, msg, yMSG),
+    YINOUT(yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp, "ProcedureResult!", yEncodeGFP, Result,
+           ySrtR_z_Q2931ss_0_aaldata)};
+std::array yPars_decode = {
+    YPARAMETER(yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp, "data", yDecodeGFP, data,
+               ySrtR_z_Q2931ss_0_aaldata),
+    YINOUT(yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp, "msge", yDecodeGFP, msge,
+           ySrtR_z_IntQ2931ss_6_msgerror),
+    YINOUT(yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp, "msg", yDecodeGFP, msg, yMSG)};
+
+template <size_t N> void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
+  for (xVarIdStruct &V : Vars) L.push_back(&V.Id);
+}
+std::vector<xIdNode> &yGFPNodes() {
+  static std::vector<xIdNode> L = [] {
+    std::vector<xIdNode> R = {&yGFP.Id, &ySigR_z_Q2931ssTypes_0059_coord_pt_startup.Id,
+                              &yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp.Id};
+    yAppend(R, yPars_encode);
+    R.push_back(&yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp.Id);
+    yAppend(R, yPars_decode);
+    R.push_back(&yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp.Id);
+    yAppend(R, yPars_aGFP);
+    R.push_back(&yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp.Id);
+    yAppend(R, yPars_eGFP);
+    R.push_back(&yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp.Id);
+    yAppend(R, yPars_gfpGFP);
+    R.push_back(&yPrdR_z_Q2931ssTypes_00590E_mergecheckresult.Id);
+    yAppend(R, yPars_merge);
+    R.push_back(&yPrdR_z_Q2931ssTypes_00590F_unexpectedpara.Id);
+    yAppend(R, yPars_unexpected);
+    for (size_t I = 0; I < yTree_z_Q2931ssTypes_00590G_checkfacility.Count; ++I)
+      R.push_back(yTree_z_Q2931ssTypes_00590G_checkfacility.Nodes[I]);
+    R.push_back(&ySigR_z_Q2931ssTypes_0059_t309.Id);
+    for (xStateIdStruct *S :
+         {&yStaR_z_Q2931ssTypes_0059_coord_pt_Idle, &yStaR_z_Q2931ssTypes_0059_coord_pt_Established,
+          &yStaR_z_Q2931ssTypes_0059_coord_pt_AwaitEstablish,
+          &yStaR_z_Q2931ssTypes_0059_coord_pt_Unconnected})
+      R.push_back(&S->Id);
+    yAppend(R, yVars_GFP);
+    return R;
+  }();
+  return L;
+}
+using yControl = yVDef_z_Q2931ssTypes_0042P_coordcontrol_pt;
+#define yCONTROL yPrsR_z_Q2931ssTypes_005A_coordcontrol_pt
+std::array yVars_Control = {
+    YVARIABLE(yCONTROL, "saalpartner", yControl, saalpartner, xSrtR_SDL_PId),
+    YVARIABLE(yCONTROL, "config", yControl, config, ySrtR_z_AdmQ2931ss_2_inittrunkconfig)};
+std::vector<xIdNode> &yControlNodes() {
+  static std::vector<xIdNode> L = [] {
+    std::vector<xIdNode> R = {&yCONTROL.Id, &ySigR_z_Q2931ssTypes_005A_coordcontrol_pt_startup.Id,
+                              &yStaR_z_Q2931ssTypes_005A_coordcontrol_pt_Idle.Id};
+    yAppend(R, yVars_Control);
+    return R;
+  }();
+  return L;
+}
+} // namespace
+
+const xNodeList yTree_z_Q2931ssTypes_0059_coord_pt = {yGFPNodes().data(), yGFPNodes().size()};
+const xNodeList yTree_z_Q2931ssTypes_005A_coordcontrol_pt = {yControlNodes().data(),
+                                                             yControlNodes().size()};
