@@ -291,6 +291,9 @@ template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables
                                 : HasSuper                                ? xActionSuper
                                                                           : xActionDiscard;
     for (size_t I = 0; I < N; ++I) A[I] = Other;
+    // A signal outside the set (one that a subtype's instance adds, met in
+    // a procedure state of the super type) is saved by save * as well.
+    if (xHasItem(Items, xStateItem::SaveOthers)) A[N] = xActionSave;
     for (const xStateItem &Item : Items) {
       int I = Item.HasSignal() ? xIndexIn(Set, Item.Signal) : -1;
       if (I < 0) continue; // a mistake that the checks report

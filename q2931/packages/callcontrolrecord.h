@@ -38,6 +38,17 @@ struct yVDef_z_Q2931ssTypes_0042V_callcontrol_pt {
   z_IntQ2931ss_A_checkresulttypestatus preres;
   z_IntQ2931ss_A_checkresulttypestatus genpreres;
   z_IntQ2931ss_9_checkresulttype tmpres;
+  // The working values of a transition that can suspend (no SDL
+  // variables): a check's result, the location of an indication, a
+  // party's answer, a procedure's result, the reply being prepared.
+  z_IntQ2931ss_9_checkresulttype yRes;
+  z_AppQ2931ss_1W_location yLoc;
+  z_AppQ2931ss_1G_endpointstate yState;
+  SDL_Boolean yBool;
+  z_IntQ2931ss_B_usagetype yUsage;
+  z_AppQ2931ss_0Y_callstate yCS;
+  z_AppQ2931ss_1A_cause yCause;
+  xSignalNode yReply;
 };
 using yCallControl = yVDef_z_Q2931ssTypes_0042V_callcontrol_pt;
 

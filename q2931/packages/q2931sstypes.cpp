@@ -5,6 +5,7 @@
 
 #include "q2931/packages/blocksignals.h"
 #include "q2931/packages/blocksorts.h"
+#include "q2931/packages/callcontrol.h"
 #include "q2931/packages/callcontrolprocs.h"
 #include "q2931/packages/checkengine.h"
 #include "q2931/packages/constructors.h"
@@ -78,10 +79,6 @@ YBLOCKTYPE(z_Q2931ssTypes_00B_valsaal_bt, "VALSAAL_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_00C_saal_bt, "SAAL_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_00D_nem_bt, "NEM_BT", nullptr, nullptr)
 
-// The identity of CallControl_PT, whose procedures of the message check
-// (callcontrolprocs.h) are in the tree before the process type's own unit.
-xPrsIdStruct yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt = {
-    .Id = {.EC = xProcessTypeEC, .Parent = yQ2931SS_BT, .Name = "CallControl_PT"}};
 
 // ---------------------------------------------------------------------------
 // The order of insertion: depth first, each node before its subtree, in the
@@ -153,16 +150,20 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042R6_checkstatusenquiry),
     yUNIT(z_Q2931ssTypes_0042R7_checkfacility),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt_tail),
-    // CallControl_PT, so far its identity and the procedures of its message
-    // checks and reports.
+    // CallControl_PT: the type, its procedures in the order of their
+    // scope ids, then its timers, states and variables.
     yUNIT(CallControl_PT),
+    yUNIT(z_Q2931ssTypes_0042V_procedures),
     yUNIT(z_Q2931ssTypes_0042V10_checkrelease),
     yUNIT(z_Q2931ssTypes_0042V11_checkreleasecomplete),
     yUNIT(z_Q2931ssTypes_0042V12_checknotify),
+    yUNIT(z_Q2931ssTypes_0042V13_checkunknownmsg),
     yUNIT(z_Q2931ssTypes_0042V14_whatloc),
     yUNIT(z_Q2931ssTypes_0042V15_containscausevalue),
+    yUNIT(z_Q2931ssTypes_0042V16_checkaddpartyer),
     yUNIT(z_Q2931ssTypes_0042V17_omiter),
     yUNIT(z_Q2931ssTypes_0042V18_truecs),
+    yUNIT(z_Q2931ssTypes_0042V_tail),
     yUNIT(Q2932_BT),
     yUNIT(z_Q2931ssTypes_0059_coord_pt),
     yCODES(0059),
