@@ -204,7 +204,7 @@ constexpr void xAppendItem(std::array<xStateItem, M> &R, size_t &I,
 }
 template <class... A> constexpr auto xItems(const A &...Args) {
   std::array<xStateItem, (xItemCount<std::remove_cvref_t<A>>::value + ... + 0)> R{};
-  [[maybe_unused]] size_t I = 0;
+  [[maybe_unused]] size_t I = 0; // unused for a state of no items
   (xAppendItem(R, I, Args), ...);
   return R;
 }
@@ -387,6 +387,14 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
   xStateIdStruct yStaR_##Stem##_##State =                                                          \
       xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>(                      \
           #State, Stem##_##State, &yStaR_##SuperStem##_##State);
+
+// The same for a redefinition that carries a name of its own (State), of
+// SuperState of SuperStem at the same number.
+#define YSTATE_REFINES(Stem, SuperStem, State, SuperState, ...)                                    \
+  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
+  xStateIdStruct yStaR_##Stem##_##State =                                                          \
+      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>(                      \
+          #State, Stem##_##State, &yStaR_##SuperStem##_##SuperState);
 
 // The states of a unit in number order: YSTATES(yStaR_Game_Idle, ...). A
 // subtype lists the states it inherits unchanged by their super type's

@@ -84,6 +84,9 @@
 //                                             does (a redefined transition
 //                                             is an item of a signal that
 //                                             the super state also takes)
+//   YSTATE_REFINES(Sub, Super, State, SuperState, items ...)
+//                                             the same under a name of its
+//                                             own, refining SuperState
 //   YPROCESS(Stem, "Name", Parent, yVDef_Stem, Body, YSTATES(yStaR_Stem_A,
 //            yStaR_Stem_B ...), {options})    the descriptor; the states in
 //                                             number order (a subtype lists

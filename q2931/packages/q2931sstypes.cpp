@@ -15,9 +15,12 @@
 #include "q2931/packages/gfpap.h"
 #include "q2931/packages/gfpcoord.h"
 #include "q2931/packages/gfprequests.h"
+#include "q2931/packages/incomingpartycontrol.h"
 #include "q2931/packages/nem.h"
 #include "q2931/packages/netap.h"
 #include "q2931/packages/netapprocedures.h"
+#include "q2931/packages/outgoingpartycontrol.h"
+#include "q2931/packages/partycontrol.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
@@ -145,11 +148,14 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042N_coord_pt_clauses),
     yUNIT(z_Q2931ssTypes_0042N_coord_pt_tail),
     yUNIT(z_Q2931ssTypes_0042P_coordcontrol_pt),
+    yUNIT(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt),
     yUNIT(z_Q2931ssTypes_0042R5_checkstatus),
     yUNIT(z_Q2931ssTypes_0042R6_checkstatusenquiry),
     yUNIT(z_Q2931ssTypes_0042R7_checkfacility),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt_tail),
+    yUNIT(z_Q2931ssTypes_0042T_partycontrol_pt),
+    yUNIT(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt),
     // CallControl_PT: the type, its procedures in the order of their
     // scope ids, then its timers, states and variables.
     yUNIT(CallControl_PT),
