@@ -396,6 +396,21 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
       xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>(                      \
           #State, Stem##_##State, &yStaR_##SuperStem##_##SuperState);
 
+// The asterisk state "*" of unit Stem: the node that stands in the symbol
+// tree for the diagram's transitions of every state. It is in no state
+// list and never the current state: its transitions are items of each
+// state's own table. Its number, xAsteriskState, is the one that the
+// monitor's listings and name searches pass over.
+inline constexpr int32_t xAsteriskState = -1;
+template <auto &Owner> constexpr xStateIdStruct xAsteriskStateOf() {
+  xStateIdStruct S{};
+  S.Id = xIdStruct{xStateEC, nullptr, nullptr, &Owner.Id, "*"};
+  S.StateNumber = xAsteriskState;
+  return S;
+}
+#define YSTATE_ASTERISK(Stem)                                                                      \
+  xStateIdStruct yStaR_##Stem##_Asterisk = xAsteriskStateOf<yUnit_##Stem>();
+
 // The states of a unit in number order: YSTATES(yStaR_Game_Idle, ...). A
 // subtype lists the states it inherits unchanged by their super type's
 // descriptors.

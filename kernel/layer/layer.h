@@ -87,6 +87,10 @@
 //   YSTATE_REFINES(Sub, Super, State, SuperState, items ...)
 //                                             the same under a name of its
 //                                             own, refining SuperState
+//   YSTATE_ASTERISK(Stem)                     the node "*" of the diagram's
+//                                             asterisk state, for the symbol
+//                                             tree only (its inputs are
+//                                             items of every state)
 //   YPROCESS(Stem, "Name", Parent, yVDef_Stem, Body, YSTATES(yStaR_Stem_A,
 //            yStaR_Stem_B ...), {options})    the descriptor; the states in
 //                                             number order (a subtype lists

@@ -16,6 +16,7 @@
 #include "q2931/packages/gfpcoord.h"
 #include "q2931/packages/gfprequests.h"
 #include "q2931/packages/incomingpartycontrol.h"
+#include "q2931/packages/iorestart.h"
 #include "q2931/packages/nem.h"
 #include "q2931/packages/netap.h"
 #include "q2931/packages/netapprocedures.h"
@@ -170,6 +171,7 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042V17_omiter),
     yUNIT(z_Q2931ssTypes_0042V18_truecs),
     yUNIT(z_Q2931ssTypes_0042V_tail),
+    yUNIT(z_Q2931ssTypes_0042W_iorestart_pt),
     yUNIT(Q2932_BT),
     yUNIT(z_Q2931ssTypes_0059_coord_pt),
     yCODES(0059),

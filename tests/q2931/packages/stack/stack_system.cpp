@@ -59,39 +59,8 @@ std::vector<std::string> RunLog(std::string *Printed) {
   return TakeLog();
 }
 
-std::string PIdText(const SDL_PId &P) {
-  SDL_PId Copy = P;
-  return xWri_SDL_PId(&Copy);
-}
+void LogSignal(xPrsNode VarP) { Log().push_back(SignalLine(VarP)); }
 
-void LogSignal(xPrsNode VarP) {
-  xSignalNode S = VarP->Signal;
-  std::string Line = PIdText(VarP->Self) + " <- " + S->NameNode->Id.Name + "(";
-  bool First = true;
-  for (xIdNode C = S->NameNode->Id.First; C != nullptr; C = C->Suc) {
-    if (C->EC != xSignalParameterEC) continue;
-    auto *V = xDesc<xVarIdStruct>(C);
-    char *Value = reinterpret_cast<char *>(S) + V->Offset;
-    xSortIdNode Sort = V->TypeNode;
-    if (Sort == &ySrtR_z_AppQ2931ss_1V_q2931ssmessage) {
-      Sort = &ySrtR_z_AppQ2931ss_00_messagetype;
-      Value = reinterpret_cast<char *>(
-          &reinterpret_cast<z_AppQ2931ss_1V_q2931ssmessage *>(Value)->msgType);
-    }
-    Line += std::string(First ? "" : ", ") + xWriteSort(Value, Sort);
-    First = false;
-  }
-  Log().push_back(Line + ") from " + PIdText(VarP->Sender));
-}
-
-std::vector<xPrsNode> Instances(xPrsIdStruct &Set) {
-  std::vector<xPrsNode> R;
-  for (xPrsNode P = *Set.ActivePrsList; P != nullptr; P = P->NextPrs) R.push_back(P);
-  std::sort(R.begin(), R.end(), [](xPrsNode A, xPrsNode B) {
-    return A->Self.LocalPId->InstNr < B->Self.LocalPId->InstNr;
-  });
-  return R;
-}
 xPrsNode Instance(xPrsIdStruct &Set, size_t Nth) {
   std::vector<xPrsNode> All = Instances(Set);
   return Nth < All.size() ? All[Nth] : nullptr;

@@ -25,6 +25,7 @@
 #include "q2931/packages/converter.h"
 #include "q2931/packages/nem.h"
 #include "q2931/packages/valsaal.h"
+#include "tests/q2931/packages/stack/signal_text.h"
 
 extern xSystemIdStruct ySysR_StackTest;
 extern xBlockIdStruct yBlkR_Stack;
@@ -40,15 +41,10 @@ std::vector<std::string> TakeLog();
 // Runs what is ready and returns what the doubles logged meanwhile, and in
 // Printed what the program printed.
 std::vector<std::string> RunLog(std::string *Printed = nullptr);
-// A line of the log for the signal the instance consumes: "<instance> <-
-// <signal>(<parameters>) from <sender>"; a message record is written as
-// its message type.
+// The log line of the signal the instance consumes (SignalLine).
 void LogSignal(xPrsNode VarP);
-// The text of a PId as the monitor writes it ("Coord:2").
-std::string PIdText(const SDL_PId &P);
 
-// The instances of an instance set, oldest first.
-std::vector<xPrsNode> Instances(xPrsIdStruct &Set);
+// The Nth instance of an instance set, oldest first (Instances), or null.
 xPrsNode Instance(xPrsIdStruct &Set, size_t Nth = 0);
 
 // Signals into the system as the tester and the coordinations send them,
