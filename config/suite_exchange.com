@@ -1,0 +1,3 @@
+Include-File config/routing.com
+Start-VORN-Com
+Go
