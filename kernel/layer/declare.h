@@ -209,6 +209,27 @@ template <class... A> constexpr auto xItems(const A &...Args) {
   return R;
 }
 
+// A state table held as data: per input signal the entry (the transition)
+// it starts in each of Columns states, 0 where the state has none.
+// xInputsOf<Table, Column>() gives the input items of one column's state,
+// for YSTATE: YSTATE(Stem, State, xInputsOf<yTable, 3>()).
+template <size_t Columns> struct xStateTableRow {
+  xSignalIdStruct *Signal;
+  std::array<int16_t, Columns> Entry;
+};
+template <const auto &Table, size_t Column> constexpr auto xInputsOf() {
+  constexpr size_t N = [] {
+    size_t Count = 0;
+    for (const auto &Row : Table) Count += Row.Entry[Column] != 0;
+    return Count;
+  }();
+  std::array<xStateItem, N> Items{};
+  size_t I = 0;
+  for (const auto &Row : Table)
+    if (Row.Entry[Column] != 0) Items[I++] = xInput(*Row.Signal, Row.Entry[Column]);
+  return Items;
+}
+
 // What a state declares, for the checks at start-up: its items and its
 // owner (the unit whose body has the entries).
 struct xStateDecl {

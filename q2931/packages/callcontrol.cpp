@@ -27,24 +27,8 @@ YSIGNAL(z_Q2931ssTypes_0042V03_delaydestroyt, xTimerEC, "delayDestroyT",
 // CD, CP, CR, ConR, ICP, Act, RelReq, RelInd.
 
 namespace {
-struct yTableRow {
-  xSignalIdStruct *Signal;
-  std::array<int8_t, 11> Cell;
-};
-constexpr std::array<int, 11> yColumnState = {
-    z_Q2931ssTypes_0042V_callcontrol_pt_NullState,
-    z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated,
-    z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding,
-    z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered,
-    z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent,
-    z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived,
-    z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest,
-    z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding,
-    z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState,
-    z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest,
-    z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication};
 #define yALL(T) {T, T, T, T, T, T, T, T, T, T, T}
-constexpr yTableRow yStateTable[] = {
+constexpr xStateTableRow<11> yStateTable[] = {
     // clang-format off
     {&ySigR_z_AppQ2931ssInterface_0U_release_complete_req,   {0, 0, 0, 0, 0, 0, 0, 0, 0, 24, 0}},
     {&ySigR_z_AppQ2931ssInterface_0T_release_req,            {0, 0, 16, 16, 16, 16, 16, 16, 16, 0, 0}},
@@ -88,34 +72,19 @@ constexpr yTableRow yStateTable[] = {
     // clang-format on
 };
 #undef yALL
-
-// The items of the state of a column: an input for each cell with a
-// transition.
-template <size_t Column> constexpr auto yItemsOfColumn() {
-  constexpr size_t N = [] {
-    size_t Count = 0;
-    for (const yTableRow &R : yStateTable) Count += R.Cell[Column] != 0;
-    return Count;
-  }();
-  std::array<xStateItem, N> Items{};
-  size_t I = 0;
-  for (const yTableRow &R : yStateTable)
-    if (R.Cell[Column] != 0) Items[I++] = xInput(*R.Signal, R.Cell[Column]);
-  return Items;
-}
 } // namespace
 
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, NullState, yItemsOfColumn<0>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallInitiated, yItemsOfColumn<1>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, OutgoingCallProceeding, yItemsOfColumn<2>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallDelivered, yItemsOfColumn<3>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallPresent, yItemsOfColumn<4>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallReceived, yItemsOfColumn<5>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ConnectRequest, yItemsOfColumn<6>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, IncomingCallProceeding, yItemsOfColumn<7>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ActiveState, yItemsOfColumn<8>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseRequest, yItemsOfColumn<9>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseIndication, yItemsOfColumn<10>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, NullState, xInputsOf<yStateTable, 0>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallInitiated, xInputsOf<yStateTable, 1>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, OutgoingCallProceeding, xInputsOf<yStateTable, 2>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallDelivered, xInputsOf<yStateTable, 3>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallPresent, xInputsOf<yStateTable, 4>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallReceived, xInputsOf<yStateTable, 5>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ConnectRequest, xInputsOf<yStateTable, 6>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, IncomingCallProceeding, xInputsOf<yStateTable, 7>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ActiveState, xInputsOf<yStateTable, 8>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseRequest, xInputsOf<yStateTable, 9>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseIndication, xInputsOf<yStateTable, 10>())
 
 static xPrdIdNode yVirtuals_CallControl[] = {&yPrdR_z_Q2931ssTypes_0042V0N_destroyself,
                                              &yPrdR_z_Q2931ssTypes_0042V0X_resettimers,
@@ -123,17 +92,7 @@ static xPrdIdNode yVirtuals_CallControl[] = {&yPrdR_z_Q2931ssTypes_0042V0N_destr
 YPROCESS(z_Q2931ssTypes_0042V_callcontrol_pt, "CallControl_PT",
          yBloR_z_Q2931ssTypes_004_q2931ss_bt, yCallControl,
          yPAD_z_Q2931ssTypes_0042V_callcontrol_pt,
-         YSTATES(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication,
-                 yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest),
+         yCALLCONTROL_STATES,
          {.Super = &yPrsR_z_Q2931ssTypes_0042R_msghandler_pt,
           .Virtuals = yVirtuals_CallControl,
           .IsType = true})
@@ -1242,32 +1201,16 @@ yl_um_status:
   // --- Remote procedures served ---------------------------------------------
 
   XENTRY(71, PCALL_INPUT) // whatPartyStateOfLink(er)
-  XSYMBOL(407, TASK) {
-    auto *Call = xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink>(VarP);
-    auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink>(
-        VarP, ySigR_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink);
-    R->Param1 = Call->Param2;
-    yV->yReply = &R->Head;
-    yV->er = Call->Param1;
-  }
+  XSYMBOL(407, TASK)
+  yV->yReply = yCCReplyOfLink(VarP);
   XSYMBOL(408, CALL)
-  XCALL(yFrame_whatPartyStateOfLink(
-            yV->er, &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink *>(
-                         yV->yReply)
-                         ->Param1),
-        -1, 408)
+  XCALL(yFrame_whatPartyStateOfLink(yCCCalledER(VarP), yCCOfLinkResult(yV->yReply)), -1, 408)
   goto yl_reply;
   XENTRY(72, PCALL_INPUT) // whatLinkState
-  XSYMBOL(409, TASK) {
-    auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate>(
-        VarP, ySigR_pREPLY_z_Q2931ssTypes_0T_whatlinkstate);
-    R->Param1 = xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0T_whatlinkstate>(VarP)->Param1;
-    yV->yReply = &R->Head;
-  }
+  XSYMBOL(409, TASK)
+  yV->yReply = yCCReplyLinkState(VarP);
   XSYMBOL(410, CALL)
-  XCALL(yFrame_whatLinkState(
-            &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate *>(yV->yReply)->Param1),
-        -1, 410)
+  XCALL(yFrame_whatLinkState(yCCLinkStateResult(yV->yReply)), -1, 410)
   goto yl_reply;
   XENTRY(73, PCALL_INPUT) // otherPartyActive(er)
   XSYMBOL(411, TASK) {
@@ -1276,11 +1219,10 @@ yl_um_status:
         VarP, ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive);
     R->Param1 = Call->Param2;
     yV->yReply = &R->Head;
-    yV->er = Call->Param1;
   }
   XSYMBOL(412, CALL)
   XCALL(yFrame_otherPartyActive(
-            yV->er,
+            yCCCalledER(VarP),
             &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0U_otherpartyactive *>(yV->yReply)
                  ->Param1),
         -1, 412)

@@ -81,19 +81,22 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest;
+// The state list, in number order.
+#define yCALLCONTROL_STATES \
+  YSTATES(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest)
 YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042V_callcontrol_pt, yCallControl,
                    yPAD_z_Q2931ssTypes_0042V_callcontrol_pt,
-                   YSTATES(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication,
-                           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest))
+                   yCALLCONTROL_STATES)
 
 // ---------------------------------------------------------------------------
 // Procedures of the party bookkeeping and the status queue. Frames: the
@@ -212,6 +215,15 @@ struct yVDef_z_Q2931ssTypes_0042V16_checkaddpartyer {
   xCheckFrame Super; // the engine's frame first
   yCCMsg oldstatusMsg;
 };
+// The epilogue of the DROP PARTY checkers and of the ADD PARTY REJECT
+// check of the incoming call control: preres := genpreres; ok gives
+// preres!res := ok and, when secondCauseSet, cv2 := secondCause;
+// causeSplitAndOk gives res := ok, preres!res := causeSplitAndOk, cv1 :=
+// the first cause value of inmsg and cv2 as at ok; any other result
+// leaves preres. Ten symbols.
+constexpr int yPreresEpilogueSecondSteps = 10;
+extern const xCheckStep yPreresEpilogueSecond[yPreresEpilogueSecondSteps];
+
 YCHECKER_DECL(z_Q2931ssTypes_0042V0Y_checkdroppartyer)
 YCHECKER_DECL(z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer)
 YCHECKER_DECL(z_Q2931ssTypes_0042V13_checkunknownmsg)
@@ -238,6 +250,15 @@ void yCCIndication(xPrsNode VarP, xSignalIdStruct &Sig, const z_AppQ2931ss_1W_lo
 void yCCAssMsg(yCCMsg *Target, const yCCMsg &Source, const char *Text);
 // The party control of an endpoint reference (the NULL PId when none).
 SDL_PId yCCPartyOf(xPrsNode VarP, const yCCER &Er);
+// The reply to a call of whatPartyStateOfLink or whatLinkState being
+// served, made out to SENDER with the call's result slot, and the address
+// of its result; the endpoint reference that the call being served asks
+// about (whatPartyStateOfLink, otherPartyActive).
+xSignalNode yCCReplyOfLink(xPrsNode VarP);
+yCCER yCCCalledER(xPrsNode VarP);
+xSignalNode yCCReplyLinkState(xPrsNode VarP);
+z_AppQ2931ss_1G_endpointstate *yCCOfLinkResult(xSignalNode Reply);
+z_AppQ2931ss_0Y_callstate *yCCLinkStateResult(xSignalNode Reply);
 // Sets a timer of the instance to now + Seconds; resets it.
 void yCCSetTimer(xPrsNode VarP, xSignalIdStruct &Timer, int32_t Seconds);
 void yCCResetTimer(xPrsNode VarP, xSignalIdStruct &Timer);

@@ -140,52 +140,6 @@ constexpr xCheckStep yDropAckCauses[] = {
     xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
     xJoin(18)};
 
-// The result step of both: preres := genpreres; ok: preres!res := ok and
-// cv2 := secondCause when set; causeSplitAndOk: res := ok, preres!res,
-// cv1 from inmsg and cv2 as at ok; any other result leaves preres.
-constexpr std::array<int16_t, 9> yDropEpilogueAnswer = [] {
-  std::array<int16_t, 9> A = yOn(xRowEnd, xRowEnd);
-  A[yOk] = 2;
-  A[ySplit] = 5;
-  return A;
-}();
-constexpr xCheckStep yDropEpilogue[] = {
-    xTask([](xCheckContext &C) {
-      *C.F.preres = xVarsOf<yCallControl>(C.VarP)->genpreres;
-      yPreresAssigned(C);
-    }),
-    xDecide([](xCheckContext &C) { return C.Answer(C.Res(), yResSort, yDropEpilogueAnswer); }),
-    xTask([](xCheckContext &C) {
-      C.F.preres->res = yOk;
-      yPreresAssigned(C);
-    }),
-    xDecide([](xCheckContext &C) { return C.If(*C.V.secondCauseSet != SDL_False, 4, xRowEnd); }),
-    xTask(
-        [](xCheckContext &C) {
-          C.F.preres->cv2 = *C.V.secondCause;
-          C.F.preres->cv2Present = SDL_True;
-          yPreresAssigned(C);
-        },
-        xRowEnd),
-    xTask([](xCheckContext &C) { C.SetRes(yOk); }),
-    xTask([](xCheckContext &C) {
-      C.F.preres->res = ySplit;
-      yPreresAssigned(C);
-    }),
-    xTask([](xCheckContext &C) {
-      C.F.preres->cv1 = yFirstCauseValue(*C.V.inmsg);
-      C.F.preres->cv1Present = SDL_True;
-      yPreresAssigned(C);
-    }),
-    xDecide([](xCheckContext &C) { return C.If(*C.V.secondCauseSet != SDL_False, 9, xRowEnd); }),
-    xTask(
-        [](xCheckContext &C) {
-          C.F.preres->cv2 = *C.V.secondCause;
-          C.F.preres->cv2Present = SDL_True;
-          yPreresAssigned(C);
-        },
-        xRowEnd)};
-
 #define yNOT_ALLOWED_PREFIX                                                                        \
   YCHECK(NotAllowed, aTMAdaptionLayerParameters), YCHECK(NotAllowed, aTMTrafficDescriptor),        \
       YCHECK(NotAllowed, broadbandBearerCapability),                                               \
@@ -209,7 +163,7 @@ const xCheckRow yRows_checkDropPartyER[] = {
     YCHECK(Allowed, facilities),
     YCHECK(NotAllowed, plainParameters),
     YCHECK_BLOCK(endpointReference, yDropPartyER),
-    YCHECK_BLOCK(None, yDropEpilogue)};
+    YCHECK_BLOCK(None, yPreresEpilogueSecond)};
 
 const xCheckRow yRows_checkDropPartyAcknowledgeER[] = {
     yNOT_ALLOWED_PREFIX,
@@ -225,7 +179,7 @@ const xCheckRow yRows_checkDropPartyAcknowledgeER[] = {
     YCHECK(Allowed, facilities),
     YCHECK(NotAllowed, plainParameters),
     YCHECK_BLOCK(endpointReference, yDropPartyAckER),
-    YCHECK_BLOCK(None, yDropEpilogue)};
+    YCHECK_BLOCK(None, yPreresEpilogueSecond)};
 
 // ---------------------------------------------------------------------------
 // The unknown message: every element unrecognised; a correct endpoint
@@ -453,6 +407,55 @@ const xCheckRow yRows_checkAddPartyER[] = {
     YCHECK_BLOCK(None, xPreresEpilogueMsg)};
 #undef yNOT_ALLOWED_PREFIX
 } // namespace
+
+// The result step of both: preres := genpreres; ok: preres!res := ok and
+// cv2 := secondCause when set; causeSplitAndOk: res := ok, preres!res,
+// cv1 from inmsg and cv2 as at ok; any other result leaves preres.
+namespace {
+constexpr std::array<int16_t, 9> yDropEpilogueAnswer = [] {
+  std::array<int16_t, 9> A = yOn(xRowEnd, xRowEnd);
+  A[yOk] = 2;
+  A[ySplit] = 5;
+  return A;
+}();
+} // namespace
+const xCheckStep yPreresEpilogueSecond[yPreresEpilogueSecondSteps] = {
+    xTask([](xCheckContext &C) {
+      *C.F.preres = xVarsOf<yCallControl>(C.VarP)->genpreres;
+      yPreresAssigned(C);
+    }),
+    xDecide([](xCheckContext &C) { return C.Answer(C.Res(), yResSort, yDropEpilogueAnswer); }),
+    xTask([](xCheckContext &C) {
+      C.F.preres->res = yOk;
+      yPreresAssigned(C);
+    }),
+    xDecide([](xCheckContext &C) { return C.If(*C.V.secondCauseSet != SDL_False, 4, xRowEnd); }),
+    xTask(
+        [](xCheckContext &C) {
+          C.F.preres->cv2 = *C.V.secondCause;
+          C.F.preres->cv2Present = SDL_True;
+          yPreresAssigned(C);
+        },
+        xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(yOk); }),
+    xTask([](xCheckContext &C) {
+      C.F.preres->res = ySplit;
+      yPreresAssigned(C);
+    }),
+    xTask([](xCheckContext &C) {
+      C.F.preres->cv1 = yFirstCauseValue(*C.V.inmsg);
+      C.F.preres->cv1Present = SDL_True;
+      yPreresAssigned(C);
+    }),
+    xDecide([](xCheckContext &C) { return C.If(*C.V.secondCauseSet != SDL_False, 9, xRowEnd); }),
+    xTask(
+        [](xCheckContext &C) {
+          C.F.preres->cv2 = *C.V.secondCause;
+          C.F.preres->cv2Present = SDL_True;
+          yPreresAssigned(C);
+        },
+        xRowEnd)};
+
 
 YCHECKER(z_Q2931ssTypes_0042V0Y_checkdroppartyer, "checkDropPartyER", yCC, xMsgHandlerFamily,
          xCheckFrame, yRows_checkDropPartyER)

@@ -4,6 +4,7 @@
 // passing a RELEASE on, the two clean-ups after a lost AAL connection), the
 // three procedures other processes call remotely, and the two procedures
 // that empty and fill the queue of parties to enquire.
+#include <cstddef>
 #include <vector>
 
 #include "q2931/packages/callcontrol.h"
@@ -59,6 +60,29 @@ void yCCResetTimer(xPrsNode VarP, xSignalIdStruct &Timer) {
 }
 SDL_PId yCCPartyOf(xPrsNode VarP, const yCCER &Er) {
   return yExtr_z_Q2931ssTypes_0042A_ertopid(yCCOf(VarP)->partyDict, Er);
+}
+xSignalNode yCCReplyOfLink(xPrsNode VarP) {
+  auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink>(
+      VarP, ySigR_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink);
+  R->Param1 = xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink>(VarP)->Param2;
+  return &R->Head;
+}
+yCCER yCCCalledER(xPrsNode VarP) {
+  static_assert(offsetof(yPDef_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink, Param1) ==
+                offsetof(yPDef_pCALL_z_Q2931ssTypes_0U_otherpartyactive, Param1));
+  return xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink>(VarP)->Param1;
+}
+xSignalNode yCCReplyLinkState(xPrsNode VarP) {
+  auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate>(
+      VarP, ySigR_pREPLY_z_Q2931ssTypes_0T_whatlinkstate);
+  R->Param1 = xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0T_whatlinkstate>(VarP)->Param1;
+  return &R->Head;
+}
+z_AppQ2931ss_1G_endpointstate *yCCOfLinkResult(xSignalNode Reply) {
+  return &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink *>(Reply)->Param1;
+}
+z_AppQ2931ss_0Y_callstate *yCCLinkStateResult(xSignalNode Reply) {
+  return &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate *>(Reply)->Param1;
 }
 void ySetDelayDestroy(xPrsNode VarP) {
   yCCSetTimer(VarP, ySigR_z_Q2931ssTypes_0042V03_delaydestroyt, 2000);
@@ -190,21 +214,11 @@ yl_loop:
   XNEXTSTATE(yAWAIT);
 
   XINPUT(yReq_whatPartyStateOfLink)
-  XSYMBOL(18, TASK) {
-    auto *Call = xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink>(VarP);
-    auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink>(
-        VarP, ySigR_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink);
-    R->Param1 = Call->Param2;
-    yPrdVarP->yReply = &R->Head;
-    yPrdVarP->index = Call->Param1;
-  }
+  XSYMBOL(18, TASK)
+  yPrdVarP->yReply = yCCReplyOfLink(VarP);
   XSYMBOL(19, CALL)
-  XCALL(yFrame_whatPartyStateOfLink(
-            yPrdVarP->index,
-            &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0W_whatpartystateoflink *>(
-                 yPrdVarP->yReply)
-                 ->Param1),
-        -1, 19)
+  XCALL(yFrame_whatPartyStateOfLink(yCCCalledER(VarP), yCCOfLinkResult(yPrdVarP->yReply)), -1,
+        19)
   XSYMBOL(20, PREPLY_OUTPUT)
   SDL_Output(yPrdVarP->yReply, nullptr);
   yPrdVarP->yReply = nullptr;
@@ -212,17 +226,10 @@ yl_loop:
   XNEXTSTATE(yAWAIT);
 
   XINPUT(yReq_whatLinkState)
-  XSYMBOL(23, TASK) {
-    auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate>(
-        VarP, ySigR_pREPLY_z_Q2931ssTypes_0T_whatlinkstate);
-    R->Param1 = xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0T_whatlinkstate>(VarP)->Param1;
-    yPrdVarP->yReply = &R->Head;
-  }
+  XSYMBOL(23, TASK)
+  yPrdVarP->yReply = yCCReplyLinkState(VarP);
   XSYMBOL(24, CALL)
-  XCALL(yFrame_whatLinkState(
-            &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate *>(yPrdVarP->yReply)
-                 ->Param1),
-        -1, 24)
+  XCALL(yFrame_whatLinkState(yCCLinkStateResult(yPrdVarP->yReply)), -1, 24)
   XSYMBOL(25, PREPLY_OUTPUT)
   SDL_Output(yPrdVarP->yReply, nullptr);
   yPrdVarP->yReply = nullptr;

@@ -15,6 +15,7 @@
 #include "q2931/packages/gfpap.h"
 #include "q2931/packages/gfpcoord.h"
 #include "q2931/packages/gfprequests.h"
+#include "q2931/packages/incomingcallcontrol.h"
 #include "q2931/packages/incomingpartycontrol.h"
 #include "q2931/packages/iorestart.h"
 #include "q2931/packages/nem.h"
@@ -148,6 +149,9 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042N15_q2931ssdecode),
     yUNIT(z_Q2931ssTypes_0042N_coord_pt_clauses),
     yUNIT(z_Q2931ssTypes_0042N_coord_pt_tail),
+    yUNIT(z_Q2931ssTypes_0042O_incomingcallcontrol_pt),
+    yUNIT(z_Q2931ssTypes_0042O_checkers),
+    yUNIT(z_Q2931ssTypes_0042O_tail),
     yUNIT(z_Q2931ssTypes_0042P_coordcontrol_pt),
     yUNIT(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt),

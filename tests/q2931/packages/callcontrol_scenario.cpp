@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "q2931/packages/incomingcallcontrol.h"
 #include "q2931/packages/whatusage.h"
 
 xBlockIdStruct yBlkR_TestQ2931ss = {
@@ -52,9 +53,17 @@ YSTATE(TestParty, Idle, xInput(ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate, Tes
        xInput(ySigR_z_AppQ2931ssInterface_0T_release_req, TestParty_Release),
        xInput(ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf, TestParty_Deleted), yTestParty_Logged)
 static YPAD_FUNCTION(yPAD_TestParty);
-YPROCESS(TestParty, "TestParty", yBlkR_TestQ2931ss, yVDef_TestParty, yPAD_TestParty,
+// The set is named as the incoming call control's createIPC names it.
+YPROCESS(TestParty, "IncomingPartyControl", yBlkR_TestQ2931ss, yVDef_TestParty, yPAD_TestParty,
          YSTATES(yStaR_TestParty_Idle), {})
-YSTARTUP(TestParty, "TestParty", yPrsR_TestParty, xSignalRecord<>)
+YSTARTUP(TestParty, "IncomingPartyControl", yPrsR_TestParty,
+         yPDef_z_Q2931ssTypes_IncomingPartyStartUp)
+static std::array yFormals_TestParty = {
+    YFORMAL(yPrsR_TestParty, "cc", yVDef_TestParty, CC, xSrtR_SDL_PId,
+            yPDef_z_Q2931ssTypes_IncomingPartyStartUp, Param4),
+    YFORMAL(yPrsR_TestParty, "caller", yVDef_TestParty, Er,
+            ySrtR_z_AppQ2931ss_1F_endpointreference, yPDef_z_Q2931ssTypes_IncomingPartyStartUp,
+            Param5)};
 
 static void yLogParty(xPrsNode VarP, const std::string &What) {
   PartyLog.push_back("P" + std::to_string(xVarsOf<yVDef_TestParty>(VarP)->Index) + " " + What);
@@ -62,6 +71,8 @@ static void yLogParty(xPrsNode VarP, const std::string &What) {
 
 static YPAD_FUNCTION(yPAD_TestParty) {
   YPAD_BEGIN(yVDef_TestParty)
+  yVarP->Index = yVarP->Er.eRValue;
+  yVarP->Answer = z_AppQ2931ss_1G1_addpartyinitiated;
   XSYMBOL(5, NEXTSTATE)
   XNEXTSTATE(TestParty_Idle);
 
@@ -153,6 +164,11 @@ std::string MessageText(const z_AppQ2931ss_1V_q2931ssmessage &Sent) {
 
 void CallScenario::SetUp() {
   PackageTest::SetUp();
+  static bool Registered = false;
+  if (!Registered) {
+    xRegister(yBlkR_TestQ2931ss, yPrsR_TestParty, ySigR_TestParty, yFormals_TestParty);
+    Registered = true;
+  }
   SavedTraceLevel = xMonD.DefaultTraceLevel;
   xMonD.DefaultTraceLevel = 0;
   xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);

@@ -456,6 +456,44 @@ TEST_F(CallControlTest, SilentPartyKeepsTheCallWaiting) {
   EXPECT_TRUE(Out().empty());
 }
 
+// A party control that has stopped while its PId is still in partyDict:
+// the call of whatPartyState is discarded by the kernel and the call
+// control waits for a reply that never comes.
+TEST_F(CallControlTest, StoppedPartyKeepsTheCallWaiting) {
+  Active();
+  xPrsNode P = AddParty(1, z_AppQ2931ss_1G5_activepartystate);
+  SDL_Output(xGetSignal(&ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf, P->Self, xSysD.EnvPId), nullptr);
+  RunReady(); // the double answers release_cnf (discarded here) and stops
+  Receive(ySigR_z_Q2931ssTypes_00413_drop_party_acknowledgeind, cDropPartyAck,
+          Elements({Cause(16), ER(1)}));
+  Send(ySigR_z_AppQ2931ssInterface_0N_kill_call);
+  RunUntil(After(5000));
+  EXPECT_TRUE(PartyLog.empty());
+  EXPECT_EQ(PortOf(CC), Strings{"kill_call"});
+  EXPECT_EQ(State(), yST(ActiveState));
+}
+
+// Two instances waiting on each other: while the call control waits in
+// AwaitReleaseCnf for the released party's release_cnf, that party's call
+// of otherPartyActive stays saved; a party control that waits for this
+// reply before it confirms never confirms. The environment plays the
+// party here.
+TEST_F(CallControlTest, ReleasedPartyAskingOtherPartyActiveWaitsForEver) {
+  Active();
+  RegisterPId(xSysD.EnvPId, 1);
+  TestMsg R(z_AppQ2931ss_0006_releasemsgid, 16);
+  Request(ySigR_z_AppQ2931ssInterface_0T_release_req, R.M);
+  EXPECT_EQ(Out(), Strings{"release_req RELEASE #16"});
+  auto *S = xGetSignalOf<yPDef_pCALL_z_Q2931ssTypes_0U_otherpartyactive>(
+      &ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive, Self, xSysD.EnvPId);
+  S->Param1 = {1, 1};
+  SDL_Output(&S->Head, nullptr);
+  RunUntil(After(5000));
+  EXPECT_TRUE(Out().empty());
+  EXPECT_EQ(PortOf(CC), Strings{"pCALL_otherPartyActive"});
+  EXPECT_EQ(State(), yST(ActiveState));
+}
+
 TEST_F(CallControlTest, DeletePartyRequestIsConfirmed) {
   Active();
   xPrsNode P = AddParty(4, z_AppQ2931ss_1G5_activepartystate);
