@@ -871,3 +871,31 @@ TEST_F(PartyControl, IncomingAddPartyReject) {
   EXPECT_EQ(TakeLog(), Texts{});
   EXPECT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_AddPartyInitiated);
 }
+
+// The subtrees of the three types in the package tree, as the monitor
+// lists them.
+TEST_F(PartyControl, TheTypesInThePackageTree) {
+  EXPECT_EQ(ChildNames(&yPrsR_z_Q2931ssTypes_0042T_partycontrol_pt.Id),
+            Texts({"-", "T398", "whatLoc", "whatPartyState", "destroySelf", "resetTimers",
+                   "checkAddPartyReject", "checkDropParty", "checkDropPartyAcknowledge",
+                   "checkUnknownAtParty", "AddPartyInitiated", "PartyAlertingReceived",
+                   "PartyAlertingDelivered", "ActiveState", "AddPartyReceived",
+                   "DropPartyInitiated", "DropPartyReceived", "NullState", "config", "partner",
+                   "coord", "cc", "caller", "ES", "callcr", "dropmsg", "sendStatus", "relsender",
+                   "preres", "tmpcs"}));
+  EXPECT_EQ(ChildNames(&yPrdR_z_Q2931ssTypes_0042T0H_destroyself.Id), Texts({"AwaitDeleteCnf"}));
+  EXPECT_EQ(ChildNames(&yPrdR_z_Q2931ssTypes_0042T0M_checkunknownatparty.Id), Texts({"res"}));
+  EXPECT_EQ(ChildNames(&yPrsR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt.Id),
+            Texts({"-", "T399", "T397", "whatLoc", "resetTimers", "checkAddPartyAcknowledge",
+                   "checkPartyAlerting", "AddPartyInitiated", "PartyAlertingReceived",
+                   "partyAlertingDelivered", "activeState", "addPartyReceived",
+                   "dropPartyInitiated", "dropPartyReceived", "NullState", "tmpcause"}));
+  EXPECT_EQ(ChildNames(&yPrsR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt.Id),
+            Texts({"-", "whatLoc", "checkAddParty", "addPartyInitiated", "partyAlertingReceived",
+                   "PartyAlertingDelivered", "activeState", "AddPartyReceived",
+                   "dropPartyInitiated", "dropPartyReceived", "NullState"}));
+  // The signal set: the 27 signals in their order, the subtypes' after them.
+  EXPECT_EQ(yPrsR_z_Q2931ssTypes_0042T_partycontrol_pt.SignalSetLength, 27);
+  EXPECT_EQ(yPrsR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt.SignalSetLength, 27);
+  EXPECT_EQ(yPrsR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt.SignalSetLength, 29);
+}
