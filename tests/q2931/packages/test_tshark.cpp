@@ -6,78 +6,14 @@
 // model's coding differs from Q.2931 by design, the case says so and expects
 // what tshark makes of the model's octets. Skipped when the tools are not
 // installed.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <iterator>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
-
+#include "tests/q2931/packages/analyser.h"
 #include "tests/q2931/packages/encoder_fixture.h"
-
-extern char **environ;
 
 namespace {
 
-// The program Name in a directory of PATH, or "".
-std::string FindTool(const char *Name) {
-  const char *Path = std::getenv("PATH");
-  std::stringstream Dirs(Path != nullptr ? Path : "/usr/bin:/bin");
-  std::string Dir;
-  while (std::getline(Dirs, Dir, ':')) {
-    if (Dir.empty())
-      continue;
-    const std::string Candidate = Dir + "/" + Name;
-    if (access(Candidate.c_str(), X_OK) == 0)
-      return Candidate;
-  }
-  return "";
-}
-
-// Runs Argv (no shell) with its standard output into *Out and standard
-// error discarded; the exit status, or -1.
-int RunTool(const std::vector<std::string> &Argv, const std::vector<std::string> &Env,
-            std::string *Out) {
-  int Pipe[2];
-  if (pipe(Pipe) != 0)
-    return -1;
-  posix_spawn_file_actions_t Actions;
-  posix_spawn_file_actions_init(&Actions);
-  posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-  posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::vector<char *> Args;
-  for (const std::string &A : Argv)
-    Args.push_back(const_cast<char *>(A.c_str()));
-  Args.push_back(nullptr);
-  std::vector<char *> Environment;
-  for (const std::string &E : Env)
-    Environment.push_back(const_cast<char *>(E.c_str()));
-  Environment.push_back(nullptr);
-  pid_t Pid;
-  const int Spawned =
-      posix_spawn(&Pid, Args[0], &Actions, nullptr, Args.data(), Environment.data());
-  posix_spawn_file_actions_destroy(&Actions);
-  close(Pipe[1]);
-  if (Spawned != 0) {
-    close(Pipe[0]);
-    return -1;
-  }
-  char Buffer[4096];
-  ssize_t N;
-  while ((N = read(Pipe[0], Buffer, sizeof Buffer)) > 0)
-    Out->append(Buffer, static_cast<size_t>(N));
-  close(Pipe[0]);
-  int Status = 0;
-  if (waitpid(Pid, &Status, 0) != Pid)
-    return -1;
-  return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
-}
+using analyser::FieldValues;
 
 // The fields that the comparisons read, in the order tshark is asked for
 // them.
@@ -146,90 +82,35 @@ const char *const Fields[] = {
     "q2931.endpoint_state",
 };
 
-using FieldValues = std::map<std::string, std::string>;
-
 class AnalyserTest : public EncoderTest {
 protected:
   void SetUp() override {
     EncoderTest::SetUp();
-    Text2Pcap = FindTool("text2pcap");
-    TShark = FindTool("tshark");
-    if (Text2Pcap.empty() || TShark.empty())
+    if (!Tools.Ready())
       GTEST_SKIP() << "tshark or text2pcap not found";
-    const char *Tmp = std::getenv("TMPDIR");
-    std::string Pattern =
-        std::string(Tmp != nullptr && *Tmp != '\0' ? Tmp : "/tmp") + "/q2931-analyser-XXXXXX";
-    ASSERT_NE(mkdtemp(Pattern.data()), nullptr);
-    Dir = Pattern;
-  }
-  void TearDown() override {
-    // With whatever configuration tshark left in its home there.
-    if (!Dir.empty())
-      std::filesystem::remove_all(Dir);
-    EncoderTest::TearDown();
+    ASSERT_TRUE(Tools.HasDir());
   }
 
   // What tshark finds in the octets: each field's values, comma-separated.
   FieldValues Analyse(const std::vector<int> &Octets) {
-    {
-      std::ofstream In(Dir + "/in.txt");
-      char Line[16];
-      In << "0000";
-      for (int O : Octets) {
-        std::snprintf(Line, sizeof Line, " %02x", O);
-        In << Line;
-      }
-      In << "\n";
-    }
-    std::string Ignored;
-    EXPECT_EQ(RunTool({Text2Pcap, "-q", "-l", "147", Dir + "/in.txt", Dir + "/out.pcap"},
-                      {"HOME=" + Dir}, &Ignored),
-              0);
-    std::vector<std::string> Argv = {
-        TShark, "-n",
-        "-r",   Dir + "/out.pcap",
-        "-o",   "uat:user_dlts:\"User 0 (DLT=147)\",\"q2931\",\"0\",\"\",\"0\",\"\"",
-        "-T",   "fields",
-        "-E",   "separator=|",
-        "-E",   "occurrence=a",
-        "-E",   "aggregator=,"};
-    for (const char *F : Fields) {
-      Argv.push_back("-e");
-      Argv.push_back(F);
-    }
-    std::string Out;
-    EXPECT_EQ(RunTool(Argv, {"HOME=" + Dir, "PATH=/usr/bin:/bin"}, &Out), 0);
-    FieldValues V;
-    std::stringstream Line(Out.substr(0, Out.find('\n')));
-    std::string Value;
-    for (const char *F : Fields) {
-      if (!std::getline(Line, Value, '|'))
-        Value.clear();
-      if (!Value.empty())
-        V[F] = Value;
-    }
+    int Status = -1;
+    FieldValues V =
+        Tools.Analyse(Octets, std::vector<const char *>(std::begin(Fields), std::end(Fields)),
+                      &Status);
+    EXPECT_EQ(Status, 0);
     return V;
   }
 
   // tshark's detailed print of the octets last analysed, one trimmed line
   // each.
   std::vector<std::string> Details() {
-    std::string Out;
-    EXPECT_EQ(RunTool({TShark, "-n", "-r", Dir + "/out.pcap", "-o",
-                       "uat:user_dlts:\"User 0 (DLT=147)\",\"q2931\",\"0\",\"\",\"0\",\"\"", "-V"},
-                      {"HOME=" + Dir, "PATH=/usr/bin:/bin"}, &Out),
-              0);
-    std::vector<std::string> Lines;
-    std::stringstream In(Out);
-    std::string L;
-    while (std::getline(In, L)) {
-      const size_t First = L.find_first_not_of(' ');
-      Lines.push_back(First == std::string::npos ? std::string() : L.substr(First));
-    }
+    int Status = -1;
+    std::vector<std::string> Lines = Tools.Details(&Status);
+    EXPECT_EQ(Status, 0);
     return Lines;
   }
 
-  std::string Text2Pcap, TShark, Dir;
+  analyser::Analyser Tools;
 };
 
 // A message and the fields tshark must find in its octets (a field not named

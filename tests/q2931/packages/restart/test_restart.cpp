@@ -6,6 +6,7 @@
 #include "kernel/krnpid.h"
 #include "q2931/packages/q2931decodeoctets.h"
 #include "q2931/packages/q2931octets.h"
+#include "tests/q2931/packages/analyser.h"
 #include "tests/q2931/packages/restart/restart_system.h"
 #include "tests/support/kernel_run.h"
 
@@ -514,6 +515,41 @@ TEST_F(RestartTest, TheCoordinationsInstancesAndTheirSymbols) {
     Counts[4] += N->EC == xTimerEC;
   }
   EXPECT_EQ(std::vector<int>(Counts, Counts + 5), std::vector<int>({4, 7, 10, 4, 2}));
+}
+
+// ---------------------------------------------------------------------------
+// What leaves for the user side, read back by tshark.
+
+TEST_F(RestartTest, TheAnalyserReadsTheStatusAndTheRestartSent) {
+  analyser::Analyser Tools;
+  if (!Tools.Ready()) GTEST_SKIP() << "tshark or text2pcap not found";
+  ASSERT_TRUE(Tools.HasDir());
+  Indication(ySigR_z_Q2931ssTypes_0040K_restartind, In, Message(cRestart, {}));
+  RestartRecord R;
+  Request(ySigR_z_AppQ2931ssInterface_0X_restart_req, Out, R.M);
+  RunReady();
+  std::vector<Sent> S = TakeSent();
+  ASSERT_EQ(S.size(), 2u);
+  const std::vector<const char *> Fields = {"q2931.message_type", "q2931.call_ref",
+                                            "q2931.call_state", "q2931.cause.value",
+                                            "q2931.restart_indicator"};
+  const analyser::FieldValues Expected[] = {
+      // STATUS: the null call state, cause 96.
+      {{"q2931.message_type", "0x7d"},
+       {"q2931.call_ref", "000000"},
+       {"q2931.call_state", "0x00"},
+       {"q2931.cause.value", "0x60"}},
+      // RESTART of all virtual channels of the interface.
+      {{"q2931.message_type", "0x46"},
+       {"q2931.call_ref", "000000"},
+       {"q2931.restart_indicator", "0x02"}}};
+  for (size_t K = 0; K < S.size(); ++K) {
+    int Status = -1;
+    analyser::FieldValues Found =
+        Tools.Analyse(std::vector<int>(S[K].Bytes.begin(), S[K].Bytes.end()), Fields, &Status);
+    EXPECT_EQ(Status, 0);
+    EXPECT_EQ(Found, Expected[K]) << S[K].Request;
+  }
 }
 
 } // namespace
