@@ -7,6 +7,7 @@
 #include "q2931/packages/blocksignals.h"
 #include "q2931/packages/converter.h"
 #include "q2931/packages/coord.h"
+#include "q2931/packages/incomingcallcontrol.h"
 #include "q2931/packages/incomingpartycontrol.h"
 #include "q2931/packages/iorestart.h"
 #include "q2931/packages/nem.h"
@@ -58,6 +59,9 @@ YPROCESS_OF_TYPE(NEM, "NEM", yBlkR_NEM, z_Q2931ssTypes_00D9_nem_pt, {.InitialIns
 YSTARTUP(NEM, "-", yPrsR_NEM, xSignalRecord<>)
 YPROCESS_OF_TYPE(NetAP, "NetAP", yBlkR_NetAP, z_Q2931ssTypes_0017_netap_pt, {.InitialInstances = 1})
 YSTARTUP(NetAP, "-", yPrsR_NetAP, xSignalRecord<>)
+YPROCESS_OF_TYPE(IncomingCallControl, "IncomingCallControl", yBlkR_Q2931ss,
+                 z_Q2931ssTypes_0042O_incomingcallcontrol_pt, {})
+YSTARTUP(IncomingCallControl, "-", yPrsR_IncomingCallControl, yPDef_z_Q2931ssTypes_CallControlStartUp)
 YPROCESS_OF_TYPE(IncomingPartyControl, "IncomingPartyControl", yBlkR_Q2931ss,
                  z_Q2931ssTypes_0042Q_incomingpartycontrol_pt, {})
 YSTARTUP(IncomingPartyControl, "-", yPrsR_IncomingPartyControl, yPDef_z_Q2931ssTypes_PartyStartUp)
@@ -330,11 +334,16 @@ void yBuild(xStructure &S) {
   // Q2931ss.
   auto &Q = yBlkR_Q2931ss;
   auto &IPC = yPrsR_IncomingPartyControl, &OPC = yPrsR_OutgoingPartyControl;
+  auto &ICC = yPrsR_IncomingCallControl;
   S.Node(Q).Gate(Q, "Q2931ss").Gate(Q, "AppQ2931ss").Gate(Q, "AdmQ2931ss");
   S.Connection(Ro, "IPC_Route", Q, G(IPC, "IPC"), G(yPrsR_Coord, "ICC"), Z.ToCoordI, None)
       .Connection(Ro, "APIPC_Route", Q, G(IPC, "APIPC"), G(Q, "AppQ2931ss"), Z.CCAPI, None)
+      .Connection(Ro, "IntIPC_Route", Q, G(ICC, "IntIPC"), G(IPC, "IntIPC"), Z.ICCIPC, Z.PCCC)
+      .Connection(Ro, "APICC_Route", Q, G(ICC, "APICC"), G(Q, "AppQ2931ss"), Z.CCAPI, Z.APICC)
       .Connection(Ro, "OPC_Route", Q, G(OPC, "OPC"), G(yPrsR_Coord, "OCC"), Z.ToCoordO, None)
       .Connection(Ro, "APOPC_Route", Q, G(OPC, "APOPC"), G(Q, "AppQ2931ss"), Z.CCAPO, None)
+      .Connection(Ro, "ICC_Route", Q, G(yPrsR_Coord, "ICC"), G(ICC, "ICC"), Z.FromCoord,
+                  Z.ToCoordI)
       .Connection(Ro, "AOIOR_Route", Q, G(yPrsR_IORestart, "APIOR"), G(Q, "AppQ2931ss"),
                   Z.RestartUp, Z.RestartDown)
       .Connection(Ro, "Q2931ss_Route", Q, G(yPrsR_Coord, "Q2931ss"), G(Q, "Q2931ss"), Z.AALDown,
@@ -357,6 +366,17 @@ void yBuild(xStructure &S) {
       .Gate(IPC, "APIPC")
       .Gate(IPC, "IPC")
       .Gate(IPC, "IntIPC", Z.ICCIPC, Z.PCCC);
+  // The call controls declare six gates each, three of them unattached.
+  S.Node(ICC).Node(ySigR_IncomingCallControl);
+  S.Exports(ICC, yRPCR_z_Q2931ssTypes_0W_whatpartystateoflink)
+      .Exports(ICC, yRPCR_z_Q2931ssTypes_0T_whatlinkstate)
+      .Exports(ICC, yRPCR_z_Q2931ssTypes_0U_otherpartyactive);
+  S.Gate(ICC, "APOCC", Z.APOCC, Z.CCAPO)
+      .Gate(ICC, "APICC")
+      .Gate(ICC, "OCC", Z.FromCoord, Z.ToCoordO)
+      .Gate(ICC, "ICC")
+      .Gate(ICC, "IntOPC", Z.PCCC, Z.OCCOPC)
+      .Gate(ICC, "IntIPC");
   S.Node(OPC).Node(ySigR_OutgoingPartyControl).Exports(OPC, yRPCR_z_Q2931ssTypes_0V_whatpartystate);
   S.Gate(OPC, "APOPC")
       .Gate(OPC, "OPC")

@@ -1,0 +1,172 @@
+// xchrig_sim end to end: the simulator runs as a child process, stand alone,
+// driven through its monitor on standard input with DSS2_PDU bit texts on
+// the environment channels (Output-Via), in simulated time (Proceed-Until);
+// the textual trace at level 6 shows the DSS2_PDUs that leave the system
+// with their bit texts, and the octets of each are read back by tshark.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/q2931/packages/analyser.h"
+
+extern char **environ;
+
+namespace {
+
+// A DSS2_PDU that left the system: its PCO and its bit text.
+struct Pdu {
+  std::string Pco, Bits;
+};
+
+std::string BitsOf(const std::vector<int> &Octets) {
+  std::string B;
+  for (int O : Octets)
+    for (int I = 7; I >= 0; --I) B += ((O >> I) & 1) != 0 ? '1' : '0';
+  return B;
+}
+std::vector<int> OctetsOf(const std::string &Bits) {
+  std::vector<int> O;
+  for (size_t I = 0; I + 8 <= Bits.size(); I += 8) O.push_back(std::stoi(Bits.substr(I, 8), nullptr, 2));
+  return O;
+}
+std::string Send(const std::string &Pco, const std::string &Bits, const std::string &Channel) {
+  return "Output-Via DSS2_PDU (. '" + Pco + "', '" + Bits + "' .) " + Channel;
+}
+
+// One run of xchrig_sim with the commands on standard input (after the
+// routing of config/routing.com, the start-up run and trace level 6); the
+// whole output, standard error included.
+class XchrigRun {
+public:
+  explicit XchrigRun(const std::vector<std::string> &Commands) {
+    char Pattern[] = "/tmp/xchrig-run-XXXXXX";
+    if (mkdtemp(Pattern) == nullptr) return;
+    Dir_ = Pattern;
+    const std::string Script = Dir_ + "/commands.com";
+    {
+      std::ofstream S(Script);
+      S << "Include-File config/routing.com\nGo\nSet-Trace 6\n";
+      for (const std::string &C : Commands) S << C << "\n";
+      S << "Quit\n";
+    }
+    int Pipe[2];
+    if (pipe(Pipe) != 0) return;
+    posix_spawn_file_actions_t A;
+    posix_spawn_file_actions_init(&A);
+    posix_spawn_file_actions_addopen(&A, STDIN_FILENO, Script.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&A, Pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&A, Pipe[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&A, Pipe[0]);
+    posix_spawn_file_actions_addchdir_np(&A, SOURCE_ROOT);
+    const std::string Tmp = "qrvtmp=" + Dir_;
+    std::vector<char *> Env = {const_cast<char *>(Tmp.c_str()), const_cast<char *>("PATH=/usr/bin:/bin"),
+                               nullptr};
+    char *Argv[] = {const_cast<char *>(XCHRIG_SIM), nullptr};
+    pid_t Pid;
+    const int Spawned = posix_spawn(&Pid, XCHRIG_SIM, &A, nullptr, Argv, Env.data());
+    posix_spawn_file_actions_destroy(&A);
+    close(Pipe[1]);
+    if (Spawned == 0) {
+      char Buffer[65536];
+      ssize_t N;
+      while ((N = read(Pipe[0], Buffer, sizeof Buffer)) > 0) Out_.append(Buffer, static_cast<size_t>(N));
+      int Status = 0;
+      if (waitpid(Pid, &Status, 0) == Pid && WIFEXITED(Status)) Status_ = WEXITSTATUS(Status);
+    }
+    close(Pipe[0]);
+  }
+  ~XchrigRun() {
+    if (!Dir_.empty()) std::filesystem::remove_all(Dir_);
+  }
+
+  const std::string &Output() const { return Out_; }
+  int Status() const { return Status_; }
+  // The DSS2_PDUs output to the environment, in order.
+  std::vector<Pdu> PdusOut() const {
+    std::vector<Pdu> R;
+    const std::regex Param(R"(^\*      Parameter\(s\) : \(\. '([^']*)', '([01]*)' \.\))");
+    std::istringstream In(Out_);
+    std::string Line;
+    bool Next = false;
+    std::smatch M;
+    while (std::getline(In, Line)) {
+      if (Next && std::regex_search(Line, M, Param)) R.push_back({M[1].str(), M[2].str()});
+      Next = Line.rfind("*   OUTPUT of DSS2_PDU to env:1", 0) == 0;
+    }
+    return R;
+  }
+
+private:
+  std::string Dir_, Out_;
+  int Status_ = -1;
+};
+
+const char *const Fields[] = {"q2931.disc",    "q2931.call_ref_flag", "q2931.call_ref",
+                              "q2931.message_type", "q2931.call_state", "q2931.cause.value"};
+
+analyser::FieldValues Read(analyser::Analyser &T, const std::string &Bits) {
+  int Status = 0;
+  analyser::FieldValues V = T.Analyse(OctetsOf(Bits), {std::begin(Fields), std::end(Fields)}, &Status);
+  EXPECT_EQ(Status, 0);
+  return V;
+}
+
+// RESTART of call reference 4 without a restart indicator, from the user.
+const std::vector<int> RestartWithoutIndicator = {0x09, 0x03, 0x00, 0x00, 0x04, 0x46, 0x80, 0x00, 0x00};
+
+} // namespace
+
+// On L2 (trunk 2), in the null state: the restart process answers with
+// STATUS, call state null, cause 96 (mandatory information element
+// missing), on the same PCO and for the same call reference.
+TEST(XchrigRun, RestartWithoutIndicatorGivesStatusNullCause96) {
+  XchrigRun R({Send("L2", BitsOf(RestartWithoutIndicator), "L2"), "Proceed-Until 1"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::vector<Pdu> Out = R.PdusOut();
+  ASSERT_EQ(Out.size(), 1u) << R.Output();
+  EXPECT_EQ(Out[0].Pco, "L2");
+  EXPECT_EQ(Out[0].Bits.substr(0, 8), "00001001");
+  analyser::Analyser T;
+  if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
+  const analyser::FieldValues V = Read(T, Out[0].Bits);
+  EXPECT_EQ(V.at("q2931.disc"), "0x09");
+  EXPECT_EQ(V.at("q2931.call_ref_flag"), "1");
+  EXPECT_EQ(V.at("q2931.call_ref"), "000004");
+  EXPECT_EQ(V.at("q2931.message_type"), "0x7d");
+  EXPECT_EQ(V.at("q2931.call_state"), "0x00"); // null
+  EXPECT_EQ(V.at("q2931.cause.value"), "0x60"); // 96
+}
+
+// Bad input on the environment channels: a bit text that is not a message
+// reaches the coordination as its octets ("101" is the octet 160) and is
+// dropped there; a PDU for a PCO that no trunk has is reported and
+// discarded; the simulator goes on and still answers the RESTART after
+// them.
+TEST(XchrigRun, BadInputIsAnsweredOrReportedAndTheSimulatorGoesOn) {
+  XchrigRun R({Send("L1", "101", "L1"), "Proceed-Until 1", Send("L7", "00001001", "L1"),
+               "Proceed-Until 2", Send("L2", BitsOf(RestartWithoutIndicator), "L2"),
+               "Proceed-Until 3"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::string &Out = R.Output();
+  EXPECT_NE(Out.find("*   OUTPUT of AAL_DATA_IND to Coord:1\n*      Parameter(s) : 'A0'H"),
+            std::string::npos)
+      << Out;
+  EXPECT_NE(Out.find("Warning in SDL Output of signal AAL_DATA_IND\nSignal sent to NULL, signal "
+                     "discarded\nSender: Converter:1"),
+            std::string::npos)
+      << Out;
+  const std::vector<Pdu> Pdus = R.PdusOut();
+  ASSERT_EQ(Pdus.size(), 1u) << Out;
+  EXPECT_EQ(Pdus[0].Pco, "L2");
+}
