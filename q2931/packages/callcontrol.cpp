@@ -1281,9 +1281,11 @@ std::array yVars_CallControl = {
 #undef yFORMAL_
 
 std::vector<xIdNode> yTail() {
-  std::vector<xIdNode> L = {&ySigR_z_Q2931ssTypes_0042V01_t308.Id,
-                            &ySigR_z_Q2931ssTypes_0042V02_t322.Id,
-                            &ySigR_z_Q2931ssTypes_0042V03_delaydestroyt.Id};
+  std::vector<xIdNode> L;
+  for (const xSignalDecl *T : {&ySignal_z_Q2931ssTypes_0042V01_t308,
+                               &ySignal_z_Q2931ssTypes_0042V02_t322,
+                               &ySignal_z_Q2931ssTypes_0042V03_delaydestroyt})
+    L.push_back(&T->Signal->Id);
   for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042V_callcontrol_pt; *S != nullptr; ++S)
     L.push_back(&(*S)->Id);
   for (xVarIdStruct &V : yVars_CallControl) L.push_back(&V.Id);

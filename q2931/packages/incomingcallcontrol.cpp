@@ -844,15 +844,18 @@ std::vector<xIdNode> yCheckers() {
   return L;
 }
 std::vector<xIdNode> yTail() {
-  std::vector<xIdNode> L = {&ySigR_z_Q2931ssTypes_0042O01_t303.Id,
-                            &ySigR_z_Q2931ssTypes_0042O02_t310.Id,
-                            &ySigR_z_Q2931ssTypes_0042O03_t301.Id,
-                            &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState.Id,
+  std::vector<xIdNode> L;
+  for (const xSignalDecl *T : {&ySignal_z_Q2931ssTypes_0042O01_t303,
+                               &ySignal_z_Q2931ssTypes_0042O02_t310,
+                               &ySignal_z_Q2931ssTypes_0042O03_t301})
+    L.push_back(&T->Signal->Id);
+  for (xIdNode S : {&yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState.Id,
                             &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallReceived.Id,
                             &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ConnectRequest.Id,
                             &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ActiveState.Id,
                             &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_IncomingCallProceeding.Id,
-                            &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent.Id};
+                            &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent.Id})
+    L.push_back(S);
   for (xVarIdStruct &V : yVars_ICC) L.push_back(&V.Id);
   return L;
 }

@@ -169,6 +169,28 @@ TEST_F(IncomingCallTest, PartyAlerting) {
   EXPECT_EQ(Out(), Strings{"STATUSreq STATUS #96 cs=callReceived"});
 }
 
+// In ConnectRequest the party answers go to the party control with
+// preres; one of no party is answered (ADD PARTY ACKNOWLEDGE) or ignored
+// (ADD PARTY REJECT).
+TEST_F(IncomingCallTest, PartyAnswersInConnectRequest) {
+  Offer(cQ2971);
+  Receive(ySigR_z_Q2931ssTypes_00408_connectind, cConnect, ER(0));
+  EXPECT_EQ(State(), yST(ConnectRequest));
+  Out();
+  PartyLog.clear();
+  Receive(ySigR_z_Q2931ssTypes_0040X_add_party_acknowledgeind, cAddPartyAck, ER(0));
+  Receive(ySigR_z_Q2931ssTypes_0040Z_add_party_rejectind, cAddPartyReject,
+          Elements({Cause(21), ER(0)}));
+  EXPECT_EQ(PartyLog, (Strings{"P0 ADD_PARTY_ACKNOWLEDGEEXTind", "P0 ADD_PARTY_REJECTEXTind"}));
+  EXPECT_TRUE(Out().empty());
+  Receive(ySigR_z_Q2931ssTypes_0040X_add_party_acknowledgeind, cAddPartyAck, ER(6));
+  EXPECT_EQ(Out(), Strings{"DROP_PARTY_ACKNOWLEDGEreq DROP_PARTY_ACKNOWLEDGE #89 er=6"});
+  Receive(ySigR_z_Q2931ssTypes_0040Z_add_party_rejectind, cAddPartyReject,
+          Elements({Cause(21), ER(6)}));
+  EXPECT_TRUE(Out().empty());
+  EXPECT_EQ(State(), yST(ConnectRequest));
+}
+
 TEST_F(IncomingCallTest, AddPartyCreatesOrReusesAPartyControl) {
   Offer(cQ2971);
   Receive(ySigR_z_Q2931ssTypes_00406_alertingind, cAlerting, ER(0));
