@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kernel/krnpid.h"
+#include "monitor/trace.h"
 #include "q2931/packages/q2931decodeoctets.h"
 #include "q2931/packages/q2931octets.h"
 #include "tests/q2931/packages/analyser.h"
@@ -550,6 +551,47 @@ TEST_F(RestartTest, TheAnalyserReadsTheStatusAndTheRestartSent) {
     EXPECT_EQ(Status, 0);
     EXPECT_EQ(Found, Expected[K]) << S[K].Request;
   }
+}
+
+// The textual trace of the network side's restart: every assignment,
+// decision, timer and output of the restart process, and after the second
+// expiry of T316 nothing but the return to the null state.
+TEST_F(RestartTest, TheTraceShowsTheNetworkSideRestart) {
+  int32_t &Level = *xDefaultTraceLevel(xTextTrace);
+  Level = 6;
+  testing::internal::CaptureStdout();
+  RestartRecord R;
+  Request(ySigR_z_AppQ2931ssInterface_0X_restart_req, Out, R.M);
+  RunReady();
+  RunUntil(After(600000));
+  const std::string T = testing::internal::GetCapturedStdout();
+  Level = 0;
+  const std::string ToCoord = PIdText(Coord()->Self);
+  const std::vector<std::string> Lines = {
+      "*      Input  : restart_req",
+      "*   ASSIGN  msg := (. restartMsgId,",
+      "*   ASSIGN  restartTimes := 1",
+      "*   ASSIGN  restartmsg := (. restartMsgId,",
+      "*   SET on timer T316 at ",
+      "*   OUTPUT of RESTARTreq to " + ToCoord,
+      "*   ASSIGN  CS := restartRequest",
+      "*** NEXTSTATE  RestartRequest",
+      "*      Input  : T316",
+      "*   DECISION  Value: true",
+      "*   ASSIGN  restartTimes := 2",
+      "*   OUTPUT of RESTARTreq to " + ToCoord,
+      "*   SET on timer T316 at ",
+      "*      Input  : T316",
+      "*   DECISION  Value: false",
+      "*   ASSIGN  CS := nullState",
+      "*** NEXTSTATE  NullState"};
+  size_t At = 0;
+  for (const std::string &L : Lines) {
+    At = T.find(L, At);
+    ASSERT_NE(At, std::string::npos) << "no line \"" << L << "\" (in this order) in\n" << T;
+  }
+  EXPECT_EQ(T.find("OUTPUT", At), std::string::npos);
+  TakeSent();
 }
 
 } // namespace
