@@ -126,7 +126,7 @@ void yOutputTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To) {
 }
 void yMsgTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To, const yCCMsg &M) {
   auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Req>(&Sig, To, VarP->Self);
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 0);
   xOutput(S);
 }
 // An indication (msge, msg) to a party control.
@@ -245,7 +245,7 @@ void yCCIndication(xPrsNode VarP, xSignalIdStruct &Sig, const z_AppQ2931ss_1W_lo
   auto *S = xGetSignalOf<xSignalRecord<z_AppQ2931ss_1W_location, yCCMsg>>(&Sig, yCC(VarP)->partner,
                                                                          VarP->Self);
   S->Param1 = Loc;
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, Msg, 1);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, Msg, 0);
   xOutput(S);
 }
 

@@ -22,6 +22,7 @@
 #include "q2931/packages/nem.h"
 #include "q2931/packages/netap.h"
 #include "q2931/packages/netapprocedures.h"
+#include "q2931/packages/outgoingcallcontrol.h"
 #include "q2931/packages/outgoingpartycontrol.h"
 #include "q2931/packages/partycontrol.h"
 #include "q2931/packages/q2931codes.h"
@@ -160,6 +161,10 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042R6_checkstatusenquiry),
     yUNIT(z_Q2931ssTypes_0042R7_checkfacility),
     yUNIT(z_Q2931ssTypes_0042R_msghandler_pt_tail),
+    yUNIT(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt),
+    yUNIT(z_Q2931ssTypes_0042SA_checksetup),
+    yUNIT(z_Q2931ssTypes_0042SB_checkconnectacknowledge),
+    yUNIT(z_Q2931ssTypes_0042S_tail),
     yUNIT(z_Q2931ssTypes_0042T_partycontrol_pt),
     yUNIT(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt),
     // CallControl_PT: the type, its procedures in the order of their

@@ -12,6 +12,7 @@
 #include "q2931/packages/iorestart.h"
 #include "q2931/packages/nem.h"
 #include "q2931/packages/netap.h"
+#include "q2931/packages/outgoingcallcontrol.h"
 #include "q2931/packages/outgoingpartycontrol.h"
 #include "q2931/packages/partycontrol.h"
 #include "q2931/packages/remoteprocedures.h"
@@ -65,6 +66,9 @@ YSTARTUP(IncomingCallControl, "-", yPrsR_IncomingCallControl, yPDef_z_Q2931ssTyp
 YPROCESS_OF_TYPE(IncomingPartyControl, "IncomingPartyControl", yBlkR_Q2931ss,
                  z_Q2931ssTypes_0042Q_incomingpartycontrol_pt, {})
 YSTARTUP(IncomingPartyControl, "-", yPrsR_IncomingPartyControl, yPDef_z_Q2931ssTypes_PartyStartUp)
+YPROCESS_OF_TYPE(OutgoingCallControl, "OutgoingCallControl", yBlkR_Q2931ss,
+                 z_Q2931ssTypes_0042S_outgoingcallcontrol_pt, {})
+YSTARTUP(OutgoingCallControl, "-", yPrsR_OutgoingCallControl, yPDef_z_Q2931ssTypes_CallControlStartUp)
 YPROCESS_OF_TYPE(OutgoingPartyControl, "OutgoingPartyControl", yBlkR_Q2931ss,
                  z_Q2931ssTypes_0042U_outgoingpartycontrol_pt, {})
 YSTARTUP(OutgoingPartyControl, "-", yPrsR_OutgoingPartyControl, yPDef_z_Q2931ssTypes_PartyStartUp)
@@ -334,16 +338,20 @@ void yBuild(xStructure &S) {
   // Q2931ss.
   auto &Q = yBlkR_Q2931ss;
   auto &IPC = yPrsR_IncomingPartyControl, &OPC = yPrsR_OutgoingPartyControl;
-  auto &ICC = yPrsR_IncomingCallControl;
+  auto &ICC = yPrsR_IncomingCallControl, &OCC = yPrsR_OutgoingCallControl;
   S.Node(Q).Gate(Q, "Q2931ss").Gate(Q, "AppQ2931ss").Gate(Q, "AdmQ2931ss");
   S.Connection(Ro, "IPC_Route", Q, G(IPC, "IPC"), G(yPrsR_Coord, "ICC"), Z.ToCoordI, None)
       .Connection(Ro, "APIPC_Route", Q, G(IPC, "APIPC"), G(Q, "AppQ2931ss"), Z.CCAPI, None)
       .Connection(Ro, "IntIPC_Route", Q, G(ICC, "IntIPC"), G(IPC, "IntIPC"), Z.ICCIPC, Z.PCCC)
       .Connection(Ro, "APICC_Route", Q, G(ICC, "APICC"), G(Q, "AppQ2931ss"), Z.CCAPI, Z.APICC)
+      .Connection(Ro, "APOCC_Route", Q, G(OCC, "APOCC"), G(Q, "AppQ2931ss"), Z.CCAPO, Z.APOCC)
+      .Connection(Ro, "IntOPC_Route", Q, G(OCC, "IntOPC"), G(OPC, "IntOPC"), Z.OCCOPC, Z.PCCC)
       .Connection(Ro, "OPC_Route", Q, G(OPC, "OPC"), G(yPrsR_Coord, "OCC"), Z.ToCoordO, None)
       .Connection(Ro, "APOPC_Route", Q, G(OPC, "APOPC"), G(Q, "AppQ2931ss"), Z.CCAPO, None)
       .Connection(Ro, "ICC_Route", Q, G(yPrsR_Coord, "ICC"), G(ICC, "ICC"), Z.FromCoord,
                   Z.ToCoordI)
+      .Connection(Ro, "OCC_Route", Q, G(yPrsR_Coord, "OCC"), G(OCC, "OCC"), Z.FromCoord,
+                  Z.ToCoordO)
       .Connection(Ro, "AOIOR_Route", Q, G(yPrsR_IORestart, "APIOR"), G(Q, "AppQ2931ss"),
                   Z.RestartUp, Z.RestartDown)
       .Connection(Ro, "Q2931ss_Route", Q, G(yPrsR_Coord, "Q2931ss"), G(Q, "Q2931ss"), Z.AALDown,
@@ -377,6 +385,16 @@ void yBuild(xStructure &S) {
       .Gate(ICC, "ICC")
       .Gate(ICC, "IntOPC", Z.PCCC, Z.OCCOPC)
       .Gate(ICC, "IntIPC");
+  S.Node(OCC).Node(ySigR_OutgoingCallControl);
+  S.Exports(OCC, yRPCR_z_Q2931ssTypes_0W_whatpartystateoflink)
+      .Exports(OCC, yRPCR_z_Q2931ssTypes_0T_whatlinkstate)
+      .Exports(OCC, yRPCR_z_Q2931ssTypes_0U_otherpartyactive);
+  S.Gate(OCC, "APOCC")
+      .Gate(OCC, "APICC", Z.APICC, Z.CCAPI)
+      .Gate(OCC, "OCC")
+      .Gate(OCC, "ICC", Z.FromCoord, Z.ToCoordI)
+      .Gate(OCC, "IntOPC")
+      .Gate(OCC, "IntIPC", Z.PCCC, Z.ICCIPC);
   S.Node(OPC).Node(ySigR_OutgoingPartyControl).Exports(OPC, yRPCR_z_Q2931ssTypes_0V_whatpartystate);
   S.Gate(OPC, "APOPC")
       .Gate(OPC, "OPC")

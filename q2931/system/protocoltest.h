@@ -12,7 +12,8 @@
 
 extern xSystemIdStruct ySysR_ProtocolTest;
 extern xBlockIdStruct yBlkR_Q2931ssProtocolTest, yBlkR_NEM, yBlkR_NetAP, yBlkR_Q2931ss, yBlkR_SAAL;
-extern xPrsIdStruct yPrsR_NEM, yPrsR_NetAP, yPrsR_IncomingPartyControl, yPrsR_IncomingCallControl, yPrsR_OutgoingPartyControl,
+extern xPrsIdStruct yPrsR_NEM, yPrsR_NetAP, yPrsR_IncomingPartyControl, yPrsR_IncomingCallControl,
+    yPrsR_OutgoingCallControl, yPrsR_OutgoingPartyControl,
     yPrsR_Coord, yPrsR_IORestart, yPrsR_CoordControl, yPrsR_Converter;
 
 void yInit();

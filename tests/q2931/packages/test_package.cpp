@@ -69,14 +69,15 @@ TEST_F(PackageTest, TreeOfThePackage) {
   // signals from SETUPreq to kill_party, the two sorts, the process types
   // (IORestart_PT followed by its start-up signal "-").
   const std::vector<std::string> Q2931ssChildren = ChildNames(Q2931ss);
-  ASSERT_EQ(Q2931ssChildren.size(), 1u + 55u + 12u);
+  ASSERT_EQ(Q2931ssChildren.size(), 1u + 55u + 13u);
   EXPECT_EQ(Q2931ssChildren[1], "SETUPreq");
   EXPECT_EQ(Q2931ssChildren[55], "kill_party");
   EXPECT_EQ(std::vector<std::string>(Q2931ssChildren.begin() + 56, Q2931ssChildren.end()),
             std::vector<std::string>(
                 {"ERToPId", "ERString", "Coord_PT", "IncomingCallControl_PT", "CoordControl_PT",
-                 "IncomingPartyControl_PT", "MsgHandler_PT", "PartyControl_PT",
-                 "OutgoingPartyControl_PT", "CallControl_PT", "IORestart_PT", "-"}));
+                 "IncomingPartyControl_PT", "MsgHandler_PT", "OutgoingCallControl_PT",
+                 "PartyControl_PT", "OutgoingPartyControl_PT", "CallControl_PT", "IORestart_PT",
+                 "-"}));
   EXPECT_EQ(Q2931ssChildren[0], "whatUsage");
   // MsgHandler_PT: its start-up signal, then its nine procedures (17
   // formal parameters, 26 variables with the procedures' locals) and its
