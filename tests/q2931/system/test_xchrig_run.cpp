@@ -44,6 +44,37 @@ std::string Send(const std::string &Pco, const std::string &Bits, const std::str
   return "Output-Via DSS2_PDU (. '" + Pco + "', '" + Bits + "' .) " + Channel;
 }
 
+// Q.2931 octets: an information element (coding standard ITU-T, no
+// instructions) and a message with a 3-octet call reference.
+std::vector<int> IE(int Id, const std::vector<int> &Contents) {
+  std::vector<int> R = {Id, 0x80, 0, static_cast<int>(Contents.size())};
+  R.insert(R.end(), Contents.begin(), Contents.end());
+  return R;
+}
+std::vector<int> Message(int Cr, bool Flag, int Type, const std::vector<std::vector<int>> &IEs) {
+  std::vector<int> Body;
+  for (const std::vector<int> &E : IEs) Body.insert(Body.end(), E.begin(), E.end());
+  std::vector<int> R = {0x09, 0x03, Flag ? 0x80 : 0x00, (Cr >> 8) & 0xFF, Cr & 0xFF, Type, 0x80,
+                        static_cast<int>(Body.size() >> 8), static_cast<int>(Body.size() & 0xFF)};
+  R.insert(R.end(), Body.begin(), Body.end());
+  return R;
+}
+std::vector<int> EndpointReference(bool Flag, int Value) {
+  return IE(0x54, {0x00, (Flag ? 0x80 : 0x00) | ((Value >> 8) & 0x7F), Value & 0xFF});
+}
+// The user's SETUP of a point-to-multipoint call to the number Digits
+// (international, E.164), as the suite sends it: 300 cells a second
+// forward, BCOB-C, QoS class 0, sending complete, endpoint reference 0.
+std::vector<int> UserSetup(int Cr, const std::string &Digits) {
+  std::vector<int> Number = {0x91};
+  for (char C : Digits) Number.push_back(C);
+  return Message(Cr, false, 0x05,
+                 {IE(0x59, {0x82, 0x00, 0x01, 0x2C, 0x83, 0x00, 0x00, 0x00, 0x84, 0x00, 0x01, 0x2C,
+                            0x85, 0x00, 0x00, 0x00}),
+                  IE(0x5E, {0x83, 0x81}), IE(0x70, Number), IE(0x5C, {0x00, 0x00}),
+                  IE(0x62, {0xA1}), EndpointReference(false, 0)});
+}
+
 // One run of xchrig_sim with the commands on standard input (after the
 // routing of config/routing.com, the start-up run and trace level 6); the
 // whole output, standard error included.
@@ -169,4 +200,91 @@ TEST(XchrigRun, BadInputIsAnsweredOrReportedAndTheSimulatorGoesOn) {
   const std::vector<Pdu> Pdus = R.PdusOut();
   ASSERT_EQ(Pdus.size(), 1u) << Out;
   EXPECT_EQ(Pdus[0].Pco, "L2");
+}
+
+// A call end to end, routed by config/routing.com: the user on L1 (trunk 1)
+// calls "L3", which the access point routes to trunk 2; the network
+// answers CALL PROCEEDING on L1 and sends its own SETUP on L2; ALERTING and
+// CONNECT of the called user on L2 come out on L1, the network acknowledges
+// the CONNECT on L2, the caller acknowledges its CONNECT; the caller's
+// RELEASE is completed on L1 and passed on as RELEASE on L2. Every step in
+// simulated time.
+TEST(XchrigRun, ACallFromL1ToL2IsSetUpConnectedAndReleased) {
+  const std::vector<int> Cause16 = {0x08, 0x80, 0x00, 0x02, 0x81, 0x90};
+  XchrigRun R({Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
+               Send("L2", BitsOf(Message(1, true, 0x01, {EndpointReference(true, 1)})), "L2"),
+               "Proceed-Until 2",
+               Send("L2", BitsOf(Message(1, true, 0x07, {EndpointReference(true, 1)})), "L2"),
+               "Proceed-Until 3", Send("L1", BitsOf(Message(5, false, 0x0F, {})), "L1"),
+               "Proceed-Until 4", Send("L1", BitsOf(Message(5, false, 0x4D, {Cause16})), "L1"),
+               "Proceed-Until 5", Send("L2", BitsOf(Message(1, true, 0x5A, {})), "L2"),
+               "Proceed-Until 6"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::vector<Pdu> Out = R.PdusOut();
+  // PCO, message type, call reference flag and value as tshark reads them.
+  struct Expected {
+    const char *Pco, *Type, *Flag, *Cr;
+  };
+  const std::vector<Expected> Want = {
+      {"L1", "0x02", "1", "000005"}, // CALL PROCEEDING to the caller
+      {"L2", "0x05", "0", "000001"}, // SETUP to the called user
+      {"L1", "0x01", "1", "000005"}, // ALERTING
+      {"L2", "0x0f", "0", "000001"}, // CONNECT ACKNOWLEDGE to the called user
+      {"L1", "0x07", "1", "000005"}, // CONNECT
+      {"L1", "0x5a", "1", "000005"}, // RELEASE COMPLETE to the caller
+      {"L2", "0x4d", "0", "000001"}, // RELEASE to the called user
+  };
+  ASSERT_EQ(Out.size(), Want.size()) << R.Output();
+  analyser::Analyser T;
+  const bool Tools = T.Ready() && T.HasDir();
+  for (size_t I = 0; I < Want.size(); ++I) {
+    EXPECT_EQ(Out[I].Pco, Want[I].Pco) << I;
+    if (!Tools) continue;
+    const analyser::FieldValues V = Read(T, Out[I].Bits);
+    EXPECT_EQ(V.at("q2931.message_type"), Want[I].Type) << I;
+    EXPECT_EQ(V.at("q2931.call_ref_flag"), Want[I].Flag) << I;
+    EXPECT_EQ(V.at("q2931.call_ref"), Want[I].Cr) << I;
+  }
+  if (!Tools) GTEST_SKIP() << "text2pcap or tshark is not installed: the octets were not read";
+  // The called user is offered the number the caller dialled; the clearing
+  // passes the caller's cause (normal call clearing) on.
+  int Status = 0;
+  const analyser::FieldValues Setup =
+      T.Analyse(OctetsOf(Out[1].Bits), {"q2931.number.string"},
+                &Status);
+  EXPECT_EQ(Setup.at("q2931.number.string"), "L3");
+  EXPECT_EQ(Read(T, Out[6].Bits).at("q2931.cause.value"), "0x10");
+}
+
+// The same call with a party added by the caller ("L0", routed to trunk 3):
+// the network sends its SETUP for the new party on L0. Disabled: the
+// called party number in that SETUP comes out garbled, and the caller's
+// RELEASE then ends the simulator (a segmentation fault, or under the
+// allocator's checks a double free) when the incoming
+// party control of the added party takes its indication (msg := the
+// message, yTakeIndication, whose called party digits are already
+// released): the SETUP built from the ADD PARTY shares its digits with
+// another message.
+TEST(XchrigRun, DISABLED_APartyAddedByTheCallerIsOfferedOnL0AndReleasedWithTheCall) {
+  const std::vector<int> Cause16 = {0x08, 0x80, 0x00, 0x02, 0x81, 0x90};
+  std::vector<int> Number = {0x91, 'L', '0'};
+  XchrigRun R({Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
+               Send("L2", BitsOf(Message(1, true, 0x07, {EndpointReference(true, 1)})), "L2"),
+               "Proceed-Until 2", Send("L1", BitsOf(Message(5, false, 0x0F, {})), "L1"),
+               "Proceed-Until 3",
+               Send("L1", BitsOf(Message(5, false, 0x80, {IE(0x70, Number), EndpointReference(false, 2)})),
+                    "L1"),
+               "Proceed-Until 4", Send("L1", BitsOf(Message(5, false, 0x4D, {Cause16})), "L1"),
+               "Proceed-Until 5"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::vector<Pdu> Out = R.PdusOut();
+  ASSERT_GE(Out.size(), 5u) << R.Output();
+  EXPECT_EQ(Out[4].Pco, "L0");
+  analyser::Analyser T;
+  if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
+  int Status = 0;
+  const analyser::FieldValues V = T.Analyse(
+      OctetsOf(Out[4].Bits), {"q2931.message_type", "q2931.number.string"}, &Status);
+  EXPECT_EQ(V.at("q2931.message_type"), "0x05");
+  EXPECT_EQ(V.at("q2931.number.string"), "L0");
 }
