@@ -366,6 +366,39 @@ TEST_F(OutgoingCheckTest, SymbolCounts) {
   EXPECT_EQ(T->Count, 148);
 }
 
+// The type in the package tree: its start-up signal, its six procedures
+// (the redefined whatLoc names no parameter of its own), its eleven states
+// under the names the state table spells, each refining the super type's
+// state of its number.
+TEST_F(OutgoingCheckTest, TheTypeInThePackageTree) {
+  xIdNode Type = &yPrsR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt.Id;
+  EXPECT_EQ(ChildNames(Type),
+            (Strings{"OutgoingCallControl_PT", "destroySelf", "createOPC", "resetTimers", "whatLoc",
+                     "checkSetup", "checkConnectAcknowledge", "NullState", "CallDelivered",
+                     "callReceived", "connectRequest", "ActiveState", "OutgoingCallProceeding",
+                     "incomingCallProceeding", "CallInitiated", "callPresent",
+                     "releaseIndication", "releaseRequest"}));
+  std::vector<xIdNode> All;
+  CollectNodes(Type, All);
+  int Prds = 0, Formals = 0, Variables = 0, States = 0;
+  for (xIdNode N : All) {
+    Prds += N->EC == xProcedureEC;
+    Formals += N->EC == xFormalParameterEC;
+    Variables += N->EC == xVariableEC;
+    States += N->EC == xStateEC;
+  }
+  EXPECT_EQ(Prds, 6);
+  EXPECT_EQ(Formals, 3);
+  EXPECT_EQ(Variables, 7);
+  EXPECT_EQ(States, 11);
+  xStateIdNode *List = yPrsR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt.StateList;
+  xStateIdNode *Super = yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt.StateList;
+  for (int S = 1; S <= 11; ++S) {
+    EXPECT_EQ(List[S]->StateNumber, S);
+    EXPECT_EQ(List[S]->SuperState, Super[S]) << List[S]->Id.Name;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // Scenarios.
 
