@@ -11,6 +11,7 @@
 #include "q2931/packages/constructors.h"
 #include "q2931/packages/converter.h"
 #include "q2931/packages/coord.h"
+#include "q2931/packages/coordnetval.h"
 #include "q2931/packages/facilityind.h"
 #include "q2931/packages/gfpap.h"
 #include "q2931/packages/gfpcoord.h"
@@ -194,6 +195,7 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0090_whatusage),
     yUNIT(Q2931ssNetVal_BT),
     yUNIT(z_Q2931ssTypes_00A0_whatusage),
+    yUNIT(z_Q2931ssTypes_00A1_coord_pt),
     yUNIT(VALSAAL_BT),
     yUNIT(z_Q2931ssTypes_00B_valsaal_bt),
     yUNIT(SAAL_BT),

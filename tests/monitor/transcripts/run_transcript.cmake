@@ -1,7 +1,26 @@
 # Runs one transcript: SIMULATOR, stand alone, with INPUT on standard input;
 # its standard output goes to ACTUAL and must equal EXPECTED, and it must
 # end with status 0. A difference is shown as a unified diff.
-execute_process(COMMAND ${SIMULATOR} -noqrv
+#
+# Optional: ARGS, the simulator's arguments (default -noqrv; "none" for
+# none); WORKDIR, a fresh empty directory made for the run and given to the
+# simulator as $qrvtmp, so that it finds no broker; RUN_IN, the working
+# directory of the run.
+if(NOT DEFINED ARGS)
+  set(ARGS -noqrv)
+elseif(ARGS STREQUAL "none")
+  set(ARGS "")
+endif()
+if(DEFINED WORKDIR)
+  file(REMOVE_RECURSE ${WORKDIR})
+  file(MAKE_DIRECTORY ${WORKDIR})
+  set(ENV{qrvtmp} ${WORKDIR})
+endif()
+set(_where "")
+if(DEFINED RUN_IN)
+  set(_where WORKING_DIRECTORY ${RUN_IN})
+endif()
+execute_process(COMMAND ${SIMULATOR} ${ARGS} ${_where}
                 INPUT_FILE ${INPUT}
                 OUTPUT_FILE ${ACTUAL}
                 ERROR_VARIABLE _stderr

@@ -140,7 +140,13 @@ TEST_F(PackageTest, TreeOfThePackage) {
     xIdNode Block = Child(Top->First, B);
     ASSERT_NE(Block, nullptr) << B;
     EXPECT_EQ(xDesc<xBlockIdStruct>(Block)->Super, Q2931ss);
-    ASSERT_EQ(ChildNames(Block), std::vector<std::string>({"whatUsage"})) << B;
+    // Q2931ssNetVal_BT also holds the validation Coord_PT and its start-up
+    // signal.
+    const std::vector<std::string> Children =
+        std::string(B) == "Q2931ssNetVal_BT"
+            ? std::vector<std::string>({"whatUsage", "Coord_PT", "-"})
+            : std::vector<std::string>({"whatUsage"});
+    ASSERT_EQ(ChildNames(Block), Children) << B;
     EXPECT_EQ(Block->First->First, nullptr);
     EXPECT_EQ(xDesc<xPrdIdStruct>(Block->First)->Super, &yPrdR_z_Q2931ssTypes_00400_whatusage);
   }

@@ -1,0 +1,19 @@
+// The system ProtocolTest that xchrig_sim runs: the network side of the
+// Q.2931 model as an instance of Q2931ssProtocolTest_ST of package
+// Q2931ssTest. One block Q2931ssProtocolTest holds the network element
+// manager NEM, the network access point NetAP, the protocol block Q2931ss
+// and the SAAL replacement SAAL; the environment channels L0, L1 and L2 are
+// the tester's points of control and observation, O the operator's
+// commands. yInit builds the structure from one table (protocoltest.cpp)
+// and creates the initial instances NEM, NetAP, CoordControl and Converter.
+#pragma once
+
+#include "kernel/layer/layer.h"
+
+extern xSystemIdStruct ySysR_ProtocolTest;
+extern xBlockIdStruct yBlkR_Q2931ssProtocolTest, yBlkR_NEM, yBlkR_NetAP, yBlkR_Q2931ss, yBlkR_SAAL;
+extern xPrsIdStruct yPrsR_NEM, yPrsR_NetAP, yPrsR_IncomingPartyControl, yPrsR_IncomingCallControl,
+    yPrsR_OutgoingCallControl, yPrsR_OutgoingPartyControl,
+    yPrsR_Coord, yPrsR_IORestart, yPrsR_CoordControl, yPrsR_Converter;
+
+void yInit();

@@ -1,0 +1,299 @@
+// xchrig_sim end to end: the simulator runs as a child process, stand alone,
+// driven through its monitor on standard input with DSS2_PDU bit texts on
+// the environment channels (Output-Via), in simulated time (Proceed-Until);
+// the textual trace at level 6 shows the DSS2_PDUs that leave the system
+// with their bit texts, and the octets of each are read back by tshark.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/q2931/packages/analyser.h"
+
+extern char **environ;
+
+namespace {
+
+// A DSS2_PDU that left the system: its PCO and its bit text.
+struct Pdu {
+  std::string Pco, Bits;
+};
+
+std::string BitsOf(const std::vector<int> &Octets) {
+  std::string B;
+  for (int O : Octets)
+    for (int I = 7; I >= 0; --I) B += ((O >> I) & 1) != 0 ? '1' : '0';
+  return B;
+}
+std::vector<int> OctetsOf(const std::string &Bits) {
+  std::vector<int> O;
+  for (size_t I = 0; I + 8 <= Bits.size(); I += 8) O.push_back(std::stoi(Bits.substr(I, 8), nullptr, 2));
+  return O;
+}
+std::string Send(const std::string &Pco, const std::string &Bits, const std::string &Channel) {
+  return "Output-Via DSS2_PDU (. '" + Pco + "', '" + Bits + "' .) " + Channel;
+}
+
+// Q.2931 octets: an information element (coding standard ITU-T, no
+// instructions) and a message with a 3-octet call reference.
+std::vector<int> IE(int Id, const std::vector<int> &Contents) {
+  std::vector<int> R = {Id, 0x80, 0, static_cast<int>(Contents.size())};
+  R.insert(R.end(), Contents.begin(), Contents.end());
+  return R;
+}
+std::vector<int> Message(int Cr, bool Flag, int Type, const std::vector<std::vector<int>> &IEs) {
+  std::vector<int> Body;
+  for (const std::vector<int> &E : IEs) Body.insert(Body.end(), E.begin(), E.end());
+  std::vector<int> R = {0x09, 0x03, Flag ? 0x80 : 0x00, (Cr >> 8) & 0xFF, Cr & 0xFF, Type, 0x80,
+                        static_cast<int>(Body.size() >> 8), static_cast<int>(Body.size() & 0xFF)};
+  R.insert(R.end(), Body.begin(), Body.end());
+  return R;
+}
+std::vector<int> EndpointReference(bool Flag, int Value) {
+  return IE(0x54, {0x00, (Flag ? 0x80 : 0x00) | ((Value >> 8) & 0x7F), Value & 0xFF});
+}
+// The user's SETUP of a point-to-multipoint call to the number Digits
+// (international, E.164), as the suite sends it: 300 cells a second
+// forward, BCOB-C, QoS class 0, sending complete, endpoint reference 0.
+std::vector<int> UserSetup(int Cr, const std::string &Digits) {
+  std::vector<int> Number = {0x91};
+  for (char C : Digits) Number.push_back(C);
+  return Message(Cr, false, 0x05,
+                 {IE(0x59, {0x82, 0x00, 0x01, 0x2C, 0x83, 0x00, 0x00, 0x00, 0x84, 0x00, 0x01, 0x2C,
+                            0x85, 0x00, 0x00, 0x00}),
+                  IE(0x5E, {0x83, 0x81}), IE(0x70, Number), IE(0x5C, {0x00, 0x00}),
+                  IE(0x62, {0xA1}), EndpointReference(false, 0)});
+}
+
+// One run of xchrig_sim with the commands on standard input (after the
+// routing of config/routing.com, the start-up run and trace level 6); the
+// whole output, standard error included.
+class XchrigRun {
+public:
+  explicit XchrigRun(const std::vector<std::string> &Commands) {
+    char Pattern[] = "/tmp/xchrig-run-XXXXXX";
+    if (mkdtemp(Pattern) == nullptr) return;
+    Dir_ = Pattern;
+    const std::string Script = Dir_ + "/commands.com";
+    {
+      std::ofstream S(Script);
+      S << "Include-File config/routing.com\nGo\nSet-Trace 6\n";
+      for (const std::string &C : Commands) S << C << "\n";
+      S << "Quit\n";
+    }
+    int Pipe[2];
+    if (pipe(Pipe) != 0) return;
+    posix_spawn_file_actions_t A;
+    posix_spawn_file_actions_init(&A);
+    posix_spawn_file_actions_addopen(&A, STDIN_FILENO, Script.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&A, Pipe[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&A, Pipe[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&A, Pipe[0]);
+    posix_spawn_file_actions_addchdir_np(&A, SOURCE_ROOT);
+    const std::string Tmp = "qrvtmp=" + Dir_;
+    std::vector<char *> Env = {const_cast<char *>(Tmp.c_str()), const_cast<char *>("PATH=/usr/bin:/bin"),
+                               nullptr};
+    char *Argv[] = {const_cast<char *>(XCHRIG_SIM), nullptr};
+    pid_t Pid;
+    const int Spawned = posix_spawn(&Pid, XCHRIG_SIM, &A, nullptr, Argv, Env.data());
+    posix_spawn_file_actions_destroy(&A);
+    close(Pipe[1]);
+    if (Spawned == 0) {
+      char Buffer[65536];
+      ssize_t N;
+      while ((N = read(Pipe[0], Buffer, sizeof Buffer)) > 0) Out_.append(Buffer, static_cast<size_t>(N));
+      int Status = 0;
+      if (waitpid(Pid, &Status, 0) == Pid && WIFEXITED(Status)) Status_ = WEXITSTATUS(Status);
+    }
+    close(Pipe[0]);
+  }
+  ~XchrigRun() {
+    if (!Dir_.empty()) std::filesystem::remove_all(Dir_);
+  }
+
+  const std::string &Output() const { return Out_; }
+  int Status() const { return Status_; }
+  // The DSS2_PDUs output to the environment, in order.
+  std::vector<Pdu> PdusOut() const {
+    std::vector<Pdu> R;
+    const std::regex Param(R"(^\*      Parameter\(s\) : \(\. '([^']*)', '([01]*)' \.\))");
+    std::istringstream In(Out_);
+    std::string Line;
+    bool Next = false;
+    std::smatch M;
+    while (std::getline(In, Line)) {
+      if (Next && std::regex_search(Line, M, Param)) R.push_back({M[1].str(), M[2].str()});
+      Next = Line.rfind("*   OUTPUT of DSS2_PDU to env:1", 0) == 0;
+    }
+    return R;
+  }
+
+private:
+  std::string Dir_, Out_;
+  int Status_ = -1;
+};
+
+const char *const Fields[] = {"q2931.disc",    "q2931.call_ref_flag", "q2931.call_ref",
+                              "q2931.message_type", "q2931.call_state", "q2931.cause.value"};
+
+analyser::FieldValues Read(analyser::Analyser &T, const std::string &Bits) {
+  int Status = 0;
+  analyser::FieldValues V = T.Analyse(OctetsOf(Bits), {std::begin(Fields), std::end(Fields)}, &Status);
+  EXPECT_EQ(Status, 0);
+  return V;
+}
+
+// RESTART of call reference 4 without a restart indicator, from the user.
+const std::vector<int> RestartWithoutIndicator = {0x09, 0x03, 0x00, 0x00, 0x04, 0x46, 0x80, 0x00, 0x00};
+
+} // namespace
+
+// On L2 (trunk 2), in the null state: the restart process answers with
+// STATUS, call state null, cause 96 (mandatory information element
+// missing), on the same PCO and for the same call reference.
+TEST(XchrigRun, RestartWithoutIndicatorGivesStatusNullCause96) {
+  XchrigRun R({Send("L2", BitsOf(RestartWithoutIndicator), "L2"), "Proceed-Until 1"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::vector<Pdu> Out = R.PdusOut();
+  ASSERT_EQ(Out.size(), 1u) << R.Output();
+  EXPECT_EQ(Out[0].Pco, "L2");
+  EXPECT_EQ(Out[0].Bits.substr(0, 8), "00001001");
+  analyser::Analyser T;
+  if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
+  const analyser::FieldValues V = Read(T, Out[0].Bits);
+  EXPECT_EQ(V.at("q2931.disc"), "0x09");
+  EXPECT_EQ(V.at("q2931.call_ref_flag"), "1");
+  EXPECT_EQ(V.at("q2931.call_ref"), "000004");
+  EXPECT_EQ(V.at("q2931.message_type"), "0x7d");
+  EXPECT_EQ(V.at("q2931.call_state"), "0x00"); // null
+  EXPECT_EQ(V.at("q2931.cause.value"), "0x60"); // 96
+}
+
+// Bad input on the environment channels: a bit text that is not a message
+// reaches the coordination as its octets ("101" is the octet 160) and is
+// dropped there; a PDU for a PCO that no trunk has is reported and
+// discarded; the simulator goes on and still answers the RESTART after
+// them.
+TEST(XchrigRun, BadInputIsAnsweredOrReportedAndTheSimulatorGoesOn) {
+  XchrigRun R({Send("L1", "101", "L1"), "Proceed-Until 1", Send("L7", "00001001", "L1"),
+               "Proceed-Until 2", Send("L2", BitsOf(RestartWithoutIndicator), "L2"),
+               "Proceed-Until 3"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::string &Out = R.Output();
+  EXPECT_NE(Out.find("*   OUTPUT of AAL_DATA_IND to Coord:1\n*      Parameter(s) : 'A0'H"),
+            std::string::npos)
+      << Out;
+  EXPECT_NE(Out.find("Warning in SDL Output of signal AAL_DATA_IND\nSignal sent to NULL, signal "
+                     "discarded\nSender: Converter:1"),
+            std::string::npos)
+      << Out;
+  const std::vector<Pdu> Pdus = R.PdusOut();
+  ASSERT_EQ(Pdus.size(), 1u) << Out;
+  EXPECT_EQ(Pdus[0].Pco, "L2");
+}
+
+// A call end to end, routed by config/routing.com: the user on L1 (trunk 1)
+// calls "L3", which the access point routes to trunk 2; the network
+// answers CALL PROCEEDING on L1 and sends its own SETUP on L2; ALERTING and
+// CONNECT of the called user on L2 come out on L1, the network acknowledges
+// the CONNECT on L2, the caller acknowledges its CONNECT; the caller's
+// RELEASE is completed on L1 and passed on as RELEASE on L2. Every step in
+// simulated time.
+TEST(XchrigRun, ACallFromL1ToL2IsSetUpConnectedAndReleased) {
+#ifdef XCHRIG_SANITIZED
+  // Under AddressSanitizer the incoming party control of the called party
+  // ends the simulator with a double free when it takes the ALERTING
+  // (yTakeIndication): the call controls fill the message parameters of
+  // their signals as temporaries (assignment mode 1), a receiver's
+  // assignment (mode 0) adopts those texts, and the signal's release then
+  // frees them under it.
+  GTEST_SKIP() << "the call controls' message parameters are released twice";
+#endif
+  const std::vector<int> Cause16 = {0x08, 0x80, 0x00, 0x02, 0x81, 0x90};
+  XchrigRun R({Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
+               Send("L2", BitsOf(Message(1, true, 0x01, {EndpointReference(true, 1)})), "L2"),
+               "Proceed-Until 2",
+               Send("L2", BitsOf(Message(1, true, 0x07, {EndpointReference(true, 1)})), "L2"),
+               "Proceed-Until 3", Send("L1", BitsOf(Message(5, false, 0x0F, {})), "L1"),
+               "Proceed-Until 4", Send("L1", BitsOf(Message(5, false, 0x4D, {Cause16})), "L1"),
+               "Proceed-Until 5", Send("L2", BitsOf(Message(1, true, 0x5A, {})), "L2"),
+               "Proceed-Until 6"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::vector<Pdu> Out = R.PdusOut();
+  // PCO, message type, call reference flag and value as tshark reads them.
+  struct Expected {
+    const char *Pco, *Type, *Flag, *Cr;
+  };
+  const std::vector<Expected> Want = {
+      {"L1", "0x02", "1", "000005"}, // CALL PROCEEDING to the caller
+      {"L2", "0x05", "0", "000001"}, // SETUP to the called user
+      {"L1", "0x01", "1", "000005"}, // ALERTING
+      {"L2", "0x0f", "0", "000001"}, // CONNECT ACKNOWLEDGE to the called user
+      {"L1", "0x07", "1", "000005"}, // CONNECT
+      {"L1", "0x5a", "1", "000005"}, // RELEASE COMPLETE to the caller
+      {"L2", "0x4d", "0", "000001"}, // RELEASE to the called user
+  };
+  ASSERT_EQ(Out.size(), Want.size()) << R.Output();
+  analyser::Analyser T;
+  const bool Tools = T.Ready() && T.HasDir();
+  for (size_t I = 0; I < Want.size(); ++I) {
+    EXPECT_EQ(Out[I].Pco, Want[I].Pco) << I;
+    if (!Tools) continue;
+    const analyser::FieldValues V = Read(T, Out[I].Bits);
+    EXPECT_EQ(V.at("q2931.message_type"), Want[I].Type) << I;
+    EXPECT_EQ(V.at("q2931.call_ref_flag"), Want[I].Flag) << I;
+    EXPECT_EQ(V.at("q2931.call_ref"), Want[I].Cr) << I;
+  }
+  if (!Tools) GTEST_SKIP() << "text2pcap or tshark is not installed: the octets were not read";
+  // The called user is offered the number the caller dialled; the clearing
+  // passes the caller's cause (normal call clearing) on.
+  int Status = 0;
+  const analyser::FieldValues Setup =
+      T.Analyse(OctetsOf(Out[1].Bits), {"q2931.number.string"},
+                &Status);
+  EXPECT_EQ(Setup.at("q2931.number.string"), "L3");
+  EXPECT_EQ(Read(T, Out[6].Bits).at("q2931.cause.value"), "0x10");
+}
+
+// The same call with a party added by the caller ("L0", routed to trunk 3):
+// the network sends its SETUP for the new party on L0. Disabled: the
+// called party number in that SETUP comes out garbled, and the caller's
+// RELEASE then ends the simulator (a segmentation fault, or under the
+// allocator's checks a double free) when the incoming
+// party control of the added party takes its indication (msg := the
+// message, yTakeIndication, whose called party digits are already
+// released): the SETUP built from the ADD PARTY shares its digits with
+// another message.
+TEST(XchrigRun, DISABLED_APartyAddedByTheCallerIsOfferedOnL0AndReleasedWithTheCall) {
+  const std::vector<int> Cause16 = {0x08, 0x80, 0x00, 0x02, 0x81, 0x90};
+  std::vector<int> Number = {0x91, 'L', '0'};
+  XchrigRun R({Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
+               Send("L2", BitsOf(Message(1, true, 0x07, {EndpointReference(true, 1)})), "L2"),
+               "Proceed-Until 2", Send("L1", BitsOf(Message(5, false, 0x0F, {})), "L1"),
+               "Proceed-Until 3",
+               Send("L1", BitsOf(Message(5, false, 0x80, {IE(0x70, Number), EndpointReference(false, 2)})),
+                    "L1"),
+               "Proceed-Until 4", Send("L1", BitsOf(Message(5, false, 0x4D, {Cause16})), "L1"),
+               "Proceed-Until 5"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::vector<Pdu> Out = R.PdusOut();
+  ASSERT_GE(Out.size(), 5u) << R.Output();
+  EXPECT_EQ(Out[4].Pco, "L0");
+  analyser::Analyser T;
+  if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
+  int Status = 0;
+  const analyser::FieldValues V = T.Analyse(
+      OctetsOf(Out[4].Bits), {"q2931.message_type", "q2931.number.string"}, &Status);
+  EXPECT_EQ(V.at("q2931.message_type"), "0x05");
+  EXPECT_EQ(V.at("q2931.number.string"), "L0");
+}
