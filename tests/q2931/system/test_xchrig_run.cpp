@@ -210,15 +210,6 @@ TEST(XchrigRun, BadInputIsAnsweredOrReportedAndTheSimulatorGoesOn) {
 // RELEASE is completed on L1 and passed on as RELEASE on L2. Every step in
 // simulated time.
 TEST(XchrigRun, ACallFromL1ToL2IsSetUpConnectedAndReleased) {
-#ifdef XCHRIG_SANITIZED
-  // Under AddressSanitizer the incoming party control of the called party
-  // ends the simulator with a double free when it takes the ALERTING
-  // (yTakeIndication): the call controls fill the message parameters of
-  // their signals as temporaries (assignment mode 1), a receiver's
-  // assignment (mode 0) adopts those texts, and the signal's release then
-  // frees them under it.
-  GTEST_SKIP() << "the call controls' message parameters are released twice";
-#endif
   const std::vector<int> Cause16 = {0x08, 0x80, 0x00, 0x02, 0x81, 0x90};
   XchrigRun R({Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
                Send("L2", BitsOf(Message(1, true, 0x01, {EndpointReference(true, 1)})), "L2"),
@@ -266,15 +257,9 @@ TEST(XchrigRun, ACallFromL1ToL2IsSetUpConnectedAndReleased) {
 }
 
 // The same call with a party added by the caller ("L0", routed to trunk 3):
-// the network sends its SETUP for the new party on L0. Disabled: the
-// called party number in that SETUP comes out garbled, and the caller's
-// RELEASE then ends the simulator (a segmentation fault, or under the
-// allocator's checks a double free) when the incoming
-// party control of the added party takes its indication (msg := the
-// message, yTakeIndication, whose called party digits are already
-// released): the SETUP built from the ADD PARTY shares its digits with
-// another message.
-TEST(XchrigRun, DISABLED_APartyAddedByTheCallerIsOfferedOnL0AndReleasedWithTheCall) {
+// the network sends its SETUP for the new party on L0, and the caller's
+// RELEASE clears both legs.
+TEST(XchrigRun, APartyAddedByTheCallerIsOfferedOnL0AndReleasedWithTheCall) {
   const std::vector<int> Cause16 = {0x08, 0x80, 0x00, 0x02, 0x81, 0x90};
   std::vector<int> Number = {0x91, 'L', '0'};
   XchrigRun R({Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
