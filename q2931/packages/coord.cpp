@@ -577,7 +577,7 @@ yl_dispatch:
   if (yH.msg.msgType == z_AppQ2931ss_0009_facilitymsgid) goto yl_facility;
   goto yl_unknown; // every other value counts as a message of unknown type
 
-  // 0002_setupmsgid.
+  // SETUP.
 yl_setup:
   XSYMBOL(83, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 83)
@@ -620,7 +620,7 @@ yl_setup:
   XSYMBOL(99, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 0000_alertingmsgid.
+  // ALERTING.
 yl_alerting:
   XSYMBOL(100, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 100)
@@ -661,7 +661,7 @@ yl_alerting:
   XSYMBOL(114, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 0001_callproceedingmsgid.
+  // CALL PROCEEDING.
 yl_callproceeding:
   XSYMBOL(115, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 115)
@@ -702,7 +702,7 @@ yl_callproceeding:
   XSYMBOL(129, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 0003_connectmsgid.
+  // CONNECT.
 yl_connect:
   XSYMBOL(130, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 130)
@@ -743,7 +743,7 @@ yl_connect:
   XSYMBOL(144, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 0004_connectacknowledgemsgid.
+  // CONNECT ACKNOWLEDGE.
 yl_connectack:
   XSYMBOL(145, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 145)
@@ -784,7 +784,7 @@ yl_connectack:
   XSYMBOL(159, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 0006_releasemsgid.
+  // RELEASE.
 yl_release:
   XSYMBOL(160, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 160)
@@ -825,7 +825,7 @@ yl_release:
   XSYMBOL(174, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000A_notifymsgid.
+  // NOTIFY.
 yl_notify:
   XSYMBOL(175, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 175)
@@ -866,7 +866,7 @@ yl_notify:
   XSYMBOL(189, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000J_unknownmsgid.
+  // A message of unknown type.
 yl_unknown:
   XSYMBOL(190, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 190)
@@ -907,7 +907,7 @@ yl_unknown:
   XSYMBOL(204, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000D_addpartymsgid.
+  // ADD PARTY.
 yl_addparty:
   XSYMBOL(205, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 205)
@@ -948,7 +948,7 @@ yl_addparty:
   XSYMBOL(219, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000I_partyalertingmsgid.
+  // PARTY ALERTING.
 yl_partyalerting:
   XSYMBOL(220, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 220)
@@ -989,7 +989,7 @@ yl_partyalerting:
   XSYMBOL(234, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000E_addpartyacknowledgemsgid.
+  // ADD PARTY ACKNOWLEDGE.
 yl_addpartyack:
   XSYMBOL(235, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 235)
@@ -1030,7 +1030,7 @@ yl_addpartyack:
   XSYMBOL(249, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000F_addpartyrejectmsgid.
+  // ADD PARTY REJECT.
 yl_addpartyreject:
   XSYMBOL(250, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 250)
@@ -1071,7 +1071,7 @@ yl_addpartyreject:
   XSYMBOL(264, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000G_droppartymsgid.
+  // DROP PARTY.
 yl_dropparty:
   XSYMBOL(265, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 265)
@@ -1112,7 +1112,7 @@ yl_dropparty:
   XSYMBOL(279, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000H_droppartyacknowledgemsgid.
+  // DROP PARTY ACKNOWLEDGE.
 yl_droppartyack:
   XSYMBOL(280, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 280)
@@ -1153,7 +1153,7 @@ yl_droppartyack:
   XSYMBOL(294, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 0008_releasecompletemsgid.
+  // RELEASE COMPLETE.
 yl_releasecomplete:
   XSYMBOL(295, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 295)
@@ -1185,7 +1185,7 @@ yl_releasecomplete:
   XSYMBOL(306, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000C_statusmsgid.
+  // STATUS.
 yl_status:
   XSYMBOL(307, TASK)
   yLookUp(yV);
@@ -1201,7 +1201,7 @@ yl_status:
   XSYMBOL(312, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 000B_statusenquirymsgid.
+  // STATUS ENQUIRY.
 yl_statusenquiry:
   XSYMBOL(313, TASK)
   yLookUp(yV);
@@ -1217,7 +1217,7 @@ yl_statusenquiry:
   XSYMBOL(318, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 0005_restartmsgid.
+  // RESTART.
 yl_restart:
   XSYMBOL(319, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_h, &yV->yRes), -1, 319)
@@ -1240,7 +1240,7 @@ yl_restart:
   XSYMBOL(326, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 0007_restartacknowledgemsgid.
+  // RESTART ACKNOWLEDGE.
 yl_restartack:
   XSYMBOL(327, VALUECALL)
   XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_h_ack, &yV->yRes), -1, 327)
@@ -1263,7 +1263,7 @@ yl_restartack:
   XSYMBOL(334, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // 0009_facilitymsgid.
+  // FACILITY.
 yl_facility:
   XSYMBOL(335, TASK)
   yLookUp(yV);
