@@ -1,7 +1,7 @@
 // Process type Coord_PT: descriptors, the state tables and the body (the
 // link states, the registration and removal of calls, the reset, and the
-// dispatch of received messages by the message-type table below), and the
-// sort CRToPId of its dispatch table. Its procedures: coordprocs.cpp.
+// dispatch of received messages by their message type), and the sort
+// CRToPId of its dispatch table. Its procedures: coordprocs.cpp.
 #include "q2931/packages/coord.h"
 
 #include <cstring>
@@ -50,25 +50,25 @@ enum : int32_t {
 // Entries: the symbol numbers where the state tables enter the body.
 enum : int32_t {
   yE_Initialise = 4,
-  yE_LinkReleased = 17,
-  yE_PeerReestablished = 21,
-  yE_EstablishRequested = 24,
-  yE_EstablishConfirmed = 28,
-  yE_EstablishFailed = 32,
-  yE_LinkUp = 36,
-  yE_IncomingCall = 38,
+  yE_LinkReleased = 18,
+  yE_PeerReestablished = 22,
+  yE_EstablishRequested = 25,
+  yE_EstablishConfirmed = 29,
+  yE_EstablishFailed = 33,
+  yE_LinkUp = 37,
+  yE_IncomingCall = 39,
   yE_IncomingRefused = 45,
-  yE_OutgoingDeleted = 49,
-  yE_IncomingDeleted = 54,
-  yE_NoPtmp = 59,
-  yE_Reset = 64,
-  yE_Received = 77,
-  yE_Validated = 85,
-  yE_ToSend = 131,
-  yE_GfpInvoke = 135,
-  yE_GfpResult = 138,
-  yE_GfpError = 141,
-  yE_GfpReject = 144
+  yE_OutgoingDeleted = 48,
+  yE_IncomingDeleted = 52,
+  yE_NoPtmp = 56,
+  yE_Reset = 60,
+  yE_Received = 73,
+  yE_Validated = 79,
+  yE_ToSend = 352,
+  yE_GfpInvoke = 356,
+  yE_GfpResult = 362,
+  yE_GfpError = 368,
+  yE_GfpReject = 374
 };
 
 // The inputs every state has (the diagram's state *).
@@ -167,62 +167,6 @@ std::array yVars_Coord = {
     YVARIABLE(yCOORD, "data", yCoord, data, ySrtR_z_Q2931ss_0_aaldata),
     YVARIABLE(yCOORD, "resetsender", yCoord, resetsender, xSrtR_SDL_PId)};
 
-// ---------------------------------------------------------------------------
-// The message-type table: what a received message of each type passes
-// before its indication is delivered, and the indication.
-
-enum class yRoute : int8_t {
-  Setup,          // e; look up; d; c; createOCC; deliver
-  Call,           // e; look up; a; deliver
-  Party,          // e; look up; pn; deliver
-  ReleaseComplete, // e; look up; b; deliver
-  Status,         // look up; createOCC when nobody owns it; deliver
-  Restart,        // h; deliver to restartInPId
-  RestartAck,     // h_ack; deliver to restartOutPId
-  Facility        // look up; gfp_1_9_1_4; checkFacility; deliver or hand on
-};
-struct yDispatchRow {
-  yRoute Route;
-  xSignalIdStruct *Indication;
-};
-// By MessageType literal (its position).
-const yDispatchRow yDispatch[] = {
-    {yRoute::Call, &ySigR_z_Q2931ssTypes_00406_alertingind},
-    {yRoute::Call, &ySigR_z_Q2931ssTypes_00404_call_proceedingind},
-    {yRoute::Setup, &ySigR_z_Q2931ssTypes_00402_setupind},
-    {yRoute::Call, &ySigR_z_Q2931ssTypes_00408_connectind},
-    {yRoute::Call, &ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind},
-    {yRoute::Restart, &ySigR_z_Q2931ssTypes_0040K_restartind},
-    {yRoute::Call, &ySigR_z_Q2931ssTypes_0040C_releaseind},
-    {yRoute::RestartAck, &ySigR_z_Q2931ssTypes_0040M_restart_acknowledgeind},
-    {yRoute::ReleaseComplete, &ySigR_z_Q2931ssTypes_0040E_release_completeind},
-    {yRoute::Facility, &ySigR_z_Q2931ssTypes_0040Q_facilityind},
-    {yRoute::Call, &ySigR_z_Q2931ssTypes_0040O_notifyind},
-    {yRoute::Status, &ySigR_z_Q2931ssTypes_0040I_status_enquiryind},
-    {yRoute::Status, &ySigR_z_Q2931ssTypes_0040G_statusind},
-    {yRoute::Party, &ySigR_z_Q2931ssTypes_0040V_add_partyind},
-    {yRoute::Party, &ySigR_z_Q2931ssTypes_0040X_add_party_acknowledgeind},
-    {yRoute::Party, &ySigR_z_Q2931ssTypes_0040Z_add_party_rejectind},
-    {yRoute::Party, &ySigR_z_Q2931ssTypes_00411_drop_partyind},
-    {yRoute::Party, &ySigR_z_Q2931ssTypes_00413_drop_party_acknowledgeind},
-    {yRoute::Party, &ySigR_z_Q2931ssTypes_0040S_party_alertingind},
-    {yRoute::Call, &ySigR_z_Q2931ssTypes_0040P_unknownind}};
-static_assert(std::size(yDispatch) == z_AppQ2931ss_000J_unknownmsgid + 1);
-
-// The first check of a route, the second, and whether the route has them.
-xClause yFirstCheck(yRoute R) {
-  return R == yRoute::Restart      ? xClause::n_5_6_3_2_h
-         : R == yRoute::RestartAck ? xClause::n_5_6_3_2_h_ack
-                                   : xClause::n_5_6_3_2_e;
-}
-bool yHasFirstCheck(yRoute R) { return R != yRoute::Status && R != yRoute::Facility; }
-xClause ySecondCheck(yRoute R) {
-  return R == yRoute::Call    ? xClause::n_5_6_3_2_a
-         : R == yRoute::Party ? xClause::pn_9_5_3_1
-         : R == yRoute::Setup ? xClause::n_5_6_3_2_d
-                              : xClause::n_5_6_3_2_b;
-}
-
 constexpr z_AppQ2931ss_23_crvalue yDummyCRValue = 8388607;
 constexpr yCheck yOk = z_IntQ2931ss_90_ok, yStatusAndIgnore = z_IntQ2931ss_92_statusandignore,
                  yClearCall = z_IntQ2931ss_91_clearcall,
@@ -231,12 +175,6 @@ xSortIdNode const yCheckSort = &ySrtR_z_IntQ2931ss_9_checkresulttype;
 xSortIdNode const yMsgSort = &ySrtR_z_AppQ2931ss_1V_q2931ssmessage;
 xSortIdNode const yPIdSort = &xSrtR_SDL_PId;
 
-yDispatchRow yRowOf(const yMsg &M) {
-  const SDL_Integer T = M.msgType;
-  return T >= 0 && T < static_cast<SDL_Integer>(std::size(yDispatch))
-             ? yDispatch[T]
-             : yDispatch[z_AppQ2931ss_000J_unknownmsgid];
-}
 
 // ---------------------------------------------------------------------------
 // Outputs.
@@ -279,6 +217,11 @@ void yTakeMessage(xPrsNode VarP, yCoord *V) {
   yAss_z_AppQ2931ss_1V_q2931ssmessage(
       &V->Super.msg, xSignalParams<xSignalRecord<yMsg>>(VarP)->Param1, 0);
   xAssigned("msg := ", &V->Super.msg, yMsgSort);
+}
+// Look up: pid := dispatchDict(msg!callReference).
+void yLookUp(yCoord *V) {
+  V->pid = xDispatchOf(V, V->Super.msg.callReference);
+  yAssignedPId("pid := ", &V->pid);
 }
 } // namespace
 
@@ -333,7 +276,20 @@ void xAddKey(yCoord *V, const z_AppQ2931ss_01_callreference &Cr) {
 }
 
 // ---------------------------------------------------------------------------
-// The body.
+// The body: the transitions in the order the diagram gives them, each with
+// its own symbols, numbered in the order of the body. How the steps become
+// symbols: a transition's input symbol receives the signal's parameters
+// into the variables (no task of its own); one input symbol takes each
+// group of signals that one transition handles (the validation
+// indications, the requests to send, AAL_RELEASE_IND and T309 in
+// AwaitEstablish); every other step is one symbol of its kind, a further
+// assignment of the same step a statement with a number of its own; a
+// value-returning procedure call is a symbol of its own just before the
+// symbol that uses its value; every drop and every send ends in a
+// nextstate of its own; where steps continue at a later step the flows
+// merge without a symbol, and a loop back is a join. The dispatch by
+// message type is one decision with an answer per literal, and each answer
+// draws the checks and the delivery of its row.
 
 #define yV yVarP
 #define yH yVarP->Super
@@ -358,93 +314,96 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
   XSYMBOL(3, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
-  // --- Initialise (Idle, init_AppQ2931ss_notify(p1, p2)).
+  // --- Initialise (Idle, init_AppQ2931ss_notify(appPartner, gfpPartner)).
   XINPUT(yE_Initialise)
-  XSYMBOL(5, TASK)
   xTakePartners(VarP, &yV->appPartner, &yV->gfpPartner);
-  XSYMBOL(6, VALUECALL)
-  XCALL(yFrame_createRestartProc(&yV->restartInPId), -1, 6)
+  XSYMBOL(5, VALUECALL)
+  XCALL(yFrame_createRestartProc(&yV->restartInPId), -1, 5)
+  XSYMBOL(6, TASK)
+  yAssignedPId("restartInPId := ", &yV->restartInPId);
   XSYMBOL(7, VALUECALL)
   XCALL(yFrame_createRestartProc(&yV->restartOutPId), -1, 7)
-  XSYMBOL(8, TASK)
-  xSetDispatch(yV, z_AppQ2931ss_2X_globalcallreferenceinc, yV->restartInPId);
+  XSTATEMENT(8, TASK)
+  yAssignedPId("restartOutPId := ", &yV->restartOutPId);
   XSYMBOL(9, TASK)
+  xSetDispatch(yV, z_AppQ2931ss_2X_globalcallreferenceinc, yV->restartInPId);
+  XSTATEMENT(10, TASK)
   xSetDispatch(yV, z_AppQ2931ss_2Y_globalcallreferenceout, yV->restartOutPId);
-  XSYMBOL(10, VALUECALL)
-  XCALL(yFrame_z_Q2931ssTypes_00400_whatusage(VarP, &yV->yUsage), -1, 10)
-  XSYMBOL(11, DECISION)
+  XSYMBOL(11, VALUECALL)
+  XCALL(yFrame_z_Q2931ssTypes_00400_whatusage(VarP, &yV->yUsage), -1, 11)
+  XSYMBOL(12, DECISION)
   yV->yUsage = xDecisionOf(yV->yUsage, &ySrtR_z_IntQ2931ss_B_usagetype);
   if (yV->yUsage == z_IntQ2931ss_B1_userusage) {
-    XSYMBOL(12, OUTPUT)
+    XSYMBOL(13, OUTPUT)
     ySignal(VarP, ySigR_z_Q2931ssInterface_01_aal_establish_req, xSysD.NoReceiver);
-    XSYMBOL(13, SET)
+    XSYMBOL(14, SET)
     ySetT309(VarP);
-    XSYMBOL(14, NEXTSTATE)
+    XSYMBOL(15, NEXTSTATE)
     XNEXTSTATE(yAwaitEstablish);
   }
   if (yV->yUsage == z_IntQ2931ss_B2_netsimusage || yV->yUsage == z_IntQ2931ss_B3_usersimusage) {
-    XSYMBOL(15, NEXTSTATE)
+    XSYMBOL(16, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(16, NEXTSTATE)
+  XSYMBOL(17, NEXTSTATE)
   XNEXTSTATE(yUnconnected);
 
   // --- Link released (Established, AAL_RELEASE_IND).
   XINPUT(yE_LinkReleased)
-  XSYMBOL(18, CALL)
-  XCALL(yFrame_sendAAL(xAALNotice::ReleaseInd), -1, 18)
-  XSYMBOL(19, OUTPUT)
+  XSYMBOL(19, CALL)
+  XCALL(yFrame_sendAAL(xAALNotice::ReleaseInd), -1, 19)
+  XSYMBOL(20, OUTPUT)
   ySignal(VarP, ySigR_z_Q2931ssInterface_01_aal_establish_req, xSysD.NoReceiver);
-  XSYMBOL(20, NEXTSTATE)
+  XSYMBOL(21, NEXTSTATE)
   XNEXTSTATE(yAwaitEstablish);
 
   // --- Peer re-established (Established, AAL_ESTABLISH_IND).
   XINPUT(yE_PeerReestablished)
-  XSYMBOL(22, CALL)
-  XCALL(yFrame_sendAAL(xAALNotice::EstablishInd), -1, 22)
-  XSYMBOL(23, NEXTSTATE)
+  XSYMBOL(23, CALL)
+  XCALL(yFrame_sendAAL(xAALNotice::EstablishInd), -1, 23)
+  XSYMBOL(24, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- Establishment requested (AwaitEstablish, AAL_ESTABLISHreq).
   XINPUT(yE_EstablishRequested)
-  XSYMBOL(25, DECISION)
+  XSYMBOL(26, DECISION)
   if (!xDecision(SDL_Active(&ySigR_z_Q2931ssTypes_0042N_t309, VarP))) {
-    XSYMBOL(26, SET)
+    XSYMBOL(27, SET)
     ySetT309(VarP);
   }
-  XSYMBOL(27, NEXTSTATE)
+  XSYMBOL(28, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- Establishment confirmed (AwaitEstablish, AAL_ESTABLISH_CNF).
   XINPUT(yE_EstablishConfirmed)
-  XSYMBOL(29, RESET)
+  XSYMBOL(30, RESET)
   xResetTimer(xTimerOf<xTimerRecord<>>(VarP, ySigR_z_Q2931ssTypes_0042N_t309));
-  XSYMBOL(30, CALL)
-  XCALL(yFrame_sendAAL(xAALNotice::EstablishCnf), -1, 30)
-  XSYMBOL(31, NEXTSTATE)
+  XSYMBOL(31, CALL)
+  XCALL(yFrame_sendAAL(xAALNotice::EstablishCnf), -1, 31)
+  XSYMBOL(32, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // --- Establishment failed (AwaitEstablish, AAL_RELEASE_IND or T309).
+  // --- Establishment failed (AwaitEstablish, one input symbol for
+  // AAL_RELEASE_IND and T309).
   XINPUT(yE_EstablishFailed)
-  XSYMBOL(33, CALL)
-  XCALL(yFrame_sendAAL(xAALNotice::EstablishError), -1, 33)
-  XSYMBOL(34, OUTPUT) {
+  XSYMBOL(34, CALL)
+  XCALL(yFrame_sendAAL(xAALNotice::EstablishError), -1, 34)
+  XSYMBOL(35, OUTPUT) {
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_8_no_aal_connection>(
         &ySigR_z_AdmQ2931ssInterface_8_no_aal_connection, xSysD.NoReceiver, VarP->Self);
     S->Param1 = yV->config.trunkNumber;
     xOutput(S);
   }
-  XSYMBOL(35, NEXTSTATE)
+  XSYMBOL(36, NEXTSTATE)
   XNEXTSTATE(yUnconnected);
 
   // --- Link up (Unconnected, AAL_ESTABLISH_IND).
   XINPUT(yE_LinkUp)
-  XSYMBOL(37, NEXTSTATE)
+  XSYMBOL(38, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // --- Incoming call (Established, create_icc_req(c)).
+  // --- Incoming call (Established, create_icc_req(cr)).
   XINPUT(yE_IncomingCall)
-  XSYMBOL(39, TASK)
   yV->cr = xSignalParams<yPDef_z_AppQ2931ssInterface_0F_create_icc_req>(VarP)->Param1;
   xAssigned("cr := ", &yV->cr, &ySrtR_z_AppQ2931ss_01_callreference);
   XSYMBOL(40, CREATE) {
@@ -470,313 +429,965 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
   XSYMBOL(44, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
-  // --- Incoming call refused (create_icc_req(c) in any other state).
+  // --- Incoming call refused (create_icc_req(cr) in any other state).
   XINPUT(yE_IncomingRefused)
-  XSYMBOL(46, TASK)
   yV->cr = xSignalParams<yPDef_z_AppQ2931ssInterface_0F_create_icc_req>(VarP)->Param1;
   xAssigned("cr := ", &yV->cr, &ySrtR_z_AppQ2931ss_01_callreference);
-  XSYMBOL(47, OUTPUT)
+  XSYMBOL(46, OUTPUT)
   ySignal(VarP, ySigR_z_AppQ2931ssInterface_0H_create_icc_rej, VarP->Sender);
-  XSYMBOL(48, NEXTSTATE)
+  XSYMBOL(47, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
-  // --- Outgoing call deleted (any state, delete_occ_req(c, t)).
-  XINPUT(yE_OutgoingDeleted)
-  XSYMBOL(50, TASK) {
+  // --- Outgoing call deleted (any state, delete_occ_req(cr,
+  // config!trunkNumber)).
+  XINPUT(yE_OutgoingDeleted) {
     auto *S = xSignalParams<yPDef_z_AppQ2931ssInterface_0J_delete_occ_req>(VarP);
     yV->cr = S->Param1;
     xAssigned("cr := ", &yV->cr, &ySrtR_z_AppQ2931ss_01_callreference);
     yV->config.trunkNumber = S->Param2;
     xAssigned("config := ", &yV->config, &ySrtR_z_AdmQ2931ss_2_inittrunkconfig);
   }
-  XSYMBOL(51, OUTPUT)
+  XSYMBOL(49, OUTPUT)
   yTrunkSignal(VarP, ySigR_z_AppQ2931ssInterface_0J_delete_occ_req, yV->appPartner, yV->cr,
                yV->config.trunkNumber);
-  XSYMBOL(52, TASK)
+  XSYMBOL(50, TASK)
   xSetDispatch(yV, yV->cr, xSysD.NullPId);
-  XSYMBOL(53, NEXTSTATE)
+  XSYMBOL(51, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
-  // --- Incoming call deleted (any state, delete_icc_req(c, t)).
-  XINPUT(yE_IncomingDeleted)
-  XSYMBOL(55, TASK) {
+  // --- Incoming call deleted (any state, delete_icc_req(cr, atrunk)).
+  XINPUT(yE_IncomingDeleted) {
     auto *S = xSignalParams<yPDef_z_AppQ2931ssInterface_0I_delete_icc_req>(VarP);
     yV->cr = S->Param1;
     xAssigned("cr := ", &yV->cr, &ySrtR_z_AppQ2931ss_01_callreference);
     yV->atrunk = S->Param2;
     xAssigned("atrunk := ", &yV->atrunk, &ySrtR_z_AdmQ2931ss_3_trunknumber);
   }
-  XSYMBOL(56, OUTPUT)
+  XSYMBOL(53, OUTPUT)
   yTrunkSignal(VarP, ySigR_z_AppQ2931ssInterface_0I_delete_icc_req, yV->appPartner, yV->cr,
                yV->atrunk);
-  XSYMBOL(57, TASK)
+  XSYMBOL(54, TASK)
   xSetDispatch(yV, yV->cr, xSysD.NullPId);
-  XSYMBOL(58, NEXTSTATE)
+  XSYMBOL(55, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
-  // --- No point-to-multipoint (any state, trunk_understands_no_ptmp(t)).
+  // --- No point-to-multipoint (any state, trunk_understands_no_ptmp(atrunk)).
   XINPUT(yE_NoPtmp)
-  XSYMBOL(60, TASK)
   yV->atrunk =
       xSignalParams<yPDef_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp>(VarP)->Param1;
   xAssigned("atrunk := ", &yV->atrunk, &ySrtR_z_AdmQ2931ss_3_trunknumber);
-  XSYMBOL(61, TASK)
+  XSYMBOL(57, TASK)
   yV->config.typeOfRP = z_AdmQ2931ss_01_sbrefpoint;
   xAssigned("config := ", &yV->config, &ySrtR_z_AdmQ2931ss_2_inittrunkconfig);
-  XSYMBOL(62, OUTPUT) {
+  XSYMBOL(58, OUTPUT) {
     xIdNode Via[2];
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp>(
         &ySigR_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp, xSysD.NoReceiver, VarP->Self);
     S->Param1 = yV->atrunk;
     xOutput(S, yVia(VarP, "NEM", Via));
   }
-  XSYMBOL(63, NEXTSTATE)
+  XSYMBOL(59, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- Reset (any state, reset_Q2931ss_req).
   XINPUT(yE_Reset)
-  XSYMBOL(65, TASK)
+  XSYMBOL(61, TASK)
   yV->resetsender = VarP->Sender;
   yAssignedPId("resetsender := ", &yV->resetsender);
-  XSYMBOL(66, OUTPUT)
+  XSYMBOL(62, OUTPUT)
   ySignal(VarP, ySigR_z_AppQ2931ssInterface_0N_kill_call, yV->restartInPId);
-  XSYMBOL(67, OUTPUT)
+  XSYMBOL(63, OUTPUT)
   ySignal(VarP, ySigR_z_AppQ2931ssInterface_0N_kill_call, yV->restartOutPId);
 yl_reset:
-  XLABEL(68, DECISION)
-  XSYMBOL(69, DECISION)
+  XSYMBOL(64, DECISION)
   if (xDecision(yLength_z_IntQ2931ss_7_crset(yV->dispatchKeys) == 0)) {
-    XSYMBOL(70, OUTPUT)
+    XSYMBOL(65, OUTPUT)
     ySignal(VarP, ySigR_z_AdmQ2931ssInterface_5_reset_q2931ss_cnf, yV->resetsender);
-    XSYMBOL(71, NEXTSTATE)
+    XSYMBOL(66, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(72, TASK)
+  XSYMBOL(67, TASK)
   yV->cr = yTake_z_IntQ2931ss_7_crset(yV->dispatchKeys);
   xAssigned("cr := ", &yV->cr, &ySrtR_z_AppQ2931ss_01_callreference);
-  XSYMBOL(73, DECISION)
+  XSYMBOL(68, DECISION)
   if (xDecision(!xIsNull(xDispatchOf(yV, yV->cr)))) {
-    XSYMBOL(74, OUTPUT)
+    XSYMBOL(69, OUTPUT)
     ySignal(VarP, ySigR_z_AppQ2931ssInterface_0N_kill_call, xDispatchOf(yV, yV->cr));
-    XSYMBOL(75, TASK)
+    XSYMBOL(70, TASK)
     xSetDispatch(yV, yV->cr, xSysD.NullPId);
   }
-  XSYMBOL(76, TASK)
+  XSYMBOL(71, TASK)
   yAss_z_IntQ2931ss_7_crset(&yV->dispatchKeys, yDel_z_IntQ2931ss_7_crset(yV->cr, yV->dispatchKeys),
                             0);
   xAssigned("dispatchKeys := ", &yV->dispatchKeys, &ySrtR_z_IntQ2931ss_7_crset);
-  XJOIN(147, yl_reset);
+  XJOIN(72, yl_reset);
 
-  // --- Message received (Established, AAL_DATA_IND(d)).
+  // --- Message received (Established, AAL_DATA_IND(data)).
   XINPUT(yE_Received)
-  XSYMBOL(78, TASK)
   xAss_SDL_Bit_String(&yV->data,
                       xSignalParams<yPDef_z_Q2931ssInterface_06_aal_data_ind>(VarP)->Param1, 0);
   xAssigned("data := ", &yV->data, &ySrtR_z_Q2931ss_0_aaldata);
-  XSYMBOL(79, CALL)
-  XCALL(xDecodeCall(yV->data, &yH.msge, &yH.msg), -1, 79)
-  XSYMBOL(80, DECISION)
+  XSYMBOL(74, CALL)
+  XCALL(xDecodeCall(yV->data, &yH.msge, &yH.msg), -1, 74)
+  XSYMBOL(75, DECISION)
   if (xDecisionOf(yH.msge.msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr) !=
       z_IntQ2931ss_10_nomsgerror) {
-    XSYMBOL(81, NEXTSTATE)
+    XSYMBOL(76, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(82, DECISION)
+  XSYMBOL(77, DECISION)
   if (xDecision(yH.msg.callReference.cRValue == yDummyCRValue &&
                 yH.msg.msgType != z_AppQ2931ss_0009_facilitymsgid)) {
-    XSYMBOL(83, NEXTSTATE)
+    XSYMBOL(78, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XJOIN(84, yl_dispatch);
+  goto yl_dispatch;
 
-  // --- Validated message received (any validation indication(m)).
+  // --- Validated message received (any validation indication(msg)).
   XINPUT(yE_Validated)
-  XSYMBOL(86, TASK)
   yTakeMessage(VarP, yV);
-  XSYMBOL(87, VALUECALL)
-  XCALL(yFrame_getMSGENoError(&yH.msge), -1, 87)
+  XSYMBOL(80, VALUECALL)
+  XCALL(yFrame_getMSGENoError(&yH.msge), -1, 80)
+  XSYMBOL(81, TASK)
+  xAssigned("msge := ", &yH.msge, &ySrtR_z_IntQ2931ss_6_msgerror);
 
-  // --- Dispatch by message type.
+  // --- Dispatch by message type: an answer per literal, each with the
+  // checks and the delivery of its row.
 yl_dispatch:
-  XLABEL(88, DECISION)
-  XSYMBOL(89, DECISION)
-  if (xDecisionOf(yH.msg.msgType, &ySrtR_z_AppQ2931ss_00_messagetype) ==
-      z_AppQ2931ss_0009_facilitymsgid)
-    goto yl_facility;
-  if (!yHasFirstCheck(yRowOf(yH.msg).Route)) goto yl_status;
-  XSYMBOL(90, VALUECALL)
-  XCALL(yFrame_clause(VarP, yFirstCheck(yRowOf(yH.msg).Route), &yV->yRes), -1, 90)
-  XSYMBOL(91, DECISION)
+  XSYMBOL(82, DECISION)
+  (void)xDecisionOf(yH.msg.msgType, &ySrtR_z_AppQ2931ss_00_messagetype);
+  if (yH.msg.msgType == z_AppQ2931ss_0002_setupmsgid) goto yl_setup;
+  if (yH.msg.msgType == z_AppQ2931ss_0000_alertingmsgid) goto yl_alerting;
+  if (yH.msg.msgType == z_AppQ2931ss_0001_callproceedingmsgid) goto yl_callproceeding;
+  if (yH.msg.msgType == z_AppQ2931ss_0003_connectmsgid) goto yl_connect;
+  if (yH.msg.msgType == z_AppQ2931ss_0004_connectacknowledgemsgid) goto yl_connectack;
+  if (yH.msg.msgType == z_AppQ2931ss_0006_releasemsgid) goto yl_release;
+  if (yH.msg.msgType == z_AppQ2931ss_000A_notifymsgid) goto yl_notify;
+  if (yH.msg.msgType == z_AppQ2931ss_000D_addpartymsgid) goto yl_addparty;
+  if (yH.msg.msgType == z_AppQ2931ss_000I_partyalertingmsgid) goto yl_partyalerting;
+  if (yH.msg.msgType == z_AppQ2931ss_000E_addpartyacknowledgemsgid) goto yl_addpartyack;
+  if (yH.msg.msgType == z_AppQ2931ss_000F_addpartyrejectmsgid) goto yl_addpartyreject;
+  if (yH.msg.msgType == z_AppQ2931ss_000G_droppartymsgid) goto yl_dropparty;
+  if (yH.msg.msgType == z_AppQ2931ss_000H_droppartyacknowledgemsgid) goto yl_droppartyack;
+  if (yH.msg.msgType == z_AppQ2931ss_0008_releasecompletemsgid) goto yl_releasecomplete;
+  if (yH.msg.msgType == z_AppQ2931ss_000C_statusmsgid) goto yl_status;
+  if (yH.msg.msgType == z_AppQ2931ss_000B_statusenquirymsgid) goto yl_statusenquiry;
+  if (yH.msg.msgType == z_AppQ2931ss_0005_restartmsgid) goto yl_restart;
+  if (yH.msg.msgType == z_AppQ2931ss_0007_restartacknowledgemsgid) goto yl_restartack;
+  if (yH.msg.msgType == z_AppQ2931ss_0009_facilitymsgid) goto yl_facility;
+  goto yl_unknown; // every other value counts as a message of unknown type
+
+  // SETUP.
+yl_setup:
+  XSYMBOL(83, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 83)
+  XSYMBOL(84, DECISION)
   yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
   if (yV->yRes == yStatusAndIgnore) {
-    XSYMBOL(92, VALUECALL)
-    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 92)
-    XSYMBOL(93, OUTPUT)
+    XSYMBOL(85, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 85)
+    XSYMBOL(86, OUTPUT)
     ySendOctets(VarP, yV, yV->yOut);
-    XSYMBOL(94, NEXTSTATE)
+    XSYMBOL(87, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
   if (yV->yRes != yOk) {
+    XSYMBOL(88, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(89, TASK)
+  yLookUp(yV);
+  XSYMBOL(90, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_d, &yV->yRes), -1, 90)
+  XSYMBOL(91, DECISION)
+  if (xDecisionOf(yV->yRes, yCheckSort) != yOk) {
+    XSYMBOL(92, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(93, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_c, &yV->yRes), -1, 93)
+  XSYMBOL(94, DECISION)
+  if (xDecisionOf(yV->yRes, yCheckSort) != yOk) {
     XSYMBOL(95, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(96, DECISION)
-  if (xDecision(yRowOf(yH.msg).Route == yRoute::Restart)) {
-    XSYMBOL(97, OUTPUT)
-    yIndication(VarP, yV, *yRowOf(yH.msg).Indication, yV->restartInPId);
-    XSYMBOL(98, NEXTSTATE)
-    XNEXTSTATE(yEstablished);
-  }
-  XSYMBOL(99, DECISION)
-  if (xDecision(yRowOf(yH.msg).Route == yRoute::RestartAck)) {
-    XSYMBOL(100, OUTPUT)
-    yIndication(VarP, yV, *yRowOf(yH.msg).Indication, yV->restartOutPId);
-    XSYMBOL(101, NEXTSTATE)
-    XNEXTSTATE(yEstablished);
-  }
-  XSYMBOL(102, TASK)
-  yV->pid = xDispatchOf(yV, yH.msg.callReference);
+  XSYMBOL(96, VALUECALL)
+  XCALL(yFrame_createOCC(yH.msg.callReference, &yV->pid), -1, 96)
+  XSYMBOL(97, TASK)
   yAssignedPId("pid := ", &yV->pid);
-  XSYMBOL(103, VALUECALL)
-  XCALL(yFrame_clause(VarP, ySecondCheck(yRowOf(yH.msg).Route), &yV->yRes), -1, 103)
-  XSYMBOL(104, DECISION)
+  XSYMBOL(98, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_00402_setupind, yV->pid);
+  XSYMBOL(99, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // ALERTING.
+yl_alerting:
+  XSYMBOL(100, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 100)
+  XSYMBOL(101, DECISION)
   yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
-  if (yV->yRes == yClearCall && (yRowOf(yH.msg).Route == yRoute::Call ||
-                                 yRowOf(yH.msg).Route == yRoute::Party)) {
-    XSYMBOL(105, VALUECALL)
-    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 105)
-    XSYMBOL(106, OUTPUT)
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(102, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 102)
+    XSYMBOL(103, OUTPUT)
     ySendOctets(VarP, yV, yV->yOut);
-    XSYMBOL(107, NEXTSTATE)
+    XSYMBOL(104, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
   if (yV->yRes != yOk) {
-    XSYMBOL(108, NEXTSTATE)
+    XSYMBOL(105, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(109, DECISION)
-  if (xDecision(yRowOf(yH.msg).Route == yRoute::Setup)) {
-    XSYMBOL(110, VALUECALL)
-    XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_c, &yV->yRes), -1, 110)
-    XSYMBOL(111, DECISION)
-    if (xDecisionOf(yV->yRes, yCheckSort) != yOk) {
-      XSYMBOL(112, NEXTSTATE)
-      XNEXTSTATE(yEstablished);
-    }
-    XSYMBOL(113, VALUECALL)
-    XCALL(yFrame_createOCC(yH.msg.callReference, &yV->pid), -1, 113)
+  XSYMBOL(106, TASK)
+  yLookUp(yV);
+  XSYMBOL(107, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_a, &yV->yRes), -1, 107)
+  XSYMBOL(108, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(109, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 109)
+    XSYMBOL(110, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(111, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
   }
-yl_deliver:
-  XLABEL(114, OUTPUT)
-  XSYMBOL(115, OUTPUT)
-  yIndication(VarP, yV, *yRowOf(yH.msg).Indication, yV->pid);
-  XSYMBOL(116, NEXTSTATE)
+  if (yV->yRes != yOk) {
+    XSYMBOL(112, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(113, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_00406_alertingind, yV->pid);
+  XSYMBOL(114, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // STATUS and STATUS ENQUIRY: to their owner, or to a new outgoing call.
-yl_status:
-  XLABEL(117, TASK)
-  XSYMBOL(118, TASK)
-  yV->pid = xDispatchOf(yV, yH.msg.callReference);
-  yAssignedPId("pid := ", &yV->pid);
-  XSYMBOL(119, DECISION)
-  if (xDecision(xIsNull(yV->pid))) {
-    XSYMBOL(120, VALUECALL)
-    XCALL(yFrame_createOCC(yH.msg.callReference, &yV->pid), -1, 120)
-  }
-  XJOIN(121, yl_deliver);
-
-  // FACILITY.
-yl_facility:
-  XLABEL(122, TASK)
-  XSYMBOL(123, TASK)
-  yV->pid = xDispatchOf(yV, yH.msg.callReference);
-  yAssignedPId("pid := ", &yV->pid);
-  XSYMBOL(124, VALUECALL)
-  XCALL(yFrame_clause(VarP, xClause::gfp_1_9_1_4, &yV->yRes), -1, 124)
-  XSYMBOL(125, DECISION)
+  // CALL PROCEEDING.
+yl_callproceeding:
+  XSYMBOL(115, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 115)
+  XSYMBOL(116, DECISION)
   yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
-  if (yV->yRes != yOk && yV->yRes != yCauseSplit) {
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(117, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 117)
+    XSYMBOL(118, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(119, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(120, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(121, TASK)
+  yLookUp(yV);
+  XSYMBOL(122, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_a, &yV->yRes), -1, 122)
+  XSYMBOL(123, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(124, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 124)
+    XSYMBOL(125, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
     XSYMBOL(126, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(127, VALUECALL)
-  XCALL(yFrame_checkFacility(&yV->yRes), -1, 127)
-  XSYMBOL(128, DECISION)
-  if (xDecisionOf(yV->yRes, yCheckSort) != yOk) {
-    XSYMBOL(129, NEXTSTATE)
+  if (yV->yRes != yOk) {
+    XSYMBOL(127, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(130, DECISION)
-  if (!xDecision(xIsNull(yV->pid))) goto yl_deliver;
-  XSYMBOL(148, VALUECALL)
-  XCALL(yFrame_z_Q2931ssTypes_00400_whatusage(VarP, &yV->yUsage), -1, 148)
-  XSYMBOL(149, DECISION)
+  XSYMBOL(128, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_00404_call_proceedingind, yV->pid);
+  XSYMBOL(129, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // CONNECT.
+yl_connect:
+  XSYMBOL(130, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 130)
+  XSYMBOL(131, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(132, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 132)
+    XSYMBOL(133, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(134, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(135, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(136, TASK)
+  yLookUp(yV);
+  XSYMBOL(137, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_a, &yV->yRes), -1, 137)
+  XSYMBOL(138, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(139, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 139)
+    XSYMBOL(140, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(141, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(142, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(143, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_00408_connectind, yV->pid);
+  XSYMBOL(144, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // CONNECT ACKNOWLEDGE.
+yl_connectack:
+  XSYMBOL(145, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 145)
+  XSYMBOL(146, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(147, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 147)
+    XSYMBOL(148, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(149, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(150, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(151, TASK)
+  yLookUp(yV);
+  XSYMBOL(152, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_a, &yV->yRes), -1, 152)
+  XSYMBOL(153, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(154, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 154)
+    XSYMBOL(155, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(156, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(157, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(158, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind, yV->pid);
+  XSYMBOL(159, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // RELEASE.
+yl_release:
+  XSYMBOL(160, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 160)
+  XSYMBOL(161, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(162, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 162)
+    XSYMBOL(163, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(164, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(165, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(166, TASK)
+  yLookUp(yV);
+  XSYMBOL(167, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_a, &yV->yRes), -1, 167)
+  XSYMBOL(168, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(169, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 169)
+    XSYMBOL(170, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(171, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(172, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(173, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040C_releaseind, yV->pid);
+  XSYMBOL(174, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // NOTIFY.
+yl_notify:
+  XSYMBOL(175, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 175)
+  XSYMBOL(176, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(177, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 177)
+    XSYMBOL(178, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(179, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(180, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(181, TASK)
+  yLookUp(yV);
+  XSYMBOL(182, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_a, &yV->yRes), -1, 182)
+  XSYMBOL(183, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(184, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 184)
+    XSYMBOL(185, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(186, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(187, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(188, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040O_notifyind, yV->pid);
+  XSYMBOL(189, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // A message of unknown type.
+yl_unknown:
+  XSYMBOL(190, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 190)
+  XSYMBOL(191, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(192, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 192)
+    XSYMBOL(193, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(194, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(195, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(196, TASK)
+  yLookUp(yV);
+  XSYMBOL(197, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_a, &yV->yRes), -1, 197)
+  XSYMBOL(198, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(199, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 199)
+    XSYMBOL(200, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(201, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(202, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(203, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040P_unknownind, yV->pid);
+  XSYMBOL(204, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // ADD PARTY.
+yl_addparty:
+  XSYMBOL(205, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 205)
+  XSYMBOL(206, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(207, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 207)
+    XSYMBOL(208, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(209, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(210, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(211, TASK)
+  yLookUp(yV);
+  XSYMBOL(212, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::pn_9_5_3_1, &yV->yRes), -1, 212)
+  XSYMBOL(213, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(214, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 214)
+    XSYMBOL(215, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(216, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(217, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(218, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040V_add_partyind, yV->pid);
+  XSYMBOL(219, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // PARTY ALERTING.
+yl_partyalerting:
+  XSYMBOL(220, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 220)
+  XSYMBOL(221, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(222, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 222)
+    XSYMBOL(223, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(224, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(225, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(226, TASK)
+  yLookUp(yV);
+  XSYMBOL(227, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::pn_9_5_3_1, &yV->yRes), -1, 227)
+  XSYMBOL(228, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(229, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 229)
+    XSYMBOL(230, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(231, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(232, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(233, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040S_party_alertingind, yV->pid);
+  XSYMBOL(234, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // ADD PARTY ACKNOWLEDGE.
+yl_addpartyack:
+  XSYMBOL(235, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 235)
+  XSYMBOL(236, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(237, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 237)
+    XSYMBOL(238, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(239, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(240, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(241, TASK)
+  yLookUp(yV);
+  XSYMBOL(242, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::pn_9_5_3_1, &yV->yRes), -1, 242)
+  XSYMBOL(243, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(244, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 244)
+    XSYMBOL(245, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(246, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(247, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(248, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040X_add_party_acknowledgeind, yV->pid);
+  XSYMBOL(249, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // ADD PARTY REJECT.
+yl_addpartyreject:
+  XSYMBOL(250, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 250)
+  XSYMBOL(251, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(252, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 252)
+    XSYMBOL(253, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(254, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(255, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(256, TASK)
+  yLookUp(yV);
+  XSYMBOL(257, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::pn_9_5_3_1, &yV->yRes), -1, 257)
+  XSYMBOL(258, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(259, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 259)
+    XSYMBOL(260, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(261, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(262, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(263, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040Z_add_party_rejectind, yV->pid);
+  XSYMBOL(264, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // DROP PARTY.
+yl_dropparty:
+  XSYMBOL(265, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 265)
+  XSYMBOL(266, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(267, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 267)
+    XSYMBOL(268, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(269, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(270, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(271, TASK)
+  yLookUp(yV);
+  XSYMBOL(272, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::pn_9_5_3_1, &yV->yRes), -1, 272)
+  XSYMBOL(273, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(274, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 274)
+    XSYMBOL(275, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(276, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(277, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(278, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_00411_drop_partyind, yV->pid);
+  XSYMBOL(279, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // DROP PARTY ACKNOWLEDGE.
+yl_droppartyack:
+  XSYMBOL(280, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 280)
+  XSYMBOL(281, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(282, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 282)
+    XSYMBOL(283, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(284, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(285, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(286, TASK)
+  yLookUp(yV);
+  XSYMBOL(287, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::pn_9_5_3_1, &yV->yRes), -1, 287)
+  XSYMBOL(288, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yClearCall) {
+    XSYMBOL(289, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgClear, &yV->yOut), -1, 289)
+    XSYMBOL(290, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(291, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(292, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(293, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_00413_drop_party_acknowledgeind, yV->pid);
+  XSYMBOL(294, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // RELEASE COMPLETE.
+yl_releasecomplete:
+  XSYMBOL(295, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_e, &yV->yRes), -1, 295)
+  XSYMBOL(296, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(297, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 297)
+    XSYMBOL(298, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(299, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(300, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(301, TASK)
+  yLookUp(yV);
+  XSYMBOL(302, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_b, &yV->yRes), -1, 302)
+  XSYMBOL(303, DECISION)
+  if (xDecisionOf(yV->yRes, yCheckSort) != yOk) {
+    XSYMBOL(304, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(305, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040E_release_completeind, yV->pid);
+  XSYMBOL(306, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // STATUS.
+yl_status:
+  XSYMBOL(307, TASK)
+  yLookUp(yV);
+  XSYMBOL(308, DECISION)
+  if (xDecision(xIsNull(yV->pid))) {
+    XSYMBOL(309, VALUECALL)
+    XCALL(yFrame_createOCC(yH.msg.callReference, &yV->pid), -1, 309)
+    XSYMBOL(310, TASK)
+    yAssignedPId("pid := ", &yV->pid);
+  }
+  XSYMBOL(311, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040G_statusind, yV->pid);
+  XSYMBOL(312, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // STATUS ENQUIRY.
+yl_statusenquiry:
+  XSYMBOL(313, TASK)
+  yLookUp(yV);
+  XSYMBOL(314, DECISION)
+  if (xDecision(xIsNull(yV->pid))) {
+    XSYMBOL(315, VALUECALL)
+    XCALL(yFrame_createOCC(yH.msg.callReference, &yV->pid), -1, 315)
+    XSYMBOL(316, TASK)
+    yAssignedPId("pid := ", &yV->pid);
+  }
+  XSYMBOL(317, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040I_status_enquiryind, yV->pid);
+  XSYMBOL(318, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // RESTART.
+yl_restart:
+  XSYMBOL(319, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_h, &yV->yRes), -1, 319)
+  XSYMBOL(320, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(321, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 321)
+    XSYMBOL(322, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(323, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(324, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(325, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040K_restartind, yV->restartInPId);
+  XSYMBOL(326, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // RESTART ACKNOWLEDGE.
+yl_restartack:
+  XSYMBOL(327, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::n_5_6_3_2_h_ack, &yV->yRes), -1, 327)
+  XSYMBOL(328, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes == yStatusAndIgnore) {
+    XSYMBOL(329, VALUECALL)
+    XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.outmsgStatus, &yV->yOut), -1, 329)
+    XSYMBOL(330, OUTPUT)
+    ySendOctets(VarP, yV, yV->yOut);
+    XSYMBOL(331, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  if (yV->yRes != yOk) {
+    XSYMBOL(332, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(333, OUTPUT)
+  yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040M_restart_acknowledgeind, yV->restartOutPId);
+  XSYMBOL(334, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // FACILITY.
+yl_facility:
+  XSYMBOL(335, TASK)
+  yLookUp(yV);
+  XSYMBOL(336, VALUECALL)
+  XCALL(yFrame_clause(VarP, xClause::gfp_1_9_1_4, &yV->yRes), -1, 336)
+  XSYMBOL(337, DECISION)
+  yV->yRes = xDecisionOf(yV->yRes, yCheckSort);
+  if (yV->yRes != yOk && yV->yRes != yCauseSplit) {
+    XSYMBOL(338, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(339, VALUECALL)
+  XCALL(yFrame_checkFacility(&yV->yRes), -1, 339)
+  XSYMBOL(340, DECISION)
+  if (xDecisionOf(yV->yRes, yCheckSort) != yOk) {
+    XSYMBOL(341, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(342, DECISION)
+  if (!xDecision(xIsNull(yV->pid))) {
+    XSYMBOL(343, OUTPUT)
+    yIndication(VarP, yV, ySigR_z_Q2931ssTypes_0040Q_facilityind, yV->pid);
+    XSYMBOL(344, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
+  }
+  XSYMBOL(345, VALUECALL)
+  XCALL(yFrame_z_Q2931ssTypes_00400_whatusage(VarP, &yV->yUsage), -1, 345)
+  XSYMBOL(346, DECISION)
   yV->yUsage = xDecisionOf(yV->yUsage, &ySrtR_z_IntQ2931ss_B_usagetype);
   if (yV->yUsage == z_IntQ2931ss_B1_userusage || yV->yUsage == z_IntQ2931ss_B3_usersimusage) {
-    XSYMBOL(150, CALL)
+    XSYMBOL(347, CALL)
     XCALL(yFrame_z_Q2931ssTypes_0M_processfacilityind(yH.msg, yV->gfpPartner, VarP->Self), -1,
-          150)
-    XSYMBOL(151, NEXTSTATE)
+          347)
+    XSYMBOL(348, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(152, CALL)
-  XCALL(yFrame_coordWhatLoc(&yV->yLoc), -1, 152)
-  XSYMBOL(153, OUTPUT) {
+  XSYMBOL(349, CALL)
+  XCALL(yFrame_coordWhatLoc(&yV->yLoc), -1, 349)
+  XSYMBOL(350, OUTPUT) {
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_1X_facility_ind>(
         &ySigR_z_AppQ2931ssInterface_1X_facility_ind, yV->appPartner, VarP->Self);
     S->Param1 = yV->yLoc;
     yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yH.msg, 0);
     xOutput(S);
   }
-  XSYMBOL(154, NEXTSTATE)
+  XSYMBOL(351, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // --- Message to send (any request or facility_req(m)).
+  // --- Message to send (any request or facility_req(msg)).
   XINPUT(yE_ToSend)
-  XSYMBOL(132, TASK)
   yTakeMessage(VarP, yV);
-yl_send:
-  XLABEL(133, VALUECALL)
-  XSYMBOL(134, VALUECALL)
-  XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.msg, &yV->yOut), -1, 134)
-  XSYMBOL(155, OUTPUT)
+  XSYMBOL(353, VALUECALL)
+  XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.msg, &yV->yOut), -1, 353)
+  XSYMBOL(354, OUTPUT)
   ySendOctets(VarP, yV, yV->yOut);
-  XSYMBOL(156, NEXTSTATE)
+  XSYMBOL(355, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // --- GFP requests to send.
+  // --- GFP requests to send (gfp_invoke_req(gfpinv), gfp_result_req(gfpres),
+  // gfp_error_req(gfperr), gfp_reject_req(gfprej)).
   XINPUT(yE_GfpInvoke)
-  XSYMBOL(136, TASK)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(VarP, &yH.gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage, "gfpinv := ");
-  XSYMBOL(137, VALUECALL)
-  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yH.gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage,
-                          &yH.msg), -1, 137)
-  goto yl_send;
+  xTakeParam<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(VarP, &yH.gfpinv,
+                                                   ySrtR_z_GFPAPDU_0L_gfpinvokemessage, "gfpinv := ");
+  XSYMBOL(357, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yH.gfpinv,
+                        ySrtR_z_GFPAPDU_0L_gfpinvokemessage, &yH.msg),
+        -1, 357)
+  XSYMBOL(358, TASK)
+  xAssigned("msg := ", &yH.msg, yMsgSort);
+  XSYMBOL(359, VALUECALL)
+  XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.msg, &yV->yOut), -1, 359)
+  XSYMBOL(360, OUTPUT)
+  ySendOctets(VarP, yV, yV->yOut);
+  XSYMBOL(361, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
 
   XINPUT(yE_GfpResult)
-  XSYMBOL(139, TASK)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(VarP, &yH.gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage, "gfpres := ");
-  XSYMBOL(140, VALUECALL)
-  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yH.gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage,
-                          &yH.msg), -1, 140)
-  goto yl_send;
+  xTakeParam<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(VarP, &yH.gfpres,
+                                                   ySrtR_z_GFPAPDU_0M_gfpresultmessage, "gfpres := ");
+  XSYMBOL(363, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yH.gfpres,
+                        ySrtR_z_GFPAPDU_0M_gfpresultmessage, &yH.msg),
+        -1, 363)
+  XSYMBOL(364, TASK)
+  xAssigned("msg := ", &yH.msg, yMsgSort);
+  XSYMBOL(365, VALUECALL)
+  XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.msg, &yV->yOut), -1, 365)
+  XSYMBOL(366, OUTPUT)
+  ySendOctets(VarP, yV, yV->yOut);
+  XSYMBOL(367, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
 
   XINPUT(yE_GfpError)
-  XSYMBOL(142, TASK)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(VarP, &yH.gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage, "gfperr := ");
-  XSYMBOL(143, VALUECALL)
-  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yH.gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage,
-                          &yH.msg), -1, 143)
-  goto yl_send;
+  xTakeParam<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(VarP, &yH.gfperr,
+                                                   ySrtR_z_GFPAPDU_0N_gfperrormessage, "gfperr := ");
+  XSYMBOL(369, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yH.gfperr,
+                        ySrtR_z_GFPAPDU_0N_gfperrormessage, &yH.msg),
+        -1, 369)
+  XSYMBOL(370, TASK)
+  xAssigned("msg := ", &yH.msg, yMsgSort);
+  XSYMBOL(371, VALUECALL)
+  XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.msg, &yV->yOut), -1, 371)
+  XSYMBOL(372, OUTPUT)
+  ySendOctets(VarP, yV, yV->yOut);
+  XSYMBOL(373, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
 
   XINPUT(yE_GfpReject)
-  XSYMBOL(145, TASK)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(VarP, &yH.gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage, "gfprej := ");
-  XSYMBOL(146, VALUECALL)
-  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0K_processgfpreject, &yH.gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage,
-                          &yH.msg), -1, 146)
-  goto yl_send;
+  xTakeParam<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(VarP, &yH.gfprej,
+                                                   ySrtR_z_GFPAPDU_0O_gfprejectmessage, "gfprej := ");
+  XSYMBOL(375, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0K_processgfpreject, &yH.gfprej,
+                        ySrtR_z_GFPAPDU_0O_gfprejectmessage, &yH.msg),
+        -1, 375)
+  XSYMBOL(376, TASK)
+  xAssigned("msg := ", &yH.msg, yMsgSort);
+  XSYMBOL(377, VALUECALL)
+  XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yH.msg, &yV->yOut), -1, 377)
+  XSYMBOL(378, OUTPUT)
+  ySendOctets(VarP, yV, yV->yOut);
+  XSYMBOL(379, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
   YPAD_END
 }
 

@@ -35,17 +35,17 @@ enum : int32_t {
 };
 enum : int32_t {
   yE_Initialise = 4,
-  yE_LinkReleased = 9,
-  yE_PeerReestablished = 13,
-  yE_EstablishConfirmed = 15,
-  yE_EstablishFailed = 18,
-  yE_LinkUp = 23,
-  yE_Received = 25,
-  yE_Facility = 56,
-  yE_GfpInvoke = 59,
+  yE_LinkReleased = 8,
+  yE_PeerReestablished = 11,
+  yE_EstablishConfirmed = 13,
+  yE_EstablishFailed = 16,
+  yE_LinkUp = 19,
+  yE_Received = 21,
+  yE_Facility = 52,
+  yE_GfpInvoke = 56,
   yE_GfpResult = 62,
-  yE_GfpError = 65,
-  yE_GfpReject = 68
+  yE_GfpError = 68,
+  yE_GfpReject = 74
 };
 } // namespace
 
@@ -268,9 +268,23 @@ void yEstablishReq(xPrsNode VarP) {
 } // namespace
 
 // ---------------------------------------------------------------------------
-// The body.
+// The body: the transitions in the order the diagram gives them, each with
+// its own symbols. How the steps become symbols: a transition's input
+// symbol receives the signal's parameters into the variables (no task of
+// its own; where one input symbol takes two signals, the parameter of the
+// one that has it); every other step is one symbol of its kind; a
+// value-returning procedure call is a symbol of its own just before the
+// symbol that uses its value; every drop and every send ends in a
+// nextstate of its own; where steps continue at a later step the flows
+// merge without a symbol. The state tables enter at the inputs.
 
 #define yV yVarP
+
+namespace {
+// The TASK msg := processGFP...(g) of a GFP request: the value call put
+// the FACILITY into msg.
+void yTracedMsg(yGFPCoord *V) { xAssigned("msg := ", &V->msg, &yMSG); }
+} // namespace
 
 YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0059_coord_pt) {
   YPAD_BEGIN(yGFPCoord)
@@ -294,152 +308,198 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0059_coord_pt) {
   XSYMBOL(3, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
-  // --- Initialise: ask for the link, T309 60000 s.
+  // --- Initialise (Idle, init_AppQ2931ss_notify(appPartner, gfpPartner)):
+  // ask for the link, T309 60000 s.
   XINPUT(yE_Initialise)
-  XSYMBOL(5, TASK)
   xTakePartners(VarP, &yV->appPartner, &yV->gfpPartner);
-  XSYMBOL(6, OUTPUT)
+  XSYMBOL(5, OUTPUT)
   yEstablishReq(VarP);
-  XSYMBOL(7, SET)
+  XSYMBOL(6, SET)
   xSetTimer(xTimerOf<xTimerRecord<>>(VarP, ySigR_z_Q2931ssTypes_0059_t309),
             SDL_Duration_Lit(60000, 0));
-  XSYMBOL(8, NEXTSTATE)
+  XSYMBOL(7, NEXTSTATE)
   XNEXTSTATE(yAwaitEstablish);
 
-  // --- Link released (Established, AAL_RELEASE_IND(r)).
+  // --- Link released (Established, AAL_RELEASE_IND(relcause)).
   XINPUT(yE_LinkReleased)
-  XSYMBOL(10, TASK)
-  yV->relcause = xSignalParams<yPDef_z_Q2931ssInterface_03_aal_release_ind>(VarP)->Param1;
-  xAssigned("relcause := ", &yV->relcause, &ySrtR_z_Q2931ss_2_aalrelease);
-  XSYMBOL(11, OUTPUT)
+  xTakeParam<yPDef_z_Q2931ssInterface_03_aal_release_ind>(VarP, &yV->relcause,
+                                                           ySrtR_z_Q2931ss_2_aalrelease,
+                                                           "relcause := ");
+  XSYMBOL(9, OUTPUT)
   yEstablishReq(VarP);
-  XSYMBOL(12, NEXTSTATE)
+  XSYMBOL(10, NEXTSTATE)
   XNEXTSTATE(yAwaitEstablish);
 
-  // --- Peer re-established.
+  // --- Peer re-established (Established, AAL_ESTABLISH_IND).
   XINPUT(yE_PeerReestablished)
-  XSYMBOL(14, NEXTSTATE)
+  XSYMBOL(12, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
-  // --- Establishment confirmed.
+  // --- Establishment confirmed (AwaitEstablish, AAL_ESTABLISH_CNF).
   XINPUT(yE_EstablishConfirmed)
-  XSYMBOL(16, RESET)
+  XSYMBOL(14, RESET)
   xResetTimer(xTimerOf<xTimerRecord<>>(VarP, ySigR_z_Q2931ssTypes_0059_t309));
-  XSYMBOL(17, NEXTSTATE)
+  XSYMBOL(15, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // --- Establishment failed (AAL_RELEASE_IND(r) or T309).
+  // --- Establishment failed (AwaitEstablish, one input symbol for
+  // AAL_RELEASE_IND(relcause) and T309).
   XINPUT(yE_EstablishFailed)
-  XSYMBOL(19, DECISION)
-  if (xDecision(VarP->Signal->NameNode == &ySigR_z_Q2931ssInterface_03_aal_release_ind)) {
-    XSYMBOL(20, TASK)
-    yV->relcause = xSignalParams<yPDef_z_Q2931ssInterface_03_aal_release_ind>(VarP)->Param1;
-    xAssigned("relcause := ", &yV->relcause, &ySrtR_z_Q2931ss_2_aalrelease);
-  }
-  XSYMBOL(21, OUTPUT) {
+  if (VarP->Signal->NameNode == &ySigR_z_Q2931ssInterface_03_aal_release_ind)
+    xTakeParam<yPDef_z_Q2931ssInterface_03_aal_release_ind>(VarP, &yV->relcause,
+                                                             ySrtR_z_Q2931ss_2_aalrelease,
+                                                             "relcause := ");
+  XSYMBOL(17, OUTPUT) {
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_8_no_aal_connection>(
         &ySigR_z_AdmQ2931ssInterface_8_no_aal_connection, xSysD.NoReceiver, VarP->Self);
     S->Param1 = yV->config.trunkNumber;
     xOutput(S);
   }
-  XSYMBOL(22, NEXTSTATE)
+  XSYMBOL(18, NEXTSTATE)
   XNEXTSTATE(yUnconnected);
 
-  // --- Link up.
+  // --- Link up (Unconnected, AAL_ESTABLISH_IND).
   XINPUT(yE_LinkUp)
-  XSYMBOL(24, NEXTSTATE)
+  XSYMBOL(20, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // --- Message received (Established, AAL_DATA_IND(d)).
+  // --- Message received (Established, AAL_DATA_IND(data)).
   XINPUT(yE_Received)
-  XSYMBOL(26, TASK)
-  xAss_SDL_Bit_String(&yV->data,
-                      xSignalParams<yPDef_z_Q2931ssInterface_06_aal_data_ind>(VarP)->Param1, 0);
-  xAssigned("data := ", &yV->data, &ySrtR_z_Q2931ss_0_aaldata);
-  XSYMBOL(27, CALL)
-  XCALL(yDecodeGFPCall(yV), -1, 27)
-  XSYMBOL(28, DECISION)
+  xTakeParam<yPDef_z_Q2931ssInterface_06_aal_data_ind>(VarP, &yV->data,
+                                                        ySrtR_z_Q2931ss_0_aaldata, "data := ");
+  XSYMBOL(22, CALL)
+  XCALL(yDecodeGFPCall(yV), -1, 22)
+  XSYMBOL(23, DECISION)
   if (xDecisionOf(yV->msge.msgErrorDescr, &ySrtR_z_IntQ2931ss_1_msgerrordescr) !=
       z_IntQ2931ss_10_nomsgerror) {
-    XSYMBOL(29, NEXTSTATE)
+    XSYMBOL(24, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(30, DECISION)
+  XSYMBOL(25, DECISION)
   if (xDecision(yV->msg.callReference.cRValue == yDummyCRValue &&
                 yV->msg.msgType != z_AppQ2931ss_0009_facilitymsgid)) {
-    XSYMBOL(31, NEXTSTATE)
+    XSYMBOL(26, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(32, DECISION)
+  XSYMBOL(27, DECISION)
   if (xDecision(yV->msg.msgType == z_AppQ2931ss_0009_facilitymsgid)) goto yl_facility;
-  XSYMBOL(33, VALUECALL)
-  XCALL(yClauseCall(VarP, yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, &yV->yRes), -1, 33)
-  XSYMBOL(34, DECISION)
+  XSYMBOL(28, VALUECALL)
+  XCALL(yClauseCall(VarP, yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, &yV->yRes), -1, 28)
+  XSYMBOL(29, DECISION)
   yV->yRes = xDecisionOf(yV->yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype);
   if (yV->yRes == z_IntQ2931ss_92_statusandignore) {
-    XSYMBOL(35, VALUECALL)
-    XCALL(yEncodeCall(yV->outmsgStatus, &yV->yOut), -1, 35)
-    XSYMBOL(36, OUTPUT)
+    XSYMBOL(30, VALUECALL)
+    XCALL(yEncodeCall(yV->outmsgStatus, &yV->yOut), -1, 30)
+    XSYMBOL(31, OUTPUT)
     ySendOctets(VarP, yV);
-    XSYMBOL(37, NEXTSTATE)
+    XSYMBOL(32, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
   if (yV->yRes != z_IntQ2931ss_90_ok) {
-    XSYMBOL(38, NEXTSTATE)
+    XSYMBOL(33, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(39, TASK)
+  XSYMBOL(34, TASK)
   yV->pid = xSysD.NullPId;
   xAssigned("pid := ", &yV->pid, &xSrtR_SDL_PId);
-  XSYMBOL(40, VALUECALL)
-  XCALL(yClauseCall(VarP, yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, &yV->yRes), -1, 40)
-  XSYMBOL(41, DECISION)
+  XSYMBOL(35, VALUECALL)
+  XCALL(yClauseCall(VarP, yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, &yV->yRes), -1, 35)
+  XSYMBOL(36, DECISION)
   if (xDecisionOf(yV->yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype) == z_IntQ2931ss_91_clearcall) {
-    XSYMBOL(42, VALUECALL)
-    XCALL(yEncodeCall(yV->outmsgClear, &yV->yOut), -1, 42)
-    XSYMBOL(43, OUTPUT)
+    XSYMBOL(37, VALUECALL)
+    XCALL(yEncodeCall(yV->outmsgClear, &yV->yOut), -1, 37)
+    XSYMBOL(38, OUTPUT)
     ySendOctets(VarP, yV);
+    XSYMBOL(39, NEXTSTATE)
+    XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(44, NEXTSTATE)
+  XSYMBOL(40, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
+  // FACILITY.
 yl_facility:
-  XLABEL(45, TASK)
-  XSYMBOL(46, TASK)
+  XSYMBOL(41, TASK)
   yV->pid = xSysD.NullPId;
   xAssigned("pid := ", &yV->pid, &xSrtR_SDL_PId);
-  XSYMBOL(47, VALUECALL)
-  XCALL(yClauseCall(VarP, yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, &yV->yRes), -1, 47)
-  XSYMBOL(48, DECISION)
+  XSYMBOL(42, VALUECALL)
+  XCALL(yClauseCall(VarP, yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, &yV->yRes), -1, 42)
+  XSYMBOL(43, DECISION)
   yV->yRes = xDecisionOf(yV->yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype);
   if (yV->yRes != z_IntQ2931ss_90_ok && yV->yRes != z_IntQ2931ss_93_causesplitandok) {
-    XSYMBOL(49, NEXTSTATE)
+    XSYMBOL(44, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(50, VALUECALL)
-  XCALL(xCheckFrameOf<xCheckFrame>(yPrdR_z_Q2931ssTypes_00590G_checkfacility, &yV->yRes), -1, 50)
-  XSYMBOL(51, DECISION)
+  XSYMBOL(45, VALUECALL)
+  XCALL(xCheckFrameOf<xCheckFrame>(yPrdR_z_Q2931ssTypes_00590G_checkfacility, &yV->yRes), -1, 45)
+  XSYMBOL(46, DECISION)
   if (xDecisionOf(yV->yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype) != z_IntQ2931ss_90_ok) {
-    XSYMBOL(52, NEXTSTATE)
+    XSYMBOL(47, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
-  XSYMBOL(53, DECISION)
+  XSYMBOL(48, DECISION)
   if (xDecision(xIsNull(yV->pid))) {
-    XSYMBOL(54, CALL)
+    XSYMBOL(49, CALL)
     XCALL(yFrame_z_Q2931ssTypes_0M_processfacilityind(yV->msg, yV->gfpPartner, VarP->Self), -1,
-          54)
+          49)
+    XSYMBOL(50, NEXTSTATE)
+    XNEXTSTATE(VarP->State);
   }
-  XSYMBOL(55, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
+  XSYMBOL(51, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
 
-  // --- Facility to send (facility_req(m)).
+  // --- Facility to send (Established, facility_req(msg)).
   XINPUT(yE_Facility)
-  XSYMBOL(57, TASK)
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(
-      &yV->msg, xSignalParams<yPDef_z_AppQ2931ssInterface_1A_facility_req>(VarP)->Param1, 0);
-  xAssigned("msg := ", &yV->msg, &yMSG);
-yl_send:
-  XLABEL(58, VALUECALL)
+  xTakeParam<yPDef_z_AppQ2931ssInterface_1A_facility_req>(VarP, &yV->msg, yMSG, "msg := ");
+  XSYMBOL(53, VALUECALL)
+  XCALL(yEncodeCall(yV->msg, &yV->yOut), -1, 53)
+  XSYMBOL(54, OUTPUT)
+  ySendOctets(VarP, yV);
+  XSYMBOL(55, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  // --- GFP requests to send (Established, gfp_invoke_req(gfpinv),
+  // gfp_result_req(gfpres), gfp_error_req(gfperr), gfp_reject_req(gfprej)).
+  XINPUT(yE_GfpInvoke)
+  xTakeParam<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(
+      VarP, &yV->gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage, "gfpinv := ");
+  XSYMBOL(57, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yV->gfpinv,
+                        ySrtR_z_GFPAPDU_0L_gfpinvokemessage, &yV->msg),
+        -1, 57)
+  XSYMBOL(58, TASK)
+  yTracedMsg(yV);
+  XSYMBOL(59, VALUECALL)
+  XCALL(yEncodeCall(yV->msg, &yV->yOut), -1, 59)
+  XSYMBOL(60, OUTPUT)
+  ySendOctets(VarP, yV);
+  XSYMBOL(61, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  XINPUT(yE_GfpResult)
+  xTakeParam<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(
+      VarP, &yV->gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage, "gfpres := ");
+  XSYMBOL(63, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yV->gfpres,
+                        ySrtR_z_GFPAPDU_0M_gfpresultmessage, &yV->msg),
+        -1, 63)
+  XSYMBOL(64, TASK)
+  yTracedMsg(yV);
+  XSYMBOL(65, VALUECALL)
+  XCALL(yEncodeCall(yV->msg, &yV->yOut), -1, 65)
+  XSYMBOL(66, OUTPUT)
+  ySendOctets(VarP, yV);
+  XSYMBOL(67, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
+
+  XINPUT(yE_GfpError)
+  xTakeParam<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(
+      VarP, &yV->gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage, "gfperr := ");
+  XSYMBOL(69, VALUECALL)
+  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yV->gfperr,
+                        ySrtR_z_GFPAPDU_0N_gfperrormessage, &yV->msg),
+        -1, 69)
+  XSYMBOL(70, TASK)
+  yTracedMsg(yV);
   XSYMBOL(71, VALUECALL)
   XCALL(yEncodeCall(yV->msg, &yV->yOut), -1, 71)
   XSYMBOL(72, OUTPUT)
@@ -447,42 +507,21 @@ yl_send:
   XSYMBOL(73, NEXTSTATE)
   XNEXTSTATE(yEstablished);
 
-  // --- GFP requests to send.
-  XINPUT(yE_GfpInvoke)
-  XSYMBOL(60, TASK)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(VarP, &yV->gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage, "gfpinv := ");
-  XSYMBOL(61, VALUECALL)
-  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yV->gfpinv,
-                    ySrtR_z_GFPAPDU_0L_gfpinvokemessage, &yV->msg),
-        -1, 61)
-  goto yl_send;
-
-  XINPUT(yE_GfpResult)
-  XSYMBOL(63, TASK)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(VarP, &yV->gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage, "gfpres := ");
-  XSYMBOL(64, VALUECALL)
-  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yV->gfpres,
-                    ySrtR_z_GFPAPDU_0M_gfpresultmessage, &yV->msg),
-        -1, 64)
-  goto yl_send;
-
-  XINPUT(yE_GfpError)
-  XSYMBOL(66, TASK)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(VarP, &yV->gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage, "gfperr := ");
-  XSYMBOL(67, VALUECALL)
-  XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yV->gfperr,
-                    ySrtR_z_GFPAPDU_0N_gfperrormessage, &yV->msg),
-        -1, 67)
-  goto yl_send;
-
   XINPUT(yE_GfpReject)
-  XSYMBOL(69, TASK)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(VarP, &yV->gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage, "gfprej := ");
-  XSYMBOL(70, VALUECALL)
+  xTakeParam<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(
+      VarP, &yV->gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage, "gfprej := ");
+  XSYMBOL(75, VALUECALL)
   XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0K_processgfpreject, &yV->gfprej,
-                    ySrtR_z_GFPAPDU_0O_gfprejectmessage, &yV->msg),
-        -1, 70)
-  goto yl_send;
+                        ySrtR_z_GFPAPDU_0O_gfprejectmessage, &yV->msg),
+        -1, 75)
+  XSYMBOL(76, TASK)
+  yTracedMsg(yV);
+  XSYMBOL(77, VALUECALL)
+  XCALL(yEncodeCall(yV->msg, &yV->yOut), -1, 77)
+  XSYMBOL(78, OUTPUT)
+  ySendOctets(VarP, yV);
+  XSYMBOL(79, NEXTSTATE)
+  XNEXTSTATE(yEstablished);
   YPAD_END
 }
 

@@ -6,6 +6,7 @@
 // controls consume. Time is simulated.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -417,6 +418,66 @@ TEST_F(CoordTest, Facility) {
   EXPECT_TRUE(TakeLog().empty());
 }
 
+// Every message type in its own answer of the dispatch: on a call
+// reference that a call control owns, its own indication reaches that call
+// control (a SETUP is dropped); on one that nobody owns, the call and party
+// messages draw RELEASE COMPLETE with cause 81, RELEASE COMPLETE draws
+// nothing and STATUS and STATUS ENQUIRY create an outgoing call control.
+TEST_F(CoordTest, EveryMessageTypeHasItsOwnRow) {
+  const char *RC81 = "AAL_DATA_REQ releaseCompleteMsgId cr=61/0 cause 81";
+  struct Case {
+    z_AppQ2931ss_00_messagetype Type;
+    const char *Owned;   // the indication the owner receives ("" for none)
+    const char *Unowned; // what reaches the environment otherwise
+  } Cases[] = {
+      {z_AppQ2931ss_0000_alertingmsgid, "ALERTINGind", RC81},
+      {z_AppQ2931ss_0001_callproceedingmsgid, "CALL_PROCEEDINGind", RC81},
+      {z_AppQ2931ss_0002_setupmsgid, "", ""},
+      {z_AppQ2931ss_0003_connectmsgid, "CONNECTind", RC81},
+      {z_AppQ2931ss_0004_connectacknowledgemsgid, "CONNECT_ACKNOWLEDGEind", RC81},
+      {z_AppQ2931ss_0006_releasemsgid, "RELEASEind", RC81},
+      {z_AppQ2931ss_0008_releasecompletemsgid, "RELEASE_COMPLETEind", ""},
+      {z_AppQ2931ss_000A_notifymsgid, "NOTIFYind", RC81},
+      {z_AppQ2931ss_000B_statusenquirymsgid, "STATUS_ENQUIRYind", "create_apocc_req"},
+      {z_AppQ2931ss_000C_statusmsgid, "STATUSind", "create_apocc_req"},
+      {z_AppQ2931ss_000D_addpartymsgid, "ADD_PARTYind", RC81},
+      {z_AppQ2931ss_000E_addpartyacknowledgemsgid, "ADD_PARTY_ACKNOWLEDGEind", RC81},
+      {z_AppQ2931ss_000F_addpartyrejectmsgid, "ADD_PARTY_REJECTind", RC81},
+      {z_AppQ2931ss_000G_droppartymsgid, "DROP_PARTYind", RC81},
+      {z_AppQ2931ss_000H_droppartyacknowledgemsgid, "DROP_PARTY_ACKNOWLEDGEind", RC81},
+      {z_AppQ2931ss_000I_partyalertingmsgid, "PARTY_ALERTINGind", RC81},
+      {z_AppQ2931ss_000J_unknownmsgid, "UNKNOWNind", RC81}};
+  for (const Case &K : Cases) {
+    SDL_PId C = NewCoord(20);
+    CreateICC(C, 60);
+    TakeEnv();
+    for (int Value : {60, 61}) {
+      auto *V = From<xSignalRecord<Msg>>(ySigR_z_Q2931ssInterface_0B_setup_val_ind, C);
+      V->Param1.msgType = K.Type;
+      V->Param1.callReference = yMake_z_AppQ2931ss_01_callreference(SDL_False, Value);
+      Send(reinterpret_cast<xSignalNode>(V));
+      std::vector<std::string> Log = TakeLog();
+      std::vector<std::string> Env = TakeEnv().Texts;
+      if (Value == 60) {
+        EXPECT_TRUE(Env.empty()) << K.Owned;
+        if (*K.Owned == 0) {
+          EXPECT_TRUE(Log.empty()) << K.Type;
+        } else {
+          ASSERT_EQ(Log.size(), 1u) << K.Owned;
+          EXPECT_NE(Log[0].find("IncomingCallControl:"), std::string::npos) << Log[0];
+          EXPECT_NE(Log[0].find(std::string(" ") + K.Owned + " cr=60/0"), std::string::npos)
+              << Log[0];
+        }
+      } else {
+        EXPECT_TRUE(Log.empty()) << K.Owned;
+        EXPECT_EQ(Env, *K.Unowned == 0 ? std::vector<std::string>()
+                                       : std::vector<std::string>({K.Unowned}))
+            << K.Owned;
+      }
+    }
+  }
+}
+
 // A GFP request goes out as one FACILITY; trunk_understands_no_ptmp changes
 // the reference point and goes on to the network element manager.
 TEST_F(CoordTest, GFPRequestAndNoPointToMultipoint) {
@@ -461,6 +522,62 @@ TEST(CoordProcedures, SymbolCounts) {
     const xUnitSymbols *T = xSymbolsOf(&C.Prd->Id);
     ASSERT_NE(T, nullptr) << C.Prd->Id.Name;
     EXPECT_EQ(T->Count, C.Count) << C.Prd->Id.Name;
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The symbols of the two coordinations' bodies, by kind: every transition
+// draws its own inputs, decisions, tasks, outputs, calls and nextstates
+// (the dispatch an answer per message type, each with its checks), so a
+// user can stop at each and coverage counts each.
+TEST(CoordBodies, SymbolCountsAndKinds) {
+  struct Case {
+    xPrsIdStruct *Type;
+    int Count;
+    std::map<int, int> Kinds;
+  } Cases[] = {{&yPrsR_z_Q2931ssTypes_0042N_coord_pt,
+                380,
+                {{xsk_START, 1},
+                 {xsk_INPUT, 20},
+                 {xsk_TASK, 41},
+                 {xsk_OUTPUT, 68},
+                 {xsk_CREATE, 1},
+                 {xsk_DECISION, 46},
+                 {xsk_SET, 2},
+                 {xsk_RESET, 1},
+                 {xsk_CALL, 7},
+                 {xsk_VALUECALL, 82},
+                 {xsk_NEXTSTATE, 110},
+                 {xsk_JOIN, 1}}},
+               {&yPrsR_z_Q2931ssTypes_0059_coord_pt,
+                80,
+                {{xsk_START, 1},
+                 {xsk_INPUT, 12},
+                 {xsk_TASK, 8},
+                 {xsk_OUTPUT, 10},
+                 {xsk_DECISION, 8},
+                 {xsk_SET, 1},
+                 {xsk_RESET, 1},
+                 {xsk_CALL, 2},
+                 {xsk_VALUECALL, 15},
+                 {xsk_NEXTSTATE, 22}}}};
+  for (const Case &C : Cases) {
+    const xUnitSymbols *T = xSymbolsOf(&C.Type->Id);
+    ASSERT_NE(T, nullptr) << C.Type->Id.Name;
+    EXPECT_EQ(T->Count, C.Count) << C.Type->Id.Name;
+    std::map<int, int> Kinds;
+    for (int N = 0; N < T->Count; ++N) {
+      int Kind = xsk_NONE;
+      xSymbolText(T, N, &Kind);
+      ++Kinds[Kind];
+    }
+    EXPECT_EQ(Kinds, C.Kinds) << C.Type->Id.Name;
+    int Kind = 0;
+    xSymbolText(T, C.Count, &Kind);
+    EXPECT_EQ(Kind, xsk_NONE) << C.Type->Id.Name;
   }
 }
 
