@@ -26,7 +26,7 @@ struct yValuePair {
   xSignalIdStruct *Request;
   xSignalIdStruct *ValueRequest;
 };
-const std::array<yValuePair, 19> yValueRequestOf = {{
+constexpr std::array<yValuePair, 19> yValueRequestOf = {{
     {&ySigR_z_Q2931ssTypes_00401_setupreq, &ySigR_z_Q2931ssInterface_0A_setup_val_req},
     {&ySigR_z_Q2931ssTypes_0040U_add_partyreq, &ySigR_z_Q2931ssInterface_13_add_party_val_req},
     {&ySigR_z_Q2931ssTypes_00410_drop_partyreq, &ySigR_z_Q2931ssInterface_19_drop_party_val_req},

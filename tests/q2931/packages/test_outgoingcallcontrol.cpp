@@ -415,7 +415,7 @@ protected:
     Create(yPrsR_TestOutgoingCallControl, ySigR_TestOutgoingCallControl);
   }
   yOutgoingCallControl *O() { return xVarsOf<yOutgoingCallControl>(CC); }
-  void Setup(const std::vector<int> &Body) {
+  void ReceiveSetup(const std::vector<int> &Body) {
     Receive(ySigR_z_Q2931ssTypes_00402_setupind, cSetup, Body);
   }
   // An answer of the called side from the access point, carrying the
@@ -433,7 +433,7 @@ protected:
   }
   // A point-to-multipoint call with its first party 1 up to CallDelivered.
   void DeliveredWithFirstParty() {
-    Setup(SetupBody(true, 0, {ER(1)}));
+    ReceiveSetup(SetupBody(true, 0, {ER(1)}));
     Answer(ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req,
            z_AppQ2931ss_0001_callproceedingmsgid, 1);
     Answer(ySigR_z_AppQ2931ssInterface_0Q_alerting_req, z_AppQ2931ss_0000_alertingmsgid, 1);
@@ -463,7 +463,7 @@ protected:
 // A point-to-point call: no party control, the endpoint reference {true,
 // 1} towards the access point, none in the answers to the user.
 TEST_F(OutgoingCallTest, SetupWithoutEndpointReferenceUpToTheActiveState) {
-  Setup(SetupBody(false, 0));
+  ReceiveSetup(SetupBody(false, 0));
   EXPECT_EQ(FirstER(), "{true, 1}");
   EXPECT_EQ(Out(), Strings{"setup_ind SETUP er=1 @networkProtocolOutgoing/3"});
   EXPECT_EQ(State(), yST(CallInitiated));
@@ -521,7 +521,7 @@ TEST_F(OutgoingCallTest, SetupAcceptedClearedOrAnswered) {
     if (!First) Create(yPrsR_TestOutgoingCallControl, ySigR_TestOutgoingCallControl);
     First = false;
     PartyLog.clear();
-    Setup(C.Body);
+    ReceiveSetup(C.Body);
     EXPECT_EQ(Out(), C.Out);
     EXPECT_EQ(PartyLog, C.Parties);
     EXPECT_EQ(State(), C.State);
@@ -531,7 +531,7 @@ TEST_F(OutgoingCallTest, SetupAcceptedClearedOrAnswered) {
 // The STATUS of a SETUP that another element leaves answered: the
 // endpoint state and reference only where the reference was accepted.
 TEST_F(OutgoingCallTest, StatusOfADiscardedSetup) {
-  Setup(SetupBody(true, 0, {ER(7), UnknownIE(0x96)}));
+  ReceiveSetup(SetupBody(true, 0, {ER(7), UnknownIE(0x96)}));
   EXPECT_EQ(Out(), (Strings{"STATUSreq STATUS #99 cs=nullState er=7 es=nullPartyState",
                             "delete_occ_req 3"}));
   EXPECT_TRUE(PartyLog.empty());
@@ -548,7 +548,7 @@ TEST_F(OutgoingCallTest, StatusOfADiscardedSetup) {
 // reference in CallDelivered; the party events go to the party the
 // message names.
 TEST_F(OutgoingCallTest, AnswersAndPartyEventsReachTheirParties) {
-  Setup(SetupBody(true, 0, {ER(1)}));
+  ReceiveSetup(SetupBody(true, 0, {ER(1)}));
   EXPECT_TRUE(V()->callerSet);
   EXPECT_EQ(V()->caller.eRValue, 1);
   Answer(ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req, z_AppQ2931ss_0001_callproceedingmsgid,
@@ -591,9 +591,9 @@ TEST_F(OutgoingCallTest, ReleaseCompleteInCallInitiated) {
     Create(yPrsR_TestOutgoingCallControl, ySigR_TestOutgoingCallControl);
     PartyLog.clear();
     if (PointToMultiPoint)
-      Setup(SetupBody(true, 0, {ER(1)}));
+      ReceiveSetup(SetupBody(true, 0, {ER(1)}));
     else
-      Setup(SetupBody(false, 0));
+      ReceiveSetup(SetupBody(false, 0));
     Out();
     Answer(ySigR_z_AppQ2931ssInterface_0U_release_complete_req,
            z_AppQ2931ss_0008_releasecompletemsgid, 1);
@@ -693,7 +693,7 @@ TEST_F(OutgoingCallTest, ConnectAcknowledgeAnsweredOrClearing) {
 // The super type's transitions run with this type's virtual procedures:
 // the location of a RELEASE from the user, and resetTimers stopping T322.
 TEST_F(OutgoingCallTest, InheritedTransitionsRunTheRedefinitions) {
-  Setup(SetupBody(false, 0));
+  ReceiveSetup(SetupBody(false, 0));
   Answer(ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req, z_AppQ2931ss_0001_callproceedingmsgid,
          1);
   Out();
@@ -727,7 +727,7 @@ TEST_F(OutgoingCallTest, PartiesKeepTheTextsOfTheirMessages) {
 // calls: the same outputs as an unstepped run.
 TEST_F(OutgoingCallTest, ASteppedCallGivesTheSameOutputs) {
   xMonD.StepSymbolCount = 1;
-  Setup(SetupBody(true, 0, {ER(1)}));
+  ReceiveSetup(SetupBody(true, 0, {ER(1)}));
   Answer(ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req, z_AppQ2931ss_0001_callproceedingmsgid,
          1);
   Answer(ySigR_z_AppQ2931ssInterface_0Q_alerting_req, z_AppQ2931ss_0000_alertingmsgid, 1);
