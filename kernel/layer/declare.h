@@ -415,14 +415,20 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
 // state's own table. Its number, xAsteriskState, is the one that the
 // monitor's listings and name searches pass over.
 inline constexpr int32_t xAsteriskState = -1;
-template <auto &Owner> constexpr xStateIdStruct xAsteriskStateOf() {
+template <auto &Owner> constexpr xStateIdStruct xAsteriskStateOf(xStateIdNode Super = nullptr) {
   xStateIdStruct S{};
   S.Id = xIdStruct{xStateEC, nullptr, nullptr, &Owner.Id, "*"};
   S.StateNumber = xAsteriskState;
+  S.SuperState = Super;
   return S;
 }
 #define YSTATE_ASTERISK(Stem)                                                                      \
   xStateIdStruct yStaR_##Stem##_Asterisk = xAsteriskStateOf<yUnit_##Stem>();
+// The asterisk state of a subtype, linked to that of its super type
+// SuperStem as the subtype's other states are to theirs.
+#define YSTATE_ASTERISK_REFINES(Stem, SuperStem)                                                   \
+  xStateIdStruct yStaR_##Stem##_Asterisk =                                                         \
+      xAsteriskStateOf<yUnit_##Stem>(&yStaR_##SuperStem##_Asterisk);
 
 // The same for a redefinition that carries a name of its own (State), of
 // SuperState of SuperStem at the same number.

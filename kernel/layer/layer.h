@@ -88,6 +88,8 @@
 //                                             asterisk state, for the symbol
 //                                             tree only (its inputs are
 //                                             items of every state)
+//   YSTATE_ASTERISK_REFINES(Sub, Super)       the same for a subtype, linked
+//                                             to Super's "*"
 //   YSTATE_REFINES(Sub, Super, State, SuperState, items ...)
 //                                             the same under a name of its
 //                                             own, refining SuperState

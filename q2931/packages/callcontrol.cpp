@@ -85,6 +85,7 @@ YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, IncomingCallProceeding, xInputsOf<yS
 YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ActiveState, xInputsOf<yStateTable, 8>())
 YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseRequest, xInputsOf<yStateTable, 9>())
 YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseIndication, xInputsOf<yStateTable, 10>())
+YSTATE_ASTERISK(z_Q2931ssTypes_0042V_callcontrol_pt)
 
 static xPrdIdNode yVirtuals_CallControl[] = {&yPrdR_z_Q2931ssTypes_0042V0N_destroyself,
                                              &yPrdR_z_Q2931ssTypes_0042V0X_resettimers,
@@ -1286,8 +1287,9 @@ std::vector<xIdNode> yTail() {
                                &ySignal_z_Q2931ssTypes_0042V02_t322,
                                &ySignal_z_Q2931ssTypes_0042V03_delaydestroyt})
     L.push_back(&T->Signal->Id);
-  for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042V_callcontrol_pt; *S != nullptr; ++S)
+  for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042V_callcontrol_pt + 1; *S != nullptr; ++S)
     L.push_back(&(*S)->Id);
+  L.push_back(&yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_Asterisk.Id);
   for (xVarIdStruct &V : yVars_CallControl) L.push_back(&V.Id);
   return L;
 }

@@ -80,7 +80,8 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication,
-    yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest;
+    yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest,
+    yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_Asterisk; // "*", in no state list
 // The state list, in number order.
 #define yCALLCONTROL_STATES \
   YSTATES(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState, \

@@ -80,6 +80,18 @@ YSTATE_REDEFINED(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_004
                  ConnectRequest, xInputsOf<yStateTable, 4>())
 YSTATE_REDEFINED(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt,
                  ActiveState, xInputsOf<yStateTable, 5>())
+// The states without inputs of their own, and the asterisk state.
+#define ySTATE_(State, SuperState)                                                                 \
+  YSTATE_REFINES(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt, \
+                 State, SuperState)
+ySTATE_(callDelivered, CallDelivered)
+ySTATE_(outgoingCallProceeding, OutgoingCallProceeding)
+ySTATE_(callInitiated, CallInitiated)
+ySTATE_(releaseIndication, ReleaseIndication)
+ySTATE_(releaseRequest, ReleaseRequest)
+#undef ySTATE_
+YSTATE_ASTERISK_REFINES(z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
+                        z_Q2931ssTypes_0042V_callcontrol_pt)
 
 static xPrdIdNode yVirtuals_ICC[] = {&yPrdR_z_Q2931ssTypes_0042O5_destroyself,
                                      &yPrdR_z_Q2931ssTypes_0042O7_resettimers,
@@ -849,13 +861,10 @@ std::vector<xIdNode> yTail() {
                                &ySignal_z_Q2931ssTypes_0042O02_t310,
                                &ySignal_z_Q2931ssTypes_0042O03_t301})
     L.push_back(&T->Signal->Id);
-  for (xIdNode S : {&yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState.Id,
-                            &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallReceived.Id,
-                            &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ConnectRequest.Id,
-                            &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ActiveState.Id,
-                            &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_IncomingCallProceeding.Id,
-                            &yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent.Id})
-    L.push_back(S);
+  for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042O_incomingcallcontrol_pt + 1;
+       *S != nullptr; ++S)
+    L.push_back(&(*S)->Id);
+  L.push_back(&yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_Asterisk.Id);
   for (xVarIdStruct &V : yVars_ICC) L.push_back(&V.Id);
   return L;
 }

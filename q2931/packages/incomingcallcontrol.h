@@ -25,7 +25,9 @@ struct yVDef_z_Q2931ssTypes_0042O_incomingcallcontrol_pt {
 };
 using yIncomingCallControl = yVDef_z_Q2931ssTypes_0042O_incomingcallcontrol_pt;
 
-// The states it redefines keep the numbers of CallControl_PT's.
+// Its states keep the numbers of CallControl_PT's: the six it redefines,
+// and the five it takes over unchanged under names with a lower-case
+// initial.
 enum {
   z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState =
       z_Q2931ssTypes_0042V_callcontrol_pt_NullState,
@@ -38,27 +40,43 @@ enum {
   z_Q2931ssTypes_0042O_incomingcallcontrol_pt_IncomingCallProceeding =
       z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding,
   z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent =
-      z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent
+      z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent,
+  z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callDelivered =
+      z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered,
+  z_Q2931ssTypes_0042O_incomingcallcontrol_pt_outgoingCallProceeding =
+      z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding,
+  z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callInitiated =
+      z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated,
+  z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseIndication =
+      z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication,
+  z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseRequest =
+      z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest
 };
 extern xStateIdStruct yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState,
     yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallReceived,
     yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ConnectRequest,
     yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ActiveState,
     yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_IncomingCallProceeding,
-    yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent;
+    yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent,
+    yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callDelivered,
+    yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_outgoingCallProceeding,
+    yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callInitiated,
+    yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseIndication,
+    yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseRequest,
+    yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_Asterisk; // "*", in no state list
 // The state list, in number order.
 #define yINCOMINGCALLCONTROL_STATES \
   YSTATES(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callDelivered, \
           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallReceived, \
           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ConnectRequest, \
           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ActiveState, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_outgoingCallProceeding, \
           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_IncomingCallProceeding, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callInitiated, \
           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest)
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseIndication, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseRequest)
 YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, yIncomingCallControl,
                    yPAD_z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
                    yINCOMINGCALLCONTROL_STATES)

@@ -69,6 +69,8 @@ YSTATE_REFINES(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt, z_Q2931ssTypes_0042
 YSTATE_REFINES(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt, z_Q2931ssTypes_0042T_partycontrol_pt,
                NullState, NullState, xInput(yAPP(0O_setup_req), yE_setup_req),
                xInput(yAPP(0Z_add_party_req), yE_add_party_req))
+YSTATE_ASTERISK_REFINES(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt,
+                        z_Q2931ssTypes_0042T_partycontrol_pt)
 
 namespace {
 using yLocFrame = yVDef_z_Q2931ssTypes_0042T0F_whatloc;
@@ -560,7 +562,8 @@ std::vector<xIdNode> &yTree() {
           &yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_addPartyReceived,
           &yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_dropPartyInitiated,
           &yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_dropPartyReceived,
-          &yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_NullState})
+          &yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_NullState,
+          &yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_Asterisk})
       R.push_back(&S->Id);
     R.push_back(&yVars_IncomingParty[0].Id);
     return R;

@@ -68,6 +68,8 @@ ySTATE_(callPresent, CallPresent)
 ySTATE_(releaseIndication, ReleaseIndication)
 ySTATE_(releaseRequest, ReleaseRequest)
 #undef ySTATE_
+YSTATE_ASTERISK_REFINES(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt,
+                        z_Q2931ssTypes_0042V_callcontrol_pt)
 
 static xPrdIdNode yVirtuals_OCC[] = {&yPrdR_z_Q2931ssTypes_0042S6_destroyself,
                                      &yPrdR_z_Q2931ssTypes_0042S8_resettimers,
@@ -729,6 +731,7 @@ std::vector<xIdNode> yTail() {
   for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt + 1;
        *S != nullptr; ++S)
     L.push_back(&(*S)->Id);
+  L.push_back(&yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_Asterisk.Id);
   return L;
 }
 const std::vector<xIdNode> yNodes_Head = yHead();

@@ -55,7 +55,8 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_NullStat
     yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_CallInitiated,
     yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_callPresent,
     yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_releaseIndication,
-    yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_releaseRequest;
+    yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_releaseRequest,
+    yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_Asterisk; // "*", in no state list
 YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt, yOutgoingCallControl,
                    yPAD_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt,
                    YSTATES(yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_NullState,

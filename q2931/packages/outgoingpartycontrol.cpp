@@ -63,6 +63,8 @@ YSTATE_REFINES(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt, z_Q2931ssTypes_0042
 YSTATE_REFINES(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt, z_Q2931ssTypes_0042T_partycontrol_pt,
                NullState, NullState, xInput(ySIG(00402_setupind), yE_setup),
                xInput(ySIG(00415_add_partyextind), yE_add_party))
+YSTATE_ASTERISK_REFINES(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt,
+                        z_Q2931ssTypes_0042T_partycontrol_pt)
 
 namespace {
 using yLocFrame = yVDef_z_Q2931ssTypes_0042T0F_whatloc;
@@ -387,7 +389,8 @@ std::vector<xIdNode> &yTree() {
           &yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_AddPartyReceived,
           &yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_dropPartyInitiated,
           &yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_dropPartyReceived,
-          &yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_NullState})
+          &yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_NullState,
+          &yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_Asterisk})
       R.push_back(&S->Id);
     return R;
   }();

@@ -35,7 +35,8 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_addPart
     yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_AddPartyReceived,
     yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_dropPartyInitiated,
     yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_dropPartyReceived,
-    yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_NullState;
+    yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_NullState,
+    yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_Asterisk; // "*", in no state list
 YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt, yOutgoingParty,
                    yPAD_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt,
                    YSTATES(yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_addPartyInitiated,

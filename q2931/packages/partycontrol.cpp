@@ -101,6 +101,7 @@ YSTATE(z_Q2931ssTypes_0042T_partycontrol_pt, DropPartyReceived, yParty_Every,
 YSTATE(z_Q2931ssTypes_0042T_partycontrol_pt, NullState, yParty_Every,
        xInput(ySIG(00417_add_party_rejectextind), yE_unknown),
        xInput(yAPP(0T_release_req), yE_release_req))
+YSTATE_ASTERISK(z_Q2931ssTypes_0042T_partycontrol_pt)
 
 // ---------------------------------------------------------------------------
 // The process type, its timer, its start-up signal and its procedures.
@@ -1238,7 +1239,8 @@ std::vector<xIdNode> &yTree() {
                            &yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_AddPartyReceived,
                            &yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyInitiated,
                            &yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyReceived,
-                           &yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_NullState})
+                           &yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_NullState,
+                           &yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_Asterisk})
       R.push_back(&S->Id);
     yAppend(R, yVars_PartyControl);
     return R;

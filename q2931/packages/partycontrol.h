@@ -107,7 +107,8 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_AddPartyInitiat
     yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_AddPartyReceived,
     yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyInitiated,
     yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyReceived,
-    yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_NullState;
+    yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_NullState,
+    yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_Asterisk; // "*", in no state list
 extern xPrsIdStruct yPrsR_z_Q2931ssTypes_0042T_partycontrol_pt;
 YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042T_partycontrol_pt);
 

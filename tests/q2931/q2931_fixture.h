@@ -123,3 +123,29 @@ inline void CollectNodes(xIdNode N, std::vector<xIdNode> &Out) {
   for (xIdNode K = N->First; K != nullptr; K = K->Suc)
     CollectNodes(K, Out);
 }
+// The names of N's own state nodes, in order.
+inline std::vector<std::string> StateNames(xIdNode N) {
+  std::vector<std::string> R;
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
+    if (K->EC == xStateEC) R.push_back(K->Name);
+  return R;
+}
+// The state nodes of the subtree under N, those of its procedures included.
+inline int CountStates(xIdNode N) {
+  int C = N->EC == xStateEC;
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
+    C += CountStates(K);
+  return C;
+}
+// Each of the Count states of subtype Sub's state list is a node of Sub
+// with its number that refines Super's state of the same number.
+inline void ExpectRefinedStates(const xPrsIdStruct &Sub, const xPrsIdStruct &Super, int Count) {
+  for (int S = 1; S <= Count; ++S) {
+    const xStateIdStruct *State = Sub.StateList[S];
+    ASSERT_NE(State, nullptr) << S;
+    EXPECT_EQ(State->Id.Parent, &Sub.Id) << S;
+    EXPECT_EQ(State->StateNumber, S) << State->Id.Name;
+    EXPECT_EQ(State->SuperState, Super.StateList[S]) << State->Id.Name;
+  }
+  EXPECT_EQ(Sub.StateList[Count + 1], nullptr);
+}

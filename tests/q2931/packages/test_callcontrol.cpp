@@ -513,4 +513,24 @@ TEST_F(CallControlTest, DeletePartyRequestIsConfirmed) {
   EXPECT_EQ(State(), yST(ActiveState));
 }
 
+// The type in the package tree: its eleven states in number order, then
+// the asterisk state, which is in no state list; with the state
+// AwaitReleaseCnf of sendPartiesReleaseReq, thirteen state nodes.
+TEST_F(CallControlTest, TheStatesInThePackageTree) {
+  xIdNode Type = &yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt.Id;
+  const Strings Own = StateNames(Type);
+  EXPECT_EQ(Own, (Strings{"NullState", "CallDelivered", "CallReceived", "ConnectRequest",
+                          "ActiveState", "OutgoingCallProceeding", "IncomingCallProceeding",
+                          "CallInitiated", "CallPresent", "ReleaseIndication", "ReleaseRequest",
+                          "*"}));
+  EXPECT_EQ(CountStates(Type), 13);
+  EXPECT_EQ(StateNames(&yPrdR_z_Q2931ssTypes_0042V0O_sendpartiesreleasereq.Id),
+            Strings{"AwaitReleaseCnf"});
+  xStateIdNode *List = yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt.StateList;
+  for (int S = 1; S <= 11; ++S) EXPECT_EQ(List[S]->Id.Name, Own[S - 1]);
+  EXPECT_EQ(List[12], nullptr);
+  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_Asterisk.StateNumber, xAsteriskState);
+  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_Asterisk.SuperState, nullptr);
+}
+
 } // namespace

@@ -229,4 +229,24 @@ TEST_F(IncomingCallTest, SuperTypeTransitionsInTheSubtype) {
   EXPECT_EQ(State(), yST(NullState));
 }
 
+// The type in the package tree: its eleven states in number order, the six
+// it redefines under the super type's names and the five it takes over
+// under names with a lower-case initial, each refining the super type's
+// state of its number, then the asterisk state, which refines the super
+// type's. No procedure of the type has a state.
+TEST_F(IncomingCallTest, TheStatesInThePackageTree) {
+  xIdNode Type = &yPrsR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt.Id;
+  EXPECT_EQ(StateNames(Type),
+            (Strings{"NullState", "callDelivered", "CallReceived", "ConnectRequest", "ActiveState",
+                     "outgoingCallProceeding", "IncomingCallProceeding", "callInitiated",
+                     "CallPresent", "releaseIndication", "releaseRequest", "*"}));
+  EXPECT_EQ(CountStates(Type), 12);
+  ExpectRefinedStates(yPrsR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
+                      yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt, 11);
+  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_Asterisk.StateNumber,
+            xAsteriskState);
+  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_Asterisk.SuperState,
+            &yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_Asterisk);
+}
+
 } // namespace

@@ -369,7 +369,8 @@ TEST_F(OutgoingCheckTest, SymbolCounts) {
 // The type in the package tree: its start-up signal, its six procedures
 // (the redefined whatLoc names no parameter of its own), its eleven states
 // under the names the state table spells, each refining the super type's
-// state of its number.
+// state of its number, and the asterisk state, which refines the super
+// type's.
 TEST_F(OutgoingCheckTest, TheTypeInThePackageTree) {
   xIdNode Type = &yPrsR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt.Id;
   EXPECT_EQ(ChildNames(Type),
@@ -377,7 +378,7 @@ TEST_F(OutgoingCheckTest, TheTypeInThePackageTree) {
                      "checkSetup", "checkConnectAcknowledge", "NullState", "CallDelivered",
                      "callReceived", "connectRequest", "ActiveState", "OutgoingCallProceeding",
                      "incomingCallProceeding", "CallInitiated", "callPresent",
-                     "releaseIndication", "releaseRequest"}));
+                     "releaseIndication", "releaseRequest", "*"}));
   std::vector<xIdNode> All;
   CollectNodes(Type, All);
   int Prds = 0, Formals = 0, Variables = 0, States = 0;
@@ -390,13 +391,13 @@ TEST_F(OutgoingCheckTest, TheTypeInThePackageTree) {
   EXPECT_EQ(Prds, 6);
   EXPECT_EQ(Formals, 3);
   EXPECT_EQ(Variables, 7);
-  EXPECT_EQ(States, 11);
-  xStateIdNode *List = yPrsR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt.StateList;
-  xStateIdNode *Super = yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt.StateList;
-  for (int S = 1; S <= 11; ++S) {
-    EXPECT_EQ(List[S]->StateNumber, S);
-    EXPECT_EQ(List[S]->SuperState, Super[S]) << List[S]->Id.Name;
-  }
+  EXPECT_EQ(States, 12);
+  ExpectRefinedStates(yPrsR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt,
+                      yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt, 11);
+  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_Asterisk.StateNumber,
+            xAsteriskState);
+  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_Asterisk.SuperState,
+            &yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_Asterisk);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,7 @@
 // Package Q2931ssTypes as the symbol tree shows it, the usage query of its
 // block types, and its block-level sorts.
+#include <algorithm>
+
 #include "q2931/packages/blocksorts.h"
 #include "q2931/packages/q2931ssencode.h"
 #include "q2931/packages/whatusage.h"
@@ -164,6 +166,43 @@ TEST_F(PackageTest, TreeOfThePackage) {
     EXPECT_NE(P->CoverageArray, nullptr) << N->Name;
     EXPECT_NE(P->Assoc_Function, nullptr) << N->Name;
     EXPECT_GE(P->VarSize, sizeof(xPrdStruct)) << N->Name;
+  }
+}
+
+// The state nodes in the subtrees of the process types of Q2931ss_BT
+// (procedure states included), and the asterisk state "*": the last of the
+// type's own states, numbered xAsteriskState and in no state list.
+TEST_F(PackageTest, StateNodesOfTheProcessTypes) {
+  struct Case {
+    const char *Type;
+    int States;
+    bool Asterisk;
+  };
+  const Case Cases[] = {{"IncomingCallControl_PT", 12, true}, {"CoordControl_PT", 1, false},
+                        {"IncomingPartyControl_PT", 9, true}, {"MsgHandler_PT", 0, false},
+                        {"OutgoingCallControl_PT", 12, true}, {"PartyControl_PT", 10, true},
+                        {"OutgoingPartyControl_PT", 9, true}, {"CallControl_PT", 13, true},
+                        {"IORestart_PT", 4, true}};
+  xIdNode Q2931ss = Child(yPacR_z_Q2931ssTypes__q2931sstypes.Id.First->First, "Q2931ss_BT");
+  ASSERT_NE(Q2931ss, nullptr);
+  for (const Case &C : Cases) {
+    xIdNode Type = Child(Q2931ss, C.Type);
+    ASSERT_NE(Type, nullptr) << C.Type;
+    EXPECT_EQ(CountStates(Type), C.States) << C.Type;
+    std::vector<xStateIdNode> Own;
+    for (xIdNode K = Type->First; K != nullptr; K = K->Suc)
+      if (K->EC == xStateEC) Own.push_back(xDesc<xStateIdStruct>(K));
+    const auto Star = std::find_if(Own.begin(), Own.end(), [](xStateIdNode S) {
+      return std::string(S->Id.Name) == "*";
+    });
+    if (!C.Asterisk) {
+      EXPECT_EQ(Star, Own.end()) << C.Type;
+      continue;
+    }
+    ASSERT_EQ(Star, Own.end() - 1) << C.Type;
+    EXPECT_EQ((*Star)->StateNumber, xAsteriskState) << C.Type;
+    for (xStateIdNode *L = xDesc<xPrsIdStruct>(Type)->StateList; *L != nullptr; ++L)
+      EXPECT_NE(*L, *Star) << C.Type;
   }
 }
 

@@ -880,7 +880,7 @@ TEST_F(PartyControl, TheTypesInThePackageTree) {
                    "checkAddPartyReject", "checkDropParty", "checkDropPartyAcknowledge",
                    "checkUnknownAtParty", "AddPartyInitiated", "PartyAlertingReceived",
                    "PartyAlertingDelivered", "ActiveState", "AddPartyReceived",
-                   "DropPartyInitiated", "DropPartyReceived", "NullState", "config", "partner",
+                   "DropPartyInitiated", "DropPartyReceived", "NullState", "*", "config", "partner",
                    "coord", "cc", "caller", "ES", "callcr", "dropmsg", "sendStatus", "relsender",
                    "preres", "tmpcs"}));
   EXPECT_EQ(ChildNames(&yPrdR_z_Q2931ssTypes_0042T0H_destroyself.Id), Texts({"AwaitDeleteCnf"}));
@@ -889,11 +889,21 @@ TEST_F(PartyControl, TheTypesInThePackageTree) {
             Texts({"-", "T399", "T397", "whatLoc", "resetTimers", "checkAddPartyAcknowledge",
                    "checkPartyAlerting", "AddPartyInitiated", "PartyAlertingReceived",
                    "partyAlertingDelivered", "activeState", "addPartyReceived",
-                   "dropPartyInitiated", "dropPartyReceived", "NullState", "tmpcause"}));
+                   "dropPartyInitiated", "dropPartyReceived", "NullState", "*", "tmpcause"}));
   EXPECT_EQ(ChildNames(&yPrsR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt.Id),
             Texts({"-", "whatLoc", "checkAddParty", "addPartyInitiated", "partyAlertingReceived",
                    "PartyAlertingDelivered", "activeState", "AddPartyReceived",
-                   "dropPartyInitiated", "dropPartyReceived", "NullState"}));
+                   "dropPartyInitiated", "dropPartyReceived", "NullState", "*"}));
+  // The state nodes of each subtree, AwaitDeleteCnf of destroySelf among
+  // them; the subtypes' "*" refines the super type's.
+  for (const auto &[Type, States] : {std::pair{&yPrsR_z_Q2931ssTypes_0042T_partycontrol_pt, 10},
+                                     {&yPrsR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt, 9},
+                                     {&yPrsR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt, 9}})
+    EXPECT_EQ(CountStates(&Type->Id), States) << Type->Id.Name;
+  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_Asterisk.SuperState, nullptr);
+  for (xStateIdStruct *Sub : {&yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_Asterisk,
+                              &yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_Asterisk})
+    EXPECT_EQ(Sub->SuperState, &yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_Asterisk);
   // The signal set: the 27 signals in their order, the subtypes' after them.
   EXPECT_EQ(yPrsR_z_Q2931ssTypes_0042T_partycontrol_pt.SignalSetLength, 27);
   EXPECT_EQ(yPrsR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt.SignalSetLength, 27);
