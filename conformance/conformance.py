@@ -563,6 +563,8 @@ class Rig:
             self.start_broker()
         self.start_suite()
         self.start_simulator()
+        # No test case has run on this suite and simulator yet.
+        self.used = False
 
     def stop_suite_and_simulator(self):
         if self.suite is not None:
@@ -600,12 +602,19 @@ class Rig:
     def run_case(self, name, watchdog):
         """(verdict, wall seconds) of one test case; why it was ended, when it was, is logged."""
         pump(self.children(), 0)
+        if self.used and self.healthy():
+            # Every test case runs on a suite and a simulator fresh from their start-up: what the
+            # test case before left behind (calls and running timers in the network, messages on
+            # their way, the suite's queues and its link to that simulator) is gone, so a test
+            # case's verdict does not depend on the ones run before it.
+            self.restart()
         if not self.healthy():
             for child in (self.suite, self.simulator):
                 if child is not None and child.ended and not (child is self.simulator and self.simulator_end_noted):
                     self.log(f"the {child.role} ended after the test case before ({child.status()}); starting another",
                              show=True)
             self.restart()
+        self.used = True
         self.suite.text = ""
         start = time.monotonic()
         deadline = start + watchdog

@@ -132,8 +132,9 @@ class Watchdog(RunTest):
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
         self.assertRegex(stdout, r"L3MN_14_02: no verdict within 2 s: ended by the watchdog "
                                  r"\(the suite's verdict so far: [A-Z]+\)\n")
-        # L3MN_14_03 ran on a fresh suite and simulator.
-        self.assertEqual(len(re.findall(r"^suite pid", self.run_log(out), re.M)), 2)
+        # Every test case ran on a suite and a simulator of its own.
+        self.assertEqual(len(re.findall(r"^suite pid", self.run_log(out), re.M)), 3)
+        self.assertEqual(len(re.findall(r"^simulator pid", self.run_log(out), re.M)), 3)
 
     def test_a_simulator_that_vanishes_mid_case_gives_inconc(self):
         # No notice reaches the suite; the run sees the simulator end.
