@@ -2,5 +2,6 @@ Output-Internal add_party_to_trunk (. internationalNumber, iSDNNumberingPlanE164
 Output-Internal add_party_to_trunk (. internationalNumber, iSDNNumberingPlanE164, numberDigits : 'L3' .) 2 NetAP:1 null
 Output-Internal add_party_to_trunk (. internationalNumber, iSDNNumberingPlanE164, numberDigits : 'L1' .) 3 NetAP:1 null
 Output-Internal add_party_to_trunk (. internationalNumber, iSDNNumberingPlanE164, numberDigits : 'L0' .) 3 NetAP:1 null
-Start-VORN-Com
 Go
+Start-VORN-Com
+Go-Forever

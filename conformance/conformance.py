@@ -439,6 +439,7 @@ class Rig:
         self.grace = STOP_GRACE
         self.log = log
         self.broker = self.suite = self.simulator = None
+        self.simulator_end_noted = False
         self.broker_pid = None
         self.suite_starts = 0
         self.private = tempfile.mkdtemp(prefix="qrv-conformance-")
@@ -539,8 +540,13 @@ class Rig:
             text = ""
         else:
             raise RunError(f"the simulator's command file {self.side.command_file} is missing")
+        self.simulator_end_noted = False
         self.simulator = Child("simulator", self.programs["simulator"], self.env(), self.out_dir,
                                os.path.join(self.out_dir, "simulator.log"), stdin_text=text, keep_text=True)
+        # The command file is all the simulator reads: a monitor that stops later (at an error of
+        # the model, say) finds the end of its input and ends the simulator, which the run then
+        # reports, instead of waiting for a command that never comes.
+        self.simulator.close_input()
         self.log(f"simulator pid {self.simulator.pid}")
         connected = lambda: "Connected to QRV." in self.simulator.text  # noqa: E731
         if not wait_until(lambda: connected() or self.simulator.ended, START_LIMIT, [self.simulator]) or not connected():
@@ -557,6 +563,8 @@ class Rig:
             self.start_broker()
         self.start_suite()
         self.start_simulator()
+        # No test case has run on this suite and simulator yet.
+        self.used = False
 
     def stop_suite_and_simulator(self):
         if self.suite is not None:
@@ -580,15 +588,33 @@ class Rig:
             self.broker = None
         shutil.rmtree(self.private, ignore_errors=True)
 
+    def note_simulator_end(self, name, block):
+        """Reports a simulator that ended during a test case that the suite itself brought to a
+        verdict (it reports the lost contact): the suite learns of the end through the broker, the
+        run through the process, so it waits for that a moment when the suite has noticed first."""
+        if "<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n" in block:
+            wait_until(lambda: self.simulator.ended, self.grace, [self.simulator])
+        pump(self.children(), 0)
+        if self.simulator.ended:
+            self.log(f"{name}: the simulator ended during the test case ({self.simulator.status()})", show=True)
+            self.simulator_end_noted = True
+
     def run_case(self, name, watchdog):
         """(verdict, wall seconds) of one test case; why it was ended, when it was, is logged."""
         pump(self.children(), 0)
+        if self.used and self.healthy():
+            # Every test case runs on a suite and a simulator fresh from their start-up: what the
+            # test case before left behind (calls and running timers in the network, messages on
+            # their way, the suite's queues and its link to that simulator) is gone, so a test
+            # case's verdict does not depend on the ones run before it.
+            self.restart()
         if not self.healthy():
             for child in (self.suite, self.simulator):
-                if child is not None and child.ended:
+                if child is not None and child.ended and not (child is self.simulator and self.simulator_end_noted):
                     self.log(f"the {child.role} ended after the test case before ({child.status()}); starting another",
                              show=True)
             self.restart()
+        self.used = True
         self.suite.text = ""
         start = time.monotonic()
         deadline = start + watchdog
@@ -597,7 +623,9 @@ class Rig:
         while True:
             block = self.suite.take_until("</TC>")
             if block is not None:
-                return verdict_of(block), time.monotonic() - start
+                seconds = time.monotonic() - start
+                self.note_simulator_end(name, block)
+                return verdict_of(block), seconds
             if self.suite.ended and self.suite.out is None:
                 note = f"the test suite ended during the test case ({self.suite.status()})"
                 break

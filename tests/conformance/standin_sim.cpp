@@ -1,15 +1,16 @@
 // A stand-in for the network-side simulator in the tests of the conformance run: a broker client
 // registered as the simulator (tool 26000) that co-simulates with the test suite by hand and
 // answers the PDUs the suite sends on L0 from a small rule table. It finds the broker as every
-// client does, says "Connected to QRV." as the simulators' broker link does, and, like the
-// simulator's monitor, ends when its standard input ends.
+// client does and says "Connected to QRV." as the simulators' broker link does. Like a simulator
+// that has run its command file and runs on, it reads its standard input but does not end with it
+// (the run closes it once the command file is written); SIGTERM ends it.
 //
 //   conformance_standin_sim [--silent HEX] [--hang HEX] [--vanish HEX] [--ignore-term]
 //
 // HEX is a message type ("83" for DROP PARTY). --silent: such a PDU gets no answer. --hang: once
 // such a PDU has been fetched, nothing more is answered, and the simulator stays. --vanish: once
-// fetched, the simulator exits at once without a word to anyone. --ignore-term: SIGTERM and the
-// end of standard input are ignored; only SIGKILL ends it. Every other PDU is answered as a
+// fetched, the simulator exits at once without a word to anyone. --ignore-term: SIGTERM is
+// ignored; only SIGKILL ends it. Every other PDU is answered as a
 // network answers a message on a call it does not know: RELEASE COMPLETE with cause 81; a
 // STATUS ENQUIRY with STATUS, cause 30, call state null.
 #include <cerrno>
@@ -52,7 +53,7 @@ struct Rules {
 int32_t ownPid = 0;
 int32_t suitePid = 0;
 bool hanging = false;
-bool ignoreEnd = false;
+bool inputOpen = true;
 
 // Bits 17 to 39 of a PDU's bit text are its call reference value, 40 to 47 its message type.
 std::string callReference(const std::string& bits) { return bits.size() >= 40 ? bits.substr(17, 23) : ""; }
@@ -64,21 +65,17 @@ bool send(int32_t kind, const std::string& text, int32_t to) {
   return SPSendMessage(kind, text.c_str(), static_cast<int32_t>(text.size() + 1), to) == 0;
 }
 
-// Ends when standard input has ended (unless told to stay); else returns.
+// Reads what standard input holds and passes over it; at its end, stops watching it.
 void checkInput() {
-  pollfd in{STDIN_FILENO, POLLIN, 0};
-  if (poll(&in, 1, 0) <= 0) return;
   char chunk[4096];
-  ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
-  if (n == 0 && !ignoreEnd) std::exit(0);
-  if (n == 0) close(STDIN_FILENO);
+  if (read(STDIN_FILENO, chunk, sizeof chunk) <= 0) inputOpen = false;
 }
 
 // Waits for standard input and the broker; the next message from the broker, or nullopt when
 // the broker is gone.
 std::optional<SPMessRec> next() {
   for (;;) {
-    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {spPortNO, POLLIN, 0}};
+    pollfd fds[2] = {{inputOpen ? STDIN_FILENO : -1, POLLIN, 0}, {spPortNO, POLLIN, 0}};
     if (poll(fds, 2, -1) < 0) {
       if (errno == EINTR) continue;
       return std::nullopt;
@@ -168,10 +165,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (rules.ignoreTerm) {
-    std::signal(SIGTERM, SIG_IGN);
-    ignoreEnd = true;
-  }
+  if (rules.ignoreTerm) std::signal(SIGTERM, SIG_IGN);
   ownPid = SPInitConnection(0, 26000, argv[0]);
   if (ownPid <= 0) {
     std::puts("No connection to QRV. Running stand alone.");

@@ -18,8 +18,9 @@ STANDIN = os.environ.get("QRV_CONF_STANDIN", "")
 BUILD = os.environ.get("QRV_CONF_BUILD", "")
 OUT = os.environ.get("QRV_CONF_OUT", "")
 STANDIN_SUITE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "standin_suite.py")
-# A simulator that connects to nothing but says so as a connected one does, and ends with its input.
-QUIET_SIMULATOR = "/bin/sh -c 'echo Connected to QRV.; exec cat >/dev/null'"
+# A simulator that connects to nothing but says so as a connected one does, and stays until it is
+# ended.
+QUIET_SIMULATOR = "/bin/sh -c 'echo Connected to QRV.; exec sleep 600'"
 # Against the stand-in, each of these sends one party message on a call that does not exist;
 # the answer RELEASE COMPLETE with cause 81 passes it.
 GROUP_14 = "Suite_Exchange_Coincident_Sb_Tb_and_Tb_Error_Procedures_Call_Reference_Procedural"
@@ -131,8 +132,9 @@ class Watchdog(RunTest):
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
         self.assertRegex(stdout, r"L3MN_14_02: no verdict within 2 s: ended by the watchdog "
                                  r"\(the suite's verdict so far: [A-Z]+\)\n")
-        # L3MN_14_03 ran on a fresh suite and simulator.
-        self.assertEqual(len(re.findall(r"^suite pid", self.run_log(out), re.M)), 2)
+        # Every test case ran on a suite and a simulator of its own.
+        self.assertEqual(len(re.findall(r"^suite pid", self.run_log(out), re.M)), 3)
+        self.assertEqual(len(re.findall(r"^simulator pid", self.run_log(out), re.M)), 3)
 
     def test_a_simulator_that_vanishes_mid_case_gives_inconc(self):
         # No notice reaches the suite; the run sees the simulator end.
@@ -156,7 +158,7 @@ class Watchdog(RunTest):
 class Interrupt(RunTest):
     def test_an_interrupted_run_stops_everything_it_started(self):
         cases = [
-            # The simulator also ignores SIGTERM and the end of its input: it is killed.
+            # The simulator also ignores SIGTERM: it is killed.
             (signal.SIGINT, simulator("--hang", "81", "--ignore-term")),
             (signal.SIGTERM, simulator("--hang", "81")),
         ]
