@@ -132,8 +132,13 @@ xStdinBuffer xStdin;
 bool xStdinFill(int TimeoutMs) {
   xStdinBuffer &B = xStdin;
   if (B.Ended) return false;
-  if (B.Begin > 0) {
-    // Taken characters make room; the offsets move with the rest.
+  // Taken characters make room once they are half the buffer, not at every
+  // poll (a command file fills the whole buffer, and the rest would move
+  // each time); what is left before then is longer than any line, so a
+  // reader always finds a line's end or an overlong line in it. The offsets
+  // move with the rest.
+  static_assert(xStdinBuffer::Capacity / 2 > xMaxLineLength);
+  if (B.Begin >= B.Capacity / 2) {
     memmove(B.Data, B.Data + B.Begin, B.End - B.Begin);
     auto Shift = [&](size_t &Offset) {
       if (Offset != SIZE_MAX) Offset = Offset > B.Begin ? Offset - B.Begin : 0;

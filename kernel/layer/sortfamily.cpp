@@ -492,6 +492,10 @@ void xAssValue(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
 
 SDL_Boolean xEqValue(xSortIdNode Sort, void *A, void *B) {
   xSortIdNode S = xRootSort(Sort);
+  // A word without a family (Integer, Boolean, Character and their
+  // syntypes) compares as the word: the sorts with their own equality below
+  // are all wider. Keys of tables are mostly made of these.
+  if (S->Family == nullptr && S->SortSize == sizeof(int32_t)) return yWord(A) == yWord(B);
   if (S->Family != nullptr) {
     switch (S->SortType) {
     case xStruct: return xStructEq(S, A, B);

@@ -3,6 +3,7 @@
 // "?" listings), the reading of process instances and services, and the
 // writing of entity names with the qualifiers that make them unique.
 #include <cstring>
+#include <string>
 #include <unordered_map>
 
 #include "kernel/krnio.h"
@@ -222,11 +223,69 @@ void xOneLevelDecodeId(const char *Name, xIdNode Scope, uint32_t ClassMask, xIdN
   }
 }
 
+namespace {
+
+// What a search found, kept by its question while the symbol tree stays as
+// it is: command streams name the same signals and channels over and over
+// (an Output-Via per message), and each search walks the whole tree below
+// its scope. The environment's connections are part of the question, as
+// the search for a channel by the signal it carries reads them.
+struct xDecodeKey {
+  std::string Name;
+  xIdNode Scope;
+  uint32_t Mask;
+  xIdNode Limit;
+  xIdNode *Env;
+  bool operator==(const xDecodeKey &) const = default;
+};
+struct xDecodeKeyHash {
+  size_t operator()(const xDecodeKey &K) const {
+    size_t H = std::hash<std::string>()(K.Name);
+    for (uintptr_t V : {reinterpret_cast<uintptr_t>(K.Scope), static_cast<uintptr_t>(K.Mask),
+                        reinterpret_cast<uintptr_t>(K.Limit), reinterpret_cast<uintptr_t>(K.Env)})
+      H = H * 1000003u ^ std::hash<uintptr_t>()(V);
+    return H;
+  }
+};
+struct xDecodeAnswer {
+  xIdNode Result;
+  int Status;
+};
+// Bounded: a stream of ever new names empties it now and then.
+constexpr size_t xDecodeMemoLimit = 4096;
+
+void xfDecodeIdWalk(const char *Name, xIdNode Scope, uint32_t ClassMask, xIdNode *Result,
+                    int *Status, xIdNode Limit);
+
+} // namespace
+
 void xfDecodeId(const char *Name, xIdNode Scope, uint32_t ClassMask, xIdNode *Result, int *Status,
                 xIdNode Limit) {
   *Result = nullptr;
   *Status = 2;
-  if (Scope == nullptr) return;
+  if (Scope == nullptr || Name == nullptr) return;
+  static auto &Memo = *new std::unordered_map<xDecodeKey, xDecodeAnswer, xDecodeKeyHash>;
+  static uint32_t MemoGeneration = 0;
+  if (MemoGeneration != xSymbolTreeGeneration || Memo.size() >= xDecodeMemoLimit) {
+    Memo.clear();
+    MemoGeneration = xSymbolTreeGeneration;
+  }
+  xIdNode *Env = xSysD.EnvProcess != nullptr ? xSysD.EnvProcess->ToId : yEnvR_env.ToId;
+  xDecodeKey Key{Name, Scope, ClassMask, Limit, Env};
+  auto It = Memo.find(Key);
+  if (It == Memo.end()) {
+    xfDecodeIdWalk(Name, Scope, ClassMask, Result, Status, Limit);
+    Memo.emplace(std::move(Key), xDecodeAnswer{*Result, *Status});
+    return;
+  }
+  *Result = It->second.Result;
+  *Status = It->second.Status;
+}
+
+namespace {
+
+void xfDecodeIdWalk(const char *Name, xIdNode Scope, uint32_t ClassMask, xIdNode *Result,
+                    int *Status, xIdNode Limit) {
   Scope = xSearchScope(Scope, ClassMask);
   xDecodeTree(Name, Scope, ClassMask, Result, Status, Limit);
   if (*Status != 2 || !xInMask(ClassMask, xTimerEC)) return;
@@ -237,6 +296,8 @@ void xfDecodeId(const char *Name, xIdNode Scope, uint32_t ClassMask, xIdNode *Re
     xDecodeTree(Name, Type, ClassMask, Result, Status, Limit);
   }
 }
+
+} // namespace
 
 void xMonListIdNodeECSet(uint32_t ClassMask, xIdNode Scope, xIdNode Limit, int WithClassWords) {
   if (Scope == nullptr) return;

@@ -76,18 +76,18 @@ std::vector<int> UserSetup(int Cr, const std::string &Digits) {
 }
 
 // One run of xchrig_sim with the commands on standard input (after the
-// routing of config/routing.com, the start-up run and trace level 6); the
-// whole output, standard error included.
+// routing of config/routing.com, the start-up run and the trace level, 6
+// unless another is given); the whole output, standard error included.
 class XchrigRun {
 public:
-  explicit XchrigRun(const std::vector<std::string> &Commands) {
+  explicit XchrigRun(const std::vector<std::string> &Commands, int TraceLevel = 6) {
     char Pattern[] = "/tmp/xchrig-run-XXXXXX";
     if (mkdtemp(Pattern) == nullptr) return;
     Dir_ = Pattern;
     const std::string Script = Dir_ + "/commands.com";
     {
       std::ofstream S(Script);
-      S << "Include-File config/routing.com\nGo\nSet-Trace 6\n";
+      S << "Include-File config/routing.com\nGo\nSet-Trace " << TraceLevel << "\n";
       for (const std::string &C : Commands) S << C << "\n";
       S << "Quit\n";
     }
@@ -281,4 +281,43 @@ TEST(XchrigRun, APartyAddedByTheCallerIsOfferedOnL0AndReleasedWithTheCall) {
       OctetsOf(Out[4].Bits), {"q2931.message_type", "q2931.number.string"}, &Status);
   EXPECT_EQ(V.at("q2931.message_type"), "0x05");
   EXPECT_EQ(V.at("q2931.number.string"), "L0");
+}
+
+// The clearing of a connected call at every trace level, by the caller and
+// by the called user: the access point looks the other leg up
+// (firstOutPIdOfCRTrunk when the caller clears), and at level 6 the trace
+// shows that procedure's parameters, the PIds among them; the simulator
+// runs to the end and both legs are cleared.
+TEST(XchrigRun, AConnectedCallIsClearedByEitherSideAtEveryTraceLevel) {
+  const std::vector<int> Cause16 = {0x08, 0x80, 0x00, 0x02, 0x81, 0x90};
+  const std::vector<int> Connect = Message(1, true, 0x07, {EndpointReference(true, 1)});
+  struct Clearing {
+    const char *Name;
+    std::string First, Second; // RELEASE, then RELEASE COMPLETE from the other side
+    const char *Query;         // the look-up of the other leg, as traced
+  };
+  const Clearing Cases[] = {
+      {"caller", Send("L1", BitsOf(Message(5, false, 0x4D, {Cause16})), "L1"),
+       Send("L2", BitsOf(Message(1, true, 0x5A, {})), "L2"),
+       "*   PROCEDURE START firstOutPIdOfCRTrunk\n*      Parameter(s) : (. true, 5 .), 1, "},
+      {"called user", Send("L2", BitsOf(Message(1, true, 0x4D, {Cause16})), "L2"),
+       Send("L1", BitsOf(Message(5, false, 0x5A, {})), "L1"),
+       "*   PROCEDURE START firstInPIdOfCRTrunk\n*      Parameter(s) : (. false, 1 .), 2, "},
+  };
+  for (const Clearing &C : Cases) {
+    for (int Level = 0; Level <= 6; ++Level) {
+      XchrigRun R({Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
+                   Send("L2", BitsOf(Connect), "L2"), "Proceed-Until 2",
+                   Send("L1", BitsOf(Message(5, false, 0x0F, {})), "L1"), "Proceed-Until 3",
+                   C.First, "Proceed-Until 4", C.Second, "Proceed-Until 5", "Set-Trace 0",
+                   "Set-Scope NetAP:1", "Examine-Variable acs"},
+                  Level);
+      ASSERT_EQ(R.Status(), 0) << C.Name << " at level " << Level << "\n" << R.Output();
+      EXPECT_NE(R.Output().find("acs (ActiveCallString) = (.  .)"), std::string::npos)
+          << C.Name << " at level " << Level << "\n" << R.Output();
+      if (Level == 6) {
+        EXPECT_NE(R.Output().find(C.Query), std::string::npos) << C.Name;
+      }
+    }
+  }
 }

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Calls per second of wall time through xchrig_sim.
+
+The script writes a monitor command stream: the routing of
+config/routing.com, the start-up run, the trace level, then CALLS complete
+calls from the user on L1 (trunk 1) to "L3" (routed to trunk 2), each in
+simulated time: SETUP on L1, CONNECT of the called user on L2, CONNECT
+ACKNOWLEDGE on L1, RELEASE of the caller on L1 (or of the called user on
+L2, with -called-releases), RELEASE COMPLETE from the other side. After the
+last call it looks at the access point's table of active calls, which must
+be empty, and at the last call reference it gave out, which must be CALLS.
+
+The simulator reads the stream on standard input, stand alone, from the
+source root; the wall time is that of the whole run, start-up included,
+and of a run of the start-up alone, whose difference over CALLS is the
+figure given as calls per second.
+
+usage: bench/q2931/calls_rate.py [-b BUILD] [-n CALLS] [-t TRACE] [-r REPEATS]
+                                 [-called-releases] [-print]
+  -print writes the command stream to standard output and runs nothing.
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def bits(octets):
+    return "".join(format(o, "08b") for o in octets)
+
+
+def ie(ident, contents):
+    return [ident, 0x80, 0, len(contents)] + contents
+
+
+def message(cr, flag, kind, ies):
+    body = [o for e in ies for o in e]
+    return [0x09, 0x03, 0x80 if flag else 0x00, (cr >> 8) & 0xFF, cr & 0xFF, kind, 0x80,
+            len(body) >> 8, len(body) & 0xFF] + body
+
+
+def endpoint_reference(flag, value):
+    return ie(0x54, [0x00, (0x80 if flag else 0x00) | ((value >> 8) & 0x7F), value & 0xFF])
+
+
+def user_setup(cr, digits):
+    # 300 cells a second forward, BCOB-C, QoS class 0, sending complete,
+    # endpoint reference 0: the SETUP of the end-to-end tests.
+    return message(cr, False, 0x05,
+                   [ie(0x59, [0x82, 0x00, 0x01, 0x2C, 0x83, 0x00, 0x00, 0x00, 0x84, 0x00, 0x01,
+                              0x2C, 0x85, 0x00, 0x00, 0x00]),
+                    ie(0x5E, [0x83, 0x81]), ie(0x70, [0x91] + [ord(c) for c in digits]),
+                    ie(0x5C, [0x00, 0x00]), ie(0x62, [0xA1]), endpoint_reference(False, 0)])
+
+
+SETUP, CONNECT, CONNECT_ACK, RELEASE, RELEASE_COMPLETE = 0x05, 0x07, 0x0F, 0x4D, 0x5A
+CAUSE_16 = [0x08, 0x80, 0x00, 0x02, 0x81, 0x90]  # normal call clearing
+
+
+def send(pco, octets):
+    return "Output-Via DSS2_PDU (. '%s', '%s' .) %s" % (pco, bits(octets), pco)
+
+
+def call_commands(number, called_releases, clock):
+    """The commands of call NUMBER (1, 2, ...): the caller's call reference
+    is NUMBER, and so are the network's own call reference and endpoint
+    reference of the call on trunk 2, which it counts up from 1."""
+    caller = out = number
+    steps = [send("L1", user_setup(caller, "L3")),
+             send("L2", message(out, True, CONNECT, [endpoint_reference(True, out)])),
+             send("L1", message(caller, False, CONNECT_ACK, []))]
+    if called_releases:
+        steps += [send("L2", message(out, True, RELEASE, [CAUSE_16])),
+                  send("L1", message(caller, False, RELEASE_COMPLETE, []))]
+    else:
+        steps += [send("L1", message(caller, False, RELEASE, [CAUSE_16])),
+                  send("L2", message(out, True, RELEASE_COMPLETE, []))]
+    lines = []
+    for step in steps:
+        clock[0] += 1
+        lines += [step, "Proceed-Until %d" % clock[0]]
+    return lines
+
+
+def command_stream(calls, trace, called_releases):
+    lines = ["Include-File config/routing.com", "Go", "Set-Trace %d" % trace]
+    clock = [0]
+    for n in range(1, calls + 1):
+        lines += call_commands(n, called_releases, clock)
+    lines += ["Set-Trace 0", "Set-Scope NetAP:1", "Examine-Variable acs", "Examine-Variable outcrvalue",
+              "Quit"]
+    return "\n".join(lines) + "\n"
+
+
+def run(simulator, stream):
+    with tempfile.TemporaryDirectory() as tmp:
+        script = os.path.join(tmp, "calls.com")
+        with open(script, "w", encoding="ascii") as f:
+            f.write(stream)
+        env = {"PATH": "/usr/bin:/bin", "qrvtmp": tmp}
+        with open(script, "rb") as stdin:
+            start = time.perf_counter()
+            done = subprocess.run([simulator, "-noqrv"], stdin=stdin, stdout=subprocess.PIPE,
+                                  stderr=subprocess.STDOUT, cwd=ROOT, env=env, check=False)
+            wall = time.perf_counter() - start
+    return wall, done.returncode, done.stdout.decode("latin-1")
+
+
+def check(output, status, calls):
+    if status != 0:
+        sys.exit("xchrig_sim ended with status %d:\n%s" % (status, output[-4000:]))
+    if re.search(r"acs \(ActiveCallString\) = \(\.\s*\.\)", output) is None or \
+            re.search(r"outcrvalue \(CRValue\) = %d\b" % calls, output) is None:
+        sys.exit("the calls did not all complete:\n%s" % output[-4000:])
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    p.add_argument("-b", default=os.path.join(ROOT, "build"), help="build directory")
+    p.add_argument("-n", type=int, default=1000, help="number of calls")
+    p.add_argument("-t", type=int, default=0, help="trace level")
+    p.add_argument("-r", type=int, default=5, help="repetitions (the best is given)")
+    p.add_argument("-called-releases", action="store_true", dest="called")
+    p.add_argument("-print", action="store_true", dest="show")
+    a = p.parse_args()
+    if not 0 <= a.n <= 32767:
+        p.error("the number of calls is from 0 to 32767 (a call reference of 15 bits)")
+    if a.show:
+        sys.stdout.write(command_stream(a.n, a.t, a.called))
+        return
+    simulator = os.path.join(a.b, "q2931", "system", "xchrig_sim")
+    stream = command_stream(a.n, a.t, a.called)
+    empty = command_stream(0, a.t, a.called)
+    best_run = best_start = None
+    for _ in range(a.r):
+        wall, status, output = run(simulator, stream)
+        check(output, status, a.n)
+        best_run = wall if best_run is None else min(best_run, wall)
+        wall, status, output = run(simulator, empty)
+        check(output, status, 0)
+        best_start = wall if best_start is None else min(best_start, wall)
+    calls = best_run - best_start
+    print("%d calls (%s releases), trace %d: %.3f s wall, %.3f s start-up alone" %
+          (a.n, "called" if a.called else "caller", a.t, best_run, best_start))
+    print("%.0f calls/s (calls alone), %.0f calls/s (whole run)" %
+          (a.n / calls if calls > 0 else float("inf"), a.n / best_run))
+
+
+if __name__ == "__main__":
+    main()
