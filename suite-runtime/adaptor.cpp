@@ -239,6 +239,14 @@ bool reportSignals() {
   }
   return any;
 }
+
+// A broker message's values outlive the wait that read it.
+void handleBrokerMessage() {
+  int mode = VcGetAlloc();
+  VcSetPermAlloc();
+  pm_handle_command();
+  VcSetMalloc(mode);
+}
 }  // namespace
 
 void SimCheckSignals() { reportSignals(); }
@@ -272,13 +280,19 @@ void SimHandleCommands() {
       brokerReady = pm_broker_watched() && poll(&again, 1, 0) > 0;
     }
   }
-  if (brokerReady) {
-    int mode = VcGetAlloc();
-    VcSetPermAlloc();
-    pm_handle_command();
-    VcSetMalloc(mode);
-  }
+  if (brokerReady) handleBrokerMessage();
 }
+
+namespace {
+// Reads one broker message that is waiting already, without waiting for one; true when one was.
+bool readPendingBroker() {
+  if (!pm_broker_watched() || spPortNO < 0) return false;
+  pollfd waiting{spPortNO, POLLIN, 0};
+  if (poll(&waiting, 1, 0) <= 0 || !(waiting.revents & (POLLIN | POLLHUP | POLLERR))) return false;
+  handleBrokerMessage();
+  return true;
+}
+}  // namespace
 
 void SimStandardInputEnded() { standardInputOpen = false; }
 
@@ -292,6 +306,9 @@ void SimHandleInput() {
         continue;
       }
       pm_check_connection();
+      // What the simulator sent before it went quiet (its stop notice above all) is read before
+      // time moves on: a simulator that has gone ends the test case here.
+      if (readPendingBroker()) continue;
       if (!TimeUpdate()) {
         ui_error("Deadlock: None of the simulators have anything to do");
         SIM_STATUS |= SimDeadlock;

@@ -155,6 +155,23 @@ TEST(CoSimulation, ASimulatorThatStopsEndsTheRunInconclusive) {
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
+TEST(CoSimulation, AStopNoticeBehindTheLastAnnouncementEndsTheRunBeforeTimeMovesOn) {
+  CoSimulation c;
+  c.suite->send("run TC_OTHERWISE\n");
+  ASSERT_TRUE(c.suite->readUntil("</TIMERSTATUS>"));  // T_FAST runs; the suite waits for the simulator
+  // The simulator has nothing to do and stops: its timer must not expire into a PASS.
+  c.announce(Never);
+  c.simulator->broadcast(3003, "");
+  auto tc = c.suite->readUntil("</TC>");
+  ASSERT_TRUE(tc);
+  EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << *tc;
+  EXPECT_EQ(tc->find("Timed out Timer"), std::string::npos) << *tc;
+  EXPECT_EQ(VerdictOf(*tc), "INCONC");
+  // Nothing of the stopped simulator is left over for the next run.
+  std::string next = c.run("TC_PASS");
+  EXPECT_EQ(next.find("Lost contact"), std::string::npos) << next;
+}
+
 TEST(CoSimulation, ASimulatorThatVanishedIsFoundGoneAndLookedForAgain) {
   CoSimulation c;
   c.announce("10.0000");
