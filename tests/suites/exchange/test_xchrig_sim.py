@@ -44,15 +44,26 @@ class XchrigSim(unittest.TestCase):
         self.assertTrue(os.path.isfile(path), f"no golden file {path}")
         self.assertEqual(read(path), text, f"differs from {path}")
 
-    def test_a_call_reference_error_case_passes_with_its_transcript_and_trace(self):
-        out = os.path.join(OUT, CASE)
+    def run_case(self, case):
+        """Runs one test case; its run directory, after checking that it passed."""
+        out = os.path.join(OUT, case)
         shutil.rmtree(out, ignore_errors=True)
-        argv = [sys.executable, "-B", RUN, "-n", "-b", BUILD, "-o", out, "-w", "20", CASE]
+        argv = [sys.executable, "-B", RUN, "-n", "-b", BUILD, "-o", out, "-w", "20", case]
         env = {k: v for k, v in os.environ.items() if not k.startswith("QRV_CONF_")}
         run = subprocess.run(argv, env=env, capture_output=True, text=True, timeout=120)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         lines = [line.split("\t") for line in read(os.path.join(out, "verdicts.tsv")).splitlines()]
-        self.assertEqual([fields[:2] for fields in lines], [[CASE, "PASS"]])
+        self.assertEqual([fields[:2] for fields in lines], [[case, "PASS"]])
+        return out
+
+    def test_an_incoming_call_answered_with_call_proceeding_passes(self):
+        # The network's SETUP at T_B carries no connection identifier, so the tester answers
+        # CALL PROCEEDING with the one of its parameter file; the network takes it and the
+        # status enquiry finds the call in N9.
+        self.run_case("L3MN_51_01")
+
+    def test_a_call_reference_error_case_passes_with_its_transcript_and_trace(self):
+        out = self.run_case(CASE)
         # One suite and one simulator: nothing ended during the case, no watchdog.
         log = read(os.path.join(out, "run.log"))
         self.assertNotIn("ended", log)
