@@ -57,6 +57,12 @@ std::vector<int> SentElement(int Identifier, int Length, const std::vector<int> 
   return E;
 }
 
+// The message that carries one element whose contents and announced length
+// are the two parameters.
+std::vector<int> ParameterMessage(int Identifier, const char *LengthName, const char *ValueName) {
+  return SetupMessage(SentElement(Identifier, ParameterNumber(LengthName), ParameterOctets(ValueName)));
+}
+
 TEST_F(ExchangeParameters, TheContentsTheTesterSendsAreRightContentsForTheNetwork) {
   // The connection identifier of the tester's answers: VP-associated
   // signalling '01'B and exclusive VCI (0x88), then VPCI and VCI.
@@ -72,18 +78,14 @@ TEST_F(ExchangeParameters, TheContentsTheTesterSendsAreRightContentsForTheNetwor
     size_t Octets;
   } Cases[] = {
       {"PX_VPCI, PX_VCI", SetupMessage(SentElement(0x5A, 5, Ci)), "connectionIdentifierED", Ci.size()},
-      {"PX_AALP_VALUE",
-       SetupMessage(SentElement(0x58, ParameterNumber("PX_AALP_LENGTH"), ParameterOctets("PX_AALP_VALUE"))),
+      {"PX_AALP_VALUE", ParameterMessage(0x58, "PX_AALP_LENGTH", "PX_AALP_VALUE"),
        "aTMAdaptionLayerParametersED", ParameterOctets("PX_AALP_VALUE").size()},
-      {"PX_LLC_VALUE",
-       SetupMessage(SentElement(0x5F, ParameterNumber("PX_LLC_LENGTH"), ParameterOctets("PX_LLC_VALUE"))),
+      {"PX_LLC_VALUE", ParameterMessage(0x5F, "PX_LLC_LENGTH", "PX_LLC_VALUE"),
        "broadbandLowLayerInformationsEDs", ParameterOctets("PX_LLC_VALUE").size()},
-      {"PX_BBC_VALUE",
-       SetupMessage(SentElement(0x5E, ParameterNumber("PX_BBC_LENGTH"), ParameterOctets("PX_BBC_VALUE"))),
+      {"PX_BBC_VALUE", ParameterMessage(0x5E, "PX_BBC_LENGTH", "PX_BBC_VALUE"),
        "broadbandBearerCapabilityED", ParameterOctets("PX_BBC_VALUE").size()},
-      {"PX_NI_VALUE",
-       SetupMessage(SentElement(0x27, ParameterNumber("PX_NI_LENGTH"), ParameterOctets("PX_NI_VALUE"))),
-       "notificationIndicatorED", ParameterOctets("PX_NI_VALUE").size()},
+      {"PX_NI_VALUE", ParameterMessage(0x27, "PX_NI_LENGTH", "PX_NI_VALUE"), "notificationIndicatorED",
+       ParameterOctets("PX_NI_VALUE").size()},
   };
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.Parameter);
