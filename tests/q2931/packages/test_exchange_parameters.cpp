@@ -98,4 +98,16 @@ TEST_F(ExchangeParameters, TheContentsTheTesterSendsAreRightContentsForTheNetwor
   }
 }
 
+// The notification indicator that the error groups send as the invalid one
+// must be faulty contents for the network, or the instruction field of the
+// element is never applied and those test cases fail against a sound network.
+TEST_F(ExchangeParameters, TheInvalidNotificationIndicatorIsFaultyContentsForTheNetwork) {
+  const std::vector<int> Message = ParameterMessage(0x27, "PX_NI_LENGTH_INVALID", "PX_NI_VALUE_INVALID");
+  ASSERT_EQ(static_cast<size_t>(Message[11] * 256 + Message[12]), ParameterOctets("PX_NI_VALUE_INVALID").size());
+  Decode(Message);
+  const std::string Errors = this->Errors();
+  EXPECT_NE(Errors.find("notificationIndicatorED"), std::string::npos) << Errors;
+  EXPECT_NE(Errors.find("ieContentError"), std::string::npos) << Errors;
+}
+
 } // namespace
