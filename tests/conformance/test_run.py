@@ -69,11 +69,26 @@ class RunTest(unittest.TestCase):
         pids = [int(p) for p in re.findall(r"\bpid (\d+)", log)]
         self.assertTrue(pids, log)
         for pid in pids:
-            with self.assertRaises(ProcessLookupError, msg=f"pid {pid} is still there"):
-                os.kill(pid, 0)
+            self.assertFalse(still_ours(pid), f"pid {pid} is still there")
         directory = re.search(r"^broker directory (\S+)$", log, re.M)
         self.assertIsNotNone(directory, log)
         self.assertFalse(os.path.exists(directory.group(1)))
+
+
+def still_ours(pid):
+    """Whether a program that the run started still runs under this pid. On a busy machine the
+    kernel may already have given the number to another process, so a live pid counts only
+    when it runs one of the run's programs and is not a zombie."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="utf-8", errors="replace") as f:
+            stat = f.read()
+        with open(f"/proc/{pid}/cmdline", "rb") as f:
+            argv0 = os.path.basename(f.read().split(b"\0")[0].decode(errors="replace"))
+    except (FileNotFoundError, ProcessLookupError):
+        return False
+    state = stat[stat.rindex(")") + 2:].split()[0]
+    programs = ("qrvbroker", "suite_exchange", "suite_endpt", "xchrig_sim", "termrig_sim", "conformance_standin_sim")
+    return state != "Z" and argv0 in programs
 
 
 class Verdicts(RunTest):
