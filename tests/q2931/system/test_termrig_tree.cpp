@@ -3,32 +3,16 @@
 // the environment's two channels, the blocks inside with the user side's
 // NEM, access point and protocol block type, the four initial instances in
 // their order, and the user side's build of the call control.
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "kernel/krnsdl.h"
-#include "kernel/sysd.h"
 #include "q2931/packages/callcontrol.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/system/q2931sstest.h"
 #include "q2931/system/termrig.h"
+#include "tests/q2931/system/system_tree.h"
 
 namespace {
 
-using Names = std::vector<std::string>;
+using namespace systree;
 
-Names ChildrenOf(xIdNode N) {
-  Names R;
-  for (xIdNode C = N->First; C != nullptr; C = C->Suc) R.push_back(C->Name);
-  return R;
-}
-size_t SetSize(xIdNode Connection) {
-  size_t N = 0;
-  for (xSignalIdNode *S = xDesc<xChannelIdStruct>(Connection)->SignalSet; *S != nullptr; ++S) ++N;
-  return N;
-}
 // The inner blocks and instance sets of a block, without its gates and
 // connections.
 Names BlocksAndSets(xIdNode Block) {
@@ -89,19 +73,9 @@ TEST(TermrigTree, TheEnvironmentHasL0AndOOnly) {
 }
 
 TEST(TermrigTree, FourInstancesAreReadyInCreationOrder) {
-  Names Ready;
-  for (xPrsNode P = xSysD.ReadyQueue->Suc; P != xSysD.ReadyQueue; P = P->Suc)
-    Ready.push_back(P->NameNode->Id.Name);
-  EXPECT_EQ(Ready, (Names{"NEM", "UserAP", "CoordControl", "Converter"}));
+  EXPECT_EQ(ReadySets(), (Names{"NEM", "UserAP", "CoordControl", "Converter"}));
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
-  testing::InitGoogleTest(&argc, argv);
-  char Name[] = "termrig_tree_tests";
-  char NoBroker[] = "-noqrv";
-  char *Args[] = {Name, NoBroker, nullptr};
-  xMainInit(2, Args);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return systree::RunAfterStartUp(argc, argv, "termrig_tree_tests"); }
