@@ -113,3 +113,34 @@ TEST(TermrigRun, NoChannelIsNamedL1OrL2) {
   EXPECT_NE(R.Output().find("Name was not found: L2"), std::string::npos) << R.Output();
   EXPECT_EQ(R.PdusOut().size(), 1u) << R.Output();
 }
+
+// The notification indicator the terminal keeps: one or two octets of
+// contents pass as they stand, three are a content error, which with the
+// element's instruction to clear the call (flag set, action 0) ends the call
+// with RELEASE cause 100 (the reference parameter file's invalid indicator
+// has three octets for this reason).
+TEST(TermrigRun, ANotificationIndicatorOfThreeOctetsIsAContentError) {
+  struct Case {
+    std::vector<int> Contents;
+    bool Cleared;
+  };
+  for (const Case &C : {Case{{0xFF, 0xFF}, false}, Case{{0xFF, 0xFF, 0xFF}, true}}) {
+    std::vector<int> Indicator = {0x27, 0x90, 0, static_cast<int>(C.Contents.size())};
+    Indicator.insert(Indicator.end(), C.Contents.begin(), C.Contents.end());
+    TermrigRun R({"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(CallProceeding),
+                  "Proceed-Until 2", OnL0(Connect), "Proceed-Until 3", "Output-Via ADD_PARTY2 O",
+                  "Proceed-Until 4",
+                  OnL0(Message(1, true, 0x85, {Indicator, EndpointReference(true, 2)})),
+                  "Proceed-Until 5"});
+    ASSERT_EQ(R.Status(), 0) << R.Output();
+    const std::vector<Pdu> Out = R.PdusOut();
+    // SETUP, CONNECT ACKNOWLEDGE, ADD PARTY, and the RELEASE when cleared.
+    ASSERT_EQ(Out.size(), C.Cleared ? 4u : 3u) << R.Output();
+    if (!C.Cleared) continue;
+    analyser::Analyser T;
+    if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
+    const analyser::FieldValues V = Read(T, Out[3].Bits);
+    EXPECT_EQ(V.at("q2931.message_type"), "0x4d");
+    EXPECT_EQ(V.at("q2931.cause.value"), "0x64"); // 100
+  }
+}
