@@ -207,6 +207,20 @@ void xUnknownRestartAddress(xPrsNode VarP);
   case N: YPROBE_(N, Kind) xResume(VarP, yU_, N);                                                  \
   }
 
+// Symbol N whose kind is the value of KindExpr (an xSymbolKind) when the
+// unit registers: a symbol that a setting of the system, made before its
+// packages register, makes a stop in one build and a nextstate in another.
+#define XSYMBOL_OF_KIND(N, KindExpr)                                                               \
+  if (xSymbol(VarP, yU_, N, 1, N)) goto yl_suspend;                                                \
+  if (0) {                                                                                         \
+  case N:                                                                                          \
+    if (xProbing()) {                                                                              \
+      xProbeSymbol(N, KindExpr, __LINE__, __FILE__, __COUNTER__);                                  \
+      goto yl_suspend;                                                                             \
+    }                                                                                              \
+    xResume(VarP, yU_, N);                                                                         \
+  }
+
 // Symbol N of kind Kind that continues the task symbol before it (a further
 // statement with a number of its own): symbol stepping passes over it,
 // statement stepping stops there.

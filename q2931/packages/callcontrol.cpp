@@ -87,6 +87,12 @@ YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseRequest, xInputsOf<yStateTabl
 YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseIndication, xInputsOf<yStateTable, 10>())
 YSTATE_ASTERISK(z_Q2931ssTypes_0042V_callcontrol_pt)
 
+namespace {
+yCallControlBuild yBuild = yCallControlBuild::NetworkSide;
+} // namespace
+void ySetCallControlBuild(yCallControlBuild Build) { yBuild = Build; }
+bool yCallControlUserBuild() { return yBuild == yCallControlBuild::UserSide; }
+
 static xPrdIdNode yVirtuals_CallControl[] = {&yPrdR_z_Q2931ssTypes_0042V0N_destroyself,
                                              &yPrdR_z_Q2931ssTypes_0042V0X_resettimers,
                                              &yPrdR_z_Q2931ssTypes_0042V14_whatloc, nullptr};
@@ -473,17 +479,24 @@ yl_dpa_clear:
     XSYMBOL(139, TASK)
     yCCAssMsg(&yM.msg, yM.inmsg, "msg := ");
   }
+  // The RELEASE with the first cause is symbol 141 in the network side's
+  // build and 142 in the user side's; the one with cause 31 the other.
   XSYMBOL(140, DECISION)
-  if (!xDecision(yM.msg.ies.causesPresent &&
-                 yLength_z_AppQ2931ss_1B_causes(yM.msg.ies.causes) > 0))
+  if ((xDecision(yM.msg.ies.causesPresent &&
+                 yLength_z_AppQ2931ss_1B_causes(yM.msg.ies.causes) > 0) != SDL_False) ==
+      yCallControlUserBuild())
     goto yl_14;
   XSYMBOL(141, CALL)
-  XCALL(yCall_createRelease(yM.msg.callReference, yFirstCauseValue(yM.msg), &yM.msg), -1, 141)
+  XCALL(yCall_createRelease(yM.msg.callReference,
+                            yCallControlUserBuild() ? 31 : yFirstCauseValue(yM.msg), &yM.msg),
+        -1, 141)
   goto yl_15;
 yl_14:
   XLABEL(14, CALL)
   XSYMBOL(142, CALL)
-  XCALL(yCall_createRelease(yM.msg.callReference, 31, &yM.msg), -1, 142)
+  XCALL(yCall_createRelease(yM.msg.callReference,
+                            yCallControlUserBuild() ? yFirstCauseValue(yM.msg) : 31, &yM.msg),
+        -1, 142)
 yl_15:
   XLABEL(15, CALL)
   XSYMBOL(143, CALL)
@@ -573,7 +586,9 @@ yl_released:
   }
   XSYMBOL(178, CALL)
   XCALL(yFrame_destroySelf(VarP), -1, 178)
-  XSYMBOL(179, NEXTSTATE)
+  // The user side's build stops here; the network side's lives on.
+  XSYMBOL_OF_KIND(179, yCallControlUserBuild() ? xsk_STOP : xsk_NEXTSTATE)
+  if (yCallControlUserBuild()) XSTOP;
   XNEXTSTATE(yST(NullState));
 
   XINPUT(22) // DROP_PARTY_ACKNOWLEDGEind in ReleaseIndication

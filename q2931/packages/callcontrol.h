@@ -15,6 +15,16 @@
 #include "q2931/packages/remoteprocedures.h"
 #include "q2931/system/appq2931ssinterface.h"
 
+// The two builds of the call control. They differ in the end of a clearing
+// whose RELEASE went unanswered twice (the network side's instance returns
+// to NullState, the user side's stops) and in the symbol numbers of the two
+// RELEASEs that RELEASE_COMPLETEind builds for the access point. A system
+// chooses its build before its packages register (the network side's is the
+// default).
+enum class yCallControlBuild { NetworkSide, UserSide };
+void ySetCallControlBuild(yCallControlBuild Build);
+bool yCallControlUserBuild();
+
 // The timers of the call control.
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042V01_t308;
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042V02_t322;

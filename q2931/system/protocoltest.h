@@ -4,16 +4,16 @@
 // manager NEM, the network access point NetAP, the protocol block Q2931ss
 // and the SAAL replacement SAAL; the environment channels L0, L1 and L2 are
 // the tester's points of control and observation, O the operator's
-// commands. yInit builds the structure from one table (protocoltest.cpp)
-// and creates the initial instances NEM, NetAP, CoordControl and Converter.
+// commands. yInit builds the structure shared with the other test systems
+// (q2931sssystem.h) and creates the initial instances NEM, NetAP,
+// CoordControl and Converter.
 #pragma once
 
 #include "kernel/layer/layer.h"
+#include "q2931/system/q2931sssystem.h"
 
 extern xSystemIdStruct ySysR_ProtocolTest;
-extern xBlockIdStruct yBlkR_Q2931ssProtocolTest, yBlkR_NEM, yBlkR_NetAP, yBlkR_Q2931ss, yBlkR_SAAL;
-extern xPrsIdStruct yPrsR_NEM, yPrsR_NetAP, yPrsR_IncomingPartyControl, yPrsR_IncomingCallControl,
-    yPrsR_OutgoingCallControl, yPrsR_OutgoingPartyControl,
-    yPrsR_Coord, yPrsR_IORestart, yPrsR_CoordControl, yPrsR_Converter;
+extern xBlockIdStruct yBlkR_Q2931ssProtocolTest, yBlkR_NetAP;
+extern xPrsIdStruct yPrsR_NetAP;
 
 void yInit();

@@ -3,65 +3,12 @@
 // the environment channels (Output-Via), in simulated time (Proceed-Until);
 // the textual trace at level 6 shows the DSS2_PDUs that leave the system
 // with their bit texts, and the octets of each are read back by tshark.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <regex>
-#include <sstream>
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "tests/q2931/packages/analyser.h"
-
-extern char **environ;
+#include "tests/q2931/system/simulator_run.h"
 
 namespace {
 
-// A DSS2_PDU that left the system: its PCO and its bit text.
-struct Pdu {
-  std::string Pco, Bits;
-};
+using namespace simrun;
 
-std::string BitsOf(const std::vector<int> &Octets) {
-  std::string B;
-  for (int O : Octets)
-    for (int I = 7; I >= 0; --I) B += ((O >> I) & 1) != 0 ? '1' : '0';
-  return B;
-}
-std::vector<int> OctetsOf(const std::string &Bits) {
-  std::vector<int> O;
-  for (size_t I = 0; I + 8 <= Bits.size(); I += 8) O.push_back(std::stoi(Bits.substr(I, 8), nullptr, 2));
-  return O;
-}
-std::string Send(const std::string &Pco, const std::string &Bits, const std::string &Channel) {
-  return "Output-Via DSS2_PDU (. '" + Pco + "', '" + Bits + "' .) " + Channel;
-}
-
-// Q.2931 octets: an information element (coding standard ITU-T, no
-// instructions) and a message with a 3-octet call reference.
-std::vector<int> IE(int Id, const std::vector<int> &Contents) {
-  std::vector<int> R = {Id, 0x80, 0, static_cast<int>(Contents.size())};
-  R.insert(R.end(), Contents.begin(), Contents.end());
-  return R;
-}
-std::vector<int> Message(int Cr, bool Flag, int Type, const std::vector<std::vector<int>> &IEs) {
-  std::vector<int> Body;
-  for (const std::vector<int> &E : IEs) Body.insert(Body.end(), E.begin(), E.end());
-  std::vector<int> R = {0x09, 0x03, Flag ? 0x80 : 0x00, (Cr >> 8) & 0xFF, Cr & 0xFF, Type, 0x80,
-                        static_cast<int>(Body.size() >> 8), static_cast<int>(Body.size() & 0xFF)};
-  R.insert(R.end(), Body.begin(), Body.end());
-  return R;
-}
-std::vector<int> EndpointReference(bool Flag, int Value) {
-  return IE(0x54, {0x00, (Flag ? 0x80 : 0x00) | ((Value >> 8) & 0x7F), Value & 0xFF});
-}
 // The user's SETUP of a point-to-multipoint call to the number Digits
 // (international, E.164), as the suite sends it: 300 cells a second
 // forward, BCOB-C, QoS class 0, sending complete, endpoint reference 0.
@@ -75,83 +22,13 @@ std::vector<int> UserSetup(int Cr, const std::string &Digits) {
                   IE(0x62, {0xA1}), EndpointReference(false, 0)});
 }
 
-// One run of xchrig_sim with the commands on standard input (after the
-// routing of config/routing.com, the start-up run and the trace level, 6
-// unless another is given); the whole output, standard error included.
-class XchrigRun {
+// One run of xchrig_sim, after the routing of config/routing.com and the
+// start-up run.
+class XchrigRun : public SimulatorRun {
 public:
-  explicit XchrigRun(const std::vector<std::string> &Commands, int TraceLevel = 6) {
-    char Pattern[] = "/tmp/xchrig-run-XXXXXX";
-    if (mkdtemp(Pattern) == nullptr) return;
-    Dir_ = Pattern;
-    const std::string Script = Dir_ + "/commands.com";
-    {
-      std::ofstream S(Script);
-      S << "Include-File config/routing.com\nGo\nSet-Trace " << TraceLevel << "\n";
-      for (const std::string &C : Commands) S << C << "\n";
-      S << "Quit\n";
-    }
-    int Pipe[2];
-    if (pipe(Pipe) != 0) return;
-    posix_spawn_file_actions_t A;
-    posix_spawn_file_actions_init(&A);
-    posix_spawn_file_actions_addopen(&A, STDIN_FILENO, Script.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&A, Pipe[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&A, Pipe[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&A, Pipe[0]);
-    posix_spawn_file_actions_addchdir_np(&A, SOURCE_ROOT);
-    const std::string Tmp = "qrvtmp=" + Dir_;
-    std::vector<char *> Env = {const_cast<char *>(Tmp.c_str()), const_cast<char *>("PATH=/usr/bin:/bin"),
-                               nullptr};
-    char *Argv[] = {const_cast<char *>(XCHRIG_SIM), nullptr};
-    pid_t Pid;
-    const int Spawned = posix_spawn(&Pid, XCHRIG_SIM, &A, nullptr, Argv, Env.data());
-    posix_spawn_file_actions_destroy(&A);
-    close(Pipe[1]);
-    if (Spawned == 0) {
-      char Buffer[65536];
-      ssize_t N;
-      while ((N = read(Pipe[0], Buffer, sizeof Buffer)) > 0) Out_.append(Buffer, static_cast<size_t>(N));
-      int Status = 0;
-      if (waitpid(Pid, &Status, 0) == Pid && WIFEXITED(Status)) Status_ = WEXITSTATUS(Status);
-    }
-    close(Pipe[0]);
-  }
-  ~XchrigRun() {
-    if (!Dir_.empty()) std::filesystem::remove_all(Dir_);
-  }
-
-  const std::string &Output() const { return Out_; }
-  int Status() const { return Status_; }
-  // The DSS2_PDUs output to the environment, in order.
-  std::vector<Pdu> PdusOut() const {
-    std::vector<Pdu> R;
-    const std::regex Param(R"(^\*      Parameter\(s\) : \(\. '([^']*)', '([01]*)' \.\))");
-    std::istringstream In(Out_);
-    std::string Line;
-    bool Next = false;
-    std::smatch M;
-    while (std::getline(In, Line)) {
-      if (Next && std::regex_search(Line, M, Param)) R.push_back({M[1].str(), M[2].str()});
-      Next = Line.rfind("*   OUTPUT of DSS2_PDU to env:1", 0) == 0;
-    }
-    return R;
-  }
-
-private:
-  std::string Dir_, Out_;
-  int Status_ = -1;
+  explicit XchrigRun(const std::vector<std::string> &Commands, int TraceLevel = 6)
+      : SimulatorRun(XCHRIG_SIM, "Include-File config/routing.com\nGo\n", Commands, TraceLevel) {}
 };
-
-const char *const Fields[] = {"q2931.disc",    "q2931.call_ref_flag", "q2931.call_ref",
-                              "q2931.message_type", "q2931.call_state", "q2931.cause.value"};
-
-analyser::FieldValues Read(analyser::Analyser &T, const std::string &Bits) {
-  int Status = 0;
-  analyser::FieldValues V = T.Analyse(OctetsOf(Bits), {std::begin(Fields), std::end(Fields)}, &Status);
-  EXPECT_EQ(Status, 0);
-  return V;
-}
 
 // RESTART of call reference 4 without a restart indicator, from the user.
 const std::vector<int> RestartWithoutIndicator = {0x09, 0x03, 0x00, 0x00, 0x04, 0x46, 0x80, 0x00, 0x00};

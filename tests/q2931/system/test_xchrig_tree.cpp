@@ -3,37 +3,18 @@
 // lists, the environment's channels and the sets they carry after the
 // start-up pruning, the exporters of the remote procedures and the four
 // initial instances.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include "kernel/krnsdl.h"
-#include "kernel/sysd.h"
 #include "q2931/packages/remoteprocedures.h"
 #include "q2931/system/protocoltest.h"
 #include "q2931/system/q2931sstest.h"
+#include "tests/q2931/system/system_tree.h"
 
 namespace {
 
-using Names = std::vector<std::string>;
-
-Names ChildrenOf(xIdNode N) {
-  Names R;
-  for (xIdNode C = N->First; C != nullptr; C = C->Suc) R.push_back(C->Name);
-  return R;
-}
-size_t Length(xIdNode *L) {
-  size_t N = 0;
-  while (L != nullptr && L[N] != nullptr) ++N;
-  return N;
-}
-size_t SetSize(xIdNode Connection) {
-  size_t N = 0;
-  for (xSignalIdNode *S = xDesc<xChannelIdStruct>(Connection)->SignalSet; *S != nullptr; ++S) ++N;
-  return N;
-}
+using namespace systree;
 
 TEST(ProtocolTestTree, TheSystemComesFirstThenThePackagesInTheirOrder) {
   const Names Root = ChildrenOf(&xSymbolTableIdRec.Id);
@@ -113,19 +94,9 @@ TEST(ProtocolTestTree, ExportersAreListedNewestFirst) {
 }
 
 TEST(ProtocolTestTree, FourInstancesAreReadyInCreationOrder) {
-  Names Ready;
-  for (xPrsNode P = xSysD.ReadyQueue->Suc; P != xSysD.ReadyQueue; P = P->Suc)
-    Ready.push_back(P->NameNode->Id.Name);
-  EXPECT_EQ(Ready, (Names{"NEM", "NetAP", "CoordControl", "Converter"}));
+  EXPECT_EQ(ReadySets(), (Names{"NEM", "NetAP", "CoordControl", "Converter"}));
 }
 
 } // namespace
 
-int main(int argc, char **argv) {
-  testing::InitGoogleTest(&argc, argv);
-  char Name[] = "xchrig_tree_tests";
-  char NoBroker[] = "-noqrv";
-  char *Args[] = {Name, NoBroker, nullptr};
-  xMainInit(2, Args);
-  return RUN_ALL_TESTS();
-}
+int main(int argc, char **argv) { return systree::RunAfterStartUp(argc, argv, "xchrig_tree_tests"); }

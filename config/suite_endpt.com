@@ -1,0 +1,3 @@
+Go
+Start-VORN-Com
+Go-Forever

@@ -1,0 +1,5 @@
+List-Ready-Queue
+Go
+List-Ready-Queue
+List-Process -
+Quit
