@@ -921,9 +921,9 @@ yl_b6:
     XRPC_WAIT(&ySigR_pREPLY_z_Q2931ssTypes_0T_whatlinkstate, yR_unknown_status_link)
     XSYMBOL(204, TASK)
     yStatusCallState(yV, xSignalParams<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate>(VarP)->Param1);
-    yH.outmsgStatus.ies.endpointState = yV->ES;
-    yH.outmsgStatus.ies.endpointStatePresent = SDL_True;
-    xAssigned("outmsgStatus... := ", &yH.outmsgStatus, yMsgSort);
+    // The endpoint state goes out with the party's own endpoint reference, so
+    // that the user can tell which party the STATUS reports on.
+    yStatusParty(yV, yV->ES);
     XSYMBOL(205, OUTPUT)
     yPartyOutputMsg(VarP, ySIG(0040F_statusreq), yV->coord, yH.outmsgStatus);
     XJOIN(206, yl_restore)

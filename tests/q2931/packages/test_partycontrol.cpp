@@ -610,7 +610,7 @@ TEST_F(PartyControl, UnknownAtPartyAnswersStatus101Or97) {
   xPrsNode P = ActiveIncomingParty();
   SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
           z_IntQ2931ss_90_ok);
-  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[101] "
+  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[101] er=3 "
                                                "es=activePartyState cs=activeState"}));
   EXPECT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_activeState);
   // A message of an unknown type (instruction field: discard and report):
@@ -622,7 +622,7 @@ TEST_F(PartyControl, UnknownAtPartyAnswersStatus101Or97) {
   S->Param1.msgAI = z_IntQ2931ss_02_msgaidiscardandreport;
   SDL_Output(&S->Head, nullptr);
   RunReady();
-  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[97] "
+  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[97] er=3 "
                                                "es=activePartyState cs=activeState"}));
 }
 
@@ -644,11 +644,11 @@ TEST_F(PartyControl, UnknownAtPartyByTheMessageActionIndicator) {
       {z_IntQ2931ss_01_msgaidiscardandignore, z_AppQ2931ss_0Y9_activestate, {}, false},
       {z_IntQ2931ss_03_msgaireserved, z_AppQ2931ss_0Y9_activestate,
        {"whatLinkState",
-        "STATUSreq statusMsgId cr=5 causes=[101] es=activePartyState cs=activeState"},
+        "STATUSreq statusMsgId cr=5 causes=[101] er=3 es=activePartyState cs=activeState"},
        false},
       {z_IntQ2931ss_04_msgainotsignificant, z_AppQ2931ss_0Y9_activestate,
        {"whatLinkState",
-        "STATUSreq statusMsgId cr=5 causes=[101] es=activePartyState cs=activeState"},
+        "STATUSreq statusMsgId cr=5 causes=[101] er=3 es=activePartyState cs=activeState"},
        false}};
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.AI);
@@ -750,7 +750,7 @@ TEST_F(PartyControl, ASteppedRunGivesTheSameOutputs) {
   P = ActiveIncomingParty();
   SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
           z_IntQ2931ss_90_ok);
-  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[101] "
+  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[101] er=3 "
                                                "es=activePartyState cs=activeState"}));
   Peer.OtherActive = false;
   P = Create(yPrsR_RigOPC, ySigR_RigOPC);

@@ -25,6 +25,13 @@ class XchrigSim(simulator_case.SimulatorCase):
     def test_a_call_reference_error_case_passes_with_its_transcript_and_trace(self):
         self.run_case_with_its_transcript_and_trace()
 
+    def test_a_party_message_unexpected_at_an_active_party_is_reported_for_that_party(self):
+        # ADD PARTY ACKNOWLEDGE and PARTY ALERTING for the active first party of an active call
+        # at T_B: the STATUS with cause 101 names the party by its endpoint reference, next to
+        # its endpoint state, as the tester's constraint requires.
+        self.run_case("L3MN_43_13")
+        self.run_case("L3MN_43_19")
+
 
 if __name__ == "__main__":
     unittest.main()
