@@ -44,8 +44,8 @@ class XchrigSim(unittest.TestCase):
         self.assertTrue(os.path.isfile(path), f"no golden file {path}")
         self.assertEqual(read(path), text, f"differs from {path}")
 
-    def run_case(self, case):
-        """Runs one test case; its run directory, after checking that it passed."""
+    def run_case(self, case, verdict="PASS"):
+        """Runs one test case; its run directory, after checking its verdict."""
         out = os.path.join(OUT, case)
         shutil.rmtree(out, ignore_errors=True)
         argv = [sys.executable, "-B", RUN, "-n", "-b", BUILD, "-o", out, "-w", "20", case]
@@ -53,7 +53,7 @@ class XchrigSim(unittest.TestCase):
         run = subprocess.run(argv, env=env, capture_output=True, text=True, timeout=120)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         lines = [line.split("\t") for line in read(os.path.join(out, "verdicts.tsv")).splitlines()]
-        self.assertEqual([fields[:2] for fields in lines], [[case, "PASS"]])
+        self.assertEqual([fields[:2] for fields in lines], [[case, verdict]])
         return out
 
     def test_an_incoming_call_answered_with_call_proceeding_passes(self):
@@ -61,6 +61,18 @@ class XchrigSim(unittest.TestCase):
         # CALL PROCEEDING with the one of its parameter file; the network takes it and the
         # status enquiry finds the call in N9.
         self.run_case("L3MN_51_01")
+
+    def test_the_root_calls_the_leaf_with_endpoint_reference_zero(self):
+        # PTC1 sets up the call on L1 with endpoint reference 0 and the main test component's
+        # number, so the network offers it on L0 and the test case judges the offered endpoint
+        # reference. The network draws that reference itself, counting from 1, so the
+        # inequality qualifier holds and the test case fails there.
+        out = self.run_case("L3MN_07_02", verdict="FAIL")
+        transcript = controller_transcript(read(os.path.join(out, "suite.out")), "L3MN_07_02")
+        self.assertIsNotNone(transcript, "no transcript of the run in suite.out")
+        self.assertRegex(transcript, r"Receive event: +Row: \[[468]\] L0 \? DSS2_PDU")
+        self.assertIn("[EREF1 <> '000000000000000'B]", transcript)
+        self.assertNotIn("?TIMEOUT TWAIT\nCONSTRAINT:1: \nVERDICT:4: (I)", transcript)
 
     def test_a_call_reference_error_case_passes_with_its_transcript_and_trace(self):
         out = self.run_case(CASE)
