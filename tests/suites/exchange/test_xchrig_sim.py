@@ -22,6 +22,19 @@ class XchrigSim(simulator_case.SimulatorCase):
         # status enquiry finds the call in N9.
         self.run_case("L3MN_51_01")
 
+    def test_the_root_calls_the_leaf_with_endpoint_reference_zero(self):
+        # PTC1 sets up the call on L1 with endpoint reference 0 and the main test component's
+        # number, so the network offers it on L0 and the test case judges the offered endpoint
+        # reference. The network draws that reference itself, counting from 1, so the
+        # inequality qualifier holds and the test case fails there.
+        out = self.run_case("L3MN_07_02", verdict="FAIL")
+        transcript = simulator_case.controller_transcript(simulator_case.read(os.path.join(out, "suite.out")),
+                                                          "L3MN_07_02")
+        self.assertIsNotNone(transcript, "no transcript of the run in suite.out")
+        self.assertRegex(transcript, r"Receive event: +Row: \[[468]\] L0 \? DSS2_PDU")
+        self.assertIn("[EREF1 <> '000000000000000'B]", transcript)
+        self.assertNotIn("?TIMEOUT TWAIT\nCONSTRAINT:1: \nVERDICT:4: (I)", transcript)
+
     def test_a_call_reference_error_case_passes_with_its_transcript_and_trace(self):
         self.run_case_with_its_transcript_and_trace()
 
