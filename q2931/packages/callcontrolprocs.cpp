@@ -451,7 +451,9 @@ std::array yPars_trueCS = {
     YPARAMETER(yPrdR_z_Q2931ssTypes_0042V18_truecs, "cs", yTrueFrame, cs,
                ySrtR_z_AppQ2931ss_0Y_callstate),
     YINOUT(yPrdR_z_Q2931ssTypes_0042V18_truecs, "ProcedureResult!", yTrueFrame, Result,
-           ySrtR_z_AppQ2931ss_0Y_callstate)};
+           ySrtR_z_AppQ2931ss_0Y_callstate),
+    YVARIABLE(yPrdR_z_Q2931ssTypes_0042V18_truecs, "usage", yTrueFrame, yUsage,
+              ySrtR_z_IntQ2931ss_B_usagetype)};
 } // namespace
 
 YNODES(yTree_z_Q2931ssTypes_0042V14_whatloc, yPrdR_z_Q2931ssTypes_0042V14_whatloc, yPars_whatLoc)

@@ -67,19 +67,22 @@ TEST_F(PackageTest, TreeOfThePackage) {
                                       "SAAL_BT", "NEM_BT"}));
   xIdNode Q2931ss = Child(Top->First, "Q2931ss_BT");
   ASSERT_NE(Q2931ss, nullptr);
-  // Of Q2931ss_BT's children, those that exist so far: whatUsage, the 55
-  // signals from SETUPreq to kill_party, the two sorts, the process types
-  // (IORestart_PT followed by its start-up signal "-").
+  // Q2931ss_BT's children: whatUsage, the 55 signals from SETUPreq to
+  // kill_party, the two sorts, then each process type followed by its
+  // start-up signal "-".
   const std::vector<std::string> Q2931ssChildren = ChildNames(Q2931ss);
-  ASSERT_EQ(Q2931ssChildren.size(), 1u + 55u + 13u);
+  ASSERT_EQ(Q2931ssChildren.size(), 78u);
   EXPECT_EQ(Q2931ssChildren[1], "SETUPreq");
   EXPECT_EQ(Q2931ssChildren[55], "kill_party");
-  EXPECT_EQ(std::vector<std::string>(Q2931ssChildren.begin() + 56, Q2931ssChildren.end()),
-            std::vector<std::string>(
-                {"ERToPId", "ERString", "Coord_PT", "IncomingCallControl_PT", "CoordControl_PT",
-                 "IncomingPartyControl_PT", "MsgHandler_PT", "OutgoingCallControl_PT",
-                 "PartyControl_PT", "OutgoingPartyControl_PT", "CallControl_PT", "IORestart_PT",
-                 "-"}));
+  std::vector<std::string> Tail = {"ERToPId", "ERString"};
+  for (const char *T : {"Coord_PT", "IncomingCallControl_PT", "CoordControl_PT",
+                        "IncomingPartyControl_PT", "MsgHandler_PT", "OutgoingCallControl_PT",
+                        "PartyControl_PT", "OutgoingPartyControl_PT", "CallControl_PT",
+                        "IORestart_PT"}) {
+    Tail.push_back(T);
+    Tail.push_back("-");
+  }
+  EXPECT_EQ(std::vector<std::string>(Q2931ssChildren.begin() + 56, Q2931ssChildren.end()), Tail);
   EXPECT_EQ(Q2931ssChildren[0], "whatUsage");
   // MsgHandler_PT: its start-up signal, then its nine procedures (17
   // formal parameters, 26 variables with the procedures' locals) and its
@@ -99,15 +102,19 @@ TEST_F(PackageTest, TreeOfThePackage) {
   EXPECT_EQ(ChildNames(Child(MsgHandler, "checkStatus")),
             std::vector<std::string>({"res", "i", "res1", "ries"}));
   xIdNode Coord = Child(Q2931ss, "Coord_PT");
-  // Its start-up signal, its procedures (the encoder and decoder among
-  // them), its sort, timer, states and variables.
+  // Its formal parameters, its procedures (the encoder and decoder among
+  // them), its sort, states ("*" the last), timer and variables.
   const std::vector<std::string> CoordChildren = ChildNames(Coord);
-  ASSERT_EQ(CoordChildren.size(), 1u + 19u + 1u + 1u + 4u + 15u);
-  EXPECT_EQ(std::vector<std::string>(CoordChildren.begin(), CoordChildren.begin() + 12),
-            std::vector<std::string>({"-", "createRestartProc", "createOCC", "sendAALReleaseInd",
-                                      "sendAALEstablishInd", "sendAALEstablishCnf",
-                                      "sendAALEstablishError", "whatLoc", "getMSGENoError",
-                                      "Q2931ssEncode", "Q2931ssDecode", "n_5_6_3_2_a"}));
+  ASSERT_EQ(CoordChildren.size(), 2u + 19u + 1u + 5u + 1u + 13u);
+  EXPECT_EQ(std::vector<std::string>(CoordChildren.begin(), CoordChildren.begin() + 13),
+            std::vector<std::string>({"uniPartner", "config", "createRestartProc", "createOCC",
+                                      "sendAALReleaseInd", "sendAALEstablishInd",
+                                      "sendAALEstablishCnf", "sendAALEstablishError", "whatLoc",
+                                      "getMSGENoError", "Q2931ssEncode", "Q2931ssDecode",
+                                      "n_5_6_3_2_a"}));
+  EXPECT_EQ(std::vector<std::string>(CoordChildren.begin() + 21, CoordChildren.begin() + 28),
+            std::vector<std::string>({"CRToPId", "Idle", "Established", "AwaitEstablish",
+                                      "Unconnected", "*", "T309"}));
   EXPECT_EQ(CoordChildren.back(), "resetsender");
   xIdNode Encode = Child(Coord, "Q2931ssEncode");
   ASSERT_NE(Encode, nullptr);
@@ -153,7 +160,7 @@ TEST_F(PackageTest, TreeOfThePackage) {
     EXPECT_EQ(xDesc<xPrdIdStruct>(Block->First)->Super, &yPrdR_z_Q2931ssTypes_00400_whatusage);
   }
   EXPECT_EQ(ChildNames(Child(Top->First, "Q2932_BT")),
-            std::vector<std::string>({"Coord_PT", "CoordControl_PT"}));
+            std::vector<std::string>({"Coord_PT", "-", "CoordControl_PT", "-"}));
   // Every procedure of the package lists a symbol table and a coverage
   // counter per symbol.
   std::vector<xIdNode> All;
@@ -178,7 +185,7 @@ TEST_F(PackageTest, StateNodesOfTheProcessTypes) {
     int States;
     bool Asterisk;
   };
-  const Case Cases[] = {{"IncomingCallControl_PT", 12, true}, {"CoordControl_PT", 1, false},
+  const Case Cases[] = {{"Coord_PT", 6, true}, {"IncomingCallControl_PT", 12, true}, {"CoordControl_PT", 1, false},
                         {"IncomingPartyControl_PT", 9, true}, {"MsgHandler_PT", 0, false},
                         {"OutgoingCallControl_PT", 12, true}, {"PartyControl_PT", 10, true},
                         {"OutgoingPartyControl_PT", 9, true}, {"CallControl_PT", 13, true},
