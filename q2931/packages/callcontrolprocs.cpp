@@ -429,8 +429,9 @@ YPROCEDURE(z_Q2931ssTypes_0042V17_omiter, "omitER", yCC, yOmitFrame, yPRD_omitER
 YPROCEDURE(z_Q2931ssTypes_0042V18_truecs, "trueCS", yCC, yTrueFrame, yPRD_trueCS, {})
 
 namespace {
-std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042V14_whatloc, "ProcedureResult!",
-                                   yLocFrame, Result, ySrtR_z_AppQ2931ss_1W_location)};
+// whatLoc's result is the named result loc.
+std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042V14_whatloc, "loc", yLocFrame, Result,
+                                   ySrtR_z_AppQ2931ss_1W_location)};
 std::array yPars_contains = {
     YPARAMETER(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue, "msg", yContainsFrame, msg,
                ySrtR_z_AppQ2931ss_1V_q2931ssmessage),

@@ -13,7 +13,7 @@ YSTATE(z_Q2931ssTypes_0025_gfpap_pt, Idle,
 YSTATE(z_Q2931ssTypes_0025_gfpap_pt, Connected,
        xInput(ySigR_z_AdmAppQ2931ssInterface_3_netapp_restart_req, yE_netapp_restart_req))
 
-YPROCESS(z_Q2931ssTypes_0025_gfpap_pt, "-", yBloR_z_Q2931ssTypes_002_gfpap_bt,
+YPROCESS(z_Q2931ssTypes_0025_gfpap_pt, "GFPAP_PT", yBloR_z_Q2931ssTypes_002_gfpap_bt,
          yVDef_z_Q2931ssTypes_0025_gfpap_pt, yPAD_z_Q2931ssTypes_0025_gfpap_pt,
          YSTATES(yStaR_z_Q2931ssTypes_0025_gfpap_pt_Idle,
                  yStaR_z_Q2931ssTypes_0025_gfpap_pt_Connected),

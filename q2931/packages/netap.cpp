@@ -109,7 +109,7 @@ YSTATE(z_Q2931ssTypes_0017_netap_pt, AwaitCreateRestartCnf,
        xInput(ySigR_z_AppQ2931ssInterface_0L_create_restart_cnf, yE_create_restart_cnf),
        xSaveOthers())
 
-YPROCESS(z_Q2931ssTypes_0017_netap_pt, "-", yBloR_z_Q2931ssTypes_001_netap_bt,
+YPROCESS(z_Q2931ssTypes_0017_netap_pt, "NetAP_PT", yBloR_z_Q2931ssTypes_001_netap_bt,
          yVDef_z_Q2931ssTypes_0017_netap_pt, yPAD_z_Q2931ssTypes_0017_netap_pt,
          YSTATES(yStaR_z_Q2931ssTypes_0017_netap_pt_PreIdle,
                  yStaR_z_Q2931ssTypes_0017_netap_pt_Idle,

@@ -90,7 +90,7 @@ YSTATE(z_Q2931ssTypes_0037_userap_pt, Idle,
        xInput(ySigR_z_AppQ2931ssInterface_0J_delete_occ_req, yE_delete_occ_req),
        xInput(ySigR_z_AdmAppQ2931ssInterface_4_netapp_reset_calls, yE_netapp_reset_calls))
 
-YPROCESS(z_Q2931ssTypes_0037_userap_pt, "-", yBloR_z_Q2931ssTypes_003_userap_bt,
+YPROCESS(z_Q2931ssTypes_0037_userap_pt, "UserAP_PT", yBloR_z_Q2931ssTypes_003_userap_bt,
          yVDef_z_Q2931ssTypes_0037_userap_pt, yPAD_z_Q2931ssTypes_0037_userap_pt,
          YSTATES(yStaR_z_Q2931ssTypes_0037_userap_pt_Idle), {.IsType = true})
 YSTARTUP(z_Q2931ssTypes_0037_userap_pt, "-", yBloR_z_Q2931ssTypes_003_userap_bt,

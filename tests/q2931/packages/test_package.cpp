@@ -1,8 +1,19 @@
 // Package Q2931ssTypes as the symbol tree shows it, the usage query of its
 // block types, and its block-level sorts.
 #include <algorithm>
+#include <cstring>
+#include <map>
 
+#include "monitor/trace.h"
 #include "q2931/packages/blocksorts.h"
+#include "q2931/packages/callcontrolprocs.h"
+#include "q2931/packages/gfpcoord.h"
+#include "q2931/packages/incomingcallcontrol.h"
+#include "q2931/packages/incomingpartycontrol.h"
+#include "q2931/packages/outgoingcallcontrol.h"
+#include "q2931/packages/outgoingpartycontrol.h"
+#include "q2931/packages/partycontrol.h"
+#include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
 #include "q2931/packages/whatusage.h"
 #include "tests/q2931/packages/pkg_fixture.h"
@@ -210,6 +221,70 @@ TEST_F(PackageTest, StateNodesOfTheProcessTypes) {
     EXPECT_EQ((*Star)->StateNumber, xAsteriskState) << C.Type;
     for (xStateIdNode *L = xDesc<xPrsIdStruct>(Type)->StateList; *L != nullptr; ++L)
       EXPECT_NE(*L, *Star) << C.Type;
+  }
+}
+
+// The GFP-only coordination's encoder and decoder are the coordination's,
+// declared again: the same body and frame, and a subtree of their own with
+// the same names and kinds in the same order; each procedure in it has
+// symbols and coverage counters of its own.
+TEST_F(PackageTest, TheGFPCodersHaveSubtreesOfTheirOwn) {
+  const struct {
+    xPrdIdStruct *Copy, *Original;
+  } Cases[] = {{&yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp,
+                &yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode},
+               {&yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp,
+                &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode}};
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(C.Copy->Id.Name);
+    EXPECT_EQ(C.Copy->Id.Parent, &yPrsR_z_Q2931ssTypes_0059_coord_pt.Id);
+    EXPECT_EQ(C.Copy->Assoc_Function, C.Original->Assoc_Function);
+    EXPECT_EQ(C.Copy->VarSize, C.Original->VarSize);
+    std::vector<xIdNode> A, B;
+    CollectNodes(&C.Copy->Id, A);
+    CollectNodes(&C.Original->Id, B);
+    ASSERT_EQ(A.size(), B.size());
+    for (size_t I = 1; I < A.size(); ++I) {
+      EXPECT_NE(A[I], B[I]);
+      EXPECT_STREQ(A[I]->Name, B[I]->Name);
+      EXPECT_EQ(A[I]->EC, B[I]->EC);
+      if (A[I]->EC == xProcedureEC) {
+        const auto *P = xDesc<xPrdIdStruct>(A[I]), *Q = xDesc<xPrdIdStruct>(B[I]);
+        EXPECT_NE(P->CoverageArray, Q->CoverageArray);
+        EXPECT_EQ(xSymbolsOf(A[I])->Count, xSymbolsOf(B[I])->Count) << A[I]->Name;
+      }
+      // A variable of a sort of the subtree has the copy's sort.
+      if (A[I]->EC == xVariableEC && xDesc<xVarIdStruct>(B[I])->TypeNode->Id.Parent == B[0]) {
+        EXPECT_EQ(xDesc<xVarIdStruct>(A[I])->TypeNode->Id.Parent, A[0]) << A[I]->Name;
+      }
+    }
+    EXPECT_EQ(xSymbolsOf(&C.Copy->Id)->Count, xSymbolsOf(&C.Original->Id)->Count);
+  }
+}
+
+// A redefined whatLoc names no parameter of its own: the trace of its
+// parameters shows its super type's result once.
+TEST_F(PackageTest, RedefinedWhatLocTracesOneParameter) {
+  for (xPrdIdStruct *P :
+       {&yPrdR_z_Q2931ssTypes_0042O8_whatloc, &yPrdR_z_Q2931ssTypes_0042S9_whatloc,
+        &yPrdR_z_Q2931ssTypes_0042Q4_whatloc, &yPrdR_z_Q2931ssTypes_0042U3_whatloc}) {
+    SCOPED_TRACE(P->Id.Parent->Name);
+    EXPECT_EQ(P->Id.First, nullptr);
+    ASSERT_NE(P->Super, nullptr);
+    z_AppQ2931ss_1W_location Loc{};
+    Loc.trunkNumber = 7;
+    xPrdNode F = xGetPrd(P);
+    // Both frames hold the result's address right after the head.
+    *reinterpret_cast<z_AppQ2931ss_1W_location **>(reinterpret_cast<char *>(F) +
+                                                    sizeof(xPrdStruct)) = &Loc;
+    testing::internal::CaptureStdout();
+    int First = 1;
+    xWritePrdParameters(P, F, &First);
+    const std::string Out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Out.rfind("*      Parameter(s) : ", 0), 0u) << Out;
+    EXPECT_EQ(Out.find(','), Out.rfind(',')) << Out; // one value: the record's own comma
+    EXPECT_NE(Out.find('7'), std::string::npos) << Out;
+    xFreeOf(&F);
   }
 }
 
