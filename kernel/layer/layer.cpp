@@ -5,6 +5,7 @@
 #include "kernel/layer/layer.h"
 
 #include <cstring>
+#include <deque>
 #include <unordered_map>
 #include <vector>
 
@@ -121,7 +122,10 @@ template <class D> xIdNode xCopyOf(xIdNode Node) { return &(new D(*xDesc<D>(Node
 xNodeList xCopyOfSubtree(const xNodeList &Source, xIdNode Copy) {
   std::unordered_map<xIdNode, xIdNode> Of;
   if (Source.Count > 0) Of[Source.Nodes[0]] = Copy;
-  auto *Nodes = new std::vector<xIdNode>;
+  // The lists live as long as the program, as the tree that holds the
+  // copies does.
+  static std::deque<std::vector<xIdNode>> Lists;
+  std::vector<xIdNode> *Nodes = &Lists.emplace_back();
   for (size_t I = 1; I < Source.Count; ++I) {
     xIdNode N = Source.Nodes[I], C = nullptr;
     switch (N->EC) {

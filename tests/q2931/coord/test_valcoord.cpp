@@ -9,6 +9,7 @@
 
 #include "q2931/system/valuesignals.h"
 #include "tests/q2931/coord/coord_env.h"
+#include "tests/q2931/value_requests.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
     M.callReference = yMake_z_AppQ2931ss_01_callreference(Flag ? SDL_True : SDL_False, Cr);
     return M;
   }
-  void SendMessage(xSignalIdNode Sig, const Msg &M) {
+  void SendMessage(xSignalIdStruct *Sig, const Msg &M) {
     auto *S = From<yPDef_z_Q2931ssTypes_Req>(*Sig, Coord);
     yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, M, 0);
     Send(reinterpret_cast<xSignalNode>(S));
@@ -60,26 +61,13 @@ TEST_F(ValCoordTest, InitialisedLikeTheSimulatorsCoordination) {
 // Each request leaves as its value request to uniPartner with the message
 // unchanged; nothing is encoded and the dispatch table is not touched.
 TEST_F(ValCoordTest, EveryRequestLeavesAsItsValueRequest) {
-  const xSignalIdNode Requests[] = {
-      &ySigR_z_Q2931ssTypes_00401_setupreq, &ySigR_z_Q2931ssTypes_0040U_add_partyreq,
-      &ySigR_z_Q2931ssTypes_00410_drop_partyreq,
-      &ySigR_z_Q2931ssTypes_00412_drop_party_acknowledgereq,
-      &ySigR_z_Q2931ssTypes_00409_connect_acknowledgereq, &ySigR_z_Q2931ssTypes_0040B_releasereq,
-      &ySigR_z_Q2931ssTypes_0040D_release_completereq,
-      &ySigR_z_Q2931ssTypes_0040H_status_enquiryreq, &ySigR_z_Q2931ssTypes_0040F_statusreq,
-      &ySigR_z_Q2931ssTypes_0040N_notifyreq, &ySigR_z_Q2931ssTypes_0040R_facilityreq,
-      &ySigR_z_Q2931ssTypes_0040T_party_alertingreq,
-      &ySigR_z_Q2931ssTypes_00403_call_proceedingreq, &ySigR_z_Q2931ssTypes_00405_alertingreq,
-      &ySigR_z_Q2931ssTypes_0040W_add_party_acknowledgereq,
-      &ySigR_z_Q2931ssTypes_0040Y_add_party_rejectreq, &ySigR_z_Q2931ssTypes_00407_connectreq,
-      &ySigR_z_Q2931ssTypes_0040J_restartreq, &ySigR_z_Q2931ssTypes_0040L_restart_acknowledgereq};
-  ASSERT_EQ(std::size(Requests), yValueRequests.size());
+  ASSERT_EQ(std::size(yValidationRequests), yValueRequests.size());
   const std::string Dispatch =
       xWriteSort(&Vars()->dispatchDict, &ySrtR_z_Q2931ssTypes_0042N1F_crtopid);
-  for (size_t K = 0; K < std::size(Requests); ++K) {
-    SCOPED_TRACE(Requests[K]->Id.Name);
+  for (size_t K = 0; K < std::size(yValidationRequests); ++K) {
+    SCOPED_TRACE(yValidationRequests[K]->Id.Name);
     const Msg M = Message(z_AppQ2931ss_000B_statusenquirymsgid, true, 100 + static_cast<int>(K));
-    SendMessage(Requests[K], M);
+    SendMessage(yValidationRequests[K], M);
     xPrsNode Env = EnvInstance();
     ASSERT_NE(Env->InputPort.Suc, &Env->InputPort);
     xSignalNode S = Env->InputPort.Suc;

@@ -21,13 +21,6 @@
 
 namespace {
 
-xIdNode Child(xIdNode N, const std::string &Name) {
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
-    if (Name == K->Name)
-      return K;
-  return nullptr;
-}
-
 TEST_F(PackageTest, TreeOfThePackage) {
   xIdNode Package = &yPacR_z_Q2931ssTypes__q2931sstypes.Id;
   EXPECT_EQ(Package->Parent, &xSymbolTableIdRec.Id);

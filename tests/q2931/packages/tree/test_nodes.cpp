@@ -11,13 +11,6 @@
 
 namespace {
 
-xIdNode Child(xIdNode N, const std::string &Name) {
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
-    if (Name == K->Name)
-      return K;
-  return nullptr;
-}
-
 // The package's nodes by kind, and the subtree of each process type: its
 // descendants by kind, and its start-up signal "-" right behind it in its
 // block type's list.
