@@ -2,9 +2,12 @@
 #include "q2931/packages/q2931sstypes.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "q2931/packages/blocksignals.h"
@@ -271,8 +274,12 @@ int yKindRank(xIdNode Parent, xIdNode Child) {
 struct yPackageTree {
   std::unordered_map<xIdNode, std::vector<xIdNode>> Children;
   std::vector<xIdNode> Order;
+  size_t Added = 0;
 
-  void Add(xIdNode Node) { Children[Node->Parent].push_back(Node); }
+  void Add(xIdNode Node) {
+    Children[Node->Parent].push_back(Node);
+    ++Added;
+  }
   // The children of Parent in their order; a process type's start-up
   // signal, a child of the block type, stays right behind it.
   std::vector<xIdNode> Sorted(xIdNode Parent) {
@@ -297,9 +304,8 @@ struct yPackageTree {
     for (size_t I = 0; I < Kids.size(); ++I) {
       xIdNode N = Kids[I];
       Order.push_back(N);
-      if (N->EC == xProcessTypeEC && I + 1 < Kids.size() && Kids[I + 1]->EC == xStartupSignalEC) {
+      if (N->EC == xProcessTypeEC && I + 1 < Kids.size() && Kids[I + 1]->EC == xStartupSignalEC)
         Order.push_back(Kids[++I]);
-      }
       if (N->EC == xRPCSignalEC && I + 1 < Kids.size() && Kids[I + 1]->EC == xRPCSignalEC) {
         Order.push_back(Kids[I + 1]);
         Emit(N);
@@ -364,6 +370,20 @@ void yInit_q2931sstypes() {
     for (size_t I = 0; I < Copy.Count; ++I) Tree.Add(Copy.Nodes[I]);
   }
   Tree.Emit(&yPacR_z_Q2931ssTypes__q2931sstypes.Id);
+  // A node whose parent is not in the package's tree would be lost: that is
+  // a mistake in a unit's declarations, and the start-up stops on it.
+  if (Tree.Order.size() != Tree.Added) {
+    const std::unordered_set<xIdNode> Placed(Tree.Order.begin(), Tree.Order.end());
+    for (const auto &[Parent, Kids] : Tree.Children)
+      for (xIdNode K : Kids)
+        if (Placed.count(K) == 0)
+          fprintf(stderr,
+                  "Error in the declaration of Package Q2931ssTypes:\n"
+                  "%s %s has no place in its tree\n",
+                  xEntityString[K->EC], K->Name);
+    fflush(stdout);
+    exit(1);
+  }
   for (size_t I = 0; I < Tree.Order.size(); ++I) {
     xIdNode N = Tree.Order[I];
     xRegister(N);
