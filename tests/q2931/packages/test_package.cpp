@@ -189,7 +189,8 @@ TEST_F(PackageTest, StateNodesOfTheProcessTypes) {
     int States;
     bool Asterisk;
   };
-  const Case Cases[] = {{"Coord_PT", 6, true}, {"IncomingCallControl_PT", 12, true}, {"CoordControl_PT", 1, false},
+  const Case Cases[] = {{"Coord_PT", 6, true},
+                        {"IncomingCallControl_PT", 12, true}, {"CoordControl_PT", 1, false},
                         {"IncomingPartyControl_PT", 9, true}, {"MsgHandler_PT", 0, false},
                         {"OutgoingCallControl_PT", 12, true}, {"PartyControl_PT", 10, true},
                         {"OutgoingPartyControl_PT", 9, true}, {"CallControl_PT", 13, true},

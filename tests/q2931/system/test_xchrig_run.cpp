@@ -185,8 +185,8 @@ TEST(XchrigRun, RestartWithoutIndicatorGivesStatusNullCause96) {
 // runs out (300000 s later); when it runs out a second time the restart
 // ends without a third RESTART.
 TEST(XchrigRun, RestartReqRepeatsTheRestartOnceThenEndsSilently) {
-  const std::string Restart = "(. restartMsgId, (. false, 0 .), (. , , , , , , , , , , , , , , , , , "
-                              ", , allVC, , ,  .) .)";
+  const std::string Restart =
+      "(. restartMsgId, (. false, 0 .), (. , , , , , , , , , , , , , , , , , , , allVC, , ,  .) .)";
   XchrigRun R({"Output-Internal restart_req " + Restart + " IORestart:4 null", "Proceed-Until 1",
                "Proceed-Until 300001", "Proceed-Until 600001", "Proceed-Until 900001"});
   ASSERT_EQ(R.Status(), 0) << R.Output();
