@@ -871,6 +871,15 @@ constexpr std::array<xIdNode, N + 1> xNodesOf(xIdStruct &Unit, std::array<xVarId
   static constexpr auto Name##_Nodes = xNodesOf((Desc).Id, Vars);                                  \
   const xNodeList Name = {Name##_Nodes.data(), Name##_Nodes.size()};
 
+// The nodes of a procedure declared a second time under another owner with
+// the same body and frame: copies of Source's nodes after its first (the
+// procedure), in Source's order, each a child of the copy of its parent,
+// those of the first a child of Copy. Procedures, sorts, literals, states,
+// parameters and variables are copied; a copied variable of a copied sort
+// takes the copy of the sort; each copied procedure gets symbols and
+// coverage counters of its own when it is prepared.
+xNodeList xCopyOfSubtree(const xNodeList &Source, xIdNode Copy);
+
 void xRegisterNode(xIdNode Node);
 inline void xRegisterItem(xIdNode Node) { xRegisterNode(Node); }
 template <class D>

@@ -1,10 +1,12 @@
 // The run-time side of the unit layer: the running unit of a body, the
 // start transition's formal parameters, processes made of services, timer
-// parameter equality, registration, virtual procedures, stand-in instances
+// parameter equality, copies of subtrees, registration, virtual procedures, stand-in instances
 // and the decision error.
 #include "kernel/layer/layer.h"
 
 #include <cstring>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 #include "kernel/krnos.h"
@@ -108,6 +110,55 @@ int xTimerParametersEqual(xSignalNode A, xSignalNode B) {
     if (!xEqValue(V->TypeNode, PA, PB)) return 0;
   }
   return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Copies of a subtree.
+
+namespace {
+template <class D> xIdNode xCopyOf(xIdNode Node) { return &(new D(*xDesc<D>(Node)))->Id; }
+} // namespace
+
+xNodeList xCopyOfSubtree(const xNodeList &Source, xIdNode Copy) {
+  std::unordered_map<xIdNode, xIdNode> Of;
+  if (Source.Count > 0) Of[Source.Nodes[0]] = Copy;
+  // The lists live as long as the program, as the tree that holds the
+  // copies does.
+  static std::deque<std::vector<xIdNode>> Lists;
+  std::vector<xIdNode> *Nodes = &Lists.emplace_back();
+  for (size_t I = 1; I < Source.Count; ++I) {
+    xIdNode N = Source.Nodes[I], C = nullptr;
+    switch (N->EC) {
+    case xProcedureEC:
+    case xOperatorEC: {
+      C = xCopyOf<xPrdIdStruct>(N);
+      auto *P = xDesc<xPrdIdStruct>(C);
+      P->Symbols = &xUnprobed;
+      P->CoverageArray = nullptr;
+      P->MaxSymbolNumber = 0;
+      break;
+    }
+    case xSortEC:
+    case xSyntypeEC: C = xCopyOf<xSortIdStruct>(N); break;
+    case xLiteralEC: C = xCopyOf<xLiteralIdStruct>(N); break;
+    case xStateEC: C = xCopyOf<xStateIdStruct>(N); break;
+    default: {
+      C = xCopyOf<xVarIdStruct>(N);
+      auto *V = xDesc<xVarIdStruct>(C);
+      if (V->TypeNode != nullptr) {
+        const auto Sort = Of.find(&V->TypeNode->Id);
+        if (Sort != Of.end()) V->TypeNode = xDesc<xSortIdStruct>(Sort->second);
+      }
+      break;
+    }
+    }
+    const auto Parent = Of.find(N->Parent);
+    C->Parent = Parent != Of.end() ? Parent->second : N->Parent;
+    C->First = C->Suc = nullptr;
+    Of[N] = C;
+    Nodes->push_back(C);
+  }
+  return xNodeList{Nodes->data(), Nodes->size()};
 }
 
 // ---------------------------------------------------------------------------

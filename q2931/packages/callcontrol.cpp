@@ -103,8 +103,8 @@ YPROCESS(z_Q2931ssTypes_0042V_callcontrol_pt, "CallControl_PT",
          {.Super = &yPrsR_z_Q2931ssTypes_0042R_msghandler_pt,
           .Virtuals = yVirtuals_CallControl,
           .IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042V_callcontrol_pt_startup, "CallControl_PT",
-         yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt, yPDef_z_Q2931ssTypes_CallControlStartUp)
+YSTARTUP(z_Q2931ssTypes_0042V_callcontrol_pt_startup, "-",
+         yBloR_z_Q2931ssTypes_004_q2931ss_bt, yPDef_z_Q2931ssTypes_CallControlStartUp)
 
 // ---------------------------------------------------------------------------
 // Helpers of the body.

@@ -429,8 +429,9 @@ YPROCEDURE(z_Q2931ssTypes_0042V17_omiter, "omitER", yCC, yOmitFrame, yPRD_omitER
 YPROCEDURE(z_Q2931ssTypes_0042V18_truecs, "trueCS", yCC, yTrueFrame, yPRD_trueCS, {})
 
 namespace {
-std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042V14_whatloc, "ProcedureResult!",
-                                   yLocFrame, Result, ySrtR_z_AppQ2931ss_1W_location)};
+// whatLoc's result is the named result loc.
+std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042V14_whatloc, "loc", yLocFrame, Result,
+                                   ySrtR_z_AppQ2931ss_1W_location)};
 std::array yPars_contains = {
     YPARAMETER(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue, "msg", yContainsFrame, msg,
                ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
@@ -451,7 +452,9 @@ std::array yPars_trueCS = {
     YPARAMETER(yPrdR_z_Q2931ssTypes_0042V18_truecs, "cs", yTrueFrame, cs,
                ySrtR_z_AppQ2931ss_0Y_callstate),
     YINOUT(yPrdR_z_Q2931ssTypes_0042V18_truecs, "ProcedureResult!", yTrueFrame, Result,
-           ySrtR_z_AppQ2931ss_0Y_callstate)};
+           ySrtR_z_AppQ2931ss_0Y_callstate),
+    YVARIABLE(yPrdR_z_Q2931ssTypes_0042V18_truecs, "usage", yTrueFrame, yUsage,
+              ySrtR_z_IntQ2931ss_B_usagetype)};
 } // namespace
 
 YNODES(yTree_z_Q2931ssTypes_0042V14_whatloc, yPrdR_z_Q2931ssTypes_0042V14_whatloc, yPars_whatLoc)

@@ -27,7 +27,7 @@ struct yVDef_z_Q2931ssTypes_0042V18_truecs {
   xPrdStruct Head;
   z_AppQ2931ss_0Y_callstate cs;
   z_AppQ2931ss_0Y_callstate *Result;
-  z_IntQ2931ss_B_usagetype yUsage; // what whatUsage returned (no SDL variable)
+  z_IntQ2931ss_B_usagetype yUsage; // its local usage: what whatUsage returned
 };
 
 extern xPrdIdStruct yPrdR_z_Q2931ssTypes_0042V10_checkrelease;

@@ -30,7 +30,7 @@ YGARRAY_FUNCS(z_Q2931ssTypes_0042N1F_crtopid, z_AppQ2931ss_01_callreference, SDL
 #undef YPACKAGE
 
 YSIGNAL(z_Q2931ssTypes_0042N_t309, xTimerEC, "T309", yCOORD, xTimerRecord<>)
-YSTARTUP(z_Q2931ssTypes_0042N_coord_pt_startup, "-", yCOORD, yPDef_z_Q2931ssTypes_CoordStartUp)
+YSTARTUP(z_Q2931ssTypes_0042N_coord_pt_startup, "-", yQ2931SS, yPDef_z_Q2931ssTypes_CoordStartUp)
 
 // ---------------------------------------------------------------------------
 // States.
@@ -135,6 +135,7 @@ YSTATE(z_Q2931ssTypes_0042N_coord_pt, AwaitEstablish,
 YSTATE(z_Q2931ssTypes_0042N_coord_pt, Unconnected,
        xInput(ySigR_z_Q2931ssInterface_00_aal_establish_ind, yE_LinkUp), yCoord_Refuse,
        yCoord_Any)
+YSTATE_ASTERISK(z_Q2931ssTypes_0042N_coord_pt)
 
 // ---------------------------------------------------------------------------
 // The descriptor, formal parameters and variables.
@@ -1403,7 +1404,8 @@ std::vector<xIdNode> &yTailNodes() {
                               &yStaR_z_Q2931ssTypes_0042N_coord_pt_Idle.Id,
                               &yStaR_z_Q2931ssTypes_0042N_coord_pt_Established.Id,
                               &yStaR_z_Q2931ssTypes_0042N_coord_pt_AwaitEstablish.Id,
-                              &yStaR_z_Q2931ssTypes_0042N_coord_pt_Unconnected.Id};
+                              &yStaR_z_Q2931ssTypes_0042N_coord_pt_Unconnected.Id,
+                              &yStaR_z_Q2931ssTypes_0042N_coord_pt_Asterisk.Id};
     for (xVarIdStruct &V : yVars_Coord) R.push_back(&V.Id);
     return R;
   }();
@@ -1430,7 +1432,7 @@ YSTATE(z_Q2931ssTypes_0042P_coordcontrol_pt, Idle,
 YPROCESS(z_Q2931ssTypes_0042P_coordcontrol_pt, "CoordControl_PT", yQ2931SS, yControl,
          yPAD_z_Q2931ssTypes_0042P_coordcontrol_pt,
          YSTATES(yStaR_z_Q2931ssTypes_0042P_coordcontrol_pt_Idle), {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042P_coordcontrol_pt_startup, "-", yCONTROL, xSignalRecord<>)
+YSTARTUP(z_Q2931ssTypes_0042P_coordcontrol_pt_startup, "-", yQ2931SS, xSignalRecord<>)
 namespace {
 std::array yVars_Control = {
     YVARIABLE(yCONTROL, "saalpartner", yControl, saalpartner, xSrtR_SDL_PId),

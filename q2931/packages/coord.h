@@ -130,7 +130,7 @@ using yCoord = yVDef_z_Q2931ssTypes_0042N_coord_pt;
 extern xStateIdStruct yStaR_z_Q2931ssTypes_0042N_coord_pt_Idle,
     yStaR_z_Q2931ssTypes_0042N_coord_pt_Established,
     yStaR_z_Q2931ssTypes_0042N_coord_pt_AwaitEstablish,
-    yStaR_z_Q2931ssTypes_0042N_coord_pt_Unconnected;
+    yStaR_z_Q2931ssTypes_0042N_coord_pt_Unconnected, yStaR_z_Q2931ssTypes_0042N_coord_pt_Asterisk;
 YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042N_coord_pt, yCoord, yPAD_z_Q2931ssTypes_0042N_coord_pt,
                    YSTATES(yStaR_z_Q2931ssTypes_0042N_coord_pt_Idle,
                            yStaR_z_Q2931ssTypes_0042N_coord_pt_Established,

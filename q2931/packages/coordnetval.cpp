@@ -73,7 +73,7 @@ YSTATE_REDEFINED(z_Q2931ssTypes_00A1_coord_pt, z_Q2931ssTypes_0042N_coord_pt, Es
                  yRedefinedItems(std::make_index_sequence<yValueRequestOf.size()>()))
 YSTATE_REDEFINED(z_Q2931ssTypes_00A1_coord_pt, z_Q2931ssTypes_0042N_coord_pt, AwaitEstablish)
 YSTATE_REDEFINED(z_Q2931ssTypes_00A1_coord_pt, z_Q2931ssTypes_0042N_coord_pt, Unconnected)
-YSTATE_ASTERISK(z_Q2931ssTypes_00A1_coord_pt)
+YSTATE_ASTERISK_REFINES(z_Q2931ssTypes_00A1_coord_pt, z_Q2931ssTypes_0042N_coord_pt)
 
 YPROCESS(z_Q2931ssTypes_00A1_coord_pt, "Coord_PT", yBloR_z_Q2931ssTypes_00A_q2931ssnetval_bt,
          yVDef_z_Q2931ssTypes_00A1_coord_pt, yPAD_z_Q2931ssTypes_00A1_coord_pt,

@@ -18,7 +18,7 @@ YPROCESS(z_Q2931ssTypes_0025_gfpap_pt, "GFPAP_PT", yBloR_z_Q2931ssTypes_002_gfpa
          YSTATES(yStaR_z_Q2931ssTypes_0025_gfpap_pt_Idle,
                  yStaR_z_Q2931ssTypes_0025_gfpap_pt_Connected),
          {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_0025_gfpap_pt, "GFPAP_PT", yBloR_z_Q2931ssTypes_002_gfpap_bt,
+YSTARTUP(z_Q2931ssTypes_0025_gfpap_pt, "-", yBloR_z_Q2931ssTypes_002_gfpap_bt,
          xSignalRecord<>)
 
 YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0025_gfpap_pt) {

@@ -19,7 +19,7 @@
 #define yGFP yPrsR_z_Q2931ssTypes_0059_coord_pt
 
 YSIGNAL(z_Q2931ssTypes_0059_t309, xTimerEC, "T309", yGFP, xTimerRecord<>)
-YSTARTUP(z_Q2931ssTypes_0059_coord_pt_startup, "-", yGFP, yPDef_z_Q2931ssTypes_CoordStartUp)
+YSTARTUP(z_Q2931ssTypes_0059_coord_pt_startup, "-", yBloR_z_Q2931ssTypes_005_q2932_bt, yPDef_z_Q2931ssTypes_CoordStartUp)
 
 namespace {
 using yMsg = z_AppQ2931ss_1V_q2931ssmessage;
@@ -208,43 +208,18 @@ xPrdNode yClauseCall(xPrsNode VarP, xPrdIdStruct &Prd, yCheck *Result) {
 }
 } // namespace
 
-// The coder procedures of this type: Q2931ssDecodeGFP(data, msge, msg) and
-// Q2931ssEncodeGFP(msg) call the package's decoder and encoder.
-struct yVDef_z_Q2931ssTypes_00590A_q2931ssdecodegfp {
-  xPrdStruct Head;
-  z_Q2931ss_0_aaldata data;
-  z_IntQ2931ss_6_msgerror *msge;
-  yMsg *msg;
-};
-struct yVDef_z_Q2931ssTypes_005909_q2931ssencodegfp {
-  xPrdStruct Head;
-  yMsg msg;
-  z_Q2931ss_0_aaldata *Result;
-};
+// The coder procedures of this type, Q2931ssDecodeGFP(data, msge, msg) and
+// Q2931ssEncodeGFP(msg): the package's decoder and encoder declared again
+// here, with their bodies and frames (the package initialiser gives them
+// copies of their subtrees).
 namespace {
-using yDecodeGFP = yVDef_z_Q2931ssTypes_00590A_q2931ssdecodegfp;
-using yEncodeGFP = yVDef_z_Q2931ssTypes_005909_q2931ssencodegfp;
-YPRD_FUNCTION(yPRD_decodeGFP) {
-  YPRD_BEGIN(yDecodeGFP)
-  XSYMBOL(1, CALL)
-  XCALL(xDecodeCall(yPrdVarP->data, yPrdVarP->msge, yPrdVarP->msg), -1, 1)
-  XSYMBOL(2, RETURN)
-  XRETURN;
-  YPRD_END
-}
-YPRD_FUNCTION(yPRD_encodeGFP) {
-  YPRD_BEGIN(yEncodeGFP)
-  XSYMBOL(1, VALUECALL)
-  XCALL(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(yPrdVarP->msg, yPrdVarP->Result), -1, 1)
-  XSYMBOL(2, RETURN)
-  XRETURN;
-  YPRD_END
-}
+using yDecodeGFP = yVDef_z_Q2931ssTypes_0042N15_q2931ssdecode;
+using yEncodeGFP = yVDef_z_Q2931ssTypes_0042N14_q2931ssencode;
 } // namespace
 YPROCEDURE(z_Q2931ssTypes_00590A_q2931ssdecodegfp, "Q2931ssDecodeGFP", yGFP, yDecodeGFP,
-           yPRD_decodeGFP, {})
+           z_Q2931ssTypes_0042N15_q2931ssdecode, {})
 YPROCEDURE(z_Q2931ssTypes_005909_q2931ssencodegfp, "Q2931ssEncodeGFP", yGFP, yEncodeGFP,
-           yPRD_encodeGFP, {})
+           z_Q2931ssTypes_0042N14_q2931ssencode, {})
 
 namespace {
 xPrdNode yDecodeGFPCall(yGFPCoord *V) {
@@ -537,7 +512,7 @@ YSTATE(z_Q2931ssTypes_005A_coordcontrol_pt, Idle,
 YPROCESS(z_Q2931ssTypes_005A_coordcontrol_pt, "CoordControl_PT", yQ2932,
          yVDef_z_Q2931ssTypes_0042P_coordcontrol_pt, yPAD_z_Q2931ssTypes_0042P_coordcontrol_pt,
          YSTATES(yStaR_z_Q2931ssTypes_005A_coordcontrol_pt_Idle), {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_005A_coordcontrol_pt_startup, "-", yPrsR_z_Q2931ssTypes_005A_coordcontrol_pt,
+YSTARTUP(z_Q2931ssTypes_005A_coordcontrol_pt_startup, "-", yBloR_z_Q2931ssTypes_005_q2932_bt,
          xSignalRecord<>)
 
 // ---------------------------------------------------------------------------
@@ -581,27 +556,14 @@ std::array yPars_unexpected = {
     YVARIABLE(yPrdR_z_Q2931ssTypes_00590F_unexpectedpara, "cv",
               yVDef_z_Q2931ssTypes_0042R3_unexpectedpara, cv, ySrtR_z_AppQ2931ss_2J_causevalue)};
 #undef yCR_SORT
-std::array yPars_encode = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp, "msg", yEncodeGFP, msg, yMSG),
-    YINOUT(yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp, "ProcedureResult!", yEncodeGFP, Result,
-           ySrtR_z_Q2931ss_0_aaldata)};
-std::array yPars_decode = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp, "data", yDecodeGFP, data,
-               ySrtR_z_Q2931ss_0_aaldata),
-    YINOUT(yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp, "msge", yDecodeGFP, msge,
-           ySrtR_z_IntQ2931ss_6_msgerror),
-    YINOUT(yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp, "msg", yDecodeGFP, msg, yMSG)};
-
 template <size_t N> void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
   for (xVarIdStruct &V : Vars) L.push_back(&V.Id);
 }
 std::vector<xIdNode> &yGFPNodes() {
   static std::vector<xIdNode> L = [] {
     std::vector<xIdNode> R = {&yGFP.Id, &ySigR_z_Q2931ssTypes_0059_coord_pt_startup.Id,
-                              &yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp.Id};
-    yAppend(R, yPars_encode);
-    R.push_back(&yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp.Id);
-    yAppend(R, yPars_decode);
+                              &yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp.Id,
+                              &yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp.Id};
     R.push_back(&yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp.Id);
     yAppend(R, yPars_aGFP);
     R.push_back(&yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp.Id);

@@ -82,7 +82,12 @@ YPROCESS_TYPE_DECL(z_Q2931ssTypes_005A_coordcontrol_pt, yVDef_z_Q2931ssTypes_004
                    yPAD_z_Q2931ssTypes_0042P_coordcontrol_pt,
                    YSTATES(yStaR_z_Q2931ssTypes_005A_coordcontrol_pt_Idle))
 
+// Its coder procedures, the package's encoder and decoder declared again.
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp;
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp;
+
 // The two process types with their subtrees, in the order of the package
-// tree.
+// tree (the coder procedures' subtrees are copies the package initialiser
+// makes of the encoder's and decoder's).
 extern const xNodeList yTree_z_Q2931ssTypes_0059_coord_pt;
 extern const xNodeList yTree_z_Q2931ssTypes_005A_coordcontrol_pt;

@@ -103,8 +103,8 @@ YPROCESS(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, "IncomingCallControl_PT",
          {.Super = &yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt,
           .Virtuals = yVirtuals_ICC,
           .IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042O_incomingcallcontrol_pt_startup, "IncomingCallControl_PT",
-         yPrsR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
+YSTARTUP(z_Q2931ssTypes_0042O_incomingcallcontrol_pt_startup, "-",
+         yBloR_z_Q2931ssTypes_004_q2931ss_bt,
          yPDef_z_Q2931ssTypes_CallControlStartUp)
 
 // ---------------------------------------------------------------------------
@@ -834,8 +834,6 @@ std::array yPars_createIPC = {
                ySrtR_z_AppQ2931ss_1F_endpointreference),
     YINOUT(yPrdR_z_Q2931ssTypes_0042O6_createipc, "ProcedureResult!", yCreateFrame, Result,
            xSrtR_SDL_PId)};
-std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042O8_whatloc, "ProcedureResult!",
-                                   yLocFrame, Result, ySrtR_z_AppQ2931ss_1W_location)};
 
 std::vector<xIdNode> yHead() {
   std::vector<xIdNode> L = {&yPrsR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt.Id,
@@ -845,8 +843,8 @@ std::vector<xIdNode> yHead() {
   L.push_back(&yPrdR_z_Q2931ssTypes_0042O6_createipc.Id);
   for (xVarIdStruct &V : yPars_createIPC) L.push_back(&V.Id);
   L.push_back(&yPrdR_z_Q2931ssTypes_0042O7_resettimers.Id);
+  // The redefined whatLoc has its super type's parameter.
   L.push_back(&yPrdR_z_Q2931ssTypes_0042O8_whatloc.Id);
-  for (xVarIdStruct &V : yPars_whatLoc) L.push_back(&V.Id);
   return L;
 }
 std::vector<xIdNode> yCheckers() {

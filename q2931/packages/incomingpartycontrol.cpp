@@ -85,7 +85,7 @@ YPROCESS(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt, "IncomingPartyControl_PT"
          yIncomingParty, yPAD_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt,
          yTypeStates_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt,
          {.Super = &yPCR, .Virtuals = yVirtuals_IncomingParty, .IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_startup, "-", yIPCR,
+YSTARTUP(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_startup, "-", yQ2931SS,
          yPDef_z_Q2931ssTypes_PartyStartUp)
 YSIGNAL(z_Q2931ssTypes_0042Q_t399, xTimerEC, "T399", yIPCR, xTimerRecord<>)
 YSIGNAL(z_Q2931ssTypes_0042Q_t397, xTimerEC, "T397", yIPCR, xTimerRecord<>)
@@ -539,8 +539,6 @@ YCHECK_LOCALS(z_Q2931ssTypes_0042Q7_checkpartyalerting, xCheckFrame, )
 namespace {
 std::array yVars_IncomingParty = {YVARIABLE(yIPCR, "tmpcause", yIncomingParty, tmpcause,
                                             ySrtR_z_AppQ2931ss_1A_cause)};
-std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042Q4_whatloc, "loc", yLocFrame, loc,
-                                   ySrtR_z_AppQ2931ss_1W_location)};
 
 std::vector<xIdNode> &yTree() {
   static std::vector<xIdNode> L = [] {
@@ -548,8 +546,7 @@ std::vector<xIdNode> &yTree() {
                               &ySigR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_startup.Id,
                               &ySigR_z_Q2931ssTypes_0042Q_t399.Id,
                               &ySigR_z_Q2931ssTypes_0042Q_t397.Id,
-                              &yPrdR_z_Q2931ssTypes_0042Q4_whatloc.Id,
-                              &yPars_whatLoc[0].Id,
+                              &yPrdR_z_Q2931ssTypes_0042Q4_whatloc.Id, // its super's parameter
                               &yPrdR_z_Q2931ssTypes_0042Q5_resettimers.Id};
     for (const xNodeList *T : {&yTree_z_Q2931ssTypes_0042Q6_checkaddpartyacknowledge,
                                &yTree_z_Q2931ssTypes_0042Q7_checkpartyalerting})

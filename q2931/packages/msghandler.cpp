@@ -22,7 +22,7 @@
 YUNIT(Prs, z_Q2931ssTypes_0042R_msghandler_pt)
 YPROCESS(z_Q2931ssTypes_0042R_msghandler_pt, "MsgHandler_PT", yQ2931SS, yMsgHandler, nullptr,
          nullptr, {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042R_msghandler_pt_startup, "-", yPrsR_z_Q2931ssTypes_0042R_msghandler_pt,
+YSTARTUP(z_Q2931ssTypes_0042R_msghandler_pt_startup, "-", yQ2931SS,
          xSignalRecord<>)
 
 namespace {

@@ -115,7 +115,7 @@ YPROCESS(z_Q2931ssTypes_0017_netap_pt, "NetAP_PT", yBloR_z_Q2931ssTypes_001_neta
                  yStaR_z_Q2931ssTypes_0017_netap_pt_Idle,
                  yStaR_z_Q2931ssTypes_0017_netap_pt_AwaitCreateRestartCnf),
          {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_0017_netap_pt, "NetAP_PT", yBloR_z_Q2931ssTypes_001_netap_bt,
+YSTARTUP(z_Q2931ssTypes_0017_netap_pt, "-", yBloR_z_Q2931ssTypes_001_netap_bt,
          xSignalRecord<>)
 
 namespace {

@@ -81,8 +81,8 @@ YPROCESS(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt, "OutgoingCallControl_PT",
          {.Super = &yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt,
           .Virtuals = yVirtuals_OCC,
           .IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_startup, "OutgoingCallControl_PT",
-         yPrsR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt,
+YSTARTUP(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_startup, "-",
+         yBloR_z_Q2931ssTypes_004_q2931ss_bt,
          yPDef_z_Q2931ssTypes_CallControlStartUp)
 
 // ---------------------------------------------------------------------------

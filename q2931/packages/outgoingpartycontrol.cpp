@@ -76,7 +76,7 @@ YPROCESS(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt, "OutgoingPartyControl_PT"
          yOutgoingParty, yPAD_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt,
          yTypeStates_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt,
          {.Super = &yPCR, .Virtuals = yVirtuals_OutgoingParty, .IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_startup, "-", yOPCR,
+YSTARTUP(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_startup, "-", yQ2931SS,
          yPDef_z_Q2931ssTypes_PartyStartUp)
 YPROCEDURE(z_Q2931ssTypes_0042U3_whatloc, "whatLoc", yOPCR, yLocFrame, yPRD_whatLoc,
            {.Super = &yPrdR_z_Q2931ssTypes_0042T0F_whatloc})
@@ -372,13 +372,11 @@ YCHECKER(z_Q2931ssTypes_0042U4_checkaddparty, "checkAddParty", yOPCR, xMsgHandle
 YCHECK_LOCALS(z_Q2931ssTypes_0042U4_checkaddparty, xCheckFrame, )
 
 namespace {
-std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042U3_whatloc, "loc", yLocFrame, loc,
-                                   ySrtR_z_AppQ2931ss_1W_location)};
 std::vector<xIdNode> &yTree() {
   static std::vector<xIdNode> L = [] {
     std::vector<xIdNode> R = {&yOPCR.Id,
                               &ySigR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_startup.Id,
-                              &yPrdR_z_Q2931ssTypes_0042U3_whatloc.Id, &yPars_whatLoc[0].Id};
+                              &yPrdR_z_Q2931ssTypes_0042U3_whatloc.Id}; // its super's parameter
     for (size_t I = 0; I < yTree_z_Q2931ssTypes_0042U4_checkaddparty.Count; ++I)
       R.push_back(yTree_z_Q2931ssTypes_0042U4_checkaddparty.Nodes[I]);
     for (xStateIdNode S :

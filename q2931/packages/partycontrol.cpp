@@ -121,7 +121,7 @@ YPROCESS(z_Q2931ssTypes_0042T_partycontrol_pt, "PartyControl_PT", yQ2931SS, yPar
                  yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_NullState),
          {.Super = &yPrsR_z_Q2931ssTypes_0042R_msghandler_pt, .Virtuals = yVirtuals_PartyControl,
           .IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042T_partycontrol_pt_startup, "-", yPCR, yPDef_z_Q2931ssTypes_PartyStartUp)
+YSTARTUP(z_Q2931ssTypes_0042T_partycontrol_pt_startup, "-", yQ2931SS, yPDef_z_Q2931ssTypes_PartyStartUp)
 YSIGNAL(z_Q2931ssTypes_0042T_t398, xTimerEC, "T398", yPCR, xTimerRecord<>)
 
 namespace {

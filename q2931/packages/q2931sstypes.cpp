@@ -1,7 +1,14 @@
 // Package Q2931ssTypes: its structure descriptors and its initialiser.
 #include "q2931/packages/q2931sstypes.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "q2931/packages/blocksignals.h"
 #include "q2931/packages/blocksorts.h"
@@ -87,19 +94,10 @@ YBLOCKTYPE(z_Q2931ssTypes_00C_saal_bt, "SAAL_BT", nullptr, nullptr)
 YBLOCKTYPE(z_Q2931ssTypes_00D_nem_bt, "NEM_BT", nullptr, nullptr)
 
 // ---------------------------------------------------------------------------
-// The order of insertion: depth first, each node before its subtree, in the
-// package's declaration order (within a block type its procedures, signals,
-// sorts and process types; a process type followed by its start-up signal
-// and then its own children). One entry per unit, or a set of code points
-// to be given its values at that point. The units of the process types and
-// of the block types' signals take their places here as they are built.
+// The package's nodes, as each unit lists its own: the initialiser below
+// derives the order of insertion from them.
 
 namespace {
-
-struct yInitStep {
-  const xNodeList *Nodes;
-  xQ2931CodeSet *CodePoints;
-};
 
 xIdNode yNodes_Top[] = {&yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id,
                         &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id};
@@ -122,12 +120,9 @@ YSINGLE(VALSAAL_BT, &yBloR_z_Q2931ssTypes_00B_valsaal_bt.Id)
 YSINGLE(SAAL_BT, &yBloR_z_Q2931ssTypes_00C_saal_bt.Id)
 YSINGLE(NEM_BT, &yBloR_z_Q2931ssTypes_00D_nem_bt.Id)
 
-#define yUNIT(Stem)                                                                                \
-  { &yTree_##Stem, nullptr }
-#define yCODES(Set)                                                                                \
-  { nullptr, &yCodes_z_Q2931ssTypes_##Set }
+#define yUNIT(Stem) &yTree_##Stem
 
-const yInitStep yInitOrder[] = {
+const xNodeList *const yUnits[] = {
     yUNIT(Top),
     yUNIT(NetAP_BT),
     yUNIT(z_Q2931ssTypes_0017_netap_pt),
@@ -145,7 +140,6 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042B_erstring),
     yUNIT(z_Q2931ssTypes_0042N_coord_pt),
     yUNIT(z_Q2931ssTypes_0042N_coord_pt_procedures),
-    yCODES(0042N),
     yUNIT(z_Q2931ssTypes_0042N14_q2931ssencode),
     yUNIT(z_Q2931ssTypes_0042N15_q2931ssdecode),
     yUNIT(z_Q2931ssTypes_0042N_coord_pt_clauses),
@@ -183,7 +177,6 @@ const yInitStep yInitOrder[] = {
     yUNIT(z_Q2931ssTypes_0042W_iorestart_pt),
     yUNIT(Q2932_BT),
     yUNIT(z_Q2931ssTypes_0059_coord_pt),
-    yCODES(0059),
     yUNIT(z_Q2931ssTypes_005A_coordcontrol_pt),
     yUNIT(Q2931ssNet_BT),
     yUNIT(z_Q2931ssTypes_0060_whatusage),
@@ -234,6 +227,121 @@ const yInitStep yInitOrder[] = {
 
 } // namespace
 
+// The order of insertion, derived from the units' node lists: each node
+// before its subtree; the children of a parent grouped by kind in the
+// package's declaration order (in the top block type its substructure,
+// procedures and remote procedures; in another block type its procedures,
+// signals, sorts and process types; in a process type its formal
+// parameters, procedures, sorts, states, timers and variables; in a
+// procedure its formal parameters, its result, nested procedures, sorts,
+// states and variables), within one kind in the order the unit lists them.
+// A process type's start-up signal follows the process type; a remote
+// procedure's call and reply signals are inserted before their parameters.
+namespace {
+
+int yKindRank(xIdNode Parent, xIdNode Child) {
+  switch (Parent->EC) {
+  case xBlockTypeEC:
+    if (Parent == &yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id)
+      return Child->EC == xSubstructureEC ? 0 : Child->EC == xProcedureEC ? 1 : 2;
+    switch (Child->EC) {
+    case xProcedureEC: return 0;
+    case xSignalEC: return 1;
+    case xSortEC: return 2;
+    default: return 3; // process types with their start-up signals
+    }
+  case xProcessTypeEC:
+    switch (Child->EC) {
+    case xFormalParameterEC: return 0;
+    case xProcedureEC: return 1;
+    case xSortEC: return 2;
+    case xStateEC: return 3;
+    case xTimerEC: return 4;
+    default: return 5;
+    }
+  case xProcedureEC:
+    switch (Child->EC) {
+    case xFormalParameterEC: return std::strcmp(Child->Name, "ProcedureResult!") == 0 ? 1 : 0;
+    case xProcedureEC: return 2;
+    case xSortEC: return 3;
+    case xStateEC: return 4;
+    default: return 5;
+    }
+  default: return 0;
+  }
+}
+
+struct yPackageTree {
+  std::unordered_map<xIdNode, std::vector<xIdNode>> Children;
+  std::vector<xIdNode> Order;
+  size_t Added = 0;
+
+  void Add(xIdNode Node) {
+    Children[Node->Parent].push_back(Node);
+    ++Added;
+  }
+  // The children of Parent in their order; a process type's start-up
+  // signal, a child of the block type, stays right behind it.
+  std::vector<xIdNode> Sorted(xIdNode Parent) {
+    std::vector<std::vector<xIdNode>> Groups;
+    const std::vector<xIdNode> &List = Children[Parent];
+    for (size_t I = 0; I < List.size(); ++I) {
+      std::vector<xIdNode> G = {List[I]};
+      if (List[I]->EC == xProcessTypeEC && I + 1 < List.size() &&
+          List[I + 1]->EC == xStartupSignalEC)
+        G.push_back(List[++I]);
+      Groups.push_back(G);
+    }
+    std::stable_sort(Groups.begin(), Groups.end(), [&](const auto &A, const auto &B) {
+      return yKindRank(Parent, A[0]) < yKindRank(Parent, B[0]);
+    });
+    std::vector<xIdNode> R;
+    for (const auto &G : Groups) R.insert(R.end(), G.begin(), G.end());
+    return R;
+  }
+  void Emit(xIdNode Parent) {
+    const std::vector<xIdNode> Kids = Sorted(Parent);
+    for (size_t I = 0; I < Kids.size(); ++I) {
+      xIdNode N = Kids[I];
+      Order.push_back(N);
+      if (N->EC == xProcessTypeEC && I + 1 < Kids.size() && Kids[I + 1]->EC == xStartupSignalEC)
+        Order.push_back(Kids[++I]);
+      if (N->EC == xRPCSignalEC && I + 1 < Kids.size() && Kids[I + 1]->EC == xRPCSignalEC) {
+        Order.push_back(Kids[I + 1]);
+        Emit(N);
+        Emit(Kids[++I]);
+        continue;
+      }
+      Emit(N);
+    }
+  }
+};
+
+// The procedures declared again under another owner with the body of a
+// package procedure: the GFP-only coordination's encoder and decoder, with
+// copies of the subtrees of the coordination's.
+struct ySubtreeCopy {
+  const xNodeList *Source;
+  xIdNode Copy;
+};
+const ySubtreeCopy ySubtreeCopies[] = {
+    {&yTree_z_Q2931ssTypes_0042N14_q2931ssencode,
+     &yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp.Id},
+    {&yTree_z_Q2931ssTypes_0042N15_q2931ssdecode,
+     &yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp.Id}};
+
+// The two coordinations whose code points are set right after their node
+// and their start-up signal, before their first child.
+struct yCodePlace {
+  xIdNode Type;
+  xQ2931CodeSet *Codes;
+};
+const yCodePlace yCodePlaces[] = {
+    {&yPrsR_z_Q2931ssTypes_0042N_coord_pt.Id, &yCodes_z_Q2931ssTypes_0042N},
+    {&yPrsR_z_Q2931ssTypes_0059_coord_pt.Id, &yCodes_z_Q2931ssTypes_0059}};
+
+} // namespace
+
 void yInit_q2931sstypes() {
   static int32_t Done = 0;
   if (Done)
@@ -254,11 +362,33 @@ void yInit_q2931sstypes() {
   yInit_q2931ssinterface();
   yInit_appq2931ss();
   yInit_appq2931ssinterface();
-  for (const yInitStep &S : yInitOrder) {
-    if (S.CodePoints != nullptr) {
-      xQ2931SetCodePoints(*S.CodePoints);
-      continue;
-    }
-    xRegister(*S.Nodes);
+  yPackageTree Tree;
+  for (const xNodeList *U : yUnits)
+    for (size_t I = 0; I < U->Count; ++I) Tree.Add(U->Nodes[I]);
+  for (const ySubtreeCopy &C : ySubtreeCopies) {
+    const xNodeList Copy = xCopyOfSubtree(*C.Source, C.Copy);
+    for (size_t I = 0; I < Copy.Count; ++I) Tree.Add(Copy.Nodes[I]);
+  }
+  Tree.Emit(&yPacR_z_Q2931ssTypes__q2931sstypes.Id);
+  // A node whose parent is not in the package's tree would be lost: that is
+  // a mistake in a unit's declarations, and the start-up stops on it.
+  if (Tree.Order.size() != Tree.Added) {
+    const std::unordered_set<xIdNode> Placed(Tree.Order.begin(), Tree.Order.end());
+    for (const auto &[Parent, Kids] : Tree.Children)
+      for (xIdNode K : Kids)
+        if (Placed.count(K) == 0)
+          fprintf(stderr,
+                  "Error in the declaration of Package Q2931ssTypes:\n"
+                  "%s %s has no place in its tree\n",
+                  xEntityString[K->EC], K->Name);
+    fflush(stdout);
+    exit(1);
+  }
+  for (size_t I = 0; I < Tree.Order.size(); ++I) {
+    xIdNode N = Tree.Order[I];
+    xRegister(N);
+    if (N->EC != xStartupSignalEC || I == 0) continue;
+    for (const yCodePlace &C : yCodePlaces)
+      if (Tree.Order[I - 1] == C.Type) xQ2931SetCodePoints(*C.Codes);
   }
 }

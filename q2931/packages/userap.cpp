@@ -93,7 +93,7 @@ YSTATE(z_Q2931ssTypes_0037_userap_pt, Idle,
 YPROCESS(z_Q2931ssTypes_0037_userap_pt, "UserAP_PT", yBloR_z_Q2931ssTypes_003_userap_bt,
          yVDef_z_Q2931ssTypes_0037_userap_pt, yPAD_z_Q2931ssTypes_0037_userap_pt,
          YSTATES(yStaR_z_Q2931ssTypes_0037_userap_pt_Idle), {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_0037_userap_pt, "UserAP_PT", yBloR_z_Q2931ssTypes_003_userap_bt,
+YSTARTUP(z_Q2931ssTypes_0037_userap_pt, "-", yBloR_z_Q2931ssTypes_003_userap_bt,
          xSignalRecord<>)
 
 namespace {

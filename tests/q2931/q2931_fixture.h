@@ -112,6 +112,12 @@ inline int CountNodes(xIdNode N) {
     C += CountNodes(K);
   return C;
 }
+// N's first child named Name, or null.
+inline xIdNode Child(xIdNode N, const std::string &Name) {
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
+    if (Name == K->Name) return K;
+  return nullptr;
+}
 inline std::vector<std::string> ChildNames(xIdNode N) {
   std::vector<std::string> R;
   for (xIdNode K = N->First; K != nullptr; K = K->Suc)

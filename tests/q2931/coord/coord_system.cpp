@@ -7,6 +7,7 @@
 // element manager. The doubles log every signal they consume.
 #include "tests/q2931/coord/coord_system.h"
 
+#include "q2931/packages/coordnetval.h"
 #include "q2931/packages/gfpcoord.h"
 #include "q2931/packages/q2931sstypes.h"
 #include "q2931/packages/whatusage.h"
@@ -235,6 +236,28 @@ YPROCESS_OF_TYPE(GFPCoordControl, "CoordControl", yBlkR_Q2932,
 YSTARTUP(GFPCoordControl, "CoordControl", yPrsR_GFPCoordControl, xSignalRecord<>)
 
 // ---------------------------------------------------------------------------
+// A block of the validation block type Q2931ssNetVal_BT with the validation
+// coordination (no initial instance: the tests create it) and doubles of
+// the processes it creates; its outputs without a receiver take the routes
+// of block Q2931ss to the environment.
+
+xBlockIdStruct yBlkR_Q2931ssVal = {
+    .Id = {.EC = xBlockEC, .Parent = &ySysR_CoordTest.Id, .Name = "Q2931ssVal"},
+    .Super = &yBloR_z_Q2931ssTypes_00A_q2931ssnetval_bt.Id,
+    .VirtPrdList = yVirt_z_Q2931ssTypes_00A_q2931ssnetval_bt,
+    .NumberOfInst = 1};
+YPROCESS_OF_TYPE(ValCoord, "Coord", yBlkR_Q2931ssVal, z_Q2931ssTypes_00A1_coord_pt,
+                 {.Connections = yConn_Coord, .MaxInstances = -1})
+YSTARTUP(ValCoord, "Coord", yPrsR_ValCoord, yPDef_z_Q2931ssTypes_CoordStartUp)
+YPROCESS_OF(ValIORestart, "IORestart", yBlkR_Q2931ssVal, Double_PT,
+            {.Connections = yConn_None, .MaxInstances = -1})
+YSTARTUP(ValIORestart, "IORestart", yPrsR_ValIORestart, yPDef_z_Q2931ssTypes_IORestartStartUp)
+YPROCESS_OF(ValOutgoingCallControl, "OutgoingCallControl", yBlkR_Q2931ssVal, Double_PT,
+            {.Connections = yConn_None, .MaxInstances = -1})
+YSTARTUP(ValOutgoingCallControl, "OutgoingCallControl", yPrsR_ValOutgoingCallControl,
+         yPDef_z_Q2931ssTypes_CallControlStartUp)
+
+// ---------------------------------------------------------------------------
 // The system's initialiser.
 
 void yInit() {
@@ -250,6 +273,8 @@ void yInit() {
   xRegister(yPrsR_IORestart, ySigR_IORestart, yPrsR_OutgoingCallControl,
             ySigR_OutgoingCallControl, yPrsR_IncomingCallControl, ySigR_IncomingCallControl);
   xRegister(yPrsR_GFPCoord, ySigR_GFPCoord, yPrsR_GFPCoordControl, ySigR_GFPCoordControl);
+  xRegister(yBlkR_Q2931ssVal, yPrsR_ValCoord, ySigR_ValCoord, yPrsR_ValIORestart,
+            ySigR_ValIORestart, yPrsR_ValOutgoingCallControl, ySigR_ValOutgoingCallControl);
   SDL_Create(xGetSignal(&ySigR_CoordControl, xSysD.NullPId, xSysD.NullPId), &yPrsR_CoordControl, 1);
   SDL_Create(xGetSignal(&ySigR_GFPCoordControl, xSysD.NullPId, xSysD.NullPId),
              &yPrsR_GFPCoordControl, 1);

@@ -14,6 +14,10 @@
 
 extern xPrsIdStruct yPrsR_Coord, yPrsR_CoordControl, yPrsR_IORestart, yPrsR_OutgoingCallControl,
     yPrsR_IncomingCallControl, yPrsR_GFPCoord, yPrsR_GFPCoordControl;
+// The validation coordination of block Q2931ssVal (of type Q2931ssNetVal_BT)
+// and the doubles of what it creates.
+extern xPrsIdStruct yPrsR_ValCoord, yPrsR_ValIORestart, yPrsR_ValOutgoingCallControl;
+extern xSignalIdStruct ySigR_ValCoord;
 // What the doubles consumed, in order: "Set:n Signal" (with " cr=v/f" for a
 // message indication: the call reference value and the decoded flag).
 extern std::vector<std::string> xDoubleLog;

@@ -3,6 +3,7 @@
 // requests into transitions of its own and asks its super state for every
 // other signal; its other states are all the super type's.
 #include "q2931/packages/coordnetval.h"
+#include "tests/q2931/value_requests.h"
 #include "tests/q2931/packages/pkg_fixture.h"
 
 namespace {
@@ -28,21 +29,8 @@ TEST_F(PackageTest, ValidationCoordinationIsASubtypeOfTheCoordination) {
   // super type's Established takes all of them at one entry of its own.
   const xStateIdStruct &E = yStaR_z_Q2931ssTypes_00A1_coord_pt_Established;
   EXPECT_EQ(E.SuperState, &yStaR_z_Q2931ssTypes_0042N_coord_pt_Established);
-  const xSignalIdStruct *Requests[] = {
-      &ySigR_z_Q2931ssTypes_00401_setupreq, &ySigR_z_Q2931ssTypes_0040U_add_partyreq,
-      &ySigR_z_Q2931ssTypes_00410_drop_partyreq,
-      &ySigR_z_Q2931ssTypes_00412_drop_party_acknowledgereq,
-      &ySigR_z_Q2931ssTypes_00409_connect_acknowledgereq, &ySigR_z_Q2931ssTypes_0040B_releasereq,
-      &ySigR_z_Q2931ssTypes_0040D_release_completereq,
-      &ySigR_z_Q2931ssTypes_0040H_status_enquiryreq, &ySigR_z_Q2931ssTypes_0040F_statusreq,
-      &ySigR_z_Q2931ssTypes_0040N_notifyreq, &ySigR_z_Q2931ssTypes_0040R_facilityreq,
-      &ySigR_z_Q2931ssTypes_0040T_party_alertingreq,
-      &ySigR_z_Q2931ssTypes_00403_call_proceedingreq, &ySigR_z_Q2931ssTypes_00405_alertingreq,
-      &ySigR_z_Q2931ssTypes_0040W_add_party_acknowledgereq,
-      &ySigR_z_Q2931ssTypes_0040Y_add_party_rejectreq, &ySigR_z_Q2931ssTypes_00407_connectreq,
-      &ySigR_z_Q2931ssTypes_0040J_restartreq, &ySigR_z_Q2931ssTypes_0040L_restart_acknowledgereq};
   int Entry = 1;
-  for (const xSignalIdStruct *R : Requests) {
+  for (const xSignalIdStruct *R : yValidationRequests) {
     const int I = IndexOf(V, *R);
     ASSERT_GE(I, 0) << R->Id.Name;
     EXPECT_EQ(E.SignalHandlArray[I], xActionInput) << R->Id.Name;

@@ -366,15 +366,16 @@ TEST_F(OutgoingCheckTest, SymbolCounts) {
   EXPECT_EQ(T->Count, 148);
 }
 
-// The type in the package tree: its start-up signal, its six procedures
-// (the redefined whatLoc names no parameter of its own), its eleven states
+// The type in the package tree: its six procedures (the redefined whatLoc
+// names no parameter of its own; the start-up signal follows the type in
+// its block type's list), its eleven states
 // under the names the state table spells, each refining the super type's
 // state of its number, and the asterisk state, which refines the super
 // type's.
 TEST_F(OutgoingCheckTest, TheTypeInThePackageTree) {
   xIdNode Type = &yPrsR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt.Id;
   EXPECT_EQ(ChildNames(Type),
-            (Strings{"OutgoingCallControl_PT", "destroySelf", "createOPC", "resetTimers", "whatLoc",
+            (Strings{"destroySelf", "createOPC", "resetTimers", "whatLoc",
                      "checkSetup", "checkConnectAcknowledge", "NullState", "CallDelivered",
                      "callReceived", "connectRequest", "ActiveState", "OutgoingCallProceeding",
                      "incomingCallProceeding", "CallInitiated", "callPresent",

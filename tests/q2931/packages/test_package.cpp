@@ -1,21 +1,25 @@
 // Package Q2931ssTypes as the symbol tree shows it, the usage query of its
 // block types, and its block-level sorts.
 #include <algorithm>
+#include <cstring>
+#include <map>
 
+#include "monitor/trace.h"
 #include "q2931/packages/blocksorts.h"
+#include "q2931/packages/callcontrolprocs.h"
+#include "q2931/packages/gfpcoord.h"
+#include "q2931/packages/incomingcallcontrol.h"
+#include "q2931/packages/incomingpartycontrol.h"
+#include "q2931/packages/outgoingcallcontrol.h"
+#include "q2931/packages/outgoingpartycontrol.h"
+#include "q2931/packages/partycontrol.h"
+#include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
 #include "q2931/packages/whatusage.h"
 #include "tests/q2931/packages/pkg_fixture.h"
 #include "monitor/monsysd.h"
 
 namespace {
-
-xIdNode Child(xIdNode N, const std::string &Name) {
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
-    if (Name == K->Name)
-      return K;
-  return nullptr;
-}
 
 TEST_F(PackageTest, TreeOfThePackage) {
   xIdNode Package = &yPacR_z_Q2931ssTypes__q2931sstypes.Id;
@@ -67,19 +71,22 @@ TEST_F(PackageTest, TreeOfThePackage) {
                                       "SAAL_BT", "NEM_BT"}));
   xIdNode Q2931ss = Child(Top->First, "Q2931ss_BT");
   ASSERT_NE(Q2931ss, nullptr);
-  // Of Q2931ss_BT's children, those that exist so far: whatUsage, the 55
-  // signals from SETUPreq to kill_party, the two sorts, the process types
-  // (IORestart_PT followed by its start-up signal "-").
+  // Q2931ss_BT's children: whatUsage, the 55 signals from SETUPreq to
+  // kill_party, the two sorts, then each process type followed by its
+  // start-up signal "-".
   const std::vector<std::string> Q2931ssChildren = ChildNames(Q2931ss);
-  ASSERT_EQ(Q2931ssChildren.size(), 1u + 55u + 13u);
+  ASSERT_EQ(Q2931ssChildren.size(), 78u);
   EXPECT_EQ(Q2931ssChildren[1], "SETUPreq");
   EXPECT_EQ(Q2931ssChildren[55], "kill_party");
-  EXPECT_EQ(std::vector<std::string>(Q2931ssChildren.begin() + 56, Q2931ssChildren.end()),
-            std::vector<std::string>(
-                {"ERToPId", "ERString", "Coord_PT", "IncomingCallControl_PT", "CoordControl_PT",
-                 "IncomingPartyControl_PT", "MsgHandler_PT", "OutgoingCallControl_PT",
-                 "PartyControl_PT", "OutgoingPartyControl_PT", "CallControl_PT", "IORestart_PT",
-                 "-"}));
+  std::vector<std::string> Tail = {"ERToPId", "ERString"};
+  for (const char *T : {"Coord_PT", "IncomingCallControl_PT", "CoordControl_PT",
+                        "IncomingPartyControl_PT", "MsgHandler_PT", "OutgoingCallControl_PT",
+                        "PartyControl_PT", "OutgoingPartyControl_PT", "CallControl_PT",
+                        "IORestart_PT"}) {
+    Tail.push_back(T);
+    Tail.push_back("-");
+  }
+  EXPECT_EQ(std::vector<std::string>(Q2931ssChildren.begin() + 56, Q2931ssChildren.end()), Tail);
   EXPECT_EQ(Q2931ssChildren[0], "whatUsage");
   // MsgHandler_PT: its start-up signal, then its nine procedures (17
   // formal parameters, 26 variables with the procedures' locals) and its
@@ -99,15 +106,19 @@ TEST_F(PackageTest, TreeOfThePackage) {
   EXPECT_EQ(ChildNames(Child(MsgHandler, "checkStatus")),
             std::vector<std::string>({"res", "i", "res1", "ries"}));
   xIdNode Coord = Child(Q2931ss, "Coord_PT");
-  // Its start-up signal, its procedures (the encoder and decoder among
-  // them), its sort, timer, states and variables.
+  // Its formal parameters, its procedures (the encoder and decoder among
+  // them), its sort, states ("*" the last), timer and variables.
   const std::vector<std::string> CoordChildren = ChildNames(Coord);
-  ASSERT_EQ(CoordChildren.size(), 1u + 19u + 1u + 1u + 4u + 15u);
-  EXPECT_EQ(std::vector<std::string>(CoordChildren.begin(), CoordChildren.begin() + 12),
-            std::vector<std::string>({"-", "createRestartProc", "createOCC", "sendAALReleaseInd",
-                                      "sendAALEstablishInd", "sendAALEstablishCnf",
-                                      "sendAALEstablishError", "whatLoc", "getMSGENoError",
-                                      "Q2931ssEncode", "Q2931ssDecode", "n_5_6_3_2_a"}));
+  ASSERT_EQ(CoordChildren.size(), 2u + 19u + 1u + 5u + 1u + 13u);
+  EXPECT_EQ(std::vector<std::string>(CoordChildren.begin(), CoordChildren.begin() + 13),
+            std::vector<std::string>({"uniPartner", "config", "createRestartProc", "createOCC",
+                                      "sendAALReleaseInd", "sendAALEstablishInd",
+                                      "sendAALEstablishCnf", "sendAALEstablishError", "whatLoc",
+                                      "getMSGENoError", "Q2931ssEncode", "Q2931ssDecode",
+                                      "n_5_6_3_2_a"}));
+  EXPECT_EQ(std::vector<std::string>(CoordChildren.begin() + 21, CoordChildren.begin() + 28),
+            std::vector<std::string>({"CRToPId", "Idle", "Established", "AwaitEstablish",
+                                      "Unconnected", "*", "T309"}));
   EXPECT_EQ(CoordChildren.back(), "resetsender");
   xIdNode Encode = Child(Coord, "Q2931ssEncode");
   ASSERT_NE(Encode, nullptr);
@@ -153,7 +164,7 @@ TEST_F(PackageTest, TreeOfThePackage) {
     EXPECT_EQ(xDesc<xPrdIdStruct>(Block->First)->Super, &yPrdR_z_Q2931ssTypes_00400_whatusage);
   }
   EXPECT_EQ(ChildNames(Child(Top->First, "Q2932_BT")),
-            std::vector<std::string>({"Coord_PT", "CoordControl_PT"}));
+            std::vector<std::string>({"Coord_PT", "-", "CoordControl_PT", "-"}));
   // Every procedure of the package lists a symbol table and a coverage
   // counter per symbol.
   std::vector<xIdNode> All;
@@ -178,7 +189,8 @@ TEST_F(PackageTest, StateNodesOfTheProcessTypes) {
     int States;
     bool Asterisk;
   };
-  const Case Cases[] = {{"IncomingCallControl_PT", 12, true}, {"CoordControl_PT", 1, false},
+  const Case Cases[] = {{"Coord_PT", 6, true},
+                        {"IncomingCallControl_PT", 12, true}, {"CoordControl_PT", 1, false},
                         {"IncomingPartyControl_PT", 9, true}, {"MsgHandler_PT", 0, false},
                         {"OutgoingCallControl_PT", 12, true}, {"PartyControl_PT", 10, true},
                         {"OutgoingPartyControl_PT", 9, true}, {"CallControl_PT", 13, true},
@@ -203,6 +215,70 @@ TEST_F(PackageTest, StateNodesOfTheProcessTypes) {
     EXPECT_EQ((*Star)->StateNumber, xAsteriskState) << C.Type;
     for (xStateIdNode *L = xDesc<xPrsIdStruct>(Type)->StateList; *L != nullptr; ++L)
       EXPECT_NE(*L, *Star) << C.Type;
+  }
+}
+
+// The GFP-only coordination's encoder and decoder are the coordination's,
+// declared again: the same body and frame, and a subtree of their own with
+// the same names and kinds in the same order; each procedure in it has
+// symbols and coverage counters of its own.
+TEST_F(PackageTest, TheGFPCodersHaveSubtreesOfTheirOwn) {
+  const struct {
+    xPrdIdStruct *Copy, *Original;
+  } Cases[] = {{&yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp,
+                &yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode},
+               {&yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp,
+                &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode}};
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(C.Copy->Id.Name);
+    EXPECT_EQ(C.Copy->Id.Parent, &yPrsR_z_Q2931ssTypes_0059_coord_pt.Id);
+    EXPECT_EQ(C.Copy->Assoc_Function, C.Original->Assoc_Function);
+    EXPECT_EQ(C.Copy->VarSize, C.Original->VarSize);
+    std::vector<xIdNode> A, B;
+    CollectNodes(&C.Copy->Id, A);
+    CollectNodes(&C.Original->Id, B);
+    ASSERT_EQ(A.size(), B.size());
+    for (size_t I = 1; I < A.size(); ++I) {
+      EXPECT_NE(A[I], B[I]);
+      EXPECT_STREQ(A[I]->Name, B[I]->Name);
+      EXPECT_EQ(A[I]->EC, B[I]->EC);
+      if (A[I]->EC == xProcedureEC) {
+        const auto *P = xDesc<xPrdIdStruct>(A[I]), *Q = xDesc<xPrdIdStruct>(B[I]);
+        EXPECT_NE(P->CoverageArray, Q->CoverageArray);
+        EXPECT_EQ(xSymbolsOf(A[I])->Count, xSymbolsOf(B[I])->Count) << A[I]->Name;
+      }
+      // A variable of a sort of the subtree has the copy's sort.
+      if (A[I]->EC == xVariableEC && xDesc<xVarIdStruct>(B[I])->TypeNode->Id.Parent == B[0]) {
+        EXPECT_EQ(xDesc<xVarIdStruct>(A[I])->TypeNode->Id.Parent, A[0]) << A[I]->Name;
+      }
+    }
+    EXPECT_EQ(xSymbolsOf(&C.Copy->Id)->Count, xSymbolsOf(&C.Original->Id)->Count);
+  }
+}
+
+// A redefined whatLoc names no parameter of its own: the trace of its
+// parameters shows its super type's result once.
+TEST_F(PackageTest, RedefinedWhatLocTracesOneParameter) {
+  for (xPrdIdStruct *P :
+       {&yPrdR_z_Q2931ssTypes_0042O8_whatloc, &yPrdR_z_Q2931ssTypes_0042S9_whatloc,
+        &yPrdR_z_Q2931ssTypes_0042Q4_whatloc, &yPrdR_z_Q2931ssTypes_0042U3_whatloc}) {
+    SCOPED_TRACE(P->Id.Parent->Name);
+    EXPECT_EQ(P->Id.First, nullptr);
+    ASSERT_NE(P->Super, nullptr);
+    z_AppQ2931ss_1W_location Loc{};
+    Loc.trunkNumber = 7;
+    xPrdNode F = xGetPrd(P);
+    // Both frames hold the result's address right after the head.
+    *reinterpret_cast<z_AppQ2931ss_1W_location **>(reinterpret_cast<char *>(F) +
+                                                    sizeof(xPrdStruct)) = &Loc;
+    testing::internal::CaptureStdout();
+    int First = 1;
+    xWritePrdParameters(P, F, &First);
+    const std::string Out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(Out.rfind("*      Parameter(s) : ", 0), 0u) << Out;
+    EXPECT_EQ(Out.find(','), Out.rfind(',')) << Out; // one value: the record's own comma
+    EXPECT_NE(Out.find('7'), std::string::npos) << Out;
+    xFreeOf(&F);
   }
 }
 

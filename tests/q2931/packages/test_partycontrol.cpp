@@ -876,22 +876,22 @@ TEST_F(PartyControl, IncomingAddPartyReject) {
 // lists them.
 TEST_F(PartyControl, TheTypesInThePackageTree) {
   EXPECT_EQ(ChildNames(&yPrsR_z_Q2931ssTypes_0042T_partycontrol_pt.Id),
-            Texts({"-", "T398", "whatLoc", "whatPartyState", "destroySelf", "resetTimers",
-                   "checkAddPartyReject", "checkDropParty", "checkDropPartyAcknowledge",
-                   "checkUnknownAtParty", "AddPartyInitiated", "PartyAlertingReceived",
-                   "PartyAlertingDelivered", "ActiveState", "AddPartyReceived",
-                   "DropPartyInitiated", "DropPartyReceived", "NullState", "*", "config", "partner",
-                   "coord", "cc", "caller", "ES", "callcr", "dropmsg", "sendStatus", "relsender",
-                   "preres", "tmpcs"}));
+            Texts({"config", "partner", "coord", "cc", "caller", "whatLoc", "whatPartyState",
+                   "destroySelf", "resetTimers", "checkAddPartyReject", "checkDropParty",
+                   "checkDropPartyAcknowledge", "checkUnknownAtParty", "AddPartyInitiated",
+                   "PartyAlertingReceived", "PartyAlertingDelivered", "ActiveState",
+                   "AddPartyReceived", "DropPartyInitiated", "DropPartyReceived", "NullState", "*",
+                   "T398", "ES", "callcr", "dropmsg", "sendStatus", "relsender", "preres",
+                   "tmpcs"}));
   EXPECT_EQ(ChildNames(&yPrdR_z_Q2931ssTypes_0042T0H_destroyself.Id), Texts({"AwaitDeleteCnf"}));
   EXPECT_EQ(ChildNames(&yPrdR_z_Q2931ssTypes_0042T0M_checkunknownatparty.Id), Texts({"res"}));
   EXPECT_EQ(ChildNames(&yPrsR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt.Id),
-            Texts({"-", "T399", "T397", "whatLoc", "resetTimers", "checkAddPartyAcknowledge",
-                   "checkPartyAlerting", "AddPartyInitiated", "PartyAlertingReceived",
-                   "partyAlertingDelivered", "activeState", "addPartyReceived",
-                   "dropPartyInitiated", "dropPartyReceived", "NullState", "*", "tmpcause"}));
+            Texts({"whatLoc", "resetTimers", "checkAddPartyAcknowledge", "checkPartyAlerting",
+                   "AddPartyInitiated", "PartyAlertingReceived", "partyAlertingDelivered",
+                   "activeState", "addPartyReceived", "dropPartyInitiated", "dropPartyReceived",
+                   "NullState", "*", "T399", "T397", "tmpcause"}));
   EXPECT_EQ(ChildNames(&yPrsR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt.Id),
-            Texts({"-", "whatLoc", "checkAddParty", "addPartyInitiated", "partyAlertingReceived",
+            Texts({"whatLoc", "checkAddParty", "addPartyInitiated", "partyAlertingReceived",
                    "PartyAlertingDelivered", "activeState", "AddPartyReceived",
                    "dropPartyInitiated", "dropPartyReceived", "NullState", "*"}));
   // The state nodes of each subtree, AwaitDeleteCnf of destroySelf among

@@ -56,6 +56,51 @@ TEST(XchrigRun, RestartWithoutIndicatorGivesStatusNullCause96) {
   EXPECT_EQ(V.at("q2931.cause.value"), "0x60"); // 96
 }
 
+// A restart asked for through the monitor: restart_req with a RESTART of
+// every virtual channel, to the outgoing restart process of trunk 2
+// (IORestart:4), goes out on L2 at once and, unanswered, again when T316
+// runs out (300000 s later); when it runs out a second time the restart
+// ends without a third RESTART.
+TEST(XchrigRun, RestartReqRepeatsTheRestartOnceThenEndsSilently) {
+  const std::string Restart =
+      "(. restartMsgId, (. false, 0 .), (. , , , , , , , , , , , , , , , , , , , allVC, , ,  .) .)";
+  XchrigRun R({"Output-Internal restart_req " + Restart + " IORestart:4 null", "Proceed-Until 1",
+               "Proceed-Until 300001", "Proceed-Until 600001", "Proceed-Until 900001"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::string &Out = R.Output();
+  const std::vector<Pdu> Pdus = R.PdusOut();
+  ASSERT_EQ(Pdus.size(), 2u) << Out;
+  EXPECT_EQ(Pdus[0].Pco, "L2");
+  EXPECT_EQ(Pdus[1].Pco, "L2");
+  EXPECT_EQ(Pdus[1].Bits, Pdus[0].Bits);
+  // The first before T316 runs out, the second after it, none after the
+  // second expiry, which leaves the process in its null state.
+  const size_t First = Out.find("*   OUTPUT of DSS2_PDU to env:1");
+  const size_t Expiry = Out.find("*** Now      : 300000.0000");
+  const size_t Second = Out.find("*   OUTPUT of DSS2_PDU to env:1", First + 1);
+  const size_t End = Out.find("*** Now      : 600000.0000");
+  ASSERT_NE(End, std::string::npos) << Out;
+  EXPECT_LT(First, Expiry);
+  EXPECT_LT(Expiry, Second);
+  EXPECT_LT(Second, End);
+  EXPECT_NE(Out.find("*      Input  : T316\n*      Sender : IORestart:4\n*      Now    : "
+                     "600000.0000\n*   DECISION  Value: false\n*   ASSIGN  CS := nullState\n*** "
+                     "NEXTSTATE  NullState",
+                     End),
+            std::string::npos)
+      << Out;
+  analyser::Analyser T;
+  if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
+  int Status = 0;
+  const analyser::FieldValues V =
+      T.Analyse(OctetsOf(Pdus[0].Bits),
+                {"q2931.message_type", "q2931.call_ref", "q2931.restart_indicator"}, &Status);
+  EXPECT_EQ(Status, 0);
+  EXPECT_EQ(V.at("q2931.message_type"), "0x46");
+  EXPECT_EQ(V.at("q2931.call_ref"), "000000");
+  EXPECT_EQ(V.at("q2931.restart_indicator"), "0x02"); // all virtual channels
+}
+
 // Bad input on the environment channels: a bit text that is not a message
 // reaches the coordination as its octets ("101" is the octet 160) and is
 // dropped there; a PDU for a PCO that no trunk has is reported and

@@ -13,6 +13,7 @@
 #include "q2931/system/admq2931ssinterface.h"
 #include "q2931/system/admsaalinterface.h"
 #include "q2931/system/q2931ssinterface.h"
+#include "q2931/system/q2931sstest.h"
 #include "q2931/system/saalinterface.h"
 #include "q2931/system/valuesignals.h"
 #include "tests/q2931/packages/stack/doubles.h"
@@ -25,7 +26,17 @@ xBlockIdStruct yBlkR_Stack = {.Id = {.EC = xBlockEC, .Parent = &ySysR_StackTest.
                               .NumberOfInst = 1};
 
 // The package's process types as instance sets, as the system declares them.
-YPROCESS_OF_TYPE(NEM, "NEM", yBlkR_Stack, z_Q2931ssTypes_00D9_nem_pt, {})
+// Built with STACK_NEM, the network element manager is that redefinition of
+// NEM_PT of package Q2931ssTest.
+#ifdef STACK_NEM
+#define STACK_NEM_REDEFINED
+#else
+#define STACK_NEM z_Q2931ssTypes_00D9_nem_pt
+#endif
+#define YNEM_OF(Type) YPROCESS_OF_TYPE(NEM, "NEM", yBlkR_Stack, Type, {})
+#define YSTARTUP_OF(Type) ySigR_##Type
+#define YSTARTUP_SIGNAL(Type) YSTARTUP_OF(Type)
+YNEM_OF(STACK_NEM)
 YPROCESS_OF_TYPE(Converter, "Converter", yBlkR_Stack, z_Q2931ssTypes_00CB_converter_bt,
              {.MaxInstances = 1, .InitialInstances = 1})
 YPROCESS_OF_TYPE(VALConvCoord, "VALConvCoord", yBlkR_Stack, z_Q2931ssTypes_00BO_valconvcoord_pt, {})
@@ -204,15 +215,18 @@ void BuildStructure() {
 void yInit() {
   using namespace stacktest;
   xRegister(ySysR_StackTest);
+#ifdef STACK_NEM_REDEFINED
+  yInit_q2931sstest();
+#else
   yInit_q2931sstypes();
+#endif
   BuildStructure();
   xRegister(yBlkR_Stack, yPrsR_NEM, yPrsR_Converter, yPrsR_VALConvCoord, yPrsR_VALConv);
   RegisterDoubles();
   TheStructure().Register();
   // The initial instances in the order of the system ProtocolTest, then the
   // testers and the validation manager.
-  SDL_Create(xGetSignal(&ySigR_z_Q2931ssTypes_00D9_nem_pt, xSysD.NullPId, xSysD.NullPId),
-             &yPrsR_NEM, 1);
+  SDL_Create(xGetSignal(&YSTARTUP_SIGNAL(STACK_NEM), xSysD.NullPId, xSysD.NullPId), &yPrsR_NEM, 1);
   SDL_Create(xGetSignal(&ySigR_NetAP, xSysD.NullPId, xSysD.NullPId), &yPrsR_NetAP, 1);
   SDL_Create(xGetSignal(&ySigR_CoordControl, xSysD.NullPId, xSysD.NullPId), &yPrsR_CoordControl,
              1);
