@@ -71,9 +71,11 @@ class RunTest(unittest.TestCase):
         for pid in pids:
             with self.assertRaises(ProcessLookupError, msg=f"pid {pid} is still there"):
                 os.kill(pid, 0)
-        directory = re.search(r"^broker directory (\S+)$", log, re.M)
-        self.assertIsNotNone(directory, log)
-        self.assertFalse(os.path.exists(directory.group(1)))
+        directories = re.findall(r"^broker directory (\S+) \(lane \d+\)$", log, re.M)
+        self.assertTrue(directories, log)
+        for directory in directories:
+            self.assertFalse(os.path.exists(directory), directory)
+        self.assertFalse(os.path.exists(os.path.join(out, ".segments")))
 
 
 class Verdicts(RunTest):
@@ -121,6 +123,35 @@ class Verdicts(RunTest):
         # Nothing hung, nothing ended early.
         self.assertNotIn("watchdog", stdout)
         self.assertNotIn("ended during", stdout)
+
+
+class Lanes(RunTest):
+    def test_lanes_give_the_verdicts_and_logs_of_a_run_one_case_at_a_time(self):
+        names = [GROUP_14, NOT_SELECTED, "L3MN_01_01", "L3MN_02_01"]
+        runs = {}
+        for lanes in (1, 3):
+            status, stdout, stderr, out = self.run_exchange(names, simulator("--silent", "83"), extra=("-j", str(lanes)))
+            self.assertEqual(status, 0, stdout + stderr)
+            runs[lanes] = (self.verdicts(out), out)
+        (one, _), (three, out) = runs[1], runs[3]
+        self.assertEqual(three, one)
+        ran = [name for name, _ in three]
+        # The suites' transcripts joined in the order of the test cases, each of its own suite.
+        with open(os.path.join(out, "suite.out"), encoding="utf-8") as f:
+            transcript = f.read()
+        self.assertEqual(re.findall(r"^Running (\S+)$", transcript, re.M), ran)
+        self.assertEqual(transcript.count("<ETS>\n"), len(ran))
+        # The trace file of the n-th test case is that test case's (one that its selection
+        # expression leaves out names none).
+        for number, (name, verdict) in enumerate(three, start=1):
+            trace = "L3.log" if number == 1 else f"L3-{number}.log"
+            with open(os.path.join(out, trace), encoding="utf-8", errors="replace") as f:
+                named = set(re.findall(r"L3MN_\d\d_\d\d", f.read()))
+            self.assertEqual(named, set() if verdict == "NONE" else {name}, trace)
+        log = self.run_log(out)
+        self.assertEqual(len(re.findall(r"^broker directory", log, re.M)), 3)
+        self.assertEqual(len(re.findall(r"^suite pid", log, re.M)), len(ran))
+        self.assertEqual(re.findall(r"^(L3MN_\d\d_\d\d) +[A-Z]+ +\d", log, re.M), ran)
 
 
 class Watchdog(RunTest):
