@@ -947,6 +947,9 @@ def parse_arguments(side, argv):
                         help="test cases run at the same time, each lane on a broker of its own "
                              f"(default {DEFAULT_LANES})")
     parser.add_argument("-n", dest="no_build", action="store_true", help="build nothing; use what BUILD holds")
+    parser.add_argument("-q", dest="quiet", action="store_true",
+                        help="print no line per test case (run.log has them): only what went wrong, the tally "
+                             "and the comparison")
     parser.add_argument("-e", dest="expected", metavar="FILE",
                         help="compare the verdicts with this expected-verdict file; status 1 on a mismatch")
     args = parser.parse_args(argv)
@@ -1070,7 +1073,7 @@ def main(side, argv):
         for name, segment, closed in plan:
             if closed:
                 verdict, seconds = "NONE", 0.0
-                log(f"{name}: not run: the guard {closed[1]} of {closed[0]} is FALSE", show=True)
+                log(f"{name}: not run: the guard {closed[1]} of {closed[0]} is FALSE", show=not args.quiet)
             else:
                 verdict, seconds, notes = lanes.result(segment)
                 for note in notes:
@@ -1079,7 +1082,7 @@ def main(side, argv):
             results.append((name, verdict, seconds))
             verdicts.write(f"{name}\t{verdict}\t{seconds:.3f}\n")
             verdicts.flush()
-            log(f"{name:<12} {verdict:<6} {seconds:8.3f} s", show=True)
+            log(f"{name:<12} {verdict:<6} {seconds:8.3f} s", show=not args.quiet)
     except Interrupted as e:
         interrupted.append(e.signo)
     except (RunError, ValueError, OSError) as e:

@@ -96,21 +96,27 @@ class Verdicts(RunTest):
     def test_a_comparison_with_expected_verdicts(self):
         cases = [
             # A test case the run was not asked for is not missing.
-            ("match", "L3MN_14_01\tPASS\t\nL3MN_14_02\tPASS\t\nL3MN_14_05\tFAIL\tno answer to DROP PARTY\n", 0, []),
-            ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", 1,
+            ("match", "L3MN_14_01\tPASS\t\nL3MN_14_02\tPASS\t\nL3MN_14_05\tFAIL\tno answer to DROP PARTY\n", (), 0,
+             []),
+            ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", (), 1,
              ["L3MN_14_05: FAIL, expected PASS", "1 mismatches with"]),
+            # Quiet, as the CTest runs it: the tally and the mismatches, no line per test case.
+            ("quiet", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", ("-q",), 1,
+             ["L3MN_14_05: FAIL, expected PASS", "1 mismatches with", "\nall "]),
         ]
-        for what, expected, want, lines in cases:
+        for what, expected, extra, want, lines in cases:
             with self.subTest(what):
                 path = os.path.join(OUT, f"{self.id()}.{what}.tsv")
                 os.makedirs(OUT, exist_ok=True)
                 with open(path, "w", encoding="utf-8") as f:
                     f.write(HEADER + expected)
                 status, stdout, stderr, _ = self.run_exchange(["L3MN_14_01", "L3MN_14_05"], simulator("--silent", "83"),
-                                                              extra=("-e", path))
+                                                              extra=("-e", path) + extra)
                 self.assertEqual(status, want, stdout + stderr)
                 for line in lines:
                     self.assertIn(line, stdout)
+                if extra:
+                    self.assertNotRegex(stdout, r"(?m)^L3MN_14_0\d +[A-Z]+ +\d")
 
     def test_every_test_case_of_the_suite_gets_a_verdict_line(self):
         status, stdout, stderr, out = self.run_exchange([], simulator())
