@@ -30,6 +30,23 @@ struct CoSimulation : Session {
     suite->send("run " + name + "\n");
     announce(next);
   }
+  // Runs TC_OTHERWISE up to a breakpoint at START T_FAST, whose expiry passes it.
+  void haltAtTheFastTimer() {
+    suite->send("breakpoint TC_OTHERWISE 1\n");
+    ASSERT_TRUE(suite->readUntil("</MESSAGE UI::BREAKPOINT>"));
+    suite->send("run TC_OTHERWISE\n");
+    ASSERT_TRUE(suite->readUntil("</STATUS>"));
+  }
+  // Continues the halted TC_OTHERWISE, whose simulator has gone: it ends inconclusive, and the
+  // timer does not expire into a PASS.
+  void continueIntoLostContact() {
+    suite->send("run\n");
+    auto tc = suite->readUntil("</TC>");
+    ASSERT_TRUE(tc);
+    EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << *tc;
+    EXPECT_EQ(tc->find("Timed out Timer"), std::string::npos) << *tc;
+    EXPECT_EQ(VerdictOf(*tc), "INCONC");
+  }
 };
 
 TEST(CoSimulation, PairingTheTimeProtocolAndSignalsBothWays) {
@@ -159,23 +176,14 @@ TEST(CoSimulation, ASimulatorThatStopsEndsTheRunInconclusive) {
 
 TEST(CoSimulation, AStopNoticeBehindTheLastAnnouncementEndsTheRunBeforeTimeMovesOn) {
   CoSimulation c;
-  // Halted at START T_FAST, whose expiry passes the test case.
-  c.suite->send("breakpoint TC_OTHERWISE 1\n");
-  ASSERT_TRUE(c.suite->readUntil("</MESSAGE UI::BREAKPOINT>"));
-  c.suite->send("run TC_OTHERWISE\n");
-  ASSERT_TRUE(c.suite->readUntil("</STATUS>"));
+  ASSERT_NO_FATAL_FAILURE(c.haltAtTheFastTimer());
   // The simulator has nothing to do and stops; the broker has passed both on to the suite once it
   // answers the simulator's 1103. The timer must not expire into a PASS.
   c.announce(Never);
   c.simulator->broadcast(3003, "");
   ASSERT_TRUE(c.simulator->client().sendText(1103, 0, std::to_string(c.suitePid)));
   ASSERT_TRUE(c.simulator->expect(1203));
-  c.suite->send("run\n");
-  auto tc = c.suite->readUntil("</TC>");
-  ASSERT_TRUE(tc);
-  EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << *tc;
-  EXPECT_EQ(tc->find("Timed out Timer"), std::string::npos) << *tc;
-  EXPECT_EQ(VerdictOf(*tc), "INCONC");
+  c.continueIntoLostContact();
   // Nothing of the stopped simulator is left over for the next run.
   std::string next = c.run("TC_PASS");
   EXPECT_EQ(next.find("Lost contact"), std::string::npos) << next;
@@ -195,11 +203,7 @@ TEST(CoSimulation, ASimulatorGoneBeforeATimerWouldExpireEndsTheRunInconclusive) 
   CoSimulation c;
   c.announce("10.0000");
   EXPECT_EQ(c.schedule(), "0 10.0000 0");  // paired
-  // Halted at START T_FAST, whose expiry passes the test case.
-  c.suite->send("breakpoint TC_OTHERWISE 1\n");
-  ASSERT_TRUE(c.suite->readUntil("</MESSAGE UI::BREAKPOINT>"));
-  c.suite->send("run TC_OTHERWISE\n");
-  ASSERT_TRUE(c.suite->readUntil("</STATUS>"));
+  ASSERT_NO_FATAL_FAILURE(c.haltAtTheFastTimer());
   // The simulator announces that it has nothing to do and leaves the broker without a notice;
   // the suite goes on only once the broker has seen it go. Nothing the suite has read says so:
   // the timer must not expire into a PASS on the word of a simulator that is no longer there.
@@ -211,12 +215,7 @@ TEST(CoSimulation, ASimulatorGoneBeforeATimerWouldExpireEndsTheRunInconclusive) 
   int simulators = SimulatorsOnTheBroker(asker);
   while (simulators > 0) simulators = SimulatorsOnTheBroker(asker);
   ASSERT_EQ(simulators, 0);
-  c.suite->send("run\n");
-  auto tc = c.suite->readUntil("</TC>");
-  ASSERT_TRUE(tc);
-  EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << *tc;
-  EXPECT_EQ(tc->find("Timed out Timer"), std::string::npos) << *tc;
-  EXPECT_EQ(VerdictOf(*tc), "INCONC");
+  c.continueIntoLostContact();
 }
 
 TEST(CoSimulation, ASimulatorThatVanishedIsFoundGoneAndLookedForAgain) {
