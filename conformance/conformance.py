@@ -496,7 +496,6 @@ class Rig:
         self.notes = None
         self.segment = None
         self.broker = self.suite = self.simulator = None
-        self.simulator_end_noted = False
         self.broker_pid = None
         self.private = tempfile.mkdtemp(prefix="qrv-conformance-")
         self.log(f"broker directory {self.private} (lane {lane})")
@@ -599,7 +598,6 @@ class Rig:
             text = ""
         else:
             raise RunError(f"the simulator's command file {self.side.command_file} is missing")
-        self.simulator_end_noted = False
         self.simulator = Child("simulator", self.programs["simulator"], self.env(), self.out_dir,
                                self.segment_file("simulator.log"), stdin_text=text, keep_text=True)
         # The command file is all the simulator reads: a monitor that stops later (at an error of
@@ -649,7 +647,6 @@ class Rig:
         pump(self.children(), 0)
         if self.simulator.ended:
             self.log(f"{name}: the simulator ended during the test case ({self.simulator.status()})", show=True)
-            self.simulator_end_noted = True
 
     def run_case(self, name, watchdog, segment):
         """(verdict, wall seconds, the lines to show about it) of one test case, run on a suite and
