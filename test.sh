@@ -10,14 +10,19 @@ jobs=$(nproc 2>/dev/null || echo 4)
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 fuzz_seconds=${QRV_FUZZ_SECONDS:-60}
+# The whole conformance runs (CTests Conformance.Exchange and Conformance.Endpt, each compared with
+# its expected-verdict file) join the normal build's tests when this is ON; QRV_CONFORMANCE_RUNS
+# in the environment overrides it for one run. Never under the sanitizers.
+conformance_runs=${QRV_CONFORMANCE_RUNS:-OFF}
 
 echo "== build and test"
-cmake -S . -B build "${gen[@]}" -DQRV_WERROR=ON >/dev/null
+cmake -S . -B build "${gen[@]}" -DQRV_WERROR=ON -DQRV_CONFORMANCE_RUNS="$conformance_runs" >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== sanitizers"
-cmake -S . -B build-sanitize "${gen[@]}" -DQRV_WERROR=ON -DQRV_SANITIZE=ON -DQRV_BENCH=OFF >/dev/null
+cmake -S . -B build-sanitize "${gen[@]}" -DQRV_WERROR=ON -DQRV_SANITIZE=ON -DQRV_BENCH=OFF -DQRV_CONFORMANCE_RUNS=OFF \
+  >/dev/null
 cmake --build build-sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"

@@ -1,12 +1,14 @@
 """The conformance run shared by run-exchange and run-endpt.
 
-A run builds what it needs, starts its own qrvbroker in a private directory, the test suite and
-the simulator on that broker, and runs the test cases one at a time through the suite's
-controller protocol. Every test case ends with a verdict line in DIR/verdicts.tsv (name,
-verdict, wall seconds): a test case that gives no verdict within the watchdog's limit, or during
-which the simulator or the suite ends, is ended and recorded INCONC with a note that says why,
-and the run goes on with a fresh simulator and suite. Everything the run started is stopped at
-its end, also when it is interrupted.
+A run builds what it needs and runs the test cases through the suite's controller protocol, each
+on a suite and a simulator fresh from their start-up, on a qrvbroker of the run's own in a
+private directory. Several test cases run at the same time, each lane with its own broker,
+suite and simulator; the verdicts and the logs are written in the order of the test cases, as
+if they had run one after the other. Every test case ends with a verdict line in
+DIR/verdicts.tsv (name, verdict, wall seconds): a test case that gives no verdict within the
+watchdog's limit, or during which the simulator or the suite ends, is ended and recorded INCONC
+with a note that says why, and the run goes on. Everything the run started is stopped at its
+end, also when it is interrupted.
 """
 
 import argparse
@@ -18,6 +20,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from dataclasses import dataclass, field
 
@@ -32,6 +35,10 @@ START_LIMIT = 30.0
 STOP_GRACE = 2.0
 # The wall-clock limit of one test case unless -w says otherwise.
 DEFAULT_WATCHDOG = 60.0
+# Test cases run at the same time unless -j says otherwise: each lane takes about one core.
+DEFAULT_LANES = max(1, min(4, (os.cpu_count() or 1) // 3))
+# Where the suites and simulators of the test cases write before their logs are joined in order.
+SEGMENTS = ".segments"
 # Every variable through which a broker client finds a broker: the children find only ours.
 BROKER_VARIABLES = ("POSTPID", "qrvpostpid", "POSTPORT", "POSTHOST", "POSTDEBUG", "qrvchildpid", "qrvtmp")
 
@@ -61,14 +68,20 @@ class Interrupted(Exception):
 
 
 class Signals:
-    """SIGINT, SIGTERM and SIGHUP are noted, never acted on inside the handler: the waits (which
-    watch a wake-up pipe the handler writes to) raise Interrupted, so a signal cannot strike
-    between starting a program and recording it."""
+    """SIGINT, SIGTERM and SIGHUP are noted, never acted on inside the handler: the waits raise
+    Interrupted, so a signal cannot strike between starting a program and recording it.
+
+    The handler runs in the main thread, whose waits watch the wake-up pipe that Python writes
+    to when a signal comes. The handler (or a run that must end for another reason) writes once
+    to the stop pipe, which is never drained: every wait of every lane watches it while its
+    thread is armed, and so ends at once. A thread is disarmed while it stops what it started."""
 
     CAUGHT = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
     caught = None
-    armed = False
     wakeup = None
+    stop_r = stop_w = None
+    stopping = False
+    local = threading.local()
 
     @classmethod
     def install(cls):
@@ -77,31 +90,60 @@ class Signals:
         os.set_blocking(w, False)
         cls.wakeup = r
         signal.set_wakeup_fd(w)
+        cls.stop_r, cls.stop_w = os.pipe()
+        cls.caught = None
+        cls.stopping = False
         for s in cls.CAUGHT:
             signal.signal(s, cls.note)
-        cls.armed = True
+        cls.local.armed = True
 
     @classmethod
     def note(cls, signo, _frame):
         if cls.caught is None:
             cls.caught = signo
+        cls.stop()
+
+    @classmethod
+    def stop(cls):
+        """Every armed wait of every thread raises Interrupted from now on."""
+        if not cls.stopping and cls.stop_w is not None:
+            cls.stopping = True
+            os.write(cls.stop_w, b"x")
+
+    @classmethod
+    def arm_thread(cls):
+        cls.local.armed = True
+
+    @classmethod
+    def disarm_thread(cls):
+        cls.local.armed = False
 
     @classmethod
     def disarm(cls):
         """While the run stops what it started, signals are ignored."""
-        cls.armed = False
+        cls.local.armed = False
         for s in cls.CAUGHT:
             signal.signal(s, signal.SIG_IGN)
 
     @classmethod
+    def fds(cls):
+        """What a wait of this thread watches besides its programs."""
+        fds = []
+        if cls.wakeup is not None and threading.current_thread() is threading.main_thread():
+            fds.append(cls.wakeup)
+        if getattr(cls.local, "armed", False) and cls.stop_r is not None:
+            fds.append(cls.stop_r)
+        return fds
+
+    @classmethod
     def check(cls):
-        if cls.wakeup is not None:
+        if cls.wakeup is not None and threading.current_thread() is threading.main_thread():
             try:
                 while os.read(cls.wakeup, 64):
                     pass
             except BlockingIOError:
                 pass
-        if cls.armed and cls.caught is not None:
+        if getattr(cls.local, "armed", False) and cls.stopping:
             raise Interrupted(cls.caught)
 
 
@@ -399,7 +441,7 @@ def pump(children, timeout):
     for child in children:
         for fd in child.fds():
             ready[fd] = child
-    watched = list(ready) + ([Signals.wakeup] if Signals.wakeup is not None else [])
+    watched = list(ready) + Signals.fds()
     if not watched:
         return
     readable, _, _ = select.select(watched, [], [], None if timeout == float("inf") else max(0.0, timeout))
@@ -431,19 +473,42 @@ def clean_environment():
     return env
 
 
+def trace_name(segment):
+    """The trace file of the suite that runs the test case with this run number."""
+    return "L3.log" if segment == 1 else f"L3-{segment}.log"
+
+
 class Rig:
-    def __init__(self, side, programs, out_dir, log):
+    """One lane of the run: a qrvbroker of its own in a private directory and, for each test case,
+    a suite and a simulator fresh from their start-up on it, stopped when the test case has
+    ended. Test cases are numbered in the order of the run (their segments); what the suite and
+    the simulator of a test case write goes to files of its segment, which the run joins into
+    the run's logs in that order, and the lines to show about a test case are kept with it."""
+
+    def __init__(self, side, programs, out_dir, segments, lane, log):
         self.side = side
         self.programs = programs
         self.out_dir = out_dir
+        self.segments = segments
+        self.lane = lane
         self.grace = STOP_GRACE
-        self.log = log
+        self.run_log = log
+        self.notes = None
+        self.segment = None
         self.broker = self.suite = self.simulator = None
-        self.simulator_end_noted = False
         self.broker_pid = None
-        self.suite_starts = 0
         self.private = tempfile.mkdtemp(prefix="qrv-conformance-")
-        log(f"broker directory {self.private}")
+        self.log(f"broker directory {self.private} (lane {lane})")
+
+    def log(self, text, show=False):
+        """A line of run.log; a line to show goes with the test case that is running, if any."""
+        if show and self.notes is not None:
+            self.notes.append(text)
+        else:
+            self.run_log(text, show)
+
+    def segment_file(self, kind):
+        return os.path.join(self.segments, f"{self.segment}.{kind}")
 
     def children(self):
         return [c for c in (self.broker, self.suite, self.simulator) if c is not None]
@@ -457,8 +522,8 @@ class Rig:
 
     def start_broker(self):
         self.broker = Child("broker", [self.programs["qrvbroker"]], self.env(), self.private,
-                            os.path.join(self.out_dir, "broker.log"), keep_text=True)
-        self.log(f"broker pid {self.broker.pid}")
+                            os.path.join(self.segments, f"broker-{self.lane}.log"), keep_text=True)
+        self.log(f"broker pid {self.broker.pid} (lane {self.lane})")
         if not wait_until(lambda: "\n" in self.broker.text or self.broker.ended, START_LIMIT, [self.broker]):
             raise RunError(f"qrvbroker gave no ready line within {START_LIMIT:g} s")
         words = self.broker.text.split("\n", 1)[0].split()
@@ -468,19 +533,12 @@ class Rig:
         self.broker.keep_text = False
 
     def start_suite(self):
-        self.suite_starts += 1
-        work = os.path.join(self.out_dir, "suite")
-        os.makedirs(work, exist_ok=True)
-        pixit = os.path.join(SOURCE_ROOT, self.side.pixit)
-        if not os.path.isfile(pixit):
-            raise RunError(f"the parameter file {self.side.pixit} is missing")
-        shutil.copyfile(pixit, os.path.join(work, "pixit.ttp"))
         env = self.env()
-        trace = "L3.log" if self.suite_starts == 1 else f"L3-{self.suite_starts}.log"
+        trace = trace_name(self.segment)
         env["QRV_L3LOG"] = os.path.join(self.out_dir, trace)
-        self.suite = Child("suite", self.programs["suite"], env, work, os.path.join(self.out_dir, "suite.out"),
-                           keep_text=True, stderr_path=os.path.join(self.out_dir, "suite.err"))
-        self.log(f"suite pid {self.suite.pid}, trace file {trace}")
+        self.suite = Child("suite", self.programs["suite"], env, os.path.join(self.out_dir, "suite"),
+                           self.segment_file("suite.out"), keep_text=True, stderr_path=self.segment_file("suite.err"))
+        self.log(f"suite pid {self.suite.pid}, trace file {trace} (lane {self.lane})")
         if not self.wait_suite("<ETS>", START_LIMIT):
             raise RunError(f"the test suite did not start ({self.suite.status()}): see suite.out and suite.err")
 
@@ -540,14 +598,13 @@ class Rig:
             text = ""
         else:
             raise RunError(f"the simulator's command file {self.side.command_file} is missing")
-        self.simulator_end_noted = False
         self.simulator = Child("simulator", self.programs["simulator"], self.env(), self.out_dir,
-                               os.path.join(self.out_dir, "simulator.log"), stdin_text=text, keep_text=True)
+                               self.segment_file("simulator.log"), stdin_text=text, keep_text=True)
         # The command file is all the simulator reads: a monitor that stops later (at an error of
         # the model, say) finds the end of its input and ends the simulator, which the run then
         # reports, instead of waiting for a command that never comes.
         self.simulator.close_input()
-        self.log(f"simulator pid {self.simulator.pid}")
+        self.log(f"simulator pid {self.simulator.pid} (lane {self.lane})")
         connected = lambda: "Connected to QRV." in self.simulator.text  # noqa: E731
         if not wait_until(lambda: connected() or self.simulator.ended, START_LIMIT, [self.simulator]) or not connected():
             raise RunError(f"the simulator did not connect to the broker ({self.simulator.status()}): "
@@ -555,7 +612,9 @@ class Rig:
         self.simulator.keep_text = False
         self.simulator.text = ""
 
-    def start(self):
+    def start(self, segment):
+        """A suite and a simulator fresh from their start-up for the test case with this number."""
+        self.segment = segment
         if self.broker is None or self.broker.ended:
             if self.broker is not None:
                 self.log(f"the broker has ended ({self.broker.status()}); starting another", show=True)
@@ -563,8 +622,6 @@ class Rig:
             self.start_broker()
         self.start_suite()
         self.start_simulator()
-        # No test case has run on this suite and simulator yet.
-        self.used = False
 
     def stop_suite_and_simulator(self):
         if self.suite is not None:
@@ -573,13 +630,6 @@ class Rig:
         if self.simulator is not None:
             self.simulator.stop(self.grace)
             self.simulator = None
-
-    def restart(self):
-        self.stop_suite_and_simulator()
-        self.start()
-
-    def healthy(self):
-        return all(c is not None and not c.ended for c in (self.broker, self.suite, self.simulator))
 
     def stop(self):
         self.stop_suite_and_simulator()
@@ -597,24 +647,31 @@ class Rig:
         pump(self.children(), 0)
         if self.simulator.ended:
             self.log(f"{name}: the simulator ended during the test case ({self.simulator.status()})", show=True)
-            self.simulator_end_noted = True
 
-    def run_case(self, name, watchdog):
-        """(verdict, wall seconds) of one test case; why it was ended, when it was, is logged."""
+    def run_case(self, name, watchdog, segment):
+        """(verdict, wall seconds, the lines to show about it) of one test case, run on a suite and
+        a simulator fresh from their start-up, which are stopped when it has ended: what a test
+        case leaves behind (calls and running timers in the network, messages on their way, the
+        suite's queues and its link to that simulator) cannot reach another, so a test case's
+        verdict does not depend on the ones run before it or beside it."""
+        self.notes = []
+        try:
+            if self.suite is None or self.segment != segment:
+                self.stop_suite_and_simulator()
+                self.start(segment)
+            verdict, seconds = self.run_started(name, watchdog)
+            # Interrupted or failed, the lane stops them when it ends.
+            self.stop_suite_and_simulator()
+            return verdict, seconds, self.notes
+        finally:
+            self.notes = None
+
+    def run_started(self, name, watchdog):
         pump(self.children(), 0)
-        if self.used and self.healthy():
-            # Every test case runs on a suite and a simulator fresh from their start-up: what the
-            # test case before left behind (calls and running timers in the network, messages on
-            # their way, the suite's queues and its link to that simulator) is gone, so a test
-            # case's verdict does not depend on the ones run before it.
-            self.restart()
-        if not self.healthy():
-            for child in (self.suite, self.simulator):
-                if child is not None and child.ended and not (child is self.simulator and self.simulator_end_noted):
-                    self.log(f"the {child.role} ended after the test case before ({child.status()}); starting another",
-                             show=True)
-            self.restart()
-        self.used = True
+        for child in (self.suite, self.simulator):
+            if child.ended:
+                self.log(f"{name}: the {child.role} ended before the test case ({child.status()})", show=True)
+                return "INCONC", 0.0
         self.suite.text = ""
         start = time.monotonic()
         deadline = start + watchdog
@@ -645,8 +702,128 @@ class Rig:
             so_far = verdict_of(block) if block else None
             note += f" (the suite's verdict so far: {so_far})" if so_far else " (the suite did not end it)"
         self.log(f"{name}: {note}", show=True)
-        self.restart()
         return "INCONC", seconds
+
+
+class Wakeup:
+    """A pipe that a lane writes to when a test case has ended, watched by the main thread's waits."""
+
+    def __init__(self):
+        self.r, self.w = os.pipe()
+        os.set_blocking(self.r, False)
+        os.set_blocking(self.w, False)
+
+    def fds(self):
+        return [self.r]
+
+    def serve(self, _fd):
+        try:
+            while os.read(self.r, 4096):
+                pass
+        except BlockingIOError:
+            pass
+
+    def wake(self):
+        try:
+            os.write(self.w, b"x")
+        except BlockingIOError:
+            pass  # it is readable already
+
+    def close(self):
+        os.close(self.r)
+        os.close(self.w)
+
+
+class Lanes:
+    """Runs the test cases of a run on several rigs at once, each rig in a thread of its own taking
+    the next test case when it has ended one. The results are taken in the run's order."""
+
+    def __init__(self, first_rig, make_rig, work, watchdog, count):
+        self.lock = threading.Lock()
+        self.work = list(work)           # (segment, name), in the run's order
+        self.taken = 0
+        self.results = {}                # segment -> (verdict, seconds, notes) or the exception
+        self.watchdog = watchdog
+        self.wakeup = Wakeup()
+        self.rigs = [first_rig]
+        self.make_rig = make_rig
+        self.threads = []
+        self.count = max(1, min(count, len(self.work)))
+
+    def start(self):
+        for lane in range(1, self.count + 1):
+            thread = threading.Thread(target=self.lane, args=(lane,), name=f"lane {lane}", daemon=True)
+            self.threads.append(thread)
+            thread.start()
+
+    def next(self, lane):
+        with self.lock:
+            # The first test case runs on the first rig, whose suite the run has asked already.
+            if self.taken < len(self.work) and (self.taken > 0 or lane == 1):
+                item = self.work[self.taken]
+                self.taken += 1
+                return item
+            return None
+
+    def post(self, segment, result):
+        with self.lock:
+            self.results[segment] = result
+        self.wakeup.wake()
+
+    def lane(self, lane):
+        Signals.arm_thread()
+        rig = None
+        segment = None
+        try:
+            if lane == 1:
+                rig = self.rigs[0]
+            else:
+                rig = self.make_rig(lane)
+                with self.lock:
+                    self.rigs.append(rig)
+            while not Signals.stopping:
+                item = self.next(lane)
+                if item is None:
+                    break
+                segment, name = item
+                self.post(segment, rig.run_case(name, self.watchdog, segment))
+                segment = None
+        except Interrupted:
+            pass
+        except (RunError, OSError) as e:
+            self.post(segment if segment is not None else -lane, e)
+        except BaseException as e:  # a fault of the run itself: the run ends, saying so
+            self.post(segment if segment is not None else -lane, RunError(f"lane {lane}: {e!r}"))
+        finally:
+            Signals.disarm_thread()
+            if rig is not None:
+                rig.stop()
+            self.wakeup.wake()
+
+    def result(self, segment):
+        """The result of the test case with this number, waited for; a lane's failure is raised."""
+        def there():
+            with self.lock:
+                return segment in self.results or any(k < 0 for k in self.results)
+
+        wait_until(there, float("inf"), [self.wakeup])
+        with self.lock:
+            result = self.results.get(segment)
+            if result is None:
+                result = next(v for k, v in self.results.items() if k < 0)
+        if isinstance(result, BaseException):
+            raise result
+        return result
+
+    def stop(self):
+        """Ends every lane (a test case still running is abandoned) and stops what they started."""
+        Signals.stop()
+        for thread in self.threads:
+            thread.join()
+        if not self.threads:
+            for rig in self.rigs:
+                rig.stop()
+        self.wakeup.close()
 
 
 def verdict_of(block):
@@ -763,37 +940,88 @@ def parse_arguments(side, argv):
                         help=f"wall-clock limit of one test case (default {DEFAULT_WATCHDOG:g})")
     parser.add_argument("-b", dest="build", metavar="BUILD", default=os.path.join(SOURCE_ROOT, "build"),
                         help="the build directory (default: build in the source tree)")
+    parser.add_argument("-j", dest="lanes", type=int, default=DEFAULT_LANES, metavar="LANES",
+                        help="test cases run at the same time, each lane on a broker of its own "
+                             f"(default {DEFAULT_LANES})")
     parser.add_argument("-n", dest="no_build", action="store_true", help="build nothing; use what BUILD holds")
+    parser.add_argument("-q", dest="quiet", action="store_true",
+                        help="print no line per test case (run.log has them): only what went wrong, the tally "
+                             "and the comparison")
     parser.add_argument("-e", dest="expected", metavar="FILE",
                         help="compare the verdicts with this expected-verdict file; status 1 on a mismatch")
     args = parser.parse_args(argv)
     if args.watchdog <= 0:
         parser.error("the watchdog's limit must be positive")
+    if args.lanes < 1:
+        parser.error("at least one lane is needed")
     return args
+
+
+class Logs:
+    """The run's logs of the suites and the simulators: the files of each test case's segment
+    appended in the run's order, so that they read as if the test cases had run one after the
+    other."""
+
+    KINDS = ("suite.out", "suite.err", "simulator.log")
+
+    def __init__(self, out_dir, segments):
+        self.out_dir = out_dir
+        self.segments = segments
+        os.makedirs(segments, exist_ok=True)
+
+    def join(self, segment):
+        for kind in self.KINDS:
+            part = os.path.join(self.segments, f"{segment}.{kind}")
+            if os.path.exists(part):
+                append_file(part, os.path.join(self.out_dir, kind))
+                os.remove(part)
+
+    def join_rest(self, lanes):
+        """Every segment not joined yet in their order (test cases that did not end, or ended after
+        one that did not), then the brokers' logs, lane by lane; the segments' directory goes."""
+        names = os.listdir(self.segments)
+        rest = sorted({int(n.split(".", 1)[0]) for n in names if n.split(".", 1)[0].isdigit()})
+        for segment in rest:
+            self.join(segment)
+        for lane in range(1, lanes + 1):
+            part = os.path.join(self.segments, f"broker-{lane}.log")
+            if os.path.exists(part):
+                append_file(part, os.path.join(self.out_dir, "broker.log"))
+        shutil.rmtree(self.segments, ignore_errors=True)
+
+
+def append_file(source, target):
+    with open(source, "rb") as src, open(target, "ab") as dst:
+        shutil.copyfileobj(src, dst, 1 << 20)
 
 
 def main(side, argv):
     args = parse_arguments(side, argv)
     out_dir = os.path.abspath(args.out or os.path.join(args.build, "conformance", side.name))
     os.makedirs(out_dir, exist_ok=True)
-    # The files of an earlier run in the directory go; within the run, restarted programs add to
-    # their logs.
+    # The files of an earlier run in the directory go.
     for name in os.listdir(out_dir):
         if name in ("broker.log", "simulator.log", "suite.out", "suite.err", "build.log") or \
                 (name.startswith("L3") and name.endswith(".log")):
             os.remove(os.path.join(out_dir, name))
+    segments = os.path.join(out_dir, SEGMENTS)
+    shutil.rmtree(segments, ignore_errors=True)
     interrupted = []
     Signals.install()
     run_log = open(os.path.join(out_dir, "run.log"), "w", encoding="utf-8")
     verdicts = open(os.path.join(out_dir, "verdicts.tsv"), "w", encoding="utf-8")
+    log_lock = threading.Lock()
 
     def log(text, show=False):
-        run_log.write(text + "\n")
-        run_log.flush()
-        if show:
-            print(text, flush=True)
+        with log_lock:
+            run_log.write(text + "\n")
+            run_log.flush()
+            if show:
+                print(text, flush=True)
 
+    logs = Logs(out_dir, segments)
     rig = None
+    lanes = None
     results = []
     tree = GroupTree()
     began = time.monotonic()
@@ -804,9 +1032,16 @@ def main(side, argv):
         expected = read_expected(args.expected) if args.expected else None
         tree = read_group_tree(os.path.join(SOURCE_ROOT, side.declarations))
         programs = programs_for(side, args.build, out_dir, args.no_build)
+        pixit = os.path.join(SOURCE_ROOT, side.pixit)
+        if not os.path.isfile(pixit):
+            raise RunError(f"the parameter file {side.pixit} is missing")
+        os.makedirs(os.path.join(out_dir, "suite"), exist_ok=True)
+        shutil.copyfile(pixit, os.path.join(out_dir, "suite", "pixit.ttp"))
         began = time.monotonic()
-        rig = Rig(side, programs, out_dir, log)
-        rig.start()
+        # The first rig's suite is asked for the test cases, the groups and the selections, and
+        # runs the first test case.
+        rig = Rig(side, programs, out_dir, segments, 1, log)
+        rig.start(1)
         listed = rig.listing("list", "LIST")
         groups = rig.listing("glist", "GLIST")
         unknown = [n for n in args.names if n not in listed and n not in groups]
@@ -820,17 +1055,31 @@ def main(side, argv):
             raise RunError(f"{side.declarations} has test cases that the suite does not list: {' '.join(strangers[:5])}"
                            + (" ..." if len(strangers) > 5 else ""))
         guards = {sel: rig.selection(sel) for _, chain in order for _, sel in chain}
+        plan = []  # (name, segment or the guard that closes it)
+        work = []
         for name, chain in order:
             closed = [(g, sel) for g, sel in chain if not guards[sel]]
             if closed:
-                verdict, seconds = "NONE", 0.0
-                log(f"{name}: not run: the guard {closed[0][1]} of {closed[0][0]} is FALSE", show=True)
+                plan.append((name, None, closed[0]))
             else:
-                verdict, seconds = rig.run_case(name, args.watchdog)
+                work.append((len(work) + 1, name))
+                plan.append((name, len(work), None))
+        lanes = Lanes(rig, lambda lane: Rig(side, programs, out_dir, segments, lane, log), work, args.watchdog,
+                      args.lanes)
+        lanes.start()
+        for name, segment, closed in plan:
+            if closed:
+                verdict, seconds = "NONE", 0.0
+                log(f"{name}: not run: the guard {closed[1]} of {closed[0]} is FALSE", show=not args.quiet)
+            else:
+                verdict, seconds, notes = lanes.result(segment)
+                for note in notes:
+                    log(note, show=True)
+                logs.join(segment)
             results.append((name, verdict, seconds))
             verdicts.write(f"{name}\t{verdict}\t{seconds:.3f}\n")
             verdicts.flush()
-            log(f"{name:<12} {verdict:<6} {seconds:8.3f} s", show=True)
+            log(f"{name:<12} {verdict:<6} {seconds:8.3f} s", show=not args.quiet)
     except Interrupted as e:
         interrupted.append(e.signo)
     except (RunError, ValueError, OSError) as e:
@@ -839,8 +1088,11 @@ def main(side, argv):
         status = 2
     finally:
         Signals.disarm()
-        if rig is not None:
+        if lanes is not None:
+            lanes.stop()
+        elif rig is not None:
             rig.stop()
+        logs.join_rest(lanes.count if lanes is not None else 1)
         verdicts.close()
     if interrupted:
         log(f"interrupted by {signal.Signals(interrupted[0]).name}: stopped the broker, the suite and the simulator",

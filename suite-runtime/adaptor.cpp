@@ -292,6 +292,16 @@ bool readPendingBroker() {
   handleBrokerMessage();
   return true;
 }
+
+// A tester timer is about to expire on the simulator's word that it has nothing to do before.
+// A simulator that stopped in the meantime has sent its notice (or left the broker), but the
+// notice may not have reached the suite yet: the broker is asked whether the simulator is still
+// there, and what it passed on before its answer is read first. A simulator found gone ends the
+// test case inconclusive instead of the timer deciding its verdict.
+void confirmSimulatorBeforeTimeout() {
+  if (pm_confirm_simulator() != 0) return;
+  while (pm_confirm_pending() && !stopRequested()) handleBrokerMessage();
+}
 }  // namespace
 
 void SimStandardInputEnded() { standardInputOpen = false; }
@@ -309,6 +319,15 @@ void SimHandleInput() {
       // What the simulator sent before it went quiet (its stop notice above all) is read before
       // time moves on: a simulator that has gone ends the test case here.
       if (readPendingBroker()) continue;
+      if (TimeTimerExpiresNext()) {
+        confirmSimulatorBeforeTimeout();
+        if (stopRequested()) return;
+        if (PM_STATUS & PmSignalArrived) {
+          PM_STATUS &= ~PmSignalArrived;
+          return;
+        }
+        if (!SimQRVWaiting() || !SimVORNWaiting()) continue;
+      }
       if (!TimeUpdate()) {
         ui_error("Deadlock: None of the simulators have anything to do");
         SIM_STATUS |= SimDeadlock;

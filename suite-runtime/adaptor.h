@@ -83,6 +83,12 @@ int pm_extract_pid(const char* text);
 void pm_handle_command();
 // False once the broker connection is lost: its socket is then no longer waited on.
 bool pm_broker_watched();
+// Asks the broker whether the paired simulator is still connected; 0 when the question went out.
+// Its answer comes behind everything the broker had passed on to the suite before it: while
+// pm_confirm_pending(), the messages read are those. An answer without the simulator ends the
+// contact with it ("Lost contact with the QRV simulator").
+int pm_confirm_simulator();
+bool pm_confirm_pending();
 int PMSendMessageToQRV(int32_t kind, const char* text);
 int PMSendSignalReply(const char* text, const char* second);
 int PMSendGetSignalReply();
@@ -112,6 +118,9 @@ void TimeSetQRVWakeup(int32_t seconds, int32_t nanoseconds);
 void TimeGetQRVWakeup(int32_t* seconds, int32_t* nanoseconds);
 int TimeQRVForever();
 int TimeUpdate();
+// True when the next TimeUpdate() would expire a tester timer (it expires no later than the
+// simulator's announced wake-up).
+bool TimeTimerExpiresNext();
 // "%ld.%.4ld": seconds and ten-thousandths.
 std::string TimeText(const Time& time);
 // Back to the start of a program run: time 0, no announcement, no timer.

@@ -6,6 +6,7 @@
 // messages from that simulator alone; a message from a sender it has not paired with arrives
 // before the pairing (the simulator announces its time as soon as it runs), so it is held, the
 // broker is asked, and the held messages of the chosen simulator are served in their order.
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -54,6 +55,12 @@ struct Held {
 };
 std::deque<Held> held;
 bool brokerDown = false;
+
+// The questions for the simulators' pids (1104) sent and answered, in order; the answer numbered
+// confirmAnswer is that of pm_confirm_simulator.
+uint64_t pidQuestions = 0;
+uint64_t pidAnswers = 0;
+uint64_t confirmAnswer = 0;
 
 bool isCoSimulation(int32_t kind) { return kind == KindSchedule || kind == KindFetch || kind == KindSignal; }
 
@@ -168,8 +175,34 @@ int pm_query_for_pid() {
     ui_error(pm_error_string().c_str());
     return -1;
   }
+  ++pidQuestions;
   return 0;
 }
+
+int pm_confirm_simulator() {
+  if (brokerDown || QRV_PID < 1) return -1;
+  if (pm_query_for_pid() != 0) return -1;
+  confirmAnswer = pidQuestions;
+  return 0;
+}
+
+bool pm_confirm_pending() { return !brokerDown && QRV_PID >= 1 && pidAnswers < confirmAnswer; }
+
+namespace {
+// The answer to pm_confirm_simulator: the paired simulator is among the pids, or it has gone.
+void confirmAnswered(const char* text) {
+  char* end = nullptr;
+  long status = std::strtol(text, &end, 10);
+  long count = std::strtol(end, &end, 10);
+  for (long i = 0; status == 0 && i < count; ++i) {
+    char* before = end;
+    long pid = std::strtol(before, &end, 10);
+    if (end == before) break;
+    if (pid == QRV_PID) return;
+  }
+  simulatorGone();
+}
+}  // namespace
 
 int pm_extract_pid(const char* text) {
   int32_t kept = QRV_PID;
@@ -231,7 +264,11 @@ void pm_handle_command() {
       if (sender == QRV_PID && QRV_PID >= 1) simulatorGone();
       return;
     case KindToolPidsReply:
-      if (sender == BrokerSender) pm_extract_pid(text.c_str());
+      if (sender != BrokerSender) return;
+      if (++pidAnswers == confirmAnswer && QRV_PID >= 1)
+        confirmAnswered(text.c_str());
+      else
+        pm_extract_pid(text.c_str());
       return;
     default:
       break;

@@ -129,6 +129,14 @@ void TimeReset() {
   timers.clear();
 }
 
+bool TimeTimerExpiresNext() {
+  if (QRV_SCHEDULE.seconds < 0) return false;
+  auto next = earliest();
+  if (next == timers.end()) return false;
+  Time expiry = TimeAdd(next->start, next->duration);
+  return TimeCompare(expiry, Never) < 0 && TimeCompare(QRV_SCHEDULE, expiry) >= 0;
+}
+
 int TimeUpdate() {
   if (QRV_SCHEDULE.seconds < 0) return 0;
   auto next = earliest();

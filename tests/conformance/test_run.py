@@ -70,9 +70,11 @@ class RunTest(unittest.TestCase):
         self.assertTrue(pids, log)
         for pid in pids:
             self.assertFalse(still_ours(pid), f"pid {pid} is still there")
-        directory = re.search(r"^broker directory (\S+)$", log, re.M)
-        self.assertIsNotNone(directory, log)
-        self.assertFalse(os.path.exists(directory.group(1)))
+        directories = re.findall(r"^broker directory (\S+) \(lane \d+\)$", log, re.M)
+        self.assertTrue(directories, log)
+        for directory in directories:
+            self.assertFalse(os.path.exists(directory), directory)
+        self.assertFalse(os.path.exists(os.path.join(out, ".segments")))
 
 
 def still_ours(pid):
@@ -109,21 +111,27 @@ class Verdicts(RunTest):
     def test_a_comparison_with_expected_verdicts(self):
         cases = [
             # A test case the run was not asked for is not missing.
-            ("match", "L3MN_14_01\tPASS\t\nL3MN_14_02\tPASS\t\nL3MN_14_05\tFAIL\tno answer to DROP PARTY\n", 0, []),
-            ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", 1,
+            ("match", "L3MN_14_01\tPASS\t\nL3MN_14_02\tPASS\t\nL3MN_14_05\tFAIL\tno answer to DROP PARTY\n", (), 0,
+             []),
+            ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", (), 1,
              ["L3MN_14_05: FAIL, expected PASS", "1 mismatches with"]),
+            # Quiet, as the CTest runs it: the tally and the mismatches, no line per test case.
+            ("quiet", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", ("-q",), 1,
+             ["L3MN_14_05: FAIL, expected PASS", "1 mismatches with", "\nall "]),
         ]
-        for what, expected, want, lines in cases:
+        for what, expected, extra, want, lines in cases:
             with self.subTest(what):
                 path = os.path.join(OUT, f"{self.id()}.{what}.tsv")
                 os.makedirs(OUT, exist_ok=True)
                 with open(path, "w", encoding="utf-8") as f:
                     f.write(HEADER + expected)
                 status, stdout, stderr, _ = self.run_exchange(["L3MN_14_01", "L3MN_14_05"], simulator("--silent", "83"),
-                                                              extra=("-e", path))
+                                                              extra=("-e", path) + extra)
                 self.assertEqual(status, want, stdout + stderr)
                 for line in lines:
                     self.assertIn(line, stdout)
+                if extra:
+                    self.assertNotRegex(stdout, r"(?m)^L3MN_14_0\d +[A-Z]+ +\d")
 
     def test_every_test_case_of_the_suite_gets_a_verdict_line(self):
         status, stdout, stderr, out = self.run_exchange([], simulator())
@@ -136,6 +144,35 @@ class Verdicts(RunTest):
         # Nothing hung, nothing ended early.
         self.assertNotIn("watchdog", stdout)
         self.assertNotIn("ended during", stdout)
+
+
+class Lanes(RunTest):
+    def test_lanes_give_the_verdicts_and_logs_of_a_run_one_case_at_a_time(self):
+        names = [GROUP_14, NOT_SELECTED, "L3MN_01_01", "L3MN_02_01"]
+        runs = {}
+        for lanes in (1, 3):
+            status, stdout, stderr, out = self.run_exchange(names, simulator("--silent", "83"), extra=("-j", str(lanes)))
+            self.assertEqual(status, 0, stdout + stderr)
+            runs[lanes] = (self.verdicts(out), out)
+        (one, _), (three, out) = runs[1], runs[3]
+        self.assertEqual(three, one)
+        ran = [name for name, _ in three]
+        # The suites' transcripts joined in the order of the test cases, each of its own suite.
+        with open(os.path.join(out, "suite.out"), encoding="utf-8") as f:
+            transcript = f.read()
+        self.assertEqual(re.findall(r"^Running (\S+)$", transcript, re.M), ran)
+        self.assertEqual(transcript.count("<ETS>\n"), len(ran))
+        # The trace file of the n-th test case is that test case's (one that its selection
+        # expression leaves out names none).
+        for number, (name, verdict) in enumerate(three, start=1):
+            trace = "L3.log" if number == 1 else f"L3-{number}.log"
+            with open(os.path.join(out, trace), encoding="utf-8", errors="replace") as f:
+                named = set(re.findall(r"L3MN_\d\d_\d\d", f.read()))
+            self.assertEqual(named, set() if verdict == "NONE" else {name}, trace)
+        log = self.run_log(out)
+        self.assertEqual(len(re.findall(r"^broker directory", log, re.M)), 3)
+        self.assertEqual(len(re.findall(r"^suite pid", log, re.M)), len(ran))
+        self.assertEqual(re.findall(r"^(L3MN_\d\d_\d\d) +[A-Z]+ +\d", log, re.M), ran)
 
 
 class Watchdog(RunTest):

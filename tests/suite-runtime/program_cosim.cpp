@@ -3,6 +3,8 @@
 // cases that cannot run their behaviour, and what is reset between test cases.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/suite-runtime/harness.h"
 
 namespace suitetest {
@@ -27,6 +29,23 @@ struct CoSimulation : Session {
     // be granted at once, before the test case has started its timers.
     suite->send("run " + name + "\n");
     announce(next);
+  }
+  // Runs TC_OTHERWISE up to a breakpoint at START T_FAST, whose expiry passes it.
+  void haltAtTheFastTimer() {
+    suite->send("breakpoint TC_OTHERWISE 1\n");
+    ASSERT_TRUE(suite->readUntil("</MESSAGE UI::BREAKPOINT>"));
+    suite->send("run TC_OTHERWISE\n");
+    ASSERT_TRUE(suite->readUntil("</STATUS>"));
+  }
+  // Continues the halted TC_OTHERWISE, whose simulator has gone: it ends inconclusive, and the
+  // timer does not expire into a PASS.
+  void continueIntoLostContact() {
+    suite->send("run\n");
+    auto tc = suite->readUntil("</TC>");
+    ASSERT_TRUE(tc);
+    EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << *tc;
+    EXPECT_EQ(tc->find("Timed out Timer"), std::string::npos) << *tc;
+    EXPECT_EQ(VerdictOf(*tc), "INCONC");
   }
 };
 
@@ -157,19 +176,46 @@ TEST(CoSimulation, ASimulatorThatStopsEndsTheRunInconclusive) {
 
 TEST(CoSimulation, AStopNoticeBehindTheLastAnnouncementEndsTheRunBeforeTimeMovesOn) {
   CoSimulation c;
-  c.suite->send("run TC_OTHERWISE\n");
-  ASSERT_TRUE(c.suite->readUntil("</TIMERSTATUS>"));  // T_FAST runs; the suite waits for the simulator
-  // The simulator has nothing to do and stops: its timer must not expire into a PASS.
+  ASSERT_NO_FATAL_FAILURE(c.haltAtTheFastTimer());
+  // The simulator has nothing to do and stops; the broker has passed both on to the suite once it
+  // answers the simulator's 1103. The timer must not expire into a PASS.
   c.announce(Never);
   c.simulator->broadcast(3003, "");
-  auto tc = c.suite->readUntil("</TC>");
-  ASSERT_TRUE(tc);
-  EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << *tc;
-  EXPECT_EQ(tc->find("Timed out Timer"), std::string::npos) << *tc;
-  EXPECT_EQ(VerdictOf(*tc), "INCONC");
+  ASSERT_TRUE(c.simulator->client().sendText(1103, 0, std::to_string(c.suitePid)));
+  ASSERT_TRUE(c.simulator->expect(1203));
+  c.continueIntoLostContact();
   // Nothing of the stopped simulator is left over for the next run.
   std::string next = c.run("TC_PASS");
   EXPECT_EQ(next.find("Lost contact"), std::string::npos) << next;
+}
+
+// The number of simulators (tool 26000) the broker has connected, asked by a client of the test's.
+int SimulatorsOnTheBroker(testkit::RawClient& asker) {
+  if (!asker.sendText(1104, 0, "26000")) return -1;
+  for (auto reply = asker.receive(); reply; reply = asker.receive()) {
+    int status = 0, count = 0;
+    if (reply->kind == 1204 && std::sscanf(reply->data.c_str(), "%d %d", &status, &count) == 2) return count;
+  }
+  return -1;
+}
+
+TEST(CoSimulation, ASimulatorGoneBeforeATimerWouldExpireEndsTheRunInconclusive) {
+  CoSimulation c;
+  c.announce("10.0000");
+  EXPECT_EQ(c.schedule(), "0 10.0000 0");  // paired
+  ASSERT_NO_FATAL_FAILURE(c.haltAtTheFastTimer());
+  // The simulator announces that it has nothing to do and leaves the broker without a notice;
+  // the suite goes on only once the broker has seen it go. Nothing the suite has read says so:
+  // the timer must not expire into a PASS on the word of a simulator that is no longer there.
+  c.announce(Never);
+  c.simulator.reset();
+  testkit::RawClient asker;
+  ASSERT_TRUE(asker.connectUnix(c.bench.broker().socketPath()));
+  ASSERT_NE(asker.hello(18000, "/test/asker"), 0);
+  int simulators = SimulatorsOnTheBroker(asker);
+  while (simulators > 0) simulators = SimulatorsOnTheBroker(asker);
+  ASSERT_EQ(simulators, 0);
+  c.continueIntoLostContact();
 }
 
 TEST(CoSimulation, ASimulatorThatVanishedIsFoundGoneAndLookedForAgain) {
