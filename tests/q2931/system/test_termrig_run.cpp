@@ -185,3 +185,22 @@ TEST(TermrigRun, ADropCommandOfTheSameInstantOvertakesTheAddPartyAcknowledge) {
     EXPECT_EQ(V.at("q2931.cause.value"), "0x65"); // 101
   }
 }
+
+// The network restarts the interface (RESTART on the global call reference,
+// all virtual channels): the terminal's restart process passes it on to
+// the access point as restart_ind, which the access point does not take,
+// so no RESTART ACKNOWLEDGE goes out, neither at once nor when the restart
+// process gives up (T317).
+TEST(TermrigRun, ARestartIsNeverAcknowledged) {
+  TermrigRun R({"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(CallProceeding),
+                "Proceed-Until 2", OnL0(Connect), "Proceed-Until 3",
+                OnL0(Message(0, false, 0x46, {IE(0x79, {0x82})})), "Proceed-Until 300010"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::string &Out = R.Output();
+  const size_t Passed = Out.find("*   OUTPUT of restart_ind to UserAP:1");
+  ASSERT_NE(Passed, std::string::npos) << Out;
+  EXPECT_EQ(Out.find("*      Input  : restart_ind", Passed), std::string::npos) << Out;
+  EXPECT_NE(Out.find("*      Input  : T317", Passed), std::string::npos) << Out;
+  // SETUP and CONNECT ACKNOWLEDGE only.
+  EXPECT_EQ(R.PdusOut().size(), 2u) << Out;
+}
