@@ -144,3 +144,63 @@ TEST(TermrigRun, ANotificationIndicatorOfThreeOctetsIsAContentError) {
     EXPECT_EQ(V.at("q2931.cause.value"), "0x64"); // 100
   }
 }
+
+// Party 2 of an active call alerts and is accepted by the network, and the
+// operator drops it. When the PARTY ALERTING, the ADD PARTY ACKNOWLEDGE and
+// the DISPLAY "DROP_PARTY2" all arrive at one instant (as the signals one
+// schedule answer of the suite brings), the command takes one step to the
+// access point and two to the call control while the second message still
+// waits behind the first at the converter: the drop reaches party 2 before
+// the acknowledgement, the terminal sends DROP PARTY, and the acknowledgement
+// then finds the party dropping, which the terminal answers with STATUS
+// cause 101. Given an instant later, the command finds party 2 active and
+// only the DROP PARTY goes out.
+TEST(TermrigRun, ADropCommandOfTheSameInstantOvertakesTheAddPartyAcknowledge) {
+  const std::vector<int> PartyAlerting = Message(1, true, 0x85, {EndpointReference(true, 2)});
+  const std::vector<int> AddPartyAck = Message(1, true, 0x81, {EndpointReference(true, 2)});
+  const std::string Drop = "Output-Via DISPLAY 'DROP_PARTY2' O";
+  struct Case {
+    bool SameInstant;
+    size_t Messages;
+  };
+  for (const Case &C : {Case{true, 5}, Case{false, 4}}) {
+    std::vector<std::string> Commands = {"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(CallProceeding),
+                                         "Proceed-Until 2", OnL0(Connect), "Proceed-Until 3",
+                                         "Output-Via ADD_PARTY2 O", "Proceed-Until 4", OnL0(PartyAlerting),
+                                         OnL0(AddPartyAck)};
+    if (!C.SameInstant) Commands.push_back("Proceed-Until 5");
+    Commands.insert(Commands.end(), {Drop, "Proceed-Until 6"});
+    TermrigRun R(Commands);
+    ASSERT_EQ(R.Status(), 0) << R.Output();
+    const std::vector<Pdu> Out = R.PdusOut();
+    // SETUP, CONNECT ACKNOWLEDGE, ADD PARTY, DROP PARTY and, when the command
+    // came at the same instant, the STATUS.
+    ASSERT_EQ(Out.size(), C.Messages) << R.Output();
+    analyser::Analyser T;
+    if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
+    EXPECT_EQ(Read(T, Out[3].Bits).at("q2931.message_type"), "0x83");
+    if (!C.SameInstant) continue;
+    const analyser::FieldValues V = Read(T, Out[4].Bits);
+    EXPECT_EQ(V.at("q2931.message_type"), "0x7d");
+    EXPECT_EQ(V.at("q2931.cause.value"), "0x65"); // 101
+  }
+}
+
+// The network restarts the interface (RESTART on the global call reference,
+// all virtual channels): the terminal's restart process passes it on to
+// the access point as restart_ind, which the access point does not take,
+// so no RESTART ACKNOWLEDGE goes out, neither at once nor when the restart
+// process gives up (T317).
+TEST(TermrigRun, ARestartIsNeverAcknowledged) {
+  TermrigRun R({"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(CallProceeding),
+                "Proceed-Until 2", OnL0(Connect), "Proceed-Until 3",
+                OnL0(Message(0, false, 0x46, {IE(0x79, {0x82})})), "Proceed-Until 300010"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::string &Out = R.Output();
+  const size_t Passed = Out.find("*   OUTPUT of restart_ind to UserAP:1");
+  ASSERT_NE(Passed, std::string::npos) << Out;
+  EXPECT_EQ(Out.find("*      Input  : restart_ind", Passed), std::string::npos) << Out;
+  EXPECT_NE(Out.find("*      Input  : T317", Passed), std::string::npos) << Out;
+  // SETUP and CONNECT ACKNOWLEDGE only.
+  EXPECT_EQ(R.PdusOut().size(), 2u) << Out;
+}
