@@ -204,3 +204,31 @@ TEST(TermrigRun, ARestartIsNeverAcknowledged) {
   // SETUP and CONNECT ACKNOWLEDGE only.
   EXPECT_EQ(R.PdusOut().size(), 2u) << Out;
 }
+
+// The terminal has no cumulative transit delay that it cannot accept: an
+// ADD PARTY from the network for a call it was offered, asking for 65535 ms
+// in its end-to-end transit delay, is answered with PARTY ALERTING like any
+// other (which is why the reference parameter file says that no
+// unacceptable cumulative transit delay exists).
+TEST(TermrigRun, AnAddPartyIsAlertedWhateverTransitDelayItAsks) {
+  const std::vector<int> Setup = Message(
+      1, false, 0x05,
+      {IE(0x59, {0x82, 0, 1, 0x2C, 0x83, 0, 0, 0, 0x84, 0, 1, 0x2C, 0x85, 0, 0, 0}),
+       IE(0x5E, {0x83, 0x81}), IE(0x70, {0x91, '1'}), IE(0x5A, {0x88, 0, 37, 0, 37}),
+       IE(0x5C, {0, 0}), IE(0x62, {0xA1}), EndpointReference(false, 1)});
+  const std::vector<int> AddParty =
+      Message(1, false, 0x80,
+              {IE(0x70, {0x91, '2'}), IE(0x62, {0xA1}), EndpointReference(false, 2),
+               IE(0x42, {0x01, 0xFF, 0xFF})});
+  TermrigRun R({OnL0(Setup), "Proceed-Until 1", OnL0(AddParty), "Proceed-Until 2"});
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::vector<Pdu> Out = R.PdusOut();
+  // CALL PROCEEDING, ALERTING, PARTY ALERTING.
+  ASSERT_EQ(Out.size(), 3u) << R.Output();
+  const std::vector<int> Answer = OctetsOf(Out[2].Bits);
+  ASSERT_GT(Answer.size(), 5u);
+  EXPECT_EQ(Answer[5], 0x85) << R.Output();
+  analyser::Analyser T;
+  if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
+  EXPECT_EQ(Read(T, Out[2].Bits).at("q2931.message_type"), "0x85");
+}
