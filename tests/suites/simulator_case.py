@@ -50,8 +50,8 @@ class SimulatorCase(unittest.TestCase):
         self.assertTrue(os.path.isfile(path), f"no golden file {path}")
         self.assertEqual(read(path), text, f"differs from {path}")
 
-    def run_case(self, case):
-        """Runs one test case; its run directory, after checking that it passed."""
+    def run_case(self, case, verdict="PASS"):
+        """Runs one test case; its run directory, after checking that it ended with the verdict."""
         out = os.path.join(OUT, case)
         shutil.rmtree(out, ignore_errors=True)
         run = os.path.join(SOURCE_ROOT, "conformance", self.RUN)
@@ -60,7 +60,7 @@ class SimulatorCase(unittest.TestCase):
         run = subprocess.run(argv, env=env, capture_output=True, text=True, timeout=120)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         lines = [line.split("\t") for line in read(os.path.join(out, "verdicts.tsv")).splitlines()]
-        self.assertEqual([fields[:2] for fields in lines], [[case, "PASS"]])
+        self.assertEqual([fields[:2] for fields in lines], [[case, verdict]])
         return out
 
     def run_case_with_its_transcript_and_trace(self):
