@@ -1,3 +1,11 @@
 Go
 Start-VORN-Com
 Go-Forever
+Go-Forever
+Go-Forever
+Go-Forever
+Go-Forever
+Go-Forever
+Go-Forever
+Go-Forever
+Go-Forever

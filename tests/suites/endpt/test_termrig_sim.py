@@ -27,6 +27,25 @@ class TermrigSim(simulator_case.SimulatorCase):
     def test_the_first_setup_case_passes_with_its_transcript_and_trace(self):
         self.run_case_with_its_transcript_and_trace()
 
+    def test_a_command_that_meets_no_call_stops_the_monitor_and_the_simulation_goes_on(self):
+        # L3MU_PR_U8 gives CONNECT_PARTY1 before its SETUP: the access point has no call control
+        # yet, the kernel discards the connect_req with its warning and the monitor stops there.
+        # The command file resumes it: the terminal answers the SETUP with CALL PROCEEDING and
+        # ALERTING, TWAIT expires (line 7, inconclusive) and the postamble's release is answered.
+        out = self.run_case("L3MU_06_02", "INCONC")
+        log = simulator_case.read(os.path.join(out, "run.log"))
+        self.assertNotIn("ended", log)
+        self.assertEqual(log.count("simulator pid"), 1, log)
+        simulator_log = simulator_case.read(os.path.join(out, "simulator.log"))
+        self.assertEqual(simulator_log.count("Warning in SDL Output of signal connect_req\n"
+                                             "Signal sent to NULL, signal discarded\n"), 1)
+        self.assertEqual(simulator_log.count("Warning in SDL Output"), 1)
+        self.assertNotIn("End-Of-File", simulator_log)
+        trace = simulator_case.read(os.path.join(out, "L3.log"))
+        matched = [line.split("\t")[2:] for line in trace.splitlines() if line.startswith("[Match]\tLine matched:")]
+        for line, table in (("4", "L3MU_PR_U8"), ("5", "L3MU_PR_U8"), ("7", "L3MU_PR_U8"), ("2", "L3MU_PO")):
+            self.assertIn([f":106: {line}", "", f"Tab: {table}"], matched)
+
 
 if __name__ == "__main__":
     unittest.main()
