@@ -250,6 +250,11 @@ struct xSignalIdStruct {
   xSignalNode *AvailSignalList = {};
   xTimerEqFunc Equal_Timer = {};
   const char *RefText = {};
+  // Kept by the kernel: whether the parameters of a record may own storage
+  // that its release must free (1) or never do (2), found at the first
+  // release after the symbol tree last changed (0: not yet).
+  int32_t ParamsOwn = {};
+  uint32_t ParamsGeneration = {};
 };
 
 struct xPrdIdStruct {
@@ -514,7 +519,14 @@ void xInsertExportedPrd(xRemotePrdListStruct *Cell, xRemotePrdIdNode Prd);
 void xInsertExportedVar(xRemoteVarListStruct *Cell, xRemoteVarIdNode Var);
 bool xInList(const void *Element, xIdNode *List);
 bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List);
-int xSignalIndex(xSignalIdNode Signal, xSignalIdNode *List); // count when absent
+// The position of Signal in a null-terminated list: the count when absent.
+inline int xSignalIndex(xSignalIdNode Signal, xSignalIdNode *List) {
+  int I = 0;
+  if (List == nullptr) return 0;
+  for (; List[I] != nullptr; ++I)
+    if (List[I] == Signal) return I;
+  return I;
+}
 
 // ---------------------------------------------------------------------------
 // Scheduler and main loop.
