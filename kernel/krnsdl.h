@@ -432,6 +432,12 @@ struct xSignalStruct {
 struct xTimerStruct {
   xSignalStruct Sig;
   SDL_Time TimerTime;
+  // While the timer stands in the timer queue set by SDL_Set: its owner,
+  // and its neighbours among the owner's timers, in queue order
+  // (kernel/krntimer.cpp). Null otherwise.
+  xPrsStruct *Owner;
+  xTimerStruct *OwnerPre;
+  xTimerStruct *OwnerSuc;
 };
 typedef xTimerStruct *xTimerNode;
 
@@ -484,6 +490,10 @@ struct xPrsStruct {
   int32_t GRTrace;
   int32_t MSCETrace;
   int32_t InTransition;
+  // The first of the instance's timers in the timer queue (see
+  // xTimerStruct), so that SET, RESET, ACTIVE and STOP need not search
+  // the whole queue.
+  xTimerStruct *Timers;
 };
 
 // Special state numbers.

@@ -437,12 +437,48 @@ void ySetHeadAt(void *P, const xGArrayHead &H) { std::memcpy(P, &H, kArrayHeadBy
 void *yOthers(xSortIdNode S, void *A) { return yAt(A, yFam(S).OthersOffset); }
 void *yIndexOf(xSortIdNode S, void *Entry) { return yAt(Entry, yFam(S).IndexOffset); }
 
-void *yFindEntry(xSortIdNode S, const void *A, const void *Index, void **Previous = nullptr) {
+// The entries found for an index, by array (its first entry) and index
+// value: a table that grows with every call (a dispatch table keyed by call
+// reference) is searched again and again for the same keys. An entry stays
+// in the chain that it was found in, and keeps its index, until an entry of
+// its sort is released (entries are only appended otherwise, and a chain
+// handed to another value keeps its first entry), so a remembered entry is
+// used while no entry of the sort has been released since and its index
+// still equals the one asked for.
+struct yFoundEntry {
+  xSortIdNode Sort;
+  const void *First;
+  void *Entry;
+  uint32_t Generation;
+};
+constexpr size_t kFoundEntries = 256;
+yFoundEntry yFoundEntries[kFoundEntries];
+
+uint32_t yHashWords(const xEqualityPlan &Plan, const void *V, const void *Salt) {
+  uint64_t H = reinterpret_cast<uintptr_t>(Salt) >> 4;
+  for (const xEqualityPlan::Step &St : Plan.Steps) {
+    uint64_t W = St.What == xEqualityPlan::Pointer
+                     ? reinterpret_cast<uintptr_t>(yNext(yAt(V, St.Offset)))
+                     : static_cast<uint32_t>(yWord(yAt(V, St.Offset)));
+    H = (H ^ W) * 0x9E3779B97F4A7C15ull;
+  }
+  return static_cast<uint32_t>(H >> 32);
+}
+
+void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
-  void *Prev = nullptr;
-  for (void *E = yHeadAt(A).First; E != nullptr; Prev = E, E = yNext(E)) {
+  void *First = yHeadAt(A).First;
+  if (First == nullptr) return nullptr;
+  yFoundEntry *Slot = nullptr;
+  if (Plan != nullptr) {
+    Slot = &yFoundEntries[yHashWords(*Plan, Index, First) % kFoundEntries];
+    if (Slot->Sort == S && Slot->First == First && Slot->Generation == yFam(S).EntryGeneration &&
+        yEqualWords(*Plan, yIndexOf(S, Slot->Entry), Index))
+      return Slot->Entry;
+  }
+  for (void *E = First; E != nullptr; E = yNext(E)) {
     if (yEqualByPlan(Plan, S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
-      if (Previous != nullptr) *Previous = Prev;
+      if (Slot != nullptr) *Slot = yFoundEntry{S, First, E, yFam(S).EntryGeneration};
       return E;
     }
   }
@@ -450,6 +486,8 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index, void **Previou
 }
 
 void yReleaseEntries(xSortIdNode S, void *First) {
+  if (First == nullptr) return;
+  ++yFam(S).EntryGeneration;
   yReleaseChain(S, First, S->CompOrFatherSort, yFam(S).DataOffset, S->IndexSort,
                 yFam(S).IndexOffset);
 }

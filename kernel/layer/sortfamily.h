@@ -140,6 +140,9 @@ struct xSortFamily {
   // Made on first use for a struct: how its equality compares the words of
   // two values when no component owns storage (null until made).
   struct xEqualityPlan *Equality = {};
+  // General arrays: counts the releases of the sort's entries, so that an
+  // entry found for an index may be remembered until one is released.
+  uint32_t EntryGeneration = {};
 };
 
 // ---------------------------------------------------------------------------
