@@ -351,7 +351,7 @@ static inline int xPathCheck(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNod
       Path[0] = From; // as the search leaves it
       return Entry->Result;
     }
-    for (int I = 0; I < xCachedPathLength; ++I) Path[I] = Entry->Path[I];
+    std::memcpy(Path, Entry->Path, sizeof Entry->Path);
     *PathLength = Entry->PathLength;
     return 1;
   }
