@@ -375,6 +375,30 @@ static inline bool xIsEnvReceiver(const SDL_PId &R) {
   return R.GlobalNodeNr != xGlobalNodeNumber() || R.LocalPId == xSysD.EnvPId.LocalPId;
 }
 
+// xFindInputAction outside a priority pass, its commonest case decided
+// inline: an instance without services, procedures or an awaited reply, in
+// a state of its own process whose table inputs, saves or discards the
+// signal. Anything else is left to xFindInputAction, before any change.
+static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
+  if (P->SrvList == nullptr && P->pREPLY_Waited_For == nullptr && P->ActivePrd == nullptr &&
+      P->State > 0 && Sig != &xNoneSigIdRec) {
+    xPrsIdNode Prs = P->NameNode;
+    xStateIdNode State = Prs->StateList != nullptr ? Prs->StateList[P->State] : nullptr;
+    if (State != nullptr && State->Id.Parent == &Prs->Id && State->SignalHandlArray != nullptr &&
+        xIsProcessNode(&Prs->Id)) {
+      const int I = xSignalIndex(Sig, Prs->SignalSet);
+      const int Code = State->SignalHandlArray[I];
+      if (Code == xActionInput) {
+        P->RestartAddress = State->InputRef[I];
+        P->RestartPAD = Prs->PAD_Function;
+        return Code;
+      }
+      if (Code == xActionSave || Code == xActionDiscard) return Code;
+    }
+  }
+  return xFindInputAction(Sig, P, 0);
+}
+
 void SDL_Output(xSignalNode S, xIdNode *ViaList) {
   xSignalIdNode Sig = S->NameNode;
   xLastOutputQueued = false;
@@ -436,7 +460,7 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     return;
   }
   xPrsNode R = S->Receiver.LocalPId->PrsP;
-  int Code = R->Signal == nullptr ? xFindInputAction(Sig, R, 0) : xActionSave;
+  int Code = R->Signal == nullptr ? xInputAction(Sig, R) : xActionSave;
   bool ToItself = Sig->Id.EC == xSignalEC && S->Sender.LocalPId == S->Receiver.LocalPId;
   if (Code == xActionInput || Code == xActionPriority) {
     xInsertIntoInputPort(R, S);
@@ -721,6 +745,14 @@ void xCheckCheckList() {
   xSysD.TraceSuppress++;
   xSysD.ChartSuppress++;
   xPrsNode List = xSysD.CheckList;
+  if (List->Suc->Suc == List && xFindsNothing(List->Suc)) {
+    // One instance, and it finds nothing: what the pass below does then.
+    List->Suc->InTransition = 0;
+    xHookReadyChanged();
+    xSysD.TraceSuppress--;
+    xSysD.ChartSuppress--;
+    return;
+  }
   xPrsNode Last = List->Pre;
   xPrsNode P = List->Suc;
   bool Unchanged = false;
@@ -800,7 +832,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
     xSignalNode S = Port->Suc;
     while (S != Port) {
       xSignalNode Next = S->Suc;
-      int Code = xFindInputAction(S->NameNode, P, 0);
+      int Code = xInputAction(S->NameNode, P);
       if (Code == xActionInput) {
         P->Signal = S;
         break;

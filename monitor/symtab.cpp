@@ -373,22 +373,7 @@ static int32_t *xStartCounter(xIdNode Unit) {
 
 void xCountTransition(xPrsNode P) {
   xSignalNode S = P->Signal;
-  if (S == nullptr) return;
-  xPrsIdNode Prs = P->NameNode;
-  if (P->ActiveSrv == nullptr && P->ActivePrd == nullptr && P->pREPLY_Waited_For == nullptr &&
-      P->State > 0 && Prs->Super == nullptr && Prs->StateList != nullptr && xIsProcess(&Prs->Id)) {
-    // An instance in a state of its own process type, which runs its own
-    // body: the counter of its state and signal.
-    xStateIdNode St = Prs->StateList[P->State];
-    if (St == nullptr || St->CoverageArray == nullptr) return;
-    if (S->NameNode == &xContSigIdRec) {
-      St->CoverageArray[Prs->SignalSetLength]++;
-      return;
-    }
-    int I = xSignalIndex(S->NameNode, Prs->SignalSet);
-    if (I < Prs->SignalSetLength) St->CoverageArray[I]++;
-    return;
-  }
+  if (S == nullptr || xCountOwnTransition(P)) return;
   xPrdNode Frame = xInnermostPrd(P);
   xSrvNode Srv = P->ActiveSrv;
   int State = Frame != nullptr ? Frame->State : Srv != nullptr ? Srv->State : P->State;
