@@ -157,13 +157,6 @@ bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List) {
   return false;
 }
 
-int xSignalIndex(xSignalIdNode Signal, xSignalIdNode *List) {
-  int I = 0;
-  if (List == nullptr) return 0;
-  for (; List[I] != nullptr; ++I)
-    if (List[I] == Signal) return I;
-  return I;
-}
 
 // ---------------------------------------------------------------------------
 // Queues.
@@ -179,45 +172,6 @@ void xSchedule(xPrsNode P) {
   int32_t Prio = P->NameNode->Prio;
   while (E != Q && E->NameNode->Prio > Prio) E = E->Pre;
   xInsertPrsIntoQueue(P, E);
-}
-
-// The state number that governs an instance now: its innermost procedure's,
-// its active service's, or its own.
-static int xPresentStateNumber(xPrsNode P) {
-  if (P->ActiveSrv != nullptr) {
-    if (P->ActiveSrv->ActivePrd != nullptr) return P->ActiveSrv->ActivePrd->State;
-    return P->ActiveSrv->State;
-  }
-  if (P->ActivePrd != nullptr) return P->ActivePrd->State;
-  return P->State;
-}
-
-void xCheckCheckList() {
-  xSysD.TraceSuppress++;
-  xSysD.ChartSuppress++;
-  xPrsNode List = xSysD.CheckList;
-  xPrsNode Last = List->Pre;
-  xPrsNode P = List->Suc;
-  bool Unchanged = false;
-  while (P != List) {
-    xPrsNode Next = P->Suc;
-    bool WasLast = P == Last;
-    if (xCheckFindsNothing(P)) {
-      // What the nextstate would do: the instance leaves its transition
-      // and moves to the front of the list.
-      P->InTransition = 0;
-      xInsertPrsIntoQueue(P, List);
-      Unchanged = true;
-    } else {
-      SDL_NextState(P, xPresentStateNumber(P));
-      Unchanged = false;
-    }
-    if (WasLast) break;
-    P = Next;
-  }
-  if (Unchanged) xHookReadyChanged();
-  xSysD.TraceSuppress--;
-  xSysD.ChartSuppress--;
 }
 
 int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber) {

@@ -250,6 +250,11 @@ struct xSignalIdStruct {
   xSignalNode *AvailSignalList = {};
   xTimerEqFunc Equal_Timer = {};
   const char *RefText = {};
+  // Kept by the kernel: whether the parameters of a record may own storage
+  // that its release must free (1) or never do (2), found at the first
+  // release after the symbol tree last changed (0: not yet).
+  int32_t ParamsOwn = {};
+  uint32_t ParamsGeneration = {};
 };
 
 struct xPrdIdStruct {
@@ -427,6 +432,12 @@ struct xSignalStruct {
 struct xTimerStruct {
   xSignalStruct Sig;
   SDL_Time TimerTime;
+  // While the timer stands in the timer queue set by SDL_Set: its owner,
+  // and its neighbours among the owner's timers, in queue order
+  // (kernel/krntimer.cpp). Null otherwise.
+  xPrsStruct *Owner;
+  xTimerStruct *OwnerPre;
+  xTimerStruct *OwnerSuc;
 };
 typedef xTimerStruct *xTimerNode;
 
@@ -479,6 +490,10 @@ struct xPrsStruct {
   int32_t GRTrace;
   int32_t MSCETrace;
   int32_t InTransition;
+  // The first of the instance's timers in the timer queue (see
+  // xTimerStruct), so that SET, RESET, ACTIVE and STOP need not search
+  // the whole queue.
+  xTimerStruct *Timers;
 };
 
 // Special state numbers.
@@ -514,7 +529,14 @@ void xInsertExportedPrd(xRemotePrdListStruct *Cell, xRemotePrdIdNode Prd);
 void xInsertExportedVar(xRemoteVarListStruct *Cell, xRemoteVarIdNode Var);
 bool xInList(const void *Element, xIdNode *List);
 bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List);
-int xSignalIndex(xSignalIdNode Signal, xSignalIdNode *List); // count when absent
+// The position of Signal in a null-terminated list: the count when absent.
+inline int xSignalIndex(xSignalIdNode Signal, xSignalIdNode *List) {
+  int I = 0;
+  if (List == nullptr) return 0;
+  for (; List[I] != nullptr; ++I)
+    if (List[I] == Signal) return I;
+  return I;
+}
 
 // ---------------------------------------------------------------------------
 // Scheduler and main loop.

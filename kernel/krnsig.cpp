@@ -22,7 +22,7 @@ static xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
   return &Lists[Sig];
 }
 
-static xSignalNode *xFreeListOf(xSignalIdNode Sig) {
+static inline xSignalNode *xFreeListOf(xSignalIdNode Sig) {
   xEntityClassType EC = Sig->Id.EC;
   if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
     return &xSysD.FreeSignalList;
@@ -50,10 +50,28 @@ xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
   return S;
 }
 
+// Whether a parameter of the signal has a sort that owns storage: found
+// once for each state of the symbol tree, since most signals carry numbers
+// and PIds only.
+static bool xParamsMayOwn(xSignalIdNode Sig) {
+  if (Sig->ParamsOwn != 0 && Sig->ParamsGeneration == xSymbolTreeGeneration)
+    return Sig->ParamsOwn == 1;
+  bool Owns = false;
+  for (xIdNode P = Sig->Id.First; P != nullptr && !Owns; P = P->Suc) {
+    if (P->EC != xSignalParameterEC && P->EC != xFormalParameterEC) continue;
+    xSortIdNode Sort = xDesc<xVarIdStruct>(P)->TypeNode;
+    Owns = Sort != nullptr && Sort->FreeFunc != nullptr;
+  }
+  Sig->ParamsOwn = Owns ? 1 : 2;
+  Sig->ParamsGeneration = xSymbolTreeGeneration;
+  return Owns;
+}
+
 // Releases what the parameters of a signal record own (strings, octet
 // strings, lists), so that a recycled record holds nothing of its last use.
 // A transition keeps a parameter by assigning it, which copies a held value.
 static void xReleaseParameters(xSignalNode S) {
+  if (!xParamsMayOwn(S->NameNode)) return;
   for (xIdNode P = S->NameNode->Id.First; P != nullptr; P = P->Suc) {
     if (P->EC != xSignalParameterEC && P->EC != xFormalParameterEC) continue;
     auto *V = xDesc<xVarIdStruct>(P);
@@ -84,6 +102,7 @@ void xInsertIntoInputPort(xPrsNode P, xSignalNode S) {
   xPrsIdNode Stat = P->NameNode;
   while (Stat->Super != nullptr) Stat = Stat->Super;
   const int Max = Stat->MaxQueueLength;
+  if (Max >= 1 && P->InputPort.Suc == S) return; // the only signal
   int Length = 0;
   for (xSignalNode Q = P->InputPort.Suc; Q != &P->InputPort && Length <= Max; Q = Q->Suc) ++Length;
   if (Length > Max) Stat->MaxQueueLength = Length;
@@ -92,31 +111,39 @@ void xInsertIntoInputPort(xPrsNode P, xSignalNode S) {
 // ---------------------------------------------------------------------------
 // Receiver search and path check.
 
-bool xPIdIsLocal(const SDL_PId &P) {
+static inline bool xLocal(const SDL_PId &P) {
   return P.LocalPId != nullptr && P.GlobalNodeNr == xGlobalNodeNumber() && P.LocalPId->PrsP != nullptr;
 }
 
-bool xPIdIsCurrent(const SDL_PId &P) {
-  return xPIdIsLocal(P) && P.LocalPId->PrsP->Self.LocalPId == P.LocalPId;
+static inline bool xCurrent(const SDL_PId &P) {
+  return xLocal(P) && P.LocalPId->PrsP->Self.LocalPId == P.LocalPId;
 }
+
+bool xPIdIsLocal(const SDL_PId &P) { return xLocal(P); }
+
+bool xPIdIsCurrent(const SDL_PId &P) { return xCurrent(P); }
 
 // The process (or service) descriptor that acts for a sender: the running
 // service's descriptor, the instance's process, or the environment for a
 // sender that is not an instance of this program.
-static xIdNode xSenderNode(const SDL_PId &Sender) {
-  if (!xPIdIsLocal(Sender)) return xNode(xSysD.EnvProcess);
+static inline xIdNode xSenderNode(const SDL_PId &Sender) {
+  if (!xLocal(Sender)) return xNode(xSysD.EnvProcess);
   xPrsNode P = Sender.LocalPId->PrsP;
   if (P->ActiveSrv != nullptr) return xNode(P->ActiveSrv->NameNode);
   return xNode(P->NameNode);
 }
 
-static bool xIsConnection(xIdNode N) {
+static inline bool xIsConnection(xIdNode N) {
   return N->EC == xChannelEC || N->EC == xSignalrouteEC || N->EC == xGateEC;
 }
 
-static bool xIsProcessNode(xIdNode N) { return N->EC == xProcessEC || N->EC == xProcessTypeEC; }
+static inline bool xIsProcessNode(xIdNode N) {
+  return N->EC == xProcessEC || N->EC == xProcessTypeEC;
+}
 
-static bool xIsServiceNode(xIdNode N) { return N->EC == xServiceEC || N->EC == xServiceTypeEC; }
+static inline bool xIsServiceNode(xIdNode N) {
+  return N->EC == xServiceEC || N->EC == xServiceTypeEC;
+}
 
 // A signal route, or a gate of a process: what arrives through it is for
 // the process it leads to, whatever that process's signal list says.
@@ -129,7 +156,7 @@ static bool xCarries(xIdNode Connection, xSignalIdNode Sig) {
   return xInSignalList(Sig, xDesc<xChannelIdStruct>(Connection)->SignalSet);
 }
 
-static xSignalIdNode *xSignalListOf(xIdNode N) {
+static inline xSignalIdNode *xSignalListOf(xIdNode N) {
   if (xIsProcessNode(N)) return xDesc<xPrsIdStruct>(N)->SignalSet;
   if (xIsServiceNode(N)) return xDesc<xSrvIdStruct>(N)->SignalSet;
   if (N->EC == xProcedureEC || N->EC == xOperatorEC) return xDesc<xPrdIdStruct>(N)->SignalSet;
@@ -284,9 +311,9 @@ struct xPathCacheEntry {
 xPathCacheEntry xPathCache[xPathCacheSize];
 uint32_t xPathGeneration = 1; // 0 marks an unused entry
 
-xPathCacheEntry &xPathCacheSlot(xSignalIdNode Sig, xIdNode From, xIdNode To) {
-  const auto Bits = [](const void *P) { return reinterpret_cast<uintptr_t>(P) >> 4; };
-  const uintptr_t H = Bits(Sig) * 31 + Bits(From) * 7 + Bits(To);
+inline xPathCacheEntry &xPathCacheSlot(xSignalIdNode Sig, xIdNode From, xIdNode To) {
+  const auto Bits = [](const void *P) { return reinterpret_cast<uintptr_t>(P); };
+  const uintptr_t H = (Bits(Sig) >> 4) ^ (Bits(From) >> 3) ^ (Bits(To) >> 5);
   return xPathCache[H % xPathCacheSize];
 }
 } // namespace
@@ -311,8 +338,8 @@ static void xPathsChanged() { ++xPathGeneration; }
   return R;
 }
 
-int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
-            int *PathLength) {
+static inline int xPathCheck(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList,
+                             xIdNode *Path, int *PathLength) {
   if (From == To) return 1;
   if (xIsServiceNode(From) && From->Parent == To && xInSignalList(Sig, xSignalListOf(From)))
     return 1;
@@ -324,11 +351,16 @@ int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNo
       Path[0] = From; // as the search leaves it
       return Entry->Result;
     }
-    for (int I = 0; I <= Entry->PathLength; ++I) Path[I] = Entry->Path[I];
+    std::memcpy(Path, Entry->Path, sizeof Entry->Path);
     *PathLength = Entry->PathLength;
     return 1;
   }
   return xSearchPath(Sig, From, To, ViaList, Path, PathLength, Entry, Generation);
+}
+
+int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
+            int *PathLength) {
+  return xPathCheck(Sig, From, To, ViaList, Path, PathLength);
 }
 
 // ---------------------------------------------------------------------------
@@ -339,8 +371,32 @@ static bool xLastOutputQueued = false;
 
 bool xLastOutputWasQueued() { return xLastOutputQueued; }
 
-static bool xIsEnvReceiver(const SDL_PId &R) {
+static inline bool xIsEnvReceiver(const SDL_PId &R) {
   return R.GlobalNodeNr != xGlobalNodeNumber() || R.LocalPId == xSysD.EnvPId.LocalPId;
+}
+
+// xFindInputAction outside a priority pass, its commonest case decided
+// inline: an instance without services, procedures or an awaited reply, in
+// a state of its own process whose table inputs, saves or discards the
+// signal. Anything else is left to xFindInputAction, before any change.
+static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
+  if (P->SrvList == nullptr && P->pREPLY_Waited_For == nullptr && P->ActivePrd == nullptr &&
+      P->State > 0 && Sig != &xNoneSigIdRec) {
+    xPrsIdNode Prs = P->NameNode;
+    xStateIdNode State = Prs->StateList != nullptr ? Prs->StateList[P->State] : nullptr;
+    if (State != nullptr && State->Id.Parent == &Prs->Id && State->SignalHandlArray != nullptr &&
+        xIsProcessNode(&Prs->Id)) {
+      const int I = xSignalIndex(Sig, Prs->SignalSet);
+      const int Code = State->SignalHandlArray[I];
+      if (Code == xActionInput) {
+        P->RestartAddress = State->InputRef[I];
+        P->RestartPAD = Prs->PAD_Function;
+        return Code;
+      }
+      if (Code == xActionSave || Code == xActionDiscard) return Code;
+    }
+  }
+  return xFindInputAction(Sig, P, 0);
 }
 
 void SDL_Output(xSignalNode S, xIdNode *ViaList) {
@@ -356,16 +412,21 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
   xIdNode Path[xMaxPathLength];
   int PathLength = 0;
   Path[0] = nullptr;
+  bool ToEnv;
   if (S->Receiver.GlobalNodeNr == -1 && S->Receiver.LocalPId == nullptr) {
     int Found = 0;
     S->Receiver = xFindReceiver(Sig, S->Sender, ViaList, &Found, Path, &PathLength);
     Result = Found;
-  } else if (!xSysD.MonitorOutputNoPath && Sig->Id.EC == xSignalEC) {
-    xIdNode From = xSenderNode(S->Sender);
-    xIdNode To = xNode(xSysD.EnvProcess);
-    if (!xIsEnvReceiver(S->Receiver) && S->Receiver.LocalPId->PrsP != nullptr)
-      To = xNode(S->Receiver.LocalPId->PrsP->NameNode);
-    Result = xIsPath(Sig, From, To, ViaList, Path, &PathLength);
+    ToEnv = xIsEnvReceiver(S->Receiver);
+  } else {
+    ToEnv = xIsEnvReceiver(S->Receiver);
+    if (!xSysD.MonitorOutputNoPath && Sig->Id.EC == xSignalEC) {
+      xIdNode From = xSenderNode(S->Sender);
+      xIdNode To = xNode(xSysD.EnvProcess);
+      if (!ToEnv && S->Receiver.LocalPId->PrsP != nullptr)
+        To = xNode(S->Receiver.LocalPId->PrsP->NameNode);
+      Result = xPathCheck(Sig, From, To, ViaList, Path, &PathLength);
+    }
   }
   if (Result < 1) {
     xHookOutput(S, xOutputOutcome::NoPath, Result, Path, PathLength);
@@ -373,7 +434,7 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     xReleaseSignal(&S);
     return;
   }
-  if (xIsEnvReceiver(S->Receiver)) {
+  if (ToEnv) {
     xHookOutput(S, xOutputOutcome::Environment, Result, Path, PathLength);
     if (!xHookEnvironmentSignal(S, PathLength >= 1 ? Path[PathLength] : nullptr)) {
       xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
@@ -392,14 +453,14 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     }
     return;
   }
-  if (!xPIdIsCurrent(S->Receiver)) {
+  if (!xCurrent(S->Receiver)) {
     xHookOutput(S, xOutputOutcome::Stopped, Result, Path, PathLength);
     xSDLOutputError(3, S, 0);
     xReleaseSignal(&S);
     return;
   }
   xPrsNode R = S->Receiver.LocalPId->PrsP;
-  int Code = R->Signal == nullptr ? xFindInputAction(Sig, R, 0) : xActionSave;
+  int Code = R->Signal == nullptr ? xInputAction(Sig, R) : xActionSave;
   bool ToItself = Sig->Id.EC == xSignalEC && S->Sender.LocalPId == S->Receiver.LocalPId;
   if (Code == xActionInput || Code == xActionPriority) {
     xInsertIntoInputPort(R, S);
@@ -422,7 +483,7 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
 
 // Where the transition of an owner starts: the restart address and the
 // function that runs it, for a process (type), procedure or service.
-static void xSetTransitionOf(xPrsNode P, xIdNode Owner, int RestartAddress) {
+static inline void xSetTransitionOf(xPrsNode P, xIdNode Owner, int RestartAddress) {
   if (xIsProcessNode(Owner)) {
     P->RestartAddress = RestartAddress;
     P->RestartPAD = xDesc<xPrsIdStruct>(Owner)->PAD_Function;
@@ -452,7 +513,7 @@ static xStateIdNode *xStateTableOf(xIdNode Owner) {
 
 // The state that governs an instance: its state number and the unit (the
 // innermost procedure, the active service or the process) that owns it.
-static void xGoverningState(xPrsNode P, int *StateNumber, xIdNode *Owner) {
+static inline void xGoverningState(xPrsNode P, int *StateNumber, xIdNode *Owner) {
   if (P->ActiveSrv != nullptr) {
     xSrvNode Srv = P->ActiveSrv;
     if (Srv->ActivePrd != nullptr) {
@@ -473,15 +534,78 @@ static void xGoverningState(xPrsNode P, int *StateNumber, xIdNode *Owner) {
   *Owner = xNode(P->NameNode);
 }
 
-static xStateIdNode xStateDescriptor(xIdNode Owner, int StateNumber) {
+static inline xStateIdNode xStateDescriptor(xIdNode Owner, int StateNumber) {
   if (StateNumber <= 0) return nullptr;
   xStateIdNode *Table = xStateTableOf(Owner);
   return Table == nullptr ? nullptr : Table[StateNumber];
 }
 
+// The descriptor of the state that governs an instance (null for the
+// start, error and wait states): for an instance that runs neither a
+// service nor a procedure, read from its process's table at once.
+static inline xStateIdNode xGoverningStateDescriptor(xPrsNode P) {
+  if (P->ActiveSrv == nullptr && P->ActivePrd == nullptr) {
+    xPrsIdNode Prs = P->NameNode;
+    if (P->State <= 0 || !xIsProcessNode(&Prs->Id) || Prs->StateList == nullptr) return nullptr;
+    return Prs->StateList[P->State];
+  }
+  int N;
+  xIdNode Owner;
+  xGoverningState(P, &N, &Owner);
+  return xStateDescriptor(Owner, N);
+}
+
+// What State (and its super-states) does with Sig.
+static inline int xInputActionIn(xStateIdNode State, xSignalIdNode Sig, xPrsNode P,
+                                 int PriorityPass) {
+  while (State != nullptr) {
+    xIdNode StateOwner = State->Id.Parent;
+    xSignalIdNode *Signals = xSignalListOf(StateOwner);
+    if (!PriorityPass && Sig == &xNoneSigIdRec &&
+        (State->StateProperties & xStateHasSpontaneous) != 0) {
+      xSetTransitionOf(P, StateOwner, State->InputRef[xSignalIndex(nullptr, Signals)]);
+      return 1;
+    }
+    int I = xSignalIndex(Sig, Signals);
+    int Code = State->SignalHandlArray != nullptr ? State->SignalHandlArray[I] : 0;
+    if (Code == xActionEnabling)
+      Code = State->EnablCond != nullptr ? State->EnablCond(Sig, P) : xActionDiscard;
+    if (Code == xActionSuper) {
+      State = State->SuperState;
+      continue;
+    }
+    if ((Code == xActionInput && !PriorityPass) || Code == xActionPriority)
+      xSetTransitionOf(P, StateOwner, State->InputRef[I]);
+    return Code;
+  }
+  return 3;
+}
+
 int xFindInputAction(xSignalIdNode Sig, xPrsNode P, int PriorityPass) {
   if (P->SrvList == nullptr) {
     if (P->pREPLY_Waited_For != nullptr) return Sig == P->pREPLY_Waited_For ? 1 : 2;
+    if (P->ActivePrd == nullptr) {
+      // The instance's own state governs.
+      const int N = P->State;
+      if (N == START_STATE || N == ERROR_STATE) return Sig->Id.EC == xStartupSignalEC ? 1 : 2;
+      xPrsIdNode Prs = P->NameNode;
+      if (N <= 0 || !xIsProcessNode(&Prs->Id) || Prs->StateList == nullptr) return 3;
+      xStateIdNode State = Prs->StateList[N];
+      if (State == nullptr) return 3;
+      if (State->Id.Parent != &Prs->Id || Sig == &xNoneSigIdRec)
+        return xInputActionIn(State, Sig, P, PriorityPass);
+      // A state of the process itself: its table by the process's signals.
+      const int I = xSignalIndex(Sig, Prs->SignalSet);
+      int Code = State->SignalHandlArray != nullptr ? State->SignalHandlArray[I] : 0;
+      if (Code == xActionEnabling)
+        Code = State->EnablCond != nullptr ? State->EnablCond(Sig, P) : xActionDiscard;
+      if (Code == xActionSuper) return xInputActionIn(State->SuperState, Sig, P, PriorityPass);
+      if ((Code == xActionInput && !PriorityPass) || Code == xActionPriority) {
+        P->RestartAddress = State->InputRef[I];
+        P->RestartPAD = Prs->PAD_Function;
+      }
+      return Code;
+    }
   } else if (Sig != &xNoneSigIdRec) {
     xSrvNode Chosen = nullptr;
     for (xSrvNode Srv = P->SrvList; Srv != nullptr; Srv = Srv->NextSrv) {
@@ -505,27 +629,7 @@ int xFindInputAction(xSignalIdNode Sig, xPrsNode P, int PriorityPass) {
     return Sig->Id.EC == xStartupSignalEC ? 1 : 2;
   xStateIdNode State = xStateDescriptor(Owner, StateNumber);
   if (State == nullptr) return 3;
-  while (State != nullptr) {
-    xIdNode StateOwner = State->Id.Parent;
-    xSignalIdNode *Signals = xSignalListOf(StateOwner);
-    if (!PriorityPass && Sig == &xNoneSigIdRec &&
-        (State->StateProperties & xStateHasSpontaneous) != 0) {
-      xSetTransitionOf(P, StateOwner, State->InputRef[xSignalIndex(nullptr, Signals)]);
-      return 1;
-    }
-    int I = xSignalIndex(Sig, Signals);
-    int Code = State->SignalHandlArray != nullptr ? State->SignalHandlArray[I] : 0;
-    if (Code == xActionEnabling)
-      Code = State->EnablCond != nullptr ? State->EnablCond(Sig, P) : xActionDiscard;
-    if (Code == xActionSuper) {
-      State = State->SuperState;
-      continue;
-    }
-    if ((Code == xActionInput && !PriorityPass) || Code == xActionPriority)
-      xSetTransitionOf(P, StateOwner, State->InputRef[I]);
-    return Code;
-  }
-  return 3;
+  return xInputActionIn(State, Sig, P, PriorityPass);
 }
 
 // ---------------------------------------------------------------------------
@@ -615,17 +719,64 @@ static void xStartNextService(xPrsNode P, xSrvNode Next) {
   xHookReadyChanged();
 }
 
-bool xCheckFindsNothing(xPrsNode P) {
+static inline bool xFindsNothing(xPrsNode P) {
   if (P->SrvList != nullptr || P->pREPLY_Waited_For != nullptr || P->Signal != nullptr ||
       P->InputPort.Suc != &P->InputPort)
     return false;
-  int N;
-  xIdNode Owner;
-  xGoverningState(P, &N, &Owner);
-  xStateIdNode State = xStateDescriptor(Owner, N);
+  xStateIdNode State = xGoverningStateDescriptor(P);
   return State != nullptr && State->ContSig == nullptr &&
          (State->StateProperties & xStateHasEnablOrCont) != 0;
 }
+
+bool xCheckFindsNothing(xPrsNode P) { return xFindsNothing(P); }
+
+// The state number that governs an instance now: its innermost procedure's,
+// its active service's, or its own.
+static int xPresentStateNumber(xPrsNode P) {
+  if (P->ActiveSrv != nullptr) {
+    if (P->ActiveSrv->ActivePrd != nullptr) return P->ActiveSrv->ActivePrd->State;
+    return P->ActiveSrv->State;
+  }
+  if (P->ActivePrd != nullptr) return P->ActivePrd->State;
+  return P->State;
+}
+
+void xCheckCheckList() {
+  xSysD.TraceSuppress++;
+  xSysD.ChartSuppress++;
+  xPrsNode List = xSysD.CheckList;
+  if (List->Suc->Suc == List && xFindsNothing(List->Suc)) {
+    // One instance, and it finds nothing: what the pass below does then.
+    List->Suc->InTransition = 0;
+    xHookReadyChanged();
+    xSysD.TraceSuppress--;
+    xSysD.ChartSuppress--;
+    return;
+  }
+  xPrsNode Last = List->Pre;
+  xPrsNode P = List->Suc;
+  bool Unchanged = false;
+  while (P != List) {
+    xPrsNode Next = P->Suc;
+    bool WasLast = P == Last;
+    if (xFindsNothing(P)) {
+      // What the nextstate would do: the instance leaves its transition
+      // and moves to the front of the list.
+      P->InTransition = 0;
+      if (List->Suc != P) xInsertPrsIntoQueue(P, List);
+      Unchanged = true;
+    } else {
+      SDL_NextState(P, xPresentStateNumber(P));
+      Unchanged = false;
+    }
+    if (WasLast) break;
+    P = Next;
+  }
+  if (Unchanged) xHookReadyChanged();
+  xSysD.TraceSuppress--;
+  xSysD.ChartSuppress--;
+}
+
 
 void SDL_NextState(xPrsNode P, int StateNumber) {
   xSrvNode Srv = P->ActiveSrv;
@@ -664,10 +815,9 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
   xRemoveFromQueue(P);
   if (StateNumber == ERROR_STATE) return;
 
-  int N;
-  xIdNode Owner;
-  xGoverningState(P, &N, &Owner);
-  xStateIdNode State = xStateDescriptor(Owner, N);
+  // Without services the governing state stays the same below: choosing
+  // an input changes only where the transition starts.
+  xStateIdNode State = xGoverningStateDescriptor(P);
   xSignalNode Port = &P->InputPort;
   if (P->SrvList != nullptr ||
       (State != nullptr && (State->StateProperties & xStateHasPriorityInput) != 0)) {
@@ -682,7 +832,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
     xSignalNode S = Port->Suc;
     while (S != Port) {
       xSignalNode Next = S->Suc;
-      int Code = xFindInputAction(S->NameNode, P, 0);
+      int Code = xInputAction(S->NameNode, P);
       if (Code == xActionInput) {
         P->Signal = S;
         break;
@@ -696,8 +846,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
     }
   }
   if (P->Signal == nullptr) {
-    xGoverningState(P, &N, &Owner);
-    State = xStateDescriptor(Owner, N);
+    if (P->SrvList != nullptr) State = xGoverningStateDescriptor(P);
     xChooseContinuousSignal(P, State);
   }
   if (P->Signal != nullptr) {

@@ -17,19 +17,57 @@ static bool xSameTimer(xSignalNode A, xSignalNode B) {
   return Eq == nullptr || Eq(A, B);
 }
 
+// The owner's list of its timers in the queue: a timer set by SDL_Set is
+// on it from its insertion into the queue until it leaves the queue.
+// A record put into the queue otherwise (by a test) is on no list.
+static void xLinkToOwner(xTimerNode T, xPrsNode Owner) {
+  // Among the owner's timers the new one goes where it goes in the queue:
+  // after the last one that expires no later.
+  xTimerNode Before = nullptr;
+  for (xTimerNode O = Owner->Timers; O != nullptr && xLE_SDL_Time(O->TimerTime, T->TimerTime);
+       O = O->OwnerSuc)
+    Before = O;
+  T->Owner = Owner;
+  T->OwnerPre = Before;
+  T->OwnerSuc = Before != nullptr ? Before->OwnerSuc : Owner->Timers;
+  if (T->OwnerSuc != nullptr) T->OwnerSuc->OwnerPre = T;
+  if (Before != nullptr)
+    Before->OwnerSuc = T;
+  else
+    Owner->Timers = T;
+}
+
+static void xUnlinkFromOwner(xTimerNode T) {
+  if (T->Owner == nullptr) return;
+  if (T->OwnerPre != nullptr)
+    T->OwnerPre->OwnerSuc = T->OwnerSuc;
+  else
+    T->Owner->Timers = T->OwnerSuc;
+  if (T->OwnerSuc != nullptr) T->OwnerSuc->OwnerPre = T->OwnerPre;
+  T->Owner = nullptr;
+  T->OwnerPre = nullptr;
+  T->OwnerSuc = nullptr;
+}
+
+// Takes a timer out of the queue (and off its owner's list).
+static void xTakeFromQueue(xSignalNode T) {
+  xUnlinkFromOwner(xTimer(T));
+  xRemoveFromQueue(T);
+}
+
 int xRemoveTimer(xSignalNode Timer, xPrsNode Owner) {
-  xSignalNode Q = xSysD.TimerQueue;
   int Removed = 0;
-  for (xSignalNode T = Q->Suc; T != Q;) {
-    xSignalNode Next = T->Suc;
+  for (xTimerNode O = Owner->Timers; O != nullptr;) {
+    xTimerNode Next = O->OwnerSuc;
+    xSignalNode T = &O->Sig;
     if (xOwnedBy(T, Owner) && (Timer == nullptr || xSameTimer(Timer, T))) {
       xHookTimerRemoved(T);
-      xRemoveFromQueue(T);
+      xTakeFromQueue(T);
       xReleaseSignal(&T);
       ++Removed;
       if (Timer != nullptr) return 1;
     }
-    T = Next;
+    O = Next;
   }
   return Removed;
 }
@@ -66,10 +104,16 @@ void SDL_Set(SDL_Time *Expiry, xSignalNode Timer) {
     xHookResetAction(4, Timer);
   xHookSetQueued(*Expiry, Timer);
   xTimer(Timer)->TimerTime = *Expiry;
+  // After the last timer that expires no later: at the end when none
+  // expires later (the commonest case), else found from the front.
   xSignalNode Q = xSysD.TimerQueue;
-  xSignalNode T = Q->Suc;
-  while (T != Q && xLE_SDL_Time(xTimer(T)->TimerTime, *Expiry)) T = T->Suc;
+  xSignalNode T = Q;
+  if (Q->Pre == Q || !xLE_SDL_Time(xTimer(Q->Pre)->TimerTime, *Expiry)) {
+    T = Q->Suc;
+    while (T != Q && xLE_SDL_Time(xTimer(T)->TimerTime, *Expiry)) T = T->Suc;
+  }
   xInsertAfter(Timer, T->Pre);
+  xLinkToOwner(xTimer(Timer), Owner);
 }
 
 // RESET of the timer a record describes, owned by Owner.
@@ -98,16 +142,15 @@ void SDL_Reset(xSignalNode *Timer) {
 }
 
 SDL_Boolean SDL_Active(xSignalIdNode Timer, xPrsNode P) {
-  xSignalNode Q = xSysD.TimerQueue;
-  for (xSignalNode T = Q->Suc; T != Q; T = T->Suc)
-    if (T->NameNode == Timer && xOwnedBy(T, P)) return SDL_True;
+  for (xTimerNode O = P->Timers; O != nullptr; O = O->OwnerSuc)
+    if (O->Sig.NameNode == Timer && xOwnedBy(&O->Sig, P)) return SDL_True;
   for (xSignalNode S = P->InputPort.Suc; S != &P->InputPort; S = S->Suc)
     if (S->NameNode == Timer) return SDL_True;
   return SDL_False;
 }
 
 void SDL_OutputTimerSignal(xSignalNode Timer) {
-  xRemoveFromQueue(Timer);
+  xTakeFromQueue(Timer);
   xHookTimerOutput(Timer);
   xSysD.TraceSuppress++;
   xSysD.ChartSuppress++;

@@ -77,10 +77,10 @@ void xHookProcedureReturn(xPrsNode P, xPrdNode Frame) {
 // Transitions and the ready queue.
 
 void xHookTransition(xPrsNode P) {
-  if (xUntraced())
-    xCountTransition(P);
-  else
+  if (!xUntraced())
     xTraceTransition(P);
+  else if (!xCountOwnTransition(P))
+    xCountTransition(P);
 }
 
 void xHookNextstate(xPrsNode P, int State) {

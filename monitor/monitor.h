@@ -4,6 +4,7 @@
 #pragma once
 
 #include "kernel/krnsdl.h"
+#include "kernel/layer/body.h"
 #include "kernel/layer/symbols.h"
 #include "monitor/monsysd.h"
 
@@ -69,8 +70,19 @@ int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int R
 // notes of the running units (kernel/layer/symbols.h).
 void xSettleSymbolRefs();
 // The current symbol becomes where the first instance of the ready queue
-// goes on (none when it is empty).
-void xSetUpCurrentSymbolRef();
+// goes on (none when it is empty). The commonest case is decided here: an
+// instance that runs its own body and resumes inside it (an input chosen,
+// or a transition stopped at a symbol); the rest by xSetUpSymbolRefOf.
+void xSetUpSymbolRefOf(xPrsNode Head);
+inline void xSetUpCurrentSymbolRef() {
+  xPrsNode P = xSysD.ReadyQueue->Suc;
+  if (P != xSysD.ReadyQueue && P->RestartAddress != 0 && P->ActiveSrv == nullptr &&
+      P->ActivePrd == nullptr && P->NameNode->Super == nullptr) {
+    xNoteSymbol(xSymbolNote{&P->NameNode->Id, -2 - xSymbolOfRestart(P->RestartAddress)});
+    return;
+  }
+  xSetUpSymbolRefOf(P);
+}
 void xGetSymbolRef(int SymbolNumber);
 int xGRShowNextSymbol();
 int xGRShowPreviousSymbol();

@@ -117,9 +117,8 @@ xStateIdNode xGetState(xPrsNode P, xPrdNode Frame, xStateIdNode *Table, int Stat
   return Table[StateIndex];
 }
 
-void xSetUpCurrentSymbolRef() {
+void xSetUpSymbolRefOf(xPrsNode P) {
   const xSymbolNote None{" ", -1};
-  xPrsNode P = xSysD.ReadyQueue->Suc;
   if (P == xSysD.ReadyQueue) {
     xNoteSymbol(None);
     return;

@@ -373,7 +373,7 @@ static int32_t *xStartCounter(xIdNode Unit) {
 
 void xCountTransition(xPrsNode P) {
   xSignalNode S = P->Signal;
-  if (S == nullptr) return;
+  if (S == nullptr || xCountOwnTransition(P)) return;
   xPrdNode Frame = xInnermostPrd(P);
   xSrvNode Srv = P->ActiveSrv;
   int State = Frame != nullptr ? Frame->State : Srv != nullptr ? Srv->State : P->State;

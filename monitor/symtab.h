@@ -26,6 +26,26 @@ void xCoverageStatistics(xIdNode Node, long *Covered, long *Symbols);
 // Counts the transition the instance starts: its start transition, or the
 // input of its state by the signal it consumes.
 void xCountTransition(xPrsNode P);
+// The commonest case of xCountTransition, decided inline: an instance in a
+// state of its own process type, which runs its own body, counts the
+// state's counter of the signal. False when the case is another one.
+inline bool xCountOwnTransition(xPrsNode P) {
+  xSignalNode S = P->Signal;
+  xPrsIdNode Prs = P->NameNode;
+  if (S == nullptr || P->ActiveSrv != nullptr || P->ActivePrd != nullptr ||
+      P->pREPLY_Waited_For != nullptr || P->State <= 0 || Prs->Super != nullptr ||
+      Prs->StateList == nullptr || (Prs->Id.EC != xProcessEC && Prs->Id.EC != xProcessTypeEC))
+    return false;
+  xStateIdNode St = Prs->StateList[P->State];
+  if (St == nullptr || St->CoverageArray == nullptr) return true;
+  if (S->NameNode == &xContSigIdRec) {
+    St->CoverageArray[Prs->SignalSetLength]++;
+    return true;
+  }
+  int I = xSignalIndex(S->NameNode, Prs->SignalSet);
+  if (I < Prs->SignalSetLength) St->CoverageArray[I]++;
+  return true;
+}
 
 // The kinds of symbols that the coverage table never lists or counts.
 bool xSymbolKindExcluded(int Kind);

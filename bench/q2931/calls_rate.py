@@ -13,7 +13,8 @@ be empty, and at the last call reference it gave out, which must be CALLS.
 The simulator reads the stream on standard input, stand alone, from the
 source root; the wall time is that of the whole run, start-up included,
 and of a run of the start-up alone, whose difference over CALLS is the
-figure given as calls per second.
+figure given as calls per second, for the best and the median of the
+repetitions.
 
 usage: bench/q2931/calls_rate.py [-b BUILD] [-n CALLS] [-t TRACE] [-r REPEATS]
                                  [-called-releases] [-print]
@@ -22,6 +23,7 @@ usage: bench/q2931/calls_rate.py [-b BUILD] [-n CALLS] [-t TRACE] [-r REPEATS]
 import argparse
 import os
 import re
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -124,7 +126,7 @@ def main():
     p.add_argument("-b", default=os.path.join(ROOT, "build"), help="build directory")
     p.add_argument("-n", type=int, default=1000, help="number of calls")
     p.add_argument("-t", type=int, default=0, help="trace level")
-    p.add_argument("-r", type=int, default=5, help="repetitions (the best is given)")
+    p.add_argument("-r", type=int, default=5, help="repetitions (the best and the median are given)")
     p.add_argument("-called-releases", action="store_true", dest="called")
     p.add_argument("-print", action="store_true", dest="show")
     a = p.parse_args()
@@ -136,19 +138,21 @@ def main():
     simulator = os.path.join(a.b, "q2931", "system", "xchrig_sim")
     stream = command_stream(a.n, a.t, a.called)
     empty = command_stream(0, a.t, a.called)
-    best_run = best_start = None
+    runs, starts = [], []
     for _ in range(a.r):
         wall, status, output = run(simulator, stream)
         check(output, status, a.n)
-        best_run = wall if best_run is None else min(best_run, wall)
+        runs.append(wall)
         wall, status, output = run(simulator, empty)
         check(output, status, 0)
-        best_start = wall if best_start is None else min(best_start, wall)
-    calls = best_run - best_start
-    print("%d calls (%s releases), trace %d: %.3f s wall, %.3f s start-up alone" %
-          (a.n, "called" if a.called else "caller", a.t, best_run, best_start))
-    print("%.0f calls/s (calls alone), %.0f calls/s (whole run)" %
-          (a.n / calls if calls > 0 else float("inf"), a.n / best_run))
+        starts.append(wall)
+    for label, whole, start in (("best", min(runs), min(starts)),
+                                ("median", statistics.median(runs), statistics.median(starts))):
+        calls = whole - start
+        print("%d calls (%s releases), trace %d, %s of %d: %.3f s wall, %.3f s start-up alone" %
+              (a.n, "called" if a.called else "caller", a.t, label, a.r, whole, start))
+        print("%.0f calls/s (calls alone), %.0f calls/s (whole run)" %
+              (a.n / calls if calls > 0 else float("inf"), a.n / whole))
 
 
 if __name__ == "__main__":

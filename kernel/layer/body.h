@@ -30,7 +30,15 @@ struct xBodyUnit {
   xIdNode Node;
   int32_t *Coverage;
 };
-xBodyUnit xUnitOfProcessBody(xPrsNode VarP);
+xBodyUnit xUnitOfProcessBodySearch(xPrsNode VarP);
+// A process without super types runs its own body.
+inline xBodyUnit xUnitOfProcessBody(xPrsNode VarP) {
+  xPrsIdNode Prs = VarP->NameNode;
+  if (Prs->Super != nullptr || Prs->CoverageArray == nullptr || xProbing())
+    return xUnitOfProcessBodySearch(VarP);
+  xHookRefreshWatching();
+  return xBodyUnit{&Prs->Id, Prs->CoverageArray};
+}
 xBodyUnit xUnitOfServiceBody(xPrsNode VarP);
 xBodyUnit xUnitOfSuperProcedureBody(xPrdNode Frame);
 // A procedure without super types runs its own body; called from a running
@@ -63,13 +71,6 @@ inline void xNotePassed(xIdNode Unit, int Symbol, int RestartAddress) {
   xSysD.SymbolBefore = xSysD.SymbolNow;
   xSysD.SymbolNow = xSymbolNote{Unit, RestartAddress};
   xSysD.CurrentSymbolNumber = Symbol;
-}
-// SymbolNow is about to become another note: a symbol passed keeps its line.
-inline void xNoteKeepLine() {
-  if (xSysD.SymbolNow.Restart >= 0) {
-    xSysD.SymbolLine = xSysD.SymbolNow;
-    xSysD.SymbolBetween = 0;
-  }
 }
 // A symbol counted (Entered: a transition starts or resumes there, and
 // what was noted before becomes the previous symbol).

@@ -41,7 +41,7 @@ xBodyUnit xBodyUnitOf(xIdNode T) {
 }
 } // namespace
 
-xBodyUnit xUnitOfProcessBody(xPrsNode VarP) {
+xBodyUnit xUnitOfProcessBodySearch(xPrsNode VarP) {
   return xBodyUnitOf(&xTypeOfBody(VarP->NameNode, VarP->RestartPAD)->Id);
 }
 

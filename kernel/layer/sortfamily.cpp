@@ -267,11 +267,139 @@ void ySetCount(xSortIdNode S, void *Node, int32_t C) {
   ySetWord(yAt(Node, yFam(S).CountOffset), C);
 }
 
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Equality by words.
+//
+// Most keys of tables (call references, PIds, numbers, literals) are words
+// or structs of words, and their equality compares the words one by one:
+// such a sort's plan lists its words at their offsets, so that comparing
+// two values, and searching a table for a key, need not descend through the
+// component descriptors for every entry. An optional component's Present
+// flag is compared first; when both are absent the component's own steps
+// are skipped, as the struct equality does.
+struct xEqualityPlan {
+  enum Kind : uint8_t { Word, Pointer, Flag };
+  struct Step {
+    uint32_t Offset;
+    Kind What;
+    uint32_t Skip; // a Flag: the steps of its component
+  };
+  bool Words = false; // false: the sort's equality is not by words
+  std::vector<Step> Steps;
+};
+
+namespace {
+
+bool yIsFlag(const xVarIdStruct &C);
+bool yIsOptional(const xSortFamily &F, int32_t I);
+
+// Appends the steps that compare a value of Sort at At as its equality
+// does; false when that equality is not a comparison of words.
+bool yEqualitySteps(xSortIdNode Sort, size_t At, std::vector<xEqualityPlan::Step> &Steps,
+                    int Depth) {
+  using P = xEqualityPlan;
+  xSortIdNode S = xRootSort(Sort);
+  if (S == nullptr || Depth > 16) return false;
+  const auto Add = [&Steps](size_t Offset, P::Kind K) {
+    Steps.push_back(P::Step{static_cast<uint32_t>(Offset), K, 0});
+  };
+  if (S->Family == nullptr) {
+    if (S->SortSize == sizeof(int32_t)) {
+      Add(At, P::Word);
+    } else if (S == &xSrtR_SDL_PId) {
+      Add(At + offsetof(SDL_PId, GlobalNodeNr), P::Word);
+      Add(At + offsetof(SDL_PId, LocalPId), P::Pointer);
+    } else if (S == &xSrtR_SDL_Time || S == &xSrtR_SDL_Duration) {
+      Add(At + offsetof(SDL_Time, s), P::Word);
+      Add(At + offsetof(SDL_Time, ns), P::Word);
+    } else {
+      return false;
+    }
+    return true;
+  }
+  switch (S->SortType) {
+  case xStruct: {
+    const xSortFamily &F = *S->Family;
+    for (int32_t I = 0; I < F.ComponentCount; ++I) {
+      const xVarIdStruct &C = F.Components[I];
+      if (yIsFlag(C)) continue;
+      const bool Optional = yIsOptional(F, I);
+      const size_t FlagStep = Steps.size();
+      if (Optional) Add(At + F.Components[I + 1].Offset, P::Flag);
+      if (!yEqualitySteps(C.TypeNode, At + C.Offset, Steps, Depth + 1)) return false;
+      if (Optional) Steps[FlagStep].Skip = static_cast<uint32_t>(Steps.size() - FlagStep - 1);
+    }
+    return true;
+  }
+  case xChoice:
+  case xString:
+  case xBag:
+  case xGArray: return false;
+  default: Add(At, P::Word); return true;
+  }
+}
+
+// The plan of a root sort: made once for a generated sort, shared for the
+// predefined ones; null when its equality is not by words.
+const xEqualityPlan *yEqualityPlan(xSortIdNode S) {
+  if (S->Family != nullptr) {
+    xSortFamily &F = *S->Family;
+    if (F.Equality == nullptr) {
+      auto *Plan = new xEqualityPlan;
+      Plan->Words = yEqualitySteps(S, 0, Plan->Steps, 0);
+      F.Equality = Plan;
+    }
+    return F.Equality->Words ? F.Equality : nullptr;
+  }
+  static const xEqualityPlan Word{true, {{0, xEqualityPlan::Word, 0}}};
+  static const xEqualityPlan PId{true, {{offsetof(SDL_PId, GlobalNodeNr), xEqualityPlan::Word, 0},
+                                        {offsetof(SDL_PId, LocalPId), xEqualityPlan::Pointer, 0}}};
+  static const xEqualityPlan Time{true, {{offsetof(SDL_Time, s), xEqualityPlan::Word, 0},
+                                         {offsetof(SDL_Time, ns), xEqualityPlan::Word, 0}}};
+  if (S->SortSize == sizeof(int32_t)) return &Word;
+  if (S == &xSrtR_SDL_PId) return &PId;
+  if (S == &xSrtR_SDL_Time || S == &xSrtR_SDL_Duration) return &Time;
+  return nullptr;
+}
+
+bool yEqualWords(const xEqualityPlan &Plan, const void *A, const void *B) {
+  const xEqualityPlan::Step *St = Plan.Steps.data();
+  const xEqualityPlan::Step *End = St + Plan.Steps.size();
+  while (St < End) {
+    switch (St->What) {
+    case xEqualityPlan::Word:
+      if (yWord(yAt(A, St->Offset)) != yWord(yAt(B, St->Offset))) return false;
+      ++St;
+      break;
+    case xEqualityPlan::Pointer:
+      if (yNext(yAt(A, St->Offset)) != yNext(yAt(B, St->Offset))) return false;
+      ++St;
+      break;
+    case xEqualityPlan::Flag: {
+      const int32_t Present = yWord(yAt(A, St->Offset));
+      if (Present != yWord(yAt(B, St->Offset))) return false;
+      St += Present ? 1 : 1 + St->Skip;
+      break;
+    }
+    }
+  }
+  return true;
+}
+
+// Equality of two values of Sort as xEqValue gives it, by the plan when
+// there is one (Plan: the sort's, found once before a search).
+bool yEqualByPlan(const xEqualityPlan *Plan, xSortIdNode Sort, void *A, void *B) {
+  return Plan != nullptr ? yEqualWords(*Plan, A, B) : xEqValue(Sort, A, B) != 0;
+}
+
 void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Previous = nullptr) {
   xSortIdNode I = yElemSort(S);
+  const xEqualityPlan *Plan = yEqualityPlan(xRootSort(I));
   void *Prev = nullptr;
   for (void *N = B.First; N != nullptr; Prev = N, N = yNext(N)) {
-    if (xEqValue(I, yData(S, N), const_cast<void *>(Item))) {
+    if (yEqualByPlan(Plan, I, yData(S, N), const_cast<void *>(Item))) {
       if (Previous != nullptr) *Previous = Prev;
       return N;
     }
@@ -309,11 +437,48 @@ void ySetHeadAt(void *P, const xGArrayHead &H) { std::memcpy(P, &H, kArrayHeadBy
 void *yOthers(xSortIdNode S, void *A) { return yAt(A, yFam(S).OthersOffset); }
 void *yIndexOf(xSortIdNode S, void *Entry) { return yAt(Entry, yFam(S).IndexOffset); }
 
-void *yFindEntry(xSortIdNode S, const void *A, const void *Index, void **Previous = nullptr) {
-  void *Prev = nullptr;
-  for (void *E = yHeadAt(A).First; E != nullptr; Prev = E, E = yNext(E)) {
-    if (xEqValue(S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
-      if (Previous != nullptr) *Previous = Prev;
+// The entries found for an index, by array (its first entry) and index
+// value: a table that grows with every call (a dispatch table keyed by call
+// reference) is searched again and again for the same keys. An entry stays
+// in the chain that it was found in, and keeps its index, until an entry of
+// its sort is released (entries are only appended otherwise, and a chain
+// handed to another value keeps its first entry), so a remembered entry is
+// used while no entry of the sort has been released since and its index
+// still equals the one asked for.
+struct yFoundEntry {
+  xSortIdNode Sort;
+  const void *First;
+  void *Entry;
+  uint32_t Generation;
+};
+constexpr size_t kFoundEntries = 256;
+yFoundEntry yFoundEntries[kFoundEntries];
+
+uint32_t yHashWords(const xEqualityPlan &Plan, const void *V, const void *Salt) {
+  uint64_t H = reinterpret_cast<uintptr_t>(Salt) >> 4;
+  for (const xEqualityPlan::Step &St : Plan.Steps) {
+    uint64_t W = St.What == xEqualityPlan::Pointer
+                     ? reinterpret_cast<uintptr_t>(yNext(yAt(V, St.Offset)))
+                     : static_cast<uint32_t>(yWord(yAt(V, St.Offset)));
+    H = (H ^ W) * 0x9E3779B97F4A7C15ull;
+  }
+  return static_cast<uint32_t>(H >> 32);
+}
+
+void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
+  const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
+  void *First = yHeadAt(A).First;
+  if (First == nullptr) return nullptr;
+  yFoundEntry *Slot = nullptr;
+  if (Plan != nullptr) {
+    Slot = &yFoundEntries[yHashWords(*Plan, Index, First) % kFoundEntries];
+    if (Slot->Sort == S && Slot->First == First && Slot->Generation == yFam(S).EntryGeneration &&
+        yEqualWords(*Plan, yIndexOf(S, Slot->Entry), Index))
+      return Slot->Entry;
+  }
+  for (void *E = First; E != nullptr; E = yNext(E)) {
+    if (yEqualByPlan(Plan, S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
+      if (Slot != nullptr) *Slot = yFoundEntry{S, First, E, yFam(S).EntryGeneration};
       return E;
     }
   }
@@ -321,6 +486,8 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index, void **Previou
 }
 
 void yReleaseEntries(xSortIdNode S, void *First) {
+  if (First == nullptr) return;
+  ++yFam(S).EntryGeneration;
   yReleaseChain(S, First, S->CompOrFatherSort, yFam(S).DataOffset, S->IndexSort,
                 yFam(S).IndexOffset);
 }
@@ -721,6 +888,7 @@ void xStructDef(xSortIdNode Sort, void *Value) {
 }
 
 SDL_Boolean xStructEq(xSortIdNode Sort, void *A, void *B) {
+  if (const xEqualityPlan *Plan = yEqualityPlan(Sort)) return yEqualWords(*Plan, A, B);
   const xSortFamily &F = *Sort->Family;
   for (int32_t I = 0; I < F.ComponentCount; ++I) {
     const xVarIdStruct &C = F.Components[I];
@@ -1077,6 +1245,19 @@ xListValue xBagIncl(xSortIdNode Sort, const void *Item, xListValue B) {
   R.Length += 1;
   R.IsAssigned = 0;
   return R;
+}
+
+void xBagInclInto(xSortIdNode Sort, xListValue *Target, const void *Item) {
+  if (!yHeld(*Target)) {
+    xBagAss(Sort, Target, xBagIncl(Sort, Item, *Target), 0);
+    return;
+  }
+  void *N = yFindItem(Sort, *Target, Item);
+  if (N != nullptr)
+    ySetCount(Sort, N, yCount(Sort, N) + 1);
+  else
+    yAppendItem(Sort, Target, Item, 1);
+  Target->Length += 1;
 }
 
 xListValue xBagDel(xSortIdNode Sort, const void *Item, xListValue B) {

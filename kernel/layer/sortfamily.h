@@ -137,6 +137,12 @@ struct xSortFamily {
   // Made on first use for a struct: its default value and the places whose
   // old values making the default releases (xStructDef).
   struct xDefaultPlan *Default = {};
+  // Made on first use for a struct: how its equality compares the words of
+  // two values when no component owns storage (null until made).
+  struct xEqualityPlan *Equality = {};
+  // General arrays: counts the releases of the sort's entries, so that an
+  // entry found for an index may be remembered until one is released.
+  uint32_t EntryGeneration = {};
 };
 
 // ---------------------------------------------------------------------------
@@ -295,6 +301,9 @@ SDL_Boolean xBagIn(xSortIdNode Sort, const void *Item, xListValue B);
 xListValue xBagMakebag(xSortIdNode Sort, const void *Item);
 xListValue xBagCopyList(xSortIdNode Sort, xListValue B);
 xListValue xBagIncl(xSortIdNode Sort, const void *Item, xListValue B);
+// Target := incl(Item, Target) in place: the value that the assignment of
+// incl's copy gives, without copying a held bag.
+void xBagInclInto(xSortIdNode Sort, xListValue *Target, const void *Item);
 xListValue xBagDel(xSortIdNode Sort, const void *Item, xListValue B);
 xListValue xBagAnd(xSortIdNode Sort, xListValue A, xListValue B);
 xListValue xBagOr(xSortIdNode Sort, xListValue A, xListValue B);
@@ -669,6 +678,7 @@ void xFreeValue_SDL_Bit_String(void *Value);
   Stem yMakebag_##Stem(Item I);                                                                    \
   Stem yCopyList_##Stem(Stem B);                                                                   \
   Stem yIncl_##Stem(Item I, Stem B);                                                               \
+  Stem *yInclInto_##Stem(Stem *Target, Item I);                                                    \
   Stem yDel_##Stem(Item I, Stem B);                                                                \
   Stem yAnd_##Stem(Stem A, Stem B);                                                                \
   Stem yOr_##Stem(Stem A, Stem B);                                                                 \
@@ -710,6 +720,12 @@ void xFreeValue_SDL_Bit_String(void *Value);
     return std::bit_cast<Stem>(xBagCopyList(&ySrtR_##Stem, std::bit_cast<xListValue>(B)));         \
   }                                                                                                \
   YBAG_ITEM(Stem, Item, Incl)                                                                      \
+  Stem *yInclInto_##Stem(Stem *Target, Item I) {                                                   \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xBagInclInto(&ySrtR_##Stem, &T, &I);                                                           \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
   YBAG_ITEM(Stem, Item, Del)                                                                       \
   YBAG_BINARY(Stem, And)                                                                           \
   YBAG_BINARY(Stem, Or)                                                                            \

@@ -135,12 +135,6 @@ const char *xCurrentSymbolRef() {
   return xNoteText(xSysD.SymbolNow);
 }
 
-void xNoteSymbol(const xSymbolNote &Note) {
-  xNoteKeepLine();
-  xSysD.SymbolNow = Note;
-  xSysD.CurrentSymbolRef = xSymbolNoted;
-}
-
 void xNoteLine(const char **File, int *Line, int *Between) {
   const xSymbolNote &L = xSysD.SymbolNow.Restart >= 0 ? xSysD.SymbolNow : xSysD.SymbolLine;
   *Between = xSysD.SymbolNow.Restart >= 0 ? 0 : xSysD.SymbolBetween;

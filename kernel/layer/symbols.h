@@ -99,9 +99,20 @@ const char *xNoteText(const xSymbolNote &Note);
 // The reference of the current symbol: xSysD.CurrentSymbolRef, or the text
 // of the note while that is xSymbolNoted.
 const char *xCurrentSymbolRef();
+// SymbolNow is about to become another note: a symbol passed keeps its line.
+inline void xNoteKeepLine() {
+  if (xSysD.SymbolNow.Restart >= 0) {
+    xSysD.SymbolLine = xSysD.SymbolNow;
+    xSysD.SymbolBetween = 0;
+  }
+}
 // The current symbol becomes Note (the monitor's choice between
 // transitions: where the next one starts); the previous one stays.
-void xNoteSymbol(const xSymbolNote &Note);
+inline void xNoteSymbol(const xSymbolNote &Note) {
+  xNoteKeepLine();
+  xSysD.SymbolNow = Note;
+  xSysD.CurrentSymbolRef = xSymbolNoted;
+}
 // The source file and line of the last symbol passed (null and 0 before
 // any), and whether a transition has ended since.
 void xNoteLine(const char **File, int *Line, int *Between);

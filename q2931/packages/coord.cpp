@@ -272,7 +272,7 @@ void xSetDispatch(yCoord *V, const z_AppQ2931ss_01_callreference &Cr, const SDL_
   xAssigned("dispatchDict := ", &V->dispatchDict, &ySrtR_z_Q2931ssTypes_0042N1F_crtopid);
 }
 void xAddKey(yCoord *V, const z_AppQ2931ss_01_callreference &Cr) {
-  yAss_z_IntQ2931ss_7_crset(&V->dispatchKeys, yIncl_z_IntQ2931ss_7_crset(Cr, V->dispatchKeys), 0);
+  yInclInto_z_IntQ2931ss_7_crset(&V->dispatchKeys, Cr);
   xAssigned("dispatchKeys := ", &V->dispatchKeys, &ySrtR_z_IntQ2931ss_7_crset);
 }
 

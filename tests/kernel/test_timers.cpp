@@ -127,4 +127,30 @@ TEST_F(Timers, ExpiredTimerWaitingInThePortIsActiveAndSetRemovesIt) {
   EXPECT_TRUE(TimersEmpty()) << "stop removes the instance's timers";
 }
 
+TEST_F(Timers, OwnersKeepTheirTimersApartInOneQueue) {
+  xPrsNode L = LeftInstance();
+  xPrsNode W = CreateWorker(1, true);
+  RunReady(); // the worker sets T(1) at +1 and T(2) at +2
+  SetT(L, 7, 2);  // after the worker's T(2), which expires as late
+  SetT(L, 8, 1);  // between the worker's two
+  SetT(L, 9, 30); // last of all
+  EXPECT_EQ(QueueParams(), (std::vector<int>{1, 8, 2, 7, 9}));
+  SetT(L, 8, 40); // again: the earlier T(8) goes, the new one is last
+  EXPECT_EQ(QueueParams(), (std::vector<int>{1, 2, 7, 9, 8}));
+  xSignalNode R = NewT(L, 2); // the worker's parameter, but Left's timer
+  SDL_Reset(&R);
+  EXPECT_EQ(QueueParams(), (std::vector<int>{1, 2, 7, 9, 8}));
+  SDL_Stop(W);
+  EXPECT_EQ(QueueParams(), (std::vector<int>{7, 9, 8})) << "only the worker's timers go";
+  R = NewT(L, 9);
+  SDL_Reset(&R);
+  EXPECT_EQ(QueueParams(), (std::vector<int>{7, 8}));
+  EXPECT_TRUE(SDL_Active(&ySigR_T, L));
+  xSysD.Now = After(2);
+  SDL_OutputTimerSignal(xSysD.TimerQueue->Suc); // T(7) expires
+  EXPECT_EQ(QueueParams(), (std::vector<int>{8}));
+  SetT(L, 7, 5);
+  EXPECT_EQ(QueueParams(), (std::vector<int>{7, 8}));
+}
+
 } // namespace

@@ -34,6 +34,34 @@ using NodeList = std::vector<std::pair<int, int>>;
 
 using BagTest = SortTest;
 
+// Inclusion into a bag in place gives what assigning incl's result gives,
+// for a held bag (worked on in place) and for an empty or temporary one.
+TEST_F(BagTest, InclusionInPlaceEqualsAssigningTheInclusion) {
+  const std::vector<std::vector<int>> Starts = {{}, {3}, {3, 4, 3}};
+  for (const auto &Start : Starts) {
+    for (int Item : {3, 4, 7}) {
+      CRSet Copied = Held(Start);
+      yAss_z_IntQ2931ss_7_crset(&Copied, yIncl_z_IntQ2931ss_7_crset(Ref(Item), Copied), 0);
+      CRSet InPlace = Held(Start);
+      auto *First = InPlace.First;
+      yInclInto_z_IntQ2931ss_7_crset(&InPlace, Ref(Item));
+      EXPECT_EQ(Nodes(InPlace), Nodes(Copied)) << Start.size() << " " << Item;
+      EXPECT_EQ(InPlace.Length, Copied.Length);
+      EXPECT_EQ(InPlace.IsAssigned, 1);
+      if (First != nullptr) {
+        EXPECT_EQ(InPlace.First, First) << "no copy of a held bag";
+      }
+      yFree_z_IntQ2931ss_7_crset(&Copied);
+      yFree_z_IntQ2931ss_7_crset(&InPlace);
+    }
+  }
+  CRSet Temporary = Temp({5});
+  yInclInto_z_IntQ2931ss_7_crset(&Temporary, Ref(5));
+  EXPECT_EQ(Nodes(Temporary), (NodeList{{5, 2}}));
+  EXPECT_EQ(Temporary.IsAssigned, 1);
+  yFree_z_IntQ2931ss_7_crset(&Temporary);
+}
+
 TEST_F(BagTest, IncludingTwiceCountsOneNode) {
   CRSet B = Held({5, 5});
   EXPECT_EQ(Nodes(B), (NodeList{{5, 2}}));

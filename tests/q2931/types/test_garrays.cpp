@@ -111,6 +111,49 @@ TEST_F(GArrayTest, AssignmentDropsEntriesEqualToOthers) {
     yFree_z_ArrayTests_0_ertopid(X);
 }
 
+// Entries found for an index are remembered; what is found stays right when
+// arrays share keys, when an array is copied and changed, and when released
+// entries are reused by another array.
+TEST_F(GArrayTest, FoundEntriesStayRightAcrossCopiesAndReuse) {
+  ERToPId A;
+  yDef_z_ArrayTests_0_ertopid(&A);
+  for (int K = 1; K <= 40; ++K) *yAddr_z_ArrayTests_0_ertopid(&A, Ref(K)) = Pid(K);
+  EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(30)).GlobalNodeNr, 30);
+  ERToPId B;
+  yDef_z_ArrayTests_0_ertopid(&B);
+  yAss_z_ArrayTests_0_ertopid(&B, A, 0);
+  *yAddr_z_ArrayTests_0_ertopid(&B, Ref(30)) = Pid(300);
+  for (int Pass = 0; Pass < 2; ++Pass) {
+    EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(30)).GlobalNodeNr, 30);
+    EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(B, Ref(30)).GlobalNodeNr, 300);
+  }
+  // A flag makes another index.
+  EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, yMake_z_AppQ2931ss_1F_endpointreference(SDL_True, 30))
+                .GlobalNodeNr,
+            0);
+  // Released entries go back to the free list and a new array takes them.
+  auto *OldFirst = A.First;
+  yFree_z_ArrayTests_0_ertopid(&A);
+  // The new array's first entry is the old one's: the entry found for 30
+  // lies released, and is not this array's.
+  ERToPId D;
+  yDef_z_ArrayTests_0_ertopid(&D);
+  *yAddr_z_ArrayTests_0_ertopid(&D, Ref(1)) = Pid(1);
+  EXPECT_EQ(D.First, OldFirst);
+  EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(D, Ref(30)).GlobalNodeNr, 0);
+  yFree_z_ArrayTests_0_ertopid(&D);
+  ERToPId C;
+  yDef_z_ArrayTests_0_ertopid(&C);
+  for (int K = 40; K >= 1; --K) *yAddr_z_ArrayTests_0_ertopid(&C, Ref(K)) = Pid(1000 + K);
+  bool Reused = false;
+  for (auto *E = C.First; E != nullptr; E = E->Suc) Reused = Reused || E == OldFirst;
+  EXPECT_TRUE(Reused);
+  for (int K = 1; K <= 40; ++K)
+    EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(C, Ref(K)).GlobalNodeNr, 1000 + K) << K;
+  yFree_z_ArrayTests_0_ertopid(&B);
+  yFree_z_ArrayTests_0_ertopid(&C);
+}
+
 // An index that owns storage is copied with the entries and released with
 // them (under LeakSanitizer nothing stays behind).
 TEST_F(GArrayTest, OwningIndexesAreCopiedAndReleased) {
