@@ -741,16 +741,11 @@ yl_display_end:
                            yV->msg.callReference, &yV->outmsg),
         -1, 175)
   XSYMBOL(176, TASK)
-  yV->outmsg.ies.restartIndicatorPresent = SDL_True;
-  yV->outmsg.ies.restartIndicator = xOptional(
-      yV->msg.ies.restartIndicator, yV->msg.ies.restartIndicatorPresent, "restartindicator");
-  xAssigned("outmsg... := ", &yV->outmsg, yMsgSort);
+  yRepeatRestartIndicator(&yV->outmsg, yV->msg);
   XSYMBOL(177, DECISION)
   if (xDecision(yV->msg.ies.connectionIdentifierPresent)) {
     XSYMBOL(178, TASK)
-    yV->outmsg.ies.connectionIdentifierPresent = SDL_True;
-    yV->outmsg.ies.connectionIdentifier = yV->msg.ies.connectionIdentifier;
-    xAssigned("outmsg... := ", &yV->outmsg, yMsgSort);
+    yRepeatConnectionIdentifier(&yV->outmsg, yV->msg);
   }
   XSYMBOL(179, OUTPUT)
   yRequest(VarP, ySigR_z_AppQ2931ssInterface_0Y_restart_acknowledge_req, yV->lastSender,
