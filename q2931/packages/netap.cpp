@@ -407,17 +407,11 @@ yl_restart_kill:
                            yV->msg.callReference, &yV->outmsg),
         -1, 101)
   XSYMBOL(102, TASK)
-  yV->outmsg.ies.restartIndicatorPresent = SDL_True;
-  yV->outmsg.ies.restartIndicator = xOptional(yV->tmpmsg.ies.restartIndicator,
-                                              yV->tmpmsg.ies.restartIndicatorPresent,
-                                              "restartindicator");
-  xAssigned("outmsg... := ", &yV->outmsg, yMsgSort);
+  yRepeatRestartIndicator(&yV->outmsg, yV->tmpmsg);
   XSYMBOL(103, DECISION)
   if (xDecision(yV->tmpmsg.ies.connectionIdentifierPresent)) {
     XSYMBOL(104, TASK)
-    yV->outmsg.ies.connectionIdentifierPresent = SDL_True;
-    yV->outmsg.ies.connectionIdentifier = yV->tmpmsg.ies.connectionIdentifier;
-    xAssigned("outmsg... := ", &yV->outmsg, yMsgSort);
+    yRepeatConnectionIdentifier(&yV->outmsg, yV->tmpmsg);
   }
   XSYMBOL(105, OUTPUT)
   yRequest(VarP, ySigR_z_AppQ2931ssInterface_0Y_restart_acknowledge_req, yV->lastSender,

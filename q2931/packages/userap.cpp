@@ -1,7 +1,8 @@
 // Process type UserAP_PT and its six procedures. The transitions are
 // numbered as its state table numbers them (1 to 35: 4 is the call of
 // createUICC in SETUP_PARTY1, 6 the reply of the remote call of DISPLAY);
-// the other symbols follow from 36 in the order of the body.
+// the other symbols follow from 36 in the order of the body. The restart
+// (restart_ind) comes after them: its input is 171, its symbols follow.
 #include "q2931/packages/userap.h"
 
 #include <iterator>
@@ -46,13 +47,14 @@ enum {
   yE_drop_party_acknowledge_ind = 32,
   yE_delete_icc_req = 33,
   yE_delete_occ_req = 34,
-  yE_netapp_reset_calls = 35
+  yE_netapp_reset_calls = 35,
+  yE_restart_ind = 171
 };
 
 #define yUSERAP z_Q2931ssTypes_0037_userap_pt
 #define yIdle z_Q2931ssTypes_0037_userap_pt_Idle
 
-// Idle takes the 33 inputs; the other 13 signals of the set are discarded.
+// Idle takes the 34 inputs; the other 12 signals of the set are discarded.
 YSTATE(z_Q2931ssTypes_0037_userap_pt, Idle,
        xInput(ySigR_z_AppQ2931ssInterface_0D_create_apocc_req, yE_create_apocc_req),
        xInput(ySigR_z_AdmAppQ2931ssInterface_0_init_appq2931ss_req, yE_init_AppQ2931ss_req),
@@ -88,7 +90,8 @@ YSTATE(z_Q2931ssTypes_0037_userap_pt, Idle,
               yE_drop_party_acknowledge_ind),
        xInput(ySigR_z_AppQ2931ssInterface_0I_delete_icc_req, yE_delete_icc_req),
        xInput(ySigR_z_AppQ2931ssInterface_0J_delete_occ_req, yE_delete_occ_req),
-       xInput(ySigR_z_AdmAppQ2931ssInterface_4_netapp_reset_calls, yE_netapp_reset_calls))
+       xInput(ySigR_z_AdmAppQ2931ssInterface_4_netapp_reset_calls, yE_netapp_reset_calls),
+       xInput(ySigR_z_AppQ2931ssInterface_1K_restart_ind, yE_restart_ind))
 
 YPROCESS(z_Q2931ssTypes_0037_userap_pt, "UserAP_PT", yBloR_z_Q2931ssTypes_003_userap_bt,
          yVDef_z_Q2931ssTypes_0037_userap_pt, yPAD_z_Q2931ssTypes_0037_userap_pt,
@@ -713,6 +716,41 @@ yl_display_end:
   XSYMBOL(169, TASK)
   yRecord(VarP);
   XSYMBOL(170, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+
+  // --- Restart ------------------------------------------------------------
+
+  // The network restarted the interface: the current call is cleared
+  // without a message (its call control is killed, and reports its end
+  // through the coordination), then the restart process gets the RESTART
+  // ACKNOWLEDGE with the restart's call reference, its restart indicator
+  // and, where it has one, its connection identifier.
+  XINPUT(yE_restart_ind)
+  XSYMBOL(172, TASK)
+  yRecord(VarP);
+  yV->lastSender = VarP->Sender;
+  xAssigned("lastSender := ", &yV->lastSender, yPIdSort);
+  XSYMBOL(173, DECISION)
+  if (xDecision(!xEq_SDL_PId_NULL(&yV->uicc))) {
+    XSYMBOL(174, OUTPUT)
+    xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_AppQ2931ssInterface_0N_kill_call, yV->uicc,
+                                          VarP->Self));
+  }
+  XSYMBOL(175, CALL)
+  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0H_createrestartacknowledge,
+                           yV->msg.callReference, &yV->outmsg),
+        -1, 175)
+  XSYMBOL(176, TASK)
+  yRepeatRestartIndicator(&yV->outmsg, yV->msg);
+  XSYMBOL(177, DECISION)
+  if (xDecision(yV->msg.ies.connectionIdentifierPresent)) {
+    XSYMBOL(178, TASK)
+    yRepeatConnectionIdentifier(&yV->outmsg, yV->msg);
+  }
+  XSYMBOL(179, OUTPUT)
+  yRequest(VarP, ySigR_z_AppQ2931ssInterface_0Y_restart_acknowledge_req, yV->lastSender,
+           yV->outmsg);
+  XSYMBOL(180, NEXTSTATE)
   XNEXTSTATE(yIdle);
   YPAD_END
 }

@@ -187,22 +187,43 @@ TEST(TermrigRun, ADropCommandOfTheSameInstantOvertakesTheAddPartyAcknowledge) {
 }
 
 // The network restarts the interface (RESTART on the global call reference,
-// all virtual channels): the terminal's restart process passes it on to
-// the access point as restart_ind, which the access point does not take,
-// so no RESTART ACKNOWLEDGE goes out, neither at once nor when the restart
-// process gives up (T317).
-TEST(TermrigRun, ARestartIsNeverAcknowledged) {
+// all virtual channels) during an active call: the terminal's restart
+// process passes it on to the access point, which clears the call without a
+// message and answers RESTART ACKNOWLEDGE on the global call reference,
+// with the flag of the answering side and the restart indicator of the
+// RESTART; T317 never runs out. A STATUS ENQUIRY on the call's reference
+// then finds the call in the null state.
+TEST(TermrigRun, ARestartClearsTheCallAndIsAcknowledged) {
   TermrigRun R({"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(CallProceeding),
                 "Proceed-Until 2", OnL0(Connect), "Proceed-Until 3",
-                OnL0(Message(0, false, 0x46, {IE(0x79, {0x82})})), "Proceed-Until 300010"});
+                OnL0(Message(0, false, 0x46, {IE(0x79, {0x82})})), "Proceed-Until 4",
+                OnL0(Message(1, true, 0x75, {EndpointReference(true, 1)})), "Proceed-Until 300010"});
   ASSERT_EQ(R.Status(), 0) << R.Output();
   const std::string &Out = R.Output();
-  const size_t Passed = Out.find("*   OUTPUT of restart_ind to UserAP:1");
+  const size_t Passed = Out.find("*      Input  : restart_ind");
   ASSERT_NE(Passed, std::string::npos) << Out;
-  EXPECT_EQ(Out.find("*      Input  : restart_ind", Passed), std::string::npos) << Out;
-  EXPECT_NE(Out.find("*      Input  : T317", Passed), std::string::npos) << Out;
-  // SETUP and CONNECT ACKNOWLEDGE only.
-  EXPECT_EQ(R.PdusOut().size(), 2u) << Out;
+  EXPECT_NE(Out.find("*   OUTPUT of kill_call to IncomingCallControl:1", Passed), std::string::npos)
+      << Out;
+  EXPECT_EQ(Out.find("*      Input  : T317", Passed), std::string::npos) << Out;
+  const std::vector<Pdu> Pdus = R.PdusOut();
+  // SETUP, CONNECT ACKNOWLEDGE, RESTART ACKNOWLEDGE, STATUS.
+  ASSERT_EQ(Pdus.size(), 4u) << Out;
+  analyser::Analyser T;
+  if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
+  int Status = 0;
+  const analyser::FieldValues A = T.Analyse(
+      OctetsOf(Pdus[2].Bits),
+      {"q2931.message_type", "q2931.call_ref_flag", "q2931.call_ref", "q2931.restart_indicator"},
+      &Status);
+  ASSERT_EQ(Status, 0);
+  EXPECT_EQ(A.at("q2931.message_type"), "0x4e");
+  EXPECT_EQ(A.at("q2931.call_ref_flag"), "1");
+  EXPECT_EQ(A.at("q2931.call_ref"), "000000");
+  EXPECT_EQ(A.at("q2931.restart_indicator"), "0x02"); // all virtual channels
+  const analyser::FieldValues V = Read(T, Pdus[3].Bits);
+  EXPECT_EQ(V.at("q2931.message_type"), "0x7d");
+  EXPECT_EQ(V.at("q2931.call_ref"), "000001");
+  EXPECT_EQ(V.at("q2931.call_state"), "0x00");
 }
 
 // The terminal has no cumulative transit delay that it cannot accept: an

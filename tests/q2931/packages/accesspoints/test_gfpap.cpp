@@ -75,17 +75,19 @@ TEST(AccessPointSymbols, KindsAndCounts) {
     std::map<int, int> Kinds; // only the kinds listed are checked
   };
   const Case Cases[] = {
+      // The user access point's restart (input 171 and its symbols) comes
+      // behind the 171 symbols of its other transitions.
       {&yPrsR_UserAP,
-       171,
+       181,
        {{xsk_START, 1},
-        {xsk_INPUT, 33},
-        {xsk_TASK, 41},
-        {xsk_OUTPUT, 34},
-        {xsk_CALL, 20},
-        {xsk_DECISION, 4},
+        {xsk_INPUT, 34},
+        {xsk_TASK, 44},
+        {xsk_OUTPUT, 36},
+        {xsk_CALL, 21},
+        {xsk_DECISION, 6},
         {xsk_RPC, 1},
         {xsk_PREPLY_INPUT, 1},
-        {xsk_NEXTSTATE, 36}}},
+        {xsk_NEXTSTATE, 37}}},
       {&yPrsR_GFPAP, 7, {{xsk_START, 1}, {xsk_INPUT, 2}, {xsk_OUTPUT, 1}, {xsk_NEXTSTATE, 3}}},
   };
   for (const Case &C : Cases) {

@@ -357,3 +357,56 @@ TEST_F(UserAPTest, ProcedureAssignmentsAreTraced) {
   }
   EXPECT_EQ(Names(Take(Icc)), Names_{"add_party_req"});
 }
+
+// A RESTART that the restart process passes on: the current call's control
+// is killed (the call ends without a message) and the restart process gets
+// the RESTART ACKNOWLEDGE with the restart's call reference, restart
+// indicator and, when the RESTART has one, connection identifier. Without
+// a call only the acknowledgement goes out, with no warning.
+TEST_F(UserAPTest, ARestartKillsTheCallAndIsAcknowledged) {
+  struct Case {
+    bool WithCall;
+    bool WithConnection;
+  };
+  for (const Case &C : {Case{true, false}, Case{false, true}}) {
+    SCOPED_TRACE(C.WithCall ? "with a call" : "without a call");
+    SDL_PId Icc{};
+    if (C.WithCall) {
+      Icc = SetUpCall();
+      ASSERT_EQ(Names(Take(Icc)), Names_{"setup_req"});
+    }
+    Message R(z_AppQ2931ss_0005_restartmsgid);
+    R.M.callReference = CR(true, 0);
+    SetRestart(R.M, z_AppQ2931ss_1N2_allvc);
+    if (C.WithConnection)
+      SetConnection(R.M, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D0_exclusivevci,
+                    3, 40);
+    auto Restart = ThroughWire(R.M);
+    SDL_PId IORestart = NewPeer();
+    std::string Text;
+    {
+      Output Printed;
+      SendInd(ySigR_z_AppQ2931ssInterface_1K_restart_ind, IORestart, AP,
+              Loc(z_AppQ2931ss_1X6_nolocation, 1), Restart->M);
+      RunReady();
+      Text = Printed.Take();
+    }
+    EXPECT_EQ(Text.find("signal discarded"), std::string::npos) << Text;
+    if (C.WithCall) {
+      EXPECT_EQ(Names(Take(Icc)), Names_{"kill_call"});
+    }
+    std::vector<Received> Out = Take(IORestart);
+    ASSERT_EQ(Names(Out), Names_{"restart_acknowledge_req"});
+    const std::vector<int> Octs = WireOctets(Out[0].M());
+    EXPECT_EQ(Octs.at(5), 0x4e); // RESTART ACKNOWLEDGE
+    EXPECT_TRUE(SameCR(Out[0].M().callReference, Restart->M.callReference));
+    EXPECT_EQ(ElementOf(Octs, 0x79), ElementOf(WireOctets(Restart->M), 0x79));
+    EXPECT_EQ(ElementOf(Octs, 0x5a), ElementOf(WireOctets(Restart->M), 0x5a));
+    EXPECT_EQ(StateOf(AP), z_Q2931ssTypes_0037_userap_pt_Idle);
+    if (!C.WithCall) continue;
+    // The call control reports its end through the coordination.
+    SendCRTrunk(ySigR_z_AppQ2931ssInterface_0I_delete_icc_req, Coord, AP, V()->p1cr, 1);
+    RunReady();
+    EXPECT_TRUE(xEq_SDL_PId_NULL(&V()->uicc));
+  }
+}
