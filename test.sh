@@ -11,9 +11,9 @@ gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 fuzz_seconds=${QRV_FUZZ_SECONDS:-60}
 # The whole conformance runs (CTests Conformance.Exchange and Conformance.Endpt, each compared with
-# its expected-verdict file) join the normal build's tests when this is ON; QRV_CONFORMANCE_RUNS
-# in the environment overrides it for one run. Never under the sanitizers.
-conformance_runs=${QRV_CONFORMANCE_RUNS:-OFF}
+# its expected-verdict file) are among the normal build's tests; QRV_CONFORMANCE_RUNS=OFF in the
+# environment leaves them out for one run. Never under the sanitizers.
+conformance_runs=${QRV_CONFORMANCE_RUNS:-ON}
 
 echo "== build and test"
 cmake -S . -B build "${gen[@]}" -DQRV_WERROR=ON -DQRV_CONFORMANCE_RUNS="$conformance_runs" >/dev/null
