@@ -465,16 +465,41 @@ uint32_t yHashWords(const xEqualityPlan &Plan, const void *V, const void *Salt) 
   return static_cast<uint32_t>(H >> 32);
 }
 
+// The indexes found in no entry of a chain, by chain (its first entry) and
+// index value: a new call reference is looked up in a dispatch table before
+// it is entered, each time a search of the whole chain. The answer holds
+// while no entry of the sort has been made or released since (a chain only
+// grows by new entries, and a first entry released may start another
+// chain), for an index of the same words; indexes longer than the slot
+// are not remembered.
+constexpr size_t kMissedIndexBytes = 32;
+struct yMissedIndex {
+  xSortIdNode Sort;
+  const void *First;
+  uint32_t Changes;
+  alignas(8) unsigned char Index[kMissedIndexBytes];
+};
+constexpr size_t kMissedIndexes = 64;
+yMissedIndex yMissedIndexes[kMissedIndexes];
+
 void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
   void *First = yHeadAt(A).First;
   if (First == nullptr) return nullptr;
   yFoundEntry *Slot = nullptr;
+  yMissedIndex *Missed = nullptr;
   if (Plan != nullptr) {
-    Slot = &yFoundEntries[yHashWords(*Plan, Index, First) % kFoundEntries];
+    const uint32_t Hash = yHashWords(*Plan, Index, First);
+    Slot = &yFoundEntries[Hash % kFoundEntries];
     if (Slot->Sort == S && Slot->First == First && Slot->Generation == yFam(S).EntryGeneration &&
         yEqualWords(*Plan, yIndexOf(S, Slot->Entry), Index))
       return Slot->Entry;
+    if (ySize(S->IndexSort) <= kMissedIndexBytes) {
+      Missed = &yMissedIndexes[Hash % kMissedIndexes];
+      if (Missed->Sort == S && Missed->First == First && Missed->Changes == yFam(S).EntryChanges &&
+          yEqualWords(*Plan, Missed->Index, Index))
+        return nullptr;
+    }
   }
   for (void *E = First; E != nullptr; E = yNext(E)) {
     if (yEqualByPlan(Plan, S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
@@ -482,12 +507,28 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
       return E;
     }
   }
+  if (Missed != nullptr) {
+    Missed->Sort = S;
+    Missed->First = First;
+    Missed->Changes = yFam(S).EntryChanges;
+    std::memcpy(Missed->Index, Index, ySize(S->IndexSort));
+  }
   return nullptr;
+}
+
+// Remembers entry E of the chain that starts at First as found for its
+// index (an entry just made: no other entry of the chain has its index).
+void yRememberEntry(xSortIdNode S, const void *First, void *E) {
+  const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
+  if (Plan == nullptr) return;
+  yFoundEntries[yHashWords(*Plan, yIndexOf(S, E), First) % kFoundEntries] =
+      yFoundEntry{S, First, E, yFam(S).EntryGeneration};
 }
 
 void yReleaseEntries(xSortIdNode S, void *First) {
   if (First == nullptr) return;
   ++yFam(S).EntryGeneration;
+  ++yFam(S).EntryChanges;
   yReleaseChain(S, First, S->CompOrFatherSort, yFam(S).DataOffset, S->IndexSort,
                 yFam(S).IndexOffset);
 }
@@ -504,6 +545,7 @@ void yCopyComponent(xSortIdNode Sort, void *Target, const void *Source) {
 }
 
 void *yNewEntry(xSortIdNode S, const void *Index, const void *Component) {
+  ++yFam(S).EntryChanges;
   void *E = xGArrayGetAvail(S);
   yCopyComponent(S->IndexSort, yIndexOf(S, E), Index);
   yCopyComponent(S->CompOrFatherSort, yData(S, E), Component);
@@ -1577,6 +1619,8 @@ void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index) {
   H.First = L.First;
   H.Last = L.Last;
   ySetHeadAt(Array, H);
+  // The entry is the last of its chain, where a search would find it last.
+  yRememberEntry(Sort, H.First, E);
   return yData(Sort, E);
 }
 
