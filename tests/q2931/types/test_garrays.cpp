@@ -154,8 +154,9 @@ TEST_F(GArrayTest, FoundEntriesStayRightAcrossCopiesAndReuse) {
   yFree_z_ArrayTests_0_ertopid(&C);
 }
 
-// An index found in no entry is remembered; each change that could make a
-// remembered miss wrong is made after a miss, and the index is looked up
+// An index found in no entry is remembered, and a long table keeps a filter
+// of the indexes it holds; each change that could make a remembered miss
+// or the filter wrong is made after a miss, and the index is looked up
 // again in the same array.
 TEST_F(GArrayTest, MissedIndexesStayRightAcrossChanges) {
   struct Case {
@@ -170,6 +171,14 @@ TEST_F(GArrayTest, MissedIndexesStayRightAcrossChanges) {
       {"nothing changes", [](ERToPId &, ERToPId &) {}, 0, 2},
       {"the index entered into A",
        [](ERToPId &A, ERToPId &) { *yAddr_z_ArrayTests_0_ertopid(&A, Ref(50)) = Pid(50); }, 50, 2},
+      // So many entries after it that what was remembered as found for
+      // the index has gone (from a table of 256).
+      {"the index entered into A, then 3000 others",
+       [](ERToPId &A, ERToPId &) {
+         *yAddr_z_ArrayTests_0_ertopid(&A, Ref(50)) = Pid(50);
+         for (int K = 1000; K < 4000; ++K) *yAddr_z_ArrayTests_0_ertopid(&A, Ref(K)) = Pid(K);
+       },
+       50, 2},
       {"another index entered into A",
        [](ERToPId &A, ERToPId &) { *yAddr_z_ArrayTests_0_ertopid(&A, Ref(51)) = Pid(51); }, 0, 2},
       {"the index entered into another array",
@@ -196,11 +205,15 @@ TEST_F(GArrayTest, MissedIndexesStayRightAcrossChanges) {
        },
        5, 2},
   };
+  // A short table is searched; a long one also has a filter of its indexes.
+  for (int Length : {20, 200})
   for (const Case &C : Cases) {
+    SCOPED_TRACE(Length);
     ERToPId A, B;
     yDef_z_ArrayTests_0_ertopid(&A);
     yDef_z_ArrayTests_0_ertopid(&B);
-    for (int K = 1; K <= 20; ++K) {
+    for (int K = 1; K <= Length; ++K) {
+      if (K == 50) continue;
       *yAddr_z_ArrayTests_0_ertopid(&A, Ref(K)) = Pid(K);
       *yAddr_z_ArrayTests_0_ertopid(&B, Ref(K)) = Pid(100 + K);
     }
