@@ -465,29 +465,121 @@ uint32_t yHashWords(const xEqualityPlan &Plan, const void *V, const void *Salt) 
   return static_cast<uint32_t>(H >> 32);
 }
 
+// The indexes found in no entry of a chain, by chain (its first entry) and
+// index value: a new call reference is looked up in a dispatch table before
+// it is entered, each time a search of the whole chain. The answer holds
+// while no entry of the sort has been made or released since (a chain only
+// grows by new entries, and a first entry released may start another
+// chain), for an index of the same words; indexes longer than the slot
+// are not remembered.
+constexpr size_t kMissedIndexBytes = 32;
+struct yMissedIndex {
+  xSortIdNode Sort;
+  const void *First;
+  uint32_t Changes;
+  alignas(8) unsigned char Index[kMissedIndexBytes];
+};
+constexpr size_t kMissedIndexes = 64;
+yMissedIndex yMissedIndexes[kMissedIndexes];
+
+// The hashes of the indexes a long chain holds, as bits: a new key looked
+// up in a table of every call reference so far is absent from it, and a
+// clear bit says so without a search. A filter is made by a search that
+// went through the whole chain, gains the bit of every entry appended to
+// the chain since, and holds while no entry of the sort has been released
+// (a chain only loses entries by a release, and a first entry released
+// may start another chain). A set bit only means a search.
+constexpr size_t kFilterBits = 8192;
+constexpr size_t kFilters = 8;
+constexpr int kFilterMinLength = 32; // shorter chains are only searched
+struct yChainFilter {
+  xSortIdNode Sort;
+  const void *First;
+  uint32_t Generation;
+  uint64_t Bits[kFilterBits / 64];
+};
+yChainFilter yChainFilters[kFilters];
+
+yChainFilter *yFilterOf(xSortIdNode S, const void *First) {
+  const uintptr_t H = (reinterpret_cast<uintptr_t>(S) >> 4) ^ (reinterpret_cast<uintptr_t>(First) >> 5);
+  return &yChainFilters[H % kFilters];
+}
+bool yFilterHolds(const yChainFilter *F, xSortIdNode S, const void *First) {
+  return F->Sort == S && F->First == First && F->Generation == yFam(S).EntryGeneration;
+}
+void yFilterAdd(yChainFilter *F, uint32_t Hash) {
+  F->Bits[(Hash % kFilterBits) / 64] |= uint64_t{1} << (Hash % 64);
+}
+bool yFilterHas(const yChainFilter *F, uint32_t Hash) {
+  return ((F->Bits[(Hash % kFilterBits) / 64] >> (Hash % 64)) & 1) != 0;
+}
+
 void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
   void *First = yHeadAt(A).First;
   if (First == nullptr) return nullptr;
   yFoundEntry *Slot = nullptr;
+  yMissedIndex *Missed = nullptr;
+  yChainFilter *Filter = nullptr;
   if (Plan != nullptr) {
-    Slot = &yFoundEntries[yHashWords(*Plan, Index, First) % kFoundEntries];
+    const uint32_t Hash = yHashWords(*Plan, Index, First);
+    Slot = &yFoundEntries[Hash % kFoundEntries];
     if (Slot->Sort == S && Slot->First == First && Slot->Generation == yFam(S).EntryGeneration &&
         yEqualWords(*Plan, yIndexOf(S, Slot->Entry), Index))
       return Slot->Entry;
+    if (ySize(S->IndexSort) <= kMissedIndexBytes) {
+      Missed = &yMissedIndexes[Hash % kMissedIndexes];
+      if (Missed->Sort == S && Missed->First == First && Missed->Changes == yFam(S).EntryChanges &&
+          yEqualWords(*Plan, Missed->Index, Index))
+        return nullptr;
+    }
+    Filter = yFilterOf(S, First);
+    if (!yFilterHolds(Filter, S, First))
+      Filter = nullptr;
+    else if (!yFilterHas(Filter, Hash))
+      return nullptr;
   }
-  for (void *E = First; E != nullptr; E = yNext(E)) {
+  int Length = 0;
+  for (void *E = First; E != nullptr; E = yNext(E), ++Length) {
     if (yEqualByPlan(Plan, S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
       if (Slot != nullptr) *Slot = yFoundEntry{S, First, E, yFam(S).EntryGeneration};
       return E;
     }
   }
+  if (Missed != nullptr) {
+    Missed->Sort = S;
+    Missed->First = First;
+    Missed->Changes = yFam(S).EntryChanges;
+    std::memcpy(Missed->Index, Index, ySize(S->IndexSort));
+  }
+  if (Plan != nullptr && Filter == nullptr && Length >= kFilterMinLength) {
+    // The whole chain has been searched: its filter is made.
+    Filter = yFilterOf(S, First);
+    Filter->Sort = S;
+    Filter->First = First;
+    Filter->Generation = yFam(S).EntryGeneration;
+    std::memset(Filter->Bits, 0, sizeof Filter->Bits);
+    for (void *E = First; E != nullptr; E = yNext(E))
+      yFilterAdd(Filter, yHashWords(*Plan, yIndexOf(S, E), First));
+  }
   return nullptr;
+}
+
+// Remembers entry E of the chain that starts at First as found for its
+// index (an entry just made: no other entry of the chain has its index).
+void yRememberEntry(xSortIdNode S, const void *First, void *E) {
+  const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
+  if (Plan == nullptr) return;
+  const uint32_t Hash = yHashWords(*Plan, yIndexOf(S, E), First);
+  yFoundEntries[Hash % kFoundEntries] = yFoundEntry{S, First, E, yFam(S).EntryGeneration};
+  yChainFilter *Filter = yFilterOf(S, First);
+  if (yFilterHolds(Filter, S, First)) yFilterAdd(Filter, Hash);
 }
 
 void yReleaseEntries(xSortIdNode S, void *First) {
   if (First == nullptr) return;
   ++yFam(S).EntryGeneration;
+  ++yFam(S).EntryChanges;
   yReleaseChain(S, First, S->CompOrFatherSort, yFam(S).DataOffset, S->IndexSort,
                 yFam(S).IndexOffset);
 }
@@ -504,6 +596,7 @@ void yCopyComponent(xSortIdNode Sort, void *Target, const void *Source) {
 }
 
 void *yNewEntry(xSortIdNode S, const void *Index, const void *Component) {
+  ++yFam(S).EntryChanges;
   void *E = xGArrayGetAvail(S);
   yCopyComponent(S->IndexSort, yIndexOf(S, E), Index);
   yCopyComponent(S->CompOrFatherSort, yData(S, E), Component);
@@ -1577,6 +1670,9 @@ void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index) {
   H.First = L.First;
   H.Last = L.Last;
   ySetHeadAt(Array, H);
+  // The entry is the last of its chain, where a search would find it last;
+  // the chain's filter gains its index.
+  yRememberEntry(Sort, H.First, E);
   return yData(Sort, E);
 }
 

@@ -141,8 +141,11 @@ struct xSortFamily {
   // two values when no component owns storage (null until made).
   struct xEqualityPlan *Equality = {};
   // General arrays: counts the releases of the sort's entries, so that an
-  // entry found for an index may be remembered until one is released.
+  // entry found for an index may be remembered until one is released; and
+  // the entries made or released, so that an index found in no entry of a
+  // chain may be remembered until the sort's entries change.
   uint32_t EntryGeneration = {};
+  uint32_t EntryChanges = {};
 };
 
 // ---------------------------------------------------------------------------

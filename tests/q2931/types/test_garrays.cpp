@@ -154,6 +154,86 @@ TEST_F(GArrayTest, FoundEntriesStayRightAcrossCopiesAndReuse) {
   yFree_z_ArrayTests_0_ertopid(&C);
 }
 
+// An index found in no entry is remembered, and a long table keeps a filter
+// of the indexes it holds; each change that could make a remembered miss
+// or the filter wrong is made after a miss, and the index is looked up
+// again in the same array.
+TEST_F(GArrayTest, MissedIndexesStayRightAcrossChanges) {
+  struct Case {
+    const char *Name;
+    // Changes A (or the other array) after a miss of index 50 in A; the
+    // components expected for 50 and for 2 in A then.
+    void (*Change)(ERToPId &A, ERToPId &B);
+    int Expected;
+    int ExpectedTwo;
+  };
+  const Case Cases[] = {
+      {"nothing changes", [](ERToPId &, ERToPId &) {}, 0, 2},
+      {"the index entered into A",
+       [](ERToPId &A, ERToPId &) { *yAddr_z_ArrayTests_0_ertopid(&A, Ref(50)) = Pid(50); }, 50, 2},
+      // So many entries after it that what was remembered as found for
+      // the index has gone (from a table of 256).
+      {"the index entered into A, then 3000 others",
+       [](ERToPId &A, ERToPId &) {
+         *yAddr_z_ArrayTests_0_ertopid(&A, Ref(50)) = Pid(50);
+         for (int K = 1000; K < 4000; ++K) *yAddr_z_ArrayTests_0_ertopid(&A, Ref(K)) = Pid(K);
+       },
+       50, 2},
+      {"another index entered into A",
+       [](ERToPId &A, ERToPId &) { *yAddr_z_ArrayTests_0_ertopid(&A, Ref(51)) = Pid(51); }, 0, 2},
+      {"the index entered into another array",
+       [](ERToPId &, ERToPId &B) { *yAddr_z_ArrayTests_0_ertopid(&B, Ref(50)) = Pid(500); }, 0, 2},
+      {"A assigned an array that holds the index",
+       [](ERToPId &A, ERToPId &B) {
+         *yAddr_z_ArrayTests_0_ertopid(&B, Ref(50)) = Pid(500);
+         yAss_z_ArrayTests_0_ertopid(&A, B, 0);
+       },
+       500, 102},
+      {"A released and built again on its old entries, with the index",
+       [](ERToPId &A, ERToPId &) {
+         yFree_z_ArrayTests_0_ertopid(&A);
+         yDef_z_ArrayTests_0_ertopid(&A);
+         for (int K = 50; K >= 1; --K) *yAddr_z_ArrayTests_0_ertopid(&A, Ref(K)) = Pid(2000 + K);
+       },
+       2050, 2002},
+      {"an entry of A dropped as equal to others, then the index entered",
+       [](ERToPId &A, ERToPId &B) {
+         yAss_z_ArrayTests_0_ertopid(&B, A, 0);
+         *yAddr_z_ArrayTests_0_ertopid(&B, Ref(3)) = Pid(0);
+         yAss_z_ArrayTests_0_ertopid(&A, B, 0);
+         *yAddr_z_ArrayTests_0_ertopid(&A, Ref(50)) = Pid(5);
+       },
+       5, 2},
+  };
+  // A short table is searched; a long one also has a filter of its indexes.
+  for (int Length : {20, 200})
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(Length);
+    ERToPId A, B;
+    yDef_z_ArrayTests_0_ertopid(&A);
+    yDef_z_ArrayTests_0_ertopid(&B);
+    for (int K = 1; K <= Length; ++K) {
+      if (K == 50) continue;
+      *yAddr_z_ArrayTests_0_ertopid(&A, Ref(K)) = Pid(K);
+      *yAddr_z_ArrayTests_0_ertopid(&B, Ref(K)) = Pid(100 + K);
+    }
+    for (int Pass = 0; Pass < 2; ++Pass)
+      EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(50)).GlobalNodeNr, 0) << C.Name;
+    C.Change(A, B);
+    for (int Pass = 0; Pass < 2; ++Pass)
+      EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(50)).GlobalNodeNr, C.Expected) << C.Name;
+    // A flag makes another index, which stays missing.
+    EXPECT_EQ(
+        yExtrInner_z_ArrayTests_0_ertopid(A, yMake_z_AppQ2931ss_1F_endpointreference(SDL_True, 50))
+            .GlobalNodeNr,
+        0)
+        << C.Name;
+    EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(2)).GlobalNodeNr, C.ExpectedTwo) << C.Name;
+    yFree_z_ArrayTests_0_ertopid(&A);
+    yFree_z_ArrayTests_0_ertopid(&B);
+  }
+}
+
 // An index that owns storage is copied with the entries and released with
 // them (under LeakSanitizer nothing stays behind).
 TEST_F(GArrayTest, OwningIndexesAreCopiedAndReleased) {
