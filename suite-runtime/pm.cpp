@@ -224,6 +224,12 @@ int pm_extract_pid(const char* text) {
     std::deque<Held> waiting;
     waiting.swap(held);
     for (const Held& h : waiting) {
+      if (h.kind == KindToolStops) {
+        // Another tool's stop is none of the suite's business; the simulator's ends the pairing.
+        if (h.sender != QRV_PID) continue;
+        simulatorGone();
+        break;
+      }
       if (h.sender == QRV_PID)
         serveCoSimulation(h.kind, h.text);
       else
@@ -261,7 +267,13 @@ void pm_handle_command() {
       if (sender == BrokerSender) simulatorGone();
       return;
     case KindToolStops:
-      if (sender == QRV_PID && QRV_PID >= 1) simulatorGone();
+      if (QRV_PID >= 1) {
+        if (sender == QRV_PID) simulatorGone();
+      } else if (pidAnswers < pidQuestions) {
+        // The broker's answer naming the simulator may come after the simulator's own stop
+        // notice: the notice waits with the held messages until the answer says whose it was.
+        held.push_back({sender, message.kind, text});
+      }
       return;
     case KindToolPidsReply:
       if (sender != BrokerSender) return;
