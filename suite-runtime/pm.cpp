@@ -189,37 +189,45 @@ int pm_confirm_simulator() {
 bool pm_confirm_pending() { return !brokerDown && QRV_PID >= 1 && pidAnswers < confirmAnswer; }
 
 namespace {
-// The answer to pm_confirm_simulator: the paired simulator is among the pids, or it has gone.
-void confirmAnswered(const char* text) {
+// The broker's answer to a question for the simulators' pids: a status, a count and the pids. `listed`
+// is false when the status is not 0 or the count is not positive; the pids stop where the text does.
+struct PidAnswer {
+  bool listed = false;
+  std::vector<long> pids;
+};
+
+PidAnswer pidsAnswered(const char* text) {
+  PidAnswer answer;
   char* end = nullptr;
   long status = std::strtol(text, &end, 10);
   long count = std::strtol(end, &end, 10);
-  for (long i = 0; status == 0 && i < count; ++i) {
+  answer.listed = status == 0 && count > 0;
+  for (long i = 0; answer.listed && i < count; ++i) {
     char* before = end;
     long pid = std::strtol(before, &end, 10);
     if (end == before) break;
-    if (pid == QRV_PID) return;
+    answer.pids.push_back(pid);
   }
+  return answer;
+}
+
+// The answer to pm_confirm_simulator: the paired simulator is among the pids, or it has gone.
+void confirmAnswered(const char* text) {
+  for (long pid : pidsAnswered(text).pids)
+    if (pid == QRV_PID) return;
   simulatorGone();
 }
 }  // namespace
 
 int pm_extract_pid(const char* text) {
   int32_t kept = QRV_PID;
-  char* end = nullptr;
-  long status = std::strtol(text, &end, 10);
-  long count = std::strtol(end, &end, 10);
-  if (status != 0 || count <= 0) {
+  PidAnswer answer = pidsAnswered(text);
+  if (!answer.listed) {
     QRV_PID = -1;
     kept = -1;
-  } else {
-    for (long i = 0; i < count; ++i) {
-      char* before = end;
-      long pid = std::strtol(before, &end, 10);
-      if (end == before) break;
-      if (pid > QRV_PID && pid <= INT32_MAX) QRV_PID = static_cast<int32_t>(pid);
-    }
   }
+  for (long pid : answer.pids)
+    if (pid > QRV_PID && pid <= INT32_MAX) QRV_PID = static_cast<int32_t>(pid);
   if (kept >= 1 || QRV_PID >= 1) {
     std::deque<Held> waiting;
     waiting.swap(held);
