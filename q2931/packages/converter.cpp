@@ -464,6 +464,48 @@ void yAppendBit(yToOctets *F, SDL_Bit Bit, bool First) {
   F->Reserved = nullptr;
 }
 
+// The loops over a message's bits or characters: while nothing but the
+// keyboard watches the symbols, whole rounds run here, each symbol asking
+// the monitor as the diagram's symbols do (xSymbol), with the length of
+// the string found once and its elements read directly. A question that
+// stops the transition leaves the round at that symbol (true: the body
+// suspends there and resumes at the symbol in the diagram's code); the
+// decision that ends the loop is the diagram's own.
+
+bool yRoundsMayRun() { return (xSysD.Watching & ~xWatchKeyboard) == 0; }
+
+// AALDataToPDUContent from symbol 5 while index < length(bitdata).
+bool yTextRounds(xPrsNode VarP, yToText *F, const xBodyUnit &U) {
+  const SDL_Integer Bits = xLength_SDL_Bit_String(F->bitdata);
+  while (F->index < Bits && yRoundsMayRun()) {
+    if (xSymbol(VarP, U, 5, 1, 5) || xSymbol(VarP, U, 6, 1, 6)) return true;
+    const bool One = F->bitdata.Bits[F->index] != 0;
+    if (xSymbol(VarP, U, One ? 8 : 7, 1, One ? 8 : 7)) return true;
+    yAppendCharacter(F, One ? '1' : '0');
+    if (xSymbol(VarP, U, 9, 1, 9)) return true;
+    ++F->index;
+    if (xSymbol(VarP, U, 10, 1, 10)) return true;
+  }
+  return false;
+}
+
+// PDUContentToAALData from symbol 5 while index <= length(pdu).
+bool yOctetRounds(xPrsNode VarP, yToOctets *F, const xBodyUnit &U) {
+  const SDL_Integer Characters = xLength_SDL_Charstring(F->pdu);
+  while (F->index <= Characters && yRoundsMayRun()) {
+    if (xSymbol(VarP, U, 5, 1, 5) || xSymbol(VarP, U, 6, 1, 6)) return true;
+    const bool First = !F->bitdataset;
+    if (xSymbol(VarP, U, First ? 7 : 8, 1, First ? 7 : 8)) return true;
+    yAppendBit(F, F->pdu[F->index] == '1' ? 1 : 0, First);
+    if (xSymbol(VarP, U, 9, 1, 9)) return true;
+    F->bitdataset = SDL_True;
+    if (xSymbol(VarP, U, 10, 0, 10)) return true;
+    ++F->index;
+    if (xSymbol(VarP, U, 11, 1, 11)) return true;
+  }
+  return false;
+}
+
 } // namespace
 
 static YPRD_FUNCTION(z_Q2931ssTypes_00CB0_aaldatatopducontent) {
@@ -479,6 +521,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00CB0_aaldatatopducontent) {
   xAssigned("pdu := ", yPrdVarP->pdu, &ySrtR_z_SAAL_2_pducontents);
 yl_nextbit:
   XLABEL(4, TASK)
+  if (yTextRounds(VarP, yPrdVarP, yU_)) goto yl_suspend;
   XSYMBOL(5, DECISION)
   if (xDecision(yPrdVarP->index < xLength_SDL_Bit_String(yPrdVarP->bitdata) ? SDL_True
                                                                              : SDL_False)) {
@@ -516,6 +559,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00CB1_pducontenttoaaldata) {
   xAssigned("bitdataset := ", &yPrdVarP->bitdataset, &xSrtR_SDL_Boolean);
 yl_nextcharacter:
   XLABEL(4, TASK)
+  if (yOctetRounds(VarP, yPrdVarP, yU_)) goto yl_suspend;
   XSYMBOL(5, DECISION)
   if (xDecision(yPrdVarP->index <= xLength_SDL_Charstring(yPrdVarP->pdu) ? SDL_True : SDL_False)) {
     XSYMBOL(6, DECISION)
