@@ -130,12 +130,43 @@ struct xTokenText {
     Buffer[Stored] = '\0';
     if (Spanned < INT32_MAX) Spanned++;
   }
+  // Add for each of the N characters at Run.
+  void AddRun(const char *Run, int32_t N) {
+    const int32_t Room = xTokenBufferSize - 1 - Stored;
+    const int32_t Kept = N < Room ? N : Room;
+    if (Kept > 0) {
+      std::memcpy(Buffer + Stored, Run, static_cast<size_t>(Kept));
+      Stored += Kept;
+      Buffer[Stored] = '\0';
+    }
+    Spanned = N > INT32_MAX - Spanned ? INT32_MAX : Spanned + N;
+  }
 };
 
+// The run of characters from the scan position on that are plain inside a
+// string opened by Delimiter: neither the delimiter, nor a line end, nor
+// the end of the current line. Its length; the position stays.
+int32_t xPlainRun(int Delimiter) {
+  const int32_t From = xSysD.LinePos;
+  if (From < 0) return 0;
+  const char *Text = xSysD.ScanText != nullptr ? xSysD.ScanText : xSysD.LineBuffer;
+  const int32_t End = xSysD.ScanText != nullptr ? xSysD.ScanTextLength
+                                                : static_cast<int32_t>(sizeof xSysD.LineBuffer);
+  int32_t P = From;
+  while (P < End) {
+    const char C = Text[P];
+    if (C == '\0' || C == '\n' || C == static_cast<char>(Delimiter)) break;
+    ++P;
+  }
+  return P - From;
+}
+
+// Letters compared without case; the program keeps the C locale, where
+// only A to Z have other cases.
 bool xEqualNoCase(const char *A, const char *B) {
+  auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; };
   for (; *A && *B; ++A, ++B)
-    if (tolower(static_cast<unsigned char>(*A)) != tolower(static_cast<unsigned char>(*B)))
-      return false;
+    if (Lower(*A) != Lower(*B)) return false;
   return *A == *B;
 }
 
@@ -191,6 +222,13 @@ int xScanString(int Delimiter, xTokenText &T) {
     return static_cast<int>(xxErrorToken);
   };
   for (;;) {
+    // The plain characters at once, then the one that ends their run as
+    // the characters come.
+    if (const int32_t Run = xPlainRun(Delimiter); Run > 0) {
+      T.AddRun((xSysD.ScanText != nullptr ? xSysD.ScanText : xSysD.LineBuffer) + xSysD.LinePos,
+               Run);
+      xSysD.LinePos += Run;
+    }
     int C = xNextInputChar();
     if (C == '\n' || C == -1) return Unterminated(C);
     T.Add(C);
