@@ -83,6 +83,8 @@ void *yPopAvail(xSortIdNode S) {
 
 void yPushChain(xSortIdNode S, void *First, void *Last) {
   xSortFamily &F = yFam(S);
+  // A node released: what was remembered of the sort's chains is void.
+  ++F.EntryGeneration;
   void *Head;
   std::memcpy(&Head, F.AvailCell, sizeof Head);
   ySetNext(Last, Head);
@@ -394,27 +396,6 @@ bool yEqualByPlan(const xEqualityPlan *Plan, xSortIdNode Sort, void *A, void *B)
   return Plan != nullptr ? yEqualWords(*Plan, A, B) : xEqValue(Sort, A, B) != 0;
 }
 
-void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Previous = nullptr) {
-  xSortIdNode I = yElemSort(S);
-  const xEqualityPlan *Plan = yEqualityPlan(xRootSort(I));
-  void *Prev = nullptr;
-  for (void *N = B.First; N != nullptr; Prev = N, N = yNext(N)) {
-    if (yEqualByPlan(Plan, I, yData(S, N), const_cast<void *>(Item))) {
-      if (Previous != nullptr) *Previous = Prev;
-      return N;
-    }
-  }
-  return nullptr;
-}
-
-// Appends a node holding Item (assigned in mode 0) with the given count.
-void *yAppendItem(xSortIdNode S, xListValue *B, const void *Item, int32_t Count) {
-  void *N = xBagGetAvail(S);
-  xAssValue(yElemSort(S), yData(S, N), Item, 0);
-  ySetCount(S, N, Count);
-  yLink(B, N);
-  return N;
-}
 
 void yReleaseBag(xSortIdNode S, xListValue *V) { xBagFree(S, V); }
 
@@ -454,13 +435,18 @@ struct yFoundEntry {
 constexpr size_t kFoundEntries = 256;
 yFoundEntry yFoundEntries[kFoundEntries];
 
+// The words that the equality compares, hashed: an absent optional
+// component's words are passed over as the equality passes over them.
 uint32_t yHashWords(const xEqualityPlan &Plan, const void *V, const void *Salt) {
   uint64_t H = reinterpret_cast<uintptr_t>(Salt) >> 4;
-  for (const xEqualityPlan::Step &St : Plan.Steps) {
-    uint64_t W = St.What == xEqualityPlan::Pointer
-                     ? reinterpret_cast<uintptr_t>(yNext(yAt(V, St.Offset)))
-                     : static_cast<uint32_t>(yWord(yAt(V, St.Offset)));
+  const xEqualityPlan::Step *St = Plan.Steps.data();
+  const xEqualityPlan::Step *End = St + Plan.Steps.size();
+  while (St < End) {
+    uint64_t W = St->What == xEqualityPlan::Pointer
+                     ? reinterpret_cast<uintptr_t>(yNext(yAt(V, St->Offset)))
+                     : static_cast<uint32_t>(yWord(yAt(V, St->Offset)));
     H = (H ^ W) * 0x9E3779B97F4A7C15ull;
+    St += St->What == xEqualityPlan::Flag && W == 0 ? 1 + St->Skip : 1;
   }
   return static_cast<uint32_t>(H >> 32);
 }
@@ -512,6 +498,66 @@ void yFilterAdd(yChainFilter *F, uint32_t Hash) {
 }
 bool yFilterHas(const yChainFilter *F, uint32_t Hash) {
   return ((F->Bits[(Hash % kFilterBits) / 64] >> (Hash % 64)) & 1) != 0;
+}
+
+// The same filters for the items of long bags: a bag of every call
+// reference so far gains a new one per call, each first looked for.
+yChainFilter yBagFilters[kFilters];
+yChainFilter *yBagFilterOf(xSortIdNode S, const void *First) {
+  const uintptr_t H = (reinterpret_cast<uintptr_t>(S) >> 4) ^ (reinterpret_cast<uintptr_t>(First) >> 5);
+  return &yBagFilters[H % kFilters];
+}
+
+void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Previous = nullptr) {
+  xSortIdNode I = yElemSort(S);
+  const xEqualityPlan *Plan = yEqualityPlan(xRootSort(I));
+  yChainFilter *Filter = nullptr;
+  if (Plan != nullptr && B.First != nullptr) {
+    Filter = yBagFilterOf(S, B.First);
+    if (!yFilterHolds(Filter, S, B.First))
+      Filter = nullptr;
+    else if (!yFilterHas(Filter, yHashWords(*Plan, Item, B.First)))
+      return nullptr;
+  }
+  void *Prev = nullptr;
+  int Length = 0;
+  for (void *N = B.First; N != nullptr; Prev = N, N = yNext(N), ++Length) {
+    if (yEqualByPlan(Plan, I, yData(S, N), const_cast<void *>(Item))) {
+      if (Previous != nullptr) *Previous = Prev;
+      return N;
+    }
+  }
+  if (Plan != nullptr && Filter == nullptr && Length >= kFilterMinLength) {
+    // The whole bag has been searched: its filter is made.
+    Filter = yBagFilterOf(S, B.First);
+    Filter->Sort = S;
+    Filter->First = B.First;
+    Filter->Generation = yFam(S).EntryGeneration;
+    std::memset(Filter->Bits, 0, sizeof Filter->Bits);
+    for (void *N = B.First; N != nullptr; N = yNext(N))
+      yFilterAdd(Filter, yHashWords(*Plan, yData(S, N), B.First));
+  }
+  return nullptr;
+}
+
+// Links a node that holds its item to the end of a bag, into the bag's
+// filter when it has one.
+void yLinkItem(xSortIdNode S, xListValue *B, void *N) {
+  yLink(B, N);
+  if (B->First == N) return;
+  yChainFilter *Filter = yBagFilterOf(S, B->First);
+  if (!yFilterHolds(Filter, S, B->First)) return;
+  if (const xEqualityPlan *Plan = yEqualityPlan(xRootSort(yElemSort(S))))
+    yFilterAdd(Filter, yHashWords(*Plan, yData(S, N), B->First));
+}
+
+// Appends a node holding Item (assigned in mode 0) with the given count.
+void *yAppendItem(xSortIdNode S, xListValue *B, const void *Item, int32_t Count) {
+  void *N = xBagGetAvail(S);
+  xAssValue(yElemSort(S), yData(S, N), Item, 0);
+  ySetCount(S, N, Count);
+  yLinkItem(S, B, N);
+  return N;
 }
 
 void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
@@ -997,23 +1043,87 @@ SDL_Boolean xStructEq(xSortIdNode Sort, void *A, void *B) {
   return SDL_True;
 }
 
-void xStructAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
-  const xSortFamily &F = *Sort->Family;
+// A struct that owns storage is assigned and released component by
+// component, descending into the components that are structs themselves.
+// Most of a message's components are words, and most of the rest are
+// structs of words: the plan made once per sort lists what that descent
+// does as flat steps, the bytes of the components that own nothing (runs of
+// adjacent ones as one copy) and the owning components that are not
+// structs, each assigned or released by its own sort.
+struct xOwningPlan {
+  struct Step {
+    uint32_t Offset;
+    uint32_t Size;     // a copy of Size bytes when Sort is null
+    xSortIdNode Sort;  // an owning component assigned as its sort assigns
+  };
+  std::vector<Step> Assign;
+  std::vector<std::pair<uint32_t, xSortIdNode>> Free; // the owning places freed
+};
+
+namespace {
+
+// The steps of xStructAss for the struct S at At, as xAssValue descends.
+void yAssignSteps(xSortIdNode S, size_t At, std::vector<xOwningPlan::Step> &Steps) {
+  const xSortFamily &F = *S->Family;
   for (int32_t I = 0; I < F.ComponentCount; ++I) {
     const xVarIdStruct &C = F.Components[I];
-    if (!yIsFlag(C) && xOwnsStorage(C.TypeNode))
-      xAssValue(C.TypeNode, yAt(Target, C.Offset), yAt(Source, C.Offset), Mode);
+    const auto Offset = static_cast<uint32_t>(At + C.Offset);
+    if (yIsFlag(C) || !xOwnsStorage(C.TypeNode)) {
+      const auto Size = static_cast<uint32_t>(ySize(C.TypeNode));
+      if (!Steps.empty() && Steps.back().Sort == nullptr &&
+          Steps.back().Offset + Steps.back().Size == Offset)
+        Steps.back().Size += Size;
+      else
+        Steps.push_back({Offset, Size, nullptr});
+      continue;
+    }
+    xSortIdNode R = xRootSort(C.TypeNode);
+    if (R->Family != nullptr && R->SortType == xStruct && xOwnsStorage(R))
+      yAssignSteps(R, At + C.Offset, Steps);
     else
-      std::memmove(yAt(Target, C.Offset), yAt(Source, C.Offset), ySize(C.TypeNode));
+      Steps.push_back({Offset, 0, C.TypeNode});
+  }
+}
+
+// The places xStructFree releases for the struct S at At: a component that
+// is a struct is released by its own xStructFree (the release function of
+// every struct sort), so its places are taken in.
+void yFreeSteps(xSortIdNode S, size_t At, std::vector<std::pair<uint32_t, xSortIdNode>> &Places) {
+  const xSortFamily &F = *S->Family;
+  for (int32_t I = 0; I < F.ComponentCount; ++I) {
+    const xVarIdStruct &C = F.Components[I];
+    if (yIsFlag(C) || C.TypeNode->FreeFunc == nullptr) continue;
+    if (C.TypeNode->Family != nullptr && C.TypeNode->SortType == xStruct)
+      yFreeSteps(C.TypeNode, At + C.Offset, Places);
+    else
+      Places.emplace_back(static_cast<uint32_t>(At + C.Offset), C.TypeNode);
+  }
+}
+
+const xOwningPlan &yOwningPlan(xSortIdNode Sort) {
+  xSortFamily &F = *Sort->Family;
+  if (F.Owning == nullptr) {
+    auto *P = new xOwningPlan;
+    yAssignSteps(Sort, 0, P->Assign);
+    yFreeSteps(Sort, 0, P->Free);
+    F.Owning = P;
+  }
+  return *F.Owning;
+}
+
+} // namespace
+
+void xStructAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
+  for (const xOwningPlan::Step &St : yOwningPlan(Sort).Assign) {
+    if (St.Sort == nullptr)
+      std::memmove(yAt(Target, St.Offset), yAt(Source, St.Offset), St.Size);
+    else
+      xAssValue(St.Sort, yAt(Target, St.Offset), yAt(Source, St.Offset), Mode);
   }
 }
 
 void xStructFree(xSortIdNode Sort, void *Value) {
-  const xSortFamily &F = *Sort->Family;
-  for (int32_t I = 0; I < F.ComponentCount; ++I) {
-    const xVarIdStruct &C = F.Components[I];
-    if (!yIsFlag(C)) xFreeValue(C.TypeNode, yAt(Value, C.Offset));
-  }
+  for (const auto &[Offset, S] : yOwningPlan(Sort).Free) S->FreeFunc(yAt(Value, Offset));
 }
 
 void xStructMake(xSortIdNode Sort, void *Value, const void *const *Args, int Count) {
@@ -1525,7 +1635,7 @@ int xBagRead(xSortIdNode Sort, xListValue *Target) {
       N = xBagGetAvail(Sort);
       std::memcpy(yData(Sort, N), V, ySize(I));
       ySetCount(Sort, N, Count);
-      yLink(Target, N);
+      yLinkItem(Sort, Target, N);
     }
     Target->Length += Count;
     if (T == xxRCurlyBracket) break;
