@@ -474,7 +474,9 @@ yMissedIndex yMissedIndexes[kMissedIndexes];
 // went through the whole chain, gains the bit of every entry appended to
 // the chain since, and holds while no entry of the sort has been released
 // (a chain only loses entries by a release, and a first entry released
-// may start another chain). A set bit only means a search.
+// may start another chain). A set bit only means a search. The filters of
+// a table are found by their chain; a new one takes the place of the one
+// used longest ago, so that a few long chains used in turn keep theirs.
 constexpr size_t kFilterBits = 8192;
 constexpr size_t kFilters = 8;
 constexpr int kFilterMinLength = 32; // shorter chains are only searched
@@ -482,16 +484,38 @@ struct yChainFilter {
   xSortIdNode Sort;
   const void *First;
   uint32_t Generation;
+  uint64_t Used;
   uint64_t Bits[kFilterBits / 64];
 };
-yChainFilter yChainFilters[kFilters];
+uint64_t yFilterUses = 0;
 
-yChainFilter *yFilterOf(xSortIdNode S, const void *First) {
-  const uintptr_t H = (reinterpret_cast<uintptr_t>(S) >> 4) ^ (reinterpret_cast<uintptr_t>(First) >> 5);
-  return &yChainFilters[H % kFilters];
+// The filter of the chain from First that holds, or null.
+yChainFilter *yHeldFilter(yChainFilter (&Table)[kFilters], xSortIdNode S, const void *First) {
+  for (yChainFilter &F : Table) {
+    if (F.First != First || F.Sort != S) continue;
+    if (F.Generation != yFam(S).EntryGeneration) return nullptr;
+    F.Used = ++yFilterUses;
+    return &F;
+  }
+  return nullptr;
 }
-bool yFilterHolds(const yChainFilter *F, xSortIdNode S, const void *First) {
-  return F->Sort == S && F->First == First && F->Generation == yFam(S).EntryGeneration;
+// An empty filter for the chain from First, in the place of its old one or
+// of the filter used longest ago.
+yChainFilter *yNewFilter(yChainFilter (&Table)[kFilters], xSortIdNode S, const void *First) {
+  yChainFilter *Place = &Table[0];
+  for (yChainFilter &F : Table) {
+    if (F.First == First && F.Sort == S) {
+      Place = &F;
+      break;
+    }
+    if (F.Used < Place->Used) Place = &F;
+  }
+  Place->Sort = S;
+  Place->First = First;
+  Place->Generation = yFam(S).EntryGeneration;
+  Place->Used = ++yFilterUses;
+  std::memset(Place->Bits, 0, sizeof Place->Bits);
+  return Place;
 }
 void yFilterAdd(yChainFilter *F, uint32_t Hash) {
   F->Bits[(Hash % kFilterBits) / 64] |= uint64_t{1} << (Hash % 64);
@@ -500,24 +524,19 @@ bool yFilterHas(const yChainFilter *F, uint32_t Hash) {
   return ((F->Bits[(Hash % kFilterBits) / 64] >> (Hash % 64)) & 1) != 0;
 }
 
-// The same filters for the items of long bags: a bag of every call
-// reference so far gains a new one per call, each first looked for.
+// The filters of general arrays' chains, and the same filters for the
+// items of long bags: a bag of every call reference so far gains a new one
+// per call, each first looked for.
+yChainFilter yChainFilters[kFilters];
 yChainFilter yBagFilters[kFilters];
-yChainFilter *yBagFilterOf(xSortIdNode S, const void *First) {
-  const uintptr_t H = (reinterpret_cast<uintptr_t>(S) >> 4) ^ (reinterpret_cast<uintptr_t>(First) >> 5);
-  return &yBagFilters[H % kFilters];
-}
 
 void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Previous = nullptr) {
   xSortIdNode I = yElemSort(S);
   const xEqualityPlan *Plan = yEqualityPlan(xRootSort(I));
   yChainFilter *Filter = nullptr;
   if (Plan != nullptr && B.First != nullptr) {
-    Filter = yBagFilterOf(S, B.First);
-    if (!yFilterHolds(Filter, S, B.First))
-      Filter = nullptr;
-    else if (!yFilterHas(Filter, yHashWords(*Plan, Item, B.First)))
-      return nullptr;
+    Filter = yHeldFilter(yBagFilters, S, B.First);
+    if (Filter != nullptr && !yFilterHas(Filter, yHashWords(*Plan, Item, B.First))) return nullptr;
   }
   void *Prev = nullptr;
   int Length = 0;
@@ -529,11 +548,7 @@ void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Pre
   }
   if (Plan != nullptr && Filter == nullptr && Length >= kFilterMinLength) {
     // The whole bag has been searched: its filter is made.
-    Filter = yBagFilterOf(S, B.First);
-    Filter->Sort = S;
-    Filter->First = B.First;
-    Filter->Generation = yFam(S).EntryGeneration;
-    std::memset(Filter->Bits, 0, sizeof Filter->Bits);
+    Filter = yNewFilter(yBagFilters, S, B.First);
     for (void *N = B.First; N != nullptr; N = yNext(N))
       yFilterAdd(Filter, yHashWords(*Plan, yData(S, N), B.First));
   }
@@ -545,8 +560,8 @@ void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Pre
 void yLinkItem(xSortIdNode S, xListValue *B, void *N) {
   yLink(B, N);
   if (B->First == N) return;
-  yChainFilter *Filter = yBagFilterOf(S, B->First);
-  if (!yFilterHolds(Filter, S, B->First)) return;
+  yChainFilter *Filter = yHeldFilter(yBagFilters, S, B->First);
+  if (Filter == nullptr) return;
   if (const xEqualityPlan *Plan = yEqualityPlan(xRootSort(yElemSort(S))))
     yFilterAdd(Filter, yHashWords(*Plan, yData(S, N), B->First));
 }
@@ -579,11 +594,8 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
           yEqualWords(*Plan, Missed->Index, Index))
         return nullptr;
     }
-    Filter = yFilterOf(S, First);
-    if (!yFilterHolds(Filter, S, First))
-      Filter = nullptr;
-    else if (!yFilterHas(Filter, Hash))
-      return nullptr;
+    Filter = yHeldFilter(yChainFilters, S, First);
+    if (Filter != nullptr && !yFilterHas(Filter, Hash)) return nullptr;
   }
   int Length = 0;
   for (void *E = First; E != nullptr; E = yNext(E), ++Length) {
@@ -600,11 +612,7 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   }
   if (Plan != nullptr && Filter == nullptr && Length >= kFilterMinLength) {
     // The whole chain has been searched: its filter is made.
-    Filter = yFilterOf(S, First);
-    Filter->Sort = S;
-    Filter->First = First;
-    Filter->Generation = yFam(S).EntryGeneration;
-    std::memset(Filter->Bits, 0, sizeof Filter->Bits);
+    Filter = yNewFilter(yChainFilters, S, First);
     for (void *E = First; E != nullptr; E = yNext(E))
       yFilterAdd(Filter, yHashWords(*Plan, yIndexOf(S, E), First));
   }
@@ -618,8 +626,7 @@ void yRememberEntry(xSortIdNode S, const void *First, void *E) {
   if (Plan == nullptr) return;
   const uint32_t Hash = yHashWords(*Plan, yIndexOf(S, E), First);
   yFoundEntries[Hash % kFoundEntries] = yFoundEntry{S, First, E, yFam(S).EntryGeneration};
-  yChainFilter *Filter = yFilterOf(S, First);
-  if (yFilterHolds(Filter, S, First)) yFilterAdd(Filter, Hash);
+  if (yChainFilter *Filter = yHeldFilter(yChainFilters, S, First)) yFilterAdd(Filter, Hash);
 }
 
 void yReleaseEntries(xSortIdNode S, void *First) {
