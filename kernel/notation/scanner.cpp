@@ -331,8 +331,10 @@ int xScanToken(char *Buffer) {
   while (!xEndsName(xPeek(), xPeek(1))) T.Add(xNextInputChar());
   xSysD.LastTokenLength = T.Spanned;
   if (T.Stored == 0) return xxErrorToken;
+  const char Initial = Buffer[0] >= 'A' && Buffer[0] <= 'Z' ? static_cast<char>(Buffer[0] - 'A' + 'a')
+                                                           : Buffer[0];
   for (const xKeyword &K : xKeywords)
-    if (xEqualNoCase(Buffer, K.Text)) return K.Token;
+    if (K.Text[0] == Initial && xEqualNoCase(Buffer, K.Text)) return K.Token;
   return xxId;
 }
 
