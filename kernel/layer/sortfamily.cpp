@@ -1058,10 +1058,15 @@ SDL_Boolean xStructEq(xSortIdNode Sort, void *A, void *B) {
 // adjacent ones as one copy) and the owning components that are not
 // structs, each assigned or released by its own sort.
 struct xOwningPlan {
+  // How a step assigns: Size bytes copied, or an owning component by the
+  // assignment that xAssValue would choose for its root sort (Other: by
+  // xAssValue itself).
+  enum Kind : uint8_t { Copy, Text, Bits, String, Bag, Choice, Other };
   struct Step {
     uint32_t Offset;
-    uint32_t Size;     // a copy of Size bytes when Sort is null
-    xSortIdNode Sort;  // an owning component assigned as its sort assigns
+    uint32_t Size;
+    Kind How;
+    xSortIdNode Sort; // the component's root sort; its own sort for Other
   };
   std::vector<Step> Assign;
   std::vector<std::pair<uint32_t, xSortIdNode>> Free; // the owning places freed
@@ -1071,24 +1076,49 @@ namespace {
 
 // The steps of xStructAss for the struct S at At, as xAssValue descends.
 void yAssignSteps(xSortIdNode S, size_t At, std::vector<xOwningPlan::Step> &Steps) {
+  using P = xOwningPlan;
   const xSortFamily &F = *S->Family;
+  const auto AddCopy = [&Steps](uint32_t Offset, uint32_t Size) {
+    if (!Steps.empty() && Steps.back().How == P::Copy &&
+        Steps.back().Offset + Steps.back().Size == Offset)
+      Steps.back().Size += Size;
+    else
+      Steps.push_back({Offset, Size, P::Copy, nullptr});
+  };
   for (int32_t I = 0; I < F.ComponentCount; ++I) {
     const xVarIdStruct &C = F.Components[I];
     const auto Offset = static_cast<uint32_t>(At + C.Offset);
+    const auto Size = static_cast<uint32_t>(ySize(C.TypeNode));
     if (yIsFlag(C) || !xOwnsStorage(C.TypeNode)) {
-      const auto Size = static_cast<uint32_t>(ySize(C.TypeNode));
-      if (!Steps.empty() && Steps.back().Sort == nullptr &&
-          Steps.back().Offset + Steps.back().Size == Offset)
-        Steps.back().Size += Size;
-      else
-        Steps.push_back({Offset, Size, nullptr});
+      AddCopy(Offset, Size);
       continue;
     }
     xSortIdNode R = xRootSort(C.TypeNode);
-    if (R->Family != nullptr && R->SortType == xStruct && xOwnsStorage(R))
-      yAssignSteps(R, At + C.Offset, Steps);
+    P::Kind How = P::Other;
+    if (R->Family != nullptr) {
+      switch (R->SortType) {
+      case xStruct:
+        if (xOwnsStorage(R)) {
+          yAssignSteps(R, At + C.Offset, Steps);
+          continue;
+        }
+        How = P::Copy;
+        break;
+      case xChoice: How = xOwnsStorage(R) ? P::Choice : P::Copy; break;
+      case xString: How = P::String; break;
+      case xBag: How = P::Bag; break;
+      case xGArray: break;
+      default: How = P::Copy; break;
+      }
+    } else if (yIsCharstring(R)) {
+      How = P::Text;
+    } else if (yIsBitString(R)) {
+      How = P::Bits;
+    }
+    if (How == P::Copy)
+      AddCopy(Offset, Size);
     else
-      Steps.push_back({Offset, 0, C.TypeNode});
+      Steps.push_back({Offset, Size, How, How == P::Other ? C.TypeNode : R});
   }
 }
 
@@ -1121,11 +1151,37 @@ const xOwningPlan &yOwningPlan(xSortIdNode Sort) {
 } // namespace
 
 void xStructAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
-  for (const xOwningPlan::Step &St : yOwningPlan(Sort).Assign) {
-    if (St.Sort == nullptr)
-      std::memmove(yAt(Target, St.Offset), yAt(Source, St.Offset), St.Size);
-    else
-      xAssValue(St.Sort, yAt(Target, St.Offset), yAt(Source, St.Offset), Mode);
+  using P = xOwningPlan;
+  for (const P::Step &St : yOwningPlan(Sort).Assign) {
+    void *T = yAt(Target, St.Offset);
+    const void *S = yAt(Source, St.Offset);
+    switch (St.How) {
+    case P::Copy: std::memmove(T, S, St.Size); break;
+    case P::Text: {
+      SDL_Charstring Src;
+      std::memcpy(&Src, S, sizeof Src);
+      xAss_SDL_Charstring(static_cast<SDL_Charstring *>(T), Src, Mode);
+      break;
+    }
+    case P::Bits: {
+      SDL_Bit_String Src;
+      std::memcpy(&Src, S, sizeof Src);
+      xAss_SDL_Bit_String(static_cast<SDL_Bit_String *>(T), Src, Mode);
+      break;
+    }
+    case P::String:
+    case P::Bag: {
+      xListValue L = yListAt(T);
+      if (St.How == P::String)
+        xStringAss(St.Sort, &L, yListAt(S), Mode);
+      else
+        xBagAss(St.Sort, &L, yListAt(S), Mode);
+      ySetListAt(T, L);
+      break;
+    }
+    case P::Choice: xChoiceAss(St.Sort, T, S, Mode); break;
+    case P::Other: xAssValue(St.Sort, T, S, Mode); break;
+    }
   }
 }
 
@@ -1187,6 +1243,23 @@ void xChoiceAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
   // so that a value assigned to itself (or to one sharing its storage)
   // keeps its value.
   const xSortFamily &F = *Sort->Family;
+  const xVarIdStruct *SourceAlt = yAlternative(F, Source);
+  if (Target != Source && (SourceAlt == nullptr || !xOwnsStorage(SourceAlt->TypeNode))) {
+    // An alternative that owns nothing: the target released and the tag
+    // and the alternative's bytes put into it, the rest zero, as the value
+    // built apart would be.
+    int32_t Tag;
+    std::memcpy(&Tag, yAt(Source, F.Components[0].Offset), sizeof Tag);
+    if (xOwnsStorage(Sort))
+      xChoiceFree(Sort, Target);
+    else
+      std::memset(Target, 0, Sort->SortSize);
+    std::memcpy(yAt(Target, F.Components[0].Offset), &Tag, sizeof Tag);
+    if (SourceAlt != nullptr)
+      std::memcpy(yAt(Target, SourceAlt->Offset), yAt(Source, SourceAlt->Offset),
+                  ySize(SourceAlt->TypeNode));
+    return;
+  }
   yScratch New(Sort->SortSize);
   void *V = New.Get();
   std::memcpy(yAt(V, F.Components[0].Offset), yAt(Source, F.Components[0].Offset), sizeof(int32_t));
