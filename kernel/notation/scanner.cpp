@@ -152,12 +152,15 @@ int32_t xPlainRun(int Delimiter) {
   const char *Text = xSysD.ScanText != nullptr ? xSysD.ScanText : xSysD.LineBuffer;
   const int32_t End = xSysD.ScanText != nullptr ? xSysD.ScanTextLength
                                                 : static_cast<int32_t>(sizeof xSysD.LineBuffer);
-  int32_t P = From;
-  while (P < End) {
-    const char C = Text[P];
-    if (C == '\0' || C == '\n' || C == static_cast<char>(Delimiter)) break;
-    ++P;
+  if (From >= End) return 0;
+  const char *Start = Text + From;
+  if (std::memchr(Start, '\0', static_cast<size_t>(End - From)) != nullptr) {
+    // The line ends within its storage: the run is found by the library.
+    const char Stops[] = {'\n', static_cast<char>(Delimiter), '\0'};
+    return static_cast<int32_t>(std::strcspn(Start, Stops));
   }
+  int32_t P = From;
+  while (P < End && Text[P] != '\n' && Text[P] != static_cast<char>(Delimiter)) ++P;
   return P - From;
 }
 
