@@ -425,15 +425,46 @@ void *yIndexOf(xSortIdNode S, void *Entry) { return yAt(Entry, yFam(S).IndexOffs
 // its sort is released (entries are only appended otherwise, and a chain
 // handed to another value keeps its first entry), so a remembered entry is
 // used while no entry of the sort has been released since and its index
-// still equals the one asked for.
+// still equals the one asked for. The hash of the index picks a set of a
+// few entries, the one remembered last first, so that the keys of one call
+// do not push each other out (a key pushed out costs a search of the whole
+// table, whose newest entries are at its end).
 struct yFoundEntry {
   xSortIdNode Sort;
   const void *First;
   void *Entry;
   uint32_t Generation;
 };
-constexpr size_t kFoundEntries = 256;
-yFoundEntry yFoundEntries[kFoundEntries];
+constexpr size_t kFoundSets = 256;
+constexpr size_t kFoundWays = 4;
+yFoundEntry yFoundEntries[kFoundSets * kFoundWays];
+
+yFoundEntry *yFoundSet(uint32_t Hash) { return &yFoundEntries[(Hash % kFoundSets) * kFoundWays]; }
+
+// The entry remembered for Index in its set, or null.
+void *yFoundIn(const yFoundEntry *Set, xSortIdNode S, const void *First,
+               const xEqualityPlan &Plan, const void *Index) {
+  for (size_t W = 0; W < kFoundWays; ++W) {
+    const yFoundEntry &F = Set[W];
+    if (F.Sort == S && F.First == First && F.Generation == yFam(S).EntryGeneration &&
+        yEqualWords(Plan, yIndexOf(S, F.Entry), Index))
+      return F.Entry;
+  }
+  return nullptr;
+}
+
+// Remembers E first in its set: in the place of the same entry remembered
+// before, or of the one remembered longest ago.
+void yRememberFound(yFoundEntry *Set, const yFoundEntry &E) {
+  size_t At = kFoundWays - 1;
+  for (size_t W = 0; W < kFoundWays; ++W)
+    if (Set[W].Entry == E.Entry && Set[W].First == E.First && Set[W].Sort == E.Sort) {
+      At = W;
+      break;
+    }
+  std::memmove(static_cast<void *>(Set + 1), Set, At * sizeof *Set);
+  Set[0] = E;
+}
 
 // The words that the equality compares, hashed: an absent optional
 // component's words are passed over as the equality passes over them.
@@ -579,15 +610,13 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
   void *First = yHeadAt(A).First;
   if (First == nullptr) return nullptr;
-  yFoundEntry *Slot = nullptr;
+  yFoundEntry *Set = nullptr;
   yMissedIndex *Missed = nullptr;
   yChainFilter *Filter = nullptr;
   if (Plan != nullptr) {
     const uint32_t Hash = yHashWords(*Plan, Index, First);
-    Slot = &yFoundEntries[Hash % kFoundEntries];
-    if (Slot->Sort == S && Slot->First == First && Slot->Generation == yFam(S).EntryGeneration &&
-        yEqualWords(*Plan, yIndexOf(S, Slot->Entry), Index))
-      return Slot->Entry;
+    Set = yFoundSet(Hash);
+    if (void *E = yFoundIn(Set, S, First, *Plan, Index)) return E;
     if (ySize(S->IndexSort) <= kMissedIndexBytes) {
       Missed = &yMissedIndexes[Hash % kMissedIndexes];
       if (Missed->Sort == S && Missed->First == First && Missed->Changes == yFam(S).EntryChanges &&
@@ -600,7 +629,7 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   int Length = 0;
   for (void *E = First; E != nullptr; E = yNext(E), ++Length) {
     if (yEqualByPlan(Plan, S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
-      if (Slot != nullptr) *Slot = yFoundEntry{S, First, E, yFam(S).EntryGeneration};
+      if (Set != nullptr) yRememberFound(Set, yFoundEntry{S, First, E, yFam(S).EntryGeneration});
       return E;
     }
   }
@@ -625,7 +654,7 @@ void yRememberEntry(xSortIdNode S, const void *First, void *E) {
   const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
   if (Plan == nullptr) return;
   const uint32_t Hash = yHashWords(*Plan, yIndexOf(S, E), First);
-  yFoundEntries[Hash % kFoundEntries] = yFoundEntry{S, First, E, yFam(S).EntryGeneration};
+  yRememberFound(yFoundSet(Hash), yFoundEntry{S, First, E, yFam(S).EntryGeneration});
   if (yChainFilter *Filter = yHeldFilter(yChainFilters, S, First)) yFilterAdd(Filter, Hash);
 }
 
