@@ -505,10 +505,16 @@ yMissedIndex yMissedIndexes[kMissedIndexes];
 // went through the whole chain, gains the bit of every entry appended to
 // the chain since, and holds while no entry of the sort has been released
 // (a chain only loses entries by a release, and a first entry released
-// may start another chain). A set bit only means a search. The filters of
-// a table are found by their chain; a new one takes the place of the one
-// used longest ago, so that a few long chains used in turn keep theirs.
-constexpr size_t kFilterBits = 8192;
+// may start another chain). A set bit only means a search. A filter has
+// room for many more bits than its chain has entries, and one that the
+// chain has outgrown is made again with more room by the next search
+// through the whole chain, so that a table of every call so far still
+// answers most absent keys without a search. The filters of a table are
+// found by their chain; a new one takes the place of the one used longest
+// ago, so that a few long chains used in turn keep theirs.
+constexpr size_t kFilterBits = 8192;   // at the least
+constexpr size_t kBitsPerEntry = 32;   // when the filter is made
+constexpr size_t kDenseBitsPerEntry = 16; // fewer: the filter is outgrown
 constexpr size_t kFilters = 8;
 constexpr int kFilterMinLength = 32; // shorter chains are only searched
 struct yChainFilter {
@@ -516,7 +522,8 @@ struct yChainFilter {
   const void *First;
   uint32_t Generation;
   uint64_t Used;
-  uint64_t Bits[kFilterBits / 64];
+  size_t Count; // the hashes added
+  std::vector<uint64_t> Bits; // a power of two words
 };
 uint64_t yFilterUses = 0;
 
@@ -524,15 +531,17 @@ uint64_t yFilterUses = 0;
 yChainFilter *yHeldFilter(yChainFilter (&Table)[kFilters], xSortIdNode S, const void *First) {
   for (yChainFilter &F : Table) {
     if (F.First != First || F.Sort != S) continue;
-    if (F.Generation != yFam(S).EntryGeneration) return nullptr;
+    if (F.Generation != yFam(S).EntryGeneration || F.Count * kDenseBitsPerEntry > F.Bits.size() * 64)
+      return nullptr;
     F.Used = ++yFilterUses;
     return &F;
   }
   return nullptr;
 }
-// An empty filter for the chain from First, in the place of its old one or
-// of the filter used longest ago.
-yChainFilter *yNewFilter(yChainFilter (&Table)[kFilters], xSortIdNode S, const void *First) {
+// An empty filter for the chain from First of Length entries, in the place
+// of its old one or of the filter used longest ago.
+yChainFilter *yNewFilter(yChainFilter (&Table)[kFilters], xSortIdNode S, const void *First,
+                         int Length) {
   yChainFilter *Place = &Table[0];
   for (yChainFilter &F : Table) {
     if (F.First == First && F.Sort == S) {
@@ -545,14 +554,20 @@ yChainFilter *yNewFilter(yChainFilter (&Table)[kFilters], xSortIdNode S, const v
   Place->First = First;
   Place->Generation = yFam(S).EntryGeneration;
   Place->Used = ++yFilterUses;
-  std::memset(Place->Bits, 0, sizeof Place->Bits);
+  Place->Count = 0;
+  size_t Bits = kFilterBits;
+  while (Bits < static_cast<size_t>(Length) * kBitsPerEntry) Bits *= 2;
+  Place->Bits.assign(Bits / 64, 0);
   return Place;
 }
 void yFilterAdd(yChainFilter *F, uint32_t Hash) {
-  F->Bits[(Hash % kFilterBits) / 64] |= uint64_t{1} << (Hash % 64);
+  const size_t Bit = Hash & (F->Bits.size() * 64 - 1);
+  F->Bits[Bit / 64] |= uint64_t{1} << (Bit % 64);
+  ++F->Count;
 }
 bool yFilterHas(const yChainFilter *F, uint32_t Hash) {
-  return ((F->Bits[(Hash % kFilterBits) / 64] >> (Hash % 64)) & 1) != 0;
+  const size_t Bit = Hash & (F->Bits.size() * 64 - 1);
+  return ((F->Bits[Bit / 64] >> (Bit % 64)) & 1) != 0;
 }
 
 // The filters of general arrays' chains, and the same filters for the
@@ -579,7 +594,7 @@ void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Pre
   }
   if (Plan != nullptr && Filter == nullptr && Length >= kFilterMinLength) {
     // The whole bag has been searched: its filter is made.
-    Filter = yNewFilter(yBagFilters, S, B.First);
+    Filter = yNewFilter(yBagFilters, S, B.First, Length);
     for (void *N = B.First; N != nullptr; N = yNext(N))
       yFilterAdd(Filter, yHashWords(*Plan, yData(S, N), B.First));
   }
@@ -641,7 +656,7 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   }
   if (Plan != nullptr && Filter == nullptr && Length >= kFilterMinLength) {
     // The whole chain has been searched: its filter is made.
-    Filter = yNewFilter(yChainFilters, S, First);
+    Filter = yNewFilter(yChainFilters, S, First, Length);
     for (void *E = First; E != nullptr; E = yNext(E))
       yFilterAdd(Filter, yHashWords(*Plan, yIndexOf(S, E), First));
   }

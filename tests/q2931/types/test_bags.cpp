@@ -251,6 +251,23 @@ TEST_F(BagTest, ALongBagFindsWhatItHoldsAndNothingElse) {
   yFree_z_IntQ2931ss_7_crset(&Other);
 }
 
+// A bag that outgrows its filter many times over still finds each item it
+// holds once, and no other.
+TEST_F(BagTest, ABagOfThousandsOfItemsCountsEachOnce) {
+  CRSet Keys = Held({});
+  for (int V = 1; V <= 3000; ++V) {
+    EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
+    yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(V));
+  }
+  for (int V = 1; V <= 3000; V += 7) yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(V));
+  const NodeList All = Nodes(Keys);
+  ASSERT_EQ(All.size(), 3000u);
+  for (int V = 1; V <= 3000; ++V)
+    EXPECT_EQ(All[V - 1], (std::pair<int, int>{V, (V - 1) % 7 == 0 ? 2 : 1})) << V;
+  for (int V : {0, 3001, 5000}) EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
+  yFree_z_IntQ2931ss_7_crset(&Keys);
+}
+
 // A long bag read from its text counts a repeated item on its node.
 TEST_F(BagTest, ALongBagReadCountsARepeatOnItsNode) {
   std::string Text = "{ ";
