@@ -396,7 +396,6 @@ bool yEqualByPlan(const xEqualityPlan *Plan, xSortIdNode Sort, void *A, void *B)
   return Plan != nullptr ? yEqualWords(*Plan, A, B) : xEqValue(Sort, A, B) != 0;
 }
 
-
 void yReleaseBag(xSortIdNode S, xListValue *V) { xBagFree(S, V); }
 
 xListValue yWorkingCopy(xSortIdNode S, xListValue B) {
