@@ -83,6 +83,8 @@ void *yPopAvail(xSortIdNode S) {
 
 void yPushChain(xSortIdNode S, void *First, void *Last) {
   xSortFamily &F = yFam(S);
+  // A node released: what was remembered of the sort's chains is void.
+  ++F.EntryGeneration;
   void *Head;
   std::memcpy(&Head, F.AvailCell, sizeof Head);
   ySetNext(Last, Head);
@@ -394,28 +396,6 @@ bool yEqualByPlan(const xEqualityPlan *Plan, xSortIdNode Sort, void *A, void *B)
   return Plan != nullptr ? yEqualWords(*Plan, A, B) : xEqValue(Sort, A, B) != 0;
 }
 
-void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Previous = nullptr) {
-  xSortIdNode I = yElemSort(S);
-  const xEqualityPlan *Plan = yEqualityPlan(xRootSort(I));
-  void *Prev = nullptr;
-  for (void *N = B.First; N != nullptr; Prev = N, N = yNext(N)) {
-    if (yEqualByPlan(Plan, I, yData(S, N), const_cast<void *>(Item))) {
-      if (Previous != nullptr) *Previous = Prev;
-      return N;
-    }
-  }
-  return nullptr;
-}
-
-// Appends a node holding Item (assigned in mode 0) with the given count.
-void *yAppendItem(xSortIdNode S, xListValue *B, const void *Item, int32_t Count) {
-  void *N = xBagGetAvail(S);
-  xAssValue(yElemSort(S), yData(S, N), Item, 0);
-  ySetCount(S, N, Count);
-  yLink(B, N);
-  return N;
-}
-
 void yReleaseBag(xSortIdNode S, xListValue *V) { xBagFree(S, V); }
 
 xListValue yWorkingCopy(xSortIdNode S, xListValue B) {
@@ -444,23 +424,59 @@ void *yIndexOf(xSortIdNode S, void *Entry) { return yAt(Entry, yFam(S).IndexOffs
 // its sort is released (entries are only appended otherwise, and a chain
 // handed to another value keeps its first entry), so a remembered entry is
 // used while no entry of the sort has been released since and its index
-// still equals the one asked for.
+// still equals the one asked for. The hash of the index picks a set of a
+// few entries, the one remembered last first, so that the keys of one call
+// do not push each other out (a key pushed out costs a search of the whole
+// table, whose newest entries are at its end).
 struct yFoundEntry {
   xSortIdNode Sort;
   const void *First;
   void *Entry;
   uint32_t Generation;
 };
-constexpr size_t kFoundEntries = 256;
-yFoundEntry yFoundEntries[kFoundEntries];
+constexpr size_t kFoundSets = 256;
+constexpr size_t kFoundWays = 4;
+yFoundEntry yFoundEntries[kFoundSets * kFoundWays];
 
+yFoundEntry *yFoundSet(uint32_t Hash) { return &yFoundEntries[(Hash % kFoundSets) * kFoundWays]; }
+
+// The entry remembered for Index in its set, or null.
+void *yFoundIn(const yFoundEntry *Set, xSortIdNode S, const void *First,
+               const xEqualityPlan &Plan, const void *Index) {
+  for (size_t W = 0; W < kFoundWays; ++W) {
+    const yFoundEntry &F = Set[W];
+    if (F.Sort == S && F.First == First && F.Generation == yFam(S).EntryGeneration &&
+        yEqualWords(Plan, yIndexOf(S, F.Entry), Index))
+      return F.Entry;
+  }
+  return nullptr;
+}
+
+// Remembers E first in its set: in the place of the same entry remembered
+// before, or of the one remembered longest ago.
+void yRememberFound(yFoundEntry *Set, const yFoundEntry &E) {
+  size_t At = kFoundWays - 1;
+  for (size_t W = 0; W < kFoundWays; ++W)
+    if (Set[W].Entry == E.Entry && Set[W].First == E.First && Set[W].Sort == E.Sort) {
+      At = W;
+      break;
+    }
+  std::memmove(static_cast<void *>(Set + 1), Set, At * sizeof *Set);
+  Set[0] = E;
+}
+
+// The words that the equality compares, hashed: an absent optional
+// component's words are passed over as the equality passes over them.
 uint32_t yHashWords(const xEqualityPlan &Plan, const void *V, const void *Salt) {
   uint64_t H = reinterpret_cast<uintptr_t>(Salt) >> 4;
-  for (const xEqualityPlan::Step &St : Plan.Steps) {
-    uint64_t W = St.What == xEqualityPlan::Pointer
-                     ? reinterpret_cast<uintptr_t>(yNext(yAt(V, St.Offset)))
-                     : static_cast<uint32_t>(yWord(yAt(V, St.Offset)));
+  const xEqualityPlan::Step *St = Plan.Steps.data();
+  const xEqualityPlan::Step *End = St + Plan.Steps.size();
+  while (St < End) {
+    uint64_t W = St->What == xEqualityPlan::Pointer
+                     ? reinterpret_cast<uintptr_t>(yNext(yAt(V, St->Offset)))
+                     : static_cast<uint32_t>(yWord(yAt(V, St->Offset)));
     H = (H ^ W) * 0x9E3779B97F4A7C15ull;
+    St += St->What == xEqualityPlan::Flag && W == 0 ? 1 + St->Skip : 1;
   }
   return static_cast<uint32_t>(H >> 32);
 }
@@ -488,61 +504,146 @@ yMissedIndex yMissedIndexes[kMissedIndexes];
 // went through the whole chain, gains the bit of every entry appended to
 // the chain since, and holds while no entry of the sort has been released
 // (a chain only loses entries by a release, and a first entry released
-// may start another chain). A set bit only means a search.
-constexpr size_t kFilterBits = 8192;
+// may start another chain). A set bit only means a search. A filter has
+// room for many more bits than its chain has entries, and one that the
+// chain has outgrown is made again with more room by the next search
+// through the whole chain, so that a table of every call so far still
+// answers most absent keys without a search. The filters of a table are
+// found by their chain; a new one takes the place of the one used longest
+// ago, so that a few long chains used in turn keep theirs.
+constexpr size_t kFilterBits = 8192;   // at the least
+constexpr size_t kBitsPerEntry = 32;   // when the filter is made
+constexpr size_t kDenseBitsPerEntry = 16; // fewer: the filter is outgrown
 constexpr size_t kFilters = 8;
 constexpr int kFilterMinLength = 32; // shorter chains are only searched
 struct yChainFilter {
   xSortIdNode Sort;
   const void *First;
   uint32_t Generation;
-  uint64_t Bits[kFilterBits / 64];
+  uint64_t Used;
+  size_t Count; // the hashes added
+  std::vector<uint64_t> Bits; // a power of two words
 };
-yChainFilter yChainFilters[kFilters];
+uint64_t yFilterUses = 0;
 
-yChainFilter *yFilterOf(xSortIdNode S, const void *First) {
-  const uintptr_t H = (reinterpret_cast<uintptr_t>(S) >> 4) ^ (reinterpret_cast<uintptr_t>(First) >> 5);
-  return &yChainFilters[H % kFilters];
+// The filter of the chain from First that holds, or null.
+yChainFilter *yHeldFilter(yChainFilter (&Table)[kFilters], xSortIdNode S, const void *First) {
+  for (yChainFilter &F : Table) {
+    if (F.First != First || F.Sort != S) continue;
+    if (F.Generation != yFam(S).EntryGeneration || F.Count * kDenseBitsPerEntry > F.Bits.size() * 64)
+      return nullptr;
+    F.Used = ++yFilterUses;
+    return &F;
+  }
+  return nullptr;
 }
-bool yFilterHolds(const yChainFilter *F, xSortIdNode S, const void *First) {
-  return F->Sort == S && F->First == First && F->Generation == yFam(S).EntryGeneration;
+// An empty filter for the chain from First of Length entries, in the place
+// of its old one or of the filter used longest ago.
+yChainFilter *yNewFilter(yChainFilter (&Table)[kFilters], xSortIdNode S, const void *First,
+                         int Length) {
+  yChainFilter *Place = &Table[0];
+  for (yChainFilter &F : Table) {
+    if (F.First == First && F.Sort == S) {
+      Place = &F;
+      break;
+    }
+    if (F.Used < Place->Used) Place = &F;
+  }
+  Place->Sort = S;
+  Place->First = First;
+  Place->Generation = yFam(S).EntryGeneration;
+  Place->Used = ++yFilterUses;
+  Place->Count = 0;
+  size_t Bits = kFilterBits;
+  while (Bits < static_cast<size_t>(Length) * kBitsPerEntry) Bits *= 2;
+  Place->Bits.assign(Bits / 64, 0);
+  return Place;
 }
 void yFilterAdd(yChainFilter *F, uint32_t Hash) {
-  F->Bits[(Hash % kFilterBits) / 64] |= uint64_t{1} << (Hash % 64);
+  const size_t Bit = Hash & (F->Bits.size() * 64 - 1);
+  F->Bits[Bit / 64] |= uint64_t{1} << (Bit % 64);
+  ++F->Count;
 }
 bool yFilterHas(const yChainFilter *F, uint32_t Hash) {
-  return ((F->Bits[(Hash % kFilterBits) / 64] >> (Hash % 64)) & 1) != 0;
+  const size_t Bit = Hash & (F->Bits.size() * 64 - 1);
+  return ((F->Bits[Bit / 64] >> (Bit % 64)) & 1) != 0;
+}
+
+// The filters of general arrays' chains, and the same filters for the
+// items of long bags: a bag of every call reference so far gains a new one
+// per call, each first looked for.
+yChainFilter yChainFilters[kFilters];
+yChainFilter yBagFilters[kFilters];
+
+void *yFindItem(xSortIdNode S, const xListValue &B, const void *Item, void **Previous = nullptr) {
+  xSortIdNode I = yElemSort(S);
+  const xEqualityPlan *Plan = yEqualityPlan(xRootSort(I));
+  yChainFilter *Filter = nullptr;
+  if (Plan != nullptr && B.First != nullptr) {
+    Filter = yHeldFilter(yBagFilters, S, B.First);
+    if (Filter != nullptr && !yFilterHas(Filter, yHashWords(*Plan, Item, B.First))) return nullptr;
+  }
+  void *Prev = nullptr;
+  int Length = 0;
+  for (void *N = B.First; N != nullptr; Prev = N, N = yNext(N), ++Length) {
+    if (yEqualByPlan(Plan, I, yData(S, N), const_cast<void *>(Item))) {
+      if (Previous != nullptr) *Previous = Prev;
+      return N;
+    }
+  }
+  if (Plan != nullptr && Filter == nullptr && Length >= kFilterMinLength) {
+    // The whole bag has been searched: its filter is made.
+    Filter = yNewFilter(yBagFilters, S, B.First, Length);
+    for (void *N = B.First; N != nullptr; N = yNext(N))
+      yFilterAdd(Filter, yHashWords(*Plan, yData(S, N), B.First));
+  }
+  return nullptr;
+}
+
+// Links a node that holds its item to the end of a bag, into the bag's
+// filter when it has one.
+void yLinkItem(xSortIdNode S, xListValue *B, void *N) {
+  yLink(B, N);
+  if (B->First == N) return;
+  yChainFilter *Filter = yHeldFilter(yBagFilters, S, B->First);
+  if (Filter == nullptr) return;
+  if (const xEqualityPlan *Plan = yEqualityPlan(xRootSort(yElemSort(S))))
+    yFilterAdd(Filter, yHashWords(*Plan, yData(S, N), B->First));
+}
+
+// Appends a node holding Item (assigned in mode 0) with the given count.
+void *yAppendItem(xSortIdNode S, xListValue *B, const void *Item, int32_t Count) {
+  void *N = xBagGetAvail(S);
+  xAssValue(yElemSort(S), yData(S, N), Item, 0);
+  ySetCount(S, N, Count);
+  yLinkItem(S, B, N);
+  return N;
 }
 
 void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
   void *First = yHeadAt(A).First;
   if (First == nullptr) return nullptr;
-  yFoundEntry *Slot = nullptr;
+  yFoundEntry *Set = nullptr;
   yMissedIndex *Missed = nullptr;
   yChainFilter *Filter = nullptr;
   if (Plan != nullptr) {
     const uint32_t Hash = yHashWords(*Plan, Index, First);
-    Slot = &yFoundEntries[Hash % kFoundEntries];
-    if (Slot->Sort == S && Slot->First == First && Slot->Generation == yFam(S).EntryGeneration &&
-        yEqualWords(*Plan, yIndexOf(S, Slot->Entry), Index))
-      return Slot->Entry;
+    Set = yFoundSet(Hash);
+    if (void *E = yFoundIn(Set, S, First, *Plan, Index)) return E;
     if (ySize(S->IndexSort) <= kMissedIndexBytes) {
       Missed = &yMissedIndexes[Hash % kMissedIndexes];
       if (Missed->Sort == S && Missed->First == First && Missed->Changes == yFam(S).EntryChanges &&
           yEqualWords(*Plan, Missed->Index, Index))
         return nullptr;
     }
-    Filter = yFilterOf(S, First);
-    if (!yFilterHolds(Filter, S, First))
-      Filter = nullptr;
-    else if (!yFilterHas(Filter, Hash))
-      return nullptr;
+    Filter = yHeldFilter(yChainFilters, S, First);
+    if (Filter != nullptr && !yFilterHas(Filter, Hash)) return nullptr;
   }
   int Length = 0;
   for (void *E = First; E != nullptr; E = yNext(E), ++Length) {
     if (yEqualByPlan(Plan, S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
-      if (Slot != nullptr) *Slot = yFoundEntry{S, First, E, yFam(S).EntryGeneration};
+      if (Set != nullptr) yRememberFound(Set, yFoundEntry{S, First, E, yFam(S).EntryGeneration});
       return E;
     }
   }
@@ -554,11 +655,7 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   }
   if (Plan != nullptr && Filter == nullptr && Length >= kFilterMinLength) {
     // The whole chain has been searched: its filter is made.
-    Filter = yFilterOf(S, First);
-    Filter->Sort = S;
-    Filter->First = First;
-    Filter->Generation = yFam(S).EntryGeneration;
-    std::memset(Filter->Bits, 0, sizeof Filter->Bits);
+    Filter = yNewFilter(yChainFilters, S, First, Length);
     for (void *E = First; E != nullptr; E = yNext(E))
       yFilterAdd(Filter, yHashWords(*Plan, yIndexOf(S, E), First));
   }
@@ -571,9 +668,8 @@ void yRememberEntry(xSortIdNode S, const void *First, void *E) {
   const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
   if (Plan == nullptr) return;
   const uint32_t Hash = yHashWords(*Plan, yIndexOf(S, E), First);
-  yFoundEntries[Hash % kFoundEntries] = yFoundEntry{S, First, E, yFam(S).EntryGeneration};
-  yChainFilter *Filter = yFilterOf(S, First);
-  if (yFilterHolds(Filter, S, First)) yFilterAdd(Filter, Hash);
+  yRememberFound(yFoundSet(Hash), yFoundEntry{S, First, E, yFam(S).EntryGeneration});
+  if (yChainFilter *Filter = yHeldFilter(yChainFilters, S, First)) yFilterAdd(Filter, Hash);
 }
 
 void yReleaseEntries(xSortIdNode S, void *First) {
@@ -997,23 +1093,143 @@ SDL_Boolean xStructEq(xSortIdNode Sort, void *A, void *B) {
   return SDL_True;
 }
 
-void xStructAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
-  const xSortFamily &F = *Sort->Family;
+// A struct that owns storage is assigned and released component by
+// component, descending into the components that are structs themselves.
+// Most of a message's components are words, and most of the rest are
+// structs of words: the plan made once per sort lists what that descent
+// does as flat steps, the bytes of the components that own nothing (runs of
+// adjacent ones as one copy) and the owning components that are not
+// structs, each assigned or released by its own sort.
+struct xOwningPlan {
+  // How a step assigns: Size bytes copied, or an owning component by the
+  // assignment that xAssValue would choose for its root sort (Other: by
+  // xAssValue itself).
+  enum Kind : uint8_t { Copy, Text, Bits, String, Bag, Choice, Other };
+  struct Step {
+    uint32_t Offset;
+    uint32_t Size;
+    Kind How;
+    xSortIdNode Sort; // the component's root sort; its own sort for Other
+  };
+  std::vector<Step> Assign;
+  std::vector<std::pair<uint32_t, xSortIdNode>> Free; // the owning places freed
+};
+
+namespace {
+
+// The steps of xStructAss for the struct S at At, as xAssValue descends.
+void yAssignSteps(xSortIdNode S, size_t At, std::vector<xOwningPlan::Step> &Steps) {
+  using P = xOwningPlan;
+  const xSortFamily &F = *S->Family;
+  const auto AddCopy = [&Steps](uint32_t Offset, uint32_t Size) {
+    if (!Steps.empty() && Steps.back().How == P::Copy &&
+        Steps.back().Offset + Steps.back().Size == Offset)
+      Steps.back().Size += Size;
+    else
+      Steps.push_back({Offset, Size, P::Copy, nullptr});
+  };
   for (int32_t I = 0; I < F.ComponentCount; ++I) {
     const xVarIdStruct &C = F.Components[I];
-    if (!yIsFlag(C) && xOwnsStorage(C.TypeNode))
-      xAssValue(C.TypeNode, yAt(Target, C.Offset), yAt(Source, C.Offset), Mode);
+    const auto Offset = static_cast<uint32_t>(At + C.Offset);
+    const auto Size = static_cast<uint32_t>(ySize(C.TypeNode));
+    if (yIsFlag(C) || !xOwnsStorage(C.TypeNode)) {
+      AddCopy(Offset, Size);
+      continue;
+    }
+    xSortIdNode R = xRootSort(C.TypeNode);
+    P::Kind How = P::Other;
+    if (R->Family != nullptr) {
+      switch (R->SortType) {
+      case xStruct:
+        if (xOwnsStorage(R)) {
+          yAssignSteps(R, At + C.Offset, Steps);
+          continue;
+        }
+        How = P::Copy;
+        break;
+      case xChoice: How = xOwnsStorage(R) ? P::Choice : P::Copy; break;
+      case xString: How = P::String; break;
+      case xBag: How = P::Bag; break;
+      case xGArray: break;
+      default: How = P::Copy; break;
+      }
+    } else if (yIsCharstring(R)) {
+      How = P::Text;
+    } else if (yIsBitString(R)) {
+      How = P::Bits;
+    }
+    if (How == P::Copy)
+      AddCopy(Offset, Size);
     else
-      std::memmove(yAt(Target, C.Offset), yAt(Source, C.Offset), ySize(C.TypeNode));
+      Steps.push_back({Offset, Size, How, How == P::Other ? C.TypeNode : R});
+  }
+}
+
+// The places xStructFree releases for the struct S at At: a component that
+// is a struct is released by its own xStructFree (the release function of
+// every struct sort), so its places are taken in.
+void yFreeSteps(xSortIdNode S, size_t At, std::vector<std::pair<uint32_t, xSortIdNode>> &Places) {
+  const xSortFamily &F = *S->Family;
+  for (int32_t I = 0; I < F.ComponentCount; ++I) {
+    const xVarIdStruct &C = F.Components[I];
+    if (yIsFlag(C) || C.TypeNode->FreeFunc == nullptr) continue;
+    if (C.TypeNode->Family != nullptr && C.TypeNode->SortType == xStruct)
+      yFreeSteps(C.TypeNode, At + C.Offset, Places);
+    else
+      Places.emplace_back(static_cast<uint32_t>(At + C.Offset), C.TypeNode);
+  }
+}
+
+const xOwningPlan &yOwningPlan(xSortIdNode Sort) {
+  xSortFamily &F = *Sort->Family;
+  if (F.Owning == nullptr) {
+    auto *P = new xOwningPlan;
+    yAssignSteps(Sort, 0, P->Assign);
+    yFreeSteps(Sort, 0, P->Free);
+    F.Owning = P;
+  }
+  return *F.Owning;
+}
+
+} // namespace
+
+void xStructAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
+  using P = xOwningPlan;
+  for (const P::Step &St : yOwningPlan(Sort).Assign) {
+    void *T = yAt(Target, St.Offset);
+    const void *S = yAt(Source, St.Offset);
+    switch (St.How) {
+    case P::Copy: std::memmove(T, S, St.Size); break;
+    case P::Text: {
+      SDL_Charstring Src;
+      std::memcpy(&Src, S, sizeof Src);
+      xAss_SDL_Charstring(static_cast<SDL_Charstring *>(T), Src, Mode);
+      break;
+    }
+    case P::Bits: {
+      SDL_Bit_String Src;
+      std::memcpy(&Src, S, sizeof Src);
+      xAss_SDL_Bit_String(static_cast<SDL_Bit_String *>(T), Src, Mode);
+      break;
+    }
+    case P::String:
+    case P::Bag: {
+      xListValue L = yListAt(T);
+      if (St.How == P::String)
+        xStringAss(St.Sort, &L, yListAt(S), Mode);
+      else
+        xBagAss(St.Sort, &L, yListAt(S), Mode);
+      ySetListAt(T, L);
+      break;
+    }
+    case P::Choice: xChoiceAss(St.Sort, T, S, Mode); break;
+    case P::Other: xAssValue(St.Sort, T, S, Mode); break;
+    }
   }
 }
 
 void xStructFree(xSortIdNode Sort, void *Value) {
-  const xSortFamily &F = *Sort->Family;
-  for (int32_t I = 0; I < F.ComponentCount; ++I) {
-    const xVarIdStruct &C = F.Components[I];
-    if (!yIsFlag(C)) xFreeValue(C.TypeNode, yAt(Value, C.Offset));
-  }
+  for (const auto &[Offset, S] : yOwningPlan(Sort).Free) S->FreeFunc(yAt(Value, Offset));
 }
 
 void xStructMake(xSortIdNode Sort, void *Value, const void *const *Args, int Count) {
@@ -1070,6 +1286,23 @@ void xChoiceAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
   // so that a value assigned to itself (or to one sharing its storage)
   // keeps its value.
   const xSortFamily &F = *Sort->Family;
+  const xVarIdStruct *SourceAlt = yAlternative(F, Source);
+  if (Target != Source && (SourceAlt == nullptr || !xOwnsStorage(SourceAlt->TypeNode))) {
+    // An alternative that owns nothing: the target released and the tag
+    // and the alternative's bytes put into it, the rest zero, as the value
+    // built apart would be.
+    int32_t Tag;
+    std::memcpy(&Tag, yAt(Source, F.Components[0].Offset), sizeof Tag);
+    if (xOwnsStorage(Sort))
+      xChoiceFree(Sort, Target);
+    else
+      std::memset(Target, 0, Sort->SortSize);
+    std::memcpy(yAt(Target, F.Components[0].Offset), &Tag, sizeof Tag);
+    if (SourceAlt != nullptr)
+      std::memcpy(yAt(Target, SourceAlt->Offset), yAt(Source, SourceAlt->Offset),
+                  ySize(SourceAlt->TypeNode));
+    return;
+  }
   yScratch New(Sort->SortSize);
   void *V = New.Get();
   std::memcpy(yAt(V, F.Components[0].Offset), yAt(Source, F.Components[0].Offset), sizeof(int32_t));
@@ -1525,7 +1758,7 @@ int xBagRead(xSortIdNode Sort, xListValue *Target) {
       N = xBagGetAvail(Sort);
       std::memcpy(yData(Sort, N), V, ySize(I));
       ySetCount(Sort, N, Count);
-      yLink(Target, N);
+      yLinkItem(Sort, Target, N);
     }
     Target->Length += Count;
     if (T == xxRCurlyBracket) break;

@@ -140,6 +140,11 @@ struct xSortFamily {
   // Made on first use for a struct: how its equality compares the words of
   // two values when no component owns storage (null until made).
   struct xEqualityPlan *Equality = {};
+  // Made on first use for a struct that owns storage: the places its
+  // assignment copies as bytes or assigns as owning values, and the owning
+  // places its release frees, through nested structs (xStructAss,
+  // xStructFree).
+  struct xOwningPlan *Owning = {};
   // General arrays: counts the releases of the sort's entries, so that an
   // entry found for an index may be remembered until one is released; and
   // the entries made or released, so that an index found in no entry of a

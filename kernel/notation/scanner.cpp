@@ -130,12 +130,46 @@ struct xTokenText {
     Buffer[Stored] = '\0';
     if (Spanned < INT32_MAX) Spanned++;
   }
+  // Add for each of the N characters at Run.
+  void AddRun(const char *Run, int32_t N) {
+    const int32_t Room = xTokenBufferSize - 1 - Stored;
+    const int32_t Kept = N < Room ? N : Room;
+    if (Kept > 0) {
+      std::memcpy(Buffer + Stored, Run, static_cast<size_t>(Kept));
+      Stored += Kept;
+      Buffer[Stored] = '\0';
+    }
+    Spanned = N > INT32_MAX - Spanned ? INT32_MAX : Spanned + N;
+  }
 };
 
+// The run of characters from the scan position on that are plain inside a
+// string opened by Delimiter: neither the delimiter, nor a line end, nor
+// the end of the current line. Its length; the position stays.
+int32_t xPlainRun(int Delimiter) {
+  const int32_t From = xSysD.LinePos;
+  if (From < 0) return 0;
+  const char *Text = xSysD.ScanText != nullptr ? xSysD.ScanText : xSysD.LineBuffer;
+  const int32_t End = xSysD.ScanText != nullptr ? xSysD.ScanTextLength
+                                                : static_cast<int32_t>(sizeof xSysD.LineBuffer);
+  if (From >= End) return 0;
+  const char *Start = Text + From;
+  if (std::memchr(Start, '\0', static_cast<size_t>(End - From)) != nullptr) {
+    // The line ends within its storage: the run is found by the library.
+    const char Stops[] = {'\n', static_cast<char>(Delimiter), '\0'};
+    return static_cast<int32_t>(std::strcspn(Start, Stops));
+  }
+  int32_t P = From;
+  while (P < End && Text[P] != '\n' && Text[P] != static_cast<char>(Delimiter)) ++P;
+  return P - From;
+}
+
+// Letters compared without case; the program keeps the C locale, where
+// only A to Z have other cases.
 bool xEqualNoCase(const char *A, const char *B) {
+  auto Lower = [](char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C; };
   for (; *A && *B; ++A, ++B)
-    if (tolower(static_cast<unsigned char>(*A)) != tolower(static_cast<unsigned char>(*B)))
-      return false;
+    if (Lower(*A) != Lower(*B)) return false;
   return *A == *B;
 }
 
@@ -191,6 +225,13 @@ int xScanString(int Delimiter, xTokenText &T) {
     return static_cast<int>(xxErrorToken);
   };
   for (;;) {
+    // The plain characters at once, then the one that ends their run as
+    // the characters come.
+    if (const int32_t Run = xPlainRun(Delimiter); Run > 0) {
+      T.AddRun((xSysD.ScanText != nullptr ? xSysD.ScanText : xSysD.LineBuffer) + xSysD.LinePos,
+               Run);
+      xSysD.LinePos += Run;
+    }
     int C = xNextInputChar();
     if (C == '\n' || C == -1) return Unterminated(C);
     T.Add(C);
@@ -293,8 +334,10 @@ int xScanToken(char *Buffer) {
   while (!xEndsName(xPeek(), xPeek(1))) T.Add(xNextInputChar());
   xSysD.LastTokenLength = T.Spanned;
   if (T.Stored == 0) return xxErrorToken;
+  const char Initial = Buffer[0] >= 'A' && Buffer[0] <= 'Z' ? static_cast<char>(Buffer[0] - 'A' + 'a')
+                                                           : Buffer[0];
   for (const xKeyword &K : xKeywords)
-    if (xEqualNoCase(Buffer, K.Text)) return K.Token;
+    if (K.Text[0] == Initial && xEqualNoCase(Buffer, K.Text)) return K.Token;
   return xxId;
 }
 

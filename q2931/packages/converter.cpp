@@ -29,6 +29,7 @@
 //   Idle discards every other signal (the value signals among them).
 #include "q2931/packages/converter.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "kernel/krnos.h"
@@ -464,6 +465,115 @@ void yAppendBit(yToOctets *F, SDL_Bit Bit, bool First) {
   F->Reserved = nullptr;
 }
 
+// The loops over a message's bits or characters: while nothing but the
+// keyboard watches the symbols, their rounds run here. The rounds before
+// the keyboard's next poll (all of them while it is not polled) run at
+// once: each of their symbols counted, their questions counted off the
+// keyboard's skip, and the last two symbols noted, as running them one by
+// one leaves the instance. The round in which the keyboard is polled runs
+// symbol by symbol, each asking the monitor as the diagram's symbols do
+// (xSymbol); a question that stops the transition leaves the round at that
+// symbol (true: the body suspends there and resumes at the symbol in the
+// diagram's code). The string's length is found once and its elements read
+// directly; the decision that ends the loop is the diagram's own.
+
+bool yRoundsMayRun() { return (xSysD.Watching & ~xWatchKeyboard) == 0; }
+
+// How many of Wanted rounds of Symbols symbols each may run at once.
+int yQuietRounds(int Symbols, SDL_Integer Wanted) {
+  if (xSysD.Watching == 0) return Wanted;
+  const int Rounds = std::min(Wanted, xSysD.KeyboardSkip / Symbols);
+  xSysD.KeyboardSkip -= Rounds * Symbols;
+  return Rounds;
+}
+
+// Rounds run at once whose last two symbols were Before and Last.
+void yRoundsPassed(const xBodyUnit &U, int Before, int Last) {
+  xNotePassed(U.Node, Before, Before);
+  xNotePassed(U.Node, Last, Last);
+}
+
+// AALDataToPDUContent from symbol 5 while index < length(bitdata):
+// symbols 5, 6, 7 (a zero bit) or 8 (a one), 9, 10.
+bool yTextRounds(xPrsNode VarP, yToText *F, const xBodyUnit &U) {
+  const SDL_Integer Bits = xLength_SDL_Bit_String(F->bitdata);
+  while (F->index < Bits && yRoundsMayRun()) {
+    if (const int Rounds = yQuietRounds(5, Bits - F->index); Rounds > 0) {
+      int Ones = 0;
+      const unsigned char *Bit = F->bitdata.Bits + F->index;
+      SDL_Charstring &Pdu = *F->pdu;
+      if (Pdu != nullptr && Pdu == F->Reserved && F->Written + Rounds + 1 < F->ReservedSize &&
+          Pdu[F->Written + 1] == '\0') {
+        // The characters written into the reservation at once.
+        char *Out = Pdu + F->Written + 1;
+        for (int R = 0; R < Rounds; ++R) {
+          Ones += Bit[R] != 0 ? 1 : 0;
+          Out[R] = Bit[R] != 0 ? '1' : '0';
+        }
+        Out[Rounds] = '\0';
+        F->Written += Rounds;
+      } else {
+        for (int R = 0; R < Rounds; ++R) {
+          Ones += Bit[R] != 0 ? 1 : 0;
+          yAppendCharacter(F, Bit[R] != 0 ? '1' : '0');
+        }
+      }
+      F->index += Rounds;
+      for (const int S : {5, 6, 9, 10}) U.Coverage[S] += Rounds;
+      U.Coverage[7] += Rounds - Ones;
+      U.Coverage[8] += Ones;
+      yRoundsPassed(U, 9, 10);
+      continue;
+    }
+    if (xSymbol(VarP, U, 5, 1, 5) || xSymbol(VarP, U, 6, 1, 6)) return true;
+    const bool One = F->bitdata.Bits[F->index] != 0;
+    if (xSymbol(VarP, U, One ? 8 : 7, 1, One ? 8 : 7)) return true;
+    yAppendCharacter(F, One ? '1' : '0');
+    if (xSymbol(VarP, U, 9, 1, 9)) return true;
+    ++F->index;
+    if (xSymbol(VarP, U, 10, 1, 10)) return true;
+  }
+  return false;
+}
+
+// PDUContentToAALData from symbol 5 while index <= length(pdu): symbols 5,
+// 6, 7 (the first round, which makes bitdata) or 8, 9, 10 (a further
+// statement), 11.
+bool yOctetRounds(xPrsNode VarP, yToOctets *F, const xBodyUnit &U) {
+  const SDL_Integer Characters = xLength_SDL_Charstring(F->pdu);
+  while (F->index <= Characters && yRoundsMayRun()) {
+    if (const int Rounds = yQuietRounds(6, Characters - F->index + 1); Rounds > 0) {
+      const bool Made = F->bitdataset != 0;
+      int R = 0;
+      if (!Made) yAppendBit(F, F->pdu[F->index + R++] == '1' ? 1 : 0, true);
+      SDL_Bit_String &B = F->bitdata;
+      if (B.Bits != nullptr && B.Bits == F->Reserved && B.Length + (Rounds - R) <= F->ReservedSize) {
+        // The bits written into the reservation at once.
+        for (; R < Rounds; ++R) B.Bits[B.Length++] = F->pdu[F->index + R] == '1' ? 1 : 0;
+      } else {
+        for (; R < Rounds; ++R) yAppendBit(F, F->pdu[F->index + R] == '1' ? 1 : 0, false);
+      }
+      F->index += Rounds;
+      F->bitdataset = SDL_True;
+      for (const int S : {5, 6, 9, 10, 11}) U.Coverage[S] += Rounds;
+      U.Coverage[7] += Made ? 0 : 1;
+      U.Coverage[8] += Made ? Rounds : Rounds - 1;
+      yRoundsPassed(U, 10, 11);
+      continue;
+    }
+    if (xSymbol(VarP, U, 5, 1, 5) || xSymbol(VarP, U, 6, 1, 6)) return true;
+    const bool First = !F->bitdataset;
+    if (xSymbol(VarP, U, First ? 7 : 8, 1, First ? 7 : 8)) return true;
+    yAppendBit(F, F->pdu[F->index] == '1' ? 1 : 0, First);
+    if (xSymbol(VarP, U, 9, 1, 9)) return true;
+    F->bitdataset = SDL_True;
+    if (xSymbol(VarP, U, 10, 0, 10)) return true;
+    ++F->index;
+    if (xSymbol(VarP, U, 11, 1, 11)) return true;
+  }
+  return false;
+}
+
 } // namespace
 
 static YPRD_FUNCTION(z_Q2931ssTypes_00CB0_aaldatatopducontent) {
@@ -479,6 +589,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00CB0_aaldatatopducontent) {
   xAssigned("pdu := ", yPrdVarP->pdu, &ySrtR_z_SAAL_2_pducontents);
 yl_nextbit:
   XLABEL(4, TASK)
+  if (yTextRounds(VarP, yPrdVarP, yU_)) goto yl_suspend;
   XSYMBOL(5, DECISION)
   if (xDecision(yPrdVarP->index < xLength_SDL_Bit_String(yPrdVarP->bitdata) ? SDL_True
                                                                              : SDL_False)) {
@@ -516,6 +627,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00CB1_pducontenttoaaldata) {
   xAssigned("bitdataset := ", &yPrdVarP->bitdataset, &xSrtR_SDL_Boolean);
 yl_nextcharacter:
   XLABEL(4, TASK)
+  if (yOctetRounds(VarP, yPrdVarP, yU_)) goto yl_suspend;
   XSYMBOL(5, DECISION)
   if (xDecision(yPrdVarP->index <= xLength_SDL_Charstring(yPrdVarP->pdu) ? SDL_True : SDL_False)) {
     XSYMBOL(6, DECISION)

@@ -2,6 +2,26 @@
 // deletion, intersection and union, containment, Take and Take2.
 #include "tests/q2931/q2931_fixture.h"
 
+// A bag of a struct with an optional component, declared here: its equality
+// passes over the component while it is absent.
+xPackageIdStruct yPacR_BagTests = {.Id = {.EC = xPackageEC, .Name = "BagTests"}};
+#define YPACKAGE yPacR_BagTests
+struct yTagged {
+  SDL_Integer Value;
+  SDL_Integer Extra;
+  SDL_Boolean ExtraPresent;
+};
+YSTRUCT_DECL(yTagged)
+#define YT yTagged
+static xVarIdStruct yComp_yTagged[] = {YF(Value, xSrtR_SDL_Integer), YO(Extra, xSrtR_SDL_Integer)};
+YCOMPOSITE(yTagged, "Tagged", xStruct, nullptr)
+YSTRUCT_FUNCS(yTagged)
+#undef YT
+YBAG_TYPES(yTaggedSet, yTagged)
+YBAG_DECL(yTaggedSet, yTagged)
+YBAG(yTaggedSet, "TaggedSet", ySrtR_yTagged)
+YBAG_FUNCS(yTaggedSet, yTagged)
+
 namespace {
 
 using CRSet = z_IntQ2931ss_7_crset;
@@ -193,6 +213,87 @@ TEST_F(BagTest, AssignmentCopyListAndRelease) {
   CRSet Extra{N, N, 1, 0};
   for (CRSet *X : {&V, &W, &Bag, &Extra})
     yFree_z_IntQ2931ss_7_crset(X);
+}
+
+// A long bag (every call reference so far, one more per call) is searched
+// through a filter of its items; what it answers stays what a search of
+// the nodes gives while items are included in place, deleted, and the
+// nodes released and taken by another bag.
+TEST_F(BagTest, ALongBagFindsWhatItHoldsAndNothingElse) {
+  CRSet Keys = Held({});
+  for (int V = 1; V <= 60; ++V)
+    yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(V));
+  for (int V : {1, 30, 60})
+    EXPECT_TRUE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
+  for (int V : {0, 61, 1000})
+    EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
+  yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(61)); // appended after the filter was made
+  yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(30)); // counted on its node
+  EXPECT_TRUE(yIn_z_IntQ2931ss_7_crset(Ref(61), Keys));
+  NodeList All = Nodes(Keys);
+  ASSERT_EQ(All.size(), 61u);
+  EXPECT_EQ(All[29], (std::pair<int, int>{30, 2}));
+  EXPECT_EQ(All.back(), (std::pair<int, int>{61, 1}));
+  EXPECT_EQ(Keys.Length, 62);
+  // A node deleted and its item included again: a new node at the end.
+  yAss_z_IntQ2931ss_7_crset(&Keys, yDel_z_IntQ2931ss_7_crset(Ref(61), Keys), 0);
+  EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(61), Keys));
+  yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(5));
+  EXPECT_EQ(Nodes(Keys)[4], (std::pair<int, int>{5, 2}));
+  yFree_z_IntQ2931ss_7_crset(&Keys);
+  // The released nodes make another bag, which starts where the first did.
+  CRSet Other = Held({});
+  for (int V = 101; V <= 140; ++V)
+    yInclInto_z_IntQ2931ss_7_crset(&Other, Ref(V));
+  for (int V : {101, 120, 140})
+    EXPECT_TRUE(yIn_z_IntQ2931ss_7_crset(Ref(V), Other)) << V;
+  EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(30), Other));
+  yFree_z_IntQ2931ss_7_crset(&Other);
+}
+
+// A bag that outgrows its filter many times over still finds each item it
+// holds once, and no other.
+TEST_F(BagTest, ABagOfThousandsOfItemsCountsEachOnce) {
+  CRSet Keys = Held({});
+  for (int V = 1; V <= 3000; ++V) {
+    EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
+    yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(V));
+  }
+  for (int V = 1; V <= 3000; V += 7) yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(V));
+  const NodeList All = Nodes(Keys);
+  ASSERT_EQ(All.size(), 3000u);
+  for (int V = 1; V <= 3000; ++V)
+    EXPECT_EQ(All[V - 1], (std::pair<int, int>{V, (V - 1) % 7 == 0 ? 2 : 1})) << V;
+  for (int V : {0, 3001, 5000}) EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
+  yFree_z_IntQ2931ss_7_crset(&Keys);
+}
+
+// A long bag read from its text counts a repeated item on its node.
+TEST_F(BagTest, ALongBagReadCountsARepeatOnItsNode) {
+  std::string Text = "{ ";
+  for (int V = 1; V <= 40; ++V) Text += "(. true, " + std::to_string(V) + " .), ";
+  Text += "(. true, 35 .) }";
+  CRSet B = Held({});
+  ASSERT_EQ(ReadFrom(Text, B, ySrtR_z_IntQ2931ss_7_crset), 1);
+  const NodeList All = Nodes(B);
+  ASSERT_EQ(All.size(), 40u);
+  EXPECT_EQ(All[34], (std::pair<int, int>{35, 2}));
+  yFree_z_IntQ2931ss_7_crset(&B);
+}
+
+// An item whose optional component is absent is found whatever the
+// component's storage holds, in a long bag as in a short one.
+TEST_F(BagTest, AnAbsentComponentDoesNotHideAnItem) {
+  yTaggedSet B;
+  yDef_yTaggedSet(&B);
+  for (int V = 1; V <= 40; ++V)
+    yInclInto_yTaggedSet(&B, yTagged{V, V, SDL_False});
+  EXPECT_FALSE(yIn_yTaggedSet(yTagged{100, 0, SDL_False}, B)); // a whole search
+  for (int V : {3, 17, 40}) {
+    EXPECT_TRUE(yIn_yTaggedSet(yTagged{V, -7, SDL_False}, B)) << V;
+    EXPECT_FALSE(yIn_yTaggedSet(yTagged{V, V, SDL_True}, B)) << V;
+  }
+  yFree_yTaggedSet(&B);
 }
 
 } // namespace

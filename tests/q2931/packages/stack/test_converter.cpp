@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "monitor/monsysd.h"
 #include "monitor/trace.h"
 #include "q2931/packages/q2931octets.h"
 #include "q2931/system/admq2931ssinterface.h"
@@ -114,6 +115,59 @@ TEST_F(ConverterTest, AnEncodedMessageCrossesAsItsBitTextAndBack) {
     Hex += B;
   }
   EXPECT_EQ(RunLog(), (Lines{Coord(1) + " <- AAL_DATA_IND(" + Hex + "'H) from " + Conv()}));
+}
+
+// The loops of the two conversions pass each symbol once per bit, as the
+// diagram draws them, whatever watches: the keyboard polled or not, or a
+// trace (counted by the coverage of each symbol).
+TEST_F(ConverterTest, TheConversionLoopsCountEachSymbolOncePerBit) {
+  struct Watch {
+    const char *Name;
+    int32_t Polling;
+    bool Traced;
+  } Watches[] = {{"polling", 1, false}, {"no polling", 0, false}, {"trace", 1, true}};
+  auto Counts = [](xPrdIdStruct &P, int Last) {
+    return std::vector<int32_t>(P.CoverageArray + 5, P.CoverageArray + Last + 1);
+  };
+  auto Delta = [](std::vector<int32_t> After, const std::vector<int32_t> &Before) {
+    for (size_t I = 0; I < After.size(); ++I) After[I] -= Before[I];
+    return After;
+  };
+  xPrdIdStruct &ToOctets = yPrdR_z_Q2931ssTypes_00CB1_pducontenttoaaldata;
+  xPrdIdStruct &ToText = yPrdR_z_Q2931ssTypes_00CB0_aaldatatopducontent;
+  const int32_t Polling = xMonD.KeyboardPolling;
+  const int32_t NoTrace = xMonD.NoTraceAnywhere;
+  for (const Watch &W : Watches) {
+    xMonD.KeyboardPolling = W.Polling;
+    xMonD.NoTraceAnywhere = W.Traced ? 0 : 1;
+    // 7 characters (the first makes bitdata), then 16 bits of which 11 are
+    // zeros; symbols 5 to 12 and 5 to 11.
+    const std::vector<int32_t> OctetsBefore = Counts(ToOctets, 12);
+    const std::vector<int32_t> TextBefore = Counts(ToText, 11);
+    Lines Log, Back;
+    auto Run = [&] {
+      PDUFromTester(yPrsR_L0, "L0", "1011001");
+      Log = RunLog();
+      DataFromCoord(3, {0xB2, 0x01});
+      Back = RunLog();
+    };
+    if (W.Traced)
+      WithTrace(Run);
+    else
+      Run();
+    EXPECT_EQ(Log, (Lines{Coord(3) + " <- AAL_DATA_IND('B2'H) from " + Conv()})) << W.Name;
+    EXPECT_EQ(Back,
+              (Lines{"L0:1 <- DSS2_PDU((. 'L0', '1011001000000001' .)) from " + Conv()}))
+        << W.Name;
+    EXPECT_EQ(Delta(Counts(ToOctets, 12), OctetsBefore),
+              (std::vector<int32_t>{8, 7, 1, 6, 7, 7, 7, 1}))
+        << W.Name;
+    EXPECT_EQ(Delta(Counts(ToText, 11), TextBefore),
+              (std::vector<int32_t>{17, 16, 11, 5, 16, 16, 1}))
+        << W.Name;
+  }
+  xMonD.KeyboardPolling = Polling;
+  xMonD.NoTraceAnywhere = NoTrace;
 }
 
 // The PCO of a DSS2_PDU is its parameter, not the channel it came on.
