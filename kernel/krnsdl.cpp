@@ -9,6 +9,7 @@
 #include "kernel/krntime.h"
 #include "kernel/hooks.h"
 #include "kernel/layer/symbols.h"
+#include "kernel/quiet.h"
 
 xSystemData xSysD;
 
@@ -313,7 +314,7 @@ void xSchedulerStep(SDL_Time MonitorTime) {
     xPrsNode P = Ready->Suc;
     xSignalNode S = P->Signal;
     if (S != nullptr && S->Pre != nullptr) {
-      xHookTransition(P);
+      xReportTransition(P);
       xRemoveFromQueue(S);
     }
     if (S != nullptr) P->Sender = S->Sender;
@@ -325,7 +326,7 @@ void xSchedulerStep(SDL_Time MonitorTime) {
 }
 
 void xMainLoop() {
-  xHookReadyChanged();
+  xReportReadyChanged();
   for (;;) {
     xHookBetweenSteps();
     xSchedulerStep(xHookNextStopTime());

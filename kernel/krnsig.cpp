@@ -9,6 +9,7 @@
 #include "kernel/krnos.h"
 #include "kernel/hooks.h"
 #include "kernel/krnsdl.h"
+#include "kernel/quiet.h"
 
 // ---------------------------------------------------------------------------
 // Signal records.
@@ -404,7 +405,7 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
   xLastOutputQueued = false;
   if (S->Receiver.GlobalNodeNr == 0 && S->Receiver.LocalPId == nullptr) {
     xSDLOutputError(4, S, 0);
-    xHookOutput(S, xOutputOutcome::NullReceiver, -100, nullptr, 0);
+    xReportOutput(S, xOutputOutcome::NullReceiver, -100, nullptr, 0);
     xReleaseSignal(&S);
     return;
   }
@@ -429,13 +430,13 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     }
   }
   if (Result < 1) {
-    xHookOutput(S, xOutputOutcome::NoPath, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::NoPath, Result, Path, PathLength);
     xSDLOutputError(1, S, Result);
     xReleaseSignal(&S);
     return;
   }
   if (ToEnv) {
-    xHookOutput(S, xOutputOutcome::Environment, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Environment, Result, Path, PathLength);
     if (!xHookEnvironmentSignal(S, PathLength >= 1 ? Path[PathLength] : nullptr)) {
       xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
       xInsertIntoInputPort(Env, S);
@@ -454,7 +455,7 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     return;
   }
   if (!xCurrent(S->Receiver)) {
-    xHookOutput(S, xOutputOutcome::Stopped, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Stopped, Result, Path, PathLength);
     xSDLOutputError(3, S, 0);
     xReleaseSignal(&S);
     return;
@@ -466,14 +467,14 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     xInsertIntoInputPort(R, S);
     R->Signal = S;
     xSchedule(R);
-    xHookOutput(S, xOutputOutcome::Input, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Input, Result, Path, PathLength);
     xLastOutputQueued = true;
   } else if (Code == xActionSave || ToItself) {
     xInsertIntoInputPort(R, S);
-    xHookOutput(S, xOutputOutcome::Saved, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Saved, Result, Path, PathLength);
     xLastOutputQueued = true;
   } else {
-    xHookOutput(S, xOutputOutcome::Discarded, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Discarded, Result, Path, PathLength);
     xReleaseSignal(&S);
   }
 }
@@ -716,7 +717,7 @@ static void xStartNextService(xPrsNode P, xSrvNode Next) {
     xSignalNode S = P->Signal;
     xInsertAfter(S, &P->InputPort);
   }
-  xHookReadyChanged();
+  xReportReadyChanged();
 }
 
 static inline bool xFindsNothing(xPrsNode P) {
@@ -748,7 +749,7 @@ void xCheckCheckList() {
   if (List->Suc->Suc == List && xFindsNothing(List->Suc)) {
     // One instance, and it finds nothing: what the pass below does then.
     List->Suc->InTransition = 0;
-    xHookReadyChanged();
+    xReportReadyChanged();
     xSysD.TraceSuppress--;
     xSysD.ChartSuppress--;
     return;
@@ -772,7 +773,7 @@ void xCheckCheckList() {
     if (WasLast) break;
     P = Next;
   }
-  if (Unchanged) xHookReadyChanged();
+  if (Unchanged) xReportReadyChanged();
   xSysD.TraceSuppress--;
   xSysD.ChartSuppress--;
 }
@@ -786,7 +787,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
     else
       P->pREPLY_Waited_For = nullptr;
   }
-  xHookNextstate(P, StateNumber);
+  xReportNextstate(P, StateNumber);
   if (Srv == nullptr) {
     P->InTransition = 0;
     if (P->ActivePrd != nullptr)
@@ -857,7 +858,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
                        : State != nullptr && (State->StateProperties & xStateHasEnablOrCont) != 0;
     if (Watched) xInsertPrsIntoQueue(P, xSysD.CheckList);
   }
-  xHookReadyChanged();
+  xReportReadyChanged();
 }
 
 // ---------------------------------------------------------------------------

@@ -36,7 +36,7 @@ inline xBodyUnit xUnitOfProcessBody(xPrsNode VarP) {
   xPrsIdNode Prs = VarP->NameNode;
   if (Prs->Super != nullptr || Prs->CoverageArray == nullptr || xProbing())
     return xUnitOfProcessBodySearch(VarP);
-  xHookRefreshWatching();
+  xRefreshWatching();
   return xBodyUnit{&Prs->Id, Prs->CoverageArray};
 }
 xBodyUnit xUnitOfServiceBody(xPrsNode VarP);
@@ -47,7 +47,7 @@ inline xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
   xPrdIdNode Prd = Frame->NameNode;
   if (Prd->Super != nullptr || Prd->CoverageArray == nullptr || xProbing())
     return xUnitOfSuperProcedureBody(Frame);
-  if (xSysD.JustCalled != Frame) xHookRefreshWatching();
+  if (xSysD.JustCalled != Frame) xRefreshWatching();
   xSysD.JustCalled = nullptr;
   return xBodyUnit{&Prd->Id, Prd->CoverageArray};
 }
