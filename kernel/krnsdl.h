@@ -612,9 +612,59 @@ template <class T> inline void xInitSentinel(T *S) {
 
 enum { xMaxPathLength = 50 };
 
-xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
-void xReleaseSignal(xSignalNode *S);
-void xInsertIntoInputPort(xPrsNode P, xSignalNode S);
+// Signal records are recycled through free lists: the kernel's lists of
+// plain signal and timer records, a descriptor's own list cell, or (for a
+// descriptor without one) a list the kernel keeps for it.
+xSignalNode *xUncelledFreeList(xSignalIdNode Sig);
+inline xSignalNode *xFreeListOf(xSignalIdNode Sig) {
+  xEntityClassType EC = Sig->Id.EC;
+  if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
+    return &xSysD.FreeSignalList;
+  if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct)) return &xSysD.FreeTimerList;
+  return Sig->AvailSignalList != nullptr ? Sig->AvailSignalList : xUncelledFreeList(Sig);
+}
+// A record of Sig: a recycled one, else a new one (xNewSignal).
+xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
+inline xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
+  xSignalNode *Free = xFreeListOf(Sig);
+  xSignalNode S = *Free;
+  if (S == nullptr) return xNewSignal(Sig, Receiver, Sender);
+  *Free = S->Suc;
+  S->Suc = nullptr;
+  S->Pre = nullptr;
+  S->Receiver = Receiver;
+  S->Sender = Sender;
+  S->NameNode = Sig;
+  S->MSCEventNr = 0;
+  return S;
+}
+// Releases what the parameters of a signal record own (strings, octet
+// strings, lists), so that a recycled record holds nothing of its last use;
+// a signal known to carry nothing that owns storage is passed at once.
+void xReleaseParameters(xSignalNode S);
+inline void xReleaseSignal(xSignalNode *S) {
+  xSignalNode R = *S;
+  if (R == nullptr) return;
+  xSignalIdNode Sig = R->NameNode;
+  if (Sig->ParamsOwn != 2 || Sig->ParamsGeneration != xSymbolTreeGeneration) xReleaseParameters(R);
+  xSignalNode *Free = xFreeListOf(Sig);
+  R->Pre = nullptr;
+  R->Suc = *Free;
+  *Free = R;
+  *S = nullptr;
+}
+// Appends S to the port of P, and keeps the longest port of P's process in
+// the statistics; the port's first signal of a process without super types
+// whose statistics hold a length already is decided inline.
+void xInsertIntoInputPortCounted(xPrsNode P, xSignalNode S);
+inline void xInsertIntoInputPort(xPrsNode P, xSignalNode S) {
+  xPrsIdNode Prs = P->NameNode;
+  if (P->InputPort.Suc == &P->InputPort && Prs->Super == nullptr && Prs->MaxQueueLength >= 1) {
+    xInsertAfter(S, P->InputPort.Pre);
+    return;
+  }
+  xInsertIntoInputPortCounted(P, S);
+}
 void SDL_Output(xSignalNode S, xIdNode *ViaList);
 // Whether the signal of the last SDL_Output reached an input port (or the
 // environment's port); when not, it has been released.

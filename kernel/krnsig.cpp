@@ -17,33 +17,18 @@
 // Free lists of descriptors that name no free-list cell of their own, so
 // that their records are recycled like every other (and never freed while a
 // caller may still look at a released record).
-static xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
+xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
   static std::unordered_map<xSignalIdNode, xSignalNode> &Lists =
       *new std::unordered_map<xSignalIdNode, xSignalNode>;
   return &Lists[Sig];
 }
 
-static inline xSignalNode *xFreeListOf(xSignalIdNode Sig) {
-  xEntityClassType EC = Sig->Id.EC;
-  if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
-    return &xSysD.FreeSignalList;
-  if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct)) return &xSysD.FreeTimerList;
-  return Sig->AvailSignalList != nullptr ? Sig->AvailSignalList : xUncelledFreeList(Sig);
-}
-
-xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
-  xSignalNode *Free = xFreeListOf(Sig);
-  xSignalNode S;
-  if (*Free != nullptr) {
-    S = *Free;
-    *Free = S->Suc;
-    S->Suc = nullptr;
-  } else {
-    size_t Size = Sig->SigSize;
-    if (Size < sizeof(xSignalStruct)) Size = sizeof(xSignalStruct);
-    S = static_cast<xSignalNode>(xAlloc(Size));
-  }
+xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
+  size_t Size = Sig->SigSize;
+  if (Size < sizeof(xSignalStruct)) Size = sizeof(xSignalStruct);
+  auto S = static_cast<xSignalNode>(xAlloc(Size));
   S->Pre = nullptr;
+  S->Suc = nullptr;
   S->Receiver = Receiver;
   S->Sender = Sender;
   S->NameNode = Sig;
@@ -68,10 +53,8 @@ static bool xParamsMayOwn(xSignalIdNode Sig) {
   return Owns;
 }
 
-// Releases what the parameters of a signal record own (strings, octet
-// strings, lists), so that a recycled record holds nothing of its last use.
 // A transition keeps a parameter by assigning it, which copies a held value.
-static void xReleaseParameters(xSignalNode S) {
+void xReleaseParameters(xSignalNode S) {
   if (!xParamsMayOwn(S->NameNode)) return;
   for (xIdNode P = S->NameNode->Id.First; P != nullptr; P = P->Suc) {
     if (P->EC != xSignalParameterEC && P->EC != xFormalParameterEC) continue;
@@ -86,19 +69,9 @@ static void xReleaseParameters(xSignalNode S) {
   }
 }
 
-void xReleaseSignal(xSignalNode *S) {
-  if (*S == nullptr) return;
-  xReleaseParameters(*S);
-  xSignalNode *Free = xFreeListOf((*S)->NameNode);
-  (*S)->Pre = nullptr;
-  (*S)->Suc = *Free;
-  *Free = *S;
-  *S = nullptr;
-}
-
 // The port's length is counted only as far as it can raise the longest
 // queue kept in the statistics.
-void xInsertIntoInputPort(xPrsNode P, xSignalNode S) {
+void xInsertIntoInputPortCounted(xPrsNode P, xSignalNode S) {
   xInsertAfter(S, P->InputPort.Pre);
   xPrsIdNode Stat = P->NameNode;
   while (Stat->Super != nullptr) Stat = Stat->Super;
@@ -339,8 +312,10 @@ static void xPathsChanged() { ++xPathGeneration; }
   return R;
 }
 
+// A path found in the cache is copied into Path only when NeedPath (its
+// length is always given).
 static inline int xPathCheck(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList,
-                             xIdNode *Path, int *PathLength) {
+                             xIdNode *Path, int *PathLength, bool NeedPath = true) {
   if (From == To) return 1;
   if (xIsServiceNode(From) && From->Parent == To && xInSignalList(Sig, xSignalListOf(From)))
     return 1;
@@ -352,7 +327,7 @@ static inline int xPathCheck(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNod
       Path[0] = From; // as the search leaves it
       return Entry->Result;
     }
-    std::memcpy(Path, Entry->Path, sizeof Entry->Path);
+    if (NeedPath) std::memcpy(Path, Entry->Path, sizeof Entry->Path);
     *PathLength = Entry->PathLength;
     return 1;
   }
@@ -426,7 +401,8 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
       xIdNode To = xNode(xSysD.EnvProcess);
       if (!ToEnv && S->Receiver.LocalPId->PrsP != nullptr)
         To = xNode(S->Receiver.LocalPId->PrsP->NameNode);
-      Result = xPathCheck(Sig, From, To, ViaList, Path, &PathLength);
+      // The path is read by the hooks and for the channel to the environment.
+      Result = xPathCheck(Sig, From, To, ViaList, Path, &PathLength, ToEnv || !xEventsQuiet());
     }
   }
   if (Result < 1) {
@@ -743,17 +719,16 @@ static int xPresentStateNumber(xPrsNode P) {
 }
 
 void xCheckCheckList() {
-  xSysD.TraceSuppress++;
-  xSysD.ChartSuppress++;
   xPrsNode List = xSysD.CheckList;
   if (List->Suc->Suc == List && xFindsNothing(List->Suc)) {
-    // One instance, and it finds nothing: what the pass below does then.
+    // One instance, and it finds nothing: what the pass below does then
+    // (nothing is traced or charted on the way).
     List->Suc->InTransition = 0;
     xReportReadyChanged();
-    xSysD.TraceSuppress--;
-    xSysD.ChartSuppress--;
     return;
   }
+  xSysD.TraceSuppress++;
+  xSysD.ChartSuppress++;
   xPrsNode Last = List->Pre;
   xPrsNode P = List->Suc;
   bool Unchanged = false;
