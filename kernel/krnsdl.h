@@ -173,6 +173,13 @@ struct xSymbolNote {
   const void *Where;
   int32_t Restart;
 };
+// A note copied field by field: the notes are copied right after their
+// fields were written one by one, and a copy as one wide load would have to
+// wait for those stores to reach the cache.
+inline void xCopyNote(xSymbolNote &To, const xSymbolNote &From) {
+  To.Where = From.Where;
+  To.Restart = From.Restart;
+}
 // Enabling condition of a state: 1 (input) or 2 (save) for the signal.
 typedef int (*xEnablFunc)(xSignalIdNode Signal, xPrsNode VarP);
 // Continuous signals of a state: restart address >= 1 selects one.

@@ -68,7 +68,7 @@ inline xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
 
 // A symbol passed: what was noted before it becomes the previous symbol.
 inline void xNotePassed(xIdNode Unit, int Symbol, int RestartAddress) {
-  xSysD.SymbolBefore = xSysD.SymbolNow;
+  xCopyNote(xSysD.SymbolBefore, xSysD.SymbolNow);
   xSysD.SymbolNow = xSymbolNote{Unit, RestartAddress};
   xSysD.CurrentSymbolNumber = Symbol;
 }
@@ -76,7 +76,7 @@ inline void xNotePassed(xIdNode Unit, int Symbol, int RestartAddress) {
 // what was noted before becomes the previous symbol).
 inline void xNoteReached(xIdNode Unit, int Symbol, bool Entered) {
   xNoteKeepLine();
-  if (Entered) xSysD.SymbolBefore = xSysD.SymbolNow;
+  if (Entered) xCopyNote(xSysD.SymbolBefore, xSysD.SymbolNow);
   xSysD.SymbolNow = xSymbolNote{Unit, -2 - Symbol};
   xSysD.CurrentSymbolNumber = Symbol;
   xSysD.CurrentSymbolRef = xSymbolNoted;
@@ -111,7 +111,7 @@ inline void xCount(xPrsNode, const xBodyUnit &U, int Symbol) {
 inline void xEndOfTransition(xPrsNode, const xBodyUnit &) {
   xNoteKeepLine();
   xSysD.SymbolBetween = 1;
-  xSysD.SymbolBefore = xSysD.SymbolNow;
+  xCopyNote(xSysD.SymbolBefore, xSysD.SymbolNow);
   xSysD.SymbolNow = xSymbolNote{" ", -1};
   xSysD.CurrentSymbolRef = xSymbolNoted;
 }
