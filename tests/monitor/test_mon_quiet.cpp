@@ -35,6 +35,10 @@ protected:
     xMonD.DefaultTraceLevel = 0;
     xMonD.DefaultChartTraceLevel = 0;
     xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+    // What a test before left ready (the start transitions, in a process of
+    // its own) runs first.
+    RunReady();
+    ClearEnvPort();
   }
   void TearDown() override {
     xMonD.DefaultTraceLevel = SavedLevel;
