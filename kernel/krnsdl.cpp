@@ -162,18 +162,6 @@ bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List) {
 // ---------------------------------------------------------------------------
 // Queues.
 
-void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After) {
-  if (P->Suc != nullptr) xRemoveFromQueue(P);
-  xInsertAfter(P, After);
-}
-
-void xSchedule(xPrsNode P) {
-  xPrsNode Q = xSysD.ReadyQueue;
-  xPrsNode E = Q->Pre;
-  int32_t Prio = P->NameNode->Prio;
-  while (E != Q && E->NameNode->Prio > Prio) E = E->Pre;
-  xInsertPrsIntoQueue(P, E);
-}
 
 int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber) {
   int N = 0;

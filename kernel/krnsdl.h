@@ -559,8 +559,10 @@ void yInit();
 // Registers the predefined sorts.
 void yInit_Predefined();
 
-void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After);
-void xSchedule(xPrsNode P);
+// Queues of instances (krnsdl.h, below): P moved behind After; P put into
+// the ready queue behind every instance of its priority or a higher one.
+inline void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After);
+inline void xSchedule(xPrsNode P);
 void xCheckCheckList();
 // An instance of the check list whose new look at its state could find
 // nothing: no service, no reply awaited, an empty input port and no
@@ -612,6 +614,19 @@ template <class T> inline void xInsertAfter(T *R, T *After) {
 template <class T> inline void xInitSentinel(T *S) {
   S->Pre = S;
   S->Suc = S;
+}
+
+inline void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After) {
+  if (P->Suc != nullptr) xRemoveFromQueue(P);
+  xInsertAfter(P, After);
+}
+
+inline void xSchedule(xPrsNode P) {
+  xPrsNode Q = xSysD.ReadyQueue;
+  xPrsNode E = Q->Pre;
+  int32_t Prio = P->NameNode->Prio;
+  while (E != Q && E->NameNode->Prio > Prio) E = E->Pre;
+  xInsertPrsIntoQueue(P, E);
 }
 
 // ---------------------------------------------------------------------------

@@ -354,8 +354,8 @@ static inline bool xIsEnvReceiver(const SDL_PId &R) {
 // xFindInputAction outside a priority pass, its commonest case decided
 // inline: an instance without services, procedures or an awaited reply, in
 // a state of its own process whose table inputs, saves or discards the
-// signal. Anything else is left to xFindInputAction, before any change.
-static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
+// signal; -1 for anything else, before any change.
+static inline int xOwnStateAction(xSignalIdNode Sig, xPrsNode P) {
   if (P->SrvList == nullptr && P->pREPLY_Waited_For == nullptr && P->ActivePrd == nullptr &&
       P->State > 0 && Sig != &xNoneSigIdRec) {
     xPrsIdNode Prs = P->NameNode;
@@ -372,10 +372,47 @@ static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
       if (Code == xActionSave || Code == xActionDiscard) return Code;
     }
   }
-  return xFindInputAction(Sig, P, 0);
+  return -1;
+}
+
+static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
+  const int Code = xOwnStateAction(Sig, P);
+  return Code >= 0 ? Code : xFindInputAction(Sig, P, 0);
+}
+
+// The commonest output decided at once: a signal from an instance (outside
+// a service) to a current instance of this program, without a via list,
+// while the hooks are quiet, along a path the check finds, which the
+// receiver's own state inputs now. False for anything else, with nothing
+// changed (but the path cache): SDL_Output decides it then.
+static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList) {
+  xSignalIdNode Sig = S->NameNode;
+  if (ViaList != nullptr || Sig->Id.EC != xSignalEC || xSysD.MonitorOutputNoPath || !xEventsQuiet())
+    return false;
+  const int32_t Node = xGlobalNodeNumber();
+  xLocalPIdNode To = S->Receiver.LocalPId, From = S->Sender.LocalPId;
+  if (S->Receiver.GlobalNodeNr != Node || To == nullptr || To == xSysD.EnvPId.LocalPId ||
+      S->Sender.GlobalNodeNr != Node || From == nullptr)
+    return false;
+  xPrsNode R = To->PrsP, P = From->PrsP;
+  if (R == nullptr || R->Self.LocalPId != To || R->Signal != nullptr || P == nullptr ||
+      P->ActiveSrv != nullptr)
+    return false;
+  xIdNode Path[xMaxPathLength];
+  int PathLength = 0;
+  if (xPathCheck(Sig, xNode(P->NameNode), xNode(R->NameNode), nullptr, Path, &PathLength, false) < 1)
+    return false;
+  if (xOwnStateAction(Sig, R) != xActionInput) return false;
+  xInsertIntoInputPort(R, S);
+  R->Signal = S;
+  xSchedule(R);
+  xReportOutput(S, xOutputOutcome::Input, 1, Path, PathLength);
+  xLastOutputQueued = true;
+  return true;
 }
 
 void SDL_Output(xSignalNode S, xIdNode *ViaList) {
+  if (xOutputToWaitingInstance(S, ViaList)) return;
   xSignalIdNode Sig = S->NameNode;
   xLastOutputQueued = false;
   if (S->Receiver.GlobalNodeNr == 0 && S->Receiver.LocalPId == nullptr) {
@@ -754,7 +791,38 @@ void xCheckCheckList() {
 }
 
 
+// The commonest nextstate decided at once: an instance without services,
+// procedures or priority inputs goes to a state of its own process with
+// nothing left in its port, while the hooks are quiet. False for anything
+// else, with nothing changed: SDL_NextState decides it then.
+static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber) {
+  if (StateNumber <= 0 || P->ActiveSrv != nullptr || P->SrvList != nullptr ||
+      P->ActivePrd != nullptr || !xEventsQuiet())
+    return false;
+  xSignalNode S = P->Signal;
+  if ((S != nullptr && S->Pre != nullptr) || P->InputPort.Suc != &P->InputPort) return false;
+  xPrsIdNode Prs = P->NameNode;
+  if (!xIsProcessNode(&Prs->Id) || Prs->StateList == nullptr) return false;
+  xStateIdNode State = Prs->StateList[StateNumber];
+  if (State != nullptr &&
+      ((State->StateProperties & xStateHasPriorityInput) != 0 || State->ContSig != nullptr))
+    return false;
+  P->pREPLY_Waited_For = nullptr;
+  P->InTransition = 0;
+  P->State = StateNumber;
+  if (S != nullptr) {
+    P->Signal = nullptr;
+    xReleaseSignal(&S);
+  }
+  xRemoveFromQueue(P);
+  if (State != nullptr && (State->StateProperties & xStateHasEnablOrCont) != 0)
+    xInsertPrsIntoQueue(P, xSysD.CheckList);
+  xReportReadyChanged();
+  return true;
+}
+
 void SDL_NextState(xPrsNode P, int StateNumber) {
+  if (xNextStateWithEmptyPort(P, StateNumber)) return;
   xSrvNode Srv = P->ActiveSrv;
   if (StateNumber != RPC_WAIT_STATE) {
     if (Srv != nullptr)

@@ -18,7 +18,11 @@
 // number plus a multiple of this stride, so every restart point is unique
 // while the symbol number stays recoverable (restart address % stride).
 enum { xStatementStride = 0x10000 };
-inline int xSymbolOfRestart(int RestartAddress) { return RestartAddress % xStatementStride; }
+// A restart address is not negative: its symbol is its low bits.
+inline int xSymbolOfRestart(int RestartAddress) {
+  return RestartAddress >= 0 ? RestartAddress & (xStatementStride - 1)
+                             : RestartAddress % xStatementStride;
+}
 
 // Restart address of the point behind a call in symbol S: unique in the
 // unit, and it still names S.
