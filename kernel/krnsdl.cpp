@@ -310,7 +310,15 @@ void xSchedulerStep(SDL_Time MonitorTime) {
     P->RestartPAD(P);
     xSysD.Running = nullptr;
   }
-  if (xSysD.CheckList->Suc != xSysD.CheckList) xCheckCheckList();
+  xPrsNode List = xSysD.CheckList, First = List->Suc;
+  if (First == List) return;
+  if (First->Suc == List && xFindsNothingInOwnState(First)) {
+    // The pass over a list of one instance that finds nothing, at once.
+    First->InTransition = 0;
+    xReportReadyChanged();
+    return;
+  }
+  xCheckCheckList();
 }
 
 void xMainLoop() {

@@ -629,6 +629,22 @@ inline void xSchedule(xPrsNode P) {
   xInsertPrsIntoQueue(P, E);
 }
 
+// xCheckFindsNothing of an instance that runs neither a service nor a
+// procedure, in a state of its own process, decided inline: false when it
+// could find something and when the case is another one.
+inline bool xFindsNothingInOwnState(xPrsNode P) {
+  if (P->SrvList != nullptr || P->ActiveSrv != nullptr || P->ActivePrd != nullptr ||
+      P->pREPLY_Waited_For != nullptr || P->Signal != nullptr ||
+      P->InputPort.Suc != &P->InputPort || P->State <= 0)
+    return false;
+  xPrsIdNode Prs = P->NameNode;
+  if ((Prs->Id.EC != xProcessEC && Prs->Id.EC != xProcessTypeEC) || Prs->StateList == nullptr)
+    return false;
+  xStateIdNode State = Prs->StateList[P->State];
+  return State != nullptr && State->ContSig == nullptr &&
+         (State->StateProperties & xStateHasEnablOrCont) != 0;
+}
+
 // ---------------------------------------------------------------------------
 // Signals and routing.
 
