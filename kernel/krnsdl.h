@@ -661,20 +661,25 @@ inline xSignalNode *xFreeListOf(xSignalIdNode Sig) {
   if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct)) return &xSysD.FreeTimerList;
   return Sig->AvailSignalList != nullptr ? Sig->AvailSignalList : xUncelledFreeList(Sig);
 }
-// A record of Sig: a recycled one, else a new one (xNewSignal).
+// A record of Sig: a recycled one, else a new one (xNewSignal), unlinked
+// and addressed.
+inline xSignalNode xAddressSignal(xSignalNode S, xSignalIdNode Sig, const SDL_PId &Receiver,
+                                  const SDL_PId &Sender) {
+  S->Pre = nullptr;
+  S->Suc = nullptr;
+  S->Receiver = Receiver;
+  S->Sender = Sender;
+  S->NameNode = Sig;
+  S->MSCEventNr = 0;
+  return S;
+}
 xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
 inline xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
   xSignalNode *Free = xFreeListOf(Sig);
   xSignalNode S = *Free;
   if (S == nullptr) return xNewSignal(Sig, Receiver, Sender);
   *Free = S->Suc;
-  S->Suc = nullptr;
-  S->Pre = nullptr;
-  S->Receiver = Receiver;
-  S->Sender = Sender;
-  S->NameNode = Sig;
-  S->MSCEventNr = 0;
-  return S;
+  return xAddressSignal(S, Sig, Receiver, Sender);
 }
 // Releases what the parameters of a signal record own (strings, octet
 // strings, lists), so that a recycled record holds nothing of its last use;

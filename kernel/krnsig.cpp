@@ -26,14 +26,7 @@ xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
 xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
   size_t Size = Sig->SigSize;
   if (Size < sizeof(xSignalStruct)) Size = sizeof(xSignalStruct);
-  auto S = static_cast<xSignalNode>(xAlloc(Size));
-  S->Pre = nullptr;
-  S->Suc = nullptr;
-  S->Receiver = Receiver;
-  S->Sender = Sender;
-  S->NameNode = Sig;
-  S->MSCEventNr = 0;
-  return S;
+  return xAddressSignal(static_cast<xSignalNode>(xAlloc(Size)), Sig, Receiver, Sender);
 }
 
 // Whether a parameter of the signal has a sort that owns storage: found

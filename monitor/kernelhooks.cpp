@@ -182,6 +182,8 @@ void xHookRefreshWatching() {
   if (xMonD.MonitorInterrupt) xSysD.Watching = W | xWatchStops;
 }
 
+// It only reads settings and writes the flags: the interrupt handler's
+// write of MonitorInterrupt may run it.
 void xMonitorSettingsChanged() {
   const bool Untraced = xUntraced();
   int Quiet = 0;
