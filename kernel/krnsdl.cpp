@@ -160,8 +160,8 @@ bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List) {
 
 
 // ---------------------------------------------------------------------------
-// Queues.
-
+// Queues (the ready queue and the check list are kept by krnsdl.h's
+// inline helpers).
 
 int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber) {
   int N = 0;
