@@ -305,26 +305,47 @@ static void xPathsChanged() { ++xPathGeneration; }
   return R;
 }
 
+// A path that needs neither search nor cache: from a unit to itself, or
+// from a service to its process.
+static inline bool xPathTrivial(xSignalIdNode Sig, xIdNode From, xIdNode To) {
+  return From == To ||
+         (xIsServiceNode(From) && From->Parent == To && xInSignalList(Sig, xSignalListOf(From)));
+}
+
+// The cache's entry of a path without a via list, when it holds one.
+static inline xPathCacheEntry *xPathCached(xSignalIdNode Sig, xIdNode From, xIdNode To) {
+  xPathCacheEntry &Entry = xPathCacheSlot(Sig, From, To);
+  const bool Hit = Entry.Generation == xPathGeneration + xSymbolTreeGeneration && Entry.Sig == Sig &&
+                   Entry.From == From && Entry.To == To;
+  return Hit ? &Entry : nullptr;
+}
+
+// Whether a path without a via list is known to exist without a search.
+static inline bool xPathKnown(xSignalIdNode Sig, xIdNode From, xIdNode To) {
+  if (xPathTrivial(Sig, From, To)) return true;
+  const xPathCacheEntry *Entry = xPathCached(Sig, From, To);
+  return Entry != nullptr && Entry->Result == 1;
+}
+
 // A path found in the cache is copied into Path only when NeedPath (its
 // length is always given).
 static inline int xPathCheck(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList,
                              xIdNode *Path, int *PathLength, bool NeedPath = true) {
-  if (From == To) return 1;
-  if (xIsServiceNode(From) && From->Parent == To && xInSignalList(Sig, xSignalListOf(From)))
-    return 1;
-  const uint32_t Generation = xPathGeneration + xSymbolTreeGeneration;
-  xPathCacheEntry *Entry = ViaList == nullptr ? &xPathCacheSlot(Sig, From, To) : nullptr;
-  if (Entry != nullptr && Entry->Generation == Generation && Entry->Sig == Sig &&
-      Entry->From == From && Entry->To == To) {
-    if (Entry->Result != 1) {
-      Path[0] = From; // as the search leaves it
-      return Entry->Result;
+  if (xPathTrivial(Sig, From, To)) return 1;
+  if (ViaList == nullptr) {
+    if (const xPathCacheEntry *Entry = xPathCached(Sig, From, To)) {
+      if (Entry->Result != 1) {
+        Path[0] = From; // as the search leaves it
+        return Entry->Result;
+      }
+      if (NeedPath) std::memcpy(Path, Entry->Path, sizeof Entry->Path);
+      *PathLength = Entry->PathLength;
+      return 1;
     }
-    if (NeedPath) std::memcpy(Path, Entry->Path, sizeof Entry->Path);
-    *PathLength = Entry->PathLength;
-    return 1;
   }
-  return xSearchPath(Sig, From, To, ViaList, Path, PathLength, Entry, Generation);
+  const uint32_t Generation = xPathGeneration + xSymbolTreeGeneration;
+  xPathCacheEntry *Slot = ViaList == nullptr ? &xPathCacheSlot(Sig, From, To) : nullptr;
+  return xSearchPath(Sig, From, To, ViaList, Path, PathLength, Slot, Generation);
 }
 
 int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
@@ -375,9 +396,9 @@ static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
 
 // The commonest output decided at once: a signal from an instance (outside
 // a service) to a current instance of this program, without a via list,
-// while the hooks are quiet, along a path the check finds, which the
-// receiver's own state inputs now. False for anything else, with nothing
-// changed (but the path cache): SDL_Output decides it then.
+// while the hooks are quiet, along a path known without a search, which
+// the receiver's own state inputs now. False for anything else, with
+// nothing changed: SDL_Output decides it then.
 static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList) {
   xSignalIdNode Sig = S->NameNode;
   if (ViaList != nullptr || Sig->Id.EC != xSignalEC || xSysD.MonitorOutputNoPath || !xEventsQuiet())
@@ -391,21 +412,19 @@ static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList) {
   if (R == nullptr || R->Self.LocalPId != To || R->Signal != nullptr || P == nullptr ||
       P->ActiveSrv != nullptr)
     return false;
-  xIdNode Path[xMaxPathLength];
-  int PathLength = 0;
-  if (xPathCheck(Sig, xNode(P->NameNode), xNode(R->NameNode), nullptr, Path, &PathLength, false) < 1)
-    return false;
+  if (!xPathKnown(Sig, xNode(P->NameNode), xNode(R->NameNode))) return false;
   if (xOwnStateAction(Sig, R) != xActionInput) return false;
   xInsertIntoInputPort(R, S);
   R->Signal = S;
   xSchedule(R);
-  xReportOutput(S, xOutputOutcome::Input, 1, Path, PathLength);
+  xReportOutput(S, xOutputOutcome::Input, 1, nullptr, 0); // quiet: no path is read
   xLastOutputQueued = true;
   return true;
 }
 
-void SDL_Output(xSignalNode S, xIdNode *ViaList) {
-  if (xOutputToWaitingInstance(S, ViaList)) return;
+// Every other output: the receiver found or checked, the path checked, and
+// the signal queued, given to the environment or discarded.
+[[gnu::noinline]] static void xOutputAnyCase(xSignalNode S, xIdNode *ViaList) {
   xSignalIdNode Sig = S->NameNode;
   xLastOutputQueued = false;
   if (S->Receiver.GlobalNodeNr == 0 && S->Receiver.LocalPId == nullptr) {
@@ -483,6 +502,10 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     xReportOutput(S, xOutputOutcome::Discarded, Result, Path, PathLength);
     xReleaseSignal(&S);
   }
+}
+
+void SDL_Output(xSignalNode S, xIdNode *ViaList) {
+  if (!xOutputToWaitingInstance(S, ViaList)) xOutputAnyCase(S, ViaList);
 }
 
 // ---------------------------------------------------------------------------
