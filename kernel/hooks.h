@@ -118,6 +118,27 @@ enum : int { xWatchKeyboard = 1, xWatchStops = 2, xWatchTrace = 4 };
 // is entered).
 void xHookRefreshWatching();
 
+// The quiet flags (xSysD.HooksQuiet), kept by the layer above whenever one
+// of its settings changes:
+// - xQuietEvents: the hooks of transitions, nextstates, outputs and the
+//   ready queue would only count the transition and note where the first
+//   instance of the ready queue goes on (no trace, chart log, signal log or
+//   output breakpoint): the kernel does that itself (kernel/quiet.h);
+// - xQuietSymbols: nothing of the layer above watches the symbols
+//   (xHookRefreshWatching would find 0 while no error is pending). An
+//   interrupt clears it.
+enum : int { xQuietEvents = 1, xQuietSymbols = 2 };
+
+// xHookRefreshWatching, without the call while the symbols are quiet.
+inline void xRefreshWatching() {
+  if ((xSysD.HooksQuiet & xQuietSymbols) != 0 && xSysD.ErrorPending == 0) {
+    xSysD.Watching = 0;
+    // An interrupt that came since the test clears the flag: it is not lost.
+    if ((xSysD.HooksQuiet & xQuietSymbols) != 0) return;
+  }
+  xHookRefreshWatching();
+}
+
 // Before symbol Symbol of Unit in the running instance VarP (NewSymbol 0
 // for a further statement of the same task symbol), RestartAddress being
 // where the transition resumes when it stops here: true when it stops.

@@ -9,6 +9,7 @@
 #include "kernel/krnsdl.h"
 #include "kernel/layer/body.h"
 #include "kernel/layer/symbols.h"
+#include "kernel/quiet.h"
 
 // ---------------------------------------------------------------------------
 // Local PId records and their handles.
@@ -283,7 +284,7 @@ void xStart_Services(xPrsNode P) {
   }
   P->ActiveSrv = Last;
   if (P->Signal != nullptr && P->Signal->Pre == nullptr) xInsertAfter(P->Signal, &P->InputPort);
-  xHookReadyChanged();
+  xReportReadyChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -299,7 +300,7 @@ void SDL_Stop(xPrsNode P) {
         Next->pREPLY_Waited_For == nullptr) {
       P->ActiveSrv = Next;
       if (P->Signal != nullptr && P->Signal->Pre == nullptr) xInsertAfter(P->Signal, &P->InputPort);
-      xHookReadyChanged();
+      xReportReadyChanged();
       return;
     }
     if (P->SrvList != nullptr) {
@@ -314,7 +315,7 @@ void SDL_Stop(xPrsNode P) {
       xSysD.TraceSuppress--;
       xSysD.ChartSuppress--;
       if (P->Suc != nullptr && P->Signal == nullptr) xRemoveFromQueue(P);
-      xHookReadyChanged();
+      xReportReadyChanged();
       return;
     }
   }
@@ -340,7 +341,7 @@ void SDL_Stop(xPrsNode P) {
   }
   xReleaseOwned(&P->NameNode->Id, P);
   xReleasePId(&P->Self);
-  xHookReadyChanged();
+  xReportReadyChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -378,7 +379,7 @@ xPrdNode xGetPrd(xPrdIdNode Prd) {
 void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress) {
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Caller = *Chain;
-  if (Caller == nullptr) xHookRefreshWatching();
+  if (Caller == nullptr) xRefreshWatching();
   if ((xSysD.Watching & xWatchTrace) != 0) xHookProcedureStart(P, Frame);
   if (Caller == nullptr) {
     Frame->DynamicFather = nullptr;
@@ -455,7 +456,7 @@ void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply) {
     State = P->State;
   }
   P->pREPLY_Waited_For = Reply;
-  xHookNextstate(P, State);
+  xReportNextstate(P, State);
   if (P->Signal != nullptr) {
     xSignalNode S = P->Signal;
     if (S->Pre != nullptr) xRemoveFromQueue(S);
@@ -463,7 +464,7 @@ void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply) {
     xReleaseSignal(&S);
   }
   xRemoveFromQueue(P);
-  xHookReadyChanged();
+  xReportReadyChanged();
 }
 
 // ---------------------------------------------------------------------------

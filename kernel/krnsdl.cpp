@@ -9,6 +9,7 @@
 #include "kernel/krntime.h"
 #include "kernel/hooks.h"
 #include "kernel/layer/symbols.h"
+#include "kernel/quiet.h"
 
 xSystemData xSysD;
 
@@ -159,20 +160,8 @@ bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List) {
 
 
 // ---------------------------------------------------------------------------
-// Queues.
-
-void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After) {
-  if (P->Suc != nullptr) xRemoveFromQueue(P);
-  xInsertAfter(P, After);
-}
-
-void xSchedule(xPrsNode P) {
-  xPrsNode Q = xSysD.ReadyQueue;
-  xPrsNode E = Q->Pre;
-  int32_t Prio = P->NameNode->Prio;
-  while (E != Q && E->NameNode->Prio > Prio) E = E->Pre;
-  xInsertPrsIntoQueue(P, E);
-}
+// Queues (the ready queue and the check list are kept by krnsdl.h's
+// inline helpers).
 
 int xNoOfActivePrs(xPrsIdNode Prs, int BlockInstNumber) {
   int N = 0;
@@ -313,7 +302,7 @@ void xSchedulerStep(SDL_Time MonitorTime) {
     xPrsNode P = Ready->Suc;
     xSignalNode S = P->Signal;
     if (S != nullptr && S->Pre != nullptr) {
-      xHookTransition(P);
+      xReportTransition(P);
       xRemoveFromQueue(S);
     }
     if (S != nullptr) P->Sender = S->Sender;
@@ -321,11 +310,19 @@ void xSchedulerStep(SDL_Time MonitorTime) {
     P->RestartPAD(P);
     xSysD.Running = nullptr;
   }
-  if (xSysD.CheckList->Suc != xSysD.CheckList) xCheckCheckList();
+  xPrsNode List = xSysD.CheckList, First = List->Suc;
+  if (First == List) return;
+  if (First->Suc == List && xFindsNothingInOwnState(First)) {
+    // The pass over a list of one instance that finds nothing, at once.
+    First->InTransition = 0;
+    xReportReadyChanged();
+    return;
+  }
+  xCheckCheckList();
 }
 
 void xMainLoop() {
-  xHookReadyChanged();
+  xReportReadyChanged();
   for (;;) {
     xHookBetweenSteps();
     xSchedulerStep(xHookNextStopTime());

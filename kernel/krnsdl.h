@@ -173,6 +173,13 @@ struct xSymbolNote {
   const void *Where;
   int32_t Restart;
 };
+// A note copied field by field: the notes are copied right after their
+// fields were written one by one, and a copy as one wide load would have to
+// wait for those stores to reach the cache.
+inline void xCopyNote(xSymbolNote &To, const xSymbolNote &From) {
+  To.Where = From.Where;
+  To.Restart = From.Restart;
+}
 // Enabling condition of a state: 1 (input) or 2 (save) for the signal.
 typedef int (*xEnablFunc)(xSignalIdNode Signal, xPrsNode VarP);
 // Continuous signals of a state: restart address >= 1 selects one.
@@ -552,8 +559,10 @@ void yInit();
 // Registers the predefined sorts.
 void yInit_Predefined();
 
-void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After);
-void xSchedule(xPrsNode P);
+// Queues of instances (krnsdl.h, below): P moved behind After; P put into
+// the ready queue behind every instance of its priority or a higher one.
+inline void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After);
+inline void xSchedule(xPrsNode P);
 void xCheckCheckList();
 // An instance of the check list whose new look at its state could find
 // nothing: no service, no reply awaited, an empty input port and no
@@ -607,14 +616,98 @@ template <class T> inline void xInitSentinel(T *S) {
   S->Suc = S;
 }
 
+inline void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After) {
+  if (P->Suc != nullptr) xRemoveFromQueue(P);
+  xInsertAfter(P, After);
+}
+
+inline void xSchedule(xPrsNode P) {
+  xPrsNode Q = xSysD.ReadyQueue;
+  xPrsNode E = Q->Pre;
+  int32_t Prio = P->NameNode->Prio;
+  while (E != Q && E->NameNode->Prio > Prio) E = E->Pre;
+  xInsertPrsIntoQueue(P, E);
+}
+
+// xCheckFindsNothing of an instance that runs neither a service nor a
+// procedure, in a state of its own process, decided inline: false when it
+// could find something and when the case is another one.
+inline bool xFindsNothingInOwnState(xPrsNode P) {
+  if (P->SrvList != nullptr || P->ActiveSrv != nullptr || P->ActivePrd != nullptr ||
+      P->pREPLY_Waited_For != nullptr || P->Signal != nullptr ||
+      P->InputPort.Suc != &P->InputPort || P->State <= 0)
+    return false;
+  xPrsIdNode Prs = P->NameNode;
+  if ((Prs->Id.EC != xProcessEC && Prs->Id.EC != xProcessTypeEC) || Prs->StateList == nullptr)
+    return false;
+  xStateIdNode State = Prs->StateList[P->State];
+  return State != nullptr && State->ContSig == nullptr &&
+         (State->StateProperties & xStateHasEnablOrCont) != 0;
+}
+
 // ---------------------------------------------------------------------------
 // Signals and routing.
 
 enum { xMaxPathLength = 50 };
 
-xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
-void xReleaseSignal(xSignalNode *S);
-void xInsertIntoInputPort(xPrsNode P, xSignalNode S);
+// Signal records are recycled through free lists: the kernel's lists of
+// plain signal and timer records, a descriptor's own list cell, or (for a
+// descriptor without one) a list the kernel keeps for it.
+xSignalNode *xUncelledFreeList(xSignalIdNode Sig);
+inline xSignalNode *xFreeListOf(xSignalIdNode Sig) {
+  xEntityClassType EC = Sig->Id.EC;
+  if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
+    return &xSysD.FreeSignalList;
+  if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct)) return &xSysD.FreeTimerList;
+  return Sig->AvailSignalList != nullptr ? Sig->AvailSignalList : xUncelledFreeList(Sig);
+}
+// A record of Sig: a recycled one, else a new one (xNewSignal), unlinked
+// and addressed.
+inline xSignalNode xAddressSignal(xSignalNode S, xSignalIdNode Sig, const SDL_PId &Receiver,
+                                  const SDL_PId &Sender) {
+  S->Pre = nullptr;
+  S->Suc = nullptr;
+  S->Receiver = Receiver;
+  S->Sender = Sender;
+  S->NameNode = Sig;
+  S->MSCEventNr = 0;
+  return S;
+}
+xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
+inline xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
+  xSignalNode *Free = xFreeListOf(Sig);
+  xSignalNode S = *Free;
+  if (S == nullptr) return xNewSignal(Sig, Receiver, Sender);
+  *Free = S->Suc;
+  return xAddressSignal(S, Sig, Receiver, Sender);
+}
+// Releases what the parameters of a signal record own (strings, octet
+// strings, lists), so that a recycled record holds nothing of its last use;
+// a signal known to carry nothing that owns storage is passed at once.
+void xReleaseParameters(xSignalNode S);
+inline void xReleaseSignal(xSignalNode *S) {
+  xSignalNode R = *S;
+  if (R == nullptr) return;
+  xSignalIdNode Sig = R->NameNode;
+  if (Sig->ParamsOwn != 2 || Sig->ParamsGeneration != xSymbolTreeGeneration) xReleaseParameters(R);
+  xSignalNode *Free = xFreeListOf(Sig);
+  R->Pre = nullptr;
+  R->Suc = *Free;
+  *Free = R;
+  *S = nullptr;
+}
+// Appends S to the port of P, and keeps the longest port of P's process in
+// the statistics; the port's first signal of a process without super types
+// whose statistics hold a length already is decided inline.
+void xInsertIntoInputPortCounted(xPrsNode P, xSignalNode S);
+inline void xInsertIntoInputPort(xPrsNode P, xSignalNode S) {
+  xPrsIdNode Prs = P->NameNode;
+  if (P->InputPort.Suc == &P->InputPort && Prs->Super == nullptr && Prs->MaxQueueLength >= 1) {
+    xInsertAfter(S, P->InputPort.Pre);
+    return;
+  }
+  xInsertIntoInputPortCounted(P, S);
+}
 void SDL_Output(xSignalNode S, xIdNode *ViaList);
 // Whether the signal of the last SDL_Output reached an input port (or the
 // environment's port); when not, it has been released.

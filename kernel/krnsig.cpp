@@ -9,6 +9,7 @@
 #include "kernel/krnos.h"
 #include "kernel/hooks.h"
 #include "kernel/krnsdl.h"
+#include "kernel/quiet.h"
 
 // ---------------------------------------------------------------------------
 // Signal records.
@@ -16,38 +17,16 @@
 // Free lists of descriptors that name no free-list cell of their own, so
 // that their records are recycled like every other (and never freed while a
 // caller may still look at a released record).
-static xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
+xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
   static std::unordered_map<xSignalIdNode, xSignalNode> &Lists =
       *new std::unordered_map<xSignalIdNode, xSignalNode>;
   return &Lists[Sig];
 }
 
-static inline xSignalNode *xFreeListOf(xSignalIdNode Sig) {
-  xEntityClassType EC = Sig->Id.EC;
-  if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
-    return &xSysD.FreeSignalList;
-  if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct)) return &xSysD.FreeTimerList;
-  return Sig->AvailSignalList != nullptr ? Sig->AvailSignalList : xUncelledFreeList(Sig);
-}
-
-xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
-  xSignalNode *Free = xFreeListOf(Sig);
-  xSignalNode S;
-  if (*Free != nullptr) {
-    S = *Free;
-    *Free = S->Suc;
-    S->Suc = nullptr;
-  } else {
-    size_t Size = Sig->SigSize;
-    if (Size < sizeof(xSignalStruct)) Size = sizeof(xSignalStruct);
-    S = static_cast<xSignalNode>(xAlloc(Size));
-  }
-  S->Pre = nullptr;
-  S->Receiver = Receiver;
-  S->Sender = Sender;
-  S->NameNode = Sig;
-  S->MSCEventNr = 0;
-  return S;
+xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
+  size_t Size = Sig->SigSize;
+  if (Size < sizeof(xSignalStruct)) Size = sizeof(xSignalStruct);
+  return xAddressSignal(static_cast<xSignalNode>(xAlloc(Size)), Sig, Receiver, Sender);
 }
 
 // Whether a parameter of the signal has a sort that owns storage: found
@@ -67,10 +46,8 @@ static bool xParamsMayOwn(xSignalIdNode Sig) {
   return Owns;
 }
 
-// Releases what the parameters of a signal record own (strings, octet
-// strings, lists), so that a recycled record holds nothing of its last use.
 // A transition keeps a parameter by assigning it, which copies a held value.
-static void xReleaseParameters(xSignalNode S) {
+void xReleaseParameters(xSignalNode S) {
   if (!xParamsMayOwn(S->NameNode)) return;
   for (xIdNode P = S->NameNode->Id.First; P != nullptr; P = P->Suc) {
     if (P->EC != xSignalParameterEC && P->EC != xFormalParameterEC) continue;
@@ -85,19 +62,9 @@ static void xReleaseParameters(xSignalNode S) {
   }
 }
 
-void xReleaseSignal(xSignalNode *S) {
-  if (*S == nullptr) return;
-  xReleaseParameters(*S);
-  xSignalNode *Free = xFreeListOf((*S)->NameNode);
-  (*S)->Pre = nullptr;
-  (*S)->Suc = *Free;
-  *Free = *S;
-  *S = nullptr;
-}
-
 // The port's length is counted only as far as it can raise the longest
 // queue kept in the statistics.
-void xInsertIntoInputPort(xPrsNode P, xSignalNode S) {
+void xInsertIntoInputPortCounted(xPrsNode P, xSignalNode S) {
   xInsertAfter(S, P->InputPort.Pre);
   xPrsIdNode Stat = P->NameNode;
   while (Stat->Super != nullptr) Stat = Stat->Super;
@@ -338,24 +305,47 @@ static void xPathsChanged() { ++xPathGeneration; }
   return R;
 }
 
+// A path that needs neither search nor cache: from a unit to itself, or
+// from a service to its process.
+static inline bool xPathTrivial(xSignalIdNode Sig, xIdNode From, xIdNode To) {
+  return From == To ||
+         (xIsServiceNode(From) && From->Parent == To && xInSignalList(Sig, xSignalListOf(From)));
+}
+
+// The cache's entry of a path without a via list, when it holds one.
+static inline xPathCacheEntry *xPathCached(xSignalIdNode Sig, xIdNode From, xIdNode To) {
+  xPathCacheEntry &Entry = xPathCacheSlot(Sig, From, To);
+  const bool Hit = Entry.Generation == xPathGeneration + xSymbolTreeGeneration && Entry.Sig == Sig &&
+                   Entry.From == From && Entry.To == To;
+  return Hit ? &Entry : nullptr;
+}
+
+// Whether a path without a via list is known to exist without a search.
+static inline bool xPathKnown(xSignalIdNode Sig, xIdNode From, xIdNode To) {
+  if (xPathTrivial(Sig, From, To)) return true;
+  const xPathCacheEntry *Entry = xPathCached(Sig, From, To);
+  return Entry != nullptr && Entry->Result == 1;
+}
+
+// A path found in the cache is copied into Path only when NeedPath (its
+// length is always given).
 static inline int xPathCheck(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList,
-                             xIdNode *Path, int *PathLength) {
-  if (From == To) return 1;
-  if (xIsServiceNode(From) && From->Parent == To && xInSignalList(Sig, xSignalListOf(From)))
-    return 1;
-  const uint32_t Generation = xPathGeneration + xSymbolTreeGeneration;
-  xPathCacheEntry *Entry = ViaList == nullptr ? &xPathCacheSlot(Sig, From, To) : nullptr;
-  if (Entry != nullptr && Entry->Generation == Generation && Entry->Sig == Sig &&
-      Entry->From == From && Entry->To == To) {
-    if (Entry->Result != 1) {
-      Path[0] = From; // as the search leaves it
-      return Entry->Result;
+                             xIdNode *Path, int *PathLength, bool NeedPath = true) {
+  if (xPathTrivial(Sig, From, To)) return 1;
+  if (ViaList == nullptr) {
+    if (const xPathCacheEntry *Entry = xPathCached(Sig, From, To)) {
+      if (Entry->Result != 1) {
+        Path[0] = From; // as the search leaves it
+        return Entry->Result;
+      }
+      if (NeedPath) std::memcpy(Path, Entry->Path, sizeof Entry->Path);
+      *PathLength = Entry->PathLength;
+      return 1;
     }
-    std::memcpy(Path, Entry->Path, sizeof Entry->Path);
-    *PathLength = Entry->PathLength;
-    return 1;
   }
-  return xSearchPath(Sig, From, To, ViaList, Path, PathLength, Entry, Generation);
+  const uint32_t Generation = xPathGeneration + xSymbolTreeGeneration;
+  xPathCacheEntry *Slot = ViaList == nullptr ? &xPathCacheSlot(Sig, From, To) : nullptr;
+  return xSearchPath(Sig, From, To, ViaList, Path, PathLength, Slot, Generation);
 }
 
 int xIsPath(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList, xIdNode *Path,
@@ -378,8 +368,8 @@ static inline bool xIsEnvReceiver(const SDL_PId &R) {
 // xFindInputAction outside a priority pass, its commonest case decided
 // inline: an instance without services, procedures or an awaited reply, in
 // a state of its own process whose table inputs, saves or discards the
-// signal. Anything else is left to xFindInputAction, before any change.
-static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
+// signal; -1 for anything else, before any change.
+static inline int xOwnStateAction(xSignalIdNode Sig, xPrsNode P) {
   if (P->SrvList == nullptr && P->pREPLY_Waited_For == nullptr && P->ActivePrd == nullptr &&
       P->State > 0 && Sig != &xNoneSigIdRec) {
     xPrsIdNode Prs = P->NameNode;
@@ -396,15 +386,50 @@ static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
       if (Code == xActionSave || Code == xActionDiscard) return Code;
     }
   }
-  return xFindInputAction(Sig, P, 0);
+  return -1;
 }
 
-void SDL_Output(xSignalNode S, xIdNode *ViaList) {
+static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
+  const int Code = xOwnStateAction(Sig, P);
+  return Code >= 0 ? Code : xFindInputAction(Sig, P, 0);
+}
+
+// The commonest output decided at once: a signal from an instance (outside
+// a service) to a current instance of this program, without a via list,
+// while the hooks are quiet, along a path known without a search, which
+// the receiver's own state inputs now. False for anything else, with
+// nothing changed: SDL_Output decides it then.
+static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList) {
+  xSignalIdNode Sig = S->NameNode;
+  if (ViaList != nullptr || Sig->Id.EC != xSignalEC || xSysD.MonitorOutputNoPath || !xEventsQuiet())
+    return false;
+  const int32_t Node = xGlobalNodeNumber();
+  xLocalPIdNode To = S->Receiver.LocalPId, From = S->Sender.LocalPId;
+  if (S->Receiver.GlobalNodeNr != Node || To == nullptr || To == xSysD.EnvPId.LocalPId ||
+      S->Sender.GlobalNodeNr != Node || From == nullptr)
+    return false;
+  xPrsNode R = To->PrsP, P = From->PrsP;
+  if (R == nullptr || R->Self.LocalPId != To || R->Signal != nullptr || P == nullptr ||
+      P->ActiveSrv != nullptr)
+    return false;
+  if (!xPathKnown(Sig, xNode(P->NameNode), xNode(R->NameNode))) return false;
+  if (xOwnStateAction(Sig, R) != xActionInput) return false;
+  xInsertIntoInputPort(R, S);
+  R->Signal = S;
+  xSchedule(R);
+  xReportOutput(S, xOutputOutcome::Input, 1, nullptr, 0); // quiet: no path is read
+  xLastOutputQueued = true;
+  return true;
+}
+
+// Every other output: the receiver found or checked, the path checked, and
+// the signal queued, given to the environment or discarded.
+[[gnu::noinline]] static void xOutputAnyCase(xSignalNode S, xIdNode *ViaList) {
   xSignalIdNode Sig = S->NameNode;
   xLastOutputQueued = false;
   if (S->Receiver.GlobalNodeNr == 0 && S->Receiver.LocalPId == nullptr) {
     xSDLOutputError(4, S, 0);
-    xHookOutput(S, xOutputOutcome::NullReceiver, -100, nullptr, 0);
+    xReportOutput(S, xOutputOutcome::NullReceiver, -100, nullptr, 0);
     xReleaseSignal(&S);
     return;
   }
@@ -425,17 +450,18 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
       xIdNode To = xNode(xSysD.EnvProcess);
       if (!ToEnv && S->Receiver.LocalPId->PrsP != nullptr)
         To = xNode(S->Receiver.LocalPId->PrsP->NameNode);
-      Result = xPathCheck(Sig, From, To, ViaList, Path, &PathLength);
+      // The path is read by the hooks and for the channel to the environment.
+      Result = xPathCheck(Sig, From, To, ViaList, Path, &PathLength, ToEnv || !xEventsQuiet());
     }
   }
   if (Result < 1) {
-    xHookOutput(S, xOutputOutcome::NoPath, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::NoPath, Result, Path, PathLength);
     xSDLOutputError(1, S, Result);
     xReleaseSignal(&S);
     return;
   }
   if (ToEnv) {
-    xHookOutput(S, xOutputOutcome::Environment, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Environment, Result, Path, PathLength);
     if (!xHookEnvironmentSignal(S, PathLength >= 1 ? Path[PathLength] : nullptr)) {
       xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
       xInsertIntoInputPort(Env, S);
@@ -454,7 +480,7 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     return;
   }
   if (!xCurrent(S->Receiver)) {
-    xHookOutput(S, xOutputOutcome::Stopped, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Stopped, Result, Path, PathLength);
     xSDLOutputError(3, S, 0);
     xReleaseSignal(&S);
     return;
@@ -466,16 +492,20 @@ void SDL_Output(xSignalNode S, xIdNode *ViaList) {
     xInsertIntoInputPort(R, S);
     R->Signal = S;
     xSchedule(R);
-    xHookOutput(S, xOutputOutcome::Input, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Input, Result, Path, PathLength);
     xLastOutputQueued = true;
   } else if (Code == xActionSave || ToItself) {
     xInsertIntoInputPort(R, S);
-    xHookOutput(S, xOutputOutcome::Saved, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Saved, Result, Path, PathLength);
     xLastOutputQueued = true;
   } else {
-    xHookOutput(S, xOutputOutcome::Discarded, Result, Path, PathLength);
+    xReportOutput(S, xOutputOutcome::Discarded, Result, Path, PathLength);
     xReleaseSignal(&S);
   }
+}
+
+void SDL_Output(xSignalNode S, xIdNode *ViaList) {
+  if (!xOutputToWaitingInstance(S, ViaList)) xOutputAnyCase(S, ViaList);
 }
 
 // ---------------------------------------------------------------------------
@@ -716,7 +746,7 @@ static void xStartNextService(xPrsNode P, xSrvNode Next) {
     xSignalNode S = P->Signal;
     xInsertAfter(S, &P->InputPort);
   }
-  xHookReadyChanged();
+  xReportReadyChanged();
 }
 
 static inline bool xFindsNothing(xPrsNode P) {
@@ -742,17 +772,16 @@ static int xPresentStateNumber(xPrsNode P) {
 }
 
 void xCheckCheckList() {
-  xSysD.TraceSuppress++;
-  xSysD.ChartSuppress++;
   xPrsNode List = xSysD.CheckList;
   if (List->Suc->Suc == List && xFindsNothing(List->Suc)) {
-    // One instance, and it finds nothing: what the pass below does then.
+    // One instance, and it finds nothing: what the pass below does then
+    // (nothing is traced or charted on the way).
     List->Suc->InTransition = 0;
-    xHookReadyChanged();
-    xSysD.TraceSuppress--;
-    xSysD.ChartSuppress--;
+    xReportReadyChanged();
     return;
   }
+  xSysD.TraceSuppress++;
+  xSysD.ChartSuppress++;
   xPrsNode Last = List->Pre;
   xPrsNode P = List->Suc;
   bool Unchanged = false;
@@ -772,13 +801,44 @@ void xCheckCheckList() {
     if (WasLast) break;
     P = Next;
   }
-  if (Unchanged) xHookReadyChanged();
+  if (Unchanged) xReportReadyChanged();
   xSysD.TraceSuppress--;
   xSysD.ChartSuppress--;
 }
 
 
+// The commonest nextstate decided at once: an instance without services,
+// procedures or priority inputs goes to a state of its own process with
+// nothing left in its port, while the hooks are quiet. False for anything
+// else, with nothing changed: SDL_NextState decides it then.
+static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber) {
+  if (StateNumber <= 0 || P->ActiveSrv != nullptr || P->SrvList != nullptr ||
+      P->ActivePrd != nullptr || !xEventsQuiet())
+    return false;
+  xSignalNode S = P->Signal;
+  if ((S != nullptr && S->Pre != nullptr) || P->InputPort.Suc != &P->InputPort) return false;
+  xPrsIdNode Prs = P->NameNode;
+  if (!xIsProcessNode(&Prs->Id) || Prs->StateList == nullptr) return false;
+  xStateIdNode State = Prs->StateList[StateNumber];
+  if (State != nullptr &&
+      ((State->StateProperties & xStateHasPriorityInput) != 0 || State->ContSig != nullptr))
+    return false;
+  P->pREPLY_Waited_For = nullptr;
+  P->InTransition = 0;
+  P->State = StateNumber;
+  if (S != nullptr) {
+    P->Signal = nullptr;
+    xReleaseSignal(&S);
+  }
+  xRemoveFromQueue(P);
+  if (State != nullptr && (State->StateProperties & xStateHasEnablOrCont) != 0)
+    xInsertPrsIntoQueue(P, xSysD.CheckList);
+  xReportReadyChanged();
+  return true;
+}
+
 void SDL_NextState(xPrsNode P, int StateNumber) {
+  if (xNextStateWithEmptyPort(P, StateNumber)) return;
   xSrvNode Srv = P->ActiveSrv;
   if (StateNumber != RPC_WAIT_STATE) {
     if (Srv != nullptr)
@@ -786,7 +846,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
     else
       P->pREPLY_Waited_For = nullptr;
   }
-  xHookNextstate(P, StateNumber);
+  xReportNextstate(P, StateNumber);
   if (Srv == nullptr) {
     P->InTransition = 0;
     if (P->ActivePrd != nullptr)
@@ -857,7 +917,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
                        : State != nullptr && (State->StateProperties & xStateHasEnablOrCont) != 0;
     if (Watched) xInsertPrsIntoQueue(P, xSysD.CheckList);
   }
-  xHookReadyChanged();
+  xReportReadyChanged();
 }
 
 // ---------------------------------------------------------------------------

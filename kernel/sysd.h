@@ -53,6 +53,11 @@ struct xKernelData {
   // raised at once by what starts watching while a body runs (a dynamic
   // error, an interrupt).
   volatile sig_atomic_t Watching;
+  // What the layer above tells the kernel its hooks would do now (xQuiet...
+  // bits, kernel/hooks.h): with a bit set the kernel does the little that
+  // hook does in the quiet case itself and calls nothing. 0 (the start, a
+  // program without monitor): every hook is called.
+  volatile sig_atomic_t HooksQuiet;
   // While only the keyboard watches: symbols still to pass before the next
   // one asks the monitor to poll (it sets the count after a quiet poll and
   // clears it when the first check should poll).

@@ -115,6 +115,23 @@ template <class T> bool xRemoveNth(T **List, int N) {
   return false;
 }
 
+// The same for a list whose head is a setting (monitor/setting.h): the
+// head is written back, so that the kernel learns whether the list is empty.
+template <class T> void xAppend(xSetting<T *> *List, T *Record) {
+  T *Head = *List;
+  xAppend(&Head, Record);
+  *List = Head;
+}
+
+template <class T> int xCount(const xSetting<T *> &List) { return xCount(static_cast<T *>(List)); }
+
+template <class T> bool xRemoveNth(xSetting<T *> *List, int N) {
+  T *Head = *List;
+  const bool Removed = xRemoveNth(&Head, N);
+  *List = Head;
+  return Removed;
+}
+
 // A fired breakpoint's command becomes the monitor's current input line.
 void xInstallCommand(const char *Command) {
   if (Command == nullptr) return;
@@ -356,7 +373,8 @@ void xInitBreakpoints() {
 
 int xCheckBreakpointVariable() {
   int Fired = 0;
-  for (xVariableBreakpoint **L = &xMonD.VariableBreakpoints; *L != nullptr;) {
+  xVariableBreakpoint *Head = xMonD.VariableBreakpoints;
+  for (xVariableBreakpoint **L = &Head; *L != nullptr;) {
     xVariableBreakpoint *B = *L;
     if (xDeadBreakpointVariable(B)) {
       *L = B->Next;
@@ -367,6 +385,7 @@ int xCheckBreakpointVariable() {
     if (xCheckOneBreakpointVariable(B)) Fired = 1;
     L = &B->Next;
   }
+  if (Head != xMonD.VariableBreakpoints) xMonD.VariableBreakpoints = Head;
   return Fired;
 }
 
@@ -536,7 +555,8 @@ static bool xReadSenderAndCount(xIdNode *Sender, int *SenderInstance, int *StopA
 }
 
 // Reads the command of a transition or output breakpoint and keeps it.
-template <class T> static void xKeepCountedBreakpoint(T **List, const T &Pattern, int StopAfter) {
+template <class T, class List>
+static void xKeepCountedBreakpoint(List *Breakpoints, const T &Pattern, int StopAfter) {
   char *Command;
   if (!xGetBreakpointCommand(&Command)) return;
   auto *B = static_cast<T *>(xAlloc(sizeof(T)));
@@ -544,7 +564,7 @@ template <class T> static void xKeepCountedBreakpoint(T **List, const T &Pattern
   B->Remaining = StopAfter;
   B->StopAfter = StopAfter;
   B->Command = Command;
-  xAppend(List, B);
+  xAppend(Breakpoints, B);
   xPrintString("New breakpoint defined\n");
 }
 

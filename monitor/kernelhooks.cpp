@@ -182,6 +182,26 @@ void xHookRefreshWatching() {
   if (xMonD.MonitorInterrupt) xSysD.Watching = W | xWatchStops;
 }
 
+// It only reads settings and writes the flags: the interrupt handler's
+// write of MonitorInterrupt may run it.
+void xMonitorSettingsChanged() {
+  const bool Untraced = xUntraced();
+  int Quiet = 0;
+  // What xHookTransition, xHookNextstate, xHookOutput and xHookReadyChanged
+  // do while nothing shows, logs or stops at an output.
+  if (Untraced && xMonD.SignalLogs == nullptr && xMonD.OutputBreakpoints == nullptr)
+    Quiet |= xQuietEvents;
+  // What xHookRefreshWatching finds while no error is pending.
+  if (Untraced && !xMonD.KeyboardPolling && !xMonD.MonitorInterrupt &&
+      xMonD.SymbolBreakpoints == nullptr && xMonD.VariableBreakpoints == nullptr &&
+      (xMonD.StepSymbolCount | xMonD.StepStatementCount | xMonD.NextSymbolCount |
+       xMonD.NextStatementCount | xMonD.FinishFlag) == 0)
+    Quiet |= xQuietSymbols;
+  xSysD.HooksQuiet = Quiet;
+  // An interrupt that came while the flags were made is not lost.
+  if (xMonD.MonitorInterrupt) xSysD.HooksQuiet = Quiet & ~xQuietSymbols;
+}
+
 bool xHookSymbol(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int RestartAddress) {
   return xBreakBeforeAt(VarP, Unit, Symbol, NewSymbol, RestartAddress) != 0;
 }

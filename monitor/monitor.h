@@ -6,6 +6,7 @@
 #include "kernel/krnsdl.h"
 #include "kernel/layer/body.h"
 #include "kernel/layer/symbols.h"
+#include "kernel/quiet.h"
 #include "monitor/monsysd.h"
 
 // ---------------------------------------------------------------------------
@@ -70,18 +71,11 @@ int xBreakBeforeAt(xPrsNode VarP, xIdNode Unit, int Symbol, int NewSymbol, int R
 // notes of the running units (kernel/layer/symbols.h).
 void xSettleSymbolRefs();
 // The current symbol becomes where the first instance of the ready queue
-// goes on (none when it is empty). The commonest case is decided here: an
-// instance that runs its own body and resumes inside it (an input chosen,
-// or a transition stopped at a symbol); the rest by xSetUpSymbolRefOf.
+// goes on (none when it is empty). The commonest case is decided inline
+// (xNoteReadyHeadOwnBody, kernel/quiet.h); the rest by xSetUpSymbolRefOf.
 void xSetUpSymbolRefOf(xPrsNode Head);
 inline void xSetUpCurrentSymbolRef() {
-  xPrsNode P = xSysD.ReadyQueue->Suc;
-  if (P != xSysD.ReadyQueue && P->RestartAddress != 0 && P->ActiveSrv == nullptr &&
-      P->ActivePrd == nullptr && P->NameNode->Super == nullptr) {
-    xNoteSymbol(xSymbolNote{&P->NameNode->Id, -2 - xSymbolOfRestart(P->RestartAddress)});
-    return;
-  }
-  xSetUpSymbolRefOf(P);
+  if (!xNoteReadyHeadOwnBody()) xSetUpSymbolRefOf(xSysD.ReadyQueue->Suc);
 }
 void xGetSymbolRef(int SymbolNumber);
 int xGRShowNextSymbol();

@@ -7,28 +7,31 @@
 #include <cstdint>
 
 #include "kernel/krnsdl.h"
+#include "monitor/setting.h"
 #include "monitor/trcsysd.h"
 
 struct xMonitorData {
-  // Set by the interrupt handler: the run stops at the next check.
-  volatile sig_atomic_t MonitorInterrupt;
+  // Set by the interrupt handler: the run stops at the next check. The
+  // settings written xSetting decide whether the kernel's hooks are quiet
+  // (monitor/setting.h).
+  xSetting<sig_atomic_t, volatile sig_atomic_t> MonitorInterrupt;
   int32_t FaultSeen;
   int32_t ProceedMode;
   int32_t GoForever;
   int32_t MonitorStop;
   int32_t InMonitor;
-  int32_t StepSymbolCount;
-  int32_t StepStatementCount;
-  int32_t NextSymbolCount;
-  int32_t NextStatementCount;
-  int32_t FinishFlag;
+  xSetting<int32_t> StepSymbolCount;
+  xSetting<int32_t> StepStatementCount;
+  xSetting<int32_t> NextSymbolCount;
+  xSetting<int32_t> NextStatementCount;
+  xSetting<int32_t> FinishFlag;
   int32_t StepLevel;
   int32_t NextVisibleTransition;
   int32_t WelcomeState;
   SDL_Time MonitorNow;
   xIdNode CommandRoot;
   SDL_Time MonitorTime;
-  int32_t KeyboardPolling;
+  xSetting<int32_t> KeyboardPolling;
 
   // Symbol references.
   const char *PreviousSymbolRef;
@@ -37,10 +40,10 @@ struct xMonitorData {
   int32_t BetweenTransitions;
 
   // Breakpoint lists, each in definition order.
-  struct xSymbolBreakpoint *SymbolBreakpoints;
-  struct xVariableBreakpoint *VariableBreakpoints;
+  xSetting<struct xSymbolBreakpoint *> SymbolBreakpoints;
+  xSetting<struct xVariableBreakpoint *> VariableBreakpoints;
   struct xTransitionBreakpoint *TransitionBreakpoints;
-  struct xOutputBreakpoint *OutputBreakpoints;
+  xSetting<struct xOutputBreakpoint *> OutputBreakpoints;
 
   // The scope the commands act on: an instance, one of its services and
   // one of its procedure frames (none: the level above).

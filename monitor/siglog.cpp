@@ -129,9 +129,11 @@ void xSignalLogCommand() {
   xKeepFileName(Log->FileName, Name);
   Log->File = File;
   Log->Next = nullptr;
-  xSignalLogRec **Link = &xMonD.SignalLogs;
+  xSignalLogRec *Head = xMonD.SignalLogs;
+  xSignalLogRec **Link = &Head;
   while (*Link != nullptr) Link = &(*Link)->Next;
   *Link = Log;
+  xMonD.SignalLogs = Head;
   xPrintString("New signal log was defined\n");
 }
 
@@ -143,10 +145,12 @@ void xCloseSignalLog() {
   }
   int N;
   if (!xReadEntryNumber("Signal log entry : ", &N, Count)) return;
-  xSignalLogRec **Link = &xMonD.SignalLogs;
+  xSignalLogRec *Head = xMonD.SignalLogs;
+  xSignalLogRec **Link = &Head;
   for (int I = 1; I < N; ++I) Link = &(*Link)->Next;
   xSignalLogRec *Log = *Link;
   *Link = Log->Next;
+  xMonD.SignalLogs = Head;
   if (!xCloseMonitorFile(&Log->File)) xPrintString("Error closing signal log file\n");
   xFreeOf(&Log);
   xPrintString("Signal log was closed\n");

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "kernel/krnsdl.h"
+#include "kernel/quiet.h"
 
 // The channel paths of a node and its subtree, and one node's level line.
 void xPrintChannel(xIdNode Node, int Depth);
@@ -26,26 +27,7 @@ void xCoverageStatistics(xIdNode Node, long *Covered, long *Symbols);
 // Counts the transition the instance starts: its start transition, or the
 // input of its state by the signal it consumes.
 void xCountTransition(xPrsNode P);
-// The commonest case of xCountTransition, decided inline: an instance in a
-// state of its own process type, which runs its own body, counts the
-// state's counter of the signal. False when the case is another one.
-inline bool xCountOwnTransition(xPrsNode P) {
-  xSignalNode S = P->Signal;
-  xPrsIdNode Prs = P->NameNode;
-  if (S == nullptr || P->ActiveSrv != nullptr || P->ActivePrd != nullptr ||
-      P->pREPLY_Waited_For != nullptr || P->State <= 0 || Prs->Super != nullptr ||
-      Prs->StateList == nullptr || (Prs->Id.EC != xProcessEC && Prs->Id.EC != xProcessTypeEC))
-    return false;
-  xStateIdNode St = Prs->StateList[P->State];
-  if (St == nullptr || St->CoverageArray == nullptr) return true;
-  if (S->NameNode == &xContSigIdRec) {
-    St->CoverageArray[Prs->SignalSetLength]++;
-    return true;
-  }
-  int I = xSignalIndex(S->NameNode, Prs->SignalSet);
-  if (I < Prs->SignalSetLength) St->CoverageArray[I]++;
-  return true;
-}
+// Its commonest case is xCountOwnTransition (kernel/quiet.h).
 
 // The kinds of symbols that the coverage table never lists or counts.
 bool xSymbolKindExcluded(int Kind);

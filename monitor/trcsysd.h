@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "monitor/setting.h"
+
 struct xSignalLogRec;
 
 enum {
@@ -25,10 +27,10 @@ struct xTraceData {
   int32_t DefaultTraceLevel;
   int32_t DefaultGRTraceLevel;
   int32_t DefaultChartTraceLevel;
-  int32_t NoTraceAnywhere;   // no textual or graphical level above 0 anywhere
+  xSetting<int32_t> NoTraceAnywhere;   // no textual or graphical level above 0 anywhere
 
   // The message sequence chart log.
-  int32_t ChartLogOn;
+  xSetting<int32_t> ChartLogOn;
   int32_t ChartLogInteractive;  // the running log goes to the chart editor
   FILE *ChartLogFile;           // file of the batch log
   char ChartLogFileName[xLogFileNameSize];
@@ -40,7 +42,7 @@ struct xTraceData {
   int32_t VoidInstanceNumber;   // the running log's Void instance, 0 until its head is written
 
   // Open signal logs, in the order they were opened.
-  xSignalLogRec *SignalLogs;
+  xSetting<xSignalLogRec *> SignalLogs;
 
   // The whole system's transition and symbol counts, for the percentages of
   // the coverage table.

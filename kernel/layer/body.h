@@ -18,7 +18,11 @@
 // number plus a multiple of this stride, so every restart point is unique
 // while the symbol number stays recoverable (restart address % stride).
 enum { xStatementStride = 0x10000 };
-inline int xSymbolOfRestart(int RestartAddress) { return RestartAddress % xStatementStride; }
+// A restart address is not negative: its symbol is its low bits.
+inline int xSymbolOfRestart(int RestartAddress) {
+  return RestartAddress >= 0 ? RestartAddress & (xStatementStride - 1)
+                             : RestartAddress % xStatementStride;
+}
 
 // Restart address of the point behind a call in symbol S: unique in the
 // unit, and it still names S.
@@ -36,7 +40,7 @@ inline xBodyUnit xUnitOfProcessBody(xPrsNode VarP) {
   xPrsIdNode Prs = VarP->NameNode;
   if (Prs->Super != nullptr || Prs->CoverageArray == nullptr || xProbing())
     return xUnitOfProcessBodySearch(VarP);
-  xHookRefreshWatching();
+  xRefreshWatching();
   return xBodyUnit{&Prs->Id, Prs->CoverageArray};
 }
 xBodyUnit xUnitOfServiceBody(xPrsNode VarP);
@@ -47,7 +51,7 @@ inline xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
   xPrdIdNode Prd = Frame->NameNode;
   if (Prd->Super != nullptr || Prd->CoverageArray == nullptr || xProbing())
     return xUnitOfSuperProcedureBody(Frame);
-  if (xSysD.JustCalled != Frame) xHookRefreshWatching();
+  if (xSysD.JustCalled != Frame) xRefreshWatching();
   xSysD.JustCalled = nullptr;
   return xBodyUnit{&Prd->Id, Prd->CoverageArray};
 }
@@ -68,7 +72,7 @@ inline xBodyUnit xUnitOfProcedureBody(xPrdNode Frame) {
 
 // A symbol passed: what was noted before it becomes the previous symbol.
 inline void xNotePassed(xIdNode Unit, int Symbol, int RestartAddress) {
-  xSysD.SymbolBefore = xSysD.SymbolNow;
+  xCopyNote(xSysD.SymbolBefore, xSysD.SymbolNow);
   xSysD.SymbolNow = xSymbolNote{Unit, RestartAddress};
   xSysD.CurrentSymbolNumber = Symbol;
 }
@@ -76,7 +80,7 @@ inline void xNotePassed(xIdNode Unit, int Symbol, int RestartAddress) {
 // what was noted before becomes the previous symbol).
 inline void xNoteReached(xIdNode Unit, int Symbol, bool Entered) {
   xNoteKeepLine();
-  if (Entered) xSysD.SymbolBefore = xSysD.SymbolNow;
+  if (Entered) xCopyNote(xSysD.SymbolBefore, xSysD.SymbolNow);
   xSysD.SymbolNow = xSymbolNote{Unit, -2 - Symbol};
   xSysD.CurrentSymbolNumber = Symbol;
   xSysD.CurrentSymbolRef = xSymbolNoted;
@@ -111,7 +115,7 @@ inline void xCount(xPrsNode, const xBodyUnit &U, int Symbol) {
 inline void xEndOfTransition(xPrsNode, const xBodyUnit &) {
   xNoteKeepLine();
   xSysD.SymbolBetween = 1;
-  xSysD.SymbolBefore = xSysD.SymbolNow;
+  xCopyNote(xSysD.SymbolBefore, xSysD.SymbolNow);
   xSysD.SymbolNow = xSymbolNote{" ", -1};
   xSysD.CurrentSymbolRef = xSymbolNoted;
 }

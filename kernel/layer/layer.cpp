@@ -36,7 +36,7 @@ namespace {
 // settings as they are now.
 xBodyUnit xBodyUnitOf(xIdNode T) {
   if (xProbing()) return xBodyUnit{T, nullptr};
-  xHookRefreshWatching();
+  xRefreshWatching();
   return xBodyUnit{T, xCoverageOf(T)};
 }
 } // namespace
@@ -255,7 +255,7 @@ xPrsNode xGetStandIn() {
 }
 
 void xReleaseStandIn(xPrsNode P) {
-  xHookRefreshWatching();
+  xRefreshWatching();
   while (P->ActivePrd != nullptr) xReleasePrd(P);
   xFreeStandIns.push_back(P);
 }

@@ -102,7 +102,7 @@ const char *xCurrentSymbolRef();
 // SymbolNow is about to become another note: a symbol passed keeps its line.
 inline void xNoteKeepLine() {
   if (xSysD.SymbolNow.Restart >= 0) {
-    xSysD.SymbolLine = xSysD.SymbolNow;
+    xCopyNote(xSysD.SymbolLine, xSysD.SymbolNow);
     xSysD.SymbolBetween = 0;
   }
 }

@@ -79,7 +79,7 @@ protected:
 TEST_F(SteppingTest, CountsStopBeforeTheNthSymbolOrStatement) {
   struct Case {
     const char *Name;
-    int32_t xMonitorData::*Counter;
+    xSetting<int32_t> xMonitorData::*Counter;
     int Count;
     int Level;
     int Finish;

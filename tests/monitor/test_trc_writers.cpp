@@ -51,19 +51,25 @@ protected:
     int32_t Value;
   };
   std::vector<Saved> Saved_;
+  struct SavedSetting {
+    xSetting<int32_t> *Field;
+    int32_t Value;
+  };
+  std::vector<SavedSetting> SavedSettings_;
   SDL_Time SavedNow{}, SavedMonitorNow{};
   const char *SavedRef = nullptr;
 
   void SetUp() override {
     for (int32_t *F :
-         {&xMonD.DefaultTraceLevel, &xMonD.DefaultChartTraceLevel, &xMonD.NoTraceAnywhere,
-          &xSysD.TraceSuppress, &xMonD.MonitorStop, &xMonD.StepStatementCount,
-          &xMonD.NextVisibleTransition, &xMonD.InMonitor, &xMonD.ChartLogOn,
+         {&xMonD.DefaultTraceLevel, &xMonD.DefaultChartTraceLevel, &xSysD.TraceSuppress,
+          &xMonD.MonitorStop, &xMonD.NextVisibleTransition, &xMonD.InMonitor,
           &xMonD.ChartLogInteractive, &xMonD.ChartLevel, &xMonD.ChartEventCounter,
           &xMonD.ChartStartEvent, &xMonD.ChartInstanceCounter, &xMonD.VoidInstanceNumber,
           &Instance(yPrsR_Left)->Trace_Default, &Instance(yPrsR_Right)->Trace_Default,
           &yPrsR_Left.MSCETrace, &yPrsR_Worker.NoOfStartTransitions})
       Saved_.push_back({F, *F});
+    for (xSetting<int32_t> *F : {&xMonD.NoTraceAnywhere, &xMonD.StepStatementCount, &xMonD.ChartLogOn})
+      SavedSettings_.push_back({F, *F});
     SavedNow = xSysD.Now;
     SavedMonitorNow = xMonD.MonitorNow;
     SavedRef = xSysD.CurrentSymbolRef;
@@ -82,6 +88,7 @@ protected:
   void TearDown() override {
     xSysD.ReadyQueue = SavedQueue;
     for (const Saved &S : Saved_) *S.Field = S.Value;
+    for (const SavedSetting &S : SavedSettings_) *S.Field = S.Value;
     xSysD.Now = SavedNow;
     xMonD.MonitorNow = SavedMonitorNow;
     xSysD.CurrentSymbolRef = SavedRef;

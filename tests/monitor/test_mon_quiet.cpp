@@ -1,0 +1,265 @@
+// The kernel's quiet flags: each facility of the monitor that the kernel's
+// hooks serve clears them while it is on and they come back when it is off;
+// the facilities still act after a quiet run; and the quiet path the kernel
+// takes on its own leaves the coverage counts and the symbol notes exactly
+// as the hooks leave them.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "kernel/hooks.h"
+#include "kernel/layer/actions.h"
+#include "monitor/monitor.h"
+#include "monitor/siglog.h"
+#include "monitor/symtab.h"
+#include "monitor/trace.h"
+#include "tests/demo/demo_system.h"
+#include "tests/monitor/monitor_fixture.h"
+#include "tests/support/kernel_run.h"
+
+namespace {
+
+constexpr int Both = xQuietEvents | xQuietSymbols;
+
+// The settings put into the quiet state (no trace, no polling) for one
+// test, and back after it.
+class QuietFlags : public testing::Test {
+protected:
+  void SetUp() override {
+    SavedPolling = xMonD.KeyboardPolling;
+    SavedNoTrace = xMonD.NoTraceAnywhere;
+    SavedLevel = xMonD.DefaultTraceLevel;
+    SavedChartLevel = xMonD.DefaultChartTraceLevel;
+    xMonD.KeyboardPolling = 0;
+    xMonD.DefaultTraceLevel = 0;
+    xMonD.DefaultChartTraceLevel = 0;
+    xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+    // What a test before left ready (the start transitions, in a process of
+    // its own) runs first.
+    RunReady();
+    ClearEnvPort();
+  }
+  void TearDown() override {
+    xMonD.DefaultTraceLevel = SavedLevel;
+    xMonD.DefaultChartTraceLevel = SavedChartLevel;
+    xMonD.NoTraceAnywhere = SavedNoTrace;
+    xMonD.KeyboardPolling = SavedPolling;
+    ClearEnvPort();
+  }
+  static void ClearEnvPort() {
+    xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
+    while (Env->InputPort.Suc != &Env->InputPort) {
+      xSignalNode S = Env->InputPort.Suc;
+      xRemoveFromQueue(S);
+      xReleaseSignal(&S);
+    }
+  }
+  // Left is served Rallies balls; the pair plays them out.
+  static void Serve(int Rallies) {
+    auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Serve, xSysD.NoReceiver, xSysD.EnvPId);
+    S->Param1 = Rallies;
+    SDL_Output(&S->Head, nullptr);
+  }
+  int32_t SavedPolling = 0, SavedNoTrace = 0, SavedLevel = 0, SavedChartLevel = 0;
+};
+
+TEST_F(QuietFlags, EveryFacilityClearsTheFlagsItNeeds) {
+  static xSignalLogRec Log{};
+  static char Record[64];
+  auto *AnyRecord = reinterpret_cast<void *>(Record);
+  struct Case {
+    const char *Facility;
+    std::function<void()> On, Off;
+    int WhileOn;
+  } Cases[] = {
+      {"textual or graphical trace", [] { xMonD.NoTraceAnywhere = 0; },
+       [] { xMonD.NoTraceAnywhere = 1; }, 0},
+      {"chart log", [] { xMonD.ChartLogOn = 1; }, [] { xMonD.ChartLogOn = 0; }, 0},
+      {"signal log", [] { xMonD.SignalLogs = &Log; }, [] { xMonD.SignalLogs = nullptr; },
+       xQuietSymbols},
+      {"output breakpoint",
+       [&] { xMonD.OutputBreakpoints = static_cast<xOutputBreakpoint *>(AnyRecord); },
+       [] { xMonD.OutputBreakpoints = nullptr; }, xQuietSymbols},
+      {"symbol breakpoint",
+       [&] { xMonD.SymbolBreakpoints = static_cast<xSymbolBreakpoint *>(AnyRecord); },
+       [] { xMonD.SymbolBreakpoints = nullptr; }, xQuietEvents},
+      {"variable breakpoint",
+       [&] { xMonD.VariableBreakpoints = static_cast<xVariableBreakpoint *>(AnyRecord); },
+       [] { xMonD.VariableBreakpoints = nullptr; }, xQuietEvents},
+      {"Step-Symbol", [] { xMonD.StepSymbolCount = 2; },
+       [] {
+         --xMonD.StepSymbolCount;
+         xMonD.StepSymbolCount--;
+       },
+       xQuietEvents},
+      {"Step-Statement", [] { xMonD.StepStatementCount = 1; }, [] { xMonD.StepStatementCount--; },
+       xQuietEvents},
+      {"Next-Symbol", [] { xMonD.NextSymbolCount = 1; }, [] { xMonD.NextSymbolCount = 0; },
+       xQuietEvents},
+      {"Next-Statement", [] { xMonD.NextStatementCount = 3; }, [] { xMonD.NextStatementCount -= 3; },
+       xQuietEvents},
+      {"Finish", [] { xMonD.FinishFlag = 1; }, [] { xMonD.FinishFlag = 0; }, xQuietEvents},
+      {"keyboard polling", [] { xMonD.KeyboardPolling = 1; }, [] { xMonD.KeyboardPolling = 0; },
+       xQuietEvents},
+      {"interrupt", [] { xMonD.MonitorInterrupt = 1; }, [] { xMonD.MonitorInterrupt = 0; },
+       xQuietEvents},
+  };
+  ASSERT_EQ(xSysD.HooksQuiet, Both);
+  for (const Case &C : Cases) {
+    C.On();
+    EXPECT_EQ(xSysD.HooksQuiet, C.WhileOn) << C.Facility;
+    C.Off();
+    EXPECT_EQ(xSysD.HooksQuiet, Both) << C.Facility;
+  }
+}
+
+// A quiet run first, so that the kernel has taken its own path; then each
+// facility is switched on and acts on the next run.
+TEST_F(QuietFlags, FacilitiesActAfterAQuietRun) {
+  Serve(1);
+  RunReady();
+  ASSERT_EQ(xSysD.Watching, 0);
+
+  {
+    xMonD.DefaultTraceLevel = 6;
+    xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+    Output Out;
+    Serve(0);
+    RunReady();
+    std::string Text = Out.Take();
+    EXPECT_NE(Text.find("Left"), std::string::npos) << Text;
+    EXPECT_NE(Text.find("Ball"), std::string::npos) << Text;
+    xMonD.DefaultTraceLevel = 0;
+    xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+  }
+  {
+    char Name[] = "/tmp/quiet_signal_log_XXXXXX";
+    int Fd = mkstemp(Name);
+    ASSERT_GE(Fd, 0);
+    FILE *File = fdopen(Fd, "w+");
+    xSignalLogRec Log{};
+    Log.Unit = &xSymbolTableIdRec.Id;
+    Log.File = File;
+    xMonD.SignalLogs = &Log;
+    Serve(0);
+    RunReady();
+    xMonD.SignalLogs = nullptr;
+    EXPECT_GT(ftell(File), 0);
+    fclose(File);
+    unlink(Name);
+  }
+  // The output breakpoint fires at the output of Serve; it is removed, and
+  // the stop it asks for cancelled, before the pair runs.
+  {
+    SetMonitorLine("Serve - - - - - -\n");
+    {
+      Output Out;
+      xSetBreakpointOutput();
+      EXPECT_EQ(Out.Take(), "New breakpoint defined\n");
+    }
+    std::string Text;
+    {
+      Output Out;
+      Serve(0);
+      Text = Out.Take();
+    }
+    EXPECT_NE(Text.find("Breakpoint matched by output of Serve"), std::string::npos) << Text;
+    SetMonitorLine("1\n");
+    Output Removed;
+    xRemoveBreakpoint();
+    Removed.Take();
+    xMonD.MonitorStop = 0;
+    xMonD.StepStatementCount = 0;
+    xSysD.LineBuffer[0] = '\0';
+    xSysD.LinePos = 0;
+    RunReady();
+  }
+  // A symbol breakpoint in Game, where the pair never stops: the pair's
+  // bodies watch their symbols while it is there.
+  {
+    SetMonitorLine("#QRVREF(TEXT,tests/demo/demo_system.cpp,204) -\n");
+    {
+      Output Out;
+      xSetBreakpointAt();
+      Out.Take();
+    }
+    ASSERT_NE(xMonD.SymbolBreakpoints, nullptr);
+    Serve(0);
+    RunReady();
+    EXPECT_NE(xSysD.Watching & xWatchStops, 0);
+    SetMonitorLine("1\n");
+    Output Removed;
+    xRemoveBreakpoint();
+    Removed.Take();
+  }
+  EXPECT_EQ(xSysD.HooksQuiet, Both);
+  Serve(0);
+  RunReady();
+  EXPECT_EQ(xSysD.Watching, 0);
+}
+
+// What the kernel's quiet path and the hooks leave after each step: the
+// coverage counts of the pair and the notes that the monitor's references
+// and the error reports are made from.
+struct After {
+  std::vector<int32_t> Counts;
+  std::string Now, Before, Current;
+  int32_t Symbol, NowRestart, BeforeRestart, LineRestart, Between;
+  const void *NowWhere, *BeforeWhere, *LineWhere;
+  xPrsNode Head;
+  bool operator==(const After &) const = default;
+};
+
+void AddCounts(std::vector<int32_t> &Counts, xPrsIdStruct &Prs) {
+  for (int I = 0; I <= Prs.MaxSymbolNumber; ++I) Counts.push_back(Prs.CoverageArray[I]);
+  for (xStateIdNode *St = Prs.StateList; St != nullptr && *St != nullptr; ++St)
+    if ((*St)->CoverageArray != nullptr)
+      for (int I = 0; I <= Prs.SignalSetLength; ++I) Counts.push_back((*St)->CoverageArray[I]);
+}
+
+After Look() {
+  After A{};
+  AddCounts(A.Counts, yPrsR_Left);
+  AddCounts(A.Counts, yPrsR_Right);
+  A.Now = xNoteText(xSysD.SymbolNow);
+  A.Before = xNoteText(xSysD.SymbolBefore);
+  A.Current = xCurrentSymbolRef();
+  A.Symbol = xSysD.CurrentSymbolNumber;
+  A.NowWhere = xSysD.SymbolNow.Where;
+  A.NowRestart = xSysD.SymbolNow.Restart;
+  A.BeforeWhere = xSysD.SymbolBefore.Where;
+  A.BeforeRestart = xSysD.SymbolBefore.Restart;
+  A.LineWhere = xSysD.SymbolLine.Where;
+  A.LineRestart = xSysD.SymbolLine.Restart;
+  A.Between = xSysD.SymbolBetween;
+  A.Head = xSysD.ReadyQueue->Suc;
+  return A;
+}
+
+TEST_F(QuietFlags, TheKernelsQuietPathLeavesWhatTheHooksLeave) {
+  std::vector<After> Runs[2];
+  for (int Hooks = 0; Hooks < 2; ++Hooks) {
+    xClearCoverage(&xSymbolTableIdRec.Id);
+    xResetSymbolNotes();
+    Serve(3);
+    Runs[Hooks].push_back(Look());
+    while (!ReadyEmpty()) {
+      // Without the flags the kernel calls every hook, which finds nothing
+      // on and does the quiet work itself.
+      if (Hooks == 1) xSysD.HooksQuiet = 0;
+      xSchedulerStep(xSysD.Now);
+      Runs[Hooks].push_back(Look());
+    }
+    xMonitorSettingsChanged();
+    ClearEnvPort();
+  }
+  ASSERT_EQ(Runs[0].size(), Runs[1].size());
+  EXPECT_GT(Runs[0].size(), 8u);
+  for (size_t I = 0; I < Runs[0].size(); ++I) EXPECT_TRUE(Runs[0][I] == Runs[1][I]) << "after step " << I;
+  // The run did count and note.
+  EXPECT_NE(Runs[0].back().Counts, Runs[0].front().Counts);
+  EXPECT_NE(Runs[0][1].Now, " ");
+}
+
+} // namespace
