@@ -171,12 +171,12 @@ void xHookRefreshWatching() {
   // Every body entry asks: the tests are combined without branches.
   int W = xMonD.KeyboardPolling ? xWatchKeyboard : 0;
   const bool Traced = xMonD.NoTraceAnywhere != 1; // textual or graphical
-  const bool Stops = Traced | (xSysD.ErrorPending != 0) | (xMonD.MonitorInterrupt != 0) |
-                     (xMonD.SymbolBreakpoints != nullptr) | (xMonD.VariableBreakpoints != nullptr) |
-                     ((xMonD.StepSymbolCount | xMonD.StepStatementCount | xMonD.NextSymbolCount |
-                       xMonD.NextStatementCount | xMonD.FinishFlag) != 0);
-  if (Stops) W |= xWatchStops;
-  if (Traced | (xMonD.ChartLogOn != 0)) W |= xWatchTrace;
+  const int Stops = int{Traced} | int{xSysD.ErrorPending != 0} | int{xMonD.MonitorInterrupt != 0} |
+                    int{xMonD.SymbolBreakpoints != nullptr} | int{xMonD.VariableBreakpoints != nullptr} |
+                    int{(xMonD.StepSymbolCount | xMonD.StepStatementCount | xMonD.NextSymbolCount |
+                         xMonD.NextStatementCount | xMonD.FinishFlag) != 0};
+  if (Stops != 0) W |= xWatchStops;
+  if ((int{Traced} | int{xMonD.ChartLogOn != 0}) != 0) W |= xWatchTrace;
   xSysD.Watching = W;
   // An interrupt that came while the flag was made is not lost.
   if (xMonD.MonitorInterrupt) xSysD.Watching = W | xWatchStops;
