@@ -833,12 +833,16 @@ static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber) {
   xRemoveFromQueue(P);
   if (State != nullptr && (State->StateProperties & xStateHasEnablOrCont) != 0)
     xInsertPrsIntoQueue(P, xSysD.CheckList);
-  xReportReadyChanged();
+  if (!xNoteReadyHeadOwnBody())
+    xHookReadyChanged();
+  else if (P == xSysD.Running && xSysD.SymbolNow.Restart < 0)
+    // The transition ends here: the body returns at once.
+    xSysD.EndNoted = P;
   return true;
 }
 
-void SDL_NextState(xPrsNode P, int StateNumber) {
-  if (xNextStateWithEmptyPort(P, StateNumber)) return;
+// Every other nextstate.
+[[gnu::noinline]] static void xNextStateAnyCase(xPrsNode P, int StateNumber) {
   xSrvNode Srv = P->ActiveSrv;
   if (StateNumber != RPC_WAIT_STATE) {
     if (Srv != nullptr)
@@ -918,6 +922,10 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
     if (Watched) xInsertPrsIntoQueue(P, xSysD.CheckList);
   }
   xReportReadyChanged();
+}
+
+void SDL_NextState(xPrsNode P, int StateNumber) {
+  if (!xNextStateWithEmptyPort(P, StateNumber)) xNextStateAnyCase(P, StateNumber);
 }
 
 // ---------------------------------------------------------------------------
