@@ -17,10 +17,23 @@
 // Free lists of descriptors that name no free-list cell of their own, so
 // that their records are recycled like every other (and never freed while a
 // caller may still look at a released record).
-xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
+static xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
   static std::unordered_map<xSignalIdNode, xSignalNode> &Lists =
       *new std::unordered_map<xSignalIdNode, xSignalNode>;
   return &Lists[Sig];
+}
+
+xSignalNode *xFindFreeList(xSignalIdNode Sig) {
+  xEntityClassType EC = Sig->Id.EC;
+  xSignalNode *List;
+  if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
+    List = &xSysD.FreeSignalList;
+  else if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct))
+    List = &xSysD.FreeTimerList;
+  else
+    List = Sig->AvailSignalList != nullptr ? Sig->AvailSignalList : xUncelledFreeList(Sig);
+  Sig->FreeList = List;
+  return List;
 }
 
 xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
