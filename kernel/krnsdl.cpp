@@ -296,6 +296,7 @@ void xSchedulerStep(SDL_Time MonitorTime) {
       if (xLT_SDL_Time(T, xSysD.MaxTime)) xSysD.Now = T;
     }
   }
+  bool Noted = false;
   if (xSysD.TimerQueue->Suc != xSysD.TimerQueue && xLE_SDL_Time(xFirstTimerTime(), xSysD.Now)) {
     SDL_OutputTimerSignal(xSysD.TimerQueue->Suc);
   } else if (Ready->Suc != Ready) {
@@ -307,15 +308,19 @@ void xSchedulerStep(SDL_Time MonitorTime) {
     }
     if (S != nullptr) P->Sender = S->Sender;
     xSysD.Running = P;
+    xSysD.EndNoted = nullptr;
     P->RestartPAD(P);
+    Noted = xSysD.EndNoted == P;
     xSysD.Running = nullptr;
   }
   xPrsNode List = xSysD.CheckList, First = List->Suc;
   if (First == List) return;
   if (First->Suc == List && xFindsNothingInOwnState(First)) {
-    // The pass over a list of one instance that finds nothing, at once.
+    // The pass over a list of one instance that finds nothing, at once; the
+    // note it makes is there already when the transition's nextstate made
+    // it last.
     First->InTransition = 0;
-    xReportReadyChanged();
+    if (!Noted) xReportReadyChanged();
     return;
   }
   xCheckCheckList();

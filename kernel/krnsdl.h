@@ -262,6 +262,9 @@ struct xSignalIdStruct {
   // release after the symbol tree last changed (0: not yet).
   int32_t ParamsOwn = {};
   uint32_t ParamsGeneration = {};
+  // Kept by the kernel: the free list its records are recycled through,
+  // found at the first use (null: not yet).
+  xSignalNode *FreeList = {};
 };
 
 struct xPrdIdStruct {
@@ -653,13 +656,10 @@ enum { xMaxPathLength = 50 };
 // Signal records are recycled through free lists: the kernel's lists of
 // plain signal and timer records, a descriptor's own list cell, or (for a
 // descriptor without one) a list the kernel keeps for it.
-xSignalNode *xUncelledFreeList(xSignalIdNode Sig);
+// The list is found once and kept in the descriptor.
+xSignalNode *xFindFreeList(xSignalIdNode Sig);
 inline xSignalNode *xFreeListOf(xSignalIdNode Sig) {
-  xEntityClassType EC = Sig->Id.EC;
-  if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
-    return &xSysD.FreeSignalList;
-  if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct)) return &xSysD.FreeTimerList;
-  return Sig->AvailSignalList != nullptr ? Sig->AvailSignalList : xUncelledFreeList(Sig);
+  return Sig->FreeList != nullptr ? Sig->FreeList : xFindFreeList(Sig);
 }
 // A record of Sig: a recycled one, else a new one (xNewSignal), unlinked
 // and addressed.

@@ -17,10 +17,23 @@
 // Free lists of descriptors that name no free-list cell of their own, so
 // that their records are recycled like every other (and never freed while a
 // caller may still look at a released record).
-xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
+static xSignalNode *xUncelledFreeList(xSignalIdNode Sig) {
   static std::unordered_map<xSignalIdNode, xSignalNode> &Lists =
       *new std::unordered_map<xSignalIdNode, xSignalNode>;
   return &Lists[Sig];
+}
+
+xSignalNode *xFindFreeList(xSignalIdNode Sig) {
+  xEntityClassType EC = Sig->Id.EC;
+  xSignalNode *List;
+  if ((EC == xSignalEC || EC == xRPCSignalEC) && Sig->SigSize == sizeof(xSignalStruct))
+    List = &xSysD.FreeSignalList;
+  else if (EC == xTimerEC && Sig->SigSize == sizeof(xTimerStruct))
+    List = &xSysD.FreeTimerList;
+  else
+    List = Sig->AvailSignalList != nullptr ? Sig->AvailSignalList : xUncelledFreeList(Sig);
+  Sig->FreeList = List;
+  return List;
 }
 
 xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
@@ -833,12 +846,16 @@ static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber) {
   xRemoveFromQueue(P);
   if (State != nullptr && (State->StateProperties & xStateHasEnablOrCont) != 0)
     xInsertPrsIntoQueue(P, xSysD.CheckList);
-  xReportReadyChanged();
+  if (!xNoteReadyHeadOwnBody())
+    xHookReadyChanged();
+  else if (P == xSysD.Running && xSysD.SymbolNow.Restart < 0)
+    // The transition ends here: the body returns at once.
+    xSysD.EndNoted = P;
   return true;
 }
 
-void SDL_NextState(xPrsNode P, int StateNumber) {
-  if (xNextStateWithEmptyPort(P, StateNumber)) return;
+// Every other nextstate.
+[[gnu::noinline]] static void xNextStateAnyCase(xPrsNode P, int StateNumber) {
   xSrvNode Srv = P->ActiveSrv;
   if (StateNumber != RPC_WAIT_STATE) {
     if (Srv != nullptr)
@@ -918,6 +935,10 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
     if (Watched) xInsertPrsIntoQueue(P, xSysD.CheckList);
   }
   xReportReadyChanged();
+}
+
+void SDL_NextState(xPrsNode P, int StateNumber) {
+  if (!xNextStateWithEmptyPort(P, StateNumber)) xNextStateAnyCase(P, StateNumber);
 }
 
 // ---------------------------------------------------------------------------

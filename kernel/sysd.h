@@ -69,6 +69,11 @@ struct xKernelData {
   // the first of the ready queue, or a stand-in for a procedure called from
   // outside any process.
   xPrsNode Running;
+  // Set by the nextstate that ends the running instance's transition when it
+  // noted the first instance of the ready queue inline, with a note that a
+  // second one would leave as it is (the scheduler clears it before the
+  // transition and, finding it set after it, need not note again).
+  xPrsNode EndNoted;
 };
 
 enum { xLineBufferSize = 5001, xUICommandBufferSize = 5000, xMaxLineLength = 4999 };

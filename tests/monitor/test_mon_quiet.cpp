@@ -238,28 +238,38 @@ After Look() {
 }
 
 TEST_F(QuietFlags, TheKernelsQuietPathLeavesWhatTheHooksLeave) {
-  std::vector<After> Runs[2];
-  for (int Hooks = 0; Hooks < 2; ++Hooks) {
-    xClearCoverage(&xSymbolTableIdRec.Id);
-    xResetSymbolNotes();
-    Serve(3);
-    Runs[Hooks].push_back(Look());
-    while (!ReadyEmpty()) {
-      // Without the flags the kernel calls every hook, which finds nothing
-      // on and does the quiet work itself.
-      if (Hooks == 1) xSysD.HooksQuiet = 0;
-      xSchedulerStep(xSysD.Now);
+  // Played out at once, and stepped symbol by symbol: then transitions stop
+  // at symbols, and the pass over the check list after a stop notes anew.
+  for (int Stepping = 0; Stepping < 2; ++Stepping) {
+    std::vector<After> Runs[2];
+    for (int Hooks = 0; Hooks < 2; ++Hooks) {
+      xClearCoverage(&xSymbolTableIdRec.Id);
+      xResetSymbolNotes();
+      xMonD.StepSymbolCount = Stepping;
+      Serve(3);
+      // An instance waits on the check list: the pass over it after each
+      // step is compared too.
+      EXPECT_NE(xSysD.CheckList->Suc, xSysD.CheckList);
       Runs[Hooks].push_back(Look());
+      while (!ReadyEmpty()) {
+        // Without the flags the kernel calls every hook, which finds nothing
+        // on and does the quiet work itself.
+        if (Hooks == 1) xSysD.HooksQuiet = 0;
+        xSchedulerStep(xSysD.Now);
+        Runs[Hooks].push_back(Look());
+      }
+      xMonD.StepSymbolCount = 0;
+      xMonitorSettingsChanged();
+      ClearEnvPort();
     }
-    xMonitorSettingsChanged();
-    ClearEnvPort();
+    ASSERT_EQ(Runs[0].size(), Runs[1].size()) << "stepping " << Stepping;
+    EXPECT_GT(Runs[0].size(), 8u);
+    for (size_t I = 0; I < Runs[0].size(); ++I)
+      EXPECT_TRUE(Runs[0][I] == Runs[1][I]) << "stepping " << Stepping << ", after step " << I;
+    // The run did count and note.
+    EXPECT_NE(Runs[0].back().Counts, Runs[0].front().Counts);
+    EXPECT_NE(Runs[0][1].Now, " ");
   }
-  ASSERT_EQ(Runs[0].size(), Runs[1].size());
-  EXPECT_GT(Runs[0].size(), 8u);
-  for (size_t I = 0; I < Runs[0].size(); ++I) EXPECT_TRUE(Runs[0][I] == Runs[1][I]) << "after step " << I;
-  // The run did count and note.
-  EXPECT_NE(Runs[0].back().Counts, Runs[0].front().Counts);
-  EXPECT_NE(Runs[0][1].Now, " ");
 }
 
 } // namespace
