@@ -170,7 +170,9 @@ SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
   P->SrvList = nullptr;
   P->BlockInstNumber = 1;
   if (Prs->ActivePrsList != nullptr) {
+    P->PrevPrs = nullptr;
     P->NextPrs = *Prs->ActivePrsList;
+    if (P->NextPrs != nullptr) P->NextPrs->PrevPrs = P;
     *Prs->ActivePrsList = P;
   }
   return P->Self;
@@ -179,11 +181,16 @@ SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
 void xReleasePId(SDL_PId *Self) {
   xPrsNode P = Self->LocalPId->PrsP;
   xPrsIdNode Prs = P->NameNode;
-  for (xPrsNode *Link = Prs->ActivePrsList; Link != nullptr && *Link != nullptr;
-       Link = &(*Link)->NextPrs) {
-    if (*Link == P) {
+  // Out of the active list without a walk of it (a system of many calls has
+  // hundreds of instances of one type): through the link that points at it,
+  // when it is in the list.
+  if (xPrsNode *Head = Prs->ActivePrsList; Head != nullptr) {
+    xPrsNode *Link = P->PrevPrs != nullptr && P->PrevPrs->NextPrs == P ? &P->PrevPrs->NextPrs
+                     : *Head == P                                     ? Head
+                                                                      : nullptr;
+    if (Link != nullptr) {
       *Link = P->NextPrs;
-      break;
+      if (P->NextPrs != nullptr) P->NextPrs->PrevPrs = P->PrevPrs;
     }
   }
   if (Prs->AvailPrsList != nullptr) {

@@ -486,6 +486,7 @@ struct xPrsStruct {
   xSrvNode ActiveSrv;
   xSrvNode SrvList;
   xPrsNode NextPrs;
+  xPrsNode PrevPrs; // the instance before it in its type's active list, so that it leaves at once
   SDL_PId Self;
   xPrsIdNode NameNode;
   int32_t State;

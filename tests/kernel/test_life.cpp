@@ -84,6 +84,33 @@ TEST_F(Life, MaximumRefusesCreateAndAStoppedRecordIsReused) {
   xSysD.ErrorPending = 0;
 }
 
+// The active list, newest first, as the monitor lists the instances.
+std::vector<xPrsNode> ActiveWorkers() {
+  std::vector<xPrsNode> List;
+  for (xPrsNode P = *yPrsR_Worker.ActivePrsList; P != nullptr; P = P->NextPrs) List.push_back(P);
+  return List;
+}
+
+TEST_F(Life, AStoppedInstanceLeavesTheActiveListWhereverItStands) {
+  for (size_t Stopped = 0; Stopped < 3; ++Stopped) {
+    SCOPED_TRACE("stopped at " + std::to_string(Stopped));
+    for (int N = 0; N < 3; ++N) ASSERT_NE(CreateWorker(100, true), nullptr);
+    std::vector<xPrsNode> Before = ActiveWorkers();
+    ASSERT_EQ(Before.size(), 3u);
+    SDL_Stop(Before[Stopped]);
+    std::vector<xPrsNode> Others = Before;
+    Others.erase(Others.begin() + static_cast<std::ptrdiff_t>(Stopped));
+    EXPECT_EQ(ActiveWorkers(), Others);
+    // A new instance (on the stopped one's record) comes first; the others stay.
+    xPrsNode New = CreateWorker(100, true);
+    EXPECT_EQ(New, Before[Stopped]);
+    Others.insert(Others.begin(), New);
+    EXPECT_EQ(ActiveWorkers(), Others);
+    while (*yPrsR_Worker.ActivePrsList != nullptr) SDL_Stop(*yPrsR_Worker.ActivePrsList);
+    EXPECT_TRUE(ActiveWorkers().empty());
+  }
+}
+
 TEST_F(Life, StopDiscardsSavedSignalsAndRemovesTimers) {
   xPrsNode W = CreateWorker(50);
   RunReady();
