@@ -100,6 +100,24 @@ inline bool xSymbol(xPrsNode VarP, const xBodyUnit &U, int Symbol, int NewSymbol
   }
   return false;
 }
+// A loop's rounds passed in bulk, as xSymbol would pass their symbols one
+// by one without a stop: possible while nothing but the keyboard watches.
+// xRoundsAtOnce says how many of Wanted rounds of Symbols symbols each may
+// pass before the keyboard's next poll (all while it is not polled) and
+// takes their symbols off the keyboard's skip; the caller counts each of
+// their symbols and notes the last two (xRoundsPassed). The round in which
+// the keyboard is polled runs symbol by symbol through xSymbol.
+inline bool xRoundsMayPassAtOnce() { return (xSysD.Watching & ~xWatchKeyboard) == 0; }
+inline int xRoundsAtOnce(int Symbols, int Wanted) {
+  if (xSysD.Watching == 0) return Wanted;
+  const int Rounds = Wanted < xSysD.KeyboardSkip / Symbols ? Wanted : xSysD.KeyboardSkip / Symbols;
+  xSysD.KeyboardSkip -= Rounds * Symbols;
+  return Rounds;
+}
+inline void xRoundsPassed(const xBodyUnit &U, int Before, int Last) {
+  xNotePassed(U.Node, Before, Before);
+  xNotePassed(U.Node, Last, Last);
+}
 // Where a transition starts or resumes at a symbol.
 inline void xResume(xPrsNode VarP, const xBodyUnit &U, int Symbol) {
   ++U.Coverage[Symbol];

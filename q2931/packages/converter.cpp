@@ -29,7 +29,6 @@
 //   Idle discards every other signal (the value signals among them).
 #include "q2931/packages/converter.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "kernel/krnos.h"
@@ -477,28 +476,12 @@ void yAppendBit(yToOctets *F, SDL_Bit Bit, bool First) {
 // diagram's code). The string's length is found once and its elements read
 // directly; the decision that ends the loop is the diagram's own.
 
-bool yRoundsMayRun() { return (xSysD.Watching & ~xWatchKeyboard) == 0; }
-
-// How many of Wanted rounds of Symbols symbols each may run at once.
-int yQuietRounds(int Symbols, SDL_Integer Wanted) {
-  if (xSysD.Watching == 0) return Wanted;
-  const int Rounds = std::min(Wanted, xSysD.KeyboardSkip / Symbols);
-  xSysD.KeyboardSkip -= Rounds * Symbols;
-  return Rounds;
-}
-
-// Rounds run at once whose last two symbols were Before and Last.
-void yRoundsPassed(const xBodyUnit &U, int Before, int Last) {
-  xNotePassed(U.Node, Before, Before);
-  xNotePassed(U.Node, Last, Last);
-}
-
 // AALDataToPDUContent from symbol 5 while index < length(bitdata):
 // symbols 5, 6, 7 (a zero bit) or 8 (a one), 9, 10.
 bool yTextRounds(xPrsNode VarP, yToText *F, const xBodyUnit &U) {
   const SDL_Integer Bits = xLength_SDL_Bit_String(F->bitdata);
-  while (F->index < Bits && yRoundsMayRun()) {
-    if (const int Rounds = yQuietRounds(5, Bits - F->index); Rounds > 0) {
+  while (F->index < Bits && xRoundsMayPassAtOnce()) {
+    if (const int Rounds = xRoundsAtOnce(5, Bits - F->index); Rounds > 0) {
       int Ones = 0;
       const unsigned char *Bit = F->bitdata.Bits + F->index;
       SDL_Charstring &Pdu = *F->pdu;
@@ -522,7 +505,7 @@ bool yTextRounds(xPrsNode VarP, yToText *F, const xBodyUnit &U) {
       for (const int S : {5, 6, 9, 10}) U.Coverage[S] += Rounds;
       U.Coverage[7] += Rounds - Ones;
       U.Coverage[8] += Ones;
-      yRoundsPassed(U, 9, 10);
+      xRoundsPassed(U, 9, 10);
       continue;
     }
     if (xSymbol(VarP, U, 5, 1, 5) || xSymbol(VarP, U, 6, 1, 6)) return true;
@@ -541,8 +524,8 @@ bool yTextRounds(xPrsNode VarP, yToText *F, const xBodyUnit &U) {
 // statement), 11.
 bool yOctetRounds(xPrsNode VarP, yToOctets *F, const xBodyUnit &U) {
   const SDL_Integer Characters = xLength_SDL_Charstring(F->pdu);
-  while (F->index <= Characters && yRoundsMayRun()) {
-    if (const int Rounds = yQuietRounds(6, Characters - F->index + 1); Rounds > 0) {
+  while (F->index <= Characters && xRoundsMayPassAtOnce()) {
+    if (const int Rounds = xRoundsAtOnce(6, Characters - F->index + 1); Rounds > 0) {
       const bool Made = F->bitdataset != 0;
       int R = 0;
       if (!Made) yAppendBit(F, F->pdu[F->index + R++] == '1' ? 1 : 0, true);
@@ -558,7 +541,7 @@ bool yOctetRounds(xPrsNode VarP, yToOctets *F, const xBodyUnit &U) {
       for (const int S : {5, 6, 9, 10, 11}) U.Coverage[S] += Rounds;
       U.Coverage[7] += Made ? 0 : 1;
       U.Coverage[8] += Made ? Rounds : Rounds - 1;
-      yRoundsPassed(U, 10, 11);
+      xRoundsPassed(U, 10, 11);
       continue;
     }
     if (xSymbol(VarP, U, 5, 1, 5) || xSymbol(VarP, U, 6, 1, 6)) return true;
