@@ -249,6 +249,12 @@ struct xPrsIdStruct {
   void *BlockInstKey = {};        // non-null in a block type with several instances
   const char *RefText = {};
   xUnitSymbols *Symbols = {};
+  // The last path an output of one of the type's instances took along the
+  // path cache (kernel/krnsig.cpp): its signal, its end and the cache's
+  // generation it holds for (0: none).
+  xSignalIdNode PathSig = {};
+  xIdNode PathTo = {};
+  uint32_t PathGeneration = {};
 };
 
 struct xSignalIdStruct {
@@ -686,6 +692,13 @@ inline xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sende
 // strings, lists), so that a recycled record holds nothing of its last use;
 // a signal known to carry nothing that owns storage is passed at once.
 void xReleaseParameters(xSignalNode S);
+// Whether xReleaseSignal gives S back at once, without a call: parameters
+// that own nothing and a free list found.
+inline bool xReleasedAtOnce(xSignalNode S) {
+  xSignalIdNode Sig = S->NameNode;
+  return Sig->ParamsOwn == 2 && Sig->ParamsGeneration == xSymbolTreeGeneration &&
+         Sig->FreeList != nullptr;
+}
 inline void xReleaseSignal(xSignalNode *S) {
   xSignalNode R = *S;
   if (R == nullptr) return;

@@ -411,28 +411,53 @@ static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
 // a service) to a current instance of this program, without a via list,
 // while the hooks are quiet, along a path known without a search, which
 // the receiver's own state inputs now. False for anything else, with
-// nothing changed: SDL_Output decides it then.
-static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList) {
+// nothing changed: SDL_Output decides it then. When true the signal is the
+// receiver's and the receiver is handed back in *Receiver; the caller
+// appends the signal to its port and schedules it (xInputToWaiting).
+static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList, xPrsNode *Receiver) {
   xSignalIdNode Sig = S->NameNode;
   if (ViaList != nullptr || Sig->Id.EC != xSignalEC || xSysD.MonitorOutputNoPath || !xEventsQuiet())
     return false;
-  const int32_t Node = xGlobalNodeNumber();
+  // (Before the node number is first asked for, the general case finds it.)
+  const int32_t Node = xNodeNumber;
   xLocalPIdNode To = S->Receiver.LocalPId, From = S->Sender.LocalPId;
-  if (S->Receiver.GlobalNodeNr != Node || To == nullptr || To == xSysD.EnvPId.LocalPId ||
-      S->Sender.GlobalNodeNr != Node || From == nullptr)
+  if (Node == 0 || S->Receiver.GlobalNodeNr != Node || To == nullptr ||
+      To == xSysD.EnvPId.LocalPId || S->Sender.GlobalNodeNr != Node || From == nullptr)
     return false;
   xPrsNode R = To->PrsP, P = From->PrsP;
   if (R == nullptr || R->Self.LocalPId != To || R->Signal != nullptr || P == nullptr ||
       P->ActiveSrv != nullptr)
     return false;
-  if (!xPathKnown(Sig, xNode(P->NameNode), xNode(R->NameNode))) return false;
+  // The sender runs no service here, so its path starts at its process:
+  // the path is trivial only to itself.
+  // The sender's type keeps the last such path it found in the cache.
+  xPrsIdNode Sender = P->NameNode;
+  xIdNode PathTo = xNode(R->NameNode);
+  if (xNode(Sender) != PathTo) {
+    const uint32_t Generation = xPathGeneration + xSymbolTreeGeneration;
+    if (Sender->PathSig != Sig || Sender->PathTo != PathTo || Sender->PathGeneration != Generation) {
+      const xPathCacheEntry *Entry = xPathCached(Sig, xNode(Sender), PathTo);
+      if (Entry == nullptr || Entry->Result != 1) return false;
+      Sender->PathSig = Sig;
+      Sender->PathTo = PathTo;
+      Sender->PathGeneration = Generation;
+    }
+  }
   if (xOwnStateAction(Sig, R) != xActionInput) return false;
+  *Receiver = R;
+  return true;
+}
+
+// The signal S taken by the waiting instance R: appended to its port, R
+// scheduled and the output reported. Apart, for a port that holds signals
+// already or a report that is more than the quiet note of the ready queue's
+// head.
+[[gnu::noinline]] static void xInputToWaitingCounted(xPrsNode R, xSignalNode S) {
   xInsertIntoInputPort(R, S);
   R->Signal = S;
   xSchedule(R);
   xReportOutput(S, xOutputOutcome::Input, 1, nullptr, 0); // quiet: no path is read
   xLastOutputQueued = true;
-  return true;
 }
 
 // Every other output: the receiver found or checked, the path checked, and
@@ -517,8 +542,20 @@ static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList) {
   }
 }
 
+// Every call below is the last thing done, so that the commonest case
+// saves no registers for calls it does not make.
 void SDL_Output(xSignalNode S, xIdNode *ViaList) {
-  if (!xOutputToWaitingInstance(S, ViaList)) xOutputAnyCase(S, ViaList);
+  xPrsNode R;
+  if (!xOutputToWaitingInstance(S, ViaList, &R)) return xOutputAnyCase(S, ViaList);
+  xPrsIdNode Prs = R->NameNode;
+  if (R->InputPort.Suc != &R->InputPort || Prs->Super != nullptr || Prs->MaxQueueLength < 1)
+    return xInputToWaitingCounted(R, S);
+  // The port's first signal, R scheduled; what xInputToWaitingCounted does.
+  xInsertAfter(S, R->InputPort.Pre);
+  R->Signal = S;
+  xLastOutputQueued = true;
+  xSchedule(R);
+  if (!xNoteReadyHeadOwnBody()) return xHookReadyChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -823,8 +860,10 @@ void xCheckCheckList() {
 // The commonest nextstate decided at once: an instance without services,
 // procedures or priority inputs goes to a state of its own process with
 // nothing left in its port, while the hooks are quiet. False for anything
-// else, with nothing changed: SDL_NextState decides it then.
-static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber) {
+// else, with nothing changed: SDL_NextState decides it then. When true
+// *Found is the new state's descriptor (null when the process has none for
+// it).
+static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber, xStateIdNode *Found) {
   if (StateNumber <= 0 || P->ActiveSrv != nullptr || P->SrvList != nullptr ||
       P->ActivePrd != nullptr || !xEventsQuiet())
     return false;
@@ -836,22 +875,39 @@ static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber) {
   if (State != nullptr &&
       ((State->StateProperties & xStateHasPriorityInput) != 0 || State->ContSig != nullptr))
     return false;
+  *Found = State;
+  return true;
+}
+
+// The rest of that nextstate: the instance leaves its transition and the
+// ready queue, and waits on the check list when its state says so.
+static inline void xLeaveTransition(xPrsNode P, int StateNumber, xStateIdNode State) {
   P->pREPLY_Waited_For = nullptr;
   P->InTransition = 0;
   P->State = StateNumber;
-  if (S != nullptr) {
+  if (xSignalNode S = P->Signal; S != nullptr) {
     P->Signal = nullptr;
     xReleaseSignal(&S);
   }
   xRemoveFromQueue(P);
   if (State != nullptr && (State->StateProperties & xStateHasEnablOrCont) != 0)
     xInsertPrsIntoQueue(P, xSysD.CheckList);
+}
+
+// The ready queue's new head noted, and whether the body of the transition
+// that ends here returns at once.
+static inline void xNoteAfterNextState(xPrsNode P) {
   if (!xNoteReadyHeadOwnBody())
     xHookReadyChanged();
   else if (P == xSysD.Running && xSysD.SymbolNow.Restart < 0)
-    // The transition ends here: the body returns at once.
     xSysD.EndNoted = P;
-  return true;
+}
+
+// The same apart, for a signal whose release calls out.
+[[gnu::noinline]] static void xNextStateReleasing(xPrsNode P, int StateNumber,
+                                                  xStateIdNode State) {
+  xLeaveTransition(P, StateNumber, State);
+  xNoteAfterNextState(P);
 }
 
 // Every other nextstate.
@@ -937,8 +993,16 @@ static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber) {
   xReportReadyChanged();
 }
 
+// Every call below is the last thing done, so that the commonest case
+// saves no registers for calls it does not make.
 void SDL_NextState(xPrsNode P, int StateNumber) {
-  if (!xNextStateWithEmptyPort(P, StateNumber)) xNextStateAnyCase(P, StateNumber);
+  xStateIdNode State;
+  if (!xNextStateWithEmptyPort(P, StateNumber, &State)) return xNextStateAnyCase(P, StateNumber);
+  if (xSignalNode S = P->Signal; S != nullptr && !xReleasedAtOnce(S))
+    return xNextStateReleasing(P, StateNumber, State);
+  xLeaveTransition(P, StateNumber, State);
+  if (!xNoteReadyHeadOwnBody()) return xHookReadyChanged();
+  if (P == xSysD.Running && xSysD.SymbolNow.Restart < 0) xSysD.EndNoted = P;
 }
 
 // ---------------------------------------------------------------------------
