@@ -199,6 +199,99 @@ TEST_F(QuietFlags, FacilitiesActAfterAQuietRun) {
   EXPECT_EQ(xSysD.Watching, 0);
 }
 
+// An output on the quiet path takes the path its sender's type remembers
+// only while the paths are as they were: when a change takes the signal off
+// the route, the next output finds no path.
+TEST_F(QuietFlags, ARememberedPathFollowsAChangeOfThePaths) {
+  Serve(1);
+  RunReady();
+  ASSERT_EQ(yPrsR_Right.PathSig, &ySigR_Ball) << "Right's Ball went back along the quiet path";
+  auto *Route = xDesc<xChannelIdStruct>(yPrsR_Right.ToId[0]);
+  xSignalIdNode *Carried = Route->SignalSet;
+  xSignalIdNode Nothing[] = {nullptr};
+  Route->SignalSet = Nothing;
+  ++xSymbolTreeGeneration; // a change of the tree: every path is looked at anew
+  std::string Text;
+  {
+    Output Out;
+    Serve(1);
+    RunReady();
+    Text = Out.Take();
+  }
+  Route->SignalSet = Carried;
+  ++xSymbolTreeGeneration;
+  EXPECT_NE(Text.find("No path to receiver, signal discarded"), std::string::npos) << Text;
+  xMonD.MonitorStop = 0;
+  Output Again;
+  Serve(1);
+  RunReady();
+  EXPECT_EQ(Again.Take().find("No path"), std::string::npos);
+  EXPECT_EQ(yPrsR_Right.PathSig, &ySigR_Ball);
+}
+
+// A signal for an instance that waits with a saved signal in its port: on
+// the quiet path it is queued behind it, the instance scheduled and the
+// longest port kept, and the run from there (a Worker created, its timer,
+// its Done, a nextstate that keeps the saved Ping) ends as it ends with
+// every hook called.
+TEST_F(QuietFlags, AnInputBehindASavedSignal) {
+  xPrsNode G = *yPrsR_Game.ActivePrsList;
+  auto *Vars = reinterpret_cast<yVDef_Game *>(G);
+  auto Send = [G](xSignalIdNode Sig, int N) {
+    auto *S = xGetSignalOf<yPDef_Int>(Sig, G->Self, xSysD.EnvPId);
+    S->Param1 = N;
+    SDL_Output(&S->Head, nullptr);
+  };
+  auto Reset = [G, Vars](SDL_Boolean Enabled) {
+    while (G->InputPort.Suc != &G->InputPort) {
+      xSignalNode S = G->InputPort.Suc;
+      xRemoveFromQueue(S);
+      xReleaseSignal(&S);
+    }
+    Vars->Count = 0;
+    Vars->Enabled = Enabled;
+    SDL_NextState(G, Game_Idle);
+  };
+  using Texts = std::vector<std::string>;
+  Texts Ends[2];
+  for (int Hooks = 0; Hooks < 2; ++Hooks) {
+    // The first round finds the path from the environment; the second takes
+    // it from the cache.
+    for (int Round = 0; Round < 2; ++Round) {
+      if (Hooks == 1) xSysD.HooksQuiet = 0;
+      // Ping waits: Game's enabling condition is false.
+      Reset(SDL_False);
+      Send(&ySigR_Ping, 2);
+      ASSERT_EQ(PortOf(G), Texts{"Ping"});
+      yPrsR_Game.MaxQueueLength = 1;
+      Send(&ySigR_Go, 0);
+      EXPECT_EQ(PortOf(G), (Texts{"Ping", "Go"}));
+      ASSERT_NE(G->Signal, nullptr);
+      EXPECT_STREQ(G->Signal->NameNode->Id.Name, "Go");
+      EXPECT_EQ(xSysD.ReadyQueue->Suc, G);
+      EXPECT_EQ(yPrsR_Game.MaxQueueLength, 2);
+      for (int Steps = 0; Steps < 1000; ++Steps) {
+        if (Hooks == 1) xSysD.HooksQuiet = 0;
+        const SDL_Time Until = After(5);
+        bool Due = !TimersEmpty() && xLE_SDL_Time(xTimer(xSysD.TimerQueue->Suc)->TimerTime, Until);
+        if (ReadyEmpty() && !Due) break;
+        xSchedulerStep(Until);
+      }
+      Ends[Hooks].push_back("state " + std::to_string(G->State) + ", count " +
+                            std::to_string(Vars->Count));
+      for (const std::string &T : PortOf(G)) Ends[Hooks].push_back("port " + T);
+      for (const std::string &T : TakeEnvPort()) Ends[Hooks].push_back("env " + T);
+      xMonitorSettingsChanged();
+    }
+  }
+  EXPECT_EQ(Ends[0], Ends[1]);
+  EXPECT_EQ(Ends[0][0], "state 1, count 1");
+  EXPECT_EQ(Ends[0][1], "port Ping");
+  Reset(SDL_True);
+  RunReady();
+  TakeEnvPort();
+}
+
 // What the kernel's quiet path and the hooks leave after each step: the
 // coverage counts of the pair and the notes that the monitor's references
 // and the error reports are made from.
