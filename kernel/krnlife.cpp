@@ -166,6 +166,7 @@ SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
   P->GRTrace = -1;
   P->MSCETrace = -1;
   P->InTransition = 0;
+  P->CountedSig = nullptr;
   P->ActiveSrv = nullptr;
   P->SrvList = nullptr;
   P->BlockInstNumber = 1;

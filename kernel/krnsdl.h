@@ -511,6 +511,12 @@ struct xPrsStruct {
   // xTimerStruct), so that SET, RESET, ACTIVE and STOP need not search
   // the whole queue.
   xTimerStruct *Timers;
+  // The counter of the last transition the kernel counted on its own for
+  // the instance (kernel/quiet.h): the signal and the state it is the
+  // counter of (null: none), and the counter (null: none to count).
+  xSignalIdNode CountedSig;
+  int32_t CountedState;
+  int32_t *Counter;
 };
 
 // Special state numbers.

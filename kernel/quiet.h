@@ -16,22 +16,36 @@ inline bool xEventsQuiet() { return (xSysD.HooksQuiet & xQuietEvents) != 0; }
 // The commonest case of counting the transition an instance starts,
 // decided inline: an instance in a state of its own process type, which
 // runs its own body, counts the state's counter of the signal. False when
-// the case is another one (nothing is counted then).
+// the case is another one (nothing is counted then). Which counter that is
+// depends only on the instance's type, its state and the signal, so the
+// instance keeps the last one found.
 inline bool xCountOwnTransition(xPrsNode P) {
   xSignalNode S = P->Signal;
-  xPrsIdNode Prs = P->NameNode;
   if (S == nullptr || P->ActiveSrv != nullptr || P->ActivePrd != nullptr ||
-      P->pREPLY_Waited_For != nullptr || P->State <= 0 || Prs->Super != nullptr ||
-      Prs->StateList == nullptr || (Prs->Id.EC != xProcessEC && Prs->Id.EC != xProcessTypeEC))
+      P->pREPLY_Waited_For != nullptr)
     return false;
-  xStateIdNode St = Prs->StateList[P->State];
-  if (St == nullptr || St->CoverageArray == nullptr) return true;
-  if (S->NameNode == &xContSigIdRec) {
-    St->CoverageArray[Prs->SignalSetLength]++;
+  if (S->NameNode == P->CountedSig && P->State == P->CountedState) {
+    if (P->Counter != nullptr) ++*P->Counter;
     return true;
   }
-  int I = xSignalIndex(S->NameNode, Prs->SignalSet);
-  if (I < Prs->SignalSetLength) St->CoverageArray[I]++;
+  xPrsIdNode Prs = P->NameNode;
+  if (P->State <= 0 || Prs->Super != nullptr || Prs->StateList == nullptr ||
+      (Prs->Id.EC != xProcessEC && Prs->Id.EC != xProcessTypeEC))
+    return false;
+  xStateIdNode St = Prs->StateList[P->State];
+  int32_t *Counter = nullptr;
+  if (St != nullptr && St->CoverageArray != nullptr) {
+    if (S->NameNode == &xContSigIdRec) {
+      Counter = &St->CoverageArray[Prs->SignalSetLength];
+    } else {
+      const int I = xSignalIndex(S->NameNode, Prs->SignalSet);
+      if (I < Prs->SignalSetLength) Counter = &St->CoverageArray[I];
+    }
+  }
+  P->CountedSig = S->NameNode;
+  P->CountedState = P->State;
+  P->Counter = Counter;
+  if (Counter != nullptr) ++*Counter;
   return true;
 }
 

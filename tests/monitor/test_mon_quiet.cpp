@@ -10,6 +10,7 @@
 
 #include "kernel/hooks.h"
 #include "kernel/layer/actions.h"
+#include "kernel/quiet.h"
 #include "monitor/monitor.h"
 #include "monitor/siglog.h"
 #include "monitor/symtab.h"
@@ -290,6 +291,43 @@ TEST_F(QuietFlags, AnInputBehindASavedSignal) {
   Reset(SDL_True);
   RunReady();
   TakeEnvPort();
+}
+
+// The counter of a transition counted on the quiet path is the one of the
+// instance's state and signal each time, though the instance keeps the
+// last one it found.
+TEST_F(QuietFlags, ATransitionCountsInItsStateAndSignal) {
+  xPrsNode G = *yPrsR_Game.ActivePrsList;
+  const int Saved = G->State;
+  auto Counter = [](int State, xSignalIdNode Sig) {
+    return &yPrsR_Game.StateList[State]->CoverageArray[xSignalIndex(Sig, yPrsR_Game.SignalSet)];
+  };
+  struct Step {
+    int State;
+    xSignalIdNode Sig;
+  } Steps[] = {{Game_Idle, &ySigR_Ping}, {Game_Idle, &ySigR_Ping}, {Game_Busy, &ySigR_Ping},
+               {Game_Idle, &ySigR_Go},   {Game_Busy, &ySigR_Go},   {Game_Busy, &ySigR_Done},
+               {Game_Idle, &ySigR_Ping}};
+  auto Counters = [&Counter](const Step *Plus) {
+    std::vector<int32_t> Out;
+    for (int St : {Game_Idle, Game_Busy})
+      for (xSignalIdNode Sig : {&ySigR_Ping, &ySigR_Go, &ySigR_Done})
+        Out.push_back(*Counter(St, Sig) +
+                      (Plus != nullptr && St == Plus->State && Sig == Plus->Sig ? 1 : 0));
+    return Out;
+  };
+  ASSERT_EQ(G->Signal, nullptr);
+  for (const Step &T : Steps) {
+    xSignalNode S = xGetSignal(T.Sig, G->Self, xSysD.EnvPId);
+    G->Signal = S;
+    G->State = T.State;
+    const std::vector<int32_t> Wanted = Counters(&T);
+    ASSERT_TRUE(xCountOwnTransition(G));
+    EXPECT_EQ(Counters(nullptr), Wanted) << T.Sig->Id.Name << " in state " << T.State;
+    G->Signal = nullptr;
+    xReleaseSignal(&S);
+  }
+  G->State = Saved;
 }
 
 // What the kernel's quiet path and the hooks leave after each step: the
