@@ -167,6 +167,8 @@ SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
   P->MSCETrace = -1;
   P->InTransition = 0;
   P->CountedSig = nullptr;
+  P->InputSig = nullptr;
+  P->DescribedState = 0;
   P->ActiveSrv = nullptr;
   P->SrvList = nullptr;
   P->BlockInstNumber = 1;

@@ -517,6 +517,17 @@ struct xPrsStruct {
   xSignalIdNode CountedSig;
   int32_t CountedState;
   int32_t *Counter;
+  // The last input the kernel found in the instance's own state table
+  // (kernel/krnsig.cpp): the signal and the state (null: none), and where
+  // its transition starts.
+  xSignalIdNode InputSig;
+  int32_t InputState;
+  int32_t InputRestart;
+  // The descriptor of a state of the instance's own process type that the
+  // kernel looked up last (xOwnStateDescriptor): the state's number (0:
+  // none) and its descriptor.
+  int32_t DescribedState;
+  xStateIdNode StateDescriptor;
 };
 
 // Special state numbers.
@@ -645,6 +656,25 @@ inline void xSchedule(xPrsNode P) {
   xInsertPrsIntoQueue(P, E);
 }
 
+// The descriptor of state StateNumber (above 0) of the instance's process
+// type, when that is a process (type) with a state list: false when it is
+// not. *State is null for a state the list does not describe. The
+// descriptor depends only on the type and the number, so the instance
+// keeps the last one.
+inline bool xOwnStateDescriptor(xPrsNode P, int StateNumber, xStateIdNode *State) {
+  if (StateNumber == P->DescribedState) {
+    *State = P->StateDescriptor;
+    return true;
+  }
+  xPrsIdNode Prs = P->NameNode;
+  if ((Prs->Id.EC != xProcessEC && Prs->Id.EC != xProcessTypeEC) || Prs->StateList == nullptr)
+    return false;
+  *State = Prs->StateList[StateNumber];
+  P->DescribedState = StateNumber;
+  P->StateDescriptor = *State;
+  return true;
+}
+
 // xCheckFindsNothing of an instance that runs neither a service nor a
 // procedure, in a state of its own process, decided inline: false when it
 // could find something and when the case is another one.
@@ -653,10 +683,8 @@ inline bool xFindsNothingInOwnState(xPrsNode P) {
       P->pREPLY_Waited_For != nullptr || P->Signal != nullptr ||
       P->InputPort.Suc != &P->InputPort || P->State <= 0)
     return false;
-  xPrsIdNode Prs = P->NameNode;
-  if ((Prs->Id.EC != xProcessEC && Prs->Id.EC != xProcessTypeEC) || Prs->StateList == nullptr)
-    return false;
-  xStateIdNode State = Prs->StateList[P->State];
+  xStateIdNode State;
+  if (!xOwnStateDescriptor(P, P->State, &State)) return false;
   return State != nullptr && State->ContSig == nullptr &&
          (State->StateProperties & xStateHasEnablOrCont) != 0;
 }

@@ -382,9 +382,16 @@ static inline bool xIsEnvReceiver(const SDL_PId &R) {
 // inline: an instance without services, procedures or an awaited reply, in
 // a state of its own process whose table inputs, saves or discards the
 // signal; -1 for anything else, before any change.
+// The input found depends only on the instance's type, its state and the
+// signal, so the instance keeps the last one.
 static inline int xOwnStateAction(xSignalIdNode Sig, xPrsNode P) {
-  if (P->SrvList == nullptr && P->pREPLY_Waited_For == nullptr && P->ActivePrd == nullptr &&
-      P->State > 0 && Sig != &xNoneSigIdRec) {
+  if (P->SrvList == nullptr && P->pREPLY_Waited_For == nullptr && P->ActivePrd == nullptr) {
+    if (Sig == P->InputSig && P->State == P->InputState) {
+      P->RestartAddress = P->InputRestart;
+      P->RestartPAD = P->NameNode->PAD_Function;
+      return xActionInput;
+    }
+    if (P->State <= 0 || Sig == &xNoneSigIdRec) return -1;
     xPrsIdNode Prs = P->NameNode;
     xStateIdNode State = Prs->StateList != nullptr ? Prs->StateList[P->State] : nullptr;
     if (State != nullptr && State->Id.Parent == &Prs->Id && State->SignalHandlArray != nullptr &&
@@ -394,6 +401,9 @@ static inline int xOwnStateAction(xSignalIdNode Sig, xPrsNode P) {
       if (Code == xActionInput) {
         P->RestartAddress = State->InputRef[I];
         P->RestartPAD = Prs->PAD_Function;
+        P->InputSig = Sig;
+        P->InputState = P->State;
+        P->InputRestart = P->RestartAddress;
         return Code;
       }
       if (Code == xActionSave || Code == xActionDiscard) return Code;
@@ -869,9 +879,8 @@ static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber, xStateId
     return false;
   xSignalNode S = P->Signal;
   if ((S != nullptr && S->Pre != nullptr) || P->InputPort.Suc != &P->InputPort) return false;
-  xPrsIdNode Prs = P->NameNode;
-  if (!xIsProcessNode(&Prs->Id) || Prs->StateList == nullptr) return false;
-  xStateIdNode State = Prs->StateList[StateNumber];
+  xStateIdNode State;
+  if (!xOwnStateDescriptor(P, StateNumber, &State)) return false;
   if (State != nullptr &&
       ((State->StateProperties & xStateHasPriorityInput) != 0 || State->ContSig != nullptr))
     return false;

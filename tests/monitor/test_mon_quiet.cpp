@@ -330,6 +330,68 @@ TEST_F(QuietFlags, ATransitionCountsInItsStateAndSignal) {
   G->State = Saved;
 }
 
+// Where an instance goes at a nextstate and what it makes of a signal
+// follow its state each time on the quiet path, though it keeps the last
+// state descriptor and the last input it found.
+TEST_F(QuietFlags, NextstatesAndInputsFollowTheStateEachTime) {
+  xPrsNode G = *yPrsR_Game.ActivePrsList;
+  auto *Vars = reinterpret_cast<yVDef_Game *>(G);
+  auto Clear = [G]() {
+    while (G->InputPort.Suc != &G->InputPort) {
+      xSignalNode S = G->InputPort.Suc;
+      xRemoveFromQueue(S);
+      xReleaseSignal(&S);
+    }
+    G->Signal = nullptr;
+    xRemoveFromQueue(G);
+  };
+  auto OnList = [](xPrsNode List, xPrsNode P) {
+    for (xPrsNode Q = List->Suc; Q != List; Q = Q->Suc)
+      if (Q == P) return true;
+    return false;
+  };
+  auto Where = [G, &OnList]() -> std::string {
+    if (OnList(xSysD.ReadyQueue, G))
+      return std::string("ready with ") + (G->Signal != nullptr ? G->Signal->NameNode->Id.Name : "-");
+    if (OnList(xSysD.CheckList, G)) return "checked";
+    return G->InputPort.Suc != &G->InputPort ? "waiting, port " + PortOf(G)[0] : "waiting";
+  };
+  struct Case {
+    int State;
+    xSignalIdNode Sig; // null: the nextstate alone
+    const char *Wanted;
+  } Cases[] = {
+      {Game_Busy, nullptr, "waiting"},        {Game_Idle, nullptr, "checked"},
+      {Game_Busy, nullptr, "waiting"},        {Game_Armed, nullptr, "ready with -"},
+      {Game_Idle, &ySigR_Go, "ready with Go"}, {Game_Busy, &ySigR_Go, "waiting, port Go"},
+      {Game_Idle, &ySigR_Go, "ready with Go"}, {Game_Armed, &ySigR_Go, "ready with -"},
+      {Game_Idle, &ySigR_Urgent, "ready with Urgent"}, {Game_Busy, &ySigR_Urgent, "waiting"},
+      {Game_Busy, &ySigR_Go, "waiting, port Go"},
+      {Game_Idle, &ySigR_Go, "ready with Go"},
+  };
+  Vars->Enabled = SDL_True;
+  for (const Case &C : Cases) {
+    Clear();
+    SDL_NextState(G, C.State);
+    if (C.Sig != nullptr) {
+      auto *S = xGetSignalOf<yPDef_Int>(C.Sig, G->Self, xSysD.EnvPId);
+      S->Param1 = 0;
+      SDL_Output(&S->Head, nullptr);
+    }
+    std::string Got = Where();
+    // In Armed the continuous signal is chosen; the record it stands on is
+    // not a signal of the table.
+    if (C.State == Game_Armed && G->Signal != nullptr && G->Signal->NameNode == &xContSigIdRec)
+      Got = "ready with -";
+    EXPECT_EQ(Got, C.Wanted) << (C.Sig != nullptr ? C.Sig->Id.Name : "nextstate") << " in state "
+                             << C.State;
+  }
+  Clear();
+  SDL_NextState(G, Game_Idle);
+  RunReady();
+  TakeEnvPort();
+}
+
 // What the kernel's quiet path and the hooks leave after each step: the
 // coverage counts of the pair and the notes that the monitor's references
 // and the error reports are made from.
