@@ -702,8 +702,7 @@ xSignalNode *xFindFreeList(xSignalIdNode Sig);
 inline xSignalNode *xFreeListOf(xSignalIdNode Sig) {
   return Sig->FreeList != nullptr ? Sig->FreeList : xFindFreeList(Sig);
 }
-// A record of Sig: a recycled one, else a new one (xNewSignal), unlinked
-// and addressed.
+// S unlinked and addressed.
 inline xSignalNode xAddressSignal(xSignalNode S, xSignalIdNode Sig, const SDL_PId &Receiver,
                                   const SDL_PId &Sender) {
   S->Pre = nullptr;
@@ -715,10 +714,14 @@ inline xSignalNode xAddressSignal(xSignalNode S, xSignalIdNode Sig, const SDL_PI
   return S;
 }
 xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
+// A record of Sig, unlinked and addressed: a recycled one, else a new one
+// (xNewSignal). A list found and holding a record is taken inline, without
+// a call; xGetSignalAnew finds the list first.
+xSignalNode xGetSignalAnew(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender);
 inline xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
-  xSignalNode *Free = xFreeListOf(Sig);
-  xSignalNode S = *Free;
-  if (S == nullptr) return xNewSignal(Sig, Receiver, Sender);
+  xSignalNode *Free = Sig->FreeList;
+  xSignalNode S = Free != nullptr ? *Free : nullptr;
+  if (S == nullptr) return xGetSignalAnew(Sig, Receiver, Sender);
   *Free = S->Suc;
   return xAddressSignal(S, Sig, Receiver, Sender);
 }

@@ -42,6 +42,14 @@ xSignalNode xNewSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
   return xAddressSignal(static_cast<xSignalNode>(xAlloc(Size)), Sig, Receiver, Sender);
 }
 
+xSignalNode xGetSignalAnew(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sender) {
+  xSignalNode *Free = xFreeListOf(Sig);
+  xSignalNode S = *Free;
+  if (S == nullptr) return xNewSignal(Sig, Receiver, Sender);
+  *Free = S->Suc;
+  return xAddressSignal(S, Sig, Receiver, Sender);
+}
+
 // Whether a parameter of the signal has a sort that owns storage: found
 // once for each state of the symbol tree, since most signals carry numbers
 // and PIds only.
