@@ -341,13 +341,6 @@ static inline xPathCacheEntry *xPathCached(xSignalIdNode Sig, xIdNode From, xIdN
   return Hit ? &Entry : nullptr;
 }
 
-// Whether a path without a via list is known to exist without a search.
-static inline bool xPathKnown(xSignalIdNode Sig, xIdNode From, xIdNode To) {
-  if (xPathTrivial(Sig, From, To)) return true;
-  const xPathCacheEntry *Entry = xPathCached(Sig, From, To);
-  return Entry != nullptr && Entry->Result == 1;
-}
-
 // A path found in the cache is copied into Path only when NeedPath (its
 // length is always given).
 static inline int xPathCheck(xSignalIdNode Sig, xIdNode From, xIdNode To, xIdNode *ViaList,

@@ -374,9 +374,9 @@ TEST_F(QuietFlags, NextstatesAndInputsFollowTheStateEachTime) {
     Clear();
     SDL_NextState(G, C.State);
     if (C.Sig != nullptr) {
-      auto *S = xGetSignalOf<yPDef_Int>(C.Sig, G->Self, xSysD.EnvPId);
-      S->Param1 = 0;
-      SDL_Output(&S->Head, nullptr);
+      xSignalNode S = xGetSignal(C.Sig, G->Self, xSysD.EnvPId);
+      if (C.Sig->SigSize >= sizeof(yPDef_Int)) reinterpret_cast<yPDef_Int *>(S)->Param1 = 0;
+      SDL_Output(S, nullptr);
     }
     std::string Got = Where();
     // In Armed the continuous signal is chosen; the record it stands on is
