@@ -77,14 +77,26 @@ SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A) {
 // Whether a unit (or one of its super types) has a variable or parameter
 // that owns storage, kept by unit until the symbol tree changes: most frames
 // own nothing, and their release need not walk the descriptors.
+namespace {
+struct xMayOwnEntry {
+  xIdNode Unit;
+  uint32_t Generation;
+  bool Owns;
+};
+xMayOwnEntry xMayOwnCache[128];
+inline xMayOwnEntry &xMayOwnSlot(xIdNode Unit) {
+  return xMayOwnCache[(reinterpret_cast<uintptr_t>(Unit) >> 4) % 128];
+}
+} // namespace
+
+// Whether the cache knows that a unit owns nothing.
+static inline bool xKnownToOwnNothing(xIdNode Unit) {
+  const xMayOwnEntry &E = xMayOwnSlot(Unit);
+  return E.Unit == Unit && E.Generation == xSymbolTreeGeneration && !E.Owns;
+}
+
 static inline bool xMayOwn(xIdNode Unit) {
-  struct Entry {
-    xIdNode Unit;
-    uint32_t Generation;
-    bool Owns;
-  };
-  static Entry Cache[128];
-  Entry &E = Cache[(reinterpret_cast<uintptr_t>(Unit) >> 4) % 128];
+  xMayOwnEntry &E = xMayOwnSlot(Unit);
   if (E.Unit == Unit && E.Generation == xSymbolTreeGeneration) return E.Owns;
   bool Owns = false;
   for (xIdNode T = Unit; T != nullptr && !Owns; T = xSuperOf(T)) {
@@ -94,7 +106,7 @@ static inline bool xMayOwn(xIdNode Unit) {
       Owns = !V->IsAddress && V->TypeNode != nullptr && V->TypeNode->FreeFunc != nullptr;
     }
   }
-  E = Entry{Unit, xSymbolTreeGeneration, Owns};
+  E = xMayOwnEntry{Unit, xSymbolTreeGeneration, Owns};
   return Owns;
 }
 
@@ -122,7 +134,7 @@ static void xClearRecord(void *Record, size_t Head, size_t Size) {
 }
 
 // A released frame: what it owns released, then onto its free list.
-static void xRecycleFrame(xPrdNode Frame) {
+[[gnu::noinline]] static void xRecycleAnyFrame(xPrdNode Frame) {
   xReleaseOwned(&Frame->NameNode->Id, Frame);
   xPrdIdNode D = Frame->NameNode;
   if (D->AvailPrdList != nullptr) {
@@ -131,6 +143,14 @@ static void xRecycleFrame(xPrdNode Frame) {
   } else {
     xFreeOf(&Frame);
   }
+}
+// The commonest case inline and without a call: a frame known to own
+// nothing goes onto its free list.
+static inline void xRecycleFrame(xPrdNode Frame) {
+  xPrdIdNode D = Frame->NameNode;
+  if (D->AvailPrdList == nullptr || !xKnownToOwnNothing(&D->Id)) return xRecycleAnyFrame(Frame);
+  Frame->DynamicFather = *D->AvailPrdList;
+  *D->AvailPrdList = Frame;
 }
 
 // ---------------------------------------------------------------------------
@@ -386,7 +406,27 @@ xPrdNode xGetPrd(xPrdIdNode Prd) {
 // the chart log watches. A call from a body finds the flag as that body
 // found it; a first call (from a process or from outside) takes it from the
 // monitor's settings first.
+[[gnu::noinline]] static void xAddAnyPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel,
+                                            int ReturnAddress);
+
+// The commonest call decided without a call of its own: from a running
+// procedure, while no trace watches.
 void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress) {
+  xPrdNode *Chain = xPrdChainOf(P);
+  xPrdNode Caller = *Chain;
+  if (Caller == nullptr || (xSysD.Watching & xWatchTrace) != 0 || NestingLevel < 0)
+    return xAddAnyPrdCall(Frame, P, NestingLevel, ReturnAddress);
+  Frame->DynamicFather = Caller;
+  xPrdNode S = Caller;
+  for (int I = 0; I < NestingLevel && S != nullptr; ++I) S = S->StaticFather;
+  Frame->StaticFather = S;
+  Caller->RestartAddress = ReturnAddress;
+  Caller->CallAddress = xSysD.CurrentSymbolNumber;
+  *Chain = Frame;
+  xSysD.JustCalled = Frame;
+}
+
+static void xAddAnyPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress) {
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Caller = *Chain;
   if (Caller == nullptr) xRefreshWatching();
@@ -419,11 +459,17 @@ void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress
   xSysD.JustCalled = Caller != nullptr ? Frame : nullptr;
 }
 
+[[gnu::noinline]] static void xReleaseTracedPrd(xPrsNode P, xPrdNode *Chain, xPrdNode Frame) {
+  xHookProcedureReturn(P, Frame);
+  *Chain = Frame->DynamicFather;
+  xRecycleFrame(Frame);
+}
+
 void xReleasePrd(xPrsNode P) {
   xPrdNode *Chain = xPrdChainOf(P);
   xPrdNode Frame = *Chain;
   if (Frame == nullptr) return;
-  if ((xSysD.Watching & xWatchTrace) != 0) xHookProcedureReturn(P, Frame);
+  if ((xSysD.Watching & xWatchTrace) != 0) return xReleaseTracedPrd(P, Chain, Frame);
   *Chain = Frame->DynamicFather;
   xRecycleFrame(Frame);
 }

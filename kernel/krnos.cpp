@@ -113,7 +113,7 @@ xBitsRoom *xBitsRoomLookup(const unsigned char *Bits) {
 }
 
 unsigned char *xAllocBitsRoom(int32_t Used, int32_t Capacity) {
-  auto *Bits = static_cast<unsigned char *>(xAlloc(static_cast<size_t>(Capacity)));
+  auto *Bits = static_cast<unsigned char *>(xCheckedAlloc(static_cast<size_t>(Capacity)));
   xAddRoom(Bits, xBitsRoom{Capacity, Used, 1});
   return Bits;
 }

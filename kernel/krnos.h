@@ -43,8 +43,9 @@ inline xBitsRoom *xBitsRoomOf(const unsigned char *Bits) {
   if (Last != nullptr && Last->Bits == Bits && Bits != nullptr) return &Last->Room;
   return xBitsRoomLookup(Bits);
 }
-// Zero-filled storage of Capacity elements with room, Used of them used,
-// held once.
+// Storage of Capacity elements with room, Used of them used, held once.
+// It is not cleared: the caller writes the Used elements at once, and an
+// element of the room is written before Used takes it in.
 unsigned char *xAllocBitsRoom(int32_t Used, int32_t Capacity);
 // One more holder of the storage of Bits (which has room).
 inline void xHoldBits(xBitsRoom *Room) { ++Room->Holders; }
