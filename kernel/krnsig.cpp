@@ -424,7 +424,8 @@ static inline int xInputAction(xSignalIdNode Sig, xPrsNode P) {
 // the receiver's own state inputs now. False for anything else, with
 // nothing changed: SDL_Output decides it then. When true the signal is the
 // receiver's and the receiver is handed back in *Receiver; the caller
-// appends the signal to its port and schedules it (xInputToWaiting).
+// appends the signal to its port and schedules it (SDL_Output itself, or
+// xInputToWaitingCounted).
 static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList, xPrsNode *Receiver) {
   xSignalIdNode Sig = S->NameNode;
   if (ViaList != nullptr || Sig->Id.EC != xSignalEC || xSysD.MonitorOutputNoPath || !xEventsQuiet())
@@ -461,8 +462,7 @@ static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList, xPr
 
 // The signal S taken by the waiting instance R: appended to its port, R
 // scheduled and the output reported. Apart, for a port that holds signals
-// already or a report that is more than the quiet note of the ready queue's
-// head.
+// already or whose length the statistics have yet to count.
 [[gnu::noinline]] static void xInputToWaitingCounted(xPrsNode R, xSignalNode S) {
   xInsertIntoInputPort(R, S);
   R->Signal = S;
