@@ -1011,8 +1011,7 @@ void SDL_NextState(xPrsNode P, int StateNumber) {
   if (xSignalNode S = P->Signal; S != nullptr && !xReleasedAtOnce(S))
     return xNextStateReleasing(P, StateNumber, State);
   xLeaveTransition(P, StateNumber, State);
-  if (!xNoteReadyHeadOwnBody()) return xHookReadyChanged();
-  if (P == xSysD.Running && xSysD.SymbolNow.Restart < 0) xSysD.EndNoted = P;
+  xNoteAfterNextState(P);
 }
 
 // ---------------------------------------------------------------------------
