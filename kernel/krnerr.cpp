@@ -17,7 +17,9 @@ static const char *const xAssertionBanner =
 static const char *const xClosingLine =
     "************************************************************\n";
 
-xPrsNode xRunningInstance() { return xSysD.Running != nullptr ? xSysD.Running : xSysD.ReadyQueue->Suc; }
+xPrsNode xRunningInstance() {
+  return xSysD.Running != nullptr ? xSysD.Running : xSysD.ReadyQueue->Suc;
+}
 
 static void xPrintStateLine(const char *Label, int State, xStateIdNode *Table) {
   if (State == START_STATE) {
@@ -33,28 +35,28 @@ static void xPrintStateLine(const char *Label, int State, xStateIdNode *Table) {
 
 static const char *xTraceBackLabel(xEntityClassType EC) {
   switch (EC) {
-  case xProcessEC:
-    return "Process        ";
-  case xProcessTypeEC:
-    return "Process type   ";
-  case xServiceEC:
-    return "Service        ";
-  case xServiceTypeEC:
-    return "Service type   ";
-  case xProcedureEC:
-    return "Procedure      ";
-  case xOperatorEC:
-    return "Operator       ";
-  case xBlockEC:
-    return "Block          ";
-  case xBlockTypeEC:
-    return "Block type     ";
-  case xSubstructureEC:
-    return "Blocksubst     ";
-  case xSystemTypeEC:
-    return "System type    ";
-  default:
-    return nullptr;
+    case xProcessEC:
+      return "Process        ";
+    case xProcessTypeEC:
+      return "Process type   ";
+    case xServiceEC:
+      return "Service        ";
+    case xServiceTypeEC:
+      return "Service type   ";
+    case xProcedureEC:
+      return "Procedure      ";
+    case xOperatorEC:
+      return "Operator       ";
+    case xBlockEC:
+      return "Block          ";
+    case xBlockTypeEC:
+      return "Block type     ";
+    case xSubstructureEC:
+      return "Blocksubst     ";
+    case xSystemTypeEC:
+      return "System type    ";
+    default:
+      return nullptr;
   }
 }
 
@@ -72,7 +74,8 @@ void xSDLDynamicErrorInfo(xPrsNode P) {
     if (Frame != nullptr) xPrintf("  Procedure      : %s\n", Frame->NameNode->Id.Name);
     xPrintStateLine("State          ", P->State, P->NameNode->StateList);
   }
-  if (Frame != nullptr) xPrintStateLine("Procedure state", Frame->State, Frame->NameNode->StateList);
+  if (Frame != nullptr)
+    xPrintStateLine("Procedure state", Frame->State, Frame->NameNode->StateList);
   if (P->Signal != nullptr) xPrintf("  Input          : %s\n", P->Signal->NameNode->Id.Name);
   const char *Ref = xCurrentSymbolRef();
   if (Ref != nullptr && strlen(Ref) > 2) xPrintf("  Symbol         : %s\n", Ref);
@@ -104,24 +107,24 @@ void xSDLOutputError(int Kind, xSignalNode S, int Result) {
   xPrintString(xWarningBanner);
   xPrintf("\nWarning in SDL Output of signal %s\n", S->NameNode->Id.Name);
   switch (Kind) {
-  case 1:
-    xPrintString(Result == -1 ? "No path to receiver, signal discarded\n"
-                              : "No possible receiver found, signal discarded\n");
-    break;
-  case 2:
-    xPrintString("Signal sent to environment, signal discarded\n");
-    break;
-  case 3:
-    xPrintString("Signal sent to stopped process instance. Signal discarded\n");
-    break;
-  case 4:
-    xPrintString("Signal sent to NULL, signal discarded\n");
-    break;
-  case 5:
-    xPrintString("Illegal signal type in output TRANSFER. Signal discarded\n");
-    break;
-  default:
-    break;
+    case 1:
+      xPrintString(Result == -1 ? "No path to receiver, signal discarded\n"
+                                : "No possible receiver found, signal discarded\n");
+      break;
+    case 2:
+      xPrintString("Signal sent to environment, signal discarded\n");
+      break;
+    case 3:
+      xPrintString("Signal sent to stopped process instance. Signal discarded\n");
+      break;
+    case 4:
+      xPrintString("Signal sent to NULL, signal discarded\n");
+      break;
+    case 5:
+      xPrintString("Illegal signal type in output TRANSFER. Signal discarded\n");
+      break;
+    default:
+      break;
   }
   xPrintf("Sender: %s\n", xWri_SDL_PId(&S->Sender));
   if (!xEq_SDL_PId_NULL(&S->Receiver)) xPrintf("Receiver: %s\n", xWri_SDL_PId(&S->Receiver));
@@ -178,7 +181,8 @@ void xSDLExportError(const char *Message, const SDL_PId *P, xRemoteVarIdNode Var
   xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintf("\nError in SDL Import: %s\nRemote variable: %s\n", Message, Var->Id.Name);
-  if (!xEq_SDL_PId_NULL(P)) xPrintf("Importing from process: %s\n", xWri_SDL_PId(const_cast<SDL_PId *>(P)));
+  if (!xEq_SDL_PId_NULL(P))
+    xPrintf("Importing from process: %s\n", xWri_SDL_PId(const_cast<SDL_PId *>(P)));
   xSDLDynamicErrorInfo(xRunningInstance());
 }
 
@@ -186,7 +190,8 @@ void xSDLViewError(const char *Message, const SDL_PId *P, const char *VarName) {
   xSetErrorPending();
   xPrintString(xErrorBanner);
   xPrintf("\nError in SDL View: %s\nViewed variable: %s\n", Message, VarName);
-  if (!xEq_SDL_PId_NULL(P)) xPrintf("Viewing from process: %s\n", xWri_SDL_PId(const_cast<SDL_PId *>(P)));
+  if (!xEq_SDL_PId_NULL(P))
+    xPrintf("Viewing from process: %s\n", xWri_SDL_PId(const_cast<SDL_PId *>(P)));
   xSDLDynamicErrorInfo(xRunningInstance());
 }
 

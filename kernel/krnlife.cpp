@@ -209,8 +209,8 @@ void xReleasePId(SDL_PId *Self) {
   // when it is in the list.
   if (xPrsNode *Head = Prs->ActivePrsList; Head != nullptr) {
     xPrsNode *Link = P->PrevPrs != nullptr && P->PrevPrs->NextPrs == P ? &P->PrevPrs->NextPrs
-                     : *Head == P                                     ? Head
-                                                                      : nullptr;
+                     : *Head == P                                      ? Head
+                                                                       : nullptr;
     if (Link != nullptr) {
       *Link = P->NextPrs;
       if (P->NextPrs != nullptr) P->NextPrs->PrevPrs = P->PrevPrs;
@@ -407,7 +407,7 @@ xPrdNode xGetPrd(xPrdIdNode Prd) {
 // found it; a first call (from a process or from outside) takes it from the
 // monitor's settings first.
 [[gnu::noinline]] static void xAddAnyPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel,
-                                            int ReturnAddress);
+                                             int ReturnAddress);
 
 // The commonest call decided without a call of its own: from a running
 // procedure, while no trace watches.

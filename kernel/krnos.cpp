@@ -55,7 +55,8 @@ size_t xRoomSize = 0; // a power of two, or 0
 size_t xRoomCount = 0;
 
 size_t xRoomHome(const unsigned char *Bits) {
-  const uint64_t H = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(Bits)) * 0x9E3779B97F4A7C15ull;
+  const uint64_t H =
+      static_cast<uint64_t>(reinterpret_cast<uintptr_t>(Bits)) * 0x9E3779B97F4A7C15ull;
   return static_cast<size_t>(H >> 32) & (xRoomSize - 1);
 }
 
@@ -95,7 +96,8 @@ void xRemoveRoom(xRoomSlot *Slot) {
   size_t I = static_cast<size_t>(Slot - xRooms);
   xRooms[I].Bits = nullptr;
   --xRoomCount;
-  for (size_t J = (I + 1) & (xRoomSize - 1); xRooms[J].Bits != nullptr; J = (J + 1) & (xRoomSize - 1)) {
+  for (size_t J = (I + 1) & (xRoomSize - 1); xRooms[J].Bits != nullptr;
+       J = (J + 1) & (xRoomSize - 1)) {
     const size_t Home = xRoomHome(xRooms[J].Bits);
     // J's entry may fill the hole at I when its home is not in (I, J].
     const bool Stays = I <= J ? (I < Home && Home <= J) : (I < Home || Home <= J);

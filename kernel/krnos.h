@@ -9,7 +9,10 @@
 
 void *xAlloc(size_t Size);
 void xFree(void **P);
-template <class T> inline void xFreeOf(T **P) { xFree(reinterpret_cast<void **>(P)); }
+template <class T>
+inline void xFreeOf(T **P) {
+  xFree(reinterpret_cast<void **>(P));
+}
 char *xAlloc_SDL_Charstring(size_t Size);
 unsigned char *xAlloc_SDL_Bit_String(size_t Size);
 void xFree_SDL_Charstring(void **Text);

@@ -27,32 +27,42 @@ void yFreeBitStringValue(void *Value) { xFree_SDL_Bit_String(static_cast<void **
 constexpr xIdStruct *kPackage = &yPacR_Predefined.Id;
 
 constexpr xSortIdStruct ySort(const char *Name, size_t Size, xSortKind Kind, xSortIdNode Father,
-                    xFreeFunc Free, xReadFunc Read, xWriteFunc Write, xTestFunc Test) {
+                              xFreeFunc Free, xReadFunc Read, xWriteFunc Write, xTestFunc Test) {
   // For a syntype both the root sort (CompOrFatherSort) and the direct
   // parent (IndexSort) are Father: every predefined syntype derives
   // directly from its root. Object_Identifier names its element sort.
   xSortIdNode Index = Kind == xSyntype ? Father : nullptr;
   return xSortIdStruct{{xSortEC, nullptr, nullptr, kPackage, Name},
-                       Free, Read, Write, Test, Size, Kind, Father, Index, 0, 0};
+                       Free,
+                       Read,
+                       Write,
+                       Test,
+                       Size,
+                       Kind,
+                       Father,
+                       Index,
+                       0,
+                       0};
 }
 
 } // namespace
 
-constinit xPackageIdStruct yPacR_Predefined = {{xPackageEC, nullptr, nullptr, &xSymbolTableIdRec.Id, "Predefined"},
-                                     nullptr};
+constinit xPackageIdStruct yPacR_Predefined = {
+    {xPackageEC, nullptr, nullptr, &xSymbolTableIdRec.Id, "Predefined"}, nullptr};
 
 constinit xSortIdStruct xSrtR_SDL_Boolean =
     ySort("boolean", sizeof(SDL_Boolean), xPredef, nullptr, nullptr, nullptr, nullptr, nullptr);
-constinit xLiteralIdStruct yFalseR = {{xLiteralEC, nullptr, nullptr, &xSrtR_SDL_Boolean.Id, "false"}};
+constinit xLiteralIdStruct yFalseR = {
+    {xLiteralEC, nullptr, nullptr, &xSrtR_SDL_Boolean.Id, "false"}};
 constinit xLiteralIdStruct yTrueR = {{xLiteralEC, nullptr, nullptr, &xSrtR_SDL_Boolean.Id, "true"}};
 
-constinit xSortIdStruct xSrtR_SDL_Bit = ySort("bit", sizeof(SDL_Bit), xPredef, nullptr, nullptr,
-                                    xRead_SDL_Bit, xWri_SDL_Bit, nullptr);
+constinit xSortIdStruct xSrtR_SDL_Bit =
+    ySort("bit", sizeof(SDL_Bit), xPredef, nullptr, nullptr, xRead_SDL_Bit, xWri_SDL_Bit, nullptr);
 constinit xSortIdStruct xSrtR_SDL_Bit_String =
     ySort("bit_string", sizeof(SDL_Bit_String), xPredef, nullptr, yFreeBitStringValue,
           xRead_SDL_Bit_String, xWri_SDL_Bit_String, nullptr);
-constinit xSortIdStruct xSrtR_SDL_Octet = ySort("octet", sizeof(SDL_Octet), xPredef, nullptr, nullptr,
-                                      xRead_SDL_Octet, xWri_SDL_Octet, nullptr);
+constinit xSortIdStruct xSrtR_SDL_Octet = ySort("octet", sizeof(SDL_Octet), xPredef, nullptr,
+                                                nullptr, xRead_SDL_Octet, xWri_SDL_Octet, nullptr);
 constinit xSortIdStruct xSrtR_SDL_Octet_String =
     ySort("octet_string", sizeof(SDL_Octet_String), xPredef, nullptr, yFreeBitStringValue,
           xRead_SDL_Octet_String, xWri_SDL_Octet_String, nullptr);
@@ -63,54 +73,64 @@ constinit xSortIdStruct xSrtR_SDL_Charstring =
     ySort("charstring", sizeof(SDL_Charstring), xPredef, nullptr, yFreeCharstringValue,
           xRead_SDL_Charstring, xWri_SDL_Charstring, nullptr);
 constinit xSortIdStruct xSrtR_SDL_IA5String =
-    ySort("IA5String", sizeof(SDL_IA5String), xSyntype, &xSrtR_SDL_Charstring,
-          yFreeCharstringValue, xRead_SDL_Charstring, xWri_SDL_Charstring, nullptr);
+    ySort("IA5String", sizeof(SDL_IA5String), xSyntype, &xSrtR_SDL_Charstring, yFreeCharstringValue,
+          xRead_SDL_Charstring, xWri_SDL_Charstring, nullptr);
 constinit xSortIdStruct xSrtR_SDL_NumericString =
     ySort("NumericString", sizeof(SDL_NumericString), xSyntype, &xSrtR_SDL_Charstring,
-          yFreeCharstringValue, xRead_SDL_Charstring, xWri_SDL_Charstring,
-          xTest_SDL_NumericString);
-constinit xSortIdStruct xSrtR_SDL_PrintableString =
-    ySort("PrintableString", sizeof(SDL_PrintableString), xSyntype, &xSrtR_SDL_Charstring,
-          yFreeCharstringValue, xRead_SDL_Charstring, xWri_SDL_Charstring,
-          xTest_SDL_PrintableString);
-constinit xSortIdStruct xSrtR_SDL_VisibleString =
-    ySort("VisibleString", sizeof(SDL_VisibleString), xSyntype, &xSrtR_SDL_Charstring,
-          yFreeCharstringValue, xRead_SDL_Charstring, xWri_SDL_Charstring,
-          xTest_SDL_PrintableString);
+          yFreeCharstringValue, xRead_SDL_Charstring, xWri_SDL_Charstring, xTest_SDL_NumericString);
+constinit xSortIdStruct xSrtR_SDL_PrintableString = ySort(
+    "PrintableString", sizeof(SDL_PrintableString), xSyntype, &xSrtR_SDL_Charstring,
+    yFreeCharstringValue, xRead_SDL_Charstring, xWri_SDL_Charstring, xTest_SDL_PrintableString);
+constinit xSortIdStruct xSrtR_SDL_VisibleString = ySort(
+    "VisibleString", sizeof(SDL_VisibleString), xSyntype, &xSrtR_SDL_Charstring,
+    yFreeCharstringValue, xRead_SDL_Charstring, xWri_SDL_Charstring, xTest_SDL_PrintableString);
 constinit xSortIdStruct xSrtR_SDL_Duration =
     ySort("duration", sizeof(SDL_Duration), xPredef, nullptr, nullptr, xRead_SDL_Duration,
           xWri_SDL_Duration, nullptr);
-constinit xSortIdStruct xSrtR_SDL_Integer = ySort("integer", sizeof(SDL_Integer), xPredef, nullptr,
-                                        nullptr, xRead_SDL_Integer, xWri_SDL_Integer, nullptr);
+constinit xSortIdStruct xSrtR_SDL_Integer =
+    ySort("integer", sizeof(SDL_Integer), xPredef, nullptr, nullptr, xRead_SDL_Integer,
+          xWri_SDL_Integer, nullptr);
 constinit xSortIdStruct xSrtR_SDL_Natural =
-    ySort("natural", sizeof(SDL_Natural), xSyntype, &xSrtR_SDL_Integer, nullptr,
-          xRead_SDL_Integer, xWri_SDL_Integer, xTest_SDL_Natural);
+    ySort("natural", sizeof(SDL_Natural), xSyntype, &xSrtR_SDL_Integer, nullptr, xRead_SDL_Integer,
+          xWri_SDL_Integer, xTest_SDL_Natural);
 constinit xSortIdStruct xSrtR_SDL_Null = ySort("null", sizeof(SDL_Null), xPredef, nullptr, nullptr,
-                                     xRead_SDL_Null, xWri_SDL_Null, nullptr);
-constinit xSortIdStruct xSrtR_SDL_Object_Identifier =
-    ySort("object_identifier", sizeof(SDL_Object_Identifier), xString, &xSrtR_SDL_Natural,
-          yFree_SDL_Object_Identifier, yRead_SDL_Object_Identifier, yWri_SDL_Object_Identifier,
-          nullptr);
-constinit xSortIdStruct xSrtR_SDL_PId = ySort("pid", sizeof(SDL_PId), xPredef, nullptr, nullptr,
-                                    xRead_SDL_PId, xWri_SDL_PId, nullptr);
+                                               xRead_SDL_Null, xWri_SDL_Null, nullptr);
+constinit xSortIdStruct xSrtR_SDL_Object_Identifier = ySort(
+    "object_identifier", sizeof(SDL_Object_Identifier), xString, &xSrtR_SDL_Natural,
+    yFree_SDL_Object_Identifier, yRead_SDL_Object_Identifier, yWri_SDL_Object_Identifier, nullptr);
+constinit xSortIdStruct xSrtR_SDL_PId =
+    ySort("pid", sizeof(SDL_PId), xPredef, nullptr, nullptr, xRead_SDL_PId, xWri_SDL_PId, nullptr);
 constinit xSortIdStruct xSrtR_SDL_Real = ySort("real", sizeof(SDL_Real), xPredef, nullptr, nullptr,
-                                     xRead_SDL_Real, xWri_SDL_Real, nullptr);
+                                               xRead_SDL_Real, xWri_SDL_Real, nullptr);
 constinit xSortIdStruct xSrtR_SDL_Time = ySort("time", sizeof(SDL_Time), xPredef, nullptr, nullptr,
-                                     xRead_SDL_Time, xWri_SDL_Time, nullptr);
+                                               xRead_SDL_Time, xWri_SDL_Time, nullptr);
 
 void yInit_Predefined() {
   static bool Done = false;
   if (Done) return; // a second insertion would relink the nodes into cycles
   Done = true;
-  static xIdNode const Order[] = {
-      &yPacR_Predefined.Id,         &xSrtR_SDL_Boolean.Id,     &yFalseR.Id,
-      &yTrueR.Id,                   &xSrtR_SDL_Bit.Id,         &xSrtR_SDL_Bit_String.Id,
-      &xSrtR_SDL_Character.Id,      &xSrtR_SDL_Charstring.Id,  &xSrtR_SDL_Duration.Id,
-      &xSrtR_SDL_IA5String.Id,      &xSrtR_SDL_Integer.Id,     &xSrtR_SDL_Natural.Id,
-      &xSrtR_SDL_Null.Id,           &xSrtR_SDL_NumericString.Id, &xSrtR_SDL_Object_Identifier.Id,
-      &xSrtR_SDL_Octet.Id,          &xSrtR_SDL_Octet_String.Id, &xSrtR_SDL_PId.Id,
-      &xSrtR_SDL_PrintableString.Id, &xSrtR_SDL_Real.Id,       &xSrtR_SDL_Time.Id,
-      &xSrtR_SDL_VisibleString.Id};
+  static xIdNode const Order[] = {&yPacR_Predefined.Id,
+                                  &xSrtR_SDL_Boolean.Id,
+                                  &yFalseR.Id,
+                                  &yTrueR.Id,
+                                  &xSrtR_SDL_Bit.Id,
+                                  &xSrtR_SDL_Bit_String.Id,
+                                  &xSrtR_SDL_Character.Id,
+                                  &xSrtR_SDL_Charstring.Id,
+                                  &xSrtR_SDL_Duration.Id,
+                                  &xSrtR_SDL_IA5String.Id,
+                                  &xSrtR_SDL_Integer.Id,
+                                  &xSrtR_SDL_Natural.Id,
+                                  &xSrtR_SDL_Null.Id,
+                                  &xSrtR_SDL_NumericString.Id,
+                                  &xSrtR_SDL_Object_Identifier.Id,
+                                  &xSrtR_SDL_Octet.Id,
+                                  &xSrtR_SDL_Octet_String.Id,
+                                  &xSrtR_SDL_PId.Id,
+                                  &xSrtR_SDL_PrintableString.Id,
+                                  &xSrtR_SDL_Real.Id,
+                                  &xSrtR_SDL_Time.Id,
+                                  &xSrtR_SDL_VisibleString.Id};
   for (xIdNode Node : Order) xInsertIdNode(Node);
 }
 
@@ -236,8 +256,7 @@ int xTest_SDL_PrintableString(void *Value) {
   return yAllCharactersIn(*static_cast<SDL_Charstring *>(Value), yPrintableCharacter);
 }
 SDL_PrintableString xTstA_SDL_PrintableString(SDL_PrintableString Value) {
-  return yCheckString(Value, xTest_SDL_PrintableString, &xSrtR_SDL_PrintableString,
-                      xErrorSubrange);
+  return yCheckString(Value, xTest_SDL_PrintableString, &xSrtR_SDL_PrintableString, xErrorSubrange);
 }
 SDL_PrintableString xTstI_SDL_PrintableString(SDL_PrintableString Value) {
   return yCheckString(Value, xTest_SDL_PrintableString, &xSrtR_SDL_PrintableString, xErrorIndex);

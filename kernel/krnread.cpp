@@ -21,7 +21,9 @@ namespace {
 
 // The first token of a value: an empty line prints the prompt, "?" prints
 // it again.
-int yFirstToken(const char *Prompt, char *Text) { return xPromptQuestionMark(Prompt, nullptr, Text); }
+int yFirstToken(const char *Prompt, char *Text) {
+  return xPromptQuestionMark(Prompt, nullptr, Text);
+}
 
 int yFail(const char *Message) {
   xPrintString(Message);
@@ -191,31 +193,45 @@ int xRead_SDL_Character(void *Value) {
   auto *C = static_cast<SDL_Character *>(Value);
   size_t N = strlen(Text);
   switch (Token) {
-  case xxId:
-    if (N == 1) {
+    case xxId:
+      if (N == 1) {
+        *C = Text[0];
+        return 1;
+      }
+      if (int Code = yControlCode(Text, N, true); Code >= 0) {
+        *C = static_cast<SDL_Character>(Code);
+        return 1;
+      }
+      break;
+    case xxString:
+    case xxASN1String:
+      // 'x', or the delimiter doubled inside its own delimiters.
+      if (N == 3 || (N == 4 && Text[1] == Text[0] && Text[2] == Text[0])) {
+        *C = Text[1];
+        return 1;
+      }
+      break;
+    case xxSlash:
+    case xxColon:
+    case xxMinus:
+    case xxPlus:
+    case xxStar:
+    case xxComma:
+    case xxSemicolon:
+    case xxArrowHead:
+    case xxLPar:
+    case xxRPar:
+    case xxDot:
+    case xxRBracket:
+    case xxLCurlyBracket:
+    case xxRCurlyBracket:
+    case xxQuestionMark:
+    case xxExclMark:
+    case xxAt:
       *C = Text[0];
       return 1;
-    }
-    if (int Code = yControlCode(Text, N, true); Code >= 0) {
-      *C = static_cast<SDL_Character>(Code);
-      return 1;
-    }
-    break;
-  case xxString:
-  case xxASN1String:
-    // 'x', or the delimiter doubled inside its own delimiters.
-    if (N == 3 || (N == 4 && Text[1] == Text[0] && Text[2] == Text[0])) {
-      *C = Text[1];
-      return 1;
-    }
-    break;
-  case xxSlash: case xxColon: case xxMinus: case xxPlus: case xxStar: case xxComma:
-  case xxSemicolon: case xxArrowHead: case xxLPar: case xxRPar: case xxDot: case xxRBracket:
-  case xxLCurlyBracket: case xxRCurlyBracket: case xxQuestionMark: case xxExclMark: case xxAt:
-    *C = Text[0];
-    return 1;
-  default:
-    break;
+    default:
+      break;
   }
   return yFail("Illegal character value\n");
 }
@@ -276,8 +292,7 @@ int xRead_SDL_Integer(void *Value) {
   char Signed[xTokenBufferSize + 1];
   snprintf(Signed, sizeof Signed, "%s%s", Negative ? "-" : "", Text);
   int32_t N;
-  if (Token != xxId || !xScanDecimal(Signed, &N))
-    return yFail("Illegal syntax\n");
+  if (Token != xxId || !xScanDecimal(Signed, &N)) return yFail("Illegal syntax\n");
   *static_cast<SDL_Integer *>(Value) = N;
   return 1;
 }
@@ -345,8 +360,7 @@ int xRead_SDL_Real(void *Value) {
   }
   char *End = nullptr;
   double V = Token == xxId ? strtod(Text, &End) : 0.0;
-  if (Token != xxId || End == Text)
-    return yFail("Illegal syntax\n");
+  if (Token != xxId || End == Text) return yFail("Illegal syntax\n");
   *R = Negative ? -V : V;
   return 1;
 }
@@ -374,7 +388,8 @@ int xReadSDL_Time(SDL_Time *Value) {
   int32_t Seconds = 0;
   for (; *P >= '0' && *P <= '9'; ++P) {
     int D = *P - '0';
-    if (Seconds > INT32_MAX / 10 || Seconds * 10 > INT32_MAX - D) return yFail("Integer overflow\n");
+    if (Seconds > INT32_MAX / 10 || Seconds * 10 > INT32_MAX - D)
+      return yFail("Integer overflow\n");
     Seconds = Seconds * 10 + D;
     AnyDigit = true;
   }
@@ -394,8 +409,10 @@ int xReadSDL_Time(SDL_Time *Value) {
   int64_t Relative = int64_t{xSysD.Now.s} + Sign * int64_t{Seconds};
   if (Sign != 0 && (Relative >= INT32_MAX || Relative <= INT32_MIN + 1))
     return yFail("Integer overflow\n");
-  if (Sign > 0) Read = xPlus_SDL_Duration(xSysD.Now, Read);
-  else if (Sign < 0) Read = xMinus_SDL_Duration(xSysD.Now, Read);
+  if (Sign > 0)
+    Read = xPlus_SDL_Duration(xSysD.Now, Read);
+  else if (Sign < 0)
+    Read = xMinus_SDL_Duration(xSysD.Now, Read);
   *Value = Read;
   return 1;
 }
@@ -444,7 +461,8 @@ int yRead_SDL_Object_Identifier(void *Value) {
   yFree_SDL_Object_Identifier(S);
   *S = SDL_Object_Identifier{nullptr, nullptr, 0, 0};
   int Token = xScanToken(Text);
-  if (Token == xxQuestionMark || Token == xxEoln) xUngetToken(Token, Text);
+  if (Token == xxQuestionMark || Token == xxEoln)
+    xUngetToken(Token, Text);
   else if (Token != xxLParDot && Token != xxLCurlyBracket)
     return yFail("String value should start with (. or {\n");
   for (;;) {

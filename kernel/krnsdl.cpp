@@ -13,13 +13,36 @@
 
 xSystemData xSysD;
 
-const char *const xEntityString[30] = {
-    "Remote variable", "Remote procedure", "Signalroute", "State", "Timer",
-    "Formal parameter", "Literal", "Variable", "Substructure", "Package",
-    "Procedure", "Operator", "Process", "Process type", "Gate",
-    "Signal", "Signal parameter", "Startup signal", "RPC signal", "Type",
-    "Type", "System", "System type", "Block", "Block type",
-    "Channel", "Service", "Service type", "Synthesized variable", ""};
+const char *const xEntityString[30] = {"Remote variable",
+                                       "Remote procedure",
+                                       "Signalroute",
+                                       "State",
+                                       "Timer",
+                                       "Formal parameter",
+                                       "Literal",
+                                       "Variable",
+                                       "Substructure",
+                                       "Package",
+                                       "Procedure",
+                                       "Operator",
+                                       "Process",
+                                       "Process type",
+                                       "Gate",
+                                       "Signal",
+                                       "Signal parameter",
+                                       "Startup signal",
+                                       "RPC signal",
+                                       "Type",
+                                       "Type",
+                                       "System",
+                                       "System type",
+                                       "Block",
+                                       "Block type",
+                                       "Channel",
+                                       "Service",
+                                       "Service type",
+                                       "Synthesized variable",
+                                       ""};
 
 // ---------------------------------------------------------------------------
 // Kernel-owned descriptors.
@@ -39,10 +62,9 @@ xPrsIdStruct yEnvR_env = {.Id = {.EC = xProcessEC, .Parent = &xSymbolTableIdRec.
                           .AvailPrsList = &yEnvAvail};
 
 static xSignalNode ySigAvail_Env = nullptr;
-xSignalIdStruct ySigR_Env = {
-    .Id = {.EC = xStartupSignalEC, .Parent = &yEnvR_env.Id, .Name = "env"},
-    .SigSize = sizeof(xSignalStruct),
-    .AvailSignalList = &ySigAvail_Env};
+xSignalIdStruct ySigR_Env = {.Id = {.EC = xStartupSignalEC, .Parent = &yEnvR_env.Id, .Name = "env"},
+                             .SigSize = sizeof(xSignalStruct),
+                             .AvailSignalList = &ySigAvail_Env};
 
 xStateIdStruct xStartStateIdRec = {.Id = {.EC = xStateEC, .Name = "start state"},
                                    .StateNumber = START_STATE};
@@ -76,61 +98,61 @@ void xInsertIdNode(xIdNode Node) {
     *Link = Node;
   }
   switch (Node->EC) {
-  case xStateEC: {
-    auto *S = xDesc<xStateIdStruct>(Node);
-    int Signals = 0;
-    if (Node->Parent != nullptr) {
-      switch (Node->Parent->EC) {
-      case xProcessEC:
-      case xProcessTypeEC:
-        Signals = xDesc<xPrsIdStruct>(Node->Parent)->SignalSetLength;
-        break;
-      case xProcedureEC:
-      case xOperatorEC:
-        Signals = xDesc<xPrdIdStruct>(Node->Parent)->SignalSetLength;
-        break;
-      case xServiceEC:
-      case xServiceTypeEC:
-        Signals = xDesc<xSrvIdStruct>(Node->Parent)->SignalSetLength;
-        break;
-      default:
-        break;
+    case xStateEC: {
+      auto *S = xDesc<xStateIdStruct>(Node);
+      int Signals = 0;
+      if (Node->Parent != nullptr) {
+        switch (Node->Parent->EC) {
+          case xProcessEC:
+          case xProcessTypeEC:
+            Signals = xDesc<xPrsIdStruct>(Node->Parent)->SignalSetLength;
+            break;
+          case xProcedureEC:
+          case xOperatorEC:
+            Signals = xDesc<xPrdIdStruct>(Node->Parent)->SignalSetLength;
+            break;
+          case xServiceEC:
+          case xServiceTypeEC:
+            Signals = xDesc<xSrvIdStruct>(Node->Parent)->SignalSetLength;
+            break;
+          default:
+            break;
+        }
       }
+      xResetCounters(S->CoverageArray, Signals + 1);
+      break;
     }
-    xResetCounters(S->CoverageArray, Signals + 1);
-    break;
-  }
-  case xProcedureEC:
-  case xOperatorEC: {
-    auto *P = xDesc<xPrdIdStruct>(Node);
-    xPrepareUnit(Node);
-    xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
-    break;
-  }
-  case xProcessTypeEC:
-  case xProcessEC: {
-    auto *P = xDesc<xPrsIdStruct>(Node);
-    xPrepareUnit(Node);
-    if (Node->EC == xProcessTypeEC || P->Super == nullptr) {
+    case xProcedureEC:
+    case xOperatorEC: {
+      auto *P = xDesc<xPrdIdStruct>(Node);
+      xPrepareUnit(Node);
       xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
-      P->NoOfStartTransitions = 0;
-      P->MaxQueueLength = 0;
+      break;
     }
-    if (Node->EC == xProcessEC) P->NextNr = 1;
-    break;
-  }
-  case xServiceTypeEC:
-  case xServiceEC: {
-    auto *S = xDesc<xSrvIdStruct>(Node);
-    xPrepareUnit(Node);
-    if (Node->EC == xServiceTypeEC || S->Super == nullptr) {
-      xResetCounters(S->CoverageArray, S->MaxSymbolNumber + 1);
-      S->NoOfStartTransitions = 0;
+    case xProcessTypeEC:
+    case xProcessEC: {
+      auto *P = xDesc<xPrsIdStruct>(Node);
+      xPrepareUnit(Node);
+      if (Node->EC == xProcessTypeEC || P->Super == nullptr) {
+        xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
+        P->NoOfStartTransitions = 0;
+        P->MaxQueueLength = 0;
+      }
+      if (Node->EC == xProcessEC) P->NextNr = 1;
+      break;
     }
-    break;
-  }
-  default:
-    break;
+    case xServiceTypeEC:
+    case xServiceEC: {
+      auto *S = xDesc<xSrvIdStruct>(Node);
+      xPrepareUnit(Node);
+      if (Node->EC == xServiceTypeEC || S->Super == nullptr) {
+        xResetCounters(S->CoverageArray, S->MaxSymbolNumber + 1);
+        S->NoOfStartTransitions = 0;
+      }
+      break;
+    }
+    default:
+      break;
   }
 }
 
@@ -158,7 +180,6 @@ bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List) {
   return false;
 }
 
-
 // ---------------------------------------------------------------------------
 // Queues (the ready queue and the check list are kept by krnsdl.h's
 // inline helpers).
@@ -185,26 +206,27 @@ xPrsNode xFindInst(xPrsIdNode Prs, const SDL_PId *Sender) {
 
 xIdNode xSuperOf(xIdNode N) {
   switch (N->EC) {
-  case xSystemEC:
-    return xDesc<xSystemIdStruct>(N)->SystemType;
-  case xBlockEC:
-  case xBlockTypeEC:
-    return xDesc<xBlockIdStruct>(N)->Super;
-  case xProcessEC:
-  case xProcessTypeEC:
-    return xNode(xDesc<xPrsIdStruct>(N)->Super);
-  case xServiceEC:
-  case xServiceTypeEC:
-    return xNode(xDesc<xSrvIdStruct>(N)->Super);
-  case xProcedureEC:
-  case xOperatorEC:
-    return xNode(xDesc<xPrdIdStruct>(N)->Super);
-  default:
-    return nullptr;
+    case xSystemEC:
+      return xDesc<xSystemIdStruct>(N)->SystemType;
+    case xBlockEC:
+    case xBlockTypeEC:
+      return xDesc<xBlockIdStruct>(N)->Super;
+    case xProcessEC:
+    case xProcessTypeEC:
+      return xNode(xDesc<xPrsIdStruct>(N)->Super);
+    case xServiceEC:
+    case xServiceTypeEC:
+      return xNode(xDesc<xSrvIdStruct>(N)->Super);
+    case xProcedureEC:
+    case xOperatorEC:
+      return xNode(xDesc<xPrdIdStruct>(N)->Super);
+    default:
+      return nullptr;
   }
 }
 
-template <class D, class F> static D *xTypeOfBodyIn(D *Unit, F Body, F D::*Field) {
+template <class D, class F>
+static D *xTypeOfBodyIn(D *Unit, F Body, F D::*Field) {
   D *T = Unit;
   while (T->*Field != Body && T->Super != nullptr) T = T->Super;
   if (T->*Field != Body) return Unit;

@@ -66,10 +66,10 @@ typedef xPrsStruct *xPrsNode;
 // The identity an instance has for its whole life. Never freed, so that a PId
 // of a stopped instance can still be resolved and recognised as stale.
 struct xLocalPIdStruct {
-  xPrsNode PrsP = {};          // the instance record
-  int32_t InstNr = {};         // 1, 2, ... per process; 0 in the record given at stop
+  xPrsNode PrsP = {};            // the instance record
+  int32_t InstNr = {};           // 1, 2, ... per process; 0 in the record given at stop
   int32_t GlobalInstanceId = {}; // chart instance number, 0 until the chart log numbers it
-  uint32_t Handle = {};        // number written for this PId in texts (see xPIdHandle)
+  uint32_t Handle = {};          // number written for this PId in texts (see xPIdHandle)
 };
 typedef xLocalPIdStruct *xLocalPIdNode;
 
@@ -128,8 +128,14 @@ struct xIdStruct {
 typedef xIdStruct *xIdNode;
 
 // A descriptor of a given kind from its head, and back.
-template <class T> inline T *xDesc(xIdNode N) { return reinterpret_cast<T *>(N); }
-template <class T> inline xIdNode xNode(T *D) { return reinterpret_cast<xIdNode>(D); }
+template <class T>
+inline T *xDesc(xIdNode N) {
+  return reinterpret_cast<T *>(N);
+}
+template <class T>
+inline xIdNode xNode(T *D) {
+  return reinterpret_cast<xIdNode>(D);
+}
 
 struct xStateIdStruct;
 struct xSignalIdStruct;
@@ -212,7 +218,7 @@ struct xStateIdStruct {
   xEnablFunc EnablCond = {};
   xContSigFunc ContSig = {};
   int32_t StateProperties = {};
-  int32_t *CoverageArray = {};                // one per signal + one
+  int32_t *CoverageArray = {}; // one per signal + one
   xStateIdNode SuperState = {};
   const char *RefText = {};
   // The declaration the tables were derived from (kernel/layer/declare.h),
@@ -224,10 +230,10 @@ struct xStateIdStruct {
 struct xPrsIdStruct {
   xIdStruct Id = {};
   xStateIdNode *StateList = {};
-  xSignalIdNode *SignalSet = {};  // null-terminated
-  xIdNode *SrvList = {};          // null-terminated, or null
-  xIdNode *ToId = {};             // connections leaving the process, null-terminated
-  int32_t MaxNoOfInst = -1;       // -1 unbounded
+  xSignalIdNode *SignalSet = {}; // null-terminated
+  xIdNode *SrvList = {};         // null-terminated, or null
+  xIdNode *ToId = {};            // connections leaving the process, null-terminated
+  int32_t MaxNoOfInst = -1;      // -1 unbounded
   int32_t NextNr = 1;
   int32_t NoOfStaticInst = {};
   xPrsNode *ActivePrsList = {};
@@ -240,13 +246,13 @@ struct xPrsIdStruct {
   int32_t MaxSymbolNumber = {};
   int32_t SignalSetLength = {};
   int32_t MSCETrace = -1;
-  int32_t *CoverageArray = {};    // MaxSymbolNumber + 1 counters
+  int32_t *CoverageArray = {}; // MaxSymbolNumber + 1 counters
   int32_t NoOfStartTransitions = {};
   int32_t MaxQueueLength = {};
   xPAD PAD_Function = {};
   xPrsIdNode Super = {};
   xPrdIdNode *VirtPrdList = {};
-  void *BlockInstKey = {};        // non-null in a block type with several instances
+  void *BlockInstKey = {}; // non-null in a block type with several instances
   const char *RefText = {};
   xUnitSymbols *Symbols = {};
   // The last path an output of one of the type's instances took along the
@@ -292,7 +298,7 @@ struct xPrdIdStruct {
 struct xBlockIdStruct {
   xIdStruct Id = {};
   xIdStruct *Super = {};
-  xIdNode *ToId = {};             // exact length list, not walked by the kernel
+  xIdNode *ToId = {}; // exact length list, not walked by the kernel
   xPrdIdNode *VirtPrdList = {};
   int32_t Reserved1 = {};
   int32_t NumberOfInst = {};
@@ -306,8 +312,8 @@ typedef xBlockIdStruct *xBlockIdNode;
 // A channel, signal route or gate; one record per direction.
 struct xChannelIdStruct {
   xIdStruct Id = {};
-  xSignalIdNode *SignalSet = {};  // null-terminated
-  xIdNode *ToId = {};             // null-terminated
+  xSignalIdNode *SignalSet = {}; // null-terminated
+  xIdNode *ToId = {};            // null-terminated
   xChannelIdStruct *Reverse = {};
 };
 typedef xChannelIdStruct *xChannelIdNode;
@@ -419,7 +425,7 @@ struct xVarIdStruct {
   xIdStruct Id = {};
   xSortIdNode TypeNode = {};
   size_t Offset = {};
-  size_t Offset2 = {};   // offset in the start-up signal, for formal parameters
+  size_t Offset2 = {};    // offset in the start-up signal, for formal parameters
   int32_t IsAddress = {}; // operator result / in-out parameter held by address
   // Bytes of the field the descriptor names, as the unit's record declares
   // it (0 when not known): checked against the sort at registration.
@@ -462,7 +468,7 @@ struct xPrdStruct {
   xPrdNode StaticFather;
   xPrdNode DynamicFather; // caller frame; also the free-list link
   int32_t RestartAddress;
-  int32_t CallAddress;    // restart symbol
+  int32_t CallAddress; // restart symbol
   xPRD RestartPRD;
   int32_t Reserved;
   int32_t State;
@@ -531,11 +537,7 @@ struct xPrsStruct {
 };
 
 // Special state numbers.
-enum : int32_t {
-  START_STATE = 0,
-  ERROR_STATE = -2,
-  RPC_WAIT_STATE = -3
-};
+enum : int32_t { START_STATE = 0, ERROR_STATE = -2, RPC_WAIT_STATE = -3 };
 
 #include "kernel/sysd.h"
 
@@ -625,20 +627,23 @@ void xStart_Services(xPrsNode P);
 
 // Generic circular-list helpers for records whose first two members are the
 // links Pre and Suc.
-template <class T> inline void xRemoveFromQueue(T *R) {
+template <class T>
+inline void xRemoveFromQueue(T *R) {
   if (R->Pre == nullptr) return;
   R->Pre->Suc = R->Suc;
   R->Suc->Pre = R->Pre;
   R->Pre = nullptr;
   R->Suc = nullptr;
 }
-template <class T> inline void xInsertAfter(T *R, T *After) {
+template <class T>
+inline void xInsertAfter(T *R, T *After) {
   R->Pre = After;
   R->Suc = After->Suc;
   After->Suc->Pre = R;
   After->Suc = R;
 }
-template <class T> inline void xInitSentinel(T *S) {
+template <class T>
+inline void xInitSentinel(T *S) {
   S->Pre = S;
   S->Suc = S;
 }

@@ -100,7 +100,8 @@ void xInsertIntoInputPortCounted(xPrsNode P, xSignalNode S) {
 // Receiver search and path check.
 
 static inline bool xLocal(const SDL_PId &P) {
-  return P.LocalPId != nullptr && P.GlobalNodeNr == xGlobalNodeNumber() && P.LocalPId->PrsP != nullptr;
+  return P.LocalPId != nullptr && P.GlobalNodeNr == xGlobalNodeNumber() &&
+         P.LocalPId->PrsP != nullptr;
 }
 
 static inline bool xCurrent(const SDL_PId &P) {
@@ -336,8 +337,8 @@ static inline bool xPathTrivial(xSignalIdNode Sig, xIdNode From, xIdNode To) {
 // The cache's entry of a path without a via list, when it holds one.
 static inline xPathCacheEntry *xPathCached(xSignalIdNode Sig, xIdNode From, xIdNode To) {
   xPathCacheEntry &Entry = xPathCacheSlot(Sig, From, To);
-  const bool Hit = Entry.Generation == xPathGeneration + xSymbolTreeGeneration && Entry.Sig == Sig &&
-                   Entry.From == From && Entry.To == To;
+  const bool Hit = Entry.Generation == xPathGeneration + xSymbolTreeGeneration &&
+                   Entry.Sig == Sig && Entry.From == From && Entry.To == To;
   return Hit ? &Entry : nullptr;
 }
 
@@ -447,7 +448,8 @@ static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList, xPr
   xIdNode PathTo = xNode(R->NameNode);
   if (xNode(Sender) != PathTo) {
     const uint32_t Generation = xPathGeneration + xSymbolTreeGeneration;
-    if (Sender->PathSig != Sig || Sender->PathTo != PathTo || Sender->PathGeneration != Generation) {
+    if (Sender->PathSig != Sig || Sender->PathTo != PathTo ||
+        Sender->PathGeneration != Generation) {
       const xPathCacheEntry *Entry = xPathCached(Sig, xNode(Sender), PathTo);
       if (Entry == nullptr || Entry->Result != 1) return false;
       Sender->PathSig = Sig;
@@ -796,7 +798,8 @@ static bool xAnyServiceWatched(xPrsNode P) {
 }
 
 static bool xServiceNotStarted(xSrvNode Srv) {
-  return Srv->State == START_STATE && Srv->ActivePrd == nullptr && Srv->pREPLY_Waited_For == nullptr;
+  return Srv->State == START_STATE && Srv->ActivePrd == nullptr &&
+         Srv->pREPLY_Waited_For == nullptr;
 }
 
 // Puts the start-up signal back into the port so that the next service's
@@ -867,7 +870,6 @@ void xCheckCheckList() {
   xSysD.ChartSuppress--;
 }
 
-
 // The commonest nextstate decided at once: an instance without services,
 // procedures or priority inputs goes to a state of its own process with
 // nothing left in its port, while the hooks are quiet. False for anything
@@ -914,8 +916,7 @@ static inline void xNoteAfterNextState(xPrsNode P) {
 }
 
 // The same apart, for a signal whose release calls out.
-[[gnu::noinline]] static void xNextStateReleasing(xPrsNode P, int StateNumber,
-                                                  xStateIdNode State) {
+[[gnu::noinline]] static void xNextStateReleasing(xPrsNode P, int StateNumber, xStateIdNode State) {
   xLeaveTransition(P, StateNumber, State);
   xNoteAfterNextState(P);
 }

@@ -15,7 +15,9 @@ constexpr int64_t kMaxLength = std::numeric_limits<int32_t>::max();
 
 // Lengths are int32 in every representation; a sum or product of lengths
 // is formed in 64 bits and held at the largest Integer.
-int32_t yClampLength(int64_t N) { return static_cast<int32_t>(std::clamp<int64_t>(N, 0, kMaxLength)); }
+int32_t yClampLength(int64_t N) {
+  return static_cast<int32_t>(std::clamp<int64_t>(N, 0, kMaxLength));
+}
 
 // The first reason that applies, or null; for the checks of SubString,
 // which run in a fixed order and stop at the first failure.
@@ -23,7 +25,8 @@ struct yCheck {
   bool Fails;
   const char *Reason;
 };
-template <size_t N> const char *yFirstFailure(const yCheck (&Checks)[N]) {
+template <size_t N>
+const char *yFirstFailure(const yCheck (&Checks)[N]) {
   for (const yCheck &C : Checks)
     if (C.Fails) return C.Reason;
   return nullptr;
@@ -150,7 +153,8 @@ void xAss_SDL_Charstring(SDL_Charstring *Target, SDL_Charstring Source, int Mode
 
 SDL_Boolean xEq_SDL_Charstring(SDL_Charstring A, SDL_Charstring B) {
   const size_t LA = yLength(A);
-  const SDL_Boolean Equal = LA == yLength(B) && std::memcmp(yCharacters(A), yCharacters(B), LA) == 0;
+  const SDL_Boolean Equal =
+      LA == yLength(B) && std::memcmp(yCharacters(A), yCharacters(B), LA) == 0;
   yRelease(A, B);
   return Equal;
 }
@@ -185,7 +189,8 @@ SDL_Character *yAddr_SDL_Charstring(SDL_Charstring *S, SDL_Integer Index) {
 
 SDL_Character xExtr_SDL_Charstring(SDL_Charstring S, SDL_Integer Index) {
   return yElementThenRelease(S, "Extract! in sort Charstring",
-                             yValidIndex(S, Index) ? nullptr : kIndexOutOfBounds, [&] { return S[Index]; });
+                             yValidIndex(S, Index) ? nullptr : kIndexOutOfBounds,
+                             [&] { return S[Index]; });
 }
 
 SDL_Charstring xConcat_SDL_Charstring(SDL_Charstring A, SDL_Charstring B) {
@@ -245,7 +250,8 @@ namespace {
 
 // A temporary of Length zero-filled elements.
 SDL_Bit_String yNewBits(int32_t Length) {
-  return SDL_Bit_String{Length, 0, Length > 0 ? xAlloc_SDL_Bit_String(static_cast<size_t>(Length)) : nullptr};
+  return SDL_Bit_String{Length, 0,
+                        Length > 0 ? xAlloc_SDL_Bit_String(static_cast<size_t>(Length)) : nullptr};
 }
 
 unsigned char yScratchElement;
@@ -262,7 +268,8 @@ unsigned char *yElementAddress(SDL_Bit_String *S, SDL_Integer Index, const char 
 
 unsigned char yExtract(SDL_Bit_String S, SDL_Integer Index, const char *OpText) {
   const bool Valid = Index >= 0 && Index < yCount(S);
-  return yElementThenRelease(S, OpText, Valid ? nullptr : kIndexOutOfBounds, [&] { return S.Bits[Index]; });
+  return yElementThenRelease(S, OpText, Valid ? nullptr : kIndexOutOfBounds,
+                             [&] { return S.Bits[Index]; });
 }
 
 unsigned char yEnd(SDL_Bit_String S, bool Last, const char *OpText) {
@@ -273,7 +280,8 @@ unsigned char yEnd(SDL_Bit_String S, bool Last, const char *OpText) {
 
 // Element-wise operation over the shorter operand; Beyond fills the rest of
 // the longer one.
-SDL_Bit_String yCombine(SDL_Bit_String A, SDL_Bit_String B, bool (*Op)(bool, bool), unsigned char Beyond) {
+SDL_Bit_String yCombine(SDL_Bit_String A, SDL_Bit_String B, bool (*Op)(bool, bool),
+                        unsigned char Beyond) {
   const int32_t NA = yCount(A), NB = yCount(B);
   const int32_t Short = std::min(NA, NB);
   SDL_Bit_String R = yNewBits(std::max(NA, NB));
@@ -352,16 +360,20 @@ SDL_Bit_String xNot_SDL_Bit_String(SDL_Bit_String S) {
 }
 
 SDL_Bit_String xAnd_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
-  return yCombine(A, B, [](bool X, bool Y) { return X && Y; }, 0);
+  return yCombine(
+      A, B, [](bool X, bool Y) { return X && Y; }, 0);
 }
 SDL_Bit_String xOr_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
-  return yCombine(A, B, [](bool X, bool Y) { return X || Y; }, 1);
+  return yCombine(
+      A, B, [](bool X, bool Y) { return X || Y; }, 1);
 }
 SDL_Bit_String xXor_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
-  return yCombine(A, B, [](bool X, bool Y) { return X != Y; }, 1);
+  return yCombine(
+      A, B, [](bool X, bool Y) { return X != Y; }, 1);
 }
 SDL_Bit_String xImpl_SDL_Bit_String(SDL_Bit_String A, SDL_Bit_String B) {
-  return yCombine(A, B, [](bool X, bool Y) { return !X || Y; }, 1);
+  return yCombine(
+      A, B, [](bool X, bool Y) { return !X || Y; }, 1);
 }
 
 // A one-element temporary reads the shared storage of its element: the
@@ -372,7 +384,9 @@ SDL_Bit_String xMkString_SDL_Bit_String(SDL_Bit Element) {
 
 SDL_Integer xLength_SDL_Bit_String(SDL_Bit_String S) { return yCount(S); }
 
-SDL_Bit xFirst_SDL_Bit_String(SDL_Bit_String S) { return yEnd(S, false, "First in sort Bit_String"); }
+SDL_Bit xFirst_SDL_Bit_String(SDL_Bit_String S) {
+  return yEnd(S, false, "First in sort Bit_String");
+}
 SDL_Bit xLast_SDL_Bit_String(SDL_Bit_String S) { return yEnd(S, true, "Last in sort Bit_String"); }
 
 // The result of Concat has room to grow: when its first operand is used to
@@ -501,7 +515,8 @@ SDL_Bit_String xBit_String_SDL_Octet_String(SDL_Octet_String S) {
   const int32_t Octets = yClampLength(int64_t{yCount(S)} * 8) / 8;
   SDL_Bit_String R = yNewBits(Octets * 8);
   for (int32_t I = 0; I < Octets; ++I)
-    for (int K = 0; K < 8; ++K) R.Bits[8 * I + K] = static_cast<unsigned char>((S.Bits[I] >> (7 - K)) & 1);
+    for (int K = 0; K < 8; ++K)
+      R.Bits[8 * I + K] = static_cast<unsigned char>((S.Bits[I] >> (7 - K)) & 1);
   yRelease(S);
   return R;
 }
@@ -560,7 +575,8 @@ SDL_Octet xBitStr_SDL_Octet(SDL_Charstring Text) {
   const char *C = yCharacters(Text);
   SDL_Octet R = 0;
   if (N > 8) {
-    xSDLOpError("BitStr in sort Octet", "An Octet should consist of not more than 8 characters 0 or 1.");
+    xSDLOpError("BitStr in sort Octet",
+                "An Octet should consist of not more than 8 characters 0 or 1.");
   } else {
     for (size_t I = 0; I < N; ++I) {
       if (C[I] == '1') {
@@ -740,7 +756,8 @@ SDL_Object_Identifier *yAppend_SDL_Object_Identifier(SDL_Object_Identifier *Targ
   return Target;
 }
 
-SDL_Object_Identifier yConcat_SDL_Object_Identifier(SDL_Object_Identifier A, SDL_Object_Identifier B) {
+SDL_Object_Identifier yConcat_SDL_Object_Identifier(SDL_Object_Identifier A,
+                                                    SDL_Object_Identifier B) {
   SDL_Object_Identifier R = yEmptystring_SDL_Object_Identifier();
   if (A.First == nullptr && !B.IsAssigned) return B.First == nullptr ? R : B;
   if (B.First == nullptr && !A.IsAssigned) return A;
@@ -755,7 +772,8 @@ SDL_Object_Identifier ySubString_SDL_Object_Identifier(SDL_Object_Identifier S, 
       {yIsEmpty(S), "Length is zero"},
       {Start <= 0, "Start is less than or equal to zero"},
       {Length <= 0, "SubLength is less than or equal to zero"},
-      {int64_t{Start} + Length - 1 > S.Length, "Start+Substring-1 length is greater than string length"},
+      {int64_t{Start} + Length - 1 > S.Length,
+       "Start+Substring-1 length is greater than string length"},
   });
   SDL_Object_Identifier R = yEmptystring_SDL_Object_Identifier();
   if (Reason != nullptr)

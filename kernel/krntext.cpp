@@ -67,7 +67,7 @@ int32_t yCount(const SDL_Bit_String &S) { return S.Bits == nullptr || S.Length <
 // A text cut at 4999 characters in a 5000-byte buffer: an append that would
 // not fit keeps the first 4996 characters of the whole and ends in "...".
 class yBoundedText {
-public:
+ public:
   static constexpr size_t Capacity = 5000;
   explicit yBoundedText(char *Buffer) : Buf(Buffer) { Buf[0] = '\0'; }
   // False once the text has been cut.
@@ -84,7 +84,7 @@ public:
     return Len < Capacity - 1;
   }
 
-private:
+ private:
   char *Buf;
   size_t Len = 0;
 };
@@ -180,7 +180,9 @@ char *xWri_SDL_Null(void *Value) {
 }
 
 char *xWri_SDL_Time(void *Value) { return xWriteSDL_Time(static_cast<SDL_Time *>(Value), 4); }
-char *xWri_SDL_Duration(void *Value) { return xWriteSDL_Time(static_cast<SDL_Duration *>(Value), 4); }
+char *xWri_SDL_Duration(void *Value) {
+  return xWriteSDL_Time(static_cast<SDL_Duration *>(Value), 4);
+}
 
 char *xWriteSDL_Time(SDL_Time *Value, int Decimals) {
   constexpr int64_t Second = 1000000000;
@@ -214,7 +216,8 @@ char *yWri_SDL_Object_Identifier(void *Value) {
   yBoundedText Text(Buffer);
   if (!Text.Append(Asn1 ? "{ " : "(. ")) return Buffer;
   int32_t Written = 0;
-  for (const xOIdNodeStruct *P = S.First; P != nullptr && Written < S.Length; P = P->Suc, ++Written) {
+  for (const xOIdNodeStruct *P = S.First; P != nullptr && Written < S.Length;
+       P = P->Suc, ++Written) {
     char Element[16];
     std::snprintf(Element, sizeof Element, "%d", P->Data);
     if (Written > 0 && !Text.Append(Asn1 ? " " : ", ")) return Buffer;

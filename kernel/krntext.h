@@ -24,8 +24,8 @@ char *xWri_SDL_Bit_String(void *Value);
 char *xWri_SDL_Octet(void *Value);
 char *xWri_SDL_Octet_String(void *Value);
 char *xWri_SDL_Character(void *Value);
-char *xWri_SDL_Charstring(void *Value);   // also the four ASN.1 string syntypes
-char *xWri_SDL_Integer(void *Value);      // also Natural
+char *xWri_SDL_Charstring(void *Value); // also the four ASN.1 string syntypes
+char *xWri_SDL_Integer(void *Value);    // also Natural
 char *xWri_SDL_Real(void *Value);
 char *xWri_SDL_Null(void *Value);
 char *xWri_SDL_Time(void *Value);

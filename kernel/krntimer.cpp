@@ -75,7 +75,8 @@ int xRemoveTimer(xSignalNode Timer, xPrsNode Owner) {
 // The state number that governs the owner now.
 static int xStateNow(xPrsNode P) {
   if (P->ActiveSrv != nullptr)
-    return P->ActiveSrv->ActivePrd != nullptr ? P->ActiveSrv->ActivePrd->State : P->ActiveSrv->State;
+    return P->ActiveSrv->ActivePrd != nullptr ? P->ActiveSrv->ActivePrd->State
+                                              : P->ActiveSrv->State;
   return P->ActivePrd != nullptr ? P->ActivePrd->State : P->State;
 }
 

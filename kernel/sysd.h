@@ -93,9 +93,9 @@ struct xIOData {
   FILE *LogFile;
   int32_t CommandLogOn;
   FILE *CommandLogFile;
-  FILE *IncludeFile;                    // current command file, null = standard input
-  xIncludeFileCell *IncludeStack;       // suspended command files
-  int32_t IncludeDepth;                 // command files open, the current one included
+  FILE *IncludeFile;              // current command file, null = standard input
+  xIncludeFileCell *IncludeStack; // suspended command files
+  int32_t IncludeDepth;           // command files open, the current one included
   // Nesting level of the current command file (1 for one included from the
   // terminal, 1 more for each command file that includes it) and of the
   // file the current line came from. A file's last line is read after the

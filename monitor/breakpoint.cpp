@@ -74,18 +74,21 @@ void xFreeText(char **Text) {
   if (*Text != nullptr) xFreeOf(Text);
 }
 
-template <class T> void xAppend(T **List, T *Record) {
+template <class T>
+void xAppend(T **List, T *Record) {
   while (*List != nullptr) List = &(*List)->Next;
   *List = Record;
 }
 
-template <class T> int xCount(T *List) {
+template <class T>
+int xCount(T *List) {
   int N = 0;
   for (; List != nullptr; List = List->Next) ++N;
   return N;
 }
 
-template <class T> void xFreeRecord(T *R) {
+template <class T>
+void xFreeRecord(T *R) {
   xFreeText(&R->Command);
   xFreeOf(&R);
 }
@@ -103,7 +106,8 @@ void xFreeRecord(xVariableBreakpoint *R) {
 }
 
 // Unlinks the N-th record (from 1) of a list; true when it was there.
-template <class T> bool xRemoveNth(T **List, int N) {
+template <class T>
+bool xRemoveNth(T **List, int N) {
   for (; *List != nullptr; List = &(*List)->Next) {
     if (--N == 0) {
       T *R = *List;
@@ -117,15 +121,20 @@ template <class T> bool xRemoveNth(T **List, int N) {
 
 // The same for a list whose head is a setting (monitor/setting.h): the
 // head is written back, so that the kernel learns whether the list is empty.
-template <class T> void xAppend(xSetting<T *> *List, T *Record) {
+template <class T>
+void xAppend(xSetting<T *> *List, T *Record) {
   T *Head = *List;
   xAppend(&Head, Record);
   *List = Head;
 }
 
-template <class T> int xCount(const xSetting<T *> &List) { return xCount(static_cast<T *>(List)); }
+template <class T>
+int xCount(const xSetting<T *> &List) {
+  return xCount(static_cast<T *>(List));
+}
 
-template <class T> bool xRemoveNth(xSetting<T *> *List, int N) {
+template <class T>
+bool xRemoveNth(xSetting<T *> *List, int N) {
   T *Head = *List;
   const bool Removed = xRemoveNth(&Head, N);
   *List = Head;

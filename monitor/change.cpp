@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr uint32_t xSignalMask = xECBit(xSignalEC) | xECBit(xTimerEC) | xECBit(xRPCSignalEC) |
-                                 xECBit(xRemoteProcedureEC);
+constexpr uint32_t xSignalMask =
+    xECBit(xSignalEC) | xECBit(xTimerEC) | xECBit(xRPCSignalEC) | xECBit(xRemoteProcedureEC);
 
 // Runs a kernel action as the monitor's own: not traced, and (for the
 // output commands) without the path check.
@@ -468,7 +468,8 @@ static bool xReadRearrangement(int Count, const char *What, const char *Prompt,
 
 // Moves Entry so that it takes the place of Target: before it when moving
 // toward the front, after it otherwise.
-template <class T> static void xMoveEntry(T *Entry, T *Target, bool TowardFront) {
+template <class T>
+static void xMoveEntry(T *Entry, T *Target, bool TowardFront) {
   xRemoveFromQueue(Entry);
   xInsertAfter(Entry, TowardFront ? Target->Pre : Target);
 }
@@ -477,8 +478,8 @@ void xCmdRearrangeInputPort() {
   if (xNoScope()) return;
   xPrsNode P = xMonD.ScopeInstance;
   int From, To;
-  if (!xReadRearrangement(SignalsInPort(P), "input port", "Input port entry : ",
-                          "New input port entry : ", &From, &To))
+  if (!xReadRearrangement(SignalsInPort(P), "input port",
+                          "Input port entry : ", "New input port entry : ", &From, &To))
     return;
   xMoveEntry(xInputPortEntry(P, From), xInputPortEntry(P, To), To < From);
   xPrintString("Rearranged!\n");
@@ -488,8 +489,8 @@ void xCmdRearrangeReadyQueue() {
   int Count = 0;
   for (xPrsNode P = xSysD.ReadyQueue->Suc; P != xSysD.ReadyQueue; P = P->Suc) ++Count;
   int From, To;
-  if (!xReadRearrangement(Count, "ready queue", "Event queue entry : ", "New event queue entry : ",
-                          &From, &To))
+  if (!xReadRearrangement(Count, "ready queue",
+                          "Event queue entry : ", "New event queue entry : ", &From, &To))
     return;
   auto Entry = [](int N) {
     xPrsNode P = xSysD.ReadyQueue->Suc;

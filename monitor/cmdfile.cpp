@@ -71,8 +71,7 @@ void xPrintHelpList(FILE *F) {
       Pos = End == std::string::npos ? Line.size() : End;
     }
     if (Kept.empty()) continue;
-    for (size_t I = 0; I < Kept.size(); ++I)
-      xPrintf(I < 2 ? "%-27s" : "%s", Kept[I].c_str());
+    for (size_t I = 0; I < Kept.size(); ++I) xPrintf(I < 2 ? "%-27s" : "%s", Kept[I].c_str());
     xPrintString("\n");
   }
 }
@@ -86,7 +85,8 @@ void xPrintHelpSection(FILE *F, int Number) {
     if (Line.compare(0, 1, "#") == 0) {
       if (Printing) break;
       int32_t Heading;
-      if (Line.size() < 2 || Line[1] < '0' || Line[1] > '9' || !xScanDecimal(Line.c_str() + 1, &Heading)) {
+      if (Line.size() < 2 || Line[1] < '0' || Line[1] > '9' ||
+          !xScanDecimal(Line.c_str() + 1, &Heading)) {
         xPrintString("Sorry, an error is found in the help file\n");
         return;
       }
@@ -174,10 +174,18 @@ struct xLogKind {
 
 xLogKind xLogOf(int Command) {
   if (Command == 28 || Command == 29)
-    return {&xSysD.LogOn, &xSysD.LogFile, "log", "Log is already active\n", "Log is not active\n",
+    return {&xSysD.LogOn,
+            &xSysD.LogFile,
+            "log",
+            "Log is already active\n",
+            "Log is not active\n",
             "Error closing Interaction Logfile\n"};
-  return {&xSysD.CommandLogOn, &xSysD.CommandLogFile, "com", "Command Log is already active\n",
-          "Command Log is not active\n", "Error closing Command Logfile\n"};
+  return {&xSysD.CommandLogOn,
+          &xSysD.CommandLogFile,
+          "com",
+          "Command Log is already active\n",
+          "Command Log is not active\n",
+          "Error closing Command Logfile\n"};
 }
 
 } // namespace

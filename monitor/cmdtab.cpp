@@ -25,11 +25,13 @@ struct xCommandEntry {
 };
 
 // Adapters for commands that never resume execution.
-template <void (*F)()> int xStay(const char *) {
+template <void (*F)()>
+int xStay(const char *) {
   F();
   return 0;
 }
-template <void (*F)(int), int N> int xStayWith(const char *) {
+template <void (*F)(int), int N>
+int xStayWith(const char *) {
   F(N);
   return 0;
 }
@@ -203,8 +205,7 @@ xCommandIdNode xGetCommand(const char *Text, int Token, xIdNode Root) {
   }
   xPrintString("Command was ambiguous, it might be an abbreviation of :\n");
   for (xIdNode C = Root->First; C != nullptr; C = C->Suc)
-    if (C->EC == xMonitorCommandEC && xfEqualIdString(Text, C->Name) == 1)
-      xPrintf("%s ", C->Name);
+    if (C->EC == xMonitorCommandEC && xfEqualIdString(Text, C->Name) == 1) xPrintf("%s ", C->Name);
   xPrintString("\n");
   return nullptr;
 }

@@ -31,17 +31,17 @@ void xPathAppend(xPath &P, const char *Before, const char *Name, const char *Aft
 // The next unit up a chain of super types, or null.
 xIdNode xSuperUnit(xIdNode Unit) {
   switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC:
-    return reinterpret_cast<xIdNode>(xDesc<xPrsIdStruct>(Unit)->Super);
-  case xProcedureEC:
-  case xOperatorEC:
-    return reinterpret_cast<xIdNode>(xDesc<xPrdIdStruct>(Unit)->Super);
-  case xServiceEC:
-  case xServiceTypeEC:
-    return reinterpret_cast<xIdNode>(xDesc<xSrvIdStruct>(Unit)->Super);
-  default:
-    return nullptr;
+    case xProcessEC:
+    case xProcessTypeEC:
+      return reinterpret_cast<xIdNode>(xDesc<xPrsIdStruct>(Unit)->Super);
+    case xProcedureEC:
+    case xOperatorEC:
+      return reinterpret_cast<xIdNode>(xDesc<xPrdIdStruct>(Unit)->Super);
+    case xServiceEC:
+    case xServiceTypeEC:
+      return reinterpret_cast<xIdNode>(xDesc<xSrvIdStruct>(Unit)->Super);
+    default:
+      return nullptr;
   }
 }
 
@@ -59,31 +59,31 @@ const char *xSortName(xSortIdNode Sort) { return Sort != nullptr ? Sort->Id.Name
 // An integer of a discrete sort as stored (1, 2, 4 or 8 bytes).
 long xLoadDiscrete(const void *Value, size_t Size) {
   switch (Size) {
-  case 1:
-    return *static_cast<const unsigned char *>(Value);
-  case 2:
-    return *static_cast<const int16_t *>(Value);
-  case 8:
-    return static_cast<long>(*static_cast<const int64_t *>(Value));
-  default:
-    return *static_cast<const int32_t *>(Value);
+    case 1:
+      return *static_cast<const unsigned char *>(Value);
+    case 2:
+      return *static_cast<const int16_t *>(Value);
+    case 8:
+      return static_cast<long>(*static_cast<const int64_t *>(Value));
+    default:
+      return *static_cast<const int32_t *>(Value);
   }
 }
 
 void xStoreDiscrete(void *Value, size_t Size, long N) {
   switch (Size) {
-  case 1:
-    *static_cast<unsigned char *>(Value) = static_cast<unsigned char>(N);
-    break;
-  case 2:
-    *static_cast<int16_t *>(Value) = static_cast<int16_t>(N);
-    break;
-  case 8:
-    *static_cast<int64_t *>(Value) = N;
-    break;
-  default:
-    *static_cast<int32_t *>(Value) = static_cast<int32_t>(N);
-    break;
+    case 1:
+      *static_cast<unsigned char *>(Value) = static_cast<unsigned char>(N);
+      break;
+    case 2:
+      *static_cast<int16_t *>(Value) = static_cast<int16_t>(N);
+      break;
+    case 8:
+      *static_cast<int64_t *>(Value) = N;
+      break;
+    default:
+      *static_cast<int32_t *>(Value) = static_cast<int32_t>(N);
+      break;
   }
 }
 
@@ -190,8 +190,8 @@ int xVariableInProcess(const char *Name, xVarIdNode *Var, void **Address) {
     xPrintf("Name was not found: %s\n", Name);
     return 0;
   }
-  *Address = xScopeVariableAddress(*Var, xMonD.ScopeProcedure, xMonD.ScopeService,
-                                   xMonD.ScopeInstance);
+  *Address =
+      xScopeVariableAddress(*Var, xMonD.ScopeProcedure, xMonD.ScopeService, xMonD.ScopeInstance);
   return 1;
 }
 
@@ -234,8 +234,7 @@ static void xPrintValueLine(const char *Name, xSortIdNode Sort, void *Value) {
 }
 
 void xPrintPrdVariable(xVarIdNode Var, xPrdNode Frame) {
-  xPrintValueLine(Var->Id.Name, Var->TypeNode,
-                  xScopeVariableAddress(Var, Frame, nullptr, nullptr));
+  xPrintValueLine(Var->Id.Name, Var->TypeNode, xScopeVariableAddress(Var, Frame, nullptr, nullptr));
 }
 
 void xPrintPrsVariable(xVarIdNode Var, void *Record) {
@@ -268,18 +267,18 @@ static void xPrintAllVariables() {
 
 int IsSortWithComponents(xSortIdNode Sort) {
   switch (static_cast<int>(xBaseSort(Sort)->SortType)) {
-  case xStruct:
-  case xArray:
-  case xGArray:
-  case xCArray:
-  case xRef:
-  case xString:
-  case xUnion:
-  case 15:
-  case xChoice:
-    return 1;
-  default:
-    return 0;
+    case xStruct:
+    case xArray:
+    case xGArray:
+    case xCArray:
+    case xRef:
+    case xString:
+    case xUnion:
+    case 15:
+    case xChoice:
+      return 1;
+    default:
+      return 0;
   }
 }
 
@@ -587,7 +586,8 @@ static int xHandleArrayElement(int Examine, xPath &Path, xSortIdNode Array, void
   snprintf(IndexText, sizeof IndexText, "%s", xWriteSort(Value.Value, Index));
   char Buffer[xTokenBufferSize];
   int Token = xScanToken(Buffer);
-  if (Token == xxColon) return xHandleArrayRange(Examine, Path, Address, Array, IndexText, Position);
+  if (Token == xxColon)
+    return xHandleArrayRange(Examine, Path, Address, Array, IndexText, Position);
   if (Token != xxRPar) xUngetToken(Token, Buffer);
   xPathAppend(Path, "(", IndexText, ")");
   xSortIdNode Element = Array->CompOrFatherSort;
@@ -614,8 +614,8 @@ static int xHandleField(int Examine, xPath &Path, xSortIdNode Base, void *Addres
     // an empty answer then ends the selection with the whole value.
     int Nothing = 0;
     if (!Selector) xUngetToken(Token, Buffer);
-    Field = xGetIdNodeInECSet("Component : ", xComponentMask, &Base->Id, &Nothing, !Selector,
-                              nullptr);
+    Field =
+        xGetIdNodeInECSet("Component : ", xComponentMask, &Base->Id, &Nothing, !Selector, nullptr);
     if (Nothing) return xWholeValue(Examine, Path, Base, Address);
   } else {
     Field = xReadIdNodeInECSet(Token, Buffer, xComponentMask, &Base->Id, nullptr);
@@ -633,8 +633,8 @@ static int xHandleField(int Examine, xPath &Path, xSortIdNode Base, void *Addres
       }
     } else {
       auto *TagVar = xDesc<xVarIdStruct>(Tag);
-      long Active = xLoadDiscrete(static_cast<char *>(Address) + TagVar->Offset,
-                                  TagVar->TypeNode->SortSize);
+      long Active =
+          xLoadDiscrete(static_cast<char *>(Address) + TagVar->Offset, TagVar->TypeNode->SortSize);
       long Number = -1;
       for (xIdNode C = Tag->Suc; C != nullptr && C != Field; C = C->Suc) ++Number;
       if (Number + 1 != Active) {
@@ -671,32 +671,32 @@ static int xHandleVariableComponent(int Examine, xPath Path, xSortIdNode Sort, v
   }
   if (!WholeValue) {
     switch (Kind) {
-    case xArray:
-    case xCArray:
-      xUngetToken(Token, Buffer);
-      return xHandleArrayElement(Examine, Path, Base, Address);
-    case xString:
-      xUngetToken(Token, Buffer);
-      return xHandleStringElement(Examine, Path, Base, Address);
-    case xGArray:
-      xUngetToken(Token, Buffer);
-      return xHandleGArray(Examine, Path, Base, Address);
-    case xRef:
-      if (Token == xxStarArrow || Token == xxArrow) {
-        void *Target = *static_cast<void **>(Address);
-        if (Token == xxStarArrow)
-          xPathAppend(Path, "*>", "");
-        else
-          xUngetToken(Token, Buffer); // "->" selects a field of the target
-        if (Target == nullptr) {
-          xPrintString("Access through a NULL pointer\n");
-          return xSelectionFailed;
+      case xArray:
+      case xCArray:
+        xUngetToken(Token, Buffer);
+        return xHandleArrayElement(Examine, Path, Base, Address);
+      case xString:
+        xUngetToken(Token, Buffer);
+        return xHandleStringElement(Examine, Path, Base, Address);
+      case xGArray:
+        xUngetToken(Token, Buffer);
+        return xHandleGArray(Examine, Path, Base, Address);
+      case xRef:
+        if (Token == xxStarArrow || Token == xxArrow) {
+          void *Target = *static_cast<void **>(Address);
+          if (Token == xxStarArrow)
+            xPathAppend(Path, "*>", "");
+          else
+            xUngetToken(Token, Buffer); // "->" selects a field of the target
+          if (Target == nullptr) {
+            xPrintString("Access through a NULL pointer\n");
+            return xSelectionFailed;
+          }
+          return xHandleVariableComponent(Examine, Path, Base->CompOrFatherSort, Target);
         }
-        return xHandleVariableComponent(Examine, Path, Base->CompOrFatherSort, Target);
-      }
-      break;
-    default:
-      return xHandleField(Examine, Path, Base, Address, Token, Buffer);
+        break;
+      default:
+        return xHandleField(Examine, Path, Base, Address, Token, Buffer);
     }
   }
   // The selection ends here: the whole value at this level.
@@ -710,24 +710,24 @@ static int xHandleVariableComponent(int Examine, xPath Path, xSortIdNode Sort, v
 static bool xPIdKeyword(int Token, const char **Label, SDL_PId **Field) {
   xPrsNode P = xMonD.ScopeInstance;
   switch (Token) {
-  case xxParent:
-    *Label = "Parent";
-    *Field = &P->Parent;
-    return true;
-  case xxOffspring:
-    *Label = "Offspring";
-    *Field = &P->Offspring;
-    return true;
-  case xxSender:
-    *Label = "Sender";
-    *Field = &P->Sender;
-    return true;
-  case xxSelf:
-    *Label = "Self";
-    *Field = &P->Self;
-    return true;
-  default:
-    return false;
+    case xxParent:
+      *Label = "Parent";
+      *Field = &P->Parent;
+      return true;
+    case xxOffspring:
+      *Label = "Offspring";
+      *Field = &P->Offspring;
+      return true;
+    case xxSender:
+      *Label = "Sender";
+      *Field = &P->Sender;
+      return true;
+    case xxSelf:
+      *Label = "Self";
+      *Field = &P->Self;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -736,8 +736,8 @@ static bool xPIdKeyword(int Token, const char **Label, SDL_PId **Field) {
 static int xVariableCommand(int Examine, xVarIdNode Var, void *Address) {
   char Buffer[xTokenBufferSize];
   int Next = xPeekToken(Buffer);
-  bool Select = IsSortWithComponents(Var->TypeNode) &&
-                (Examine ? Next != xxEoln : !xStartsWholeValue(Next));
+  bool Select =
+      IsSortWithComponents(Var->TypeNode) && (Examine ? Next != xxEoln : !xStartsWholeValue(Next));
   if (Select) {
     xPath Path;
     snprintf(Path.Text, sizeof Path.Text, "%s", Var->Id.Name);

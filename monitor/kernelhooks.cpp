@@ -113,35 +113,36 @@ void xHookOutput(xSignalNode S, xOutputOutcome Outcome, int PathResult, xIdNode 
   }
   xMonitorSignalLog(S, PathResult, Path, PathLength);
   switch (Outcome) {
-  case xOutputOutcome::NoPath:
-  case xOutputOutcome::Stopped:
-    if (Chart) xCHVWOutput(S, PathResult);
-    break;
-  case xOutputOutcome::Environment:
-    if (Chart) {
-      xCHVWOutput(S, PathResult);
-      xCHVWEnvReceive(S);
-    }
-    xTraceOutput(S);
-    break;
-  case xOutputOutcome::Input:
-    if (Chart) xCHVWOutput(S, PathResult);
-    xTraceOutput(S);
-    xSetUpCurrentSymbolRef();
-    break;
-  case xOutputOutcome::Saved:
-    if (Chart) xCHVWOutput(S, PathResult);
-    xTraceOutput(S);
-    break;
-  case xOutputOutcome::Discarded:
-    if (Chart) {
-      xCHVWOutput(S, PathResult);
-      xCHVWOutputDiscard(S);
-    }
-    xTraceOutput(S);
-    xTraceOutputDiscard(S);
-    break;
-  case xOutputOutcome::NullReceiver: break;
+    case xOutputOutcome::NoPath:
+    case xOutputOutcome::Stopped:
+      if (Chart) xCHVWOutput(S, PathResult);
+      break;
+    case xOutputOutcome::Environment:
+      if (Chart) {
+        xCHVWOutput(S, PathResult);
+        xCHVWEnvReceive(S);
+      }
+      xTraceOutput(S);
+      break;
+    case xOutputOutcome::Input:
+      if (Chart) xCHVWOutput(S, PathResult);
+      xTraceOutput(S);
+      xSetUpCurrentSymbolRef();
+      break;
+    case xOutputOutcome::Saved:
+      if (Chart) xCHVWOutput(S, PathResult);
+      xTraceOutput(S);
+      break;
+    case xOutputOutcome::Discarded:
+      if (Chart) {
+        xCHVWOutput(S, PathResult);
+        xCHVWOutputDiscard(S);
+      }
+      xTraceOutput(S);
+      xTraceOutputDiscard(S);
+      break;
+    case xOutputOutcome::NullReceiver:
+      break;
   }
 }
 
@@ -172,7 +173,8 @@ void xHookRefreshWatching() {
   int W = xMonD.KeyboardPolling ? xWatchKeyboard : 0;
   const bool Traced = xMonD.NoTraceAnywhere != 1; // textual or graphical
   const int Stops = int{Traced} | int{xSysD.ErrorPending != 0} | int{xMonD.MonitorInterrupt != 0} |
-                    int{xMonD.SymbolBreakpoints != nullptr} | int{xMonD.VariableBreakpoints != nullptr} |
+                    int{xMonD.SymbolBreakpoints != nullptr} |
+                    int{xMonD.VariableBreakpoints != nullptr} |
                     int{(xMonD.StepSymbolCount | xMonD.StepStatementCount | xMonD.NextSymbolCount |
                          xMonD.NextStatementCount | xMonD.FinishFlag) != 0};
   if (Stops != 0) W |= xWatchStops;

@@ -50,7 +50,8 @@ static void xScopeAtActiveContext(xPrsNode P) {
 
 void xInitScope() {
   xMonD.ScopeService = nullptr;
-  bool TimerDue = !xTimersEmpty() && xLE_SDL_Time(xTimer(xFirstTimer())->TimerTime, xMonD.MonitorNow);
+  bool TimerDue =
+      !xTimersEmpty() && xLE_SDL_Time(xTimer(xFirstTimer())->TimerTime, xMonD.MonitorNow);
   if (TimerDue || (xReadyEmpty() && !xTimersEmpty())) {
     xMonD.ScopeInstance = xTimerOwner(xFirstTimer());
     xMonD.ScopeProcedure = xMonD.ScopeInstance->ActivePrd;
@@ -103,17 +104,16 @@ static void xShowScopeGraphically(int Print) {
   if (Frame != nullptr && Frame != Active) {
     xGRTraceSymbol(xSymbolRefOf(&Frame->NameNode->Id, Frame->CallAddress, &Kind));
   } else if (Frame != nullptr) {
-    xGRTraceSymbol(xContextReference(
-        &Frame->NameNode->Id,
-        xGetState(P, Frame, Frame->NameNode->StateList, Frame->State), Waiting,
-        Frame->RestartAddress));
+    xGRTraceSymbol(xContextReference(&Frame->NameNode->Id,
+                                     xGetState(P, Frame, Frame->NameNode->StateList, Frame->State),
+                                     Waiting, Frame->RestartAddress));
   } else if (Srv != nullptr) {
     if (Srv->ActivePrd != nullptr)
       xGRTraceSymbol(xSymbolRefOf(&Srv->NameNode->Id, Srv->CallAddress, &Kind));
     else
-      xGRTraceSymbol(xContextReference(
-          &Srv->NameNode->Id, xGetState(P, nullptr, Srv->NameNode->StateList, Srv->State),
-          Waiting, Srv->RestartAddress));
+      xGRTraceSymbol(xContextReference(&Srv->NameNode->Id,
+                                       xGetState(P, nullptr, Srv->NameNode->StateList, Srv->State),
+                                       Waiting, Srv->RestartAddress));
   } else if (P->ActivePrd != nullptr) {
     xGRTraceSymbol(xSymbolRefOf(&P->NameNode->Id, P->CallAddress, &Kind));
   } else if (P->ActiveSrv != nullptr) {
@@ -181,8 +181,7 @@ static const char *xProcessStateText(xPrsNode P) {
 static void xPrintProcessStack(xPrsNode P) {
   xPrintFrames(P, P->ActivePrd, P->InTransition != 0, "");
   char Mark = P->InTransition || P->ActivePrd != nullptr ? '*' : ' ';
-  xPrintf("PId       %-*s in state %s%c\n", 27, xWri_SDL_PId(&P->Self), xProcessStateText(P),
-          Mark);
+  xPrintf("PId       %-*s in state %s%c\n", 27, xWri_SDL_PId(&P->Self), xProcessStateText(P), Mark);
 }
 
 void xCmdStack() {
@@ -250,7 +249,9 @@ xSignalNode xInputPortEntry(xPrsNode P, int N) {
   return nullptr;
 }
 
-void xWriteProcessHeading() { xPrintf("%-*s %-*s%-9sSignal instance\n", 27, "PId", 21, "State", "Signals"); }
+void xWriteProcessHeading() {
+  xPrintf("%-*s %-*s%-9sSignal instance\n", 27, "PId", 21, "State", "Signals");
+}
 
 // A signal's name as listings show it: a continuous signal with its
 // priority.

@@ -349,8 +349,8 @@ void xCheckMonitors() {
       xMonD.MonitorStop = 1;
       xIdentifyTransition(First, "");
     }
-    int RestartAddress = First->ActiveSrv != nullptr ? First->ActiveSrv->RestartAddress
-                                                     : First->RestartAddress;
+    int RestartAddress =
+        First->ActiveSrv != nullptr ? First->ActiveSrv->RestartAddress : First->RestartAddress;
     if (xInnermostPrd(First) != nullptr) RestartAddress = xInnermostPrd(First)->RestartAddress;
     if (xCheckBreakpointAt(First, RestartAddress)) xMonD.MonitorStop = 1;
   }

@@ -96,8 +96,7 @@ void xInformalPath(int Index, const char *Answer, int Value, int *ValueTable,
                    const char **TextTable);
 void xAnyDecision();
 void xAnyPath(int Index, int Value, int *ValueTable);
-int xReadPath(int *Chosen, int Paths, const int *SymbolNumbers, const char **Answers,
-              int Informal);
+int xReadPath(int *Chosen, int Paths, const int *SymbolNumbers, const char **Answers, int Informal);
 
 // ---------------------------------------------------------------------------
 // Scope and listings (listing.cpp).

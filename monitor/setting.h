@@ -12,8 +12,9 @@ void xMonitorSettingsChanged();
 
 // Storage is the type the value is kept in (volatile for a flag that a
 // signal handler sets).
-template <class T, class Storage = T> class xSetting {
-public:
+template <class T, class Storage = T>
+class xSetting {
+ public:
   xSetting() = default;
   operator T() const { return Value; }
   xSetting &operator=(T V) {
@@ -22,11 +23,7 @@ public:
     return *this;
   }
   xSetting &operator=(const xSetting &Other) { return *this = Other.Value; }
-  T operator->() const
-    requires std::is_pointer_v<T>
-  {
-    return Value;
-  }
+  T operator->() const requires std::is_pointer_v<T> { return Value; }
   xSetting &operator++() { return *this = Value + 1; }
   xSetting &operator--() { return *this = Value - 1; }
   T operator++(int) {
@@ -42,6 +39,6 @@ public:
   xSetting &operator+=(T V) { return *this = Value + V; }
   xSetting &operator-=(T V) { return *this = Value - V; }
 
-private:
+ private:
   Storage Value;
 };

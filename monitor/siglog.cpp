@@ -20,11 +20,15 @@ xIdNode xRoot() { return xSymbolRoot(); }
 
 bool xLoggableUnit(xIdNode N) {
   switch (N->EC) {
-  case xSystemEC: case xBlockEC: case xProcessEC: case xProcessTypeEC: case xChannelEC:
-  case xSignalrouteEC:
-    return true;
-  default:
-    return false;
+    case xSystemEC:
+    case xBlockEC:
+    case xProcessEC:
+    case xProcessTypeEC:
+    case xChannelEC:
+    case xSignalrouteEC:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -44,24 +48,28 @@ bool xTouchesUnit(const xSignalLogRec *Log, xSignalNode S, xIdNode *Path, int Pa
   xIdNode Unit = Log->Unit;
   xIdNode From = xProcessOf(S->Sender), To = xProcessOf(S->Receiver);
   switch (Unit->EC) {
-  case xSystemEC: return true;
-  case xBlockEC: return xEncloses(Unit, From) || xEncloses(Unit, To);
-  case xProcessEC:
-  case xProcessTypeEC: return Unit == From || Unit == To;
-  case xChannelEC:
-  case xSignalrouteEC: {
-    xIdNode Computed[xMaxPathLength];
-    if (PathLength <= 0) {
-      PathLength = 0;
-      Path = Computed;
-      if (xIsPath(S->NameNode, From, To, nullptr, Path, &PathLength) != 1) return false;
+    case xSystemEC:
+      return true;
+    case xBlockEC:
+      return xEncloses(Unit, From) || xEncloses(Unit, To);
+    case xProcessEC:
+    case xProcessTypeEC:
+      return Unit == From || Unit == To;
+    case xChannelEC:
+    case xSignalrouteEC: {
+      xIdNode Computed[xMaxPathLength];
+      if (PathLength <= 0) {
+        PathLength = 0;
+        Path = Computed;
+        if (xIsPath(S->NameNode, From, To, nullptr, Path, &PathLength) != 1) return false;
+      }
+      xIdNode Reverse = xNode(xDesc<xChannelIdStruct>(Unit)->Reverse);
+      for (int I = 1; I <= PathLength && I < xMaxPathLength; ++I)
+        if (Path[I] == Unit || Path[I] == Reverse) return true;
+      return false;
     }
-    xIdNode Reverse = xNode(xDesc<xChannelIdStruct>(Unit)->Reverse);
-    for (int I = 1; I <= PathLength && I < xMaxPathLength; ++I)
-      if (Path[I] == Unit || Path[I] == Reverse) return true;
-    return false;
-  }
-  default: return false;
+    default:
+      return false;
   }
 }
 
@@ -118,7 +126,8 @@ void xSignalLogCommand() {
   FILE *File;
   char Name[xTokenBufferSize];
   if (!xGetAndOpenFile(&File, 0, Name, "log")) return;
-  fprintf(File, "Signal log for system %s with unit ", xMonD.SystemName != nullptr ? xMonD.SystemName : "");
+  fprintf(File, "Signal log for system %s with unit ",
+          xMonD.SystemName != nullptr ? xMonD.SystemName : "");
   fprintf(File, "%s %s", Word, UnitName.c_str());
   if (Instance != nullptr) fprintf(File, "PId %s", InstanceText.c_str());
   fprintf(File, " on file %s\n", Name);

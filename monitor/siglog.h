@@ -9,9 +9,9 @@
 
 // One open log.
 struct xSignalLogRec {
-  xIdNode Unit;         // root, system, block, process, channel or route; the process of an instance log
-  xPrsNode Instance;    // the instance of an instance log, else null
-  SDL_PId InstancePId;  // its PId when the log was opened
+  xIdNode Unit; // root, system, block, process, channel or route; the process of an instance log
+  xPrsNode Instance;               // the instance of an instance log, else null
+  SDL_PId InstancePId;             // its PId when the log was opened
   char FileName[xLogFileNameSize]; // as typed ("stdout": standard output)
   FILE *File;
   xSignalLogRec *Next;

@@ -19,13 +19,35 @@
 #include "kernel/notation/valnot.h"
 #include "toolbus/postsysd.h"
 
-const char *const xSymbolTypeStr[29] = {
-    "START",           "INPUT",         "PRIORITYINPUT",  "CONTINUOUSSIGNAL", "TASK",
-    "TASK",            "TASK",          "OUTPUT",         "CREATE",           "DECISION",
-    "DECISION",        "DECISION",      "TRANSITIONOPTION", "SET",            "RESET",
-    "EXPORT",          "PROCEDURECALL", "PROCEDURECALL",  "RPC",              "RPC",
-    "NEXTSTATE",       "JOIN",          "STOP",           "RETURN",           "pCALL INPUT",
-    "pCALL CALL",      "pREPLY OUTPUT", "pCALL NEXTSTATE", "pREPLY INPUT"};
+const char *const xSymbolTypeStr[29] = {"START",
+                                        "INPUT",
+                                        "PRIORITYINPUT",
+                                        "CONTINUOUSSIGNAL",
+                                        "TASK",
+                                        "TASK",
+                                        "TASK",
+                                        "OUTPUT",
+                                        "CREATE",
+                                        "DECISION",
+                                        "DECISION",
+                                        "DECISION",
+                                        "TRANSITIONOPTION",
+                                        "SET",
+                                        "RESET",
+                                        "EXPORT",
+                                        "PROCEDURECALL",
+                                        "PROCEDURECALL",
+                                        "RPC",
+                                        "RPC",
+                                        "NEXTSTATE",
+                                        "JOIN",
+                                        "STOP",
+                                        "RETURN",
+                                        "pCALL INPUT",
+                                        "pCALL CALL",
+                                        "pREPLY OUTPUT",
+                                        "pCALL NEXTSTATE",
+                                        "pREPLY INPUT"};
 
 // ---------------------------------------------------------------------------
 // Units.
@@ -37,22 +59,25 @@ struct xUnitFields {
   xSignalIdNode *Signals = nullptr;
 };
 
-template <class D> xUnitFields xFieldsOf(D *Desc) { return xUnitFields{Desc->StateList, Desc->SignalSet}; }
+template <class D>
+xUnitFields xFieldsOf(D *Desc) {
+  return xUnitFields{Desc->StateList, Desc->SignalSet};
+}
 
 xUnitFields xUnitOf(xIdNode Unit) {
   if (Unit == nullptr) return xUnitFields{};
   switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC:
-    return xFieldsOf(xDesc<xPrsIdStruct>(Unit));
-  case xProcedureEC:
-  case xOperatorEC:
-    return xFieldsOf(xDesc<xPrdIdStruct>(Unit));
-  case xServiceEC:
-  case xServiceTypeEC:
-    return xFieldsOf(xDesc<xSrvIdStruct>(Unit));
-  default:
-    return xUnitFields{};
+    case xProcessEC:
+    case xProcessTypeEC:
+      return xFieldsOf(xDesc<xPrsIdStruct>(Unit));
+    case xProcedureEC:
+    case xOperatorEC:
+      return xFieldsOf(xDesc<xPrdIdStruct>(Unit));
+    case xServiceEC:
+    case xServiceTypeEC:
+      return xFieldsOf(xDesc<xSrvIdStruct>(Unit));
+    default:
+      return xUnitFields{};
   }
 }
 } // namespace
@@ -191,9 +216,7 @@ static void xShowSymbol(const char *Ref, int (*Show)(), const char *NoneText) {
   }
 }
 
-void xShowNextSymbol() {
-  xShowSymbol(xCurrentSymbolRef(), xGRShowNextSymbol, "No next symbol\n");
-}
+void xShowNextSymbol() { xShowSymbol(xCurrentSymbolRef(), xGRShowNextSymbol, "No next symbol\n"); }
 
 void xShowPreviousSymbol() {
   xSettleSymbolRefs();
@@ -207,8 +230,9 @@ void xShowCLineNumber() {
     return;
   }
   if (xMonD.BetweenTransitions)
-    xPrintString("Between transitions.\n"
-                 "Last operation was Nextstate or Stop that follows after position:\n");
+    xPrintString(
+        "Between transitions.\n"
+        "Last operation was Nextstate or Stop that follows after position:\n");
   xPrintf("C-File: %s, Line: %ld\n", xMonD.CurrentSourceFile,
           static_cast<long>(xMonD.CurrentSourceLine));
   char Ref[1100];
@@ -316,17 +340,17 @@ struct xRefParser {
 
 bool xIsSymbolUnit(xIdNode N) {
   switch (N->EC) {
-  case xProcessTypeEC:
-  case xServiceTypeEC:
-  case xProcedureEC:
-  case xOperatorEC:
-    return true;
-  case xProcessEC:
-    return xDesc<xPrsIdStruct>(N)->Super == nullptr;
-  case xServiceEC:
-    return xDesc<xSrvIdStruct>(N)->Super == nullptr;
-  default:
-    return false;
+    case xProcessTypeEC:
+    case xServiceTypeEC:
+    case xProcedureEC:
+    case xOperatorEC:
+      return true;
+    case xProcessEC:
+      return xDesc<xPrsIdStruct>(N)->Super == nullptr;
+    case xServiceEC:
+      return xDesc<xSrvIdStruct>(N)->Super == nullptr;
+    default:
+      return false;
   }
 }
 

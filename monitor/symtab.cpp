@@ -50,16 +50,16 @@ xCovUnit xCovUnitOf(xIdNode N) {
   xCovUnit U;
   if (xIsProcess(N)) {
     auto *D = xDesc<xPrsIdStruct>(N);
-    U = {D->MaxSymbolNumber, D->CoverageArray, D->StateList, D->SignalSet, D->SignalSetLength,
-         &D->NoOfStartTransitions};
+    U = {D->MaxSymbolNumber, D->CoverageArray,   D->StateList,
+         D->SignalSet,       D->SignalSetLength, &D->NoOfStartTransitions};
   } else if (xIsService(N)) {
     auto *D = xDesc<xSrvIdStruct>(N);
-    U = {D->MaxSymbolNumber, D->CoverageArray, D->StateList, D->SignalSet, D->SignalSetLength,
-         &D->NoOfStartTransitions};
+    U = {D->MaxSymbolNumber, D->CoverageArray,   D->StateList,
+         D->SignalSet,       D->SignalSetLength, &D->NoOfStartTransitions};
   } else if (xIsProcedure(N)) {
     auto *D = xDesc<xPrdIdStruct>(N);
-    U = {D->MaxSymbolNumber, D->CoverageArray, D->StateList, D->SignalSet, D->SignalSetLength,
-         nullptr};
+    U = {D->MaxSymbolNumber, D->CoverageArray,   D->StateList,
+         D->SignalSet,       D->SignalSetLength, nullptr};
   }
   return U;
 }
@@ -112,14 +112,22 @@ bool xSymbolKindExcluded(int Kind) {
 
 static const char *xSortKindLine(xSortIdNode Sort) {
   switch (static_cast<int>(Sort->SortType)) {
-  case 0: return "Sort %s xPredef\n";
-  case 1: return "Sort %s xUserdef\n";
-  case xEnum: return "Sort %s xEnum\n";
-  case xStruct: return "Sort %s xStruct\n";
-  case xChoice: return "Sort %s xChoice\n";
-  case xUnion: return "Sort %s xUnion\n";
-  case 15: return "Sort %s xUnionC\n";
-  default: return nullptr;
+    case 0:
+      return "Sort %s xPredef\n";
+    case 1:
+      return "Sort %s xUserdef\n";
+    case xEnum:
+      return "Sort %s xEnum\n";
+    case xStruct:
+      return "Sort %s xStruct\n";
+    case xChoice:
+      return "Sort %s xChoice\n";
+    case xUnion:
+      return "Sort %s xUnion\n";
+    case 15:
+      return "Sort %s xUnionC\n";
+    default:
+      return nullptr;
   }
 }
 
@@ -152,42 +160,42 @@ static void xPrintSort(xSortIdNode Sort) {
       xPrintString("\n");
   };
   switch (static_cast<int>(Sort->SortType)) {
-  case xArray:
-  case xGArray:
-  case xCArray:
-    xPrintf("Sort %s Array", Name);
-    if (Sort->IndexSort != nullptr) xPrintf(" (%s,", xNameOf(Sort->IndexSort));
-    Tail(" %s)\n");
-    return;
-  case xString:
-    xPrintf("Sort %s String", Name);
-    Tail(" (%s, ...)\n");
-    return;
-  case xPowerSet:
-  case 10:
-    xPrintf("Sort %s PowerSet", Name);
-    Tail(" (%s)\n");
-    return;
-  case xInherits:
-    xPrintf("Sort %s xInherits", Name);
-    Tail(" FatherSort: %s\n");
-    return;
-  case xSyntype:
-    xPrintf("Sort %s Syntype", Name);
-    if (Comp != nullptr)
-      xPrintf(" = %s", xNameOf(Comp));
-    else
-      xPrintString(" FatherSort: 0");
-    if (Comp != nullptr && (Sort->LowValueInSubrange != 0 || Sort->HighValueInSubrange != 0)) {
-      xPrintf(" %s:", xBoundText(Sort->LowValueInSubrange, Comp));
-      xPrintf("%s\n", xBoundText(Sort->HighValueInSubrange, Comp));
-    } else {
-      xPrintString("\n");
-    }
-    return;
-  default:
-    xPrintf("Sort %s\n", Name);
-    return;
+    case xArray:
+    case xGArray:
+    case xCArray:
+      xPrintf("Sort %s Array", Name);
+      if (Sort->IndexSort != nullptr) xPrintf(" (%s,", xNameOf(Sort->IndexSort));
+      Tail(" %s)\n");
+      return;
+    case xString:
+      xPrintf("Sort %s String", Name);
+      Tail(" (%s, ...)\n");
+      return;
+    case xPowerSet:
+    case 10:
+      xPrintf("Sort %s PowerSet", Name);
+      Tail(" (%s)\n");
+      return;
+    case xInherits:
+      xPrintf("Sort %s xInherits", Name);
+      Tail(" FatherSort: %s\n");
+      return;
+    case xSyntype:
+      xPrintf("Sort %s Syntype", Name);
+      if (Comp != nullptr)
+        xPrintf(" = %s", xNameOf(Comp));
+      else
+        xPrintString(" FatherSort: 0");
+      if (Comp != nullptr && (Sort->LowValueInSubrange != 0 || Sort->HighValueInSubrange != 0)) {
+        xPrintf(" %s:", xBoundText(Sort->LowValueInSubrange, Comp));
+        xPrintf("%s\n", xBoundText(Sort->HighValueInSubrange, Comp));
+      } else {
+        xPrintString("\n");
+      }
+      return;
+    default:
+      xPrintf("Sort %s\n", Name);
+      return;
   }
 }
 
@@ -200,80 +208,111 @@ static bool xParentSortIs(xIdNode N, bool (*Kind)(xSortKind)) {
 static void xPrintSymbolLine(xIdNode N) {
   const char *Name = xNameOf(N);
   switch (N->EC) {
-  case xStateEC:
-    if (xDesc<xStateIdStruct>(N)->StateNumber != -1) xPrintf("State %s\n", Name);
-    return;
-  case xTimerEC: xPrintf("Timer %s\n", Name); return;
-  case xFormalParameterEC:
-    xPrintf("FPAR %s %s\n", Name, xNameOf(xDesc<xVarIdStruct>(N)->TypeNode));
-    return;
-  case xLiteralEC: xPrintf("Literal %s\n", Name); return;
-  case xVariableEC: {
-    bool Component = xParentSortIs(N, [](xSortKind K) {
-      return K == xStruct || K == xChoice || K == xUnion || static_cast<int>(K) == 15;
-    });
-    xPrintf(Component ? "Component %s %s\n" : "DCL %s %s\n", Name,
-            xNameOf(xDesc<xVarIdStruct>(N)->TypeNode));
-    return;
-  }
-  case xSynthesizedVariableEC: {
-    bool Component = xParentSortIs(N, [](xSortKind K) { return K == xStruct; });
-    xPrintf(Component ? "Synt component %s %s\n" : "Synt variable %s %s\n", Name,
-            xNameOf(xDesc<xVarIdStruct>(N)->TypeNode));
-    return;
-  }
-  case xSubstructureEC: xPrintf("Substructure %s\n", Name); return;
-  case xProcedureEC: xPrintf("Procedure %s\n", Name); return;
-  case xOperatorEC: xPrintf("Operator %s\n", Name); return;
-  case xPackageEC: xPrintf("Package %s\n", Name); return;
-  case xProcessEC:
-  case xProcessTypeEC:
-  case xServiceEC:
-  case xServiceTypeEC:
-  case xBlockEC:
-  case xBlockTypeEC:
-  case xSystemTypeEC: {
-    struct Words {
-      const char *Plain, *WithSuper;
-    };
-    static const Words Process{"Process %s\n", "Process %s instance of %s\n"},
-        ProcessType{"Process type %s\n", "Process type %s inherits %s\n"},
-        Service{"Service %s\n", "Service %s instance of %s\n"},
-        ServiceType{"Service type %s\n", "Service type %s inherits %s\n"},
-        Block{"Block %s\n", "Block %s instance of %s\n"},
-        BlockType{"Block type %s\n", "Block type %s inherits %s\n"},
-        SystemType{"System type %s\n", "System type %s\n"};
-    const Words &W = N->EC == xProcessEC       ? Process
-                     : N->EC == xProcessTypeEC ? ProcessType
-                     : N->EC == xServiceEC     ? Service
-                     : N->EC == xServiceTypeEC ? ServiceType
-                     : N->EC == xBlockEC       ? Block
-                     : N->EC == xBlockTypeEC   ? BlockType
-                                               : SystemType;
-    xIdNode Super = N->EC == xSystemTypeEC ? nullptr : xSuperOf(N);
-    if (Super != nullptr)
-      xPrintf(W.WithSuper, Name, xNameOf(Super));
-    else
-      xPrintf(W.Plain, Name);
-    return;
-  }
-  case xSignalEC:
-  case xRPCSignalEC: xPrintf("Signal %s\n", Name); return;
-  case xStartupSignalEC: return;
-  case xSignalParameterEC:
-    xPrintf("SignalParameter (%s)\n", xNameOf(xDesc<xVarIdStruct>(N)->TypeNode));
-    return;
-  case xSortEC: xPrintSort(xDesc<xSortIdStruct>(N)); return;
-  case xSyntypeEC: xPrintf("xSyntypeEC - %s\n", Name); return;
-  case xSystemEC:
-    if (N != xRoot()) xPrintf("System %s\n", Name);
-    return;
-  case xChannelEC: xPrintf("Channel %s\n", Name); return;
-  case xSignalrouteEC: xPrintf("Signalroute %s\n", Name); return;
-  case xGateEC: xPrintf("Gate %s\n", Name); return;
-  case xRemoteVariableEC: xPrintf("Remote variable %s\n", Name); return;
-  case xRemoteProcedureEC: xPrintf("Remote procedure %s\n", Name); return;
-  default: xPrintString("QUE?\n"); return;
+    case xStateEC:
+      if (xDesc<xStateIdStruct>(N)->StateNumber != -1) xPrintf("State %s\n", Name);
+      return;
+    case xTimerEC:
+      xPrintf("Timer %s\n", Name);
+      return;
+    case xFormalParameterEC:
+      xPrintf("FPAR %s %s\n", Name, xNameOf(xDesc<xVarIdStruct>(N)->TypeNode));
+      return;
+    case xLiteralEC:
+      xPrintf("Literal %s\n", Name);
+      return;
+    case xVariableEC: {
+      bool Component = xParentSortIs(N, [](xSortKind K) {
+        return K == xStruct || K == xChoice || K == xUnion || static_cast<int>(K) == 15;
+      });
+      xPrintf(Component ? "Component %s %s\n" : "DCL %s %s\n", Name,
+              xNameOf(xDesc<xVarIdStruct>(N)->TypeNode));
+      return;
+    }
+    case xSynthesizedVariableEC: {
+      bool Component = xParentSortIs(N, [](xSortKind K) { return K == xStruct; });
+      xPrintf(Component ? "Synt component %s %s\n" : "Synt variable %s %s\n", Name,
+              xNameOf(xDesc<xVarIdStruct>(N)->TypeNode));
+      return;
+    }
+    case xSubstructureEC:
+      xPrintf("Substructure %s\n", Name);
+      return;
+    case xProcedureEC:
+      xPrintf("Procedure %s\n", Name);
+      return;
+    case xOperatorEC:
+      xPrintf("Operator %s\n", Name);
+      return;
+    case xPackageEC:
+      xPrintf("Package %s\n", Name);
+      return;
+    case xProcessEC:
+    case xProcessTypeEC:
+    case xServiceEC:
+    case xServiceTypeEC:
+    case xBlockEC:
+    case xBlockTypeEC:
+    case xSystemTypeEC: {
+      struct Words {
+        const char *Plain, *WithSuper;
+      };
+      static const Words Process{"Process %s\n", "Process %s instance of %s\n"},
+          ProcessType{"Process type %s\n", "Process type %s inherits %s\n"},
+          Service{"Service %s\n", "Service %s instance of %s\n"},
+          ServiceType{"Service type %s\n", "Service type %s inherits %s\n"},
+          Block{"Block %s\n", "Block %s instance of %s\n"},
+          BlockType{"Block type %s\n", "Block type %s inherits %s\n"},
+          SystemType{"System type %s\n", "System type %s\n"};
+      const Words &W = N->EC == xProcessEC       ? Process
+                       : N->EC == xProcessTypeEC ? ProcessType
+                       : N->EC == xServiceEC     ? Service
+                       : N->EC == xServiceTypeEC ? ServiceType
+                       : N->EC == xBlockEC       ? Block
+                       : N->EC == xBlockTypeEC   ? BlockType
+                                                 : SystemType;
+      xIdNode Super = N->EC == xSystemTypeEC ? nullptr : xSuperOf(N);
+      if (Super != nullptr)
+        xPrintf(W.WithSuper, Name, xNameOf(Super));
+      else
+        xPrintf(W.Plain, Name);
+      return;
+    }
+    case xSignalEC:
+    case xRPCSignalEC:
+      xPrintf("Signal %s\n", Name);
+      return;
+    case xStartupSignalEC:
+      return;
+    case xSignalParameterEC:
+      xPrintf("SignalParameter (%s)\n", xNameOf(xDesc<xVarIdStruct>(N)->TypeNode));
+      return;
+    case xSortEC:
+      xPrintSort(xDesc<xSortIdStruct>(N));
+      return;
+    case xSyntypeEC:
+      xPrintf("xSyntypeEC - %s\n", Name);
+      return;
+    case xSystemEC:
+      if (N != xRoot()) xPrintf("System %s\n", Name);
+      return;
+    case xChannelEC:
+      xPrintf("Channel %s\n", Name);
+      return;
+    case xSignalrouteEC:
+      xPrintf("Signalroute %s\n", Name);
+      return;
+    case xGateEC:
+      xPrintf("Gate %s\n", Name);
+      return;
+    case xRemoteVariableEC:
+      xPrintf("Remote variable %s\n", Name);
+      return;
+    case xRemoteProcedureEC:
+      xPrintf("Remote procedure %s\n", Name);
+      return;
+    default:
+      xPrintString("QUE?\n");
+      return;
   }
 }
 
@@ -298,16 +337,31 @@ void xPrintChannelLevel(xIdNode Node, int Depth) {
   xPrintString(xNameOf(Node));
   if (xIsSecondOfPair(Node)) xPrintString("'");
   switch (Node->EC) {
-  case xProcessEC:
-  case xProcessTypeEC: xPrintString(" Process"); break;
-  case xServiceEC:
-  case xServiceTypeEC: xPrintString(" Service"); break;
-  case xSystemEC: xPrintString(" System"); break;
-  case xBlockEC: xPrintString(" Block"); break;
-  case xChannelEC: xPrintString(" Channel"); break;
-  case xSignalrouteEC: xPrintString(" Signalroute"); break;
-  case xGateEC: xPrintString(" Gate"); break;
-  default: break;
+    case xProcessEC:
+    case xProcessTypeEC:
+      xPrintString(" Process");
+      break;
+    case xServiceEC:
+    case xServiceTypeEC:
+      xPrintString(" Service");
+      break;
+    case xSystemEC:
+      xPrintString(" System");
+      break;
+    case xBlockEC:
+      xPrintString(" Block");
+      break;
+    case xChannelEC:
+      xPrintString(" Channel");
+      break;
+    case xSignalrouteEC:
+      xPrintString(" Signalroute");
+      break;
+    case xGateEC:
+      xPrintString(" Gate");
+      break;
+    default:
+      break;
   }
 }
 
@@ -340,7 +394,7 @@ void xPrintChannel(xIdNode Node, int Depth) {
     bool Process = xIsProcess(Node);
     xPrintConnections(Process ? xDesc<xPrsIdStruct>(Node)->ToId : xDesc<xSrvIdStruct>(Node)->ToId);
     xPrintSignals("   SIGNALSET :", Process ? xDesc<xPrsIdStruct>(Node)->SignalSet
-                                          : xDesc<xSrvIdStruct>(Node)->SignalSet);
+                                            : xDesc<xSrvIdStruct>(Node)->SignalSet);
   } else if (xIsConnection(Node)) {
     xPrintChannelLevel(Node, Depth);
     xPrintString(" :");
@@ -419,15 +473,22 @@ static long xSymbolSum(xIdNode Unit, const xCovUnit &U) {
 
 static bool xSummedChild(xIdNode C) {
   switch (C->EC) {
-  case xSystemEC: case xSystemTypeEC: case xPackageEC: case xBlockEC: case xBlockTypeEC:
-  case xSubstructureEC: case xProcessTypeEC: case xServiceTypeEC: case xProcedureEC:
-  case xOperatorEC:
-    return true;
-  case xProcessEC:
-  case xServiceEC:
-    return xKeepsCounts(C) && C != xNode(xSysD.EnvProcess);
-  default:
-    return false;
+    case xSystemEC:
+    case xSystemTypeEC:
+    case xPackageEC:
+    case xBlockEC:
+    case xBlockTypeEC:
+    case xSubstructureEC:
+    case xProcessTypeEC:
+    case xServiceTypeEC:
+    case xProcedureEC:
+    case xOperatorEC:
+      return true;
+    case xProcessEC:
+    case xServiceEC:
+      return xKeepsCounts(C) && C != xNode(xSysD.EnvProcess);
+    default:
+      return false;
   }
 }
 
@@ -546,7 +607,8 @@ struct xCoverageWriter {
   void ProcessOrService(xIdNode N, int Part) {
     bool Process = xIsProcess(N);
     bool Type = N->EC == xProcessTypeEC || N->EC == xServiceTypeEC;
-    const char *Word = Process ? (Type ? "Process type" : "Process") : (Type ? "Service type" : "Service");
+    const char *Word =
+        Process ? (Type ? "Process type" : "Process") : (Type ? "Service type" : "Service");
     xCovUnit U = xCovUnitOf(N);
     if (Part == 1) {
       long T = 0, S = 0;
@@ -590,39 +652,50 @@ struct xCoverageWriter {
   void Node(xIdNode N, int Part) {
     if (N == xRoot()) return;
     switch (N->EC) {
-    case xSystemEC:
-      if (Part == 1) {
-        fputs("******************* PROFILING INFORMATION ******************\n", F);
-        xMonD.ProfileTransitions = 0;
-        xMonD.ProfileSymbols = 0;
-        xAddAllCovearageInfo(xRoot(), &xMonD.ProfileTransitions, &xMonD.ProfileSymbols);
-        fprintf(F, "\n%d  System %s : Transitions = %ld", Depth, xNameOf(N), xMonD.ProfileTransitions);
-        fprintf(F, ", Symbols = %ld\n", xMonD.ProfileSymbols);
-      } else {
-        fputs("\n\n****************** COVERAGE TABLE DETAILS ******************\n", F);
-        fprintf(F, "\n%d  System %s\n", Depth, xNameOf(N));
-      }
-      return;
-    case xSystemTypeEC: fprintf(F, "\n%d  System type %s\n", Depth, xNameOf(N)); return;
-    case xPackageEC: fprintf(F, "\n%d  Package %s\n", Depth, xNameOf(N)); return;
-    case xBlockEC: fprintf(F, "\n%d  Block %s\n", Depth, xNameOf(N)); return;
-    case xBlockTypeEC: fprintf(F, "\n%d  Block type %s\n", Depth, xNameOf(N)); return;
-    case xSubstructureEC: fprintf(F, "\n%d  Substructure %s\n", Depth, xNameOf(N)); return;
-    case xSortEC:
-      if (Part != 2) return;
-      for (xIdNode C = N->First; C != nullptr; C = C->Suc) {
-        if (C->EC != xOperatorEC) continue;
-        fprintf(F, "\n%d  Sort %s\n", Depth, xNameOf(N));
+      case xSystemEC:
+        if (Part == 1) {
+          fputs("******************* PROFILING INFORMATION ******************\n", F);
+          xMonD.ProfileTransitions = 0;
+          xMonD.ProfileSymbols = 0;
+          xAddAllCovearageInfo(xRoot(), &xMonD.ProfileTransitions, &xMonD.ProfileSymbols);
+          fprintf(F, "\n%d  System %s : Transitions = %ld", Depth, xNameOf(N),
+                  xMonD.ProfileTransitions);
+          fprintf(F, ", Symbols = %ld\n", xMonD.ProfileSymbols);
+        } else {
+          fputs("\n\n****************** COVERAGE TABLE DETAILS ******************\n", F);
+          fprintf(F, "\n%d  System %s\n", Depth, xNameOf(N));
+        }
         return;
-      }
-      return;
-    case xProcedureEC:
-    case xOperatorEC:
-      if (Part == 2) Procedure(N);
-      return;
-    default:
-      if ((xIsProcess(N) || xIsService(N)) && xKeepsCounts(N)) ProcessOrService(N, Part);
-      return;
+      case xSystemTypeEC:
+        fprintf(F, "\n%d  System type %s\n", Depth, xNameOf(N));
+        return;
+      case xPackageEC:
+        fprintf(F, "\n%d  Package %s\n", Depth, xNameOf(N));
+        return;
+      case xBlockEC:
+        fprintf(F, "\n%d  Block %s\n", Depth, xNameOf(N));
+        return;
+      case xBlockTypeEC:
+        fprintf(F, "\n%d  Block type %s\n", Depth, xNameOf(N));
+        return;
+      case xSubstructureEC:
+        fprintf(F, "\n%d  Substructure %s\n", Depth, xNameOf(N));
+        return;
+      case xSortEC:
+        if (Part != 2) return;
+        for (xIdNode C = N->First; C != nullptr; C = C->Suc) {
+          if (C->EC != xOperatorEC) continue;
+          fprintf(F, "\n%d  Sort %s\n", Depth, xNameOf(N));
+          return;
+        }
+        return;
+      case xProcedureEC:
+      case xOperatorEC:
+        if (Part == 2) Procedure(N);
+        return;
+      default:
+        if ((xIsProcess(N) || xIsService(N)) && xKeepsCounts(N)) ProcessOrService(N, Part);
+        return;
     }
   }
 };

@@ -18,22 +18,46 @@
 #include "monitor/symtab.h"
 #include "kernel/notation/valnot.h"
 
-const int xProcessTraceLimit[xTraceEventCount] = {
-    3, 5, 6, 4, 6, 4, 3, 3, 6, 3, 6, 3, 5, 6, 5, 3, 5,
-    6, 2, 5, 6, 3, 5, 6, 3, 5, 6, 5, 6, 2, 6, 3, 1};
+const int xProcessTraceLimit[xTraceEventCount] = {3, 5, 6, 4, 6, 4, 3, 3, 6, 3, 6, 3, 5, 6, 5, 3, 5,
+                                                  6, 2, 5, 6, 3, 5, 6, 3, 5, 6, 5, 6, 2, 6, 3, 1};
 
 namespace {
 
 // Trace events by number.
 enum : int {
-  evOutput = 0, evOutputDiscard = 1, evOutputParams = 2, evTask = 3, evAssignValue = 4,
-  evDecision = 5, evPrdStart = 6, evPrdReturn = 7, evPrdParams = 8, evCreate = 9,
-  evCreateParams = 10, evSet = 11, evSetBeforeNow = 12, evSetParams = 13, evImplicitReset = 14,
-  evReset = 15, evResetRemoved = 16, evResetParams = 17, evTimerOutput = 18,
-  evTimerDiscard = 19, evTimerParams = 20, evNextstate = 21, evNullTransition = 22,
-  evNullTransitionParams = 23, evStop = 24, evStopSignal = 25, evStopSignalParams = 26,
-  evStopTimer = 27, evStopTimerParams = 28, evTransition = 29, evTransitionParams = 30,
-  evExport = 31, evVisible = 32
+  evOutput = 0,
+  evOutputDiscard = 1,
+  evOutputParams = 2,
+  evTask = 3,
+  evAssignValue = 4,
+  evDecision = 5,
+  evPrdStart = 6,
+  evPrdReturn = 7,
+  evPrdParams = 8,
+  evCreate = 9,
+  evCreateParams = 10,
+  evSet = 11,
+  evSetBeforeNow = 12,
+  evSetParams = 13,
+  evImplicitReset = 14,
+  evReset = 15,
+  evResetRemoved = 16,
+  evResetParams = 17,
+  evTimerOutput = 18,
+  evTimerDiscard = 19,
+  evTimerParams = 20,
+  evNextstate = 21,
+  evNullTransition = 22,
+  evNullTransitionParams = 23,
+  evStop = 24,
+  evStopSignal = 25,
+  evStopSignalParams = 26,
+  evStopTimer = 27,
+  evStopTimerParams = 28,
+  evTransition = 29,
+  evTransitionParams = 30,
+  evExport = 31,
+  evVisible = 32
 };
 
 xIdNode xRoot() { return xSymbolRoot(); }
@@ -63,7 +87,7 @@ void xTraceParams(xSignalNode S, const char *Prefix) {
 // process.
 xStateIdNode xStateOf(xPrsNode P, int StateNumber) {
   xPrdNode Frame = xInnermostPrd(P);
-  xStateIdNode *Table = Frame != nullptr           ? Frame->NameNode->StateList
+  xStateIdNode *Table = Frame != nullptr          ? Frame->NameNode->StateList
                         : P->ActiveSrv != nullptr ? P->ActiveSrv->NameNode->StateList
                                                   : P->NameNode->StateList;
   return xGetState(P, Frame, Table, StateNumber);
@@ -102,26 +126,34 @@ bool xCloseMonitorFile(FILE **File) {
 int32_t *xNodeTraceLevel(xIdNode Node, xTraceFamily Family) {
   if (Node == nullptr || Node == xRoot()) return nullptr;
   switch (Node->EC) {
-  case xSystemEC: {
-    auto *S = xDesc<xSystemIdStruct>(Node);
-    return Family == xTextTrace ? &S->Trace_Default : Family == xGRTrace ? &S->GRTrace : &S->MSCETrace;
-  }
-  case xBlockEC: {
-    auto *B = xDesc<xBlockIdStruct>(Node);
-    return Family == xTextTrace ? &B->Trace_Default : Family == xGRTrace ? &B->GRTrace : &B->MSCETrace;
-  }
-  case xProcessEC:
-  case xProcessTypeEC: {
-    auto *P = xDesc<xPrsIdStruct>(Node);
-    return Family == xTextTrace ? &P->Trace_Default : Family == xGRTrace ? &P->GRTrace : &P->MSCETrace;
-  }
-  default:
-    return nullptr;
+    case xSystemEC: {
+      auto *S = xDesc<xSystemIdStruct>(Node);
+      return Family == xTextTrace ? &S->Trace_Default
+             : Family == xGRTrace ? &S->GRTrace
+                                  : &S->MSCETrace;
+    }
+    case xBlockEC: {
+      auto *B = xDesc<xBlockIdStruct>(Node);
+      return Family == xTextTrace ? &B->Trace_Default
+             : Family == xGRTrace ? &B->GRTrace
+                                  : &B->MSCETrace;
+    }
+    case xProcessEC:
+    case xProcessTypeEC: {
+      auto *P = xDesc<xPrsIdStruct>(Node);
+      return Family == xTextTrace ? &P->Trace_Default
+             : Family == xGRTrace ? &P->GRTrace
+                                  : &P->MSCETrace;
+    }
+    default:
+      return nullptr;
   }
 }
 
 int32_t *xInstanceTraceLevel(xPrsNode P, xTraceFamily Family) {
-  return Family == xTextTrace ? &P->Trace_Default : Family == xGRTrace ? &P->GRTrace : &P->MSCETrace;
+  return Family == xTextTrace ? &P->Trace_Default
+         : Family == xGRTrace ? &P->GRTrace
+                              : &P->MSCETrace;
 }
 
 int32_t *xDefaultTraceLevel(xTraceFamily Family) {
@@ -298,8 +330,7 @@ void xTraceOutput(xSignalNode S) {
       LineFrom("\n*** OUTPUT of %s to %s from %s\n");
       xTraceParams(S, "***    ");
     }
-    if (xShouldBeTraced(evOutput, EnvP))
-      LineFrom("\n*** OUTPUT of %s to %s from %s\n");
+    if (xShouldBeTraced(evOutput, EnvP)) LineFrom("\n*** OUTPUT of %s to %s from %s\n");
     if (xShouldBeTraced(evOutputParams, EnvP)) xTraceParams(S, "***    ");
   } else {
     xPrsNode SenderP = xLevelInstance(Sender);
@@ -367,7 +398,8 @@ void xTraceSet(SDL_Time Expiry, xSignalNode Timer) {
 }
 
 void xTraceReset(xSignalNode Timer) {
-  if (xShouldBeTraced(evReset, nullptr)) xPrintf("*   RESET on timer %s\n", Timer->NameNode->Id.Name);
+  if (xShouldBeTraced(evReset, nullptr))
+    xPrintf("*   RESET on timer %s\n", Timer->NameNode->Id.Name);
   if (xShouldBeTraced(evResetParams, nullptr)) xTraceParams(Timer, "*      ");
 }
 
@@ -517,7 +549,8 @@ void xGetUnit(int ChannelsAllowed, xIdNode *Node, xPrsNode *Instance) {
   char Text[xTokenBufferSize];
   *Node = nullptr;
   *Instance = nullptr;
-  uint32_t Units = xECBit(xSystemEC) | xECBit(xBlockEC) | xECBit(xProcessEC) | xECBit(xProcessTypeEC);
+  uint32_t Units =
+      xECBit(xSystemEC) | xECBit(xBlockEC) | xECBit(xProcessEC) | xECBit(xProcessTypeEC);
   uint32_t Connections = xECBit(xChannelEC) | xECBit(xSignalrouteEC);
   uint32_t Mask = ChannelsAllowed ? Units | Connections : Units;
   int Token = xScanToken(Text);
@@ -541,12 +574,24 @@ void xGetUnit(int ChannelsAllowed, xIdNode *Node, xPrsNode *Instance) {
     return;
   }
   switch (Token) {
-  case xxSystem: Mask = xECBit(xSystemEC); break;
-  case xxBlock: Mask = xECBit(xBlockEC); break;
-  case xxProcess: Mask = xECBit(xProcessEC) | xECBit(xProcessTypeEC); break;
-  case xxChannel: Mask = xECBit(xChannelEC); break;
-  case xxSignalroute: Mask = xECBit(xSignalrouteEC); break;
-  default: Mask = 0; break;
+    case xxSystem:
+      Mask = xECBit(xSystemEC);
+      break;
+    case xxBlock:
+      Mask = xECBit(xBlockEC);
+      break;
+    case xxProcess:
+      Mask = xECBit(xProcessEC) | xECBit(xProcessTypeEC);
+      break;
+    case xxChannel:
+      Mask = xECBit(xChannelEC);
+      break;
+    case xxSignalroute:
+      Mask = xECBit(xSignalrouteEC);
+      break;
+    default:
+      Mask = 0;
+      break;
   }
   if (Mask != 0)
     Token = xScanToken(Text);
@@ -593,9 +638,12 @@ namespace {
 
 // What each family's levels mean, for the listings, and the menu of the
 // Set commands.
-const char *const xTextHelp[] = {" = No trace", " = Signals to environment",
-                                 " = Transition start and timer outputs", " = Important SDL actions",
-                                 " = All SDL actions", " = All SDL actions + Result",
+const char *const xTextHelp[] = {" = No trace",
+                                 " = Signals to environment",
+                                 " = Transition start and timer outputs",
+                                 " = Important SDL actions",
+                                 " = All SDL actions",
+                                 " = All SDL actions + Result",
                                  " = All SDL actions + Result + Parameters"};
 const char *const xGRHelp[] = {" = GR trace off", " = Show next symbol when entering monitor",
                                " = Show all symbols"};
@@ -616,8 +664,8 @@ const xFamilyText xFamilyTexts[] = {
      "2 /* Transition start and timer outputs */\n3 /* Important SDL actions */\n"
      "4 /* All SDL actions */\n5 /* All SDL actions + Result */\n"
      "6 /* All SDL actions + Result + Parameters */\n",
-     "Default     : %d%s\n", "System  %s  : %d%s\n", "Block   %s  : %d%s\n",
-     "Process %s  : %d%s\n", "PId     %s  : %d%s\n"},
+     "Default     : %d%s\n", "System  %s  : %d%s\n", "Block   %s  : %d%s\n", "Process %s  : %d%s\n",
+     "PId     %s  : %d%s\n"},
     {xGRHelp, 3,
      "0 /* GR trace off */\n1 /* Show next symbol when entering monitor */\n"
      "2 /* Show all symbols */\n",
@@ -634,11 +682,14 @@ const char *xLevelHelp(const xFamilyText &F, int Level) {
 
 xTraceFamily xFamilyOfCommand(int Command) {
   switch (Command) {
-  case 4:
-  case 8: return xTextTrace;
-  case 58:
-  case 61: return xGRTrace;
-  default: return xChartTrace;
+    case 4:
+    case 8:
+      return xTextTrace;
+    case 58:
+    case 61:
+      return xGRTrace;
+    default:
+      return xChartTrace;
   }
 }
 

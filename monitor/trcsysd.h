@@ -12,8 +12,8 @@
 struct xSignalLogRec;
 
 enum {
-  xChartLineSize = 10000,   // a chart line holds at most 9999 characters
-  xLogFileNameSize = 257    // kept names of log files: at most 256 characters
+  xChartLineSize = 10000, // a chart line holds at most 9999 characters
+  xLogFileNameSize = 257  // kept names of log files: at most 256 characters
 };
 
 // Keeps a file name as typed; a longer one is kept cut to the size.
@@ -27,14 +27,14 @@ struct xTraceData {
   int32_t DefaultTraceLevel;
   int32_t DefaultGRTraceLevel;
   int32_t DefaultChartTraceLevel;
-  xSetting<int32_t> NoTraceAnywhere;   // no textual or graphical level above 0 anywhere
+  xSetting<int32_t> NoTraceAnywhere; // no textual or graphical level above 0 anywhere
 
   // The message sequence chart log.
   xSetting<int32_t> ChartLogOn;
-  int32_t ChartLogInteractive;  // the running log goes to the chart editor
-  FILE *ChartLogFile;           // file of the batch log
+  int32_t ChartLogInteractive; // the running log goes to the chart editor
+  FILE *ChartLogFile;          // file of the batch log
   char ChartLogFileName[xLogFileNameSize];
-  int32_t ChartLevel;           // 0 basic chart, 1 with states, 2 with states and actions
+  int32_t ChartLevel; // 0 basic chart, 1 with states, 2 with states and actions
   char ChartLine[xChartLineSize];
   int32_t ChartInstanceCounter; // last chart instance number given
   int32_t ChartEventCounter;    // last event number given to an output or a timer set

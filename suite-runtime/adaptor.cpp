@@ -23,8 +23,8 @@ int32_t UI_STATUS = 0;
 int32_t SIM_STATUS = 0;
 int32_t PM_STATUS = 0;
 
-std::string (*encode)(const char*, VcValue*) = nullptr;
-VcValue* (*decode)(const char*, const char*) = nullptr;
+std::string (*encode)(const char *, VcValue *) = nullptr;
+VcValue *(*decode)(const char *, const char *) = nullptr;
 
 namespace {
 
@@ -43,26 +43,39 @@ void SimSignalHandler(int signo) {
   errno = saved;
 }
 
-const char* signalText(int signo) {
+const char *signalText(int signo) {
   switch (signo) {
-    case SIGHUP: return "SIGNAL: Hangup";
-    case SIGINT: return "SIGNAL: Interrupt character";
-    case SIGPIPE: return "SIGNAL: Write on a pipe with no one to read it";
-    case SIGALRM: return "SIGNAL: Alarm clock";
-    case SIGTERM: return "SIGNAL: Sofware termination signal";
-    case SIGPWR: return "SIGNAL: Power fail";
-    case SIGPOLL: return "SIGNAL: Selectable event on a streams device";
-    case SIGVTALRM: return "SIGNAL: Virtual time alarm";
-    case SIGPROF: return "SIGNAL: Profiling timer alarm";
-    case SIGXCPU: return "SIGNAL: CPU time limit exceeded";
-    case SIGXFSZ: return "SIGNAL: File size limit exceeded";
-    default: return "SIGNAL: Unknown signal caught";
+    case SIGHUP:
+      return "SIGNAL: Hangup";
+    case SIGINT:
+      return "SIGNAL: Interrupt character";
+    case SIGPIPE:
+      return "SIGNAL: Write on a pipe with no one to read it";
+    case SIGALRM:
+      return "SIGNAL: Alarm clock";
+    case SIGTERM:
+      return "SIGNAL: Sofware termination signal";
+    case SIGPWR:
+      return "SIGNAL: Power fail";
+    case SIGPOLL:
+      return "SIGNAL: Selectable event on a streams device";
+    case SIGVTALRM:
+      return "SIGNAL: Virtual time alarm";
+    case SIGPROF:
+      return "SIGNAL: Profiling timer alarm";
+    case SIGXCPU:
+      return "SIGNAL: CPU time limit exceeded";
+    case SIGXFSZ:
+      return "SIGNAL: File size limit exceeded";
+    default:
+      return "SIGNAL: Unknown signal caught";
   }
 }
 
 void installSignalHandlers() {
-  if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) signalPipe[0] = signalPipe[1] = -1;
-  struct sigaction action{};
+  if (signalPipe[0] < 0 && pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0)
+    signalPipe[0] = signalPipe[1] = -1;
+  struct sigaction action {};
   action.sa_handler = SimSignalHandler;
   sigemptyset(&action.sa_mask);
   for (int s : CaughtSignals) sigaction(s, &action, nullptr);
@@ -93,28 +106,28 @@ struct Task {
 };
 std::mutex tokenMutex;
 std::condition_variable tokenHanded;
-std::vector<Task*> ring;  // the main task first, then the created ones
+std::vector<Task *> ring; // the main task first, then the created ones
 Task mainTask;
-Task* holder = nullptr;
-thread_local Task* self = nullptr;
+Task *holder = nullptr;
+thread_local Task *self = nullptr;
 
-Task* nextAfter(Task* t) {
+Task *nextAfter(Task *t) {
   auto it = std::find(ring.begin(), ring.end(), t);
   size_t i = it == ring.end() ? 0 : static_cast<size_t>(it - ring.begin());
   for (size_t k = 1; k <= ring.size(); ++k) {
-    Task* candidate = ring[(i + k) % ring.size()];
+    Task *candidate = ring[(i + k) % ring.size()];
     if (candidate != t && !candidate->finished) return candidate;
   }
   return t;
 }
 
-void handTo(Task* t) {
+void handTo(Task *t) {
   holder = t;
   tokenHanded.notify_all();
 }
 
-void awaitToken(std::unique_lock<std::mutex>& lock) {
-  Task* me = self;
+void awaitToken(std::unique_lock<std::mutex> &lock) {
+  Task *me = self;
   tokenHanded.wait(lock, [me] { return holder == me; });
 }
 
@@ -126,9 +139,9 @@ void taskinit() {
   holder = &mainTask;
 }
 
-void taskcreate(IcTaskFunction task, IcArguments* arguments) {
+void taskcreate(IcTaskFunction task, IcArguments *arguments) {
   std::unique_lock lock(tokenMutex);
-  auto* t = new Task;
+  auto *t = new Task;
   ring.push_back(t);
   t->thread = std::thread([t, task, arguments] {
     self = t;
@@ -150,7 +163,7 @@ void taskdelete() {
 
 void taskreschedule() {
   std::unique_lock lock(tokenMutex);
-  Task* next = nextAfter(self);
+  Task *next = nextAfter(self);
   if (next == self) return;
   handTo(next);
   awaitToken(lock);
@@ -166,7 +179,7 @@ void taskcleanup() {
       awaitToken(lock);
     }
   }
-  for (Task* t : ring) {
+  for (Task *t : ring) {
     if (t == &mainTask) continue;
     if (t->thread.joinable()) t->thread.join();
     delete t;
@@ -175,7 +188,7 @@ void taskcleanup() {
   ring.assign(1, &mainTask);
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Start-up and the loops.
@@ -247,7 +260,7 @@ void handleBrokerMessage() {
   pm_handle_command();
   VcSetMalloc(mode);
 }
-}  // namespace
+} // namespace
 
 void SimCheckSignals() { reportSignals(); }
 
@@ -302,7 +315,7 @@ void confirmSimulatorBeforeTimeout() {
   if (pm_confirm_simulator() != 0) return;
   while (pm_confirm_pending() && !stopRequested()) handleBrokerMessage();
 }
-}  // namespace
+} // namespace
 
 void SimStandardInputEnded() { standardInputOpen = false; }
 
@@ -358,10 +371,11 @@ int SimQRVWaiting() {
 
 int SimVORNWaiting() { return pm_outgoing_messages() == 0; }
 
-int AdStep(const char* s1, const char* s2, const char* s3) {
+int AdStep(const char *s1, const char *s2, const char *s3) {
   SimCheckSignals();
   ui_status(IcGetComponentName(), s1, s2, s3);
-  if (BPExists(s2, static_cast<int>(std::strtol(s1 ? s1 : "", nullptr, 10)))) SIM_STATUS |= SimHalted;
+  if (BPExists(s2, static_cast<int>(std::strtol(s1 ? s1 : "", nullptr, 10))))
+    SIM_STATUS |= SimHalted;
   if (SIM_STATUS & SimHalted) {
     while (!stopRequested() && !(UI_STATUS & UiContinue)) SimHandleCommands();
     UI_STATUS &= ~UiContinue;
@@ -372,33 +386,33 @@ int AdStep(const char* s1, const char* s2, const char* s3) {
 // ---------------------------------------------------------------------------------------------
 // Breakpoints.
 
-void BPSet(const char* tree, int line) {
+void BPSet(const char *tree, int line) {
   if (line < 0 || !tree || BPExists(tree, line)) return;
   breakpoints.push_front({tree, line});
 }
 
-void BPDelete(const char* tree, int line) {
+void BPDelete(const char *tree, int line) {
   if (!tree) return;
-  breakpoints.remove_if([&](const Breakpoint& b) { return b.tree == tree && b.line == line; });
+  breakpoints.remove_if([&](const Breakpoint &b) { return b.tree == tree && b.line == line; });
 }
 
-void BPDeleteTable(const char* tree) {
+void BPDeleteTable(const char *tree) {
   if (!tree) return;
-  breakpoints.remove_if([&](const Breakpoint& b) { return b.tree == tree; });
+  breakpoints.remove_if([&](const Breakpoint &b) { return b.tree == tree; });
 }
 
 void BPDeleteAll() { breakpoints.clear(); }
 
-int BPExists(const char* tree, int line) {
+int BPExists(const char *tree, int line) {
   if (!tree) return 0;
-  for (const Breakpoint& b : breakpoints)
+  for (const Breakpoint &b : breakpoints)
     if (b.line == line && b.tree == tree) return 1;
   return 0;
 }
 
 void BPInitGet() { current_bp = breakpoints.begin(); }
 
-int BPGet(const char** tree, int* line) {
+int BPGet(const char **tree, int *line) {
   if (current_bp == breakpoints.end()) return 0;
   *tree = current_bp->tree.c_str();
   *line = current_bp->line;
@@ -414,7 +428,7 @@ int GciSnapshot() {
   return stopRequested() || (SIM_STATUS & SimDeadlock) ? 0 : 1;
 }
 
-int GciSend(int32_t descriptor, VcValue* value) {
+int GciSend(int32_t descriptor, VcValue *value) {
   SimSendMessage(descriptor, value);
   return GciOk;
 }

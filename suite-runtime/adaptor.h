@@ -28,44 +28,44 @@ void SimHandleCommands();
 void SimHandleInput();
 int SimQRVWaiting();
 int SimVORNWaiting();
-int AdStep(const char* s1, const char* s2, const char* s3);
+int AdStep(const char *s1, const char *s2, const char *s3);
 // Writes the error block of a process signal caught since the last call and requests quit.
 void SimCheckSignals();
 // Standard input has ended: it is no longer waited on.
 void SimStandardInputEnded();
 
 // Breakpoints: (tree name, line number) pairs, newest first.
-void BPSet(const char* tree, int line);
-void BPDelete(const char* tree, int line);
-void BPDeleteTable(const char* tree);
+void BPSet(const char *tree, int line);
+void BPDelete(const char *tree, int line);
+void BPDeleteTable(const char *tree);
 void BPDeleteAll();
-int BPExists(const char* tree, int line);
+int BPExists(const char *tree, int line);
 void BPInitGet();
-int BPGet(const char** tree, int* line);
+int BPGet(const char **tree, int *line);
 
 // Value text in both directions: the simulator's notation unless a program sets others.
-extern std::string (*encode)(const char* pco, VcValue* value);
-extern VcValue* (*decode)(const char* type, const char* text);
+extern std::string (*encode)(const char *pco, VcValue *value);
+extern VcValue *(*decode)(const char *type, const char *text);
 
 // ---------------------------------------------------------------------------------------------
 // Controller protocol.
 
 void ui_handle_command();
-void ui_dispatch_cmd(const char* word, const char* arguments);
-void ui_error(const char* text);
-void ui_debug(const char* source, const char* text);
-void ui_message(const char* command, const char* text);
-void ui_log(const char* line);
+void ui_dispatch_cmd(const char *word, const char *arguments);
+void ui_error(const char *text);
+void ui_debug(const char *source, const char *text);
+void ui_message(const char *command, const char *text);
+void ui_log(const char *line);
 void ui_log_close();
-void ui_status(const char* component, const char* line, const char* tree, const char* text);
-void ui_separator(const char* text);
+void ui_status(const char *component, const char *line, const char *tree, const char *text);
+void ui_separator(const char *text);
 void ui_time();
 void ui_verdict(int verdict);
 void ui_timerstatus_cmd();
-void ui_quit_cmd(const char* arguments);
-void ui_cancel_cmd(const char* arguments);
-int ui_is_legal(const char* name);
-void GciLogPrint(const char* tag, const char* text, const char* data, int row);
+void ui_quit_cmd(const char *arguments);
+void ui_cancel_cmd(const char *arguments);
+int ui_is_legal(const char *name);
+void GciLogPrint(const char *tag, const char *text, const char *data, int row);
 
 // ---------------------------------------------------------------------------------------------
 // Co-simulation link.
@@ -73,13 +73,13 @@ void GciLogPrint(const char* tag, const char* text, const char* data, int row);
 extern int32_t QRV_PID;
 extern int32_t VORN_PID;
 int PCOInit();
-int32_t PCODescriptor(const char* name);
-const char* PCOName(int32_t descriptor);
+int32_t PCODescriptor(const char *name);
+const char *PCOName(int32_t descriptor);
 int pm_init_connection();
 void pm_init();
 void pm_check_connection();
 int pm_query_for_pid();
-int pm_extract_pid(const char* text);
+int pm_extract_pid(const char *text);
 void pm_handle_command();
 // False once the broker connection is lost: its socket is then no longer waited on.
 bool pm_broker_watched();
@@ -89,14 +89,14 @@ bool pm_broker_watched();
 // contact with it ("Lost contact with the QRV simulator").
 int pm_confirm_simulator();
 bool pm_confirm_pending();
-int PMSendMessageToQRV(int32_t kind, const char* text);
-int PMSendSignalReply(const char* text, const char* second);
+int PMSendMessageToQRV(int32_t kind, const char *text);
+int PMSendSignalReply(const char *text, const char *second);
 int PMSendGetSignalReply();
 int pm_wakeup();
 int pm_outgoing_messages();
 int pm_send_message(std::string text);
-int SimSendMessage(int32_t descriptor, VcValue* value);
-int SimReceiveMessage(const char* text);
+int SimSendMessage(int32_t descriptor, VcValue *value);
+int SimReceiveMessage(const char *text);
 std::string pm_error_string();
 
 // ---------------------------------------------------------------------------------------------
@@ -108,21 +108,21 @@ struct Time {
 };
 inline constexpr int32_t TimeNever = 2147483647;
 
-int TimeCompare(const Time& a, const Time& b);
-Time TimeAdd(const Time& a, const Time& b);
-Time TimeSubtract(const Time& a, const Time& b);
+int TimeCompare(const Time &a, const Time &b);
+Time TimeAdd(const Time &a, const Time &b);
+Time TimeSubtract(const Time &a, const Time &b);
 Time TimeConvertToTime(long value, int32_t unit);
-int32_t TimeConvertToUnit(const Time& time, int32_t unit);
-void TimeGetNow(int32_t* seconds, int32_t* nanoseconds);
+int32_t TimeConvertToUnit(const Time &time, int32_t unit);
+void TimeGetNow(int32_t *seconds, int32_t *nanoseconds);
 void TimeSetQRVWakeup(int32_t seconds, int32_t nanoseconds);
-void TimeGetQRVWakeup(int32_t* seconds, int32_t* nanoseconds);
+void TimeGetQRVWakeup(int32_t *seconds, int32_t *nanoseconds);
 int TimeQRVForever();
 int TimeUpdate();
 // True when the next TimeUpdate() would expire a tester timer (it expires no later than the
 // simulator's announced wake-up).
 bool TimeTimerExpiresNext();
 // "%ld.%.4ld": seconds and ten-thousandths.
-std::string TimeText(const Time& time);
+std::string TimeText(const Time &time);
 // Back to the start of a program run: time 0, no announcement, no timer.
 void TimeReset();
 void TimerCreate(int32_t descriptor, long value, int32_t unit);
@@ -130,7 +130,7 @@ void TimerDelete(int32_t descriptor);
 void TimerDeleteAll();
 long TimerRead(int32_t descriptor);
 long TimerTimeout(int32_t descriptor);
-bool TimerNextTimeout(Time* time);
+bool TimerNextTimeout(Time *time);
 int32_t TimerNextDescriptor();
 
 // ---------------------------------------------------------------------------------------------
@@ -138,8 +138,8 @@ int32_t TimerNextDescriptor();
 
 // How deeply structures may nest in a value text that is read.
 inline constexpr int SdlMaxDepth = 64;
-std::string sdl_encode(const char* pco, VcValue* value);
-VcValue* sdl_decode(const char* type, const char* text);
-VcValue* SimReadTSParameter(const char* name);
+std::string sdl_encode(const char *pco, VcValue *value);
+VcValue *sdl_decode(const char *type, const char *text);
+VcValue *SimReadTSParameter(const char *name);
 // The parameter file's name, "pixit.ttp" in the working directory.
-inline constexpr const char* SimPixitFile = "pixit.ttp";
+inline constexpr const char *SimPixitFile = "pixit.ttp";

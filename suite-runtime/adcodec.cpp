@@ -9,34 +9,41 @@
 #include "suite-runtime/ic.h"
 
 int NEWDECODE = 1;
-VcValue* AdEncodeValue = nullptr;
-VcValue* AdDecodeValue = nullptr;
+VcValue *AdEncodeValue = nullptr;
+VcValue *AdDecodeValue = nullptr;
 
 namespace {
 
-void noEncode(int, VcValue*, const char*, int) {}
+void noEncode(int, VcValue *, const char *, int) {}
 void noDecode(int) {}
 void noPre(int) {}
-void noPost(int, const char*) {}
+void noPost(int, const char *) {}
 int none(int) { return 0; }
 
 // The type name the walkers pass on: a generic structured kind's, or the suite type's.
-std::string typeName(VcValue* value) {
+std::string typeName(VcValue *value) {
   int code = VcGetName(VcGetType(value));
   switch (code) {
-    case 16: return "SEQUENCE";
-    case 17: return "SET";
-    case 28: return "SEQUENCE_OF";
-    case 29: return "SET_OF";
-    case 32: return "PDU";
-    case 34: return "ANY";
-    default: break;
+    case 16:
+      return "SEQUENCE";
+    case 17:
+      return "SET";
+    case 28:
+      return "SEQUENCE_OF";
+    case 29:
+      return "SET_OF";
+    case 32:
+      return "PDU";
+    case 34:
+      return "ANY";
+    default:
+      break;
   }
-  const IcSymTabEntry* e = code >= IcSymTabOffset ? IcSymTabEntryOf(code) : nullptr;
+  const IcSymTabEntry *e = code >= IcSymTabOffset ? IcSymTabEntryOf(code) : nullptr;
   return e && e->TypeRef ? e->Name : "";
 }
 
-const AdKindHook* hookOf(int code) {
+const AdKindHook *hookOf(int code) {
   for (int i = 0; i < AdKindHookCount; ++i)
     if (AdKindHooks[i].code == code) return &AdKindHooks[i];
   return nullptr;
@@ -50,11 +57,11 @@ int32_t pcoOfNumber(int pco) { return IcCurrentSuite().GcFirstPCOD + pco - 1; }
 // the others.
 std::string bitTextPrefix(int pco) {
   if (pco < 1 || pco > IcCurrentSuite().IcNoOfBitTextPCOs) return "";
-  VcPCOQueue* record = IcGetPCO(pcoOfNumber(pco));
+  VcPCOQueue *record = IcGetPCO(pcoOfNumber(pco));
   return std::string("'") + (record && record->Name ? record->Name : "") + "', '";
 }
 
-}  // namespace
+} // namespace
 
 AdKindHook AdKindHooks[] = {
     {1, "BOOLEAN_encode", noEncode, "BOOLEAN_decode", noDecode},
@@ -86,14 +93,15 @@ AdKindHook AdKindHooks[] = {
 };
 const int AdKindHookCount = sizeof AdKindHooks / sizeof AdKindHooks[0];
 
-AdStructHooks AdHooks = {noPre, noPost, noPre, noPost, noPre, noPre, noPre, noPre, none, none, none, none, none};
+AdStructHooks AdHooks = {noPre, noPost, noPre, noPost, noPre, noPre, noPre,
+                         noPre, none,   none,  none,   none,  none};
 
-int Encode(int pco, VcValue* value) {
+int Encode(int pco, VcValue *value) {
   AdEncodeValue = value;
   return AdEncodeBuiltin(pco, value, typeName(value).c_str());
 }
 
-int AdEncodeBuiltin(int pco, VcValue* value, const char* name) {
+int AdEncodeBuiltin(int pco, VcValue *value, const char *name) {
   AdEncodeValue = value;
   if (!value || value->attribute == VcOmitValue) return pco;
   if (value->attribute == VcAnyOrOmit) {
@@ -107,25 +115,31 @@ int AdEncodeBuiltin(int pco, VcValue* value, const char* name) {
   int code = VcGetBaseType(value->type);
   int length = VcGetLength(value->type);
   switch (code) {
-    case 16: case 17:
+    case 16:
+    case 17:
       AdHooks.pre_struct_encode(pco);
-      for (unsigned i = 0; value->value.list && i < value->value.list->used; ++i) Encode(pco, value->value.list->begin[i]);
+      for (unsigned i = 0; value->value.list && i < value->value.list->used; ++i)
+        Encode(pco, value->value.list->begin[i]);
       AdHooks.post_struct_encode(pco, *name ? name : code == 16 ? "SEQUENCE" : "SET");
       return pco;
-    case 28: case 29:
+    case 28:
+    case 29:
       AdHooks.pre_list_encode(pco);
-      for (unsigned i = 0; value->value.list && i < value->value.list->used; ++i) Encode(pco, value->value.list->begin[i]);
+      for (unsigned i = 0; value->value.list && i < value->value.list->used; ++i)
+        Encode(pco, value->value.list->begin[i]);
       AdHooks.post_list_encode(pco, *name ? name : code == 28 ? "SEQUENCE_OF" : "SET_OF");
       return pco;
     case 31:
       if (value->value.choice) Encode(pco, value->value.choice->value);
       return pco;
-    case 6: case 7: case 34:
+    case 6:
+    case 7:
+    case 34:
       return pco;
     default:
       break;
   }
-  const AdKindHook* hook = hookOf(code);
+  const AdKindHook *hook = hookOf(code);
   if (!hook) return pco;
   if (code == 10) {
     char number[32];
@@ -138,8 +152,8 @@ int AdEncodeBuiltin(int pco, VcValue* value, const char* name) {
   return pco;
 }
 
-int AdEncode(int pco, VcValue* value) {
-  const char* type = VcTypeToStr(VcGetType(value));
+int AdEncode(int pco, VcValue *value) {
+  const char *type = VcTypeToStr(VcGetType(value));
   std::fprintf(stderr, "AdEncode for %d: %s\n", pco, type);
   if (pcoOfNumber(pco) == IcCurrentSuite().IcOperatorPCO) {
     std::fprintf(stderr, "Got pcod %d\n", pco);
@@ -160,20 +174,23 @@ int AdEncode(int pco, VcValue* value) {
   return pco;
 }
 
-VcValue* Decode(int pco, VcValue* templateValue) {
+VcValue *Decode(int pco, VcValue *templateValue) {
   AdDecodeValue = templateValue;
   return AdDecodeBuiltin(pco, templateValue, typeName(templateValue).c_str());
 }
 
-VcValue* AdDecodeBuiltin(int pco, VcValue* t, const char*) {
+VcValue *AdDecodeBuiltin(int pco, VcValue *t, const char *) {
   AdDecodeValue = t;
   if (!t) return nullptr;
   if (t->attribute == VcOmitValue) return VcMkOmit(t->type);
   int code = VcGetBaseType(t->type);
-  VcValue* v = nullptr;
+  VcValue *v = nullptr;
   bool anyTemplate = t->attribute == VcAnyValue || t->attribute == VcAnyOrOmit;
   switch (code) {
-    case 16: case 17: case 28: case 29: {
+    case 16:
+    case 17:
+    case 28:
+    case 29: {
       bool list = code >= 28;
       (list ? AdHooks.pre_list_decode : AdHooks.pre_struct_decode)(pco);
       int (*end)(int) = list ? AdHooks.AdEndOfSEQUENCEOF : AdHooks.AdEndOfSEQUENCE;
@@ -182,35 +199,42 @@ VcValue* AdDecodeBuiltin(int pco, VcValue* t, const char*) {
         // The elements of a "?" or "*" structure come from the codec until it reports the end;
         // a codec that gives no element ends it too.
         while (!end(pco)) {
-          VcValue* element = Decode(pco, nullptr);
+          VcValue *element = Decode(pco, nullptr);
           if (!element) break;
           VcAddElemZ(element, v);
         }
       } else {
         for (unsigned i = 0; t->value.list && i < t->value.list->used; ++i) {
-          VcValue* field = Decode(pco, t->value.list->begin[i]);
+          VcValue *field = Decode(pco, t->value.list->begin[i]);
           VcAddElemZ(field ? field : t->value.list->begin[i], v);
         }
       }
       (list ? AdHooks.post_list_decode : AdHooks.post_struct_decode)(pco);
       break;
     }
-    case 31: case 34: {
-      VcValue* chosen = code == 31 && t->value.choice ? t->value.choice->value : nullptr;
-      VcValue* inner = chosen ? Decode(pco, chosen) : nullptr;
+    case 31:
+    case 34: {
+      VcValue *chosen = code == 31 && t->value.choice ? t->value.choice->value : nullptr;
+      VcValue *inner = chosen ? Decode(pco, chosen) : nullptr;
       return inner ? inner : t;
     }
     default: {
-      const AdKindHook* hook = hookOf(code);
+      const AdKindHook *hook = hookOf(code);
       if (!hook || code == 6 || code == 7) return nullptr;
       hook->decode(pco);
-      if (code == 1) v = VcMkBOOLEAN(0);
-      else if (code == 2 || code == 30) v = VcMkINTEGER(0);
-      else if (code == 5) v = VcMkNULL();
-      else if (code == 9) v = VcMkREAL(0, 0, 0);
+      if (code == 1)
+        v = VcMkBOOLEAN(0);
+      else if (code == 2 || code == 30)
+        v = VcMkINTEGER(0);
+      else if (code == 5)
+        v = VcMkNULL();
+      else if (code == 9)
+        v = VcMkREAL(0, 0, 0);
       else if (code == 10) {
-        const char* literal = VcEnumGet("", t->type);
-        v = VcMkENUMERATED(std::string(literal) == "Undefined enumeration" ? -1 : std::strtol(literal, nullptr, 10));
+        const char *literal = VcEnumGet("", t->type);
+        v = VcMkENUMERATED(std::string(literal) == "Undefined enumeration"
+                               ? -1
+                               : std::strtol(literal, nullptr, 10));
       } else
         v = VcMkCSTRING("");
       break;
@@ -220,11 +244,11 @@ VcValue* AdDecodeBuiltin(int pco, VcValue* t, const char*) {
   return v;
 }
 
-int AdDecode(int descriptor, VcValue* value) {
+int AdDecode(int descriptor, VcValue *value) {
   AdDecodeValue = value;
   if (NEWDECODE) return 1;
   int pco = descriptor - IcCurrentSuite().GcFirstPCOD;
-  VcValue* decoded = nullptr;
+  VcValue *decoded = nullptr;
   if (value) {
     if (!AdHooks.AdReceivedOnPco(pco)) return 0;
     decoded = Decode(pco, value);
@@ -240,9 +264,9 @@ int AdResetPCO(int descriptor, int flag) {
   if (NEWDECODE) return 1;
   int pco = descriptor - IcCurrentSuite().GcFirstPCOD;
   if (flag == -1 && AdHooks.AdReceivedOnPco(pco)) {
-    VcPCOQueue* queue = IcGetPCO(descriptor);
+    VcPCOQueue *queue = IcGetPCO(descriptor);
     if (queue && queue->Queue) {
-      VcPCOQueueObject* head = queue->Queue;
+      VcPCOQueueObject *head = queue->Queue;
       queue->Queue = head->Next;
       VcRmValue(head->First);
       VcFree(head, sizeof *head, "");

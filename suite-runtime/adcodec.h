@@ -9,14 +9,14 @@
 
 // The value passed to a kind's encode hook (with its text for the string kinds and ENUMERATED,
 // the literal's name) and the encoding length of its type.
-using AdEncodeHook = void (*)(int pco, VcValue* value, const char* text, int length);
+using AdEncodeHook = void (*)(int pco, VcValue *value, const char *text, int length);
 using AdDecodeHook = void (*)(int pco);
 
 struct AdKindHook {
-  int code;                // base-type code
-  const char* encodeName;  // "BOOLEAN_encode" ...
+  int code;               // base-type code
+  const char *encodeName; // "BOOLEAN_encode" ...
   AdEncodeHook encode;
-  const char* decodeName;
+  const char *decodeName;
   AdDecodeHook decode;
 };
 extern AdKindHook AdKindHooks[];
@@ -24,9 +24,9 @@ extern const int AdKindHookCount;
 
 struct AdStructHooks {
   void (*pre_struct_encode)(int pco);
-  void (*post_struct_encode)(int pco, const char* name);
+  void (*post_struct_encode)(int pco, const char *name);
   void (*pre_list_encode)(int pco);
-  void (*post_list_encode)(int pco, const char* name);
+  void (*post_list_encode)(int pco, const char *name);
   void (*pre_struct_decode)(int pco);
   void (*post_struct_decode)(int pco);
   void (*pre_list_decode)(int pco);
@@ -40,13 +40,13 @@ struct AdStructHooks {
 extern AdStructHooks AdHooks;
 
 extern int NEWDECODE;
-extern VcValue* AdEncodeValue;
-extern VcValue* AdDecodeValue;
+extern VcValue *AdEncodeValue;
+extern VcValue *AdDecodeValue;
 
-int AdEncode(int pco, VcValue* value);
-int AdDecode(int descriptor, VcValue* value);
+int AdEncode(int pco, VcValue *value);
+int AdDecode(int descriptor, VcValue *value);
 int AdResetPCO(int descriptor, int flag);
-int Encode(int pco, VcValue* value);
-int AdEncodeBuiltin(int pco, VcValue* value, const char* name);
-VcValue* Decode(int pco, VcValue* templateValue);
-VcValue* AdDecodeBuiltin(int pco, VcValue* templateValue, const char* name);
+int Encode(int pco, VcValue *value);
+int AdEncodeBuiltin(int pco, VcValue *value, const char *name);
+VcValue *Decode(int pco, VcValue *templateValue);
+VcValue *AdDecodeBuiltin(int pco, VcValue *templateValue, const char *name);

@@ -9,7 +9,7 @@
 #include "suite-runtime/vc.h"
 
 void (*TaskInit)() = nullptr;
-void (*TaskCreate)(IcTaskFunction, IcArguments*) = nullptr;
+void (*TaskCreate)(IcTaskFunction, IcArguments *) = nullptr;
 void (*TaskDelete)() = nullptr;
 void (*TaskReschedule)() = nullptr;
 void (*TaskCleanup)() = nullptr;
@@ -25,14 +25,14 @@ struct IcComponentStatus {
 std::vector<IcComponentStatus> componentStatus;
 int snapshotResult = 1;
 bool stopping = false;
-VcContext* mainContext = nullptr;
+VcContext *mainContext = nullptr;
 
-IcComponentStatus* running() {
+IcComponentStatus *running() {
   int i = IcStatusIndex();
   return i < 0 ? nullptr : &componentStatus[static_cast<size_t>(i)];
 }
 
-}  // namespace
+} // namespace
 
 bool IcStopping() { return stopping; }
 int IcInternalConcurrency() { return TaskInit != nullptr; }
@@ -52,9 +52,9 @@ void IcStatusCreate(GciConf configuration) {
     return;
   }
   for (int c = 0; configuration[c]; ++c) {
-    const IcComponent* component = configuration[c];
+    const IcComponent *component = configuration[c];
     IcComponentStatus entry{{}, IcStatusNone, component->Id};
-    for (const char* const* p = component->UsedPCOs; p && *p; ++p) {
+    for (const char *const *p = component->UsedPCOs; p && *p; ++p) {
       int i = IcSymTabFind(*p);
       if (i >= 0) entry.pcos.push_back(i + IcSymTabOffset);
     }
@@ -75,39 +75,39 @@ int IcStatusIndex() {
 }
 
 int IcStatusGetPCOCount() {
-  IcComponentStatus* s = running();
+  IcComponentStatus *s = running();
   return s ? static_cast<int>(s->pcos.size()) : 0;
 }
 
 int32_t IcStatusGetPCO(int index) {
-  IcComponentStatus* s = running();
+  IcComponentStatus *s = running();
   if (!s || index < 0 || static_cast<size_t>(index) >= s->pcos.size()) return 0;
   return s->pcos[static_cast<size_t>(index)];
 }
 
 int IcIsReady() {
-  IcComponentStatus* s = running();
+  IcComponentStatus *s = running();
   return s && s->state == IcReady;
 }
 
 int IcAllWaiting() {
-  for (const IcComponentStatus& s : componentStatus)
+  for (const IcComponentStatus &s : componentStatus)
     if (s.state == IcReady) return 0;
   return 1;
 }
 
 void IcSetWaiting() {
-  if (IcComponentStatus* s = running()) s->state = IcWaiting;
+  if (IcComponentStatus *s = running()) s->state = IcWaiting;
 }
 void IcSetReady() {
-  if (IcComponentStatus* s = running()) s->state = IcReady;
+  if (IcComponentStatus *s = running()) s->state = IcReady;
 }
 void IcSetNone() {
-  if (IcComponentStatus* s = running()) s->state = IcStatusNone;
+  if (IcComponentStatus *s = running()) s->state = IcStatusNone;
 }
 
 void IcSetAllReady() {
-  for (IcComponentStatus& s : componentStatus)
+  for (IcComponentStatus &s : componentStatus)
     if (s.state != IcStatusNone) s.state = IcReady;
 }
 
@@ -126,7 +126,7 @@ void IcConcurrentCleanup() {
   VcContextSwitch(mainContext);
 }
 
-void IcTaskCreate(IcTaskFunction task, IcArguments* arguments) {
+void IcTaskCreate(IcTaskFunction task, IcArguments *arguments) {
   if (TaskCreate) TaskCreate(task, arguments);
 }
 void IcTaskDelete() {
@@ -138,11 +138,11 @@ void IcTaskReschedule() {
 
 int IcSnapshot() {
   if (stopping) return 0;
-  VcContext* noted = context;
+  VcContext *noted = context;
   IcSetWaiting();
   while (!IcAllWaiting()) {
     if (IcIsReady()) break;
-    if (!TaskReschedule) break;  // no other component can ever move
+    if (!TaskReschedule) break; // no other component can ever move
     IcTaskReschedule();
     VcContextSwitch(noted);
     if (stopping) return 0;
@@ -154,22 +154,22 @@ int IcSnapshot() {
   return snapshotResult == -5 ? 0 : snapshotResult;
 }
 
-int IcCreate(int32_t ptc, const char* tree, VcValue* arguments, const char* name) {
+int IcCreate(int32_t ptc, const char *tree, VcValue *arguments, const char *name) {
   int result = GciCreate();
-  VcContext* noted = context;
-  if (VcPTCType* record = IcGetPTC(ptc)) record->Status = 3;
+  VcContext *noted = context;
+  if (VcPTCType *record = IcGetPTC(ptc)) record->Status = 3;
   IcTaskCreate(IcConcurrencyCreate, new IcArguments{ptc, tree, arguments, name});
   VcContextSwitch(noted);
   return result;
 }
 
-int IcConcurrencyCreate(IcArguments* start) {
+int IcConcurrencyCreate(IcArguments *start) {
   IcArguments a = *start;
   delete start;
-  VcContext* own = VcContextCreatePTC(a.component, a.name);
+  VcContext *own = VcContextCreatePTC(a.component, a.name);
   int mode = VcGetAlloc();
   VcSetPermAlloc();
-  VcValue* arguments = a.arguments ? VcCopy(a.arguments) : VcMkSEQUENCE(0);
+  VcValue *arguments = a.arguments ? VcCopy(a.arguments) : VcMkSEQUENCE(0);
   VcSetMalloc(mode);
   IcSetReady();
   GciStartTestComponent(a.tree, arguments);
@@ -183,15 +183,17 @@ int IcConcurrencyCreate(IcArguments* start) {
 }
 
 int IcDone(int32_t ptc) {
-  VcPTCType* record = IcGetPTC(ptc);
+  VcPTCType *record = IcGetPTC(ptc);
   return record && record->Status == 4;
 }
 
-const char* IcGetComponentName() { return VcContextGetComponentName(); }
+const char *IcGetComponentName() { return VcContextGetComponentName(); }
 
-VcValue* IcReadTSPar(const char* name, const char* reference) { return GciReadTSPar(name, reference); }
+VcValue *IcReadTSPar(const char *name, const char *reference) {
+  return GciReadTSPar(name, reference);
+}
 
-const char* nfbreak(const char* text) {
+const char *nfbreak(const char *text) {
   std::fprintf(stderr, "NFError: %s.\n", text ? text : "");
   return text;
 }

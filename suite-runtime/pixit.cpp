@@ -11,7 +11,7 @@ namespace {
 // Lines longer than this are cut; the rest of such a line is passed over.
 constexpr size_t MaxLine = 32767;
 
-bool readLine(FILE* file, std::string& line) {
+bool readLine(FILE *file, std::string &line) {
   line.clear();
   int c;
   bool any = false;
@@ -24,23 +24,25 @@ bool readLine(FILE* file, std::string& line) {
 }
 
 // The next word of the line from `at`, or "" when there is none; `at` moves past it.
-std::string word(const std::string& line, size_t& at) {
+std::string word(const std::string &line, size_t &at) {
   while (at < line.size() && (line[at] == ' ' || line[at] == '\t' || line[at] == '\r')) ++at;
   size_t start = at;
   while (at < line.size() && line[at] != ' ' && line[at] != '\t' && line[at] != '\r') ++at;
   return line.substr(start, at - start);
 }
 
-}  // namespace
+} // namespace
 
-VcValue* SimReadTSParameter(const char* name) {
+VcValue *SimReadTSParameter(const char *name) {
   const std::string key = name && std::strlen(name) >= 2 ? name + 2 : (name ? name : "");
-  FILE* file = std::fopen(SimPixitFile, "r");
+  FILE *file = std::fopen(SimPixitFile, "r");
   if (!file) {
-    ui_error((std::string("PIXIT: Couldn't find the pixit file.\n       Expected to find \"") + SimPixitFile + "\".").c_str());
+    ui_error((std::string("PIXIT: Couldn't find the pixit file.\n       Expected to find \"") +
+              SimPixitFile + "\".")
+                 .c_str());
     return nullptr;
   }
-  VcValue* value = nullptr;
+  VcValue *value = nullptr;
   std::string line;
   while (readLine(file, line)) {
     size_t at = 0;
@@ -54,8 +56,10 @@ VcValue* SimReadTSParameter(const char* name) {
   }
   std::fclose(file);
   if (!value)
-    ui_error(("PIXIT: Couldn't find the variable \"" + key + "\"\n       in pixit file \"" + SimPixitFile + "\"").c_str());
+    ui_error(("PIXIT: Couldn't find the variable \"" + key + "\"\n       in pixit file \"" +
+              SimPixitFile + "\"")
+                 .c_str());
   return value;
 }
 
-VcValue* GciReadTSPar(const char* name, const char*) { return SimReadTSParameter(name); }
+VcValue *GciReadTSPar(const char *name, const char *) { return SimReadTSParameter(name); }

@@ -62,7 +62,9 @@ uint64_t pidQuestions = 0;
 uint64_t pidAnswers = 0;
 uint64_t confirmAnswer = 0;
 
-bool isCoSimulation(int32_t kind) { return kind == KindSchedule || kind == KindFetch || kind == KindSignal; }
+bool isCoSimulation(int32_t kind) {
+  return kind == KindSchedule || kind == KindFetch || kind == KindSignal;
+}
 
 void simulatorGone() {
   bool wasKnown = QRV_PID >= 1;
@@ -72,7 +74,7 @@ void simulatorGone() {
   if (wasKnown) ui_error("Lost contact with the QRV simulator");
 }
 
-void serveCoSimulation(int32_t kind, const std::string& text) {
+void serveCoSimulation(int32_t kind, const std::string &text) {
   switch (kind) {
     case KindSchedule: {
       // Whole seconds only, as strtol reads them; beyond the clock's range is never.
@@ -94,7 +96,7 @@ void serveCoSimulation(int32_t kind, const std::string& text) {
 }
 
 // The first word of the text from `at` (at most `limit` characters of it kept), and `at` behind it.
-std::string word(const char* text, size_t& at, size_t limit = 255) {
+std::string word(const char *text, size_t &at, size_t limit = 255) {
   while (text[at] == ' ' || text[at] == '\t' || text[at] == '\n') ++at;
   size_t start = at;
   while (text[at] && text[at] != ' ' && text[at] != '\t' && text[at] != '\n') ++at;
@@ -103,44 +105,66 @@ std::string word(const char* text, size_t& at, size_t limit = 255) {
   return w;
 }
 
-}  // namespace
+} // namespace
 
 int PCOInit() {
   pcos.clear();
   for (int i = 0; i < GciGetNoOfPCOs(); ++i) {
     int32_t d = GciGetPCO(i);
-    const char* name = GciGetPCOName(d);
+    const char *name = GciGetPCOName(d);
     pcos.push_back({i, d, name ? name : ""});
   }
   return 0;
 }
 
-int32_t PCODescriptor(const char* name) {
-  for (const Pco& p : pcos)
+int32_t PCODescriptor(const char *name) {
+  for (const Pco &p : pcos)
     if (name && p.name == name) return p.descriptor;
   return -1;
 }
 
-const char* PCOName(int32_t descriptor) {
-  for (const Pco& p : pcos)
+const char *PCOName(int32_t descriptor) {
+  for (const Pco &p : pcos)
     if (p.descriptor == descriptor) return p.name.c_str();
   return nullptr;
 }
 
 std::string pm_error_string() {
-  const char* format = nullptr;
+  const char *format = nullptr;
   switch (sperrno) {
-    case 32: format = "Max number of this kind of tool already connected (%i)"; break;
-    case 1001: format = "Failed to connect to the broker successfully (%i)"; break;
-    case 1002: format = "Already connected to the broker (%i)"; break;
-    case 1003: format = "Lost contact with the broker (%i)"; break;
-    case 1004: format = "No broker is active (%i)"; break;
-    case 1005: format = "No message available (%i)"; break;
-    case 1006: format = "Timeout on connection to broker (%i)"; break;
-    case 1009: format = "Send to pid with a value less than 0 (%i)"; break;
-    case 1013: format = "Can't allocate more dynamic memory (%i)"; break;
-    case 1100: format = "Message sent with NULL parameter and non-zero length (%i)"; break;
-    default: format = "BROKER: Unknown error (%i)"; break;
+    case 32:
+      format = "Max number of this kind of tool already connected (%i)";
+      break;
+    case 1001:
+      format = "Failed to connect to the broker successfully (%i)";
+      break;
+    case 1002:
+      format = "Already connected to the broker (%i)";
+      break;
+    case 1003:
+      format = "Lost contact with the broker (%i)";
+      break;
+    case 1004:
+      format = "No broker is active (%i)";
+      break;
+    case 1005:
+      format = "No message available (%i)";
+      break;
+    case 1006:
+      format = "Timeout on connection to broker (%i)";
+      break;
+    case 1009:
+      format = "Send to pid with a value less than 0 (%i)";
+      break;
+    case 1013:
+      format = "Can't allocate more dynamic memory (%i)";
+      break;
+    case 1100:
+      format = "Message sent with NULL parameter and non-zero length (%i)";
+      break;
+    default:
+      format = "BROKER: Unknown error (%i)";
+      break;
   }
   char text[128];
   std::snprintf(text, sizeof text, format, static_cast<int>(sperrno));
@@ -189,21 +213,22 @@ int pm_confirm_simulator() {
 bool pm_confirm_pending() { return !brokerDown && QRV_PID >= 1 && pidAnswers < confirmAnswer; }
 
 namespace {
-// The broker's answer to a question for the simulators' pids: a status, a count and the pids. `listed`
-// is false when the status is not 0 or the count is not positive; the pids stop where the text does.
+// The broker's answer to a question for the simulators' pids: a status, a count and the pids.
+// `listed` is false when the status is not 0 or the count is not positive; the pids stop where the
+// text does.
 struct PidAnswer {
   bool listed = false;
   std::vector<long> pids;
 };
 
-PidAnswer pidsAnswered(const char* text) {
+PidAnswer pidsAnswered(const char *text) {
   PidAnswer answer;
-  char* end = nullptr;
+  char *end = nullptr;
   long status = std::strtol(text, &end, 10);
   long count = std::strtol(end, &end, 10);
   answer.listed = status == 0 && count > 0;
   for (long i = 0; answer.listed && i < count; ++i) {
-    char* before = end;
+    char *before = end;
     long pid = std::strtol(before, &end, 10);
     if (end == before) break;
     answer.pids.push_back(pid);
@@ -212,14 +237,14 @@ PidAnswer pidsAnswered(const char* text) {
 }
 
 // The answer to pm_confirm_simulator: the paired simulator is among the pids, or it has gone.
-void confirmAnswered(const char* text) {
+void confirmAnswered(const char *text) {
   for (long pid : pidsAnswered(text).pids)
     if (pid == QRV_PID) return;
   simulatorGone();
 }
-}  // namespace
+} // namespace
 
-int pm_extract_pid(const char* text) {
+int pm_extract_pid(const char *text) {
   int32_t kept = QRV_PID;
   PidAnswer answer = pidsAnswered(text);
   if (!answer.listed) {
@@ -231,7 +256,7 @@ int pm_extract_pid(const char* text) {
   if (kept >= 1 || QRV_PID >= 1) {
     std::deque<Held> waiting;
     waiting.swap(held);
-    for (const Held& h : waiting) {
+    for (const Held &h : waiting) {
       if (h.kind == KindToolStops) {
         // Another tool's stop is none of the suite's business; the simulator's ends the pairing.
         if (h.sender != QRV_PID) continue;
@@ -241,7 +266,8 @@ int pm_extract_pid(const char* text) {
       if (h.sender == QRV_PID)
         serveCoSimulation(h.kind, h.text);
       else
-        std::fprintf(stderr, "Co-simulation message %d from %d dropped: the simulator is %d.\n", h.kind, h.sender, QRV_PID);
+        std::fprintf(stderr, "Co-simulation message %d from %d dropped: the simulator is %d.\n",
+                     h.kind, h.sender, QRV_PID);
     }
     return 0;
   }
@@ -300,13 +326,14 @@ void pm_handle_command() {
     if (held.empty()) pm_query_for_pid();
     held.push_back({sender, message.kind, text});
   } else {
-    std::fprintf(stderr, "Co-simulation message %d from %d ignored: the simulator is %d.\n", message.kind, sender, QRV_PID);
+    std::fprintf(stderr, "Co-simulation message %d from %d ignored: the simulator is %d.\n",
+                 message.kind, sender, QRV_PID);
   }
 }
 
 bool pm_broker_watched() { return !brokerDown; }
 
-int PMSendMessageToQRV(int32_t kind, const char* text) {
+int PMSendMessageToQRV(int32_t kind, const char *text) {
   if (SPSendMessage(kind, text, static_cast<int32_t>(std::strlen(text) + 1), QRV_PID) != 0) {
     ui_error((pm_error_string() + "\n").c_str());
     return -1;
@@ -314,7 +341,7 @@ int PMSendMessageToQRV(int32_t kind, const char* text) {
   return 0;
 }
 
-int PMSendSignalReply(const char* text, const char* second) {
+int PMSendSignalReply(const char *text, const char *second) {
   std::string reply = text ? text : "";
   if (second) reply += std::string(" ") + second;
   return PMSendMessageToQRV(KindSignalReply, reply.c_str());
@@ -327,7 +354,8 @@ int PMSendGetSignalReply() {
   size_t at = 0;
   std::string pco = word(queued.c_str(), at);
   std::string type = word(queued.c_str(), at);
-  std::string reply = "0 " + pco + " " + type + " 0 0 " + std::to_string(VORN_PID) + " 0 " + queued.substr(at);
+  std::string reply =
+      "0 " + pco + " " + type + " 0 0 " + std::to_string(VORN_PID) + " 0 " + queued.substr(at);
   return PMSendMessageToQRV(KindFetchReply, reply.c_str());
 }
 
@@ -335,7 +363,8 @@ int pm_wakeup() {
   TimeSetQRVWakeup(-1, 0);
   int32_t seconds = 0, nanoseconds = 0;
   TimeGetNow(&seconds, &nanoseconds);
-  std::string reply = "0 " + TimeText({seconds, nanoseconds}) + " " + std::to_string(pm_outgoing_messages());
+  std::string reply =
+      "0 " + TimeText({seconds, nanoseconds}) + " " + std::to_string(pm_outgoing_messages());
   return PMSendMessageToQRV(KindScheduleReply, reply.c_str());
 }
 
@@ -346,14 +375,16 @@ int pm_send_message(std::string text) {
   return 0;
 }
 
-int SimSendMessage(int32_t descriptor, VcValue* value) { return pm_send_message(encode(PCOName(descriptor), value)); }
+int SimSendMessage(int32_t descriptor, VcValue *value) {
+  return pm_send_message(encode(PCOName(descriptor), value));
+}
 
-int SimReceiveMessage(const char* text) {
+int SimReceiveMessage(const char *text) {
   size_t at = 0;
   std::string pco = word(text, at);
   std::string signal = word(text, at);
   for (int i = 0; i < 4; ++i) word(text, at);
-  VcValue* value = decode(signal.c_str(), text + at);
+  VcValue *value = decode(signal.c_str(), text + at);
   if (!value) {
     ui_error(("PM: Couldn't read the signal " + signal + " on " + pco).c_str());
     return 0;

@@ -18,10 +18,10 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Writing.
 
-void encodeValue(VcValue* value, std::string& out) {
+void encodeValue(VcValue *value, std::string &out) {
   if (!value) return;
   int code = VcGetBaseType(value->type);
-  const char* text = value->value.string ? value->value.string : "";
+  const char *text = value->value.string ? value->value.string : "";
   char number[32];
   switch (code) {
     case 1:
@@ -36,13 +36,26 @@ void encodeValue(VcValue* value, std::string& out) {
       out += text;
       out += "'B ";
       return;
-    case 4: case 11:
+    case 4:
+    case 11:
       out += '\'';
       out += text;
       out += "'H ";
       return;
-    case 6: case 7: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27:
-    case 35: case 36:
+    case 6:
+    case 7:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
+    case 35:
+    case 36:
       out += '\'';
       out += text;
       out += "' ";
@@ -55,20 +68,23 @@ void encodeValue(VcValue* value, std::string& out) {
       out += VcEnumGet(number, value->type);
       out += ' ';
       return;
-    case 16: case 17:
+    case 16:
+    case 17:
       out += "(. ";
       for (unsigned i = 0; value->value.list && i < value->value.list->used; ++i)
         encodeValue(value->value.list->begin[i], out);
       out += ".)";
       return;
-    case 28: case 29:
+    case 28:
+    case 29:
       out += "(: ";
       for (unsigned i = 0; value->value.list && i < value->value.list->used; ++i)
         encodeValue(value->value.list->begin[i], out);
       out += ":)";
       return;
     case 31: {
-      const char* name = value->value.choice && value->value.choice->name ? value->value.choice->name : "";
+      const char *name =
+          value->value.choice && value->value.choice->name ? value->value.choice->name : "";
       out += std::strlen(name) > 2 ? name + 2 : "";
       out += " : ";
       if (value->value.choice) encodeValue(value->value.choice->value, out);
@@ -82,13 +98,24 @@ void encodeValue(VcValue* value, std::string& out) {
 // ---------------------------------------------------------------------------------------------
 // Reading.
 
-enum class Token { SequenceStart, SequenceEnd, ListStart, ListEnd, Number, ChoiceSeparator, String, Boolean, Identifier, None };
+enum class Token {
+  SequenceStart,
+  SequenceEnd,
+  ListStart,
+  ListEnd,
+  Number,
+  ChoiceSeparator,
+  String,
+  Boolean,
+  Identifier,
+  None
+};
 
 bool isDelimiter(char c) { return c == ' ' || c == '\t' || c == '\n' || c == ','; }
 
 struct Reader {
-  const char* text;
-  const char* at;
+  const char *text;
+  const char *at;
   int depth = 0;
   bool malformed = false;
 
@@ -98,7 +125,7 @@ struct Reader {
 
   Token next() {
     skipDelimiters();
-    const char* p = at;
+    const char *p = at;
     if (p[0] == '(' && p[1] == '.') return Token::SequenceStart;
     if (p[0] == '.' && p[1] == ')') return Token::SequenceEnd;
     if (p[0] == '(' && p[1] == ':') return Token::ListStart;
@@ -111,7 +138,7 @@ struct Reader {
     return Token::None;
   }
 
-  void fail(const char* why) {
+  void fail(const char *why) {
     if (malformed) return;
     malformed = true;
     std::string shown(text, strnlen(text, 200));
@@ -119,34 +146,43 @@ struct Reader {
     ui_error((std::string("DECODER: ") + why + ": " + shown).c_str());
   }
 
-  VcValue* value() {
+  VcValue *value() {
     if (malformed) return nullptr;
     switch (next()) {
-      case Token::SequenceStart: return structure(false);
-      case Token::ListStart: return structure(true);
-      case Token::Number: return number();
-      case Token::String: return string();
-      case Token::Boolean: return boolean();
-      case Token::Identifier: return identifier();
-      case Token::SequenceEnd: case Token::ListEnd: case Token::ChoiceSeparator:
+      case Token::SequenceStart:
+        return structure(false);
+      case Token::ListStart:
+        return structure(true);
+      case Token::Number:
+        return number();
+      case Token::String:
+        return string();
+      case Token::Boolean:
+        return boolean();
+      case Token::Identifier:
+        return identifier();
+      case Token::SequenceEnd:
+      case Token::ListEnd:
+      case Token::ChoiceSeparator:
         fail("Malformed value text");
         return nullptr;
-      case Token::None: return nullptr;
+      case Token::None:
+        return nullptr;
     }
     return nullptr;
   }
 
-  VcValue* structure(bool list) {
-    const char* start = at;
+  VcValue *structure(bool list) {
+    const char *start = at;
     if (++depth > SdlMaxDepth) {
       fail("Value text nested too deeply");
       return nullptr;
     }
     at += 2;
-    VcValue* v = list ? VcMkSEQUENCE_OF(nullptr) : VcMkSEQUENCE(0);
+    VcValue *v = list ? VcMkSEQUENCE_OF(nullptr) : VcMkSEQUENCE(0);
     Token end = list ? Token::ListEnd : Token::SequenceEnd;
     while (next() != end) {
-      VcValue* element = value();
+      VcValue *element = value();
       if (!element) {
         VcRmValue(v);
         at = start;
@@ -160,7 +196,7 @@ struct Reader {
     return v;
   }
 
-  VcValue* number() {
+  VcValue *number() {
     bool negative = *at == '-';
     if (negative) ++at;
     long long n = 0;
@@ -171,17 +207,20 @@ struct Reader {
     return VcMkINTEGER(static_cast<long>(negative ? -n : n));
   }
 
-  VcValue* string() {
-    const char* p = at + 1;
+  VcValue *string() {
+    const char *p = at + 1;
     while (*p && !(*p == '\'' && p[-1] != '\\')) ++p;
     if (!*p) {
       // No closing quote: the text ends inside the string.
       at = p;
       return nullptr;
     }
-    VcValue* v = VcMkCSTRING(std::string(at + 1, p).c_str());
+    VcValue *v = VcMkCSTRING(std::string(at + 1, p).c_str());
     at = p + 1;
-    int kind = *at == 'H' ? VcHEXSTRINGD : *at == 'B' ? VcBIT_STRINGD : *at == 'O' ? VcOCTET_STRINGD : 0;
+    int kind = *at == 'H'   ? VcHEXSTRINGD
+               : *at == 'B' ? VcBIT_STRINGD
+               : *at == 'O' ? VcOCTET_STRINGD
+                            : 0;
     if (kind) {
       GciSetType(kind, v);
       ++at;
@@ -189,21 +228,21 @@ struct Reader {
     return v;
   }
 
-  VcValue* boolean() {
+  VcValue *boolean() {
     bool t = std::strncmp(at, "true", 4) == 0;
     at += t ? 4 : 5;
     return VcMkBOOLEAN(t ? 1 : 0);
   }
 
-  VcValue* identifier() {
-    const char* p = at;
+  VcValue *identifier() {
+    const char *p = at;
     while (*p && !isDelimiter(*p)) ++p;
     std::string name(at, p);
     at = p;
     if (next() == Token::ChoiceSeparator) {
-      const char* separator = at;
+      const char *separator = at;
       ++at;
-      VcValue* chosen = value();
+      VcValue *chosen = value();
       if (!chosen) {
         at = separator;
         return nullptr;
@@ -215,14 +254,14 @@ struct Reader {
     return enumerationLiteral(name);
   }
 
-  static const char* alternativeName(const std::string& name);
+  static const char *alternativeName(const std::string &name);
 
-  static VcValue* enumerationLiteral(const std::string& name) {
+  static VcValue *enumerationLiteral(const std::string &name) {
     for (int i = 0; i < IcSymTabCount(); ++i) {
-      const IcSymTabEntry* e = IcSymTabEntryOf(i + IcSymTabOffset);
-      VcType* type = e && e->TypeRef ? *e->TypeRef : nullptr;
+      const IcSymTabEntry *e = IcSymTabEntryOf(i + IcSymTabOffset);
+      VcType *type = e && e->TypeRef ? *e->TypeRef : nullptr;
       if (!type || VcGetBaseType(type) != VcENUMERATEDD) continue;
-      const char* number = VcEnumGet(name.c_str(), type);
+      const char *number = VcEnumGet(name.c_str(), type);
       if (std::isdigit(static_cast<unsigned char>(number[0])))
         return VcSetType(type, VcMkENUMERATED(std::strtol(number, nullptr, 10)));
     }
@@ -230,14 +269,14 @@ struct Reader {
   }
 };
 
-const char* Reader::alternativeName(const std::string& name) {
+const char *Reader::alternativeName(const std::string &name) {
   static std::set<std::string> names;
   return names.insert("Gc" + name).first->c_str();
 }
 
-}  // namespace
+} // namespace
 
-std::string sdl_encode(const char* pco, VcValue* value) {
+std::string sdl_encode(const char *pco, VcValue *value) {
   std::string out;
   if (pco) {
     out += pco;
@@ -246,22 +285,23 @@ std::string sdl_encode(const char* pco, VcValue* value) {
   out += GciGetTypeNameString(GciGetType(value));
   out += ' ';
   if (value && VcIsSequence(value->type)) {
-    for (unsigned i = 0; value->value.list && i < value->value.list->used; ++i) encodeValue(value->value.list->begin[i], out);
+    for (unsigned i = 0; value->value.list && i < value->value.list->used; ++i)
+      encodeValue(value->value.list->begin[i], out);
   } else {
     encodeValue(value, out);
   }
   return out;
 }
 
-VcValue* sdl_decode(const char* typeName, const char* text) {
-  VcType* type = IcSymTabStr2Type(typeName);
+VcValue *sdl_decode(const char *typeName, const char *text) {
+  VcType *type = IcSymTabStr2Type(typeName);
   if (!type) type = VcStr2Type(typeName);
   if (!type || !text) return nullptr;
   Reader reader{text, text};
-  VcValue* result = nullptr;
+  VcValue *result = nullptr;
   if (VcIsSequence(type)) {
     result = VcMkSEQUENCE(0);
-    while (VcValue* v = reader.value()) VcAddElemZ(v, result);
+    while (VcValue *v = reader.value()) VcAddElemZ(v, result);
   } else {
     result = reader.value();
   }

@@ -17,15 +17,15 @@ struct TesterTimer {
 
 Time CURRENT_TIME{0, 0};
 Time QRV_SCHEDULE{-1, 0};
-std::list<TesterTimer> timers;  // newest first
+std::list<TesterTimer> timers; // newest first
 
 constexpr Time Never{TimeNever, 0};
 constexpr int32_t Billion = 1000000000;
 
 void unknownUnit() { ui_error("TIMER: unknown time unit\n"); }
 
-TesterTimer* find(int32_t descriptor) {
-  for (TesterTimer& t : timers)
+TesterTimer *find(int32_t descriptor) {
+  for (TesterTimer &t : timers)
     if (t.descriptor == descriptor) return &t;
   return nullptr;
 }
@@ -45,15 +45,15 @@ std::list<TesterTimer>::iterator earliest() {
   return best;
 }
 
-}  // namespace
+} // namespace
 
-int TimeCompare(const Time& a, const Time& b) {
+int TimeCompare(const Time &a, const Time &b) {
   if (a.seconds != b.seconds) return a.seconds < b.seconds ? -1 : 1;
   if (a.nanoseconds != b.nanoseconds) return a.nanoseconds < b.nanoseconds ? -1 : 1;
   return 0;
 }
 
-Time TimeAdd(const Time& a, const Time& b) {
+Time TimeAdd(const Time &a, const Time &b) {
   int64_t seconds = int64_t{a.seconds} + b.seconds;
   if (seconds > INT32_MAX || seconds < 0) return Never;
   int64_t nanoseconds = int64_t{a.nanoseconds} + b.nanoseconds;
@@ -64,7 +64,7 @@ Time TimeAdd(const Time& a, const Time& b) {
   return {static_cast<int32_t>(seconds), static_cast<int32_t>(nanoseconds)};
 }
 
-Time TimeSubtract(const Time& a, const Time& b) {
+Time TimeSubtract(const Time &a, const Time &b) {
   int64_t seconds = int64_t{a.seconds} - b.seconds;
   int64_t nanoseconds = int64_t{a.nanoseconds} - b.nanoseconds;
   if (nanoseconds < 0) {
@@ -76,50 +76,65 @@ Time TimeSubtract(const Time& a, const Time& b) {
 
 Time TimeConvertToTime(long value, int32_t unit) {
   switch (unit) {
-    case 0: return {wrap(value), 0};
-    case 60: return {value <= 35791394 ? wrap(value * 60) : TimeNever, 0};
-    case -3: return {wrap(value / 1000), wrap((value % 1000) * 1000000)};
-    case -6: return {wrap(value / 1000000), wrap((value % 1000000) * 1000)};
-    case -9: return {wrap(value / Billion), wrap(value % Billion)};
-    case -12: return {0, wrap(value / 1000)};
+    case 0:
+      return {wrap(value), 0};
+    case 60:
+      return {value <= 35791394 ? wrap(value * 60) : TimeNever, 0};
+    case -3:
+      return {wrap(value / 1000), wrap((value % 1000) * 1000000)};
+    case -6:
+      return {wrap(value / 1000000), wrap((value % 1000000) * 1000)};
+    case -9:
+      return {wrap(value / Billion), wrap(value % Billion)};
+    case -12:
+      return {0, wrap(value / 1000)};
     default:
       unknownUnit();
       return {0, 0};
   }
 }
 
-int32_t TimeConvertToUnit(const Time& time, int32_t unit) {
+int32_t TimeConvertToUnit(const Time &time, int32_t unit) {
   int64_t rounded = int64_t{time.seconds} + (int64_t{time.nanoseconds} + 500000000) / Billion;
   switch (unit) {
-    case 0: return wrap(rounded);
-    case 60: return wrap(rounded / 60);
-    case -3: return wrap(int64_t{time.seconds} * 1000 + time.nanoseconds / 1000000);
-    case -6: return wrap(int64_t{time.seconds} * 1000000 + time.nanoseconds / 1000);
-    case -9: return wrap(int64_t{time.seconds} * Billion + time.nanoseconds);
-    case -12: return wrap(int64_t{time.nanoseconds} * 1000);
+    case 0:
+      return wrap(rounded);
+    case 60:
+      return wrap(rounded / 60);
+    case -3:
+      return wrap(int64_t{time.seconds} * 1000 + time.nanoseconds / 1000000);
+    case -6:
+      return wrap(int64_t{time.seconds} * 1000000 + time.nanoseconds / 1000);
+    case -9:
+      return wrap(int64_t{time.seconds} * Billion + time.nanoseconds);
+    case -12:
+      return wrap(int64_t{time.nanoseconds} * 1000);
     default:
       unknownUnit();
       return 0;
   }
 }
 
-void TimeGetNow(int32_t* seconds, int32_t* nanoseconds) {
+void TimeGetNow(int32_t *seconds, int32_t *nanoseconds) {
   *seconds = CURRENT_TIME.seconds;
   *nanoseconds = CURRENT_TIME.nanoseconds;
 }
 
-void TimeSetQRVWakeup(int32_t seconds, int32_t nanoseconds) { QRV_SCHEDULE = {seconds, nanoseconds}; }
+void TimeSetQRVWakeup(int32_t seconds, int32_t nanoseconds) {
+  QRV_SCHEDULE = {seconds, nanoseconds};
+}
 
-void TimeGetQRVWakeup(int32_t* seconds, int32_t* nanoseconds) {
+void TimeGetQRVWakeup(int32_t *seconds, int32_t *nanoseconds) {
   *seconds = QRV_SCHEDULE.seconds;
   *nanoseconds = QRV_SCHEDULE.nanoseconds;
 }
 
 int TimeQRVForever() { return QRV_SCHEDULE.seconds == TimeNever; }
 
-std::string TimeText(const Time& time) {
+std::string TimeText(const Time &time) {
   char text[48];
-  std::snprintf(text, sizeof text, "%ld.%.4ld", static_cast<long>(time.seconds), static_cast<long>(time.nanoseconds / 100000));
+  std::snprintf(text, sizeof text, "%ld.%.4ld", static_cast<long>(time.seconds),
+                static_cast<long>(time.nanoseconds / 100000));
   return text;
 }
 
@@ -161,7 +176,7 @@ int TimeUpdate() {
 
 void TimerCreate(int32_t descriptor, long value, int32_t unit) {
   Time duration = TimeConvertToTime(value, unit);
-  if (TesterTimer* t = find(descriptor)) {
+  if (TesterTimer *t = find(descriptor)) {
     *t = {descriptor, unit, CURRENT_TIME, duration};
     return;
   }
@@ -169,22 +184,22 @@ void TimerCreate(int32_t descriptor, long value, int32_t unit) {
 }
 
 void TimerDelete(int32_t descriptor) {
-  timers.remove_if([&](const TesterTimer& t) { return t.descriptor == descriptor; });
+  timers.remove_if([&](const TesterTimer &t) { return t.descriptor == descriptor; });
 }
 
 void TimerDeleteAll() { timers.clear(); }
 
 long TimerRead(int32_t descriptor) {
-  TesterTimer* t = find(descriptor);
+  TesterTimer *t = find(descriptor);
   return t ? TimeConvertToUnit(TimeSubtract(CURRENT_TIME, t->start), t->unit) : -1;
 }
 
 long TimerTimeout(int32_t descriptor) {
-  TesterTimer* t = find(descriptor);
+  TesterTimer *t = find(descriptor);
   return t ? TimeConvertToUnit(t->duration, t->unit) : -1;
 }
 
-bool TimerNextTimeout(Time* time) {
+bool TimerNextTimeout(Time *time) {
   auto next = earliest();
   if (next == timers.end()) return false;
   *time = TimeAdd(next->start, next->duration);

@@ -24,43 +24,55 @@ namespace {
 
 std::string logPath;
 bool pathChosen = false;
-FILE* ofile = nullptr;
+FILE *ofile = nullptr;
 int opened = 0;
 bool reportedFailure = false;
 
-const char* tagOf(int kind) {
+const char *tagOf(int kind) {
   switch (kind) {
-    case 0: return "[Match]\tSucceded\t";
-    case 1: return "NoMatch";
-    case 2: return "Message";
-    case 102: return "[StartDEF]\tStart Default:\t";
-    case 103: return "[StopDEF]\tDefault ended:\t";
-    case 106: return "[Match]\tLine matched:\t";
-    case 107: return "[NOMatch]\tLine not matched:\t";
-    case 113: return "[StartT]\tStartTimer:\t";
-    case 115: return "[CancelT]\tCancelTimer:\t";
-    case 117: return "[StartTC]\tStart Test Case:\t";
-    default: return "Unknown";
+    case 0:
+      return "[Match]\tSucceded\t";
+    case 1:
+      return "NoMatch";
+    case 2:
+      return "Message";
+    case 102:
+      return "[StartDEF]\tStart Default:\t";
+    case 103:
+      return "[StopDEF]\tDefault ended:\t";
+    case 106:
+      return "[Match]\tLine matched:\t";
+    case 107:
+      return "[NOMatch]\tLine not matched:\t";
+    case 113:
+      return "[StartT]\tStartTimer:\t";
+    case 115:
+      return "[CancelT]\tCancelTimer:\t";
+    case 117:
+      return "[StartTC]\tStart Test Case:\t";
+    default:
+      return "Unknown";
   }
 }
 
-const std::string& path() {
+const std::string &path() {
   if (!pathChosen) {
-    const char* named = std::getenv("QRV_L3LOG");
+    const char *named = std::getenv("QRV_L3LOG");
     logPath = named && *named ? named : NFLogFileName;
     pathChosen = true;
   }
   return logPath;
 }
 
-FILE* openTrace(bool empty) {
-  const std::string& name = path();
-  int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-  const char* why = nullptr;
+FILE *openTrace(bool empty) {
+  const std::string &name = path();
+  int fd =
+      open(name.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  const char *why = nullptr;
   if (fd < 0) {
     why = std::strerror(errno);
   } else {
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
       why = "not a regular file of this user";
     } else if (empty && ftruncate(fd, 0) != 0) {
@@ -69,38 +81,54 @@ FILE* openTrace(bool empty) {
   }
   if (why) {
     if (fd >= 0) close(fd);
-    if (!reportedFailure) std::fprintf(stderr, "Cannot write the trace file \"%s\": %s\n", name.c_str(), why);
+    if (!reportedFailure)
+      std::fprintf(stderr, "Cannot write the trace file \"%s\": %s\n", name.c_str(), why);
     reportedFailure = true;
     return nullptr;
   }
   fcntl(fd, F_SETFL, O_APPEND);
-  FILE* f = fdopen(fd, "a");
+  FILE *f = fdopen(fd, "a");
   if (!f) close(fd);
   return f;
 }
 
-void appendValue(std::string& out, VcValue* value) {
+void appendValue(std::string &out, VcValue *value) {
   if (!value) {
     out += "<NULL> ";
     return;
   }
   switch (value->attribute) {
-    case VcOmitValue: out += "OMIT "; return;
-    case VcAnyValue: out += "? "; return;
-    case VcAnyOrOmit: out += "* "; return;
-    case VcValueList: out += "VALUELIST "; return;
-    case VcComplement: out += "COMPLEMENT "; return;
-    case VcValueRange: case VcSymbol128: case VcSymbol256: return;
-    default: break;
+    case VcOmitValue:
+      out += "OMIT ";
+      return;
+    case VcAnyValue:
+      out += "? ";
+      return;
+    case VcAnyOrOmit:
+      out += "* ";
+      return;
+    case VcValueList:
+      out += "VALUELIST ";
+      return;
+    case VcComplement:
+      out += "COMPLEMENT ";
+      return;
+    case VcValueRange:
+    case VcSymbol128:
+    case VcSymbol256:
+      return;
+    default:
+      break;
   }
   char number[64];
   int code = VcGetBaseType(value->type);
-  const char* text = value->value.string;
+  const char *text = value->value.string;
   switch (code) {
     case 1:
       out += value->value.integer ? "TRUE " : "FALSE ";
       break;
-    case 2: case 30:
+    case 2:
+    case 30:
       std::snprintf(number, sizeof number, "%ld ", value->value.integer);
       out += number;
       break;
@@ -122,19 +150,35 @@ void appendValue(std::string& out, VcValue* value) {
       out += ") ";
       break;
     }
-    case 3: case 4: case 11:
+    case 3:
+    case 4:
+    case 11:
       out += '\'';
       out += text ? text : "";
       out += code == 3 ? "'B " : code == 4 ? "'O " : "'H ";
       break;
-    case 6: case 7: case 18: case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27:
+    case 6:
+    case 7:
+    case 18:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+    case 24:
+    case 25:
+    case 26:
+    case 27:
       out += '"';
       out += text ? text : "";
       out += "\" ";
       break;
-    case 16: case 17: case 28: case 29: {
+    case 16:
+    case 17:
+    case 28:
+    case 29: {
       out += "{ ";
-      VcList* list = value->value.list;
+      VcList *list = value->value.list;
       for (unsigned i = 0; list && i < list->used; ++i) {
         if (i > 0) out += ", ";
         appendValue(out, list->begin[i]);
@@ -148,15 +192,15 @@ void appendValue(std::string& out, VcValue* value) {
   if (value->attribute == VcIfPresent) out += "IF_PRESENT ";
 }
 
-std::string valueText(VcValue* value) {
+std::string valueText(VcValue *value) {
   std::string out;
   appendValue(out, value);
   return out;
 }
 
-}  // namespace
+} // namespace
 
-void NFSetLogFileName(const char* p) {
+void NFSetLogFileName(const char *p) {
   NFIcLogEnd();
   logPath = p && *p ? p : NFLogFileName;
   pathChosen = true;
@@ -164,14 +208,14 @@ void NFSetLogFileName(const char* p) {
   reportedFailure = false;
 }
 
-const char* NFGetLogFileName() { return path().c_str(); }
+const char *NFGetLogFileName() { return path().c_str(); }
 
 void NFIcLogRestart() {
   NFIcLogEnd();
   opened = 0;
 }
 
-int NFIcLog(int i, const char* str) {
+int NFIcLog(int i, const char *str) {
   if (!ofile) {
     ofile = openTrace(opened == 0);
     opened = 1;
@@ -185,7 +229,7 @@ void NFIcLogEnd() {
   ofile = nullptr;
 }
 
-int NFAdStep(const char* s1, const char* s2, const char* s3) {
+int NFAdStep(const char *s1, const char *s2, const char *s3) {
   int result = AdStep(s1, s2, s3);
   if (result) NFIcLog(IcLogMessage, s3);
   return result;
@@ -194,31 +238,31 @@ int NFAdStep(const char* s1, const char* s2, const char* s3) {
 // ---------------------------------------------------------------------------------------------
 // Record texts.
 
-VcLogType* VcLogCreate() {
-  auto* log = new VcLogType{};
+VcLogType *VcLogCreate() {
+  auto *log = new VcLogType{};
   log->length = 1024;
-  log->begin = static_cast<char*>(std::calloc(1, static_cast<size_t>(log->length)));
+  log->begin = static_cast<char *>(std::calloc(1, static_cast<size_t>(log->length)));
   log->used = 1;
   log->end = log->begin;
   return log;
 }
 
-void VcLogDelete(VcLogType* log) {
+void VcLogDelete(VcLogType *log) {
   if (!log) return;
   std::free(log->begin);
   delete log;
 }
 
-const char* VcLogBegin(VcLogType* log) { return log && log->begin ? log->begin : ""; }
+const char *VcLogBegin(VcLogType *log) { return log && log->begin ? log->begin : ""; }
 
-void VcLogAddText(VcLogType* log, const char* text) {
+void VcLogAddText(VcLogType *log, const char *text) {
   if (!log || !text) return;
   size_t n = std::strlen(text);
   size_t needed = static_cast<size_t>(log->used) + n;
   if (needed > static_cast<size_t>(log->length)) {
     size_t length = static_cast<size_t>(log->length);
     while (length < needed) length *= 2;
-    auto* grown = static_cast<char*>(std::realloc(log->begin, length));
+    auto *grown = static_cast<char *>(std::realloc(log->begin, length));
     if (!grown) return;
     log->begin = grown;
     log->length = static_cast<int>(length);
@@ -228,12 +272,12 @@ void VcLogAddText(VcLogType* log, const char* text) {
   log->end = log->begin + log->used - 1;
 }
 
-void VcLogAddValue(VcLogType* log, VcValue* value) { VcLogAddText(log, valueText(value).c_str()); }
+void VcLogAddValue(VcLogType *log, VcValue *value) { VcLogAddText(log, valueText(value).c_str()); }
 
 void VcLogON() { ++VcLogState; }
 void VcLogOFF() { --VcLogState; }
 
-void VcLogMatch(VcValue* reference, VcValue* value, int match) {
+void VcLogMatch(VcValue *reference, VcValue *value, int match) {
   std::string text = "Matching ";
   appendValue(text, value);
   text += "against ";
@@ -241,14 +285,14 @@ void VcLogMatch(VcValue* reference, VcValue* value, int match) {
   NFIcLog(match ? IcLogMatchValue : IcLogNoMatchValue, text.c_str());
 }
 
-void VcLogAssign(const char* name, VcValue* value) {
+void VcLogAssign(const char *name, VcValue *value) {
   if (VcLogState != 0) return;
   std::string text = std::string(name ? name : "") + " := ";
   appendValue(text, value);
   NFIcLog(GciLogAssign, text.c_str());
 }
 
-void VcLogRestriction(VcType* type, VcValue* value, int match) {
+void VcLogRestriction(VcType *type, VcValue *value, int match) {
   if (match || VcLogState != 0) return;
   std::string text = "Matching ";
   appendValue(text, value);
@@ -258,7 +302,7 @@ void VcLogRestriction(VcType* type, VcValue* value, int match) {
   NFIcLog(IcLogNoMatchValue, text.c_str());
 }
 
-void VcLogTypes(VcValue* reference, VcValue* value) {
+void VcLogTypes(VcValue *reference, VcValue *value) {
   if (VcLogState != 0) return;
   std::string text = "Incorrect message type.  Got a \"";
   text += VcTypeToStr(VcGetType(value));

@@ -9,25 +9,24 @@
 
 VcType *VcUndefined, *VcBOOLEAN, *VcINTEGER, *VcBIT_STRING, *VcOCTET_STRING, *VcNULL,
     *VcOBJECT_IDENTIFIER, *VcObjectDescriptor, *VcREAL, *VcENUMERATED, *VcHEXSTRING, *VcSEQUENCE,
-    *VcSET, *VcNumericString, *VcPrintableString, *VcTeletexString, *VcVideotexString,
-    *VcIA5String, *VcUTCTime, *VcGeneralizedTime, *VcGraphicString, *VcVisibleString,
-    *VcGeneralString, *VcSEQUENCE_OF, *VcSET_OF, *VcCHOICE, *VcPDU, *VcANY, *VcISO646String,
-    *VcT61String;
+    *VcSET, *VcNumericString, *VcPrintableString, *VcTeletexString, *VcVideotexString, *VcIA5String,
+    *VcUTCTime, *VcGeneralizedTime, *VcGraphicString, *VcVisibleString, *VcGeneralString,
+    *VcSEQUENCE_OF, *VcSET_OF, *VcCHOICE, *VcPDU, *VcANY, *VcISO646String, *VcT61String;
 VcType *VcR_TYPE, *VcTAGGED;
 
 int VcWarningState = 0;
 
 namespace {
 
-constexpr const char* NullType = "<NULL> type";
-constexpr const char* NullValue = "<NULL> value";
+constexpr const char *NullType = "<NULL> type";
+constexpr const char *NullValue = "<NULL> value";
 
 // The base descriptors: code, global, name (null where the registry gives none).
 struct BaseRow {
   int code;
-  VcType** global;
-  const char* name;
-  bool byTag;  // VcTag2Type knows it
+  VcType **global;
+  const char *name;
+  bool byTag; // VcTag2Type knows it
 };
 const BaseRow BaseRows[] = {
     {-1, &VcUndefined, nullptr, false},
@@ -62,16 +61,17 @@ const BaseRow BaseRows[] = {
     {36, &VcT61String, "T61String", true},
 };
 
-const BaseRow* baseRow(int code) {
-  for (const BaseRow& row : BaseRows)
+const BaseRow *baseRow(int code) {
+  for (const BaseRow &row : BaseRows)
     if (row.code == code) return &row;
   return nullptr;
 }
 
-int baseOf(VcValue* value) { return value ? VcGetBaseType(value->type) : -1; }
+int baseOf(VcValue *value) { return value ? VcGetBaseType(value->type) : -1; }
 
 bool isStringCode(int code) {
-  return code == 3 || code == 4 || code == 11 || (code >= 18 && code <= 27) || code == 35 || code == 36;
+  return code == 3 || code == 4 || code == 11 || (code >= 18 && code <= 27) || code == 35 ||
+         code == 36;
 }
 bool isTextCode(int code) { return isStringCode(code) || code == 6 || code == 7; }
 bool isIntegerWordCode(int code) { return code == 1 || code == 2 || code == 5 || code == 10; }
@@ -88,15 +88,15 @@ Storage storageOf(int code) {
   return Storage::None;
 }
 
-VcValue* newValue(VcType* type) {
-  auto* v = static_cast<VcValue*>(VcMalloc(sizeof(VcValue), ""));
+VcValue *newValue(VcType *type) {
+  auto *v = static_cast<VcValue *>(VcMalloc(sizeof(VcValue), ""));
   v->type = type;
   v->attribute = 0;
   return v;
 }
 
-VcValue* newText(VcType* type, const char* text) {
-  VcValue* v = newValue(type);
+VcValue *newText(VcType *type, const char *text) {
+  VcValue *v = newValue(type);
   v->value.string = VcStrDup(text ? text : "");
   return v;
 }
@@ -104,14 +104,15 @@ VcValue* newText(VcType* type, const char* text) {
 // The memory a list's slots belong in: its own record's, so that a permanent list changed while
 // temporary memory is selected never points into a frame.
 template <class F>
-void inMemoryOf(const void* record, F&& body) {
+void inMemoryOf(const void *record, F &&body) {
   int mode = VcGetAlloc();
   VcSetMalloc(VcIsLegalTemporary(record) ? VcTemporaryMemory : VcStaticMemory);
   body();
   VcSetMalloc(mode);
 }
 
-bool warnNotSequence(VcValue* sequence, const char* name, const char* nullText, const char* kindText) {
+bool warnNotSequence(VcValue *sequence, const char *name, const char *nullText,
+                     const char *kindText) {
   if (!sequence) {
     VcWarning(name, nullText);
     return true;
@@ -123,7 +124,7 @@ bool warnNotSequence(VcValue* sequence, const char* name, const char* nullText, 
   return false;
 }
 
-VcValue* addElem(VcValue* value, VcValue* sequence_of, bool atEnd, const char* name) {
+VcValue *addElem(VcValue *value, VcValue *sequence_of, bool atEnd, const char *name) {
   if (!sequence_of) {
     VcWarning(name, "<NULL> SEQUENCE_OF");
     return nullptr;
@@ -133,8 +134,9 @@ VcValue* addElem(VcValue* value, VcValue* sequence_of, bool atEnd, const char* n
     return sequence_of;
   }
   int code = VcGetBaseType(sequence_of->type);
-  if (!sequence_of->value.list) inMemoryOf(sequence_of, [&] { sequence_of->value.list = VcListCreate(0); });
-  VcList* list = sequence_of->value.list;
+  if (!sequence_of->value.list)
+    inMemoryOf(sequence_of, [&] { sequence_of->value.list = VcListCreate(0); });
+  VcList *list = sequence_of->value.list;
   if (value && (code == 28 || code == 29) && VcGetBaseType(value->type) == -1 && list->type &&
       VcGetBaseType(list->type) != -1)
     VcSetType(list->type, value);
@@ -154,38 +156,40 @@ int significantBytes(int32_t lower, int32_t upper) {
   return bits == 0 ? 0 : (bits - 1) / 8 + 1;
 }
 
-long boundOf(VcList* list, unsigned index, long fallback) {
-  VcValue* v = list ? VcListGetValue(list, index) : nullptr;
+long boundOf(VcList *list, unsigned index, long fallback) {
+  VcValue *v = list ? VcListGetValue(list, index) : nullptr;
   return v ? v->value.integer : fallback;
 }
 
-}  // namespace
+} // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Diagnostics.
 
-void VcWarning(const char* name, const char* message) {
+void VcWarning(const char *name, const char *message) {
   if (VcWarningState != 0) return;
   std::fprintf(stderr, "WARNING: %s in function \"%s\"\n", message, name);
 }
 
-void VcMessage(const char* name, const char* message) { std::fprintf(stderr, "%s: %s\n", name, message); }
+void VcMessage(const char *name, const char *message) {
+  std::fprintf(stderr, "%s: %s\n", name, message);
+}
 void VcWarningOFF() { --VcWarningState; }
 void VcWarningON() { ++VcWarningState; }
 
 void VcBaseTypes() {
-  if (VcUndefined) return;  // made once; type descriptors are never removed
+  if (VcUndefined) return; // made once; type descriptors are never removed
   int mode = VcGetAlloc();
   VcSetPermAlloc();
-  for (const BaseRow& row : BaseRows) *row.global = VcMkType(row.code);
+  for (const BaseRow &row : BaseRows) *row.global = VcMkType(row.code);
   VcSetMalloc(mode);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Type descriptors.
 
-VcType* VcMkType(int name) {
-  auto* t = static_cast<VcType*>(VcMalloc(sizeof(VcType), ""));
+VcType *VcMkType(int name) {
+  auto *t = static_cast<VcType *>(VcMalloc(sizeof(VcType), ""));
   t->parent = nullptr;
   t->name = name;
   t->class_ = 1;
@@ -194,7 +198,7 @@ VcType* VcMkType(int name) {
   return t;
 }
 
-VcType* VcReType(VcType* type, int name) {
+VcType *VcReType(VcType *type, int name) {
   if (!type) {
     VcWarning("VcReType", NullType);
     return nullptr;
@@ -204,7 +208,7 @@ VcType* VcReType(VcType* type, int name) {
   return type;
 }
 
-VcType* VcSetParent(VcType* parent, VcType* type) {
+VcType *VcSetParent(VcType *parent, VcType *type) {
   if (!type) {
     VcWarning("VcSetParent", NullType);
     return nullptr;
@@ -213,7 +217,7 @@ VcType* VcSetParent(VcType* parent, VcType* type) {
   return type;
 }
 
-VcType* VcGetParent(VcType* type) {
+VcType *VcGetParent(VcType *type) {
   if (!type) {
     VcWarning("VcGetParent", "<NULL type");
     return nullptr;
@@ -221,7 +225,7 @@ VcType* VcGetParent(VcType* type) {
   return type->parent;
 }
 
-int VcGetName(VcType* type) {
+int VcGetName(VcType *type) {
   if (!type) {
     VcWarning("VcGetName", NullType);
     return -1;
@@ -229,7 +233,7 @@ int VcGetName(VcType* type) {
   return type->name;
 }
 
-int VcGetTag(VcType* type) {
+int VcGetTag(VcType *type) {
   if (!type) {
     VcWarning("VcGetTag", NullType);
     return -1;
@@ -238,7 +242,7 @@ int VcGetTag(VcType* type) {
 }
 
 // The class byte holds the class (0 to 3) and 4 when the tag is not implicit.
-int VcGetClass(VcType* type) {
+int VcGetClass(VcType *type) {
   if (!type) {
     VcWarning("VcGetClass", NullType);
     return -1;
@@ -246,7 +250,7 @@ int VcGetClass(VcType* type) {
   return type->class_ & 3;
 }
 
-int VcGetImplicit(VcType* type) {
+int VcGetImplicit(VcType *type) {
   if (!type) {
     VcWarning("VcGetImplicit", NullType);
     return 0;
@@ -254,14 +258,14 @@ int VcGetImplicit(VcType* type) {
   return (type->class_ & 4) ? 0 : 1;
 }
 
-VcType* VcTagType(int class_, int tag, int implicit, VcType* type) {
+VcType *VcTagType(int class_, int tag, int implicit, VcType *type) {
   if (!type) return nullptr;
   type->tag = tag;
   type->class_ = static_cast<signed char>((class_ & 3) + (implicit ? 0 : 4));
   return type;
 }
 
-VcType* VcSetTypeAttribute(int attribute, VcType* type) {
+VcType *VcSetTypeAttribute(int attribute, VcType *type) {
   if (!type) {
     VcWarning("VcSetTypeAttribute", NullType);
     return nullptr;
@@ -270,7 +274,7 @@ VcType* VcSetTypeAttribute(int attribute, VcType* type) {
   return type;
 }
 
-int VcGetTypeAttribute(int attribute, VcType* type) {
+int VcGetTypeAttribute(int attribute, VcType *type) {
   if (!type) {
     VcWarning("VcGetTypeAttribute", NullType);
     return 0;
@@ -278,7 +282,7 @@ int VcGetTypeAttribute(int attribute, VcType* type) {
   return type->attribute == attribute;
 }
 
-VcType* VcSetDefaultValue(VcValue* value, VcType* type) {
+VcType *VcSetDefaultValue(VcValue *value, VcType *type) {
   if (!type) {
     VcWarning("VcSetDefaultValue", NullType);
     return nullptr;
@@ -287,7 +291,7 @@ VcType* VcSetDefaultValue(VcValue* value, VcType* type) {
   return type;
 }
 
-VcValue* VcTypeGetDefaultValue(VcType* type) {
+VcValue *VcTypeGetDefaultValue(VcType *type) {
   if (!type) {
     VcWarning("VcTypeGetDefaultValue", NullType);
     return nullptr;
@@ -295,32 +299,32 @@ VcValue* VcTypeGetDefaultValue(VcType* type) {
   return type->default_value;
 }
 
-int VcGetBaseType(VcType* type) {
+int VcGetBaseType(VcType *type) {
   if (!type) return -1;
   while (type->parent) type = type->parent;
   return type->name;
 }
 
-int VcGetBaseClass(VcType* type) {
+int VcGetBaseClass(VcType *type) {
   if (!type) return -1;
   int found = -1;
-  for (VcType* t = type; t; t = t->parent) {
+  for (VcType *t = type; t; t = t->parent) {
     int c = t->class_ & 3;
     if (c != -1) found = c;
   }
   return found;
 }
 
-int VcGetBaseTag(VcType* type) {
+int VcGetBaseTag(VcType *type) {
   if (!type) return -1;
-  VcType* t = type;
+  VcType *t = type;
   while (t->parent && t->parent->name != -1) t = t->parent;
   return t->tag;
 }
 
-VcType* VcAddLocal(const char* name, VcType* local_type, VcType* parent) {
+VcType *VcAddLocal(const char *name, VcType *local_type, VcType *parent) {
   if (!parent) return nullptr;
-  auto* entry = static_cast<VcTypeList*>(VcMalloc(sizeof(VcTypeList), ""));
+  auto *entry = static_cast<VcTypeList *>(VcMalloc(sizeof(VcTypeList), ""));
   entry->type = local_type;
   entry->name = VcStrDup(name ? name : "");
   entry->next = parent->locals;
@@ -328,7 +332,7 @@ VcType* VcAddLocal(const char* name, VcType* local_type, VcType* parent) {
   return parent;
 }
 
-VcType* VcRegisterLocal(VcType* holder, VcType* parent) {
+VcType *VcRegisterLocal(VcType *holder, VcType *parent) {
   if (!holder || !parent) return parent;
   parent->locals = holder->locals;
   holder->locals = nullptr;
@@ -336,36 +340,36 @@ VcType* VcRegisterLocal(VcType* holder, VcType* parent) {
   return parent;
 }
 
-VcType* VcGetLocal(const char* name, VcType* parent) {
+VcType *VcGetLocal(const char *name, VcType *parent) {
   if (!parent || !name) return nullptr;
-  for (VcTypeList* l = parent->locals; l; l = l->next)
+  for (VcTypeList *l = parent->locals; l; l = l->next)
     if (l->name && std::strcmp(l->name, name) == 0) return l->type;
   return nullptr;
 }
 
-VcType* VcEnumMap(const char* data, VcType* type) {
+VcType *VcEnumMap(const char *data, VcType *type) {
   if (!type) return nullptr;
   type->info = VcStrDup(data ? data : "");
   return type;
 }
 
-const char* VcEnumGet(const char* name, VcType* type) {
+const char *VcEnumGet(const char *name, VcType *type) {
   static std::string result;
-  constexpr const char* Undefined = "Undefined enumeration";
-  const char* info = nullptr;
-  for (VcType* t = type; t; t = t->parent)
+  constexpr const char *Undefined = "Undefined enumeration";
+  const char *info = nullptr;
+  for (VcType *t = type; t; t = t->parent)
     if (t->info) {
       info = t->info;
       break;
     }
   if (!info || !*info || !name) return Undefined;
-  const char* pair = nullptr;
+  const char *pair = nullptr;
   size_t n = std::strlen(name);
   if (std::strncmp(info, name, n) == 0) {
     pair = info;
   } else {
     std::string needle = std::string("$") + name + "$";
-    const char* at = std::strstr(info, needle.c_str());
+    const char *at = std::strstr(info, needle.c_str());
     if (!at) return Undefined;
     pair = at + 1;
   }
@@ -378,19 +382,19 @@ const char* VcEnumGet(const char* name, VcType* type) {
   return result.c_str();
 }
 
-VcRestriction* VcMkRes(unsigned kind) {
-  auto* r = static_cast<VcRestriction*>(VcMalloc(sizeof(VcRestriction), ""));
+VcRestriction *VcMkRes(unsigned kind) {
+  auto *r = static_cast<VcRestriction *>(VcMalloc(sizeof(VcRestriction), ""));
   r->type = kind;
   return r;
 }
 
-VcRestriction* VcResAddElem(VcValue* value, VcRestriction* res) {
+VcRestriction *VcResAddElem(VcValue *value, VcRestriction *res) {
   if (!res) return nullptr;
   res->content.value = VcListAddLast(res->content.value, value);
   return res;
 }
 
-VcRestriction* VcAddRes(VcRestriction* res, VcType* type) {
+VcRestriction *VcAddRes(VcRestriction *res, VcType *type) {
   if (!type) {
     VcWarning("VcAddRes", NullType);
     return nullptr;
@@ -402,23 +406,23 @@ VcRestriction* VcAddRes(VcRestriction* res, VcType* type) {
   return res;
 }
 
-VcRestriction* VcAddContainedType(VcType* include, VcRestriction* res) {
+VcRestriction *VcAddContainedType(VcType *include, VcRestriction *res) {
   if (!res) return nullptr;
   if (res->type != VcResContained) {
     VcWarning("VcAddContainedType", "adding type reference to non-contained restriction");
     return res;
   }
-  auto* entry = static_cast<VcTypeList*>(VcMalloc(sizeof(VcTypeList), ""));
+  auto *entry = static_cast<VcTypeList *>(VcMalloc(sizeof(VcTypeList), ""));
   entry->type = include;
   entry->next = res->content.include;
   res->content.include = entry;
   return res;
 }
 
-VcRestriction* VcGetRes(VcType* type) { return type ? type->restriction : nullptr; }
-unsigned VcGetResType(VcRestriction* res) { return res ? res->type : 0; }
+VcRestriction *VcGetRes(VcType *type) { return type ? type->restriction : nullptr; }
+unsigned VcGetResType(VcRestriction *res) { return res ? res->type : 0; }
 
-VcRestriction* VcResNext(VcRestriction* res) {
+VcRestriction *VcResNext(VcRestriction *res) {
   if (!res) {
     VcWarning("VcResNext", "<NULL> restriction");
     return nullptr;
@@ -426,7 +430,7 @@ VcRestriction* VcResNext(VcRestriction* res) {
   return res->next;
 }
 
-VcList* VcGetResValue(VcRestriction* res) {
+VcList *VcGetResValue(VcRestriction *res) {
   if (!res) return nullptr;
   if (res->type == VcResContained) {
     VcWarning("VcGetResValue", "restriction value requested from contained restriction");
@@ -435,7 +439,7 @@ VcList* VcGetResValue(VcRestriction* res) {
   return res->content.value;
 }
 
-VcTypeList* VcGetResInclude(VcRestriction* res) {
+VcTypeList *VcGetResInclude(VcRestriction *res) {
   if (!res) return nullptr;
   if (res->type != VcResContained) {
     VcWarning("VcGetResInclude", "contained value requested from restriction value");
@@ -444,14 +448,14 @@ VcTypeList* VcGetResInclude(VcRestriction* res) {
   return res->content.include;
 }
 
-int VcGetLength(VcType* type) {
+int VcGetLength(VcType *type) {
   if (!type || !type->restriction) return -1;
   int code = VcGetBaseType(type);
   bool integer = code == 2;
   if (!integer && !isStringCode(code)) return -1;
   int32_t lower = INT32_MIN, upper = INT32_MAX;
-  for (VcType* t = type; t; t = t->parent) {
-    for (VcRestriction* r = t->restriction; r; r = r->next) {
+  for (VcType *t = type; t; t = t->parent) {
+    for (VcRestriction *r = t->restriction; r; r = r->next) {
       if (r->type == VcResContained) continue;
       long lo = INT32_MIN, hi = INT32_MAX;
       if (integer && r->type == VcResValueRange) {
@@ -472,61 +476,61 @@ int VcGetLength(VcType* type) {
   return static_cast<int32_t>(static_cast<uint32_t>(upper) - static_cast<uint32_t>(lower));
 }
 
-int VcIsSimple(VcType* type) {
+int VcIsSimple(VcType *type) {
   int c = VcGetBaseType(type);
   return c == 1 || c == 2 || c == 10;
 }
-int VcIsInteger(VcType* type) { return VcGetBaseType(type) == 2; }
-int VcIsString(VcType* type) { return isStringCode(VcGetBaseType(type)); }
-int VcIsSequence(VcType* type) {
+int VcIsInteger(VcType *type) { return VcGetBaseType(type) == 2; }
+int VcIsString(VcType *type) { return isStringCode(VcGetBaseType(type)); }
+int VcIsSequence(VcType *type) {
   int c = VcGetBaseType(type);
   return c == 16 || c == 17;
 }
-int VcIsSequenceOf(VcType* type) {
+int VcIsSequenceOf(VcType *type) {
   int c = VcGetBaseType(type);
   return c == 28 || c == 29;
 }
-int VcIsStructured(VcType* type) { return isStructuredCode(VcGetBaseType(type)); }
-int VcIsChoice(VcType* type) { return VcGetBaseType(type) == 31; }
-int VcIsReal(VcType* type) { return VcGetBaseType(type) == 9; }
-int VcIsOCTET_STRING(VcType* type) { return VcGetBaseType(type) == 4; }
+int VcIsStructured(VcType *type) { return isStructuredCode(VcGetBaseType(type)); }
+int VcIsChoice(VcType *type) { return VcGetBaseType(type) == 31; }
+int VcIsReal(VcType *type) { return VcGetBaseType(type) == 9; }
+int VcIsOCTET_STRING(VcType *type) { return VcGetBaseType(type) == 4; }
 
 // ---------------------------------------------------------------------------------------------
 // Type registry.
 
-VcType* VcStr2Type(const char* text) {
+VcType *VcStr2Type(const char *text) {
   if (!text) return nullptr;
-  for (const BaseRow& row : BaseRows)
+  for (const BaseRow &row : BaseRows)
     if (row.name && std::strcmp(row.name, text) == 0) return *row.global;
   return nullptr;
 }
 
-VcType* VcTag2Type(int code) {
-  const BaseRow* row = baseRow(code);
+VcType *VcTag2Type(int code) {
+  const BaseRow *row = baseRow(code);
   return row && row->byTag ? *row->global : nullptr;
 }
 
-const char* VcTag2Str(int code) {
-  const BaseRow* row = baseRow(code);
+const char *VcTag2Str(int code) {
+  const BaseRow *row = baseRow(code);
   return row ? row->name : nullptr;
 }
 
-const char* NFVcTypeToStr(VcType* type) {
+const char *NFVcTypeToStr(VcType *type) {
   if (!type) return "<NULL>";
-  if (const char* base = VcTag2Str(type->name)) return base;
+  if (const char *base = VcTag2Str(type->name)) return base;
   if (type->name >= IcSymTabOffset) {
-    if (const IcSymTabEntry* e = IcSymTabEntryOf(type->name)) return e->Name;
+    if (const IcSymTabEntry *e = IcSymTabEntryOf(type->name)) return e->Name;
   }
   return "UNKNOWN TYPE";
 }
 
-const char* VcTypeToStr(VcType* type) {
+const char *VcTypeToStr(VcType *type) {
   if (!type) {
     VcWarning("VcTypeToStr", NullType);
     return "<NULL>";
   }
   VcWarningOFF();
-  const char* name = NFVcTypeToStr(type);
+  const char *name = NFVcTypeToStr(type);
   VcWarningON();
   return name;
 }
@@ -534,108 +538,108 @@ const char* VcTypeToStr(VcType* type) {
 // ---------------------------------------------------------------------------------------------
 // Values.
 
-VcValue* VcMkBOOLEAN(long base_value) {
-  VcValue* v = newValue(VcBOOLEAN);
+VcValue *VcMkBOOLEAN(long base_value) {
+  VcValue *v = newValue(VcBOOLEAN);
   v->value.integer = base_value ? 1 : 0;
   return v;
 }
 
-VcValue* VcMkINTEGER(long value) {
-  VcValue* v = newValue(VcINTEGER);
+VcValue *VcMkINTEGER(long value) {
+  VcValue *v = newValue(VcINTEGER);
   v->value.integer = value;
   return v;
 }
 
-VcValue* VcMkENUMERATED(long value) {
-  VcValue* v = newValue(VcENUMERATED);
+VcValue *VcMkENUMERATED(long value) {
+  VcValue *v = newValue(VcENUMERATED);
   v->value.integer = value;
   return v;
 }
 
-VcValue* VcMkNULL() {
-  VcValue* v = newValue(VcNULL);
+VcValue *VcMkNULL() {
+  VcValue *v = newValue(VcNULL);
   v->value.integer = 0;
   return v;
 }
 
-VcValue* VcMkR_TYPE(long value) {
-  VcValue* v = newValue(VcR_TYPE);
+VcValue *VcMkR_TYPE(long value) {
+  VcValue *v = newValue(VcR_TYPE);
   v->value.integer = value;
   return v;
 }
 
-VcValue* VcMkREAL(long mantissa, long base, long exponent) {
-  VcValue* v = newValue(VcREAL);
-  v->value.real = static_cast<VcReal*>(VcMalloc(sizeof(VcReal), ""));
+VcValue *VcMkREAL(long mantissa, long base, long exponent) {
+  VcValue *v = newValue(VcREAL);
+  v->value.real = static_cast<VcReal *>(VcMalloc(sizeof(VcReal), ""));
   *v->value.real = {mantissa, base, exponent};
   return v;
 }
 
-VcValue* VcMkOCTET_STRING(const char* value) { return newText(VcOCTET_STRING, value); }
-VcValue* VcMkBIT_STRING(const char* value) { return newText(VcBIT_STRING, value); }
-VcValue* VcMkHEXSTRING(const char* value) { return newText(VcHEXSTRING, value); }
-VcValue* VcMkOBJECT_IDENTIFIER(const char* value) { return newText(VcOBJECT_IDENTIFIER, value); }
-VcValue* VcMkObjectDescriptor(const char* value) { return newText(VcObjectDescriptor, value); }
-VcValue* VcMkUTCTime(const char* value) { return newText(VcUTCTime, value); }
-VcValue* VcMkGeneralizedTime(const char* value) { return newText(VcGeneralizedTime, value); }
-VcValue* VcMkCSTRING(const char* value) { return newText(VcIA5String, value); }
+VcValue *VcMkOCTET_STRING(const char *value) { return newText(VcOCTET_STRING, value); }
+VcValue *VcMkBIT_STRING(const char *value) { return newText(VcBIT_STRING, value); }
+VcValue *VcMkHEXSTRING(const char *value) { return newText(VcHEXSTRING, value); }
+VcValue *VcMkOBJECT_IDENTIFIER(const char *value) { return newText(VcOBJECT_IDENTIFIER, value); }
+VcValue *VcMkObjectDescriptor(const char *value) { return newText(VcObjectDescriptor, value); }
+VcValue *VcMkUTCTime(const char *value) { return newText(VcUTCTime, value); }
+VcValue *VcMkGeneralizedTime(const char *value) { return newText(VcGeneralizedTime, value); }
+VcValue *VcMkCSTRING(const char *value) { return newText(VcIA5String, value); }
 
-VcValue* VcMkCHOICE(VcValue* value, const char* name) {
-  VcValue* v = newValue(VcCHOICE);
-  v->value.choice = static_cast<VcChoice*>(VcMalloc(sizeof(VcChoice), ""));
+VcValue *VcMkCHOICE(VcValue *value, const char *name) {
+  VcValue *v = newValue(VcCHOICE);
+  v->value.choice = static_cast<VcChoice *>(VcMalloc(sizeof(VcChoice), ""));
   v->value.choice->value = value;
   v->value.choice->name = name;
   return v;
 }
 
-VcValue* VcMkSEQUENCE(int nfields) {
-  VcValue* v = newValue(VcSEQUENCE);
+VcValue *VcMkSEQUENCE(int nfields) {
+  VcValue *v = newValue(VcSEQUENCE);
   v->value.list = VcListCreate(nfields < 0 ? 0 : nfields);
   return v;
 }
 
-VcValue* VcMkSET(int nfields) {
-  VcValue* v = VcMkSEQUENCE(nfields);
+VcValue *VcMkSET(int nfields) {
+  VcValue *v = VcMkSEQUENCE(nfields);
   v->type = VcSET;
   return v;
 }
 
-VcValue* VcMkLIST() {
-  VcValue* v = newValue(VcSEQUENCE_OF);
+VcValue *VcMkLIST() {
+  VcValue *v = newValue(VcSEQUENCE_OF);
   v->value.list = VcListCreate(0);
   v->value.list->type = VcUndefined;
   return v;
 }
 
-VcValue* VcMkSEQUENCE_OF(VcType* type) {
-  VcValue* v = VcMkSEQUENCE(0);
+VcValue *VcMkSEQUENCE_OF(VcType *type) {
+  VcValue *v = VcMkSEQUENCE(0);
   v->type = VcSEQUENCE_OF;
   return VcSetListType(type, v);
 }
 
-VcValue* VcMkSET_OF(VcType* type) {
-  VcValue* v = VcMkSEQUENCE(0);
+VcValue *VcMkSET_OF(VcType *type) {
+  VcValue *v = VcMkSEQUENCE(0);
   v->type = VcSET_OF;
   return VcSetListType(type, v);
 }
 
-VcValue* VcMkPDU(VcValue* value) { return VcSetType(VcPDU, value); }
-VcValue* VcMkANY(VcValue* value) { return VcSetType(VcANY, value); }
+VcValue *VcMkPDU(VcValue *value) { return VcSetType(VcPDU, value); }
+VcValue *VcMkANY(VcValue *value) { return VcSetType(VcANY, value); }
 
-VcValue* VcMkOmit(VcType* type) {
-  VcValue* v = newValue(type);
+VcValue *VcMkOmit(VcType *type) {
+  VcValue *v = newValue(type);
   v->attribute = VcOmitValue;
   return v;
 }
 
-VcValue* VcMkAnyOne(VcType* type) {
-  VcValue* v = newValue(type);
+VcValue *VcMkAnyOne(VcType *type) {
+  VcValue *v = newValue(type);
   v->attribute = VcAnyValue;
   return v;
 }
 
-VcValue* VcMkAnyOrNone(VcType* type) {
-  VcValue* v = newValue(type);
+VcValue *VcMkAnyOrNone(VcType *type) {
+  VcValue *v = newValue(type);
   v->attribute = VcAnyOrOmit;
   return v;
 }
@@ -643,41 +647,50 @@ VcValue* VcMkAnyOrNone(VcType* type) {
 // ---------------------------------------------------------------------------------------------
 // Accessors.
 
-VcType* VcGetType(VcValue* value) { return value ? value->type : nullptr; }
+VcType *VcGetType(VcValue *value) { return value ? value->type : nullptr; }
 
-VcType* VcBaseType(VcValue* value) {
+VcType *VcBaseType(VcValue *value) {
   if (!value || !value->type) return nullptr;
-  VcType* t = value->type;
+  VcType *t = value->type;
   while (t->parent) t = t->parent;
   return t;
 }
 
-int VcValueAttribute(VcValue* value) { return value ? value->attribute : 0; }
+int VcValueAttribute(VcValue *value) { return value ? value->attribute : 0; }
 
-VcValue* VcSetValueAttribute(int attribute, VcValue* value) {
+VcValue *VcSetValueAttribute(int attribute, VcValue *value) {
   if (!value) return nullptr;
   value->attribute = attribute;
   return value;
 }
 
-int VcGetValueAttribute(int attribute, VcValue* value) { return value ? value->attribute == attribute : 0; }
+int VcGetValueAttribute(int attribute, VcValue *value) {
+  return value ? value->attribute == attribute : 0;
+}
 
-int VcIsInsteadOfValue(VcValue* value) {
+int VcIsInsteadOfValue(VcValue *value) {
   if (!value) return 0;
   switch (value->attribute) {
-    case 2: case 4: case 8: case 16: case 32: case 64: case 128: case 256:
+    case 2:
+    case 4:
+    case 8:
+    case 16:
+    case 32:
+    case 64:
+    case 128:
+    case 256:
       return 1;
     default:
       return 0;
   }
 }
 
-int VcIsOmitable(VcValue* value) {
+int VcIsOmitable(VcValue *value) {
   return !value || value->attribute == VcIfPresent || value->attribute == VcOmitValue ||
          value->attribute == VcAnyOrOmit;
 }
 
-long VcGetBOOLEAN(VcValue* value) {
+long VcGetBOOLEAN(VcValue *value) {
   if (!value) {
     VcWarning("VcGetBOOLEAN", NullValue);
     return 0;
@@ -689,7 +702,7 @@ long VcGetBOOLEAN(VcValue* value) {
   return value->value.integer ? 1 : 0;
 }
 
-long VcGetINTEGER(VcValue* value) {
+long VcGetINTEGER(VcValue *value) {
   if (!value) {
     VcWarning("VcGetINTEGER", NullValue);
     return 0;
@@ -702,7 +715,7 @@ long VcGetINTEGER(VcValue* value) {
 }
 
 namespace {
-const char* stringOf(VcValue* value, const char* function, bool checkKind) {
+const char *stringOf(VcValue *value, const char *function, bool checkKind) {
   if (!value) {
     VcWarning(function, NullValue);
     return "";
@@ -715,16 +728,20 @@ const char* stringOf(VcValue* value, const char* function, bool checkKind) {
   if (!isTextCode(baseOf(value)) || !value->value.string) return "";
   return value->value.string;
 }
-}  // namespace
+} // namespace
 
-const char* VcGetCSTRING(VcValue* value) { return stringOf(value, "VcGetCSTRING", true); }
-const char* VcGetBIT_STRING(VcValue* value) { return stringOf(value, "VcGetBIT", true); }
-const char* VcGetHEXSTRING(VcValue* value) { return stringOf(value, "VcGetHEXSTRING", true); }
-const char* VcGetOCTET_STRING(VcValue* value) { return stringOf(value, "VcGetOCTET", false); }
-const char* VcGetOBJECT_IDENTIFIER(VcValue* value) { return stringOf(value, "VcGetOBJECT_IDENTIFIER", false); }
-const char* VcGetObjectDescriptor(VcValue* value) { return stringOf(value, "VcGetObjectDescriptor", false); }
+const char *VcGetCSTRING(VcValue *value) { return stringOf(value, "VcGetCSTRING", true); }
+const char *VcGetBIT_STRING(VcValue *value) { return stringOf(value, "VcGetBIT", true); }
+const char *VcGetHEXSTRING(VcValue *value) { return stringOf(value, "VcGetHEXSTRING", true); }
+const char *VcGetOCTET_STRING(VcValue *value) { return stringOf(value, "VcGetOCTET", false); }
+const char *VcGetOBJECT_IDENTIFIER(VcValue *value) {
+  return stringOf(value, "VcGetOBJECT_IDENTIFIER", false);
+}
+const char *VcGetObjectDescriptor(VcValue *value) {
+  return stringOf(value, "VcGetObjectDescriptor", false);
+}
 
-VcReal* VcGetREAL(VcValue* value) {
+VcReal *VcGetREAL(VcValue *value) {
   if (!value) {
     VcWarning("VcGetREAL", NullValue);
     return nullptr;
@@ -737,30 +754,34 @@ VcReal* VcGetREAL(VcValue* value) {
 }
 
 namespace {
-long realField(VcReal* real, long VcReal::*field, const char* name) {
+long realField(VcReal *real, long VcReal::*field, const char *name) {
   if (!real) {
     VcWarning(name, "<NULL> real value");
     return 0;
   }
   return real->*field;
 }
-void setRealField(VcReal* real, long VcReal::*field, long v, const char* name) {
+void setRealField(VcReal *real, long VcReal::*field, long v, const char *name) {
   if (!real) {
     VcWarning(name, "<NULL> real value");
     return;
   }
   real->*field = v;
 }
-}  // namespace
+} // namespace
 
-long VcGetMantissa(VcReal* real) { return realField(real, &VcReal::mantissa, "VcGetMantissa"); }
-long VcGetBase(VcReal* real) { return realField(real, &VcReal::base, "VcGetBase"); }
-long VcGetExponent(VcReal* real) { return realField(real, &VcReal::exponent, "VcGetExponent"); }
-void VcSetMantissa(VcReal* real, long v) { setRealField(real, &VcReal::mantissa, v, "VcSetMantissa"); }
-void VcSetBase(VcReal* real, long v) { setRealField(real, &VcReal::base, v, "VcSetBase"); }
-void VcSetExponent(VcReal* real, long v) { setRealField(real, &VcReal::exponent, v, "VcSetExponent"); }
+long VcGetMantissa(VcReal *real) { return realField(real, &VcReal::mantissa, "VcGetMantissa"); }
+long VcGetBase(VcReal *real) { return realField(real, &VcReal::base, "VcGetBase"); }
+long VcGetExponent(VcReal *real) { return realField(real, &VcReal::exponent, "VcGetExponent"); }
+void VcSetMantissa(VcReal *real, long v) {
+  setRealField(real, &VcReal::mantissa, v, "VcSetMantissa");
+}
+void VcSetBase(VcReal *real, long v) { setRealField(real, &VcReal::base, v, "VcSetBase"); }
+void VcSetExponent(VcReal *real, long v) {
+  setRealField(real, &VcReal::exponent, v, "VcSetExponent");
+}
 
-VcValue* VcGetCHOICE(VcValue* value) {
+VcValue *VcGetCHOICE(VcValue *value) {
   if (!value) {
     VcWarning("VcGetCHOICE", NullValue);
     return nullptr;
@@ -772,7 +793,7 @@ VcValue* VcGetCHOICE(VcValue* value) {
   return value->value.choice ? value->value.choice->value : nullptr;
 }
 
-const char* VcGetCHOICEName(VcValue* value) {
+const char *VcGetCHOICEName(VcValue *value) {
   if (!value) {
     VcWarning("VcGetCHOICEName", NullValue);
     return "";
@@ -784,13 +805,13 @@ const char* VcGetCHOICEName(VcValue* value) {
   return value->value.choice && value->value.choice->name ? value->value.choice->name : "";
 }
 
-VcValue* VcGetPDU(VcValue* value) { return value; }
-VcValue* VcGetANY(VcValue* value) { return value; }
+VcValue *VcGetPDU(VcValue *value) { return value; }
+VcValue *VcGetANY(VcValue *value) { return value; }
 
-VcList* VcGetList(VcValue* value) {
+VcList *VcGetList(VcValue *value) {
   if (!value) return nullptr;
-  if (VcIsStructured(value->type) || value->attribute == VcValueList || value->attribute == VcComplement ||
-      value->attribute == VcValueRange)
+  if (VcIsStructured(value->type) || value->attribute == VcValueList ||
+      value->attribute == VcComplement || value->attribute == VcValueRange)
     return value->value.list;
   return nullptr;
 }
@@ -798,7 +819,7 @@ VcList* VcGetList(VcValue* value) {
 // ---------------------------------------------------------------------------------------------
 // Structured values.
 
-VcValue* VcSetField(VcValue* value, int index, VcValue* sequence) {
+VcValue *VcSetField(VcValue *value, int index, VcValue *sequence) {
   if (!sequence) {
     VcWarning("VcSetField", "<NULL> SEQUENCE");
     return nullptr;
@@ -809,29 +830,35 @@ VcValue* VcSetField(VcValue* value, int index, VcValue* sequence) {
   }
   if (index < 1) return sequence;
   if (!sequence->value.list) inMemoryOf(sequence, [&] { sequence->value.list = VcListCreate(0); });
-  VcList* list = sequence->value.list;
+  VcList *list = sequence->value.list;
   inMemoryOf(list, [&] { VcListSetValue(list, static_cast<unsigned>(index - 1), value); });
   return sequence;
 }
 
-VcValue* VcGetField(int index, VcValue* sequence) {
-  if (warnNotSequence(sequence, "VcGetField", "<NULL> SEQUENCE", "trying to extract element from non-SEQUENCE"))
+VcValue *VcGetField(int index, VcValue *sequence) {
+  if (warnNotSequence(sequence, "VcGetField", "<NULL> SEQUENCE",
+                      "trying to extract element from non-SEQUENCE"))
     return nullptr;
   if (index < 1 || !sequence->value.list) return nullptr;
   return VcListGetValue(sequence->value.list, static_cast<unsigned>(index - 1));
 }
 
-VcValue* VcAddElem(VcValue* value, VcValue* sequence_of) { return addElem(value, sequence_of, false, "VcAddElem"); }
-VcValue* VcAddElemZ(VcValue* value, VcValue* sequence_of) { return addElem(value, sequence_of, true, "VcAddElemZ"); }
+VcValue *VcAddElem(VcValue *value, VcValue *sequence_of) {
+  return addElem(value, sequence_of, false, "VcAddElem");
+}
+VcValue *VcAddElemZ(VcValue *value, VcValue *sequence_of) {
+  return addElem(value, sequence_of, true, "VcAddElemZ");
+}
 
-VcValue* VcGetElem(int index, VcValue* sequence_of) {
-  if (warnNotSequence(sequence_of, "VcGetElem", "<NULL> SEQUENCE_OF", "trying to get element to non-SEQUENCE_OF"))
+VcValue *VcGetElem(int index, VcValue *sequence_of) {
+  if (warnNotSequence(sequence_of, "VcGetElem", "<NULL> SEQUENCE_OF",
+                      "trying to get element to non-SEQUENCE_OF"))
     return nullptr;
   if (index < 0 || !sequence_of->value.list) return nullptr;
   return VcListGetValue(sequence_of->value.list, static_cast<unsigned>(index));
 }
 
-int VcSeqSize(VcValue* value) {
+int VcSeqSize(VcValue *value) {
   if (!value) {
     VcWarning("VcSeqSize", NullValue);
     return 0;
@@ -847,22 +874,22 @@ int VcSeqSize(VcValue* value) {
   return value->value.list ? static_cast<int>(value->value.list->used) : 0;
 }
 
-int VcSeqOfSize(VcValue* value) { return VcSeqSize(value); }
+int VcSeqOfSize(VcValue *value) { return VcSeqSize(value); }
 
-VcValue* VcSetListType(VcType* type, VcValue* sequence) {
+VcValue *VcSetListType(VcType *type, VcValue *sequence) {
   if (!sequence || !VcIsSequenceOf(sequence->type)) {
     VcWarning("VcSetListType", "trying to set list-type on non-SEQUENCE_OF");
     return sequence;
   }
   if (!sequence->value.list) inMemoryOf(sequence, [&] { sequence->value.list = VcListCreate(0); });
-  VcList* list = sequence->value.list;
+  VcList *list = sequence->value.list;
   if ((!type || VcGetBaseType(type) == -1) && list->used > 0 && list->begin[0])
     type = list->begin[0]->type;
   list->type = type ? type : VcUndefined;
   return sequence;
 }
 
-VcType* VcGetListType(VcValue* sequence) {
+VcType *VcGetListType(VcValue *sequence) {
   if (!sequence || !VcIsSequenceOf(sequence->type)) {
     VcWarning("VcGetListType", "trying to get list-type from non-SEQUENCE_OF");
     return VcUndefined;
@@ -874,8 +901,8 @@ VcType* VcGetListType(VcValue* sequence) {
 // ---------------------------------------------------------------------------------------------
 // Lists.
 
-VcList* VcListCreate(int nfields) {
-  auto* list = static_cast<VcList*>(VcMalloc(sizeof(VcList), ""));
+VcList *VcListCreate(int nfields) {
+  auto *list = static_cast<VcList *>(VcMalloc(sizeof(VcList), ""));
   list->type = VcUndefined;
   if (nfields > 0) {
     VcListGrow(list, static_cast<unsigned>(nfields));
@@ -884,23 +911,23 @@ VcList* VcListCreate(int nfields) {
   return list;
 }
 
-void VcListGrow(VcList* list, unsigned min_length) {
+void VcListGrow(VcList *list, unsigned min_length) {
   if (!list || list->length >= min_length) return;
   unsigned length = list->length;
   while (length < min_length) length += 16;
-  auto** slots = static_cast<VcValue**>(VcMalloc(sizeof(VcValue*) * length, ""));
+  auto **slots = static_cast<VcValue **>(VcMalloc(sizeof(VcValue *) * length, ""));
   for (unsigned i = 0; i < list->used; ++i) slots[i] = list->begin[i];
-  VcFree(list->begin, sizeof(VcValue*) * list->length, "");
+  VcFree(list->begin, sizeof(VcValue *) * list->length, "");
   list->begin = slots;
   list->length = length;
 }
 
-VcValue* VcListGetValue(VcList* list, unsigned index) {
+VcValue *VcListGetValue(VcList *list, unsigned index) {
   if (!list || index >= list->used) return nullptr;
   return list->begin[index];
 }
 
-void VcListSetValue(VcList* list, unsigned index, VcValue* value) {
+void VcListSetValue(VcList *list, unsigned index, VcValue *value) {
   if (!list) return;
   VcListGrow(list, index + 1);
   for (unsigned i = list->used; i < index; ++i) list->begin[i] = nullptr;
@@ -908,14 +935,14 @@ void VcListSetValue(VcList* list, unsigned index, VcValue* value) {
   if (list->used < index + 1) list->used = index + 1;
 }
 
-VcList* VcListAddLast(VcList* list, VcValue* value) {
+VcList *VcListAddLast(VcList *list, VcValue *value) {
   if (!list) list = VcListCreate(0);
   if (list->used >= list->length) VcListGrow(list, list->length + 16);
   list->begin[list->used++] = value;
   return list;
 }
 
-VcList* VcListAddFirst(VcList* list, VcValue* value) {
+VcList *VcListAddFirst(VcList *list, VcValue *value) {
   if (!list) list = VcListCreate(0);
   VcListGrow(list, list->used + 1);
   for (unsigned i = list->used; i > 0; --i) list->begin[i] = list->begin[i - 1];
@@ -924,7 +951,7 @@ VcList* VcListAddFirst(VcList* list, VcValue* value) {
   return list;
 }
 
-unsigned VcListLength(VcList* list) {
+unsigned VcListLength(VcList *list) {
   if (!list) {
     VcWarning("VcListLength", "getting length of NULL list");
     return 0;
@@ -932,7 +959,7 @@ unsigned VcListLength(VcList* list) {
   return list->used;
 }
 
-unsigned VcListAllocated(VcList* list) {
+unsigned VcListAllocated(VcList *list) {
   if (!list) {
     VcWarning("VcListAllocated", "getting allocation of NULL list");
     return 0;
@@ -940,43 +967,44 @@ unsigned VcListAllocated(VcList* list) {
   return list->length;
 }
 
-void VcListDelete(VcList* list) {
+void VcListDelete(VcList *list) {
   if (!list) return;
   for (unsigned i = 0; i < list->used; ++i) VcRmValue(list->begin[i]);
-  VcFree(list->begin, sizeof(VcValue*) * list->length, "");
+  VcFree(list->begin, sizeof(VcValue *) * list->length, "");
   VcFree(list, sizeof(VcList), "");
 }
 
 // ---------------------------------------------------------------------------------------------
 // Retyping, copying, assignment, removal.
 
-VcValue* VcSetType(VcType* type, VcValue* value) {
+VcValue *VcSetType(VcType *type, VcValue *value) {
   if (!value || (type && type->attribute == VcOptionalType)) return value;
   int newCode = VcGetBaseType(type);
   if (newCode == 32 && !VcIsInsteadOfValue(value)) return value;
   if (VcGetBaseType(value->type) == 28 && !VcIsInsteadOfValue(value) && value->value.list &&
       value->value.list->used > 0 && VcGetBaseType(value->value.list->type) == -1) {
-    VcValue* second = VcListGetValue(value->value.list, 1);
+    VcValue *second = VcListGetValue(value->value.list, 1);
     VcSetListType(second ? second->type : nullptr, value);
   }
   if (VcGetBaseType(value->type) == -1 || newCode != -1) value->type = type;
   return value;
 }
 
-VcValue* VcCopy(VcValue* value) {
+VcValue *VcCopy(VcValue *value) {
   if (!value || !value->type) {
     VcWarning("VcCopy", "untyped value");
     return nullptr;
   }
-  VcValue* copy = nullptr;
+  VcValue *copy = nullptr;
   if (VcIsInsteadOfValue(value)) {
     copy = newValue(value->type);
     if ((value->attribute == VcValueRange || value->attribute == VcValueList ||
          value->attribute == VcComplement) &&
         value->value.list) {
-      VcList* list = VcListCreate(0);
+      VcList *list = VcListCreate(0);
       for (unsigned i = 0; i < value->value.list->used; ++i)
-        VcListAddLast(list, value->value.list->begin[i] ? VcCopy(value->value.list->begin[i]) : nullptr);
+        VcListAddLast(list,
+                      value->value.list->begin[i] ? VcCopy(value->value.list->begin[i]) : nullptr);
       copy->value.list = list;
     }
   } else {
@@ -997,7 +1025,8 @@ VcValue* VcCopy(VcValue* value) {
       case Storage::List: {
         unsigned used = value->value.list ? value->value.list->used : 0;
         copy = VcMkSEQUENCE(static_cast<int>(used));
-        for (unsigned i = 0; i < used; ++i) copy->value.list->begin[i] = VcCopy(value->value.list->begin[i]);
+        for (unsigned i = 0; i < used; ++i)
+          copy->value.list->begin[i] = VcCopy(value->value.list->begin[i]);
         if (value->value.list) copy->value.list->type = value->value.list->type;
         break;
       }
@@ -1015,7 +1044,7 @@ VcValue* VcCopy(VcValue* value) {
   return copy;
 }
 
-VcValue* VcAssign(VcValue* left, VcValue* right, int Mem, const char* name) {
+VcValue *VcAssign(VcValue *left, VcValue *right, int Mem, const char *name) {
   if (!left) {
     VcWarning("VcAssign", NullValue);
     return nullptr;
@@ -1046,19 +1075,20 @@ VcValue* VcAssign(VcValue* left, VcValue* right, int Mem, const char* name) {
       left->value.integer = right->value.integer;
       break;
     case Storage::Real:
-      if (!left->value.real) left->value.real = static_cast<VcReal*>(VcMalloc(sizeof(VcReal), ""));
+      if (!left->value.real) left->value.real = static_cast<VcReal *>(VcMalloc(sizeof(VcReal), ""));
       if (right->value.real) *left->value.real = *right->value.real;
       break;
     case Storage::List: {
-      VcValue* copy = VcCopy(right);
+      VcValue *copy = VcCopy(right);
       if (left->value.list) VcListDelete(left->value.list);
       left->value.list = copy ? copy->value.list : VcListCreate(0);
       if (copy) VcFree(copy, sizeof(VcValue), "");
       break;
     }
     case Storage::Choice: {
-      if (!left->value.choice) left->value.choice = static_cast<VcChoice*>(VcMalloc(sizeof(VcChoice), ""));
-      VcChoice* r = right->value.choice;
+      if (!left->value.choice)
+        left->value.choice = static_cast<VcChoice *>(VcMalloc(sizeof(VcChoice), ""));
+      VcChoice *r = right->value.choice;
       left->value.choice->name = r ? r->name : nullptr;
       VcRmValue(left->value.choice->value);
       left->value.choice->value = r && r->value ? VcCopy(r->value) : nullptr;
@@ -1078,7 +1108,7 @@ VcValue* VcAssign(VcValue* left, VcValue* right, int Mem, const char* name) {
   return left;
 }
 
-void VcRmValue(VcValue* value) {
+void VcRmValue(VcValue *value) {
   if (!value) return;
   if (VcIsInsteadOfValue(value)) {
     VcFree(value, sizeof(VcValue), "");

@@ -11,22 +11,22 @@
 
 namespace {
 
-void record(int kind, const char* format, const char* a, const char* b) {
+void record(int kind, const char *format, const char *a, const char *b) {
   char text[512];
   std::snprintf(text, sizeof text, format, a, b);
   NFIcLog(kind, text);
 }
 
-const char* textOf(VcValue* value) {
+const char *textOf(VcValue *value) {
   if (!value) return nullptr;
   int code = VcGetBaseType(value->type);
-  bool text = code == 3 || code == 4 || code == 6 || code == 7 || code == 11 || (code >= 18 && code <= 27) ||
-              code == 35 || code == 36;
+  bool text = code == 3 || code == 4 || code == 6 || code == 7 || code == 11 ||
+              (code >= 18 && code <= 27) || code == 35 || code == 36;
   if (!text) return nullptr;
   return value->value.string ? value->value.string : "";
 }
 
-int matchSimple(VcValue* reference, VcValue* value) {
+int matchSimple(VcValue *reference, VcValue *value) {
   int result = VcGetINTEGER(reference) == VcGetINTEGER(value);
   VcLogMatch(reference, value, result);
   return result;
@@ -41,9 +41,9 @@ int hexDigit(char c) {
 
 // A pattern over octets: a pair of hexadecimal digits is one octet, '?' any one octet, '*' any
 // run of octets. -2 stands for '?', -3 for '*', -1 for a malformed unit.
-std::vector<int> octetUnits(const char* text, bool pattern) {
+std::vector<int> octetUnits(const char *text, bool pattern) {
   std::vector<int> units;
-  for (const char* p = text; *p;) {
+  for (const char *p = text; *p;) {
     if (pattern && (*p == '?' || *p == '*')) {
       units.push_back(*p == '?' ? -2 : -3);
       ++p;
@@ -59,7 +59,8 @@ std::vector<int> octetUnits(const char* text, bool pattern) {
 
 // Wildcard matching over units: '?' one unit, '*' any run; the whole string must be used.
 template <class T, class Equal>
-bool wildcard(const std::vector<T>& pattern, const std::vector<T>& string, T one, T any, Equal equal) {
+bool wildcard(const std::vector<T> &pattern, const std::vector<T> &string, T one, T any,
+              Equal equal) {
   size_t p = 0, s = 0, star = SIZE_MAX, resume = 0;
   while (s < string.size()) {
     if (p < pattern.size() && pattern[p] == any) {
@@ -79,22 +80,23 @@ bool wildcard(const std::vector<T>& pattern, const std::vector<T>& string, T one
   return p == pattern.size();
 }
 
-int matchOctets(const char* pattern, const char* string) {
+int matchOctets(const char *pattern, const char *string) {
   if (!pattern || !string) return 0;
   std::vector<int> p = octetUnits(pattern, true), s = octetUnits(string, false);
   return wildcard(p, s, -2, -3, [](int a, int b) { return a >= 0 && a == b; });
 }
 
-int matchText(VcValue* reference, VcValue* value, bool octets) {
-  VcValue* patternSide = reference;
-  VcValue* stringSide = value;
+int matchText(VcValue *reference, VcValue *value, bool octets) {
+  VcValue *patternSide = reference;
+  VcValue *stringSide = value;
   if (VcIsInsideValue(value)) {
-    if (VcIsInsideValue(reference)) VcWarning("VcMatchOtherString", "wildcards in both sides of string match");
+    if (VcIsInsideValue(reference))
+      VcWarning("VcMatchOtherString", "wildcards in both sides of string match");
     patternSide = value;
     stringSide = reference;
   }
-  const char* pattern = textOf(patternSide);
-  const char* string = textOf(stringSide);
+  const char *pattern = textOf(patternSide);
+  const char *string = textOf(stringSide);
   int result = pattern && string && pattern == string ? 1
                : octets                               ? matchOctets(pattern, string)
                                                       : VcMatchString(pattern, string);
@@ -102,9 +104,9 @@ int matchText(VcValue* reference, VcValue* value, bool octets) {
   return result;
 }
 
-int checkedText(VcValue* reference, VcValue* value, int (*alphabet)(const char*), const char* refusal,
-                bool octets = false) {
-  const char* text = textOf(value);
+int checkedText(VcValue *reference, VcValue *value, int (*alphabet)(const char *),
+                const char *refusal, bool octets = false) {
+  const char *text = textOf(value);
   if (!alphabet(text ? text : "")) {
     NFIcLog(IcLogNoMatchValue, refusal);
     return 0;
@@ -112,8 +114,8 @@ int checkedText(VcValue* reference, VcValue* value, int (*alphabet)(const char*)
   return matchText(reference, value, octets);
 }
 
-int listTest(VcValue* reference, VcValue* value) {
-  VcList* list = reference->value.list;
+int listTest(VcValue *reference, VcValue *value) {
+  VcList *list = reference->value.list;
   if (!list) {
     NFIcLog(IcLogNoMatchValue, "Matching empty VALUELIST");
     return 0;
@@ -123,7 +125,7 @@ int listTest(VcValue* reference, VcValue* value) {
   return 0;
 }
 
-int matchInsteadOfValue(VcValue* reference, VcValue* value) {
+int matchInsteadOfValue(VcValue *reference, VcValue *value) {
   int result = 0;
   switch (reference->attribute) {
     case VcOmitValue:
@@ -142,7 +144,7 @@ int matchInsteadOfValue(VcValue* reference, VcValue* value) {
       result = !VcIsOmitable(value) && !listTest(reference, value);
       break;
     case VcValueRange: {
-      VcList* list = reference->value.list;
+      VcList *list = reference->value.list;
       if (!list || list->used != 2 || !list->begin[0] || !list->begin[1]) {
         VcWarning("VcMatchValueRange", "trying to match empty valuerange");
         return 0;
@@ -152,14 +154,14 @@ int matchInsteadOfValue(VcValue* reference, VcValue* value) {
       long v = VcGetINTEGER(value);
       return v >= lo && v <= hi;
     }
-    default:  // 128, 256
+    default: // 128, 256
       return value && value->attribute != VcOmitValue;
   }
   VcLogMatch(reference, value, result);
   return result;
 }
 
-int matchAttribute(VcValue* reference, VcValue* value) {
+int matchAttribute(VcValue *reference, VcValue *value) {
   if (VcIsOmitable(value)) {
     VcLogMatch(reference, value, 1);
     return 1;
@@ -167,9 +169,9 @@ int matchAttribute(VcValue* reference, VcValue* value) {
   return VcMatchValue(reference, value);
 }
 
-const char* typeName(VcValue* v) { return NFVcTypeToStr(VcGetType(v)); }
+const char *typeName(VcValue *v) { return NFVcTypeToStr(VcGetType(v)); }
 
-bool checkLists(VcValue* reference, VcValue* value, const char* function) {
+bool checkLists(VcValue *reference, VcValue *value, const char *function) {
   if (!value) {
     VcWarning(function, "untyped value constraint");
     return false;
@@ -185,7 +187,7 @@ bool checkLists(VcValue* reference, VcValue* value, const char* function) {
   return true;
 }
 
-int sequenceBacktrack(VcList* r, unsigned ri, VcList* v, unsigned vi) {
+int sequenceBacktrack(VcList *r, unsigned ri, VcList *v, unsigned vi) {
   NFIcLog(IcLogMessage, "VcMatchSequence{");
   while (ri < r->used && vi < v->used) {
     if (VcMatch(r->begin[ri], v->begin[vi]) && sequenceBacktrack(r, ri + 1, v, vi + 1)) {
@@ -211,17 +213,18 @@ int sequenceBacktrack(VcList* r, unsigned ri, VcList* v, unsigned vi) {
   return 1;
 }
 
-int matchSequence(VcValue* reference, VcValue* value) {
-  record(IcLogMatchValue, "Try match: reference: %s, value: %s", typeName(reference), typeName(value));
+int matchSequence(VcValue *reference, VcValue *value) {
+  record(IcLogMatchValue, "Try match: reference: %s, value: %s", typeName(reference),
+         typeName(value));
   if (!checkLists(reference, value, "VcMatchSequence")) return 0;
   int result = sequenceBacktrack(reference->value.list, 0, value->value.list, 0);
   record(result ? IcLogMatchValue : IcLogNoMatchValue,
-         result ? "Matched: reference: %s, value: %s" : "Not Matched: reference: %s, value: %s", typeName(reference),
-         typeName(value));
+         result ? "Matched: reference: %s, value: %s" : "Not Matched: reference: %s, value: %s",
+         typeName(reference), typeName(value));
   return result;
 }
 
-int setBacktrack(VcList* r, unsigned ri, VcList* v, std::vector<char>& taken) {
+int setBacktrack(VcList *r, unsigned ri, VcList *v, std::vector<char> &taken) {
   if (ri == r->used) {
     for (unsigned j = 0; j < v->used; ++j)
       if (!taken[j] && !VcIsOmitable(v->begin[j])) return 0;
@@ -236,7 +239,7 @@ int setBacktrack(VcList* r, unsigned ri, VcList* v, std::vector<char>& taken) {
   return VcIsOmitable(r->begin[ri]) ? setBacktrack(r, ri + 1, v, taken) : 0;
 }
 
-int matchSet(VcValue* reference, VcValue* value) {
+int matchSet(VcValue *reference, VcValue *value) {
   NFIcLog(IcLogMatchValue, "Attempting to match SET/SET_OF");
   if (!checkLists(reference, value, "VcMatchSet")) return 0;
   std::vector<char> taken(value->value.list->used, 0);
@@ -245,9 +248,9 @@ int matchSet(VcValue* reference, VcValue* value) {
   return result;
 }
 
-int matchChoice(VcValue* reference, VcValue* value) {
-  VcValue* chosen = reference->value.choice ? reference->value.choice->value : nullptr;
-  VcValue* received = value;
+int matchChoice(VcValue *reference, VcValue *value) {
+  VcValue *chosen = reference->value.choice ? reference->value.choice->value : nullptr;
+  VcValue *received = value;
   if (value && VcIsChoice(value->type) && !VcIsInsteadOfValue(value))
     received = value->value.choice ? value->value.choice->value : nullptr;
   int result = VcMatch(chosen, received);
@@ -255,15 +258,16 @@ int matchChoice(VcValue* reference, VcValue* value) {
   return result;
 }
 
-int restrictLength(VcValue* value) {
-  if (VcIsStructured(value->type)) return value->value.list ? static_cast<int>(value->value.list->used) : 0;
-  const char* text = textOf(value);
+int restrictLength(VcValue *value) {
+  if (VcIsStructured(value->type))
+    return value->value.list ? static_cast<int>(value->value.list->used) : 0;
+  const char *text = textOf(value);
   int n = text ? static_cast<int>(std::strlen(text)) : 0;
   return VcIsOCTET_STRING(value->type) ? n / 2 : n;
 }
 
-bool restrictionHolds(VcRestriction* r, VcValue* value) {
-  VcList* list = r->type == VcResContained ? nullptr : r->content.value;
+bool restrictionHolds(VcRestriction *r, VcValue *value) {
+  VcList *list = r->type == VcResContained ? nullptr : r->content.value;
   auto bound = [&](unsigned i) { return list->begin[i] ? list->begin[i]->value.integer : 0; };
   switch (r->type) {
     case VcResSizeRange:
@@ -291,14 +295,14 @@ bool restrictionHolds(VcRestriction* r, VcValue* value) {
     case VcResAlphabet: {
       std::string alphabet;
       for (unsigned i = 0; list && i < list->used; ++i)
-        if (const char* t = textOf(list->begin[i])) alphabet += t;
-      const char* text = textOf(value);
-      for (const char* p = text ? text : ""; *p; ++p)
+        if (const char *t = textOf(list->begin[i])) alphabet += t;
+      const char *text = textOf(value);
+      for (const char *p = text ? text : ""; *p; ++p)
         if (alphabet.find(*p) == std::string::npos) return false;
       return true;
     }
     case VcResContained:
-      for (VcTypeList* t = r->content.include; t; t = t->next)
+      for (VcTypeList *t = r->content.include; t; t = t->next)
         if (VcRestrict(t->type, value)) return true;
       return false;
     default:
@@ -307,25 +311,25 @@ bool restrictionHolds(VcRestriction* r, VcValue* value) {
   }
 }
 
-int alphabetOf(const char* text, const char* set) {
-  for (const char* p = text ? text : ""; *p; ++p)
+int alphabetOf(const char *text, const char *set) {
+  for (const char *p = text ? text : ""; *p; ++p)
     if (!std::strchr(set, *p)) return 0;
   return 1;
 }
 
-}  // namespace
+} // namespace
 
-int VcIsBit(const char* text) { return alphabetOf(text, "01*?"); }
-int VcIsHex(const char* text) { return alphabetOf(text, "0123456789ABCDEFabcdef*?"); }
-int VcIsOct(const char* text) { return VcIsHex(text) && std::strlen(text ? text : "") % 2 == 0; }
-int VcIsNum(const char* text) { return alphabetOf(text, "0123456789*?"); }
-int VcIsTime(const char* text) { return alphabetOf(text, "0123456789.-+Zz*?"); }
+int VcIsBit(const char *text) { return alphabetOf(text, "01*?"); }
+int VcIsHex(const char *text) { return alphabetOf(text, "0123456789ABCDEFabcdef*?"); }
+int VcIsOct(const char *text) { return VcIsHex(text) && std::strlen(text ? text : "") % 2 == 0; }
+int VcIsNum(const char *text) { return alphabetOf(text, "0123456789*?"); }
+int VcIsTime(const char *text) { return alphabetOf(text, "0123456789.-+Zz*?"); }
 
-int VcIsInsideValue(VcValue* value) {
+int VcIsInsideValue(VcValue *value) {
   if (!value) return 0;
   if (!VcIsString(value->type)) return 1;
-  const char* text = value->value.string ? value->value.string : "";
-  for (const char* p = text; *p; ++p) {
+  const char *text = value->value.string ? value->value.string : "";
+  for (const char *p = text; *p; ++p) {
     if (*p == '\\' && (p[1] == '?' || p[1] == '*')) {
       ++p;
       continue;
@@ -335,14 +339,15 @@ int VcIsInsideValue(VcValue* value) {
   return 0;
 }
 
-int VcMatchString(const char* pattern, const char* string) {
+int VcMatchString(const char *pattern, const char *string) {
   if (!pattern || !string) return 0;
   if (pattern == string) return 1;
-  std::vector<char> p(pattern, pattern + std::strlen(pattern)), s(string, string + std::strlen(string));
+  std::vector<char> p(pattern, pattern + std::strlen(pattern)),
+      s(string, string + std::strlen(string));
   return wildcard(p, s, '?', '*', [](char a, char b) { return a == b; });
 }
 
-int VcMatchTypes(VcValue* reference, VcValue* value) {
+int VcMatchTypes(VcValue *reference, VcValue *value) {
   if (!reference) {
     VcWarning("VcMatchTypes", "<NULL> reference constraint");
     return 0;
@@ -354,25 +359,27 @@ int VcMatchTypes(VcValue* reference, VcValue* value) {
   int refCode = VcGetBaseType(reference->type);
   if (!value || VcGetBaseType(value->type) == -1) return 1;
   if (refCode == 31 || refCode == 34 || refCode == 32) return 1;
-  auto agree = [](VcType* r, VcType* v) {
-    return VcGetClass(r) == VcGetClass(v) && VcGetTag(r) == VcGetTag(v) && VcGetName(r) == VcGetName(v);
+  auto agree = [](VcType *r, VcType *v) {
+    return VcGetClass(r) == VcGetClass(v) && VcGetTag(r) == VcGetTag(v) &&
+           VcGetName(r) == VcGetName(v);
   };
   if (agree(reference->type, value->type)) return 1;
-  VcType* base = reference->type;
+  VcType *base = reference->type;
   while (base->parent) base = base->parent;
   if (agree(base, value->type)) return 1;
   VcLogTypes(reference, value);
   return 0;
 }
 
-int VcRestrict(VcType* type, VcValue* value) {
+int VcRestrict(VcType *type, VcValue *value) {
   if (VcIsOmitable(value)) return 1;
   VcLogOFF();
   int result = 1;
-  for (VcType* level = type; level && result; level = level->parent) {
+  for (VcType *level = type; level && result; level = level->parent) {
     if (!level->restriction) continue;
     bool holds = false;
-    for (VcRestriction* r = level->restriction; r && !holds; r = r->next) holds = restrictionHolds(r, value);
+    for (VcRestriction *r = level->restriction; r && !holds; r = r->next)
+      holds = restrictionHolds(r, value);
     result = holds ? 1 : 0;
   }
   VcLogON();
@@ -380,10 +387,14 @@ int VcRestrict(VcType* type, VcValue* value) {
   return result;
 }
 
-int VcMatchValue(VcValue* reference, VcValue* value) {
+int VcMatchValue(VcValue *reference, VcValue *value) {
   if (!reference) return 0;
   switch (VcGetBaseType(reference->type)) {
-    case 1: case 2: case 5: case 10: case 30:
+    case 1:
+    case 2:
+    case 5:
+    case 10:
+    case 30:
       return matchSimple(reference, value);
     case 3:
       return checkedText(reference, value, VcIsBit, "Non Bitstring Value received for BIT STRING.");
@@ -396,24 +407,40 @@ int VcMatchValue(VcValue* reference, VcValue* value) {
     case 11:
       return checkedText(reference, value, VcIsHex, "Non HEX Value received for HEX STRING.");
     case 18:
-      return checkedText(reference, value, VcIsNum, "Non Numeric Value received for NumericString.");
-    case 23: case 24:
+      return checkedText(reference, value, VcIsNum,
+                         "Non Numeric Value received for NumericString.");
+    case 23:
+    case 24:
       return checkedText(reference, value, VcIsTime, "Non Time Value received.");
-    case 6: case 7: case 19: case 20: case 21: case 22: case 25: case 26: case 27: case 35: case 36:
+    case 6:
+    case 7:
+    case 19:
+    case 20:
+    case 21:
+    case 22:
+    case 25:
+    case 26:
+    case 27:
+    case 35:
+    case 36:
       return matchText(reference, value, false);
     case 9: {
-      VcValue* answer = VcBinOp(reference, value, 66);
-      int result = answer && VcGetBaseType(answer->type) == 1 ? static_cast<int>(answer->value.integer) : 0;
+      VcValue *answer = VcBinOp(reference, value, 66);
+      int result =
+          answer && VcGetBaseType(answer->type) == 1 ? static_cast<int>(answer->value.integer) : 0;
       VcLogMatch(reference, value, result);
       return result;
     }
-    case 16: case 28:
+    case 16:
+    case 28:
       return matchSequence(reference, value);
-    case 17: case 29:
+    case 17:
+    case 29:
       return matchSet(reference, value);
     case 31:
       return matchChoice(reference, value);
-    case 32: case 34:
+    case 32:
+    case 34:
       return 1;
     default:
       VcWarning("VcMatch", "unknown type");
@@ -421,13 +448,15 @@ int VcMatchValue(VcValue* reference, VcValue* value) {
   }
 }
 
-int VcMatch(VcValue* reference, VcValue* value) {
+int VcMatch(VcValue *reference, VcValue *value) {
   if (!VcMatchTypes(reference, value)) {
-    record(IcLogMessage, "No VcMatchTypes: reference: %s, value: %s", typeName(reference), typeName(value));
+    record(IcLogMessage, "No VcMatchTypes: reference: %s, value: %s", typeName(reference),
+           typeName(value));
     return 0;
   }
   if (!VcRestrict(reference->type, value)) {
-    record(IcLogMessage, "No VcRestrict: reference: %s, value: %s", typeName(reference), typeName(value));
+    record(IcLogMessage, "No VcRestrict: reference: %s, value: %s", typeName(reference),
+           typeName(value));
     return 0;
   }
   if (VcIsInsteadOfValue(reference)) return matchInsteadOfValue(reference, value);

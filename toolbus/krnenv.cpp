@@ -17,13 +17,13 @@ namespace {
 
 // Restores a switch of xSysD on every way out.
 class xPMSaved {
-public:
+ public:
   xPMSaved(int32_t &Field, int32_t Value) : Field(Field), Old(Field) { Field = Value; }
   ~xPMSaved() { Field = Old; }
   xPMSaved(const xPMSaved &) = delete;
   xPMSaved &operator=(const xPMSaved &) = delete;
 
-private:
+ private:
   int32_t &Field;
   int32_t Old;
 };
@@ -31,7 +31,7 @@ private:
 // The kernel-given text is the scanner's input for the lifetime of the
 // object; the monitor's line comes back afterwards.
 class xPMTextInput {
-public:
+ public:
   explicit xPMTextInput(const char *Text) { xBeginTextInput(Text); }
   ~xPMTextInput() { xEndTextInput(); }
   xPMTextInput(const xPMTextInput &) = delete;
@@ -39,7 +39,8 @@ public:
 };
 
 // Signal parameters are the descriptor's children of class 16, in order.
-template <class F> void xPMForEachParameter(xSignalNode S, F &&Each) {
+template <class F>
+void xPMForEachParameter(xSignalNode S, F &&Each) {
   for (xIdNode N = S->NameNode->Id.First; N != nullptr; N = N->Suc) {
     if (N->EC != xSignalParameterEC) continue;
     auto *V = xDesc<xVarIdStruct>(N);
@@ -84,7 +85,8 @@ int xStrEq(const char *A, const char *B) {
 xChannelIdNode xEnvFindChannelId(const char *Name) {
   xIdNode *Conn = xSysD.EnvProcess != nullptr ? xSysD.EnvProcess->ToId : nullptr;
   for (int I = 0; Conn != nullptr && Conn[I] != nullptr; ++I)
-    if (Conn[I]->Name != nullptr && xStrEq(Conn[I]->Name, Name)) return xDesc<xChannelIdStruct>(Conn[I]);
+    if (Conn[I]->Name != nullptr && xStrEq(Conn[I]->Name, Name))
+      return xDesc<xChannelIdStruct>(Conn[I]);
   return nullptr;
 }
 
@@ -134,7 +136,7 @@ void xOutPM(xSignalNode S, xIdNode Channel) {
   Text += Name;
   Text += ' ';
   Text += xEq_SDL_PId(&S->Receiver, &xSysD.EnvPId) ? xPM_Wri_SDL_PId(&xSysD.NullPId)
-                                                    : xPM_Wri_SDL_PId(&S->Receiver);
+                                                   : xPM_Wri_SDL_PId(&S->Receiver);
   if (xEq_SDL_PId(&S->Sender, &xSysD.EnvPId)) S->Sender.GlobalNodeNr = xGlobalNodeNumber();
   Text += ' ';
   Text += xPM_Wri_SDL_PId(&S->Sender);
@@ -177,7 +179,7 @@ void xHandlePMInEnvSig(const char *Text, int Form) {
   char Token[xTokenBufferSize];
   xIdNode Via[2] = {nullptr, nullptr};
   if (Form == xPMTestToolForm) {
-    xScanToken(Token);  // the status of the reply
+    xScanToken(Token); // the status of the reply
     if (xScanToken(Token) != xxId) return;
     xChannelIdNode Channel = xEnvFindChannelId(Token);
     if (Channel == nullptr) return;

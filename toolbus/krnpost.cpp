@@ -34,7 +34,7 @@ enum : int32_t {
   KindChartShow = 4105,
   KindChartInsert = 4106,
   KindChartShowObject = 4111,
-  NoSuchReceiver = 1009  // code of the broker's error notice for an unknown receiver
+  NoSuchReceiver = 1009 // code of the broker's error notice for an unknown receiver
 };
 
 // A fatal start-up failure: the text on standard output, the broker left,
@@ -196,7 +196,8 @@ void xClosePM() {
 
 int PMSend(int32_t Receiver, int32_t Kind, const char *Text) {
   int32_t Length = Text == nullptr ? 0 : static_cast<int32_t>(strlen(Text) + 1);
-  int R = Receiver == 0 ? SPBroadcast(Kind, Text, Length) : SPSendToPid(Receiver, Kind, Text, Length);
+  int R =
+      Receiver == 0 ? SPBroadcast(Kind, Text, Length) : SPSendToPid(Receiver, Kind, Text, Length);
   return R == 0 ? 0 : 1;
 }
 
@@ -238,24 +239,24 @@ int PMQueueRead(int Milliseconds, int32_t *Sender, int32_t *Kind, char **Data, i
 void xHandleAllPMSigs(int32_t Sender, int32_t Kind, const char *Data, int32_t Length) {
   const bool FromUITool = xLinkD.UIToolPid != 0 && Sender == xLinkD.UIToolPid;
   switch (Kind) {
-  case KindToolStops:
-    xPMToolGone(Sender);
-    return;
-  case KindStopRequest:
-    // Only the user-interface tool the simulator is linked to may stop it.
-    if (!FromUITool) return;
-    PMSend(Sender, KindStopRequest + 100, "");
-    SDL_Halt();
-  case KindUICommand:
-  case KindUIOutput:
-    // Monitor commands come only from the linked user-interface tool.
-    if (FromUITool) xHandleSimUIMessage(Sender, Data != nullptr ? Data : "", Length);
-    return;
-  case KindEnvSignal:
-    if (Data != nullptr) xHandlePMInEnvSig(Data, xPMPlainForm);
-    return;
-  default:
-    break;
+    case KindToolStops:
+      xPMToolGone(Sender);
+      return;
+    case KindStopRequest:
+      // Only the user-interface tool the simulator is linked to may stop it.
+      if (!FromUITool) return;
+      PMSend(Sender, KindStopRequest + 100, "");
+      SDL_Halt();
+    case KindUICommand:
+    case KindUIOutput:
+      // Monitor commands come only from the linked user-interface tool.
+      if (FromUITool) xHandleSimUIMessage(Sender, Data != nullptr ? Data : "", Length);
+      return;
+    case KindEnvSignal:
+      if (Data != nullptr) xHandlePMInEnvSig(Data, xPMPlainForm);
+      return;
+    default:
+      break;
   }
   if (int32_t Gone = xPMUnknownReceiver(Sender, Kind, Data)) {
     xPMToolGone(Gone);

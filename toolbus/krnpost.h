@@ -25,9 +25,9 @@ enum : int32_t {
 
 // Results of PM_RPC besides the reply's own status.
 enum : int {
-  PMNoUsableReply = 10,  // a reply without data or without a leading number
+  PMNoUsableReply = 10, // a reply without data or without a leading number
   PMSendFailed = 11,
-  PMNoReply = 12         // the wait ended without a reply (read failure, peer gone)
+  PMNoReply = 12 // the wait ended without a reply (read failure, peer gone)
 };
 
 // ---------------------------------------------------------------------------
@@ -140,8 +140,8 @@ void xPMSendToTestTool(const char *Text, const char *SignalName);
 // Broker-link commands of the monitor (krnpost.cpp): each prints the
 // monitor's answer.
 
-void xStartQRVEnv();   // Start-QRV-Env: environment signals go out as 26001 texts
-void xStopQRVEnv();    // Stop-QRV-Env
-void xCallQRVEnv();    // Call-QRV-Env: serve the waiting broker messages once
-void xStartVORNCom();  // Start-VORN-Com: co-simulation with a test suite
-void xStartUI();       // Start-UI: start the environment tool
+void xStartQRVEnv();  // Start-QRV-Env: environment signals go out as 26001 texts
+void xStopQRVEnv();   // Stop-QRV-Env
+void xCallQRVEnv();   // Call-QRV-Env: serve the waiting broker messages once
+void xStartVORNCom(); // Start-VORN-Com: co-simulation with a test suite
+void xStartUI();      // Start-UI: start the environment tool

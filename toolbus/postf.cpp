@@ -28,7 +28,7 @@
 
 int16_t isASession = 0;
 int32_t mySock = -1;
-SMBuffer* hBuf = nullptr;
+SMBuffer *hBuf = nullptr;
 int32_t myPid = 0;
 int32_t spPostPid = 0;
 char spPostHost[SPHostNameSize];
@@ -57,7 +57,7 @@ constexpr int GoodbyePauseMs = 50;
 // Once part of a message has arrived, the rest may take at least this long.
 constexpr int ContinuationMs = 2000;
 
-void systemClock(int64_t* seconds, int32_t* microseconds) {
+void systemClock(int64_t *seconds, int32_t *microseconds) {
   timeval now{};
   gettimeofday(&now, nullptr);
   *seconds = now.tv_sec;
@@ -66,9 +66,11 @@ void systemClock(int64_t* seconds, int32_t* microseconds) {
 
 SPClockFunc currentClock = systemClock;
 
-void pauseMs(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void pauseMs(int milliseconds) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
 
-void putInt32(unsigned char* at, int32_t value) {
+void putInt32(unsigned char *at, int32_t value) {
   auto v = static_cast<uint32_t>(value);
   at[0] = static_cast<unsigned char>(v >> 24);
   at[1] = static_cast<unsigned char>(v >> 16);
@@ -76,33 +78,34 @@ void putInt32(unsigned char* at, int32_t value) {
   at[3] = static_cast<unsigned char>(v);
 }
 
-int32_t getInt32(const unsigned char* at) {
-  uint32_t v = (uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) | (uint32_t{at[2]} << 8) | uint32_t{at[3]};
+int32_t getInt32(const unsigned char *at) {
+  uint32_t v =
+      (uint32_t{at[0]} << 24) | (uint32_t{at[1]} << 16) | (uint32_t{at[2]} << 8) | uint32_t{at[3]};
   return static_cast<int32_t>(v);
 }
 
 // The leading decimal number of an environment variable; below 1, or no number, counts as 0.
-int envNumber(const char* name) {
-  const char* text = std::getenv(name);
+int envNumber(const char *name) {
+  const char *text = std::getenv(name);
   if (!text) return 0;
-  char* end = nullptr;
+  char *end = nullptr;
   errno = 0;
   long value = std::strtol(text, &end, 10);
   if (end == text || errno == ERANGE || value < 1 || value > INT_MAX) return 0;
   return static_cast<int>(value);
 }
 
-void copyText(char* into, size_t size, const char* text) {
+void copyText(char *into, size_t size, const char *text) {
   std::snprintf(into, size, "%s", text ? text : "");
 }
 
 // ".qrv" followed by a decimal process id and nothing else.
-bool parseSocketName(const char* name, int* pid) {
+bool parseSocketName(const char *name, int *pid) {
   if (std::strncmp(name, SocketPrefix, SocketPrefixLength) != 0) return false;
-  const char* digits = name + SocketPrefixLength;
+  const char *digits = name + SocketPrefixLength;
   if (!*digits) return false;
   long value = 0;
-  for (const char* p = digits; *p; ++p) {
+  for (const char *p = digits; *p; ++p) {
     if (*p < '0' || *p > '9') return false;
     value = value * 10 + (*p - '0');
     if (value > INT_MAX) return false;
@@ -112,7 +115,7 @@ bool parseSocketName(const char* name, int* pid) {
   return true;
 }
 
-std::string socketPath(const char* directory, int pid) {
+std::string socketPath(const char *directory, int pid) {
   char path[SPTmpDirSize + 32];
   std::snprintf(path, sizeof path, "%s%s%s%d", directory, "/", SocketPrefix, pid);
   return path;
@@ -120,12 +123,12 @@ std::string socketPath(const char* directory, int pid) {
 
 // Only our own sockets count as brokers, and only those may be removed: a file that another
 // user put into the shared directory is neither connected to nor deleted.
-bool isOwnSocket(const std::string& path) {
-  struct stat st{};
+bool isOwnSocket(const std::string &path) {
+  struct stat st {};
   return lstat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode) && st.st_uid == geteuid();
 }
 
-void removeStaleSocket(const std::string& path) {
+void removeStaleSocket(const std::string &path) {
   if (isOwnSocket(path)) unlink(path.c_str());
 }
 
@@ -161,7 +164,7 @@ int failConnect(int code) {
 // Reads exactly n bytes. A time-out before the first byte of a message leaves the connection
 // as it is (1005); a time-out in the middle of a message would leave the stream out of step,
 // so it counts as a lost connection.
-bool receive(char* into, int32_t n, int firstWait, int laterWait, bool messageStarted) {
+bool receive(char *into, int32_t n, int firstWait, int laterWait, bool messageStarted) {
   int32_t got = 0;
   int wait = firstWait;
   while (got < n) {
@@ -188,19 +191,21 @@ bool receive(char* into, int32_t n, int firstWait, int laterWait, bool messageSt
   return true;
 }
 
-int16_t LocalRead(SPMessRec* record, int milliseconds) {
+int16_t LocalRead(SPMessRec *record, int milliseconds) {
   record->data = nullptr;
   record->length = 0;
   if (isASession != 1) {
     sperrno = 1001;
     return -1;
   }
-  int continuation = (milliseconds == -1 || milliseconds > ContinuationMs) ? milliseconds : ContinuationMs;
+  int continuation =
+      (milliseconds == -1 || milliseconds > ContinuationMs) ? milliseconds : ContinuationMs;
   // The header goes into a buffer of our own: hBuf may have been released (FreeLocalMessBuffer).
   char header[SPHeaderSize];
   if (!receive(header, SPHeaderSize, milliseconds, continuation, false)) return -1;
   int32_t kind, length, sender, receiver, stamp;
-  SPGetFixedMess(reinterpret_cast<const unsigned char*>(header), &kind, &length, &sender, &receiver, &stamp);
+  SPGetFixedMess(reinterpret_cast<const unsigned char *>(header), &kind, &length, &sender,
+                 &receiver, &stamp);
   record->kind = kind;
   record->sender = sender;
   record->timeStamp = stamp;
@@ -210,7 +215,7 @@ int16_t LocalRead(SPMessRec* record, int milliseconds) {
     sperrno = 1003;
     return -1;
   }
-  SMBuffer* data = SMAlloc(length + 1);
+  SMBuffer *data = SMAlloc(length + 1);
   if (!data) {
     // The data stays unread in the stream, which is then out of step.
     isASession = 0;
@@ -226,24 +231,24 @@ int16_t LocalRead(SPMessRec* record, int milliseconds) {
   return 0;
 }
 
-int openTcpSocket(const char* host, int port, sockaddr_storage* address, socklen_t* addressLength) {
+int openTcpSocket(const char *host, int port, sockaddr_storage *address, socklen_t *addressLength) {
   if (!host || !*host) return -1;
   addrinfo hints{};
   hints.ai_family = AF_INET;
   hints.ai_socktype = SOCK_STREAM;
-  addrinfo* found = nullptr;
+  addrinfo *found = nullptr;
   if (getaddrinfo(host, nullptr, &hints, &found) != 0 || !found) return -1;
   std::memcpy(address, found->ai_addr, found->ai_addrlen);
   *addressLength = found->ai_addrlen;
   freeaddrinfo(found);
-  reinterpret_cast<sockaddr_in*>(address)->sin_port = htons(static_cast<uint16_t>(port));
+  reinterpret_cast<sockaddr_in *>(address)->sin_port = htons(static_cast<uint16_t>(port));
   int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (sock < 0) return -1;
   sockaddr_in local{};
   local.sin_family = AF_INET;
   local.sin_addr.s_addr = htonl(INADDR_ANY);
   local.sin_port = 0;
-  if (bind(sock, reinterpret_cast<sockaddr*>(&local), sizeof local) != 0) {
+  if (bind(sock, reinterpret_cast<sockaddr *>(&local), sizeof local) != 0) {
     close(sock);
     return -1;
   }
@@ -251,7 +256,7 @@ int openTcpSocket(const char* host, int port, sockaddr_storage* address, socklen
 }
 
 // Connects with the revision's attempts; false when every attempt failed.
-bool connectWithAttempts(int sock, const sockaddr* address, socklen_t length) {
+bool connectWithAttempts(int sock, const sockaddr *address, socklen_t length) {
   for (int attempt = 1; attempt <= ConnectAttempts; ++attempt) {
     if (connect(sock, address, length) == 0 || errno == EISCONN) return true;
 #if QRV_TOOLBUS_REVISION == SP_REV_OLD
@@ -264,14 +269,14 @@ bool connectWithAttempts(int sock, const sockaddr* address, socklen_t length) {
 }
 
 // "<tool type> <absolute program path>", or the tool type alone.
-std::string helloText(int toolType, const char* programPath) {
+std::string helloText(int toolType, const char *programPath) {
   std::string text = std::to_string(toolType);
   if (!programPath || !*programPath) return text;
-  char* directory = SUExtractDirname(programPath);
+  char *directory = SUExtractDirname(programPath);
   bool hasDirectory = directory && *directory;
   std::free(directory);
   if (hasDirectory) return text + " " + programPath;
-  char* cwd = SUFileGetCWD(nullptr);
+  char *cwd = SUFileGetCWD(nullptr);
   if (!cwd) return text;
   text += " ";
   text += SUBuildPathname(cwd, programPath);
@@ -318,7 +323,8 @@ int presentSecret(int port) {
   SPMessRec reply{};
   if (LocalRead(&reply, spBrokerReplyTimeoutMs) != 0) return -1;
   int status = -1, code = 1004;
-  if (reply.kind == SPKindSecret + 100 && reply.data) std::sscanf(reply.data->bytes, "%d %d", &status, &code);
+  if (reply.kind == SPKindSecret + 100 && reply.data)
+    std::sscanf(reply.data->bytes, "%d %d", &status, &code);
   SMFree(reply.data);
   if (status != 0) {
     sperrno = static_cast<int16_t>(code);
@@ -328,11 +334,11 @@ int presentSecret(int port) {
 }
 #endif
 
-}  // namespace
+} // namespace
 
 void SPSetClock(SPClockFunc clock) { currentClock = clock ? clock : systemClock; }
 
-void SPMakeFixedMess(unsigned char* destination, int32_t kind, int32_t length, int32_t sender,
+void SPMakeFixedMess(unsigned char *destination, int32_t kind, int32_t length, int32_t sender,
                      int32_t receiver, int32_t timeStamp) {
   putInt32(destination, kind);
   putInt32(destination + 4, length);
@@ -341,8 +347,8 @@ void SPMakeFixedMess(unsigned char* destination, int32_t kind, int32_t length, i
   putInt32(destination + 16, timeStamp);
 }
 
-void SPGetFixedMess(const unsigned char* source, int32_t* kind, int32_t* length, int32_t* sender,
-                    int32_t* receiver, int32_t* timeStamp) {
+void SPGetFixedMess(const unsigned char *source, int32_t *kind, int32_t *length, int32_t *sender,
+                    int32_t *receiver, int32_t *timeStamp) {
   *kind = getInt32(source);
   *length = getInt32(source + 4);
   *sender = getInt32(source + 8);
@@ -355,13 +361,14 @@ int32_t SPCGetSysTime() {
   int32_t microseconds = 0;
   currentClock(&seconds, &microseconds);
   int64_t ofDay = ((seconds % 86400) + 86400) % 86400;
-  int64_t stamp = (ofDay / 3600) * 10000000 + (ofDay / 60 % 60) * 100000 + (ofDay % 60) * 1000 + microseconds / 1000;
+  int64_t stamp = (ofDay / 3600) * 10000000 + (ofDay / 60 % 60) * 100000 + (ofDay % 60) * 1000 +
+                  microseconds / 1000;
   return static_cast<int32_t>(stamp);
 }
 
-int SPCGetTmpDir(char* buffer) {
-  const char* named = std::getenv("qrvtmp");
-  const char* directory = named ? named : "/tmp";
+int SPCGetTmpDir(char *buffer) {
+  const char *named = std::getenv("qrvtmp");
+  const char *directory = named ? named : "/tmp";
   if (std::strlen(directory) < SPTmpDirSize && access(directory, R_OK | W_OK) == 0) {
     copyText(buffer, SPTmpDirSize, directory);
     return 1;
@@ -373,28 +380,30 @@ int SPCGetTmpDir(char* buffer) {
   return 0;
 }
 
-int SPCSecretPath(int port, char* buffer) {
+int SPCSecretPath(int port, char *buffer) {
   char directory[SPTmpDirSize];
   if (!SPCGetTmpDir(directory)) return 0;
   int n = std::snprintf(buffer, SPPathSize, "%s/%s%d", directory, SecretPrefix, port);
   return n > 0 && n < SPPathSize ? 1 : 0;
 }
 
-int SPCReadSecret(int port, char* secret) {
+int SPCReadSecret(int port, char *secret) {
   char path[SPPathSize];
   if (!SPCSecretPath(port, path)) return 0;
   // No links followed, and no waiting on a FIFO someone put there.
   int fd = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return 0;
-  struct stat st{};
+  struct stat st {};
   char text[SPSecretSize + 1] = {};
   ssize_t n = -1;
-  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & 077) == 0)
+  if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+      (st.st_mode & 077) == 0)
     n = read(fd, text, sizeof text);
   close(fd);
   if (n > 0 && text[n - 1] == '\n') --n;
   bool valid = n == SPSecretDigits;
-  for (ssize_t i = 0; valid && i < n; ++i) valid = std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
+  for (ssize_t i = 0; valid && i < n; ++i)
+    valid = std::isxdigit(static_cast<unsigned char>(text[i])) != 0;
   if (valid) {
     std::memcpy(secret, text, SPSecretDigits);
     secret[SPSecretDigits] = '\0';
@@ -403,7 +412,7 @@ int SPCReadSecret(int port, char* secret) {
   return valid ? 1 : 0;
 }
 
-int SPCMakeUnixSocket(int pid, int* sock, sockaddr_un* address, int* addressLength) {
+int SPCMakeUnixSocket(int pid, int *sock, sockaddr_un *address, int *addressLength) {
   *sock = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (*sock < 0) {
     sperrno = 1003;
@@ -416,7 +425,7 @@ int SPCMakeUnixSocket(int pid, int* sock, sockaddr_un* address, int* addressLeng
   }
   std::string path = socketPath(directory, pid);
   if (path.size() >= sizeof address->sun_path) {
-    sperrno = 1007;  // no usable broker directory: its name is too long for a socket address
+    sperrno = 1007; // no usable broker directory: its name is too long for a socket address
     return 0;
   }
   std::memset(address, 0, sizeof *address);
@@ -426,7 +435,7 @@ int SPCMakeUnixSocket(int pid, int* sock, sockaddr_un* address, int* addressLeng
   return 1;
 }
 
-int MaxPid(int* table) {
+int MaxPid(int *table) {
   int best = 0;
   for (int i = 1; i < SPMaxPids; ++i)
     if (table[i] > table[best]) best = i;
@@ -440,9 +449,9 @@ int SPFindPost() {
   int next = 0;
   char directory[SPTmpDirSize];
   if (!SPCGetTmpDir(directory)) return 0;
-  DIR* dir = opendir(directory);
+  DIR *dir = opendir(directory);
   if (!dir) return 0;
-  while (dirent* entry = readdir(dir)) {
+  while (dirent *entry = readdir(dir)) {
     int pid = 0;
     if (!parseSocketName(entry->d_name, &pid)) continue;
     std::string path = socketPath(directory, pid);
@@ -472,7 +481,8 @@ int SPFindPost() {
 }
 
 int WaitForMessage(int milliseconds) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
+  auto deadline = std::chrono::steady_clock::now() +
+                  std::chrono::milliseconds(milliseconds < 0 ? 0 : milliseconds);
   int wait = milliseconds < 0 ? -1 : milliseconds;
   for (;;) {
     pollfd p{mySock, POLLIN, 0};
@@ -484,7 +494,8 @@ int WaitForMessage(int milliseconds) {
     }
     if (ready < 0 && errno == EINTR) {
       if (wait >= 0) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         wait = left.count() > 0 ? static_cast<int>(left.count()) : 0;
       }
       continue;
@@ -495,7 +506,7 @@ int WaitForMessage(int milliseconds) {
   }
 }
 
-int SPInitConnection(int, int toolType, const char* programPath) {
+int SPInitConnection(int, int toolType, const char *programPath) {
   if (isASession == 1) {
     sperrno = 1002;
     return -1;
@@ -513,10 +524,10 @@ int SPInitConnection(int, int toolType, const char* programPath) {
   int postPid = envNumber("qrvpostpid");
 #endif
 #if QRV_TOOLBUS_REVISION == SP_REV_OLD
-  const char* host = nullptr;
+  const char *host = nullptr;
   int port = 0;
 #else
-  const char* host = std::getenv("POSTHOST");
+  const char *host = std::getenv("POSTHOST");
   int port = envNumber("POSTPORT");
 #endif
   if (port == 0 && postPid == 0) {
@@ -545,7 +556,7 @@ int SPInitConnection(int, int toolType, const char* programPath) {
     if (sock < 0) return failConnect(1004);
   } else {
     int length = 0;
-    if (!SPCMakeUnixSocket(postPid, &sock, reinterpret_cast<sockaddr_un*>(&address), &length)) {
+    if (!SPCMakeUnixSocket(postPid, &sock, reinterpret_cast<sockaddr_un *>(&address), &length)) {
       int code = sperrno;
       if (sock >= 0) close(sock);
       return failConnect(code);
@@ -557,7 +568,8 @@ int SPInitConnection(int, int toolType, const char* programPath) {
 #if QRV_TOOLBUS_REVISION != SP_REV_OLD
   std::signal(SIGPIPE, SIG_IGN);
 #endif
-  if (!connectWithAttempts(sock, reinterpret_cast<sockaddr*>(&address), addressLength)) return failConnect(1006);
+  if (!connectWithAttempts(sock, reinterpret_cast<sockaddr *>(&address), addressLength))
+    return failConnect(1006);
   if (port == 0 && !peerIsOwnUser(sock)) return failConnect(1004);
 #if QRV_TOOLBUS_REVISION == SP_REV_OLD
   std::signal(SIGPIPE, SIG_IGN);
@@ -570,12 +582,14 @@ int SPInitConnection(int, int toolType, const char* programPath) {
   std::string text = helloText(toolType, programPath);
   auto textLength = static_cast<int32_t>(text.size() + 1);
 #if QRV_TOOLBUS_REVISION == SP_REV_OLD
-  if (SPBroadcastMessage(SPKindOldHello, text.c_str(), textLength) != 0) return failConnect(sperrno);
+  if (SPBroadcastMessage(SPKindOldHello, text.c_str(), textLength) != 0)
+    return failConnect(sperrno);
 #else
   if (SPBroadcastMessage(SPKindHello, text.c_str(), textLength) != 0) return failConnect(sperrno);
   if (readHelloReply() != 0) return failConnect(sperrno);
 #endif
-  if (SPBroadcastMessage(SPKindAnnounce, text.c_str(), textLength) != 0) return failConnect(sperrno);
+  if (SPBroadcastMessage(SPKindAnnounce, text.c_str(), textLength) != 0)
+    return failConnect(sperrno);
   spPortNO = static_cast<int16_t>(sock);
   return myPid;
 }
@@ -592,7 +606,8 @@ int SPExitConnection() {
   return 0;
 }
 
-int16_t LocalSend(int32_t kind, const char* buffer, int32_t length, int32_t timeStamp, int32_t receiver) {
+int16_t LocalSend(int32_t kind, const char *buffer, int32_t length, int32_t timeStamp,
+                  int32_t receiver) {
   if (isASession != 1) {
     sperrno = 1001;
     return -1;
@@ -611,9 +626,9 @@ int16_t LocalSend(int32_t kind, const char* buffer, int32_t length, int32_t time
     int count = 0;
     if (done < SPHeaderSize) {
       parts[count++] = {header + done, SPHeaderSize - done};
-      if (length > 0) parts[count++] = {const_cast<char*>(buffer), static_cast<size_t>(length)};
+      if (length > 0) parts[count++] = {const_cast<char *>(buffer), static_cast<size_t>(length)};
     } else {
-      parts[count++] = {const_cast<char*>(buffer) + (done - SPHeaderSize), total - done};
+      parts[count++] = {const_cast<char *>(buffer) + (done - SPHeaderSize), total - done};
     }
     msghdr message{};
     message.msg_iov = parts;
@@ -630,7 +645,7 @@ int16_t LocalSend(int32_t kind, const char* buffer, int32_t length, int32_t time
   return 0;
 }
 
-int16_t SPSendMessage(int32_t kind, const char* buffer, int32_t length, int32_t receiver) {
+int16_t SPSendMessage(int32_t kind, const char *buffer, int32_t length, int32_t receiver) {
   if (receiver <= 0) {
     sperrno = 1009;
     return -1;
@@ -638,11 +653,13 @@ int16_t SPSendMessage(int32_t kind, const char* buffer, int32_t length, int32_t 
   return LocalSend(kind, buffer, length, SPCGetSysTime(), receiver);
 }
 
-int16_t SPBroadcastMessage(int32_t kind, const char* buffer, int32_t length) {
+int16_t SPBroadcastMessage(int32_t kind, const char *buffer, int32_t length) {
   return LocalSend(kind, buffer, length, SPCGetSysTime(), 0);
 }
 
-int16_t SPReadMessage(SPMessRec* record, int milliseconds) { return LocalRead(record, milliseconds); }
+int16_t SPReadMessage(SPMessRec *record, int milliseconds) {
+  return LocalRead(record, milliseconds);
+}
 
 int16_t SPSkipMessage() {
   SPMessRec record{};
@@ -651,7 +668,8 @@ int16_t SPSkipMessage() {
   return result;
 }
 
-int SPDecodeErrorMessage(const SPMessRec* record, long* first, short* second, short* third, long* fourth) {
+int SPDecodeErrorMessage(const SPMessRec *record, long *first, short *second, short *third,
+                         long *fourth) {
   if (!record || record->kind != SPKindErrorNotice || !record->data ||
       std::sscanf(record->data->bytes, "%ld\n%hd\n%hd\n%ld\n", first, second, third, fourth) <= 3) {
     sperrno = 1100;

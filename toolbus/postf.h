@@ -32,23 +32,23 @@ inline constexpr int SPSecretSize = SPSecretDigits + 1;
 // or less. The reader owns it (SMFree).
 struct SPMessRec {
   int32_t kind;
-  SMBuffer* data;
+  SMBuffer *data;
   int32_t length;
   int32_t sender;
   int32_t timeStamp;
 };
 
 // Connection state.
-extern int16_t isASession;                  // 1 while a connection is established
-extern int32_t mySock;                      // broker socket, -1 when none
-extern SMBuffer* hBuf;                      // header buffer, allocated while connected
-extern int32_t myPid;                       // this client's broker pid
-extern int32_t spPostPid;                   // process id of the broker in use (0 over TCP alone)
-extern char spPostHost[SPHostNameSize];     // host name of the broker in use
-extern char posthostStr[SPHostNameSize];    // this machine's host name, filled by discovery
-extern char spVersion[SPVersionSize];       // the broker's version word; empty when it sent none
-extern int16_t spPortNO;                    // copy of the socket descriptor, for pollers
-extern int16_t sperrno;                     // code of the last error
+extern int16_t isASession;               // 1 while a connection is established
+extern int32_t mySock;                   // broker socket, -1 when none
+extern SMBuffer *hBuf;                   // header buffer, allocated while connected
+extern int32_t myPid;                    // this client's broker pid
+extern int32_t spPostPid;                // process id of the broker in use (0 over TCP alone)
+extern char spPostHost[SPHostNameSize];  // host name of the broker in use
+extern char posthostStr[SPHostNameSize]; // this machine's host name, filled by discovery
+extern char spVersion[SPVersionSize];    // the broker's version word; empty when it sent none
+extern int16_t spPortNO;                 // copy of the socket descriptor, for pollers
+extern int16_t sperrno;                  // code of the last error
 
 // How long the client waits for a reply that only the broker gives (the hello reply, the
 // answer to the tool-type query of SPSendToTool). A hung broker then fails the call with 1005
@@ -58,52 +58,54 @@ extern int spBrokerReplyTimeoutMs;
 // Seams for tests. The clock gives the wall-clock seconds and microseconds since the epoch;
 // null restores the system clock. The continuation hook, when set, is called after a read that
 // brought part of a message, with the time-out of the wait that follows.
-using SPClockFunc = void (*)(int64_t* seconds, int32_t* microseconds);
+using SPClockFunc = void (*)(int64_t *seconds, int32_t *microseconds);
 void SPSetClock(SPClockFunc clock);
 using SPReadContinueHook = void (*)(int timeoutMs);
 extern SPReadContinueHook spReadContinueHook;
 
-void SPMakeFixedMess(unsigned char* destination, int32_t kind, int32_t length, int32_t sender,
+void SPMakeFixedMess(unsigned char *destination, int32_t kind, int32_t length, int32_t sender,
                      int32_t receiver, int32_t timeStamp);
-void SPGetFixedMess(const unsigned char* source, int32_t* kind, int32_t* length, int32_t* sender,
-                    int32_t* receiver, int32_t* timeStamp);
+void SPGetFixedMess(const unsigned char *source, int32_t *kind, int32_t *length, int32_t *sender,
+                    int32_t *receiver, int32_t *timeStamp);
 
 // The time of day, UTC, as HHMMSSmmm.
 int32_t SPCGetSysTime();
 // 1 with the broker directory in `buffer` (SPTmpDirSize bytes): $qrvtmp, else /tmp, else ./
 // when that cannot be both read and written; 0 when there is none.
-int SPCGetTmpDir(char* buffer);
+int SPCGetTmpDir(char *buffer);
 // 1 with the path of the file that holds the TCP secret of the broker listening on `port`,
 // <broker directory>/.qrvsecret<port>, in `buffer` (SPPathSize bytes); 0 when there is no broker
 // directory or the path does not fit.
-int SPCSecretPath(int port, char* buffer);
+int SPCSecretPath(int port, char *buffer);
 // 1 with that broker's secret in `secret` (SPSecretSize bytes); 0 when the file is missing, is
 // not a regular file of our own user that no one else may read, or holds no secret.
-int SPCReadSecret(int port, char* secret);
+int SPCReadSecret(int port, char *secret);
 // 1 with a new UNIX-domain stream socket and the address of <broker directory>/.qrv<pid>;
 // 0 with 1003 when no socket can be made, 0 with 1007 when there is no broker directory (the
 // socket then stays open for the caller to close).
-int SPCMakeUnixSocket(int pid, int* sock, sockaddr_un* address, int* addressLength);
+int SPCMakeUnixSocket(int pid, int *sock, sockaddr_un *address, int *addressLength);
 // The largest entry of a table of SPMaxPids pids (the first of equal ones), which is set to 0;
 // 0 when all entries are 0.
-int MaxPid(int* table);
+int MaxPid(int *table);
 // The process id of the newest running broker on this machine whose socket file is ours, or 0.
 int SPFindPost();
 // 0 when the broker socket is readable within `milliseconds` (-1: without limit), else -1.
 int WaitForMessage(int milliseconds);
 
 // Connects, says hello and gives this client's broker pid, or -1. The first argument is ignored.
-int SPInitConnection(int ignored, int toolType, const char* programPath);
+int SPInitConnection(int ignored, int toolType, const char *programPath);
 int SPExitConnection();
-int16_t SPSendMessage(int32_t kind, const char* buffer, int32_t length, int32_t receiver);
-int16_t SPBroadcastMessage(int32_t kind, const char* buffer, int32_t length);
-int16_t LocalSend(int32_t kind, const char* buffer, int32_t length, int32_t timeStamp, int32_t receiver);
+int16_t SPSendMessage(int32_t kind, const char *buffer, int32_t length, int32_t receiver);
+int16_t SPBroadcastMessage(int32_t kind, const char *buffer, int32_t length);
+int16_t LocalSend(int32_t kind, const char *buffer, int32_t length, int32_t timeStamp,
+                  int32_t receiver);
 // Reads the next message; `milliseconds` as for WaitForMessage.
-int16_t SPReadMessage(SPMessRec* record, int milliseconds);
+int16_t SPReadMessage(SPMessRec *record, int milliseconds);
 // Reads the next message with time-out 0 and discards it.
 int16_t SPSkipMessage();
 // The four values of an error notice (kind 1004): 0, or -1 with 1100.
-int SPDecodeErrorMessage(const SPMessRec* record, long* first, short* second, short* third, long* fourth);
+int SPDecodeErrorMessage(const SPMessRec *record, long *first, short *second, short *third,
+                         long *fourth);
 
 #if QRV_TOOLBUS_REVISION != SP_REV_OLD
 void FreeLocalMessBuffer();

@@ -7,10 +7,10 @@
 #include <deque>
 #include <string>
 
-SMBuffer* hData = nullptr;
+SMBuffer *hData = nullptr;
 SPMessRec mess{};
 int32_t thisTool = 0;
-const SPMListRec* thisSPMList = nullptr;
+const SPMListRec *thisSPMList = nullptr;
 int32_t logMode = 0;
 
 namespace {
@@ -23,14 +23,14 @@ constexpr int32_t ToolPidsReply = SPKindToolPids + 100;
 // first, in arrival order.
 std::deque<SPMessRec> deferred;
 
-void releaseMessage(SPMessRec& record) {
+void releaseMessage(SPMessRec &record) {
   SMFree(record.data);
   record.data = nullptr;
   record.length = 0;
 }
 
 void clearDeferred() {
-  for (SPMessRec& record : deferred) releaseMessage(record);
+  for (SPMessRec &record : deferred) releaseMessage(record);
   deferred.clear();
 }
 
@@ -55,7 +55,7 @@ bool sendable(int32_t kind) {
 }
 
 // Copies the data into the send buffer, growing it when needed; the length to send, or -1.
-int32_t fillSendBuffer(const char* data, int32_t length) {
+int32_t fillSendBuffer(const char *data, int32_t length) {
   if (!data || length <= 0) return 0;
   if (length > SPMaxMessageLength) {
     sperrno = 1014;
@@ -72,21 +72,25 @@ int32_t fillSendBuffer(const char* data, int32_t length) {
   return length;
 }
 
-int sendTo(int32_t receiverPid, int32_t kind, const char* data, int32_t length, bool broadcast) {
+int sendTo(int32_t receiverPid, int32_t kind, const char *data, int32_t length, bool broadcast) {
   if (!sendable(kind)) return -1;
   int32_t n = fillSendBuffer(data, length);
   if (n < 0) return -1;
-  int16_t result = broadcast ? SPBroadcastMessage(kind, hData->bytes, n) : SPSendMessage(kind, hData->bytes, n, receiverPid);
+  int16_t result = broadcast ? SPBroadcastMessage(kind, hData->bytes, n)
+                             : SPSendMessage(kind, hData->bytes, n, receiverPid);
   return result == 0 ? 0 : -1;
 }
 
 // Waits, at most spBrokerReplyTimeoutMs, for the broker's 1204; other messages are deferred.
-bool awaitToolPids(SPMessRec* reply) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(spBrokerReplyTimeoutMs);
+bool awaitToolPids(SPMessRec *reply) {
+  auto deadline =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(spBrokerReplyTimeoutMs);
   for (;;) {
-    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
     SPMessRec record{};
-    if (SPReadMessage(&record, left.count() > 0 ? static_cast<int>(left.count()) : 0) != 0) return false;
+    if (SPReadMessage(&record, left.count() > 0 ? static_cast<int>(left.count()) : 0) != 0)
+      return false;
     if (record.kind == ToolPidsReply && record.sender == 0) {
       *reply = record;
       return true;
@@ -95,9 +99,9 @@ bool awaitToolPids(SPMessRec* reply) {
   }
 }
 
-}  // namespace
+} // namespace
 
-int SPInit(int toolType, const char* programPath, const SPMListRec* messageList) {
+int SPInit(int toolType, const char *programPath, const SPMListRec *messageList) {
 #if QRV_TOOLBUS_REVISION == SP_REV_OLD
   releaseMessage(mess);
   thisTool = toolType;
@@ -129,13 +133,15 @@ int SPExit() {
   return SPExitConnection();
 }
 
-int SPSendToPid(int32_t receiverPid, int32_t kind, const char* data, int32_t length) {
+int SPSendToPid(int32_t receiverPid, int32_t kind, const char *data, int32_t length) {
   return sendTo(receiverPid, kind, data, length, false);
 }
 
-int SPBroadcast(int32_t kind, const char* data, int32_t length) { return sendTo(0, kind, data, length, true); }
+int SPBroadcast(int32_t kind, const char *data, int32_t length) {
+  return sendTo(0, kind, data, length, true);
+}
 
-int SPSendToTool(int32_t toolType, int32_t kind, const char* data, int32_t length) {
+int SPSendToTool(int32_t toolType, int32_t kind, const char *data, int32_t length) {
   if (!sendable(kind)) return -1;
   char query[16];
   int queryLength = std::snprintf(query, sizeof query, "%d", toolType);
@@ -158,14 +164,14 @@ int SPSendToTool(int32_t toolType, int32_t kind, const char* data, int32_t lengt
   if (n < 0) return -1;
   // Skip the status and the count; every further token is a pid.
   int token = 0;
-  for (char* p = std::strtok(text.data(), " "); p; p = std::strtok(nullptr, " ")) {
+  for (char *p = std::strtok(text.data(), " "); p; p = std::strtok(nullptr, " ")) {
     if (token++ < 2) continue;
     if (SPSendMessage(kind, hData->bytes, n, static_cast<int32_t>(std::atoi(p))) != 0) return -1;
   }
   return 0;
 }
 
-int SPRead(int milliseconds, int32_t* senderPid, int32_t* kind, char** data, int32_t* length) {
+int SPRead(int milliseconds, int32_t *senderPid, int32_t *kind, char **data, int32_t *length) {
 #if QRV_TOOLBUS_REVISION != SP_REV_OLD
   if (!hData) {
     sperrno = 1010;
@@ -179,9 +185,9 @@ int SPRead(int milliseconds, int32_t* senderPid, int32_t* kind, char** data, int
   } else if (SPReadMessage(&mess, milliseconds) != 0) {
     return -1;
   }
-  char* copy = nullptr;
+  char *copy = nullptr;
   if (mess.data && mess.length > 0) {
-    copy = static_cast<char*>(std::malloc(static_cast<size_t>(mess.length) + 1));
+    copy = static_cast<char *>(std::malloc(static_cast<size_t>(mess.length) + 1));
     if (!copy) {
       sperrno = 1013;
       return -1;
@@ -196,9 +202,9 @@ int SPRead(int milliseconds, int32_t* senderPid, int32_t* kind, char** data, int
   return 0;
 }
 
-int SPConvert(const char* name) {
+int SPConvert(const char *name) {
   if (!thisSPMList || !name) return -1;
-  for (const SPMListRec* row = thisSPMList; row->number != 0; ++row)
+  for (const SPMListRec *row = thisSPMList; row->number != 0; ++row)
     if (row->name && std::strcmp(row->name, name) == 0) return row->number;
   return -1;
 }
@@ -215,7 +221,7 @@ int ValidMessageToSend(int32_t kind) {
   if (kind == 26001 || kind == 18103 || kind == StateChanged || kind == 3003) return 0;
   if (SPKindClass(kind) != 1) return -1;
   if (!thisSPMList) return -1;
-  for (const SPMListRec* row = thisSPMList; row->number != 0; ++row)
+  for (const SPMListRec *row = thisSPMList; row->number != 0; ++row)
     if (row->number == kind) return 0;
   return -1;
 }

@@ -4,7 +4,7 @@ namespace {
 
 struct SPErrorText {
   int code;
-  const char* text;
+  const char *text;
 };
 
 const SPErrorText spErrorTexts[] = {
@@ -22,10 +22,10 @@ const SPErrorText spErrorTexts[] = {
     {1201, "invalid message"},
 };
 
-}  // namespace
+} // namespace
 
-const char* SPErrorString(int code) {
-  for (const SPErrorText& row : spErrorTexts)
+const char *SPErrorString(int code) {
+  for (const SPErrorText &row : spErrorTexts)
     if (row.code == code) return row.text;
   return "Unknown error code";
 }

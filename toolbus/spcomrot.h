@@ -27,4 +27,4 @@ enum SPBrokerKind : int {
 };
 
 // The text of a client error code; "Unknown error code" for a code without one.
-const char* SPErrorString(int code);
+const char *SPErrorString(int code);

@@ -8,9 +8,9 @@
 // lacks are then absent at link time instead of present and refusing.
 #pragma once
 
-#define SP_REV_SIMULATOR 1  // xchrig_sim, termrig_sim
-#define SP_REV_SUITE 2      // Suite_Exchange, Suite_Endpt
-#define SP_REV_OLD 3        // xchrig_envsim, xchrig_rtsim, dunemodule
+#define SP_REV_SIMULATOR 1 // xchrig_sim, termrig_sim
+#define SP_REV_SUITE 2     // Suite_Exchange, Suite_Endpt
+#define SP_REV_OLD 3       // xchrig_envsim, xchrig_rtsim, dunemodule
 
 #ifndef QRV_TOOLBUS_REVISION
 #error "QRV_TOOLBUS_REVISION must be set by the library target (1, 2 or 3)"

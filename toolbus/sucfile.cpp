@@ -6,7 +6,7 @@
 
 #include "toolbus/suerr.h"
 
-char* SUFileGetCWD(const char** error) {
+char *SUFileGetCWD(const char **error) {
   char buffer[1024];
   if (!getcwd(buffer, sizeof buffer)) {
     if (error) *error = SUGetOSErrorString(errno);

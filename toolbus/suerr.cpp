@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-const char* SUGetOSErrorString(int errorNumber) {
+const char *SUGetOSErrorString(int errorNumber) {
   // strerrordesc_np gives null beyond the system's list, where strerror would compose a text.
-  const char* text = errorNumber >= 1 ? strerrordesc_np(errorNumber) : nullptr;
+  const char *text = errorNumber >= 1 ? strerrordesc_np(errorNumber) : nullptr;
   return text ? text : "unknown error";
 }
 
@@ -16,7 +16,7 @@ namespace {
 
 struct SUErrRow {
   int32_t code;
-  const char* text;
+  const char *text;
 };
 
 // The first two rows are not searched; the row without text ends the table. 1105 stands twice:
@@ -114,11 +114,11 @@ const SUErrRow suerrtable[] = {
 
 char composed[64];
 
-}  // namespace
+} // namespace
 
-const char* SUGetErrorString(int code) {
+const char *SUGetErrorString(int code) {
   auto wanted = static_cast<int16_t>(code);
-  for (const SUErrRow* row = suerrtable + 2; row->text; ++row)
+  for (const SUErrRow *row = suerrtable + 2; row->text; ++row)
     if (static_cast<int16_t>(row->code) == wanted) return row->text;
   std::snprintf(composed, sizeof composed, "No explanation available for error code %hd", wanted);
   return composed;

@@ -5,12 +5,12 @@
 
 struct SMBuffer {
   int32_t size;
-  char* bytes;
+  char *bytes;
 };
 
 // A buffer of `size` zero bytes, or null (also for a negative size).
-SMBuffer* SMAlloc(int32_t size);
+SMBuffer *SMAlloc(int32_t size);
 // Resizes the byte part; bytes beyond the old size are zero. On failure the buffer is released
 // and the result is null.
-SMBuffer* SMReAlloc(SMBuffer* buffer, int32_t size);
-void SMFree(SMBuffer* buffer);
+SMBuffer *SMReAlloc(SMBuffer *buffer, int32_t size);
+void SMFree(SMBuffer *buffer);

@@ -63,23 +63,23 @@ void BM_DequeSwitchFloor(benchmark::State &State) {
       Msg M = Q.front();
       Q.pop_front();
       switch (M.Kind) {
-      case Serve:
-        Q.push_back({BallToRight, 1, M.Param});
-        break;
-      case BallToRight:
-        Q.push_back({BallToLeft, 0, M.Param});
-        break;
-      case BallToLeft:
-        if (M.Param > 0) {
-          ++Rallied;
-          Q.push_back({BallToRight, 1, M.Param - 1});
-        } else {
-          Q.push_back({Pong, 2, Rallied});
-        }
-        break;
-      default:
-        benchmark::DoNotOptimize(M);
-        break;
+        case Serve:
+          Q.push_back({BallToRight, 1, M.Param});
+          break;
+        case BallToRight:
+          Q.push_back({BallToLeft, 0, M.Param});
+          break;
+        case BallToLeft:
+          if (M.Param > 0) {
+            ++Rallied;
+            Q.push_back({BallToRight, 1, M.Param - 1});
+          } else {
+            Q.push_back({Pong, 2, Rallied});
+          }
+          break;
+        default:
+          benchmark::DoNotOptimize(M);
+          break;
       }
     }
   }

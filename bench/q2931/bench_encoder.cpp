@@ -100,8 +100,7 @@ void BM_EncoderProcedure(benchmark::State &State) {
   for (auto _ : State) {
     xPrdNode F = yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(M, &Result);
     xAddPrdCall(F, &Instance, -1, 0);
-    if (F->RestartPRD(&Instance, F) != 0)
-      State.SkipWithError("the encoder did not finish");
+    if (F->RestartPRD(&Instance, F) != 0) State.SkipWithError("the encoder did not finish");
     Octets += Result.Length;
   }
   State.SetItemsProcessed(State.iterations());

@@ -21,20 +21,20 @@ namespace {
 
 long lines = 0;
 
-int countLine(const char*, const char*, const char*) {
+int countLine(const char *, const char *, const char *) {
   ++lines;
   return 1;
 }
-int record(int kind, const char*) {
+int record(int kind, const char *) {
   if (kind == GciLogAttach) ++lines;
   return 1;
 }
-int sent(int32_t, VcValue*, int, const char*, const char*) { return 1; }
-int timer(int32_t, VcValue*, int, const char*, const char*) { return 1; }
-int cancelled(int32_t, int, const char*) { return 1; }
+int sent(int32_t, VcValue *, int, const char *, const char *) { return 1; }
+int timer(int32_t, VcValue *, int, const char *, const char *) { return 1; }
+int cancelled(int32_t, int, const char *) { return 1; }
 int snapshot() { return 1; }
 int otherwise(int32_t pco) {
-  VcPCOQueue* q = IcGetPCO(pco);
+  VcPCOQueue *q = IcGetPCO(pco);
   return q && q->Queue ? 1 : 0;
 }
 
@@ -50,7 +50,7 @@ struct InProcess {
     std::vector<std::string> errors;
     engine::Install(exchange::Program(), errors);
     GciInit();
-    engine::Runtime& r = engine::Calls();
+    engine::Runtime &r = engine::Calls();
     r.step = countLine;
     r.adaptorStep = countLine;
     r.log = record;
@@ -63,8 +63,8 @@ struct InProcess {
   }
 };
 
-int runStep(const char* name) {
-  const IcSymTabEntry* e = IcSymTabEntryOf(engine::Descriptor(name));
+int runStep(const char *name) {
+  const IcSymTabEntry *e = IcSymTabEntryOf(engine::Descriptor(name));
   IcECB ecb{0};
   return e->Behav(*e, nullptr, 0, &ecb);
 }
@@ -77,12 +77,13 @@ void queueCallProceeding() {
 }
 
 // Lines per second, and the lines one iteration runs.
-void perLine(benchmark::State& state) {
+void perLine(benchmark::State &state) {
   state.SetItemsProcessed(lines);
-  state.counters["lines"] = benchmark::Counter(static_cast<double>(lines) / static_cast<double>(state.iterations()));
+  state.counters["lines"] =
+      benchmark::Counter(static_cast<double>(lines) / static_cast<double>(state.iterations()));
 }
 
-void BM_PreambleN0(benchmark::State& state) {
+void BM_PreambleN0(benchmark::State &state) {
   static InProcess setUp;
   lines = 0;
   for (auto _ : state) {
@@ -94,12 +95,12 @@ void BM_PreambleN0(benchmark::State& state) {
 }
 BENCHMARK(BM_PreambleN0);
 
-void BM_PreambleN3UpToCallProceeding(benchmark::State& state) {
+void BM_PreambleN3UpToCallProceeding(benchmark::State &state) {
   static InProcess setUp;
   lines = 0;
   // The CALL PROCEEDING must carry the call reference N0 draws: it is queued once the N0
   // preamble of the same iteration has run, which the first snapshot of N3 marks.
-  engine::Runtime& r = engine::Calls();
+  engine::Runtime &r = engine::Calls();
   r.snapshot = [] {
     queueCallProceeding();
     return 1;
@@ -114,18 +115,19 @@ void BM_PreambleN3UpToCallProceeding(benchmark::State& state) {
 }
 BENCHMARK(BM_PreambleN3UpToCallProceeding);
 
-void BM_TestCaseAgainstAScriptedNetwork(benchmark::State& state) {
+void BM_TestCaseAgainstAScriptedNetwork(benchmark::State &state) {
   suitetest::Session s(suitetest::Pixit{[] {
     std::ifstream in(PIXIT_FILE);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }()});
-  auto network = [&s](const std::string& pco, const std::string& bits) {
+  auto network = [&s](const std::string &pco, const std::string &bits) {
     std::vector<std::string> out;
     if (pco != "L0") return out;
     std::string type = bits.substr(40, 8);
-    auto reply = [&](const char* typeHex, const char* iesHex) {
+    auto reply = [&](const char *typeHex, const char *iesHex) {
       return suitetest::Dss2SignalBits(
-          "L0", suitetest::Dss2Pdu("1", bits.substr(17, 23), typeHex, suitetest::BitText(iesHex)), s.simulator->pid());
+          "L0", suitetest::Dss2Pdu("1", bits.substr(17, 23), typeHex, suitetest::BitText(iesHex)),
+          s.simulator->pid());
     };
     if (type == "10000000") out.push_back(reply("5A", "08 80 00 02 80 D1"));
     if (type == "01110101") out.push_back(reply("7D", "08 80 00 02 80 9E 14 80 00 01 00"));
@@ -144,6 +146,6 @@ void BM_TestCaseAgainstAScriptedNetwork(benchmark::State& state) {
 }
 BENCHMARK(BM_TestCaseAgainstAScriptedNetwork)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

@@ -16,7 +16,7 @@ namespace {
 
 // A SETUP with a traffic descriptor, a bearer capability, a called party number, QoS, a
 // connection identifier and an endpoint reference.
-const char* const Setup =
+const char *const Setup =
     "09 03 00 00 04 05 80 00 42 "
     "59 80 00 10 82 00 01 2C 83 00 01 2C 84 00 01 2C 85 00 01 2C "
     "5E 80 00 03 10 85 A1 "
@@ -34,26 +34,26 @@ struct InProcess {
     encode = sdl_encode;
     decode = sdl_decode;
     IcUseSuite(&TestSuite());
-    GciInit();  // the parameter file is there: nothing is written
+    GciInit(); // the parameter file is there: nothing is written
   }
 };
 
-VcValue* setupSignal() {
-  VcValue* content = VcMkSEQUENCE(2);
+VcValue *setupSignal() {
+  VcValue *content = VcMkSEQUENCE(2);
   VcSetField(VcMkCSTRING("L0"), 1, content);
   VcSetField(VcMkCSTRING(suitetest::BitText(Setup).c_str()), 2, content);
-  VcValue* s = VcMkSEQUENCE(1);
+  VcValue *s = VcMkSEQUENCE(1);
   VcSetField(content, 1, s);
   return VcSetType(IcSymTabStr2Type("DSS2_PDU"), s);
 }
 
-void BM_ReceivedSetupDecodedAndMatched(benchmark::State& state) {
+void BM_ReceivedSetupDecodedAndMatched(benchmark::State &state) {
   static InProcess setUp;
   VcSetPermAlloc();
-  VcValue* signal = setupSignal();
+  VcValue *signal = setupSignal();
   for (auto _ : state) {
     VcMkFrame();
-    VcValue* message = NFSig2PDU(signal);
+    VcValue *message = NFSig2PDU(signal);
     int match = VcMatch(TsReceived("00000101"), message);
     benchmark::DoNotOptimize(match);
     VcFreeFrame();
@@ -63,14 +63,15 @@ void BM_ReceivedSetupDecodedAndMatched(benchmark::State& state) {
 }
 BENCHMARK(BM_ReceivedSetupDecodedAndMatched);
 
-void BM_TestCaseAgainstTheSimulator(benchmark::State& state) {
+void BM_TestCaseAgainstTheSimulator(benchmark::State &state) {
   suitetest::Bench bench;
   bench.write("pixit.ttp", suitetest::StandardPixit());
   suitetest::FakeSimulator simulator(bench);
   suitetest::Suite suite(bench);
   suite.readUntil("<ETS>");
   int32_t pid = suite.brokerPid(simulator.client());
-  const std::string answer = suitetest::Dss2Signal("L0", "09 03 80 00 04 5A 80 00 00", simulator.pid());
+  const std::string answer =
+      suitetest::Dss2Signal("L0", "09 03 80 00 04 5A 80 00 00", simulator.pid());
   for (auto _ : state) {
     simulator.send(pid, 42101, "2147483647.0000");
     suite.send("run TC_PDU\n");
@@ -88,6 +89,6 @@ void BM_TestCaseAgainstTheSimulator(benchmark::State& state) {
 }
 BENCHMARK(BM_TestCaseAgainstTheSimulator)->Unit(benchmark::kMicrosecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

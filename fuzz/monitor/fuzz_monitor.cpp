@@ -18,16 +18,41 @@
 
 namespace {
 
-xSortIdNode const Sorts[] = {
-    &xSrtR_SDL_Boolean, &xSrtR_SDL_Bit,       &xSrtR_SDL_Bit_String, &xSrtR_SDL_Octet,
-    &xSrtR_SDL_Octet_String, &xSrtR_SDL_Character, &xSrtR_SDL_Charstring, &xSrtR_SDL_Integer,
-    &xSrtR_SDL_Natural, &xSrtR_SDL_Real,      &xSrtR_SDL_Null,       &xSrtR_SDL_Time,
-    &xSrtR_SDL_Duration, &xSrtR_SDL_PId,      &xSrtR_SDL_Object_Identifier,
-    &xSrtR_SDL_IA5String, &vs::Color,         &vs::Small,            &vs::XYZ,
-    &vs::Opt1,          &vs::Alt,             &vs::Uni,              &vs::ByBool,
-    &vs::ByColor,       &vs::Three3,          &vs::ByRange,          &vs::ByLetter,
-    &vs::Colors,        &vs::Ranges,          &vs::Chars,            &vs::LetterSet,
-    &vs::Count,         &vs::Range,           &vs::LinkRef,          &vs::Raw};
+xSortIdNode const Sorts[] = {&xSrtR_SDL_Boolean,
+                             &xSrtR_SDL_Bit,
+                             &xSrtR_SDL_Bit_String,
+                             &xSrtR_SDL_Octet,
+                             &xSrtR_SDL_Octet_String,
+                             &xSrtR_SDL_Character,
+                             &xSrtR_SDL_Charstring,
+                             &xSrtR_SDL_Integer,
+                             &xSrtR_SDL_Natural,
+                             &xSrtR_SDL_Real,
+                             &xSrtR_SDL_Null,
+                             &xSrtR_SDL_Time,
+                             &xSrtR_SDL_Duration,
+                             &xSrtR_SDL_PId,
+                             &xSrtR_SDL_Object_Identifier,
+                             &xSrtR_SDL_IA5String,
+                             &vs::Color,
+                             &vs::Small,
+                             &vs::XYZ,
+                             &vs::Opt1,
+                             &vs::Alt,
+                             &vs::Uni,
+                             &vs::ByBool,
+                             &vs::ByColor,
+                             &vs::Three3,
+                             &vs::ByRange,
+                             &vs::ByLetter,
+                             &vs::Colors,
+                             &vs::Ranges,
+                             &vs::Chars,
+                             &vs::LetterSet,
+                             &vs::Count,
+                             &vs::Range,
+                             &vs::LinkRef,
+                             &vs::Raw};
 constexpr size_t SortCount = sizeof Sorts / sizeof Sorts[0];
 enum { Tokens, Lookup, Process, FirstSort };
 

@@ -30,20 +30,20 @@ bool start() {
   return started;
 }
 
-}  // namespace
+} // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (!start()) return 0;
-  std::string text(reinterpret_cast<const char*>(data), size);
+  std::string text(reinterpret_cast<const char *>(data), size);
   text.resize(std::strlen(text.c_str()));
-  NFIcLogRestart();  // each input's records replace the last one's
+  NFIcLogRestart(); // each input's records replace the last one's
   VcMkFrame();
-  if (VcValue* signal = sdl_decode("DSS2_PDU", text.c_str())) NFSig2PDU(signal);
+  if (VcValue *signal = sdl_decode("DSS2_PDU", text.c_str())) NFSig2PDU(signal);
   // The same bytes as a bit text on their own.
-  VcValue* content = VcMkSEQUENCE(2);
+  VcValue *content = VcMkSEQUENCE(2);
   VcSetField(VcMkCSTRING("L0"), 1, content);
   VcSetField(VcMkCSTRING(text.c_str()), 2, content);
-  VcValue* pdu = VcMkSEQUENCE(1);
+  VcValue *pdu = VcMkSEQUENCE(1);
   VcSetField(content, 1, pdu);
   NFConvertBitStringToMessage(VcSetType(IcSymTabStr2Type("DSS2_PDU"), pdu));
   VcFreeFrame();

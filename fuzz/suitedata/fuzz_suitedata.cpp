@@ -15,16 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   for (;;) {
     size_t E = In.find('\f', B);
     Texts.push_back(In.substr(B, E == std::string::npos ? std::string::npos : E - B));
-    if (E == std::string::npos)
-      break;
+    if (E == std::string::npos) break;
     B = E + 1;
   }
   std::vector<std::string> Names;
-  for (size_t I = 0; I < Texts.size(); ++I)
-    Names.push_back("f" + std::to_string(I) + ".txt");
+  for (size_t I = 0; I < Texts.size(); ++I) Names.push_back("f" + std::to_string(I) + ".txt");
   std::vector<suitedata::SourceFile> Files;
-  for (size_t I = 0; I < Texts.size(); ++I)
-    Files.push_back({Names[I], Texts[I]});
+  for (size_t I = 0; I < Texts.size(); ++I) Files.push_back({Names[I], Texts[I]});
   suitedata::LoadResult R = suitedata::load(Files);
   if (R.ok() && R.suite->symbols.empty() && !R.suite->decls.cases.empty())
     __builtin_trap(); // a loaded suite with test cases has symbols

@@ -23,7 +23,8 @@ inline T *xGetSignalOf(xSignalIdNode Sig, const SDL_PId &Receiver, const SDL_PId
   return reinterpret_cast<T *>(xGetSignal(Sig, Receiver, Sender));
 }
 // Outputs a signal record (via the null-terminated list Via, or null).
-template <class T> inline void xOutput(T *Record, xIdNode *Via = nullptr) {
+template <class T>
+inline void xOutput(T *Record, xIdNode *Via = nullptr) {
   SDL_Output(reinterpret_cast<xSignalNode>(Record), Via);
 }
 // Outputs a signal record via the gate named Gate of the sending instance's
@@ -31,28 +32,33 @@ template <class T> inline void xOutput(T *Record, xIdNode *Via = nullptr) {
 // connections list holds the outward record of each of its gates). A gate
 // the process does not have leaves no path, which the kernel reports.
 xIdNode xGateOf(xPrsNode VarP, const char *Gate);
-template <class T> inline void xOutputVia(T *Record, xPrsNode VarP, const char *Gate) {
+template <class T>
+inline void xOutputVia(T *Record, xPrsNode VarP, const char *Gate) {
   xIdNode Via[2] = {xGateOf(VarP, Gate), nullptr};
   SDL_Output(reinterpret_cast<xSignalNode>(Record), Via);
 }
 // The parameters of the signal being consumed, as the signal's own record.
 // What they own is released with the record when the transition ends: a
 // transition keeps a parameter by assigning it (a held value is copied).
-template <class T> inline T *xSignalParams(xPrsNode VarP) {
+template <class T>
+inline T *xSignalParams(xPrsNode VarP) {
   return reinterpret_cast<T *>(VarP->Signal);
 }
 
 // A timer record of type T of the instance (its parameters to be set).
-template <class T> inline T *xTimerOf(xPrsNode VarP, xSignalIdStruct &Timer) {
+template <class T>
+inline T *xTimerOf(xPrsNode VarP, xSignalIdStruct &Timer) {
   return reinterpret_cast<T *>(xGetSignal(&Timer, VarP->Self, VarP->Self));
 }
 // SET of a timer record to Now + Delay.
-template <class T> inline void xSetTimer(T *Timer, SDL_Duration Delay) {
+template <class T>
+inline void xSetTimer(T *Timer, SDL_Duration Delay) {
   SDL_Time Expiry = xPlus_SDL_Duration(SDL_Now(), Delay);
   SDL_Set(&Expiry, reinterpret_cast<xSignalNode>(Timer));
 }
 // RESET of the timer a record describes (the record is released).
-template <class T> inline void xResetTimer(T *Timer) {
+template <class T>
+inline void xResetTimer(T *Timer) {
   xSignalNode R = reinterpret_cast<xSignalNode>(Timer);
   SDL_Reset(&R);
 }
@@ -64,7 +70,8 @@ inline T *xRemoteCall(xPrsNode VarP, xRemotePrdIdStruct &Prd, xSignalIdStruct &C
   return xGetSignalOf<T>(&Call, xGetExportingPrs(&Prd, VarP), VarP->Self);
 }
 // The reply signal of a served remote procedure call, to its caller.
-template <class T> inline T *xRemoteReply(xPrsNode VarP, xSignalIdStruct &Reply) {
+template <class T>
+inline T *xRemoteReply(xPrsNode VarP, xSignalIdStruct &Reply) {
   return xGetSignalOf<T>(&Reply, VarP->Sender, VarP->Self);
 }
 
@@ -88,7 +95,8 @@ xSignalIdNode xStartUpSignalOf(xPrsIdNode Set);
 // A start-up signal record of type T for a create of Set by VarP, its
 // formal parameters to be filled; null when Set is null or has no
 // registered start-up signal.
-template <class T> inline T *xStartUpOf(xPrsNode VarP, xPrsIdNode Set) {
+template <class T>
+inline T *xStartUpOf(xPrsNode VarP, xPrsIdNode Set) {
   xSignalIdNode S = Set != nullptr ? xStartUpSignalOf(Set) : nullptr;
   if (S == nullptr) return nullptr;
   return xGetSignalOf<T>(S, xSysD.NullPId, VarP->Self);
@@ -96,7 +104,8 @@ template <class T> inline T *xStartUpOf(xPrsNode VarP, xPrsIdNode Set) {
 // CREATE of Set with the start-up record StartUp (from xStartUpOf) in the
 // creator's block instance; a set that was not found (StartUp null) is a
 // create that failed: OFFSPRING becomes NULL.
-template <class T> inline void xCreate(xPrsNode VarP, xPrsIdNode Set, T *StartUp) {
+template <class T>
+inline void xCreate(xPrsNode VarP, xPrsIdNode Set, T *StartUp) {
   if (StartUp == nullptr) {
     VarP->Offspring = xSysD.NullPId;
     return;
@@ -110,7 +119,8 @@ template <class T> inline void xCreate(xPrsNode VarP, xPrsIdNode Set, T *StartUp
 // A frame of procedure Prd whose parameters and locals are zero (a
 // recycled frame is cleared when it is handed out). Parameters are assigned
 // into it before the call; what the frame then owns is released with it.
-template <class T> inline T *xGetPrdOf(xPrdIdNode Prd) {
+template <class T>
+inline T *xGetPrdOf(xPrdIdNode Prd) {
   return reinterpret_cast<T *>(xGetPrd(Prd));
 }
 // The version of virtual procedure Virtual that a call from the instance
@@ -118,7 +128,8 @@ template <class T> inline T *xGetPrdOf(xPrdIdNode Prd) {
 // or a super type's), else for the block around it; Virtual itself when
 // none redefines it.
 xPrdIdNode xVirtualPrd(xPrsNode VarP, xPrdIdNode Virtual);
-template <class T> inline T *xGetVirtualPrdOf(xPrsNode VarP, xPrdIdNode Virtual) {
+template <class T>
+inline T *xGetVirtualPrdOf(xPrsNode VarP, xPrdIdNode Virtual) {
   return xGetPrdOf<T>(xVirtualPrd(VarP, Virtual));
 }
 
@@ -145,9 +156,7 @@ void xRunToEnd(xPrdNode Frame);
 
 // Traced statements reach the monitor only while a trace or the chart log
 // watches (xSysD.Watching).
-inline bool xStatementsTraced() {
-  return __builtin_expect((xSysD.Watching & xWatchTrace) != 0, 0);
-}
+inline bool xStatementsTraced() { return __builtin_expect((xSysD.Watching & xWatchTrace) != 0, 0); }
 // An assignment, traced with its text ("oct1 := ", "msg... := ").
 inline void xAssigned(const char *Text, void *Value, xSortIdNode Sort) {
   if (xStatementsTraced()) xHookAssign(Text, Value, Sort);
@@ -157,7 +166,8 @@ inline SDL_Boolean xDecision(SDL_Boolean Value) {
   if (xStatementsTraced()) xHookDecision(&Value, &xSrtR_SDL_Boolean);
   return Value;
 }
-template <class T> inline T xDecisionOf(T Value, xSortIdNode Sort) {
+template <class T>
+inline T xDecisionOf(T Value, xSortIdNode Sort) {
   if (xStatementsTraced()) xHookDecision(&Value, Sort);
   return Value;
 }
@@ -181,7 +191,8 @@ inline void xAssignOptional(T *Target, SDL_Boolean *TargetPresent, const T &Sour
   *TargetPresent = SDL_True;
   Assign(Target, xOptional(Source, SourcePresent, Name), 0);
 }
-template <class T> inline T *xAssignPlain(T *Target, T Source, int) {
+template <class T>
+inline T *xAssignPlain(T *Target, T Source, int) {
   *Target = Source;
   return Target;
 }

@@ -155,46 +155,48 @@ void xUnknownRestartAddress(xPrsNode VarP);
 #define YPRD_FUNCTION(Name) int Name(xPrsNode VarP, xPrdNode Frame)
 
 // The probe's answer at a case label: the symbol, its kind and line.
-#define YPROBE_(N, Kind)                                                                           \
-  if (xProbing()) {                                                                                \
-    xProbeSymbol(N, xsk_##Kind, __LINE__, __FILE__, __COUNTER__);                                  \
-    goto yl_suspend;                                                                               \
+#define YPROBE_(N, Kind)                                          \
+  if (xProbing()) {                                               \
+    xProbeSymbol(N, xsk_##Kind, __LINE__, __FILE__, __COUNTER__); \
+    goto yl_suspend;                                              \
   }
 
 // A process (or process type) body. yVarP is the instance record of the
 // unit's own type, VarP the kernel record.
-#define YPAD_BEGIN(VDef)                                                                           \
-  VDef *yVarP = reinterpret_cast<VDef *>(VarP);                                                    \
-  (void)yVarP;                                                                                     \
-  enum { yCounterBase_ = __COUNTER__ };                                                            \
-  if (VarP->ActivePrd != nullptr && xResumePrd(VarP, nullptr)) return;                             \
-  const xBodyUnit yU_ = xUnitOfProcessBody(VarP);                                                  \
-  switch (VarP->RestartAddress) {                                                                  \
-  case 0: YPROBE_(0, START) xStartTransition(VarP, yU_);
+#define YPAD_BEGIN(VDef)                                               \
+  VDef *yVarP = reinterpret_cast<VDef *>(VarP);                        \
+  (void)yVarP;                                                         \
+  enum { yCounterBase_ = __COUNTER__ };                                \
+  if (VarP->ActivePrd != nullptr && xResumePrd(VarP, nullptr)) return; \
+  const xBodyUnit yU_ = xUnitOfProcessBody(VarP);                      \
+  switch (VarP->RestartAddress) {                                      \
+    case 0:                                                            \
+      YPROBE_(0, START) xStartTransition(VarP, yU_);
 
 // A service body: yVarP is the service record.
-#define YSRV_BEGIN(VDef)                                                                           \
-  VDef *yVarP = reinterpret_cast<VDef *>(VarP->ActiveSrv);                                         \
-  (void)yVarP;                                                                                     \
-  enum { yCounterBase_ = __COUNTER__ };                                                            \
-  if (VarP->ActiveSrv->ActivePrd != nullptr && xResumePrd(VarP, nullptr)) return;                  \
-  const xBodyUnit yU_ = xUnitOfServiceBody(VarP);                                                  \
-  switch (VarP->ActiveSrv->RestartAddress) {                                                       \
-  case 0: YPROBE_(0, START) xResume(VarP, yU_, 0);
+#define YSRV_BEGIN(VDef)                                                          \
+  VDef *yVarP = reinterpret_cast<VDef *>(VarP->ActiveSrv);                        \
+  (void)yVarP;                                                                    \
+  enum { yCounterBase_ = __COUNTER__ };                                           \
+  if (VarP->ActiveSrv->ActivePrd != nullptr && xResumePrd(VarP, nullptr)) return; \
+  const xBodyUnit yU_ = xUnitOfServiceBody(VarP);                                 \
+  switch (VarP->ActiveSrv->RestartAddress) {                                      \
+    case 0:                                                                       \
+      YPROBE_(0, START) xResume(VarP, yU_, 0);
 
 // The end of a body: the default label answers the probe with the count
 // of the body's symbols and statements and reports any other restart
 // address; where a transition ends or stops the body returns the argument
 // (nothing for a process or service, 1 for a procedure).
-#define YBODY_END_(...)                                                                            \
-  default:                                                                                         \
-    if (xProbing()) {                                                                              \
-      xProbeEnd(__COUNTER__ - yCounterBase_ - 1);                                                  \
-      goto yl_suspend;                                                                             \
-    }                                                                                              \
-    xUnknownRestartAddress(VarP);                                                                  \
-    }                                                                                              \
-  yl_suspend:                                                                                      \
+#define YBODY_END_(...)                           \
+  default:                                        \
+    if (xProbing()) {                             \
+      xProbeEnd(__COUNTER__ - yCounterBase_ - 1); \
+      goto yl_suspend;                            \
+    }                                             \
+    xUnknownRestartAddress(VarP);                 \
+    }                                             \
+  yl_suspend:                                     \
     return __VA_ARGS__;
 
 // The end of a process or service body.
@@ -204,16 +206,16 @@ void xUnknownRestartAddress(xPrsNode VarP);
 // A procedure or operator body. yPrdVarP is the frame of the unit's own
 // type. The body returns 0 when the procedure has returned and 1 when the
 // transition ended or stopped inside it.
-#define YPRD_BEGIN(VDef)                                                                           \
-  VDef *yPrdVarP = reinterpret_cast<VDef *>(Frame);                                                \
-  (void)yPrdVarP;                                                                                  \
-  enum { yCounterBase_ = __COUNTER__ };                                                            \
-  if (xInnermostPrd(VarP) != Frame && xResumePrd(VarP, Frame)) return 1;                           \
-  const xBodyUnit yU_ = xUnitOfProcedureBody(Frame);                                               \
-  switch (Frame->RestartAddress) {                                                                 \
-  case 0:                                                                                          \
-    YPROBE_(0, START)                                                                              \
-    xResume(VarP, yU_, 0);
+#define YPRD_BEGIN(VDef)                                                 \
+  VDef *yPrdVarP = reinterpret_cast<VDef *>(Frame);                      \
+  (void)yPrdVarP;                                                        \
+  enum { yCounterBase_ = __COUNTER__ };                                  \
+  if (xInnermostPrd(VarP) != Frame && xResumePrd(VarP, Frame)) return 1; \
+  const xBodyUnit yU_ = xUnitOfProcedureBody(Frame);                     \
+  switch (Frame->RestartAddress) {                                       \
+    case 0:                                                              \
+      YPROBE_(0, START)                                                  \
+      xResume(VarP, yU_, 0);
 
 #define YPRD_END YBODY_END_(1)
 
@@ -224,145 +226,154 @@ void xUnknownRestartAddress(xPrsNode VarP);
 // RPC, NEXTSTATE, STOP, RETURN, JOIN, PREPLY_OUTPUT, ... : xSymbolKind
 // without its prefix): the monitor is asked before it; a stop there
 // resumes right behind the question.
-#define XSYMBOL(N, Kind)                                                                           \
-  if (xSymbol(VarP, yU_, N, 1, N)) goto yl_suspend;                                                \
-  if (0) {                                                                                         \
-  case N: YPROBE_(N, Kind) xResume(VarP, yU_, N);                                                  \
+#define XSYMBOL(N, Kind)                            \
+  if (xSymbol(VarP, yU_, N, 1, N)) goto yl_suspend; \
+  if (0) {                                          \
+    case N:                                         \
+      YPROBE_(N, Kind) xResume(VarP, yU_, N);       \
   }
 
 // Symbol N whose kind is the value of KindExpr (an xSymbolKind) when the
 // unit registers: a symbol that a setting of the system, made before its
 // packages register, makes a stop in one build and a nextstate in another.
-#define XSYMBOL_OF_KIND(N, KindExpr)                                                               \
-  if (xSymbol(VarP, yU_, N, 1, N)) goto yl_suspend;                                                \
-  if (0) {                                                                                         \
-  case N:                                                                                          \
-    if (xProbing()) {                                                                              \
-      xProbeSymbol(N, KindExpr, __LINE__, __FILE__, __COUNTER__);                                  \
-      goto yl_suspend;                                                                             \
-    }                                                                                              \
-    xResume(VarP, yU_, N);                                                                         \
+#define XSYMBOL_OF_KIND(N, KindExpr)                                \
+  if (xSymbol(VarP, yU_, N, 1, N)) goto yl_suspend;                 \
+  if (0) {                                                          \
+    case N:                                                         \
+      if (xProbing()) {                                             \
+        xProbeSymbol(N, KindExpr, __LINE__, __FILE__, __COUNTER__); \
+        goto yl_suspend;                                            \
+      }                                                             \
+      xResume(VarP, yU_, N);                                        \
   }
 
 // Symbol N of kind Kind that continues the task symbol before it (a further
 // statement with a number of its own): symbol stepping passes over it,
 // statement stepping stops there.
-#define XSTATEMENT(N, Kind)                                                                        \
-  if (xSymbol(VarP, yU_, N, 0, N)) goto yl_suspend;                                                \
-  if (0) {                                                                                         \
-  case N: YPROBE_(N, Kind) xResume(VarP, yU_, N);                                                  \
+#define XSTATEMENT(N, Kind)                         \
+  if (xSymbol(VarP, yU_, N, 0, N)) goto yl_suspend; \
+  if (0) {                                          \
+    case N:                                         \
+      YPROBE_(N, Kind) xResume(VarP, yU_, N);       \
   }
 
 // The K-th (K >= 1) further statement of symbol N where it has no number of
 // its own: a restart address of its own (N + K * xStatementStride), passed
 // over by symbol stepping.
-#define XSTATEMENT_NEXT(N, K)                                                                      \
-  if (xSymbol(VarP, yU_, N, 0, (N) + (K)*xStatementStride)) goto yl_suspend;                       \
-  if (0) {                                                                                         \
-  case (N) + (K)*xStatementStride:                                                                 \
-    if (xProbing()) {                                                                              \
-      xProbeStatement(N, K, __LINE__, __FILE__, __COUNTER__);                                      \
-      goto yl_suspend;                                                                             \
-    }                                                                                              \
-    xResume(VarP, yU_, N);                                                                         \
+#define XSTATEMENT_NEXT(N, K)                                                \
+  if (xSymbol(VarP, yU_, N, 0, (N) + (K)*xStatementStride)) goto yl_suspend; \
+  if (0) {                                                                   \
+    case (N) + (K)*xStatementStride:                                         \
+      if (xProbing()) {                                                      \
+        xProbeStatement(N, K, __LINE__, __FILE__, __COUNTER__);              \
+        goto yl_suspend;                                                     \
+      }                                                                      \
+      xResume(VarP, yU_, N);                                                 \
   }
 
 // A connector (join point) that the diagram numbers N, of the kind of the
 // symbol that follows it: declared where its label stands, with no question
 // of its own (the symbol after it asks). Written right behind the C++ label
 // that the joins go to.
-#define XLABEL(N, Kind)                                                                            \
-  if (0) {                                                                                         \
-  case N: YPROBE_(N, Kind)                                                                         \
+#define XLABEL(N, Kind) \
+  if (0) {              \
+    case N:             \
+      YPROBE_(N, Kind)  \
   }
 
 // Where a transition is entered from a state table: the INPUT symbol N, or
 // an entry of another kind (PRIORITYINPUT, CONTINUOUSSIGNAL, PCALL_INPUT,
 // TASK for a connector).
 #define XINPUT(N) XENTRY(N, INPUT)
-#define XENTRY(N, Kind)                                                                            \
-  case N: YPROBE_(N, Kind) xResume(VarP, yU_, N);
+#define XENTRY(N, Kind) \
+  case N:               \
+    YPROBE_(N, Kind) xResume(VarP, yU_, N);
 
 // ---------------------------------------------------------------------------
 // Actions that end, call and wait. Each follows the XSYMBOL of its symbol.
 
-#define XNEXTSTATE(S)                                                                              \
-  do {                                                                                             \
-    xEndOfTransition(VarP, yU_);                                                                   \
-    SDL_NextState(VarP, S);                                                                        \
-    goto yl_suspend;                                                                               \
+#define XNEXTSTATE(S)            \
+  do {                           \
+    xEndOfTransition(VarP, yU_); \
+    SDL_NextState(VarP, S);      \
+    goto yl_suspend;             \
   } while (0)
 
-#define XSTOP                                                                                      \
-  do {                                                                                             \
-    xEndOfTransition(VarP, yU_);                                                                   \
-    SDL_Stop(VarP);                                                                                \
-    goto yl_suspend;                                                                               \
+#define XSTOP                    \
+  do {                           \
+    xEndOfTransition(VarP, yU_); \
+    SDL_Stop(VarP);              \
+    goto yl_suspend;             \
   } while (0)
 
 // The end of a subtype's start transition: the start transition of its
 // super type Super (the super type's descriptor) runs on in the super
 // type's body, which ends it. A subtype's start transition gives its own
 // variables their values first and then writes this.
-#define XSTART_SUPER(Super)                                                                        \
-  do {                                                                                             \
-    VarP->RestartPAD = (Super).PAD_Function;                                                       \
-    VarP->RestartAddress = 0;                                                                      \
-    VarP->RestartPAD(VarP);                                                                        \
-    goto yl_suspend;                                                                               \
+#define XSTART_SUPER(Super)                  \
+  do {                                       \
+    VarP->RestartPAD = (Super).PAD_Function; \
+    VarP->RestartAddress = 0;                \
+    VarP->RestartPAD(VarP);                  \
+    goto yl_suspend;                         \
   } while (0)
 
 // The kernel record of a frame: the frame itself, or the Head of a frame
 // record of the layer (xGetPrdOf<Frame>).
 inline xPrdNode xFrameNode(xPrdNode Frame) { return Frame; }
-template <class T> inline xPrdNode xFrameNode(T *Frame) { return &Frame->Head; }
+template <class T>
+inline xPrdNode xFrameNode(T *Frame) {
+  return &Frame->Head;
+}
 
 // A call of the procedure whose frame FrameExpr gives (its parameters
 // assigned) in symbol Symbol; the caller goes on right behind it, at the
 // restart address xReturnPoint(Symbol), also when the callee stopped and
 // returned later. Level is the static nesting (0: the callee is declared in
 // the caller; -1: outside any procedure).
-#define XCALL(FrameExpr, Level, Symbol)                                                            \
-  do {                                                                                             \
-    xPrdNode yCallFrame = xFrameNode(FrameExpr);                                                   \
-    xAddPrdCall(yCallFrame, VarP, Level, xReturnPoint(Symbol));                                    \
-    if (yCallFrame->RestartPRD(VarP, yCallFrame)) goto yl_suspend;                                 \
-  } while (0);                                                                                     \
-  [[fallthrough]];                                                                                 \
-  case xReturnPoint(Symbol):                                                                       \
+#define XCALL(FrameExpr, Level, Symbol)                            \
+  do {                                                             \
+    xPrdNode yCallFrame = xFrameNode(FrameExpr);                   \
+    xAddPrdCall(yCallFrame, VarP, Level, xReturnPoint(Symbol));    \
+    if (yCallFrame->RestartPRD(VarP, yCallFrame)) goto yl_suspend; \
+  } while (0);                                                     \
+  [[fallthrough]];                                                 \
+  case xReturnPoint(Symbol):                                       \
     if (xProbing()) goto yl_suspend;
 
 // A call after which the caller goes on at the numbered symbol N of kind
 // Kind (where the diagram has the call resume), counted as passed without
 // asking the monitor; N is also the restart address while the callee runs.
-#define XCALL_TO(FrameExpr, Level, N, Kind)                                                        \
-  do {                                                                                             \
-    xPrdNode yCallFrame = xFrameNode(FrameExpr);                                                   \
-    xAddPrdCall(yCallFrame, VarP, Level, N);                                                       \
-    if (yCallFrame->RestartPRD(VarP, yCallFrame)) goto yl_suspend;                                 \
-  } while (0);                                                                                     \
-  [[fallthrough]];                                                                                 \
-  case N: YPROBE_(N, Kind) xCount(VarP, yU_, N);
+#define XCALL_TO(FrameExpr, Level, N, Kind)                        \
+  do {                                                             \
+    xPrdNode yCallFrame = xFrameNode(FrameExpr);                   \
+    xAddPrdCall(yCallFrame, VarP, Level, N);                       \
+    if (yCallFrame->RestartPRD(VarP, yCallFrame)) goto yl_suspend; \
+  } while (0);                                                     \
+  [[fallthrough]];                                                 \
+  case N:                                                          \
+    YPROBE_(N, Kind) xCount(VarP, yU_, N);
 
 // The procedure returns: what its frame owns is released with the frame.
-#define XRETURN                                                                                    \
-  do {                                                                                             \
-    xReleasePrd(VarP);                                                                             \
-    return 0;                                                                                      \
+#define XRETURN        \
+  do {                 \
+    xReleasePrd(VarP); \
+    return 0;          \
   } while (0)
 
 // A remote procedure call whose call signal has been output: the transition
 // waits for the reply signal Reply and goes on at symbol N (kind
 // PREPLY_INPUT) with the reply as VarP->Signal.
-#define XRPC_WAIT(Reply, N)                                                                        \
-  do {                                                                                             \
-    SDL_RPC_WaitState(VarP, N, Reply);                                                             \
-    goto yl_suspend;                                                                               \
-  } while (0);                                                                                     \
-  case N: YPROBE_(N, PREPLY_INPUT) xResume(VarP, yU_, N);
+#define XRPC_WAIT(Reply, N)            \
+  do {                                 \
+    SDL_RPC_WaitState(VarP, N, Reply); \
+    goto yl_suspend;                   \
+  } while (0);                         \
+  case N:                              \
+    YPROBE_(N, PREPLY_INPUT) xResume(VarP, yU_, N);
 
 // A join: the JOIN symbol N, then on at the C++ label Label (a connector,
 // written as the label in front of its symbol).
-#define XJOIN(N, Label)                                                                            \
-  XSYMBOL(N, JOIN)                                                                                 \
+#define XJOIN(N, Label) \
+  XSYMBOL(N, JOIN)      \
   goto Label;

@@ -43,23 +43,26 @@ void xDeclError_the_sorts_given_do_not_match_the_parameters_of_the_record();
 
 constexpr bool xRequire(xDeclError E) {
   switch (E) {
-  case xDeclError::None: break;
-  case xDeclError::SignalNotInSignalSet:
-    xDeclError_an_input_or_save_names_a_signal_that_is_not_in_the_units_signal_set();
-    break;
-  case xDeclError::SignalTwiceInState: xDeclError_a_state_names_the_same_signal_twice(); break;
-  case xDeclError::EntryNotASymbolNumber:
-    xDeclError_an_entry_must_be_a_symbol_number_above_0();
-    break;
-  case xDeclError::SignalTwiceInSignalSet:
-    xDeclError_a_signal_set_names_the_same_signal_twice();
-    break;
-  case xDeclError::ContinuousSignalWithoutCondition:
-    xDeclError_a_continuous_signal_or_enabling_condition_needs_its_condition();
-    break;
-  case xDeclError::ParameterCountDisagrees:
-    xDeclError_the_sorts_given_do_not_match_the_parameters_of_the_record();
-    break;
+    case xDeclError::None:
+      break;
+    case xDeclError::SignalNotInSignalSet:
+      xDeclError_an_input_or_save_names_a_signal_that_is_not_in_the_units_signal_set();
+      break;
+    case xDeclError::SignalTwiceInState:
+      xDeclError_a_state_names_the_same_signal_twice();
+      break;
+    case xDeclError::EntryNotASymbolNumber:
+      xDeclError_an_entry_must_be_a_symbol_number_above_0();
+      break;
+    case xDeclError::SignalTwiceInSignalSet:
+      xDeclError_a_signal_set_names_the_same_signal_twice();
+      break;
+    case xDeclError::ContinuousSignalWithoutCondition:
+      xDeclError_a_continuous_signal_or_enabling_condition_needs_its_condition();
+      break;
+    case xDeclError::ParameterCountDisagrees:
+      xDeclError_the_sorts_given_do_not_match_the_parameters_of_the_record();
+      break;
   }
   return true;
 }
@@ -67,12 +70,14 @@ constexpr bool xRequire(xDeclError E) {
 // ---------------------------------------------------------------------------
 // Signal sets.
 
-template <size_t N> using xSignalSet = std::array<xSignalIdNode, N>;
+template <size_t N>
+using xSignalSet = std::array<xSignalIdNode, N>;
 
 // A signal set from signals and from sets of signals (a group of signals
 // that several units take, such as the value signals of an interface), in
 // the order given.
-template <class T> struct xSignalCount : std::integral_constant<size_t, 1> {};
+template <class T>
+struct xSignalCount : std::integral_constant<size_t, 1> {};
 template <size_t N>
 struct xSignalCount<std::array<xSignalIdNode, N>> : std::integral_constant<size_t, N> {};
 template <size_t M>
@@ -83,7 +88,8 @@ template <size_t M, size_t N>
 constexpr void xAppendSignal(xSignalSet<M> &R, size_t &I, const xSignalSet<N> &Set) {
   for (xSignalIdNode S : Set) R[I++] = S;
 }
-template <class... S> constexpr auto xSignals(S &...Signals) {
+template <class... S>
+constexpr auto xSignals(S &...Signals) {
   xSignalSet<(xSignalCount<std::remove_cvref_t<S>>::value + ... + 0)> R{};
   [[maybe_unused]] size_t I = 0;
   (xAppendSignal(R, I, Signals), ...);
@@ -95,7 +101,8 @@ constexpr auto xSignalsExtending(const xSignalSet<N> &Super, S &...Signals) {
   return xSignals(Super, Signals...);
 }
 
-template <size_t N> constexpr int xIndexIn(const xSignalSet<N> &Set, xSignalIdNode S) {
+template <size_t N>
+constexpr int xIndexIn(const xSignalSet<N> &Set, xSignalIdNode S) {
   for (size_t I = 0; I < N; ++I)
     if (Set[I] == S) return static_cast<int>(I);
   return -1;
@@ -104,7 +111,8 @@ template <size_t N> constexpr int xIndexIn(const xSignalSet<N> &Set, xSignalIdNo
 // (A signal set is made of references, so it holds no null signal: the
 // checks compare no address with null, which a build with the sanitizers
 // cannot decide while compiling.)
-template <size_t N> constexpr xDeclError xCheckSignalSet(const xSignalSet<N> &Set) {
+template <size_t N>
+constexpr xDeclError xCheckSignalSet(const xSignalSet<N> &Set) {
   for (size_t I = 0; I < N; ++I) {
     for (size_t J = 0; J < I; ++J)
       if (Set[I] == Set[J]) return xDeclError::SignalTwiceInSignalSet;
@@ -113,12 +121,14 @@ template <size_t N> constexpr xDeclError xCheckSignalSet(const xSignalSet<N> &Se
 }
 
 // The null-terminated list of a signal set, as the kernel walks it.
-template <size_t N> constexpr std::array<xSignalIdNode, N + 1> xWithNull(const xSignalSet<N> &S) {
+template <size_t N>
+constexpr std::array<xSignalIdNode, N + 1> xWithNull(const xSignalSet<N> &S) {
   std::array<xSignalIdNode, N + 1> R{};
   for (size_t I = 0; I < N; ++I) R[I] = S[I];
   return R;
 }
-template <const auto &Set> inline auto xSignalCells = xWithNull(Set);
+template <const auto &Set>
+inline auto xSignalCells = xWithNull(Set);
 
 // ---------------------------------------------------------------------------
 // States.
@@ -128,7 +138,15 @@ template <const auto &Set> inline auto xSignalCells = xWithNull(Set);
 typedef bool (*xCondition)(xPrsNode VarP);
 
 struct xStateItem {
-  enum KindT : unsigned char { Input, Save, Priority, Provided, Continuous, Spontaneous, SaveOthers };
+  enum KindT : unsigned char {
+    Input,
+    Save,
+    Priority,
+    Provided,
+    Continuous,
+    Spontaneous,
+    SaveOthers
+  };
   KindT Kind;
   xSignalIdNode Signal; // null for a continuous signal and a spontaneous transition
   int32_t Entry;        // the symbol number the transition starts at; 0 for a save
@@ -190,7 +208,8 @@ constexpr std::array<xStateItem, N> xInputs(const xSignalSet<N> &Set, int32_t En
 
 // A list of items from items and lists of items (inputs that several
 // states share).
-template <class T> struct xItemCount : std::integral_constant<size_t, 1> {};
+template <class T>
+struct xItemCount : std::integral_constant<size_t, 1> {};
 template <size_t N>
 struct xItemCount<std::array<xStateItem, N>> : std::integral_constant<size_t, N> {};
 template <size_t M>
@@ -202,7 +221,8 @@ constexpr void xAppendItem(std::array<xStateItem, M> &R, size_t &I,
                            const std::array<xStateItem, N> &Items) {
   for (const xStateItem &Item : Items) R[I++] = Item;
 }
-template <class... A> constexpr auto xItems(const A &...Args) {
+template <class... A>
+constexpr auto xItems(const A &...Args) {
   std::array<xStateItem, (xItemCount<std::remove_cvref_t<A>>::value + ... + 0)> R{};
   [[maybe_unused]] size_t I = 0;
   (xAppendItem(R, I, Args), ...);
@@ -213,11 +233,13 @@ template <class... A> constexpr auto xItems(const A &...Args) {
 // it starts in each of Columns states, 0 where the state has none.
 // xInputsOf<Table, Column>() gives the input items of one column's state,
 // for YSTATE: YSTATE(Stem, State, xInputsOf<yTable, 3>()).
-template <size_t Columns> struct xStateTableRow {
+template <size_t Columns>
+struct xStateTableRow {
   xSignalIdStruct *Signal;
   std::array<int16_t, Columns> Entry;
 };
-template <const auto &Table, size_t Column> constexpr auto xInputsOf() {
+template <const auto &Table, size_t Column>
+constexpr auto xInputsOf() {
   constexpr size_t N = [] {
     size_t Count = 0;
     for (const auto &Row : Table) Count += Row.Entry[Column] != 0;
@@ -256,14 +278,16 @@ constexpr xDeclError xCheckState(const xSignalSet<N> &Set, const std::array<xSta
   return xDeclError::None;
 }
 
-template <size_t M> constexpr bool xHasItem(const std::array<xStateItem, M> &Items, int Kind) {
+template <size_t M>
+constexpr bool xHasItem(const std::array<xStateItem, M> &Items, int Kind) {
   for (const xStateItem &Item : Items)
     if (Item.Kind == Kind) return true;
   return false;
 }
 
 // The enabling conditions of a state, as the kernel asks for them.
-template <const auto &Items> int xEnablingOf(xSignalIdNode Signal, xPrsNode VarP) {
+template <const auto &Items>
+int xEnablingOf(xSignalIdNode Signal, xPrsNode VarP) {
   for (const xStateItem &Item : Items)
     if (Item.Kind == xStateItem::Provided && Item.Signal == Signal)
       return Item.Condition(VarP) ? xActionInput : xActionSave;
@@ -303,14 +327,15 @@ concept xStateDecided = requires {
 // The tables of one state: per signal of the set (and one more for any
 // other signal) the action code and the restart address, and the input
 // coverage counters.
-template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables {
+template <const auto &Set, const auto &Items, bool HasSuper>
+struct xStateTables {
   static constexpr size_t N = std::size(Set);
   static_assert(!xStateDecided<Set, Items> || xRequire(xCheckState(Set, Items)));
   static inline const std::array<unsigned char, N + 1> Actions = [] {
     std::array<unsigned char, N + 1> A{};
     const unsigned char Other = xHasItem(Items, xStateItem::SaveOthers) ? xActionSave
-                                : HasSuper                                ? xActionSuper
-                                                                          : xActionDiscard;
+                                : HasSuper                              ? xActionSuper
+                                                                        : xActionDiscard;
     for (size_t I = 0; I < N; ++I) A[I] = Other;
     // A signal outside the set (one that a subtype's instance adds, met in
     // a procedure state of the super type) is saved by save * as well.
@@ -319,11 +344,20 @@ template <const auto &Set, const auto &Items, bool HasSuper> struct xStateTables
       int I = Item.HasSignal() ? xIndexIn(Set, Item.Signal) : -1;
       if (I < 0) continue; // a mistake that the checks report
       switch (Item.Kind) {
-      case xStateItem::Input: A[I] = xActionInput; break;
-      case xStateItem::Save: A[I] = xActionSave; break;
-      case xStateItem::Priority: A[I] = xActionPriority; break;
-      case xStateItem::Provided: A[I] = xActionEnabling; break;
-      default: break;
+        case xStateItem::Input:
+          A[I] = xActionInput;
+          break;
+        case xStateItem::Save:
+          A[I] = xActionSave;
+          break;
+        case xStateItem::Priority:
+          A[I] = xActionPriority;
+          break;
+        case xStateItem::Provided:
+          A[I] = xActionEnabling;
+          break;
+        default:
+          break;
       }
     }
     return A;
@@ -375,38 +409,38 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
 // Declares unit Stem (Prs: a process or process type; Prd: a procedure; Srv:
 // a service) with the signals it can receive, in index order: ySignals_Stem
 // and the node yUnit_Stem that its states belong to.
-#define YUNIT(Kind, Stem, ...)                                                                     \
-  extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
-  [[maybe_unused]] inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                        \
-  inline constexpr auto ySignals_##Stem = xSignals(__VA_ARGS__);                                   \
+#define YUNIT(Kind, Stem, ...)                                              \
+  extern x##Kind##IdStruct y##Kind##R_##Stem;                               \
+  [[maybe_unused]] inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem; \
+  inline constexpr auto ySignals_##Stem = xSignals(__VA_ARGS__);            \
   static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
 // A subtype: its super type's signals, then its own.
-#define YUNIT_EXTENDS(Kind, Stem, SuperStem, ...)                                                  \
-  extern x##Kind##IdStruct y##Kind##R_##Stem;                                                      \
-  [[maybe_unused]] inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;                        \
-  inline constexpr auto ySignals_##Stem =                                                          \
-      xSignalsExtending(ySignals_##SuperStem __VA_OPT__(, ) __VA_ARGS__);                          \
+#define YUNIT_EXTENDS(Kind, Stem, SuperStem, ...)                           \
+  extern x##Kind##IdStruct y##Kind##R_##Stem;                               \
+  [[maybe_unused]] inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem; \
+  inline constexpr auto ySignals_##Stem =                                   \
+      xSignalsExtending(ySignals_##SuperStem __VA_OPT__(, ) __VA_ARGS__);   \
   static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
 // A procedure with states of unit Owner: Owner's signal set.
-#define YUNIT_IN(Stem, OwnerStem)                                                                  \
-  extern xPrdIdStruct yPrdR_##Stem;                                                                \
-  inline constexpr auto &yUnit_##Stem = yPrdR_##Stem;                                              \
+#define YUNIT_IN(Stem, OwnerStem)                     \
+  extern xPrdIdStruct yPrdR_##Stem;                   \
+  inline constexpr auto &yUnit_##Stem = yPrdR_##Stem; \
   inline constexpr auto ySignals_##Stem = ySignals_##OwnerStem;
 
 // State State of unit Stem (its number the constant Stem_State) with its
 // items: xInput, xSave, xSaveOthers, xPriority, xProvided, xContinuous, xSpontaneous, or
 // lists of them made with xItems.
-#define YSTATE(Stem, State, ...)                                                                   \
-  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
-  xStateIdStruct yStaR_##Stem##_##State =                                                          \
-      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, false>(                     \
+#define YSTATE(Stem, State, ...)                                               \
+  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);         \
+  xStateIdStruct yStaR_##Stem##_##State =                                      \
+      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, false>( \
           #State, Stem##_##State, nullptr);
 // A state of a subtype that redefines the same-named state of SuperStem: a
 // signal it names no item for is looked up in the super state.
-#define YSTATE_REDEFINED(Stem, SuperStem, State, ...)                                              \
-  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
-  xStateIdStruct yStaR_##Stem##_##State =                                                          \
-      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>(                      \
+#define YSTATE_REDEFINED(Stem, SuperStem, State, ...)                         \
+  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);        \
+  xStateIdStruct yStaR_##Stem##_##State =                                     \
+      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>( \
           #State, Stem##_##State, &yStaR_##SuperStem##_##State);
 
 // The asterisk state "*" of unit Stem: the node that stands in the symbol
@@ -415,27 +449,28 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
 // state's own table. Its number, xAsteriskState, is the one that the
 // monitor's listings and name searches pass over.
 inline constexpr int32_t xAsteriskState = -1;
-template <auto &Owner> constexpr xStateIdStruct xAsteriskStateOf(xStateIdNode Super = nullptr) {
+template <auto &Owner>
+constexpr xStateIdStruct xAsteriskStateOf(xStateIdNode Super = nullptr) {
   xStateIdStruct S{};
   S.Id = xIdStruct{xStateEC, nullptr, nullptr, &Owner.Id, "*"};
   S.StateNumber = xAsteriskState;
   S.SuperState = Super;
   return S;
 }
-#define YSTATE_ASTERISK(Stem)                                                                      \
+#define YSTATE_ASTERISK(Stem) \
   xStateIdStruct yStaR_##Stem##_Asterisk = xAsteriskStateOf<yUnit_##Stem>();
 // The asterisk state of a subtype, linked to that of its super type
 // SuperStem as the subtype's other states are to theirs.
-#define YSTATE_ASTERISK_REFINES(Stem, SuperStem)                                                   \
-  xStateIdStruct yStaR_##Stem##_Asterisk =                                                         \
+#define YSTATE_ASTERISK_REFINES(Stem, SuperStem) \
+  xStateIdStruct yStaR_##Stem##_Asterisk =       \
       xAsteriskStateOf<yUnit_##Stem>(&yStaR_##SuperStem##_Asterisk);
 
 // The same for a redefinition that carries a name of its own (State), of
 // SuperState of SuperStem at the same number.
-#define YSTATE_REFINES(Stem, SuperStem, State, SuperState, ...)                                    \
-  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);                             \
-  xStateIdStruct yStaR_##Stem##_##State =                                                          \
-      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>(                      \
+#define YSTATE_REFINES(Stem, SuperStem, State, SuperState, ...)               \
+  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);        \
+  xStateIdStruct yStaR_##Stem##_##State =                                     \
+      xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>( \
           #State, Stem##_##State, &yStaR_##SuperStem##_##SuperState);
 
 // The states of a unit in number order: YSTATES(yStaR_Game_Idle, ...). A
@@ -458,7 +493,8 @@ struct xProcessOptions {
 // A unit's record is the kernel's record, or begins with it as Head, or
 // begins with the record of its super type as Super (a subtype's variables
 // follow those of its super types).
-template <class V, class H> constexpr bool xHeadFirst() {
+template <class V, class H>
+constexpr bool xHeadFirst() {
   if constexpr (std::is_same_v<V, H>)
     return true;
   else if constexpr (requires { &V::Head; })
@@ -514,9 +550,9 @@ constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdN
 }
 
 // A symbol-reference function of a unit: its table's texts.
-#define YREF_FUNCTION(Stem, Desc)                                                                  \
-  const char *yRef_##Stem(int Symbol, int *Kind) {                                                 \
-    return xSymbolText(xSymbolsOf(&(Desc).Id), Symbol, Kind);                                      \
+#define YREF_FUNCTION(Stem, Desc)                             \
+  const char *yRef_##Stem(int Symbol, int *Kind) {            \
+    return xSymbolText(xSymbolsOf(&(Desc).Id), Symbol, Kind); \
   }
 
 // Process or process type Stem (declared with YUNIT), named Text, child of
@@ -524,15 +560,15 @@ constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdN
 // process made of services), the states YSTATES(...) (nullptr for none) and
 // the options {.Connections, .MaxInstances, .InitialInstances, .Super,
 // .Virtuals, .Services, .IsType}, given in that order.
-#define YPROCESS(Stem, Text, Parent, VDef, PAD, States, ...)                                       \
-  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                         \
-  using yVDefOf_##Stem = VDef;                                                                     \
-  [[maybe_unused]] static constexpr xPAD yPADOf_##Stem = PAD;                                      \
-  [[maybe_unused]] static constexpr xStateIdNode *yStatesOf_##Stem = States;                       \
-  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
-  xPrsIdStruct yPrsR_##Stem = xProcessOf<ySignals_##Stem, VDef>(                                   \
-      &(Parent).Id, Text, States, PAD, &yActivePrs_##Stem, &yAvailPrs_##Stem, yRef_##Stem,         \
-      xProcessOptions __VA_ARGS__);                                                                \
+#define YPROCESS(Stem, Text, Parent, VDef, PAD, States, ...)                               \
+  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                 \
+  using yVDefOf_##Stem = VDef;                                                             \
+  [[maybe_unused]] static constexpr xPAD yPADOf_##Stem = PAD;                              \
+  [[maybe_unused]] static constexpr xStateIdNode *yStatesOf_##Stem = States;               \
+  const char *yRef_##Stem(int Symbol, int *Kind);                                          \
+  xPrsIdStruct yPrsR_##Stem = xProcessOf<ySignals_##Stem, VDef>(                           \
+      &(Parent).Id, Text, States, PAD, &yActivePrs_##Stem, &yAvailPrs_##Stem, yRef_##Stem, \
+      xProcessOptions __VA_ARGS__);                                                        \
   YREF_FUNCTION(Stem, yPrsR_##Stem)
 
 // Process Stem named Text, child of Parent: an instance set of the process
@@ -540,10 +576,10 @@ constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdN
 // It runs the type's body with the type's states, signals and record, and
 // shares the type's symbols and coverage; the options are those of
 // YPROCESS without .Super (the type), .IsType and .Services.
-#define YPROCESS_OF(Stem, Text, Parent, TypeStem, ...)                                             \
-  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                         \
-  xPrsIdStruct yPrsR_##Stem = xProcessSetOf<ySignals_##TypeStem, yVDefOf_##TypeStem>(              \
-      &(Parent).Id, Text, yStatesOf_##TypeStem, yPADOf_##TypeStem, &yActivePrs_##Stem,             \
+#define YPROCESS_OF(Stem, Text, Parent, TypeStem, ...)                                 \
+  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;             \
+  xPrsIdStruct yPrsR_##Stem = xProcessSetOf<ySignals_##TypeStem, yVDefOf_##TypeStem>(  \
+      &(Parent).Id, Text, yStatesOf_##TypeStem, yPADOf_##TypeStem, &yActivePrs_##Stem, \
       &yAvailPrs_##Stem, yRef_##TypeStem, &yPrsR_##TypeStem, xProcessOptions __VA_ARGS__);
 
 // A process type whose instance sets other files declare (a type of a
@@ -551,21 +587,21 @@ constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdN
 // gives, besides YUNIT and the record VDef, the body PAD and the states
 // YSTATES(...) of the type's descriptor; the type's own file declares it
 // with YPROCESS as usual (with PAD not static).
-#define YPROCESS_TYPE_DECL(Stem, VDef, PAD, States)                                             \
-  extern xPrsIdStruct yPrsR_##Stem;                                                              \
-  using yTypeVDef_##Stem = VDef;                                                                 \
-  YPAD_FUNCTION(PAD);                                                                            \
-  inline constexpr xPAD yTypePAD_##Stem = PAD;                                                   \
-  inline constexpr xStateIdNode *yTypeStates_##Stem = States;                                    \
+#define YPROCESS_TYPE_DECL(Stem, VDef, PAD, States)           \
+  extern xPrsIdStruct yPrsR_##Stem;                           \
+  using yTypeVDef_##Stem = VDef;                              \
+  YPAD_FUNCTION(PAD);                                         \
+  inline constexpr xPAD yTypePAD_##Stem = PAD;                \
+  inline constexpr xStateIdNode *yTypeStates_##Stem = States; \
   const char *yRef_##Stem(int Symbol, int *Kind);
 
 // Process Stem named Text, child of Parent: an instance set of the process
 // type TypeStem that another file declares (YPROCESS_TYPE_DECL in its
 // header), with the options of YPROCESS_OF.
-#define YPROCESS_OF_TYPE(Stem, Text, Parent, TypeStem, ...)                                     \
-  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                       \
-  xPrsIdStruct yPrsR_##Stem = xProcessSetOf<ySignals_##TypeStem, yTypeVDef_##TypeStem>(           \
-      &(Parent).Id, Text, yTypeStates_##TypeStem, yTypePAD_##TypeStem, &yActivePrs_##Stem,       \
+#define YPROCESS_OF_TYPE(Stem, Text, Parent, TypeStem, ...)                                \
+  static xPrsNode yActivePrs_##Stem = nullptr, yAvailPrs_##Stem = nullptr;                 \
+  xPrsIdStruct yPrsR_##Stem = xProcessSetOf<ySignals_##TypeStem, yTypeVDef_##TypeStem>(    \
+      &(Parent).Id, Text, yTypeStates_##TypeStem, yTypePAD_##TypeStem, &yActivePrs_##Stem, \
       &yAvailPrs_##Stem, yRef_##TypeStem, &yPrsR_##TypeStem, xProcessOptions __VA_ARGS__);
 
 // What a procedure descriptor takes besides what is derived.
@@ -595,21 +631,21 @@ constexpr xPrdIdStruct xProcedureOf(xIdNode Parent, const char *Name, xPRD Body,
 
 // Procedure (or operator) Stem named Text, child of Parent, with frame type
 // Frame and body Body, and the options {.Super, .IsOperator}.
-#define YPROCEDURE(Stem, Text, Parent, Frame, Body, ...)                                           \
-  static xPrdNode yAvailPrd_##Stem = nullptr;                                                      \
-  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
-  xPrdIdStruct yPrdR_##Stem =                                                                      \
-      xProcedureOf<Frame>(&(Parent).Id, Text, Body, &yAvailPrd_##Stem, yRef_##Stem, nullptr,       \
-                          nullptr, 0, xProcedureOptions __VA_ARGS__);                              \
+#define YPROCEDURE(Stem, Text, Parent, Frame, Body, ...)                                     \
+  static xPrdNode yAvailPrd_##Stem = nullptr;                                                \
+  const char *yRef_##Stem(int Symbol, int *Kind);                                            \
+  xPrdIdStruct yPrdR_##Stem =                                                                \
+      xProcedureOf<Frame>(&(Parent).Id, Text, Body, &yAvailPrd_##Stem, yRef_##Stem, nullptr, \
+                          nullptr, 0, xProcedureOptions __VA_ARGS__);                        \
   YREF_FUNCTION(Stem, yPrdR_##Stem)
 // A procedure with states (declared with YUNIT_IN): its states YSTATES(...).
-#define YPROCEDURE_STATES(Stem, Text, Parent, Frame, Body, States, ...)                            \
-  static xPrdNode yAvailPrd_##Stem = nullptr;                                                      \
-  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
-  xPrdIdStruct yPrdR_##Stem = xProcedureOf<Frame>(                                                 \
-      &(Parent).Id, Text, Body, &yAvailPrd_##Stem, yRef_##Stem, States,                            \
-      xSignalCells<ySignals_##Stem>.data(), static_cast<int32_t>(std::size(ySignals_##Stem)),      \
-      xProcedureOptions __VA_ARGS__);                                                              \
+#define YPROCEDURE_STATES(Stem, Text, Parent, Frame, Body, States, ...)                       \
+  static xPrdNode yAvailPrd_##Stem = nullptr;                                                 \
+  const char *yRef_##Stem(int Symbol, int *Kind);                                             \
+  xPrdIdStruct yPrdR_##Stem = xProcedureOf<Frame>(                                            \
+      &(Parent).Id, Text, Body, &yAvailPrd_##Stem, yRef_##Stem, States,                       \
+      xSignalCells<ySignals_##Stem>.data(), static_cast<int32_t>(std::size(ySignals_##Stem)), \
+      xProcedureOptions __VA_ARGS__);                                                         \
   YREF_FUNCTION(Stem, yPrdR_##Stem)
 
 // What a service descriptor takes besides what is derived.
@@ -642,55 +678,60 @@ constexpr xSrvIdStruct xServiceOf(xIdNode Parent, const char *Name, xStateIdNode
 // Service Stem (declared with YUNIT(Srv, ...)) named Text, child of its
 // process Parent, with record type Record, body Body, its states and the
 // options {.Connections, .Super, .IsType}.
-#define YSERVICE(Stem, Text, Parent, Record, Body, States, ...)                                    \
-  static xSrvNode yAvailSrv_##Stem = nullptr;                                                      \
-  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
-  xSrvIdStruct ySrvR_##Stem =                                                                      \
-      xServiceOf<ySignals_##Stem, Record>(&(Parent).Id, Text, States, Body, &yAvailSrv_##Stem,     \
-                                          yRef_##Stem, xServiceOptions __VA_ARGS__);               \
+#define YSERVICE(Stem, Text, Parent, Record, Body, States, ...)                                \
+  static xSrvNode yAvailSrv_##Stem = nullptr;                                                  \
+  const char *yRef_##Stem(int Symbol, int *Kind);                                              \
+  xSrvIdStruct ySrvR_##Stem =                                                                  \
+      xServiceOf<ySignals_##Stem, Record>(&(Parent).Id, Text, States, Body, &yAvailSrv_##Stem, \
+                                          yRef_##Stem, xServiceOptions __VA_ARGS__);           \
   YREF_FUNCTION(Stem, ySrvR_##Stem)
 
 // ---------------------------------------------------------------------------
 // Variables and parameters of a unit's record (an instance, a frame, a
 // service, a signal): the field they name, its size and the sort.
 
-#define YFIELD_(Class, Unit, Text, Record, Field, Sort, Address)                                   \
-  xVarIdStruct {                                                                                   \
-    .Id = {.EC = Class, .Parent = &(Unit).Id, .Name = Text}, .TypeNode = &(Sort),                  \
-    .Offset = offsetof(Record, Field), .IsAddress = Address,                                       \
-    .FieldSize = static_cast<uint32_t>(sizeof(std::declval<Record &>().Field))                     \
+#define YFIELD_(Class, Unit, Text, Record, Field, Sort, Address)                  \
+  xVarIdStruct {                                                                  \
+    .Id = {.EC = Class, .Parent = &(Unit).Id, .Name = Text}, .TypeNode = &(Sort), \
+    .Offset = offsetof(Record, Field), .IsAddress = Address,                      \
+    .FieldSize = static_cast<uint32_t>(sizeof(std::declval<Record &>().Field))    \
   }
 // A variable (DCL).
-#define YVARIABLE(Unit, Text, Record, Field, Sort)                                                 \
+#define YVARIABLE(Unit, Text, Record, Field, Sort) \
   YFIELD_(xVariableEC, Unit, Text, Record, Field, Sort, 0)
 // A procedure's parameter by value.
-#define YPARAMETER(Unit, Text, Record, Field, Sort)                                                \
+#define YPARAMETER(Unit, Text, Record, Field, Sort) \
   YFIELD_(xFormalParameterEC, Unit, Text, Record, Field, Sort, 0)
 // A procedure's in/out parameter or result, held by the address of the
 // caller's variable.
-#define YINOUT(Unit, Text, Record, Field, Sort)                                                    \
+#define YINOUT(Unit, Text, Record, Field, Sort) \
   YFIELD_(xFormalParameterEC, Unit, Text, Record, Field, Sort, 1)
 // A component of a struct sort, or its Present flag (a synthesized
 // variable).
-#define YCOMPONENT(SortDesc, Text, Record, Field, Sort)                                            \
+#define YCOMPONENT(SortDesc, Text, Record, Field, Sort) \
   YFIELD_(xVariableEC, SortDesc, Text, Record, Field, Sort, 0)
-#define YPRESENT(SortDesc, Text, Record, Field)                                                    \
+#define YPRESENT(SortDesc, Text, Record, Field) \
   YFIELD_(xSynthesizedVariableEC, SortDesc, Text, Record, Field, xSrtR_SDL_Boolean, 0)
 // A formal parameter of a process: its field in the instance and in the
 // start-up signal's record.
-#define YFORMAL(Unit, Text, Record, Field, Sort, StartUp, StartUpField)                            \
-  xVarIdStruct {                                                                                   \
-    .Id = {.EC = xFormalParameterEC, .Parent = &(Unit).Id, .Name = Text}, .TypeNode = &(Sort),     \
-    .Offset = offsetof(Record, Field), .Offset2 = offsetof(StartUp, StartUpField),                 \
-    .FieldSize = static_cast<uint32_t>(sizeof(std::declval<Record &>().Field))                     \
+#define YFORMAL(Unit, Text, Record, Field, Sort, StartUp, StartUpField)                        \
+  xVarIdStruct {                                                                               \
+    .Id = {.EC = xFormalParameterEC, .Parent = &(Unit).Id, .Name = Text}, .TypeNode = &(Sort), \
+    .Offset = offsetof(Record, Field), .Offset2 = offsetof(StartUp, StartUpField),             \
+    .FieldSize = static_cast<uint32_t>(sizeof(std::declval<Record &>().Field))                 \
   }
 
 // The unit's records as the body's conditions and helpers see them.
-template <class VDef> inline VDef *xVarsOf(xPrsNode VarP) { return reinterpret_cast<VDef *>(VarP); }
-template <class Frame> inline Frame *xFrameOf(xPrsNode VarP) {
+template <class VDef>
+inline VDef *xVarsOf(xPrsNode VarP) {
+  return reinterpret_cast<VDef *>(VarP);
+}
+template <class Frame>
+inline Frame *xFrameOf(xPrsNode VarP) {
   return reinterpret_cast<Frame *>(xInnermostPrd(VarP));
 }
-template <class Record> inline Record *xServiceOf(xPrsNode VarP) {
+template <class Record>
+inline Record *xServiceOf(xPrsNode VarP) {
   return reinterpret_cast<Record *>(VarP->ActiveSrv);
 }
 
@@ -699,15 +740,18 @@ template <class Record> inline Record *xServiceOf(xPrsNode VarP) {
 
 // The record of a signal (or of a timer: xTimerRecord) with parameters:
 // Param1, Param2 ... of the given types in that order.
-template <class HeadT, class... T> struct xRecordOf;
-template <class H> struct xRecordOf<H> {
+template <class HeadT, class... T>
+struct xRecordOf;
+template <class H>
+struct xRecordOf<H> {
   H Head;
   static constexpr size_t Count = 0;
 };
-#define YRECORD_OF_(N, ...)                                                                        \
-  template <class H, YRECORD_TYPENAMES_##N> struct xRecordOf<H, YRECORD_TYPES_##N> {               \
-    H Head;                                                                                        \
-    YRECORD_FIELDS_##N static constexpr size_t Count = N;                                          \
+#define YRECORD_OF_(N, ...)                               \
+  template <class H, YRECORD_TYPENAMES_##N>               \
+  struct xRecordOf<H, YRECORD_TYPES_##N> {                \
+    H Head;                                               \
+    YRECORD_FIELDS_##N static constexpr size_t Count = N; \
   };
 #define YRECORD_TYPENAMES_1 class T1
 #define YRECORD_TYPENAMES_2 YRECORD_TYPENAMES_1, class T2
@@ -741,21 +785,25 @@ YRECORD_OF_(5)
 YRECORD_OF_(6)
 YRECORD_OF_(7)
 YRECORD_OF_(8)
-template <class... T> using xSignalRecord = xRecordOf<xSignalStruct, T...>;
-template <class... T> using xTimerRecord = xRecordOf<xTimerStruct, T...>;
+template <class... T>
+using xSignalRecord = xRecordOf<xSignalStruct, T...>;
+template <class... T>
+using xTimerRecord = xRecordOf<xTimerStruct, T...>;
 
 // Where each parameter lies in a record and how large it is. A record of
 // its own (more than eight parameters, other field names) gives the same
 // two arrays as the static members ParamOffsets and ParamSizes.
-template <class R> struct xParamLayout {
+template <class R>
+struct xParamLayout {
   static constexpr std::array<size_t, R::Count> Offsets = R::ParamOffsets;
   static constexpr std::array<size_t, R::Count> Sizes = R::ParamSizes;
 };
-#define YPARAM_LAYOUT_(N)                                                                          \
-  template <class H, YRECORD_TYPENAMES_##N> struct xParamLayout<xRecordOf<H, YRECORD_TYPES_##N>> { \
-    using R = xRecordOf<H, YRECORD_TYPES_##N>;                                                     \
-    static constexpr std::array<size_t, N> Offsets = {YPARAM_OFFSETS_##N};                         \
-    static constexpr std::array<size_t, N> Sizes = {YPARAM_SIZES_##N};                             \
+#define YPARAM_LAYOUT_(N)                                                  \
+  template <class H, YRECORD_TYPENAMES_##N>                                \
+  struct xParamLayout<xRecordOf<H, YRECORD_TYPES_##N>> {                   \
+    using R = xRecordOf<H, YRECORD_TYPES_##N>;                             \
+    static constexpr std::array<size_t, N> Offsets = {YPARAM_OFFSETS_##N}; \
+    static constexpr std::array<size_t, N> Sizes = {YPARAM_SIZES_##N};     \
   };
 #define YPARAM_OFFSETS_1 offsetof(R, Param1)
 #define YPARAM_OFFSETS_2 YPARAM_OFFSETS_1, offsetof(R, Param2)
@@ -781,7 +829,8 @@ YPARAM_LAYOUT_(5)
 YPARAM_LAYOUT_(6)
 YPARAM_LAYOUT_(7)
 YPARAM_LAYOUT_(8)
-template <class H> struct xParamLayout<xRecordOf<H>> {
+template <class H>
+struct xParamLayout<xRecordOf<H>> {
   static constexpr std::array<size_t, 0> Offsets = {};
   static constexpr std::array<size_t, 0> Sizes = {};
 };
@@ -800,7 +849,8 @@ constexpr std::array<xVarIdStruct, N> xParametersOf(xIdStruct &Signal,
   }
   return P;
 }
-template <class... S> constexpr std::array<xSortIdNode, sizeof...(S)> xSorts(S &...Sorts) {
+template <class... S>
+constexpr std::array<xSortIdNode, sizeof...(S)> xSorts(S &...Sorts) {
   return {&Sorts...};
 }
 
@@ -831,21 +881,21 @@ constexpr xSignalIdStruct xSignalOf(xEntityClassType Class, xIdNode Parent, cons
 // xRPCSignalEC) named Text, child of Parent, with record type Record and
 // the sorts of its parameters in order: ySigR_Stem, and ySignal_Stem for
 // the registration. The sorts must match the record's parameters.
-#define YSIGNAL(Stem, Class, Text, Parent, Record, ...)                                            \
-  static xSignalNode yAvailSig_##Stem = nullptr;                                                   \
-  xSignalIdStruct ySigR_##Stem = xSignalOf<Record>(Class, &(Parent).Id, Text, &yAvailSig_##Stem);  \
-  static_assert(xRequire(xParamLayout<Record>::Offsets.size() == xSorts(__VA_ARGS__).size()        \
-                             ? xDeclError::None                                                    \
-                             : xDeclError::ParameterCountDisagrees));                              \
-  static std::array yParR_##Stem = xParametersOf<Record>(ySigR_##Stem.Id, xSorts(__VA_ARGS__));    \
-  [[maybe_unused]] static const xSignalDecl ySignal_##Stem = {&ySigR_##Stem, yParR_##Stem.data(), \
-                                             static_cast<int32_t>(yParR_##Stem.size())};
+#define YSIGNAL(Stem, Class, Text, Parent, Record, ...)                                           \
+  static xSignalNode yAvailSig_##Stem = nullptr;                                                  \
+  xSignalIdStruct ySigR_##Stem = xSignalOf<Record>(Class, &(Parent).Id, Text, &yAvailSig_##Stem); \
+  static_assert(xRequire(xParamLayout<Record>::Offsets.size() == xSorts(__VA_ARGS__).size()       \
+                             ? xDeclError::None                                                   \
+                             : xDeclError::ParameterCountDisagrees));                             \
+  static std::array yParR_##Stem = xParametersOf<Record>(ySigR_##Stem.Id, xSorts(__VA_ARGS__));   \
+  [[maybe_unused]] static const xSignalDecl ySignal_##Stem = {                                    \
+      &ySigR_##Stem, yParR_##Stem.data(), static_cast<int32_t>(yParR_##Stem.size())};
 
 // The start-up signal of process Process: its record carries the formal
 // parameters (their descriptors, YFORMAL, belong to the process).
-#define YSTARTUP(Stem, Text, Process, Record)                                                      \
-  static xSignalNode yAvailSig_##Stem = nullptr;                                                   \
-  xSignalIdStruct ySigR_##Stem =                                                                   \
+#define YSTARTUP(Stem, Text, Process, Record)    \
+  static xSignalNode yAvailSig_##Stem = nullptr; \
+  xSignalIdStruct ySigR_##Stem =                 \
       xSignalOf<Record>(xStartupSignalEC, &(Process).Id, Text, &yAvailSig_##Stem);
 
 // ---------------------------------------------------------------------------
@@ -867,8 +917,8 @@ constexpr std::array<xIdNode, N + 1> xNodesOf(xIdStruct &Unit, std::array<xVarId
   return R;
 }
 // The node list Name of the unit Desc with the variables Vars.
-#define YNODES(Name, Desc, Vars)                                                                   \
-  static constexpr auto Name##_Nodes = xNodesOf((Desc).Id, Vars);                                  \
+#define YNODES(Name, Desc, Vars)                                  \
+  static constexpr auto Name##_Nodes = xNodesOf((Desc).Id, Vars); \
   const xNodeList Name = {Name##_Nodes.data(), Name##_Nodes.size()};
 
 // The nodes of a procedure declared a second time under another owner with
@@ -888,7 +938,11 @@ inline void xRegisterItem(D &Desc) { xRegisterNode(&Desc.Id); }
 inline void xRegisterItem(xIdStruct &Node) { xRegisterNode(&Node); }
 void xRegisterItem(const xNodeList &List);
 void xRegisterItem(const xSignalDecl &Signal);
-template <size_t N> void xRegisterItem(std::array<xVarIdStruct, N> &Vars) {
+template <size_t N>
+void xRegisterItem(std::array<xVarIdStruct, N> &Vars) {
   for (xVarIdStruct &V : Vars) xRegisterNode(&V.Id);
 }
-template <class... I> void xRegister(I &&...Items) { (xRegisterItem(Items), ...); }
+template <class... I>
+void xRegister(I &&...Items) {
+  (xRegisterItem(Items), ...);
+}

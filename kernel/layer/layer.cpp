@@ -17,11 +17,14 @@
 namespace {
 int32_t *xCoverageField(xIdNode Unit) {
   switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC: return xDesc<xPrsIdStruct>(Unit)->CoverageArray;
-  case xProcedureEC:
-  case xOperatorEC: return xDesc<xPrdIdStruct>(Unit)->CoverageArray;
-  default: return xDesc<xSrvIdStruct>(Unit)->CoverageArray;
+    case xProcessEC:
+    case xProcessTypeEC:
+      return xDesc<xPrsIdStruct>(Unit)->CoverageArray;
+    case xProcedureEC:
+    case xOperatorEC:
+      return xDesc<xPrdIdStruct>(Unit)->CoverageArray;
+    default:
+      return xDesc<xSrvIdStruct>(Unit)->CoverageArray;
   }
 }
 int32_t *xCoverageOf(xIdNode Unit) {
@@ -116,7 +119,10 @@ int xTimerParametersEqual(xSignalNode A, xSignalNode B) {
 // Copies of a subtree.
 
 namespace {
-template <class D> xIdNode xCopyOf(xIdNode Node) { return &(new D(*xDesc<D>(Node)))->Id; }
+template <class D>
+xIdNode xCopyOf(xIdNode Node) {
+  return &(new D(*xDesc<D>(Node)))->Id;
+}
 } // namespace
 
 xNodeList xCopyOfSubtree(const xNodeList &Source, xIdNode Copy) {
@@ -129,28 +135,34 @@ xNodeList xCopyOfSubtree(const xNodeList &Source, xIdNode Copy) {
   for (size_t I = 1; I < Source.Count; ++I) {
     xIdNode N = Source.Nodes[I], C = nullptr;
     switch (N->EC) {
-    case xProcedureEC:
-    case xOperatorEC: {
-      C = xCopyOf<xPrdIdStruct>(N);
-      auto *P = xDesc<xPrdIdStruct>(C);
-      P->Symbols = &xUnprobed;
-      P->CoverageArray = nullptr;
-      P->MaxSymbolNumber = 0;
-      break;
-    }
-    case xSortEC:
-    case xSyntypeEC: C = xCopyOf<xSortIdStruct>(N); break;
-    case xLiteralEC: C = xCopyOf<xLiteralIdStruct>(N); break;
-    case xStateEC: C = xCopyOf<xStateIdStruct>(N); break;
-    default: {
-      C = xCopyOf<xVarIdStruct>(N);
-      auto *V = xDesc<xVarIdStruct>(C);
-      if (V->TypeNode != nullptr) {
-        const auto Sort = Of.find(&V->TypeNode->Id);
-        if (Sort != Of.end()) V->TypeNode = xDesc<xSortIdStruct>(Sort->second);
+      case xProcedureEC:
+      case xOperatorEC: {
+        C = xCopyOf<xPrdIdStruct>(N);
+        auto *P = xDesc<xPrdIdStruct>(C);
+        P->Symbols = &xUnprobed;
+        P->CoverageArray = nullptr;
+        P->MaxSymbolNumber = 0;
+        break;
       }
-      break;
-    }
+      case xSortEC:
+      case xSyntypeEC:
+        C = xCopyOf<xSortIdStruct>(N);
+        break;
+      case xLiteralEC:
+        C = xCopyOf<xLiteralIdStruct>(N);
+        break;
+      case xStateEC:
+        C = xCopyOf<xStateIdStruct>(N);
+        break;
+      default: {
+        C = xCopyOf<xVarIdStruct>(N);
+        auto *V = xDesc<xVarIdStruct>(C);
+        if (V->TypeNode != nullptr) {
+          const auto Sort = Of.find(&V->TypeNode->Id);
+          if (Sort != Of.end()) V->TypeNode = xDesc<xSortIdStruct>(Sort->second);
+        }
+        break;
+      }
     }
     const auto Parent = Of.find(N->Parent);
     C->Parent = Parent != Of.end() ? Parent->second : N->Parent;
@@ -230,7 +242,8 @@ xPrsIdStruct xStandInType = {.Id = {.EC = xProcessEC, .Name = "StandIn"},
 std::vector<xPrsNode> &xFreeStandIns = *new std::vector<xPrsNode>;
 
 // Runs Body with P as the running instance.
-template <class F> int xRunningAs(xPrsNode P, F Body) {
+template <class F>
+int xRunningAs(xPrsNode P, F Body) {
   xPrsNode Before = xSysD.Running;
   xSysD.Running = P;
   int R = Body();

@@ -46,7 +46,7 @@ void ySetWord(void *P, int32_t W) { std::memcpy(P, &W, sizeof W); }
 // A scratch value for a sort: on the stack when it is small, else on the
 // heap; always zero-filled.
 class yScratch {
-public:
+ public:
   explicit yScratch(size_t Size) : Heap(Size > sizeof Small ? xAlloc(Size) : nullptr) {
     std::memset(Small, 0, sizeof Small);
   }
@@ -57,7 +57,7 @@ public:
   yScratch &operator=(const yScratch &) = delete;
   void *Get() { return Heap != nullptr ? Heap : static_cast<void *>(Small); }
 
-private:
+ private:
   alignas(std::max_align_t) unsigned char Small[256];
   void *Heap;
 };
@@ -125,21 +125,26 @@ void yHoldValue(xSortIdNode Sort, void *Value) {
   if (S->Family != nullptr) {
     xSortFamily &F = yFam(S);
     switch (S->SortType) {
-    case xStruct:
-      for (int32_t I = 0; I < F.ComponentCount; ++I)
-        if (F.Components[I].Id.EC != xSynthesizedVariableEC)
-          yHoldValue(F.Components[I].TypeNode, yAt(Value, F.Components[I].Offset));
-      return;
-    case xChoice: {
-      int32_t Tag = yWord(yAt(Value, F.Components[0].Offset));
-      if (Tag >= 0 && Tag + 1 < F.ComponentCount)
-        yHoldValue(F.Components[Tag + 1].TypeNode, yAt(Value, F.Components[Tag + 1].Offset));
-      return;
-    }
-    case xString:
-    case xBag: ySetWord(yAt(Value, offsetof(xListValue, IsAssigned)), 1); return;
-    case xGArray: ySetWord(yAt(Value, offsetof(xGArrayHead, IsAssigned)), 1); return;
-    default: return;
+      case xStruct:
+        for (int32_t I = 0; I < F.ComponentCount; ++I)
+          if (F.Components[I].Id.EC != xSynthesizedVariableEC)
+            yHoldValue(F.Components[I].TypeNode, yAt(Value, F.Components[I].Offset));
+        return;
+      case xChoice: {
+        int32_t Tag = yWord(yAt(Value, F.Components[0].Offset));
+        if (Tag >= 0 && Tag + 1 < F.ComponentCount)
+          yHoldValue(F.Components[Tag + 1].TypeNode, yAt(Value, F.Components[Tag + 1].Offset));
+        return;
+      }
+      case xString:
+      case xBag:
+        ySetWord(yAt(Value, offsetof(xListValue, IsAssigned)), 1);
+        return;
+      case xGArray:
+        ySetWord(yAt(Value, offsetof(xGArrayHead, IsAssigned)), 1);
+        return;
+      default:
+        return;
     }
   }
   if (yIsCharstring(S)) {
@@ -322,24 +327,27 @@ bool yEqualitySteps(xSortIdNode Sort, size_t At, std::vector<xEqualityPlan::Step
     return true;
   }
   switch (S->SortType) {
-  case xStruct: {
-    const xSortFamily &F = *S->Family;
-    for (int32_t I = 0; I < F.ComponentCount; ++I) {
-      const xVarIdStruct &C = F.Components[I];
-      if (yIsFlag(C)) continue;
-      const bool Optional = yIsOptional(F, I);
-      const size_t FlagStep = Steps.size();
-      if (Optional) Add(At + F.Components[I + 1].Offset, P::Flag);
-      if (!yEqualitySteps(C.TypeNode, At + C.Offset, Steps, Depth + 1)) return false;
-      if (Optional) Steps[FlagStep].Skip = static_cast<uint32_t>(Steps.size() - FlagStep - 1);
+    case xStruct: {
+      const xSortFamily &F = *S->Family;
+      for (int32_t I = 0; I < F.ComponentCount; ++I) {
+        const xVarIdStruct &C = F.Components[I];
+        if (yIsFlag(C)) continue;
+        const bool Optional = yIsOptional(F, I);
+        const size_t FlagStep = Steps.size();
+        if (Optional) Add(At + F.Components[I + 1].Offset, P::Flag);
+        if (!yEqualitySteps(C.TypeNode, At + C.Offset, Steps, Depth + 1)) return false;
+        if (Optional) Steps[FlagStep].Skip = static_cast<uint32_t>(Steps.size() - FlagStep - 1);
+      }
+      return true;
     }
-    return true;
-  }
-  case xChoice:
-  case xString:
-  case xBag:
-  case xGArray: return false;
-  default: Add(At, P::Word); return true;
+    case xChoice:
+    case xString:
+    case xBag:
+    case xGArray:
+      return false;
+    default:
+      Add(At, P::Word);
+      return true;
   }
 }
 
@@ -356,10 +364,12 @@ const xEqualityPlan *yEqualityPlan(xSortIdNode S) {
     return F.Equality->Words ? F.Equality : nullptr;
   }
   static const xEqualityPlan Word{true, {{0, xEqualityPlan::Word, 0}}};
-  static const xEqualityPlan PId{true, {{offsetof(SDL_PId, GlobalNodeNr), xEqualityPlan::Word, 0},
-                                        {offsetof(SDL_PId, LocalPId), xEqualityPlan::Pointer, 0}}};
-  static const xEqualityPlan Time{true, {{offsetof(SDL_Time, s), xEqualityPlan::Word, 0},
-                                         {offsetof(SDL_Time, ns), xEqualityPlan::Word, 0}}};
+  static const xEqualityPlan PId{true,
+                                 {{offsetof(SDL_PId, GlobalNodeNr), xEqualityPlan::Word, 0},
+                                  {offsetof(SDL_PId, LocalPId), xEqualityPlan::Pointer, 0}}};
+  static const xEqualityPlan Time{true,
+                                  {{offsetof(SDL_Time, s), xEqualityPlan::Word, 0},
+                                   {offsetof(SDL_Time, ns), xEqualityPlan::Word, 0}}};
   if (S->SortSize == sizeof(int32_t)) return &Word;
   if (S == &xSrtR_SDL_PId) return &PId;
   if (S == &xSrtR_SDL_Time || S == &xSrtR_SDL_Duration) return &Time;
@@ -371,20 +381,20 @@ bool yEqualWords(const xEqualityPlan &Plan, const void *A, const void *B) {
   const xEqualityPlan::Step *End = St + Plan.Steps.size();
   while (St < End) {
     switch (St->What) {
-    case xEqualityPlan::Word:
-      if (yWord(yAt(A, St->Offset)) != yWord(yAt(B, St->Offset))) return false;
-      ++St;
-      break;
-    case xEqualityPlan::Pointer:
-      if (yNext(yAt(A, St->Offset)) != yNext(yAt(B, St->Offset))) return false;
-      ++St;
-      break;
-    case xEqualityPlan::Flag: {
-      const int32_t Present = yWord(yAt(A, St->Offset));
-      if (Present != yWord(yAt(B, St->Offset))) return false;
-      St += Present ? 1 : 1 + St->Skip;
-      break;
-    }
+      case xEqualityPlan::Word:
+        if (yWord(yAt(A, St->Offset)) != yWord(yAt(B, St->Offset))) return false;
+        ++St;
+        break;
+      case xEqualityPlan::Pointer:
+        if (yNext(yAt(A, St->Offset)) != yNext(yAt(B, St->Offset))) return false;
+        ++St;
+        break;
+      case xEqualityPlan::Flag: {
+        const int32_t Present = yWord(yAt(A, St->Offset));
+        if (Present != yWord(yAt(B, St->Offset))) return false;
+        St += Present ? 1 : 1 + St->Skip;
+        break;
+      }
     }
   }
   return true;
@@ -441,8 +451,8 @@ yFoundEntry yFoundEntries[kFoundSets * kFoundWays];
 yFoundEntry *yFoundSet(uint32_t Hash) { return &yFoundEntries[(Hash % kFoundSets) * kFoundWays]; }
 
 // The entry remembered for Index in its set, or null.
-void *yFoundIn(const yFoundEntry *Set, xSortIdNode S, const void *First,
-               const xEqualityPlan &Plan, const void *Index) {
+void *yFoundIn(const yFoundEntry *Set, xSortIdNode S, const void *First, const xEqualityPlan &Plan,
+               const void *Index) {
   for (size_t W = 0; W < kFoundWays; ++W) {
     const yFoundEntry &F = Set[W];
     if (F.Sort == S && F.First == First && F.Generation == yFam(S).EntryGeneration &&
@@ -511,8 +521,8 @@ yMissedIndex yMissedIndexes[kMissedIndexes];
 // answers most absent keys without a search. The filters of a table are
 // found by their chain; a new one takes the place of the one used longest
 // ago, so that a few long chains used in turn keep theirs.
-constexpr size_t kFilterBits = 8192;   // at the least
-constexpr size_t kBitsPerEntry = 32;   // when the filter is made
+constexpr size_t kFilterBits = 8192;      // at the least
+constexpr size_t kBitsPerEntry = 32;      // when the filter is made
 constexpr size_t kDenseBitsPerEntry = 16; // fewer: the filter is outgrown
 constexpr size_t kFilters = 8;
 constexpr int kFilterMinLength = 32; // shorter chains are only searched
@@ -521,7 +531,7 @@ struct yChainFilter {
   const void *First;
   uint32_t Generation;
   uint64_t Used;
-  size_t Count; // the hashes added
+  size_t Count;               // the hashes added
   std::vector<uint64_t> Bits; // a power of two words
 };
 uint64_t yFilterUses = 0;
@@ -530,7 +540,8 @@ uint64_t yFilterUses = 0;
 yChainFilter *yHeldFilter(yChainFilter (&Table)[kFilters], xSortIdNode S, const void *First) {
   for (yChainFilter &F : Table) {
     if (F.First != First || F.Sort != S) continue;
-    if (F.Generation != yFam(S).EntryGeneration || F.Count * kDenseBitsPerEntry > F.Bits.size() * 64)
+    if (F.Generation != yFam(S).EntryGeneration ||
+        F.Count * kDenseBitsPerEntry > F.Bits.size() * 64)
       return nullptr;
     F.Used = ++yFilterUses;
     return &F;
@@ -772,12 +783,22 @@ void xDefValue(xSortIdNode Sort, void *Value) {
   xSortIdNode S = xRootSort(Sort);
   if (S->Family != nullptr) {
     switch (S->SortType) {
-    case xStruct: xStructDef(S, Value); return;
-    case xChoice: xChoiceDef(S, Value); return;
-    case xString:
-    case xBag: ySetListAt(Value, xListValue{nullptr, nullptr, 0, 1}); return;
-    case xGArray: xGArrayDef(S, Value); return;
-    default: std::memset(Value, 0, S->SortSize); return;
+      case xStruct:
+        xStructDef(S, Value);
+        return;
+      case xChoice:
+        xChoiceDef(S, Value);
+        return;
+      case xString:
+      case xBag:
+        ySetListAt(Value, xListValue{nullptr, nullptr, 0, 1});
+        return;
+      case xGArray:
+        xGArrayDef(S, Value);
+        return;
+      default:
+        std::memset(Value, 0, S->SortSize);
+        return;
     }
   }
   if (yIsCharstring(S)) {
@@ -799,32 +820,35 @@ void xAssValue(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
   xSortIdNode S = xRootSort(Sort);
   if (S->Family != nullptr) {
     switch (S->SortType) {
-    case xStruct:
-      if (xOwnsStorage(S)) {
-        xStructAss(S, Target, Source, Mode);
+      case xStruct:
+        if (xOwnsStorage(S)) {
+          xStructAss(S, Target, Source, Mode);
+          return;
+        }
+        break;
+      case xChoice:
+        if (xOwnsStorage(S)) {
+          xChoiceAss(S, Target, Source, Mode);
+          return;
+        }
+        break;
+      case xString: {
+        xListValue T = yListAt(Target);
+        xStringAss(S, &T, yListAt(Source), Mode);
+        ySetListAt(Target, T);
         return;
       }
-      break;
-    case xChoice:
-      if (xOwnsStorage(S)) {
-        xChoiceAss(S, Target, Source, Mode);
+      case xBag: {
+        xListValue T = yListAt(Target);
+        xBagAss(S, &T, yListAt(Source), Mode);
+        ySetListAt(Target, T);
         return;
       }
-      break;
-    case xString: {
-      xListValue T = yListAt(Target);
-      xStringAss(S, &T, yListAt(Source), Mode);
-      ySetListAt(Target, T);
-      return;
-    }
-    case xBag: {
-      xListValue T = yListAt(Target);
-      xBagAss(S, &T, yListAt(Source), Mode);
-      ySetListAt(Target, T);
-      return;
-    }
-    case xGArray: xGArrayAss(S, Target, Source, Mode); return;
-    default: break;
+      case xGArray:
+        xGArrayAss(S, Target, Source, Mode);
+        return;
+      default:
+        break;
     }
     std::memmove(Target, Source, S->SortSize);
     return;
@@ -854,12 +878,18 @@ SDL_Boolean xEqValue(xSortIdNode Sort, void *A, void *B) {
   if (S->Family == nullptr && S->SortSize == sizeof(int32_t)) return yWord(A) == yWord(B);
   if (S->Family != nullptr) {
     switch (S->SortType) {
-    case xStruct: return xStructEq(S, A, B);
-    case xChoice: return xChoiceEq(S, A, B);
-    case xString: return xStringEq(S, yListAt(A), yListAt(B));
-    case xBag: return xBagEq(S, yListAt(A), yListAt(B));
-    case xGArray: return xGArrayEq(S, A, B);
-    default: return yWord(A) == yWord(B);
+      case xStruct:
+        return xStructEq(S, A, B);
+      case xChoice:
+        return xChoiceEq(S, A, B);
+      case xString:
+        return xStringEq(S, yListAt(A), yListAt(B));
+      case xBag:
+        return xBagEq(S, yListAt(A), yListAt(B));
+      case xGArray:
+        return xGArrayEq(S, A, B);
+      default:
+        return yWord(A) == yWord(B);
     }
   }
   if (yIsCharstring(S)) {
@@ -916,14 +946,16 @@ bool yIsFlag(const xVarIdStruct &C) { return C.Id.EC == xSynthesizedVariableEC; 
 SDL_Integer yAnswer(const xSortFamily &F, xEnumOp Op, int32_t K) {
   int32_t N = F.LiteralCount;
   switch (Op) {
-  case xOpSucc:
-    if (K < N - 1) return K + 1;
-    return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
-  case xOpPred:
-    if (K > 0) return K - 1;
-    return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
-  case xOpNum: return F.Numbers[K];
-  default: return 0;
+    case xOpSucc:
+      if (K < N - 1) return K + 1;
+      return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
+    case xOpPred:
+      if (K > 0) return K - 1;
+      return *static_cast<SDL_Integer *>(SDL_Error(sizeof(SDL_Integer)));
+    case xOpNum:
+      return F.Numbers[K];
+    default:
+      return 0;
   }
 }
 
@@ -1021,19 +1053,21 @@ bool yDefaultReleases(xSortIdNode Sort, size_t At, std::vector<std::pair<size_t,
   xSortIdNode S = xRootSort(Sort);
   if (S->Family != nullptr) {
     switch (S->SortType) {
-    case xStruct: {
-      const xSortFamily &F = *S->Family;
-      for (int32_t I = 0; I < F.ComponentCount; ++I) {
-        const xVarIdStruct &C = F.Components[I];
-        if (!yIsFlag(C) && !yDefaultReleases(C.TypeNode, At + C.Offset, R)) return false;
+      case xStruct: {
+        const xSortFamily &F = *S->Family;
+        for (int32_t I = 0; I < F.ComponentCount; ++I) {
+          const xVarIdStruct &C = F.Components[I];
+          if (!yIsFlag(C) && !yDefaultReleases(C.TypeNode, At + C.Offset, R)) return false;
+        }
+        return true;
       }
-      return true;
-    }
-    case xChoice:
-      if (xOwnsStorage(S)) R.emplace_back(At, S);
-      return true;
-    case xGArray: return false;
-    default: return true;
+      case xChoice:
+        if (xOwnsStorage(S)) R.emplace_back(At, S);
+        return true;
+      case xGArray:
+        return false;
+      default:
+        return true;
     }
   }
   if (yIsCharstring(S)) R.emplace_back(At, S);
@@ -1140,18 +1174,27 @@ void yAssignSteps(xSortIdNode S, size_t At, std::vector<xOwningPlan::Step> &Step
     P::Kind How = P::Other;
     if (R->Family != nullptr) {
       switch (R->SortType) {
-      case xStruct:
-        if (xOwnsStorage(R)) {
-          yAssignSteps(R, At + C.Offset, Steps);
-          continue;
-        }
-        How = P::Copy;
-        break;
-      case xChoice: How = xOwnsStorage(R) ? P::Choice : P::Copy; break;
-      case xString: How = P::String; break;
-      case xBag: How = P::Bag; break;
-      case xGArray: break;
-      default: How = P::Copy; break;
+        case xStruct:
+          if (xOwnsStorage(R)) {
+            yAssignSteps(R, At + C.Offset, Steps);
+            continue;
+          }
+          How = P::Copy;
+          break;
+        case xChoice:
+          How = xOwnsStorage(R) ? P::Choice : P::Copy;
+          break;
+        case xString:
+          How = P::String;
+          break;
+        case xBag:
+          How = P::Bag;
+          break;
+        case xGArray:
+          break;
+        default:
+          How = P::Copy;
+          break;
       }
     } else if (yIsCharstring(R)) {
       How = P::Text;
@@ -1199,31 +1242,37 @@ void xStructAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
     void *T = yAt(Target, St.Offset);
     const void *S = yAt(Source, St.Offset);
     switch (St.How) {
-    case P::Copy: std::memmove(T, S, St.Size); break;
-    case P::Text: {
-      SDL_Charstring Src;
-      std::memcpy(&Src, S, sizeof Src);
-      xAss_SDL_Charstring(static_cast<SDL_Charstring *>(T), Src, Mode);
-      break;
-    }
-    case P::Bits: {
-      SDL_Bit_String Src;
-      std::memcpy(&Src, S, sizeof Src);
-      xAss_SDL_Bit_String(static_cast<SDL_Bit_String *>(T), Src, Mode);
-      break;
-    }
-    case P::String:
-    case P::Bag: {
-      xListValue L = yListAt(T);
-      if (St.How == P::String)
-        xStringAss(St.Sort, &L, yListAt(S), Mode);
-      else
-        xBagAss(St.Sort, &L, yListAt(S), Mode);
-      ySetListAt(T, L);
-      break;
-    }
-    case P::Choice: xChoiceAss(St.Sort, T, S, Mode); break;
-    case P::Other: xAssValue(St.Sort, T, S, Mode); break;
+      case P::Copy:
+        std::memmove(T, S, St.Size);
+        break;
+      case P::Text: {
+        SDL_Charstring Src;
+        std::memcpy(&Src, S, sizeof Src);
+        xAss_SDL_Charstring(static_cast<SDL_Charstring *>(T), Src, Mode);
+        break;
+      }
+      case P::Bits: {
+        SDL_Bit_String Src;
+        std::memcpy(&Src, S, sizeof Src);
+        xAss_SDL_Bit_String(static_cast<SDL_Bit_String *>(T), Src, Mode);
+        break;
+      }
+      case P::String:
+      case P::Bag: {
+        xListValue L = yListAt(T);
+        if (St.How == P::String)
+          xStringAss(St.Sort, &L, yListAt(S), Mode);
+        else
+          xBagAss(St.Sort, &L, yListAt(S), Mode);
+        ySetListAt(T, L);
+        break;
+      }
+      case P::Choice:
+        xChoiceAss(St.Sort, T, S, Mode);
+        break;
+      case P::Other:
+        xAssValue(St.Sort, T, S, Mode);
+        break;
     }
   }
 }

@@ -49,35 +49,41 @@ enum { xStringBufferSize = 5000 };
 // ---------------------------------------------------------------------------
 // Value shapes of the list sorts.
 
-template <class T> struct xStringNodeOf {
+template <class T>
+struct xStringNodeOf {
   xStringNodeOf *Suc;
   T Data;
 };
-template <class T> struct xStringOf {
+template <class T>
+struct xStringOf {
   xStringNodeOf<T> *First;
   xStringNodeOf<T> *Last;
   SDL_Integer Length;
   SDL_Integer IsAssigned;
 };
 
-template <class T> struct xBagNodeOf {
+template <class T>
+struct xBagNodeOf {
   xBagNodeOf *Suc;
   SDL_Integer NoOfItems;
   T Data;
 };
-template <class T> struct xBagOf {
+template <class T>
+struct xBagOf {
   xBagNodeOf<T> *First;
   xBagNodeOf<T> *Last;
   SDL_Integer Length;
   SDL_Integer IsAssigned;
 };
 
-template <class I, class C> struct xGArrayEntryOf {
+template <class I, class C>
+struct xGArrayEntryOf {
   xGArrayEntryOf *Suc;
   I Index;
   C Data;
 };
-template <class I, class C> struct xGArrayOf {
+template <class I, class C>
+struct xGArrayOf {
   xGArrayEntryOf<I, C> *First;
   xGArrayEntryOf<I, C> *Last;
   SDL_Integer IsAssigned;
@@ -188,7 +194,8 @@ struct xEnumOpFrame {
 int xEnumOperatorBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort, xEnumOp Op);
 const char *xEnumOperatorRef(xSortIdNode Sort, xEnumOp Op, int Symbol, int *Kind);
 
-template <size_t N> struct xEnumOperatorSet {
+template <size_t N>
+struct xEnumOperatorSet {
   xPrdIdStruct Prd[5];
   xVarIdStruct Par[10];
   xPrdNode Avail[5];
@@ -229,7 +236,8 @@ struct xLiteralSpec {
   const char *Name;
   int32_t Number;
 };
-template <size_t N> struct xLiteralTable {
+template <size_t N>
+struct xLiteralTable {
   std::array<xLiteralIdStruct, N> Literal;
   std::array<int32_t, N> Number;
 };
@@ -261,14 +269,16 @@ void xChoiceFree(xSortIdNode Sort, void *Value);
 // A zero-filled choice with the tag of alternative Tag holding Alternative.
 void xChoiceMake(xSortIdNode Sort, void *Value, int Tag, const void *Alternative);
 
-template <class T, class... A> inline T xMakeStruct(xSortIdNode Sort, const A &...Args) {
+template <class T, class... A>
+inline T xMakeStruct(xSortIdNode Sort, const A &...Args) {
   T R;
   std::memset(static_cast<void *>(&R), 0, sizeof R);
   const void *const P[] = {static_cast<const void *>(&Args)..., nullptr};
   xStructMake(Sort, &R, P, static_cast<int>(sizeof...(A)));
   return R;
 }
-template <class T, class A> inline T xMakeChoice(xSortIdNode Sort, int Tag, const A &Alternative) {
+template <class T, class A>
+inline T xMakeChoice(xSortIdNode Sort, int Tag, const A &Alternative) {
   T R;
   std::memset(static_cast<void *>(&R), 0, sizeof R);
   xChoiceMake(Sort, &R, Tag, &Alternative);
@@ -370,16 +380,16 @@ void xFreeValue_SDL_Bit_String(void *Value);
 // A struct (Kind xStruct) or choice (xChoice) Stem whose components are in
 // the array yComp_<Stem>; Free is its yFree when it owns storage, else
 // nullptr.
-#define YCOMPOSITE(Stem, Text, Kind, Free)                                                         \
-  xSortFamily yFam_##Stem = {.Components = yComp_##Stem,                                           \
-                             .ComponentCount = static_cast<int32_t>(std::size(yComp_##Stem)),      \
-                             .File = __FILE__,                                                     \
-                             .Line = __LINE__};                                                    \
-  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
-      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
-      .FreeFunc = Free,                                                                            \
-      .SortSize = sizeof(Stem),                                                                    \
-      .SortType = Kind,                                                                            \
+#define YCOMPOSITE(Stem, Text, Kind, Free)                                                    \
+  xSortFamily yFam_##Stem = {.Components = yComp_##Stem,                                      \
+                             .ComponentCount = static_cast<int32_t>(std::size(yComp_##Stem)), \
+                             .File = __FILE__,                                                \
+                             .Line = __LINE__};                                               \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                    \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                            \
+      .FreeFunc = Free,                                                                       \
+      .SortSize = sizeof(Stem),                                                               \
+      .SortType = Kind,                                                                       \
       .Family = &yFam_##Stem};
 
 // An enumeration with its five operators: Pkg is z_<Package>, Stem the
@@ -403,82 +413,82 @@ void xFreeValue_SDL_Bit_String(void *Value);
   YENUM_SORT(Stem, Text, yOps_##Stem.Prd, yOps_##Stem.Par, yLitR_##Stem.Number.data())
 
 // The tag sort of a choice: literals only, no operators.
-#define YTAG(Stem, Text, ...)                                                                      \
-  static constexpr xLiteralSpec ySpec_##Stem[] = {__VA_ARGS__};                                    \
-  constinit xLiteralTable<std::size(ySpec_##Stem)> yLitR_##Stem =                                  \
-      xLiteralsOf(&ySrtR_##Stem, ySpec_##Stem);                                                    \
+#define YTAG(Stem, Text, ...)                                     \
+  static constexpr xLiteralSpec ySpec_##Stem[] = {__VA_ARGS__};   \
+  constinit xLiteralTable<std::size(ySpec_##Stem)> yLitR_##Stem = \
+      xLiteralsOf(&ySrtR_##Stem, ySpec_##Stem);                   \
   YENUM_SORT(Stem, Text, nullptr, nullptr, nullptr)
 
-#define YENUM_SORT(Stem, Text, OpsArg, ParArg, NumArg)                                             \
-  xSortFamily yFam_##Stem = {.Literals = yLitR_##Stem.Literal.data(),                              \
-                             .LiteralCount = static_cast<int32_t>(yLitR_##Stem.Literal.size()),    \
-                             .Numbers = NumArg,                                                    \
-                             .Operators = OpsArg,                                                  \
-                             .OperatorParameters = ParArg,                                         \
-                             .File = __FILE__,                                                     \
-                             .Line = __LINE__};                                                    \
-  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
-      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
-      .SortSize = sizeof(SDL_Integer),                                                             \
-      .SortType = xEnum,                                                                           \
+#define YENUM_SORT(Stem, Text, OpsArg, ParArg, NumArg)                                          \
+  xSortFamily yFam_##Stem = {.Literals = yLitR_##Stem.Literal.data(),                           \
+                             .LiteralCount = static_cast<int32_t>(yLitR_##Stem.Literal.size()), \
+                             .Numbers = NumArg,                                                 \
+                             .Operators = OpsArg,                                               \
+                             .OperatorParameters = ParArg,                                      \
+                             .File = __FILE__,                                                  \
+                             .Line = __LINE__};                                                 \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                      \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                              \
+      .SortSize = sizeof(SDL_Integer),                                                          \
+      .SortType = xEnum,                                                                        \
       .Family = &yFam_##Stem};
 
-#define YENUM_OP(Pkg, Stem, Id, Op, OpCode)                                                        \
-  YPRD_FUNCTION(Pkg##_##Id##_##Op) {                                                               \
-    return xEnumOperatorBody(VarP, Frame, &ySrtR_##Stem, OpCode);                                  \
-  }                                                                                                \
-  const char *yRef_##Pkg##_##Id##_##Op(int Symbol, int *Kind) {                                    \
-    return xEnumOperatorRef(&ySrtR_##Stem, OpCode, Symbol, Kind);                                  \
+#define YENUM_OP(Pkg, Stem, Id, Op, OpCode)                       \
+  YPRD_FUNCTION(Pkg##_##Id##_##Op) {                              \
+    return xEnumOperatorBody(VarP, Frame, &ySrtR_##Stem, OpCode); \
+  }                                                               \
+  const char *yRef_##Pkg##_##Id##_##Op(int Symbol, int *Kind) {   \
+    return xEnumOperatorRef(&ySrtR_##Stem, OpCode, Symbol, Kind); \
   }
 
 // A syntype Stem of the sort Father (its root sort Root); Free is the
 // father's free function; Low and High the bounds (0 and 1 for a Boolean
 // syntype).
-#define YSYNTYPE(Stem, Text, Root, Father, Free, Low, High)                                        \
-  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
-      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
-      .FreeFunc = Free,                                                                            \
-      .SortSize = sizeof(Stem),                                                                    \
-      .SortType = xSyntype,                                                                        \
-      .CompOrFatherSort = &(Root),                                                                 \
-      .IndexSort = &(Father),                                                                      \
-      .LowValueInSubrange = Low,                                                                   \
+#define YSYNTYPE(Stem, Text, Root, Father, Free, Low, High)        \
+  constinit xSortIdStruct ySrtR_##Stem = {                         \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text}, \
+      .FreeFunc = Free,                                            \
+      .SortSize = sizeof(Stem),                                    \
+      .SortType = xSyntype,                                        \
+      .CompOrFatherSort = &(Root),                                 \
+      .IndexSort = &(Father),                                      \
+      .LowValueInSubrange = Low,                                   \
       .HighValueInSubrange = High};
 
 // A string sort Stem of Elem; a bag sort Stem of Item.
-#define YSTRING(Stem, Text, ElemSort)                                                              \
-  Stem##_yptr yAvail_##Stem = nullptr;                                                             \
-  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                          \
-                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),               \
-                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data),     \
-                             .File = __FILE__,                                                     \
-                             .Line = __LINE__};                                                    \
-  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
-      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
-      .FreeFunc = yFree_##Stem,                                                                    \
-      .ReadFunc = yRead_##Stem,                                                                    \
-      .WriteFunc = yWri_##Stem,                                                                    \
-      .SortSize = sizeof(Stem),                                                                    \
-      .SortType = xString,                                                                         \
-      .CompOrFatherSort = &(ElemSort),                                                             \
+#define YSTRING(Stem, Text, ElemSort)                                                          \
+  Stem##_yptr yAvail_##Stem = nullptr;                                                         \
+  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                      \
+                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),           \
+                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data), \
+                             .File = __FILE__,                                                 \
+                             .Line = __LINE__};                                                \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                     \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                             \
+      .FreeFunc = yFree_##Stem,                                                                \
+      .ReadFunc = yRead_##Stem,                                                                \
+      .WriteFunc = yWri_##Stem,                                                                \
+      .SortSize = sizeof(Stem),                                                                \
+      .SortType = xString,                                                                     \
+      .CompOrFatherSort = &(ElemSort),                                                         \
       .Family = &yFam_##Stem};
-#define YBAG(Stem, Text, ItemSort)                                                                 \
-  Stem##_yptr yAvail_##Stem = nullptr;                                                             \
-  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                          \
-                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),               \
-                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data),     \
-                             .CountOffset =                                                        \
-                                 offsetof(std::remove_pointer_t<Stem##_yptr>, NoOfItems),          \
-                             .File = __FILE__,                                                     \
-                             .Line = __LINE__};                                                    \
-  constinit xSortIdStruct ySrtR_##Stem = {                                                         \
-      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                                 \
-      .FreeFunc = yFree_##Stem,                                                                    \
-      .ReadFunc = yRead_##Stem,                                                                    \
-      .WriteFunc = yWri_##Stem,                                                                    \
-      .SortSize = sizeof(Stem),                                                                    \
-      .SortType = xBag,                                                                            \
-      .CompOrFatherSort = &(ItemSort),                                                             \
+#define YBAG(Stem, Text, ItemSort)                                            \
+  Stem##_yptr yAvail_##Stem = nullptr;                                        \
+  xSortFamily yFam_##Stem = {                                                 \
+      .AvailCell = &yAvail_##Stem,                                            \
+      .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),                 \
+      .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data),       \
+      .CountOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, NoOfItems), \
+      .File = __FILE__,                                                       \
+      .Line = __LINE__};                                                      \
+  constinit xSortIdStruct ySrtR_##Stem = {                                    \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},            \
+      .FreeFunc = yFree_##Stem,                                               \
+      .ReadFunc = yRead_##Stem,                                               \
+      .WriteFunc = yWri_##Stem,                                               \
+      .SortSize = sizeof(Stem),                                               \
+      .SortType = xBag,                                                       \
+      .CompOrFatherSort = &(ItemSort),                                        \
       .Family = &yFam_##Stem};
 // A general array Stem from IndexSort to CompSort; its bound fields hold
 // where the component lies in an entry and the entry's size.
@@ -508,26 +518,26 @@ void xFreeValue_SDL_Bit_String(void *Value);
 // Named operators: declarations (for a header) and definitions.
 
 // Structs and choices: Family is Struct or Choice (xStructDef, xChoiceDef ...).
-#define YRECORD_DECL(Stem)                                                                         \
-  extern xSortIdStruct ySrtR_##Stem;                                                               \
-  Stem *yDef_##Stem(Stem *Value);                                                                  \
+#define YRECORD_DECL(Stem)           \
+  extern xSortIdStruct ySrtR_##Stem; \
+  Stem *yDef_##Stem(Stem *Value);    \
   SDL_Boolean yEq_##Stem(Stem A, Stem B);
-#define YRECORD_OWNING_DECL(Stem)                                                                  \
-  YRECORD_DECL(Stem)                                                                               \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
+#define YRECORD_OWNING_DECL(Stem)                         \
+  YRECORD_DECL(Stem)                                      \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode); \
   void yFree_##Stem(void *Value);
-#define YRECORD_FUNCS(Stem, Family)                                                                \
-  Stem *yDef_##Stem(Stem *Value) {                                                                 \
-    x##Family##Def(&ySrtR_##Stem, Value);                                                          \
-    return Value;                                                                                  \
-  }                                                                                                \
+#define YRECORD_FUNCS(Stem, Family)       \
+  Stem *yDef_##Stem(Stem *Value) {        \
+    x##Family##Def(&ySrtR_##Stem, Value); \
+    return Value;                         \
+  }                                       \
   SDL_Boolean yEq_##Stem(Stem A, Stem B) { return x##Family##Eq(&ySrtR_##Stem, &A, &B); }
-#define YRECORD_OWNING_FUNCS(Stem, Family)                                                         \
-  YRECORD_FUNCS(Stem, Family)                                                                      \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
-    x##Family##Ass(&ySrtR_##Stem, Target, &Source, Mode);                                          \
-    return Target;                                                                                 \
-  }                                                                                                \
+#define YRECORD_OWNING_FUNCS(Stem, Family)                 \
+  YRECORD_FUNCS(Stem, Family)                              \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) { \
+    x##Family##Ass(&ySrtR_##Stem, Target, &Source, Mode);  \
+    return Target;                                         \
+  }                                                        \
   void yFree_##Stem(void *Value) { x##Family##Free(&ySrtR_##Stem, Value); }
 
 #define YSTRUCT_DECL(Stem) YRECORD_DECL(Stem)
@@ -540,87 +550,87 @@ void xFreeValue_SDL_Bit_String(void *Value);
 #define YCHOICE_OWNING_FUNCS(Stem) YRECORD_OWNING_FUNCS(Stem, Choice)
 #define YCHOICE_MAKE_DECL(Stem, alt, AltType) Stem y##alt##Make_##Stem(AltType Alternative);
 
-#define YCHOICE_MAKE(Stem, alt, AltType, Tag)                                                      \
-  Stem y##alt##Make_##Stem(AltType Alternative) {                                                  \
-    return xMakeChoice<Stem>(&ySrtR_##Stem, Tag, Alternative);                                     \
+#define YCHOICE_MAKE(Stem, alt, AltType, Tag)                  \
+  Stem y##alt##Make_##Stem(AltType Alternative) {              \
+    return xMakeChoice<Stem>(&ySrtR_##Stem, Tag, Alternative); \
   }
 
 #define YENUM_DECL(Stem) extern xSortIdStruct ySrtR_##Stem;
-#define YENUM_OP_DECL(Pkg, Id, Op)                                                                 \
-  int Pkg##_##Id##_##Op(xPrsNode VarP, xPrdNode Frame);                                            \
+#define YENUM_OP_DECL(Pkg, Id, Op)                      \
+  int Pkg##_##Id##_##Op(xPrsNode VarP, xPrdNode Frame); \
   const char *yRef_##Pkg##_##Id##_##Op(int Symbol, int *Kind);
-#define YENUM_OPS_DECL(Pkg, Stem, IdFirst, IdLast, IdSucc, IdPred, IdNum)                          \
-  YENUM_DECL(Stem)                                                                                 \
-  YENUM_OP_DECL(Pkg, IdFirst, first)                                                               \
-  YENUM_OP_DECL(Pkg, IdLast, last)                                                                 \
-  YENUM_OP_DECL(Pkg, IdSucc, succ)                                                                 \
-  YENUM_OP_DECL(Pkg, IdPred, pred)                                                                 \
+#define YENUM_OPS_DECL(Pkg, Stem, IdFirst, IdLast, IdSucc, IdPred, IdNum) \
+  YENUM_DECL(Stem)                                                        \
+  YENUM_OP_DECL(Pkg, IdFirst, first)                                      \
+  YENUM_OP_DECL(Pkg, IdLast, last)                                        \
+  YENUM_OP_DECL(Pkg, IdSucc, succ)                                        \
+  YENUM_OP_DECL(Pkg, IdPred, pred)                                        \
   YENUM_OP_DECL(Pkg, IdNum, num)
 
 // What every sort with nodes declares: its descriptor, its free-list cell
 // and the operators that strings, bags and general arrays share.
-#define YNODES_DECL(Stem)                                                                          \
-  extern xSortIdStruct ySrtR_##Stem;                                                               \
-  extern Stem##_yptr yAvail_##Stem;                                                                \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode);                                          \
-  Stem *yDef_##Stem(Stem *Target);                                                                 \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B);                                                          \
-  char *yWri_##Stem(void *Value);                                                                  \
-  int yRead_##Stem(void *Target);                                                                  \
+#define YNODES_DECL(Stem)                                 \
+  extern xSortIdStruct ySrtR_##Stem;                      \
+  extern Stem##_yptr yAvail_##Stem;                       \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode); \
+  Stem *yDef_##Stem(Stem *Target);                        \
+  SDL_Boolean yEq_##Stem(Stem A, Stem B);                 \
+  char *yWri_##Stem(void *Value);                         \
+  int yRead_##Stem(void *Target);                         \
   void yFree_##Stem(void *Value);
 
 // String sort Stem of Elem: the value type, the node pointer Stem_yptr, the
 // free-list cell and the seventeen operators.
-#define YSTRING_TYPES(Stem, Elem)                                                                  \
-  typedef xStringOf<Elem> Stem;                                                                    \
+#define YSTRING_TYPES(Stem, Elem) \
+  typedef xStringOf<Elem> Stem;   \
   typedef xStringNodeOf<Elem> *Stem##_yptr;
-#define YSTRING_DECL(Stem, Elem)                                                                   \
-  YNODES_DECL(Stem)                                                                                \
-  Stem yEmptystring_##Stem();                                                                      \
-  Stem##_yptr yGetAvail_##Stem();                                                                  \
-  Stem yMkString_##Stem(Elem Element);                                                             \
-  SDL_Integer yLength_##Stem(Stem S);                                                              \
-  Elem yFirst_##Stem(Stem S);                                                                      \
-  Elem yLast_##Stem(Stem S);                                                                       \
-  Stem *yAppend_##Stem(Stem *Target, Stem S);                                                      \
-  Stem yConcat_##Stem(Stem A, Stem B);                                                             \
-  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length);                           \
-  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                                                  \
+#define YSTRING_DECL(Stem, Elem)                                         \
+  YNODES_DECL(Stem)                                                      \
+  Stem yEmptystring_##Stem();                                            \
+  Stem##_yptr yGetAvail_##Stem();                                        \
+  Stem yMkString_##Stem(Elem Element);                                   \
+  SDL_Integer yLength_##Stem(Stem S);                                    \
+  Elem yFirst_##Stem(Stem S);                                            \
+  Elem yLast_##Stem(Stem S);                                             \
+  Stem *yAppend_##Stem(Stem *Target, Stem S);                            \
+  Stem yConcat_##Stem(Stem A, Stem B);                                   \
+  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length); \
+  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                        \
   Elem yExtr_##Stem(Stem S, SDL_Integer Index);
 
 // The operators that strings and bags share, over the family's engine
 // (Family is String or Bag: xStringAss, xBagAss ...).
-#define YLIST_FUNCS(Stem, Family)                                                                  \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
-    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
-    x##Family##Ass(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(Source), Mode);                    \
-    *Target = std::bit_cast<Stem>(T);                                                              \
-    return Target;                                                                                 \
-  }                                                                                                \
-  Stem *yDef_##Stem(Stem *Target) {                                                                \
-    *Target = Stem{nullptr, nullptr, 0, 1};                                                        \
-    return Target;                                                                                 \
-  }                                                                                                \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B) {                                                         \
-    return x##Family##Eq(&ySrtR_##Stem, std::bit_cast<xListValue>(A),                              \
-                         std::bit_cast<xListValue>(B));                                            \
-  }                                                                                                \
-  char *yWri_##Stem(void *Value) {                                                                 \
-    static char Buffer[xStringBufferSize];                                                         \
-    xListValue V = std::bit_cast<xListValue>(*static_cast<Stem *>(Value));                         \
-    return x##Family##Write(&ySrtR_##Stem, &V, Buffer);                                            \
-  }                                                                                                \
-  int yRead_##Stem(void *Target) {                                                                 \
-    xListValue T{};                                                                                \
-    int R = x##Family##Read(&ySrtR_##Stem, &T);                                                    \
-    *static_cast<Stem *>(Target) = std::bit_cast<Stem>(T);                                         \
-    return R;                                                                                      \
-  }                                                                                                \
-  void yFree_##Stem(void *Value) {                                                                 \
-    Stem *P = static_cast<Stem *>(Value);                                                          \
-    xListValue V = std::bit_cast<xListValue>(*P);                                                  \
-    x##Family##Free(&ySrtR_##Stem, &V);                                                            \
-    *P = std::bit_cast<Stem>(V);                                                                   \
+#define YLIST_FUNCS(Stem, Family)                                               \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                      \
+    xListValue T = std::bit_cast<xListValue>(*Target);                          \
+    x##Family##Ass(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(Source), Mode); \
+    *Target = std::bit_cast<Stem>(T);                                           \
+    return Target;                                                              \
+  }                                                                             \
+  Stem *yDef_##Stem(Stem *Target) {                                             \
+    *Target = Stem{nullptr, nullptr, 0, 1};                                     \
+    return Target;                                                              \
+  }                                                                             \
+  SDL_Boolean yEq_##Stem(Stem A, Stem B) {                                      \
+    return x##Family##Eq(&ySrtR_##Stem, std::bit_cast<xListValue>(A),           \
+                         std::bit_cast<xListValue>(B));                         \
+  }                                                                             \
+  char *yWri_##Stem(void *Value) {                                              \
+    static char Buffer[xStringBufferSize];                                      \
+    xListValue V = std::bit_cast<xListValue>(*static_cast<Stem *>(Value));      \
+    return x##Family##Write(&ySrtR_##Stem, &V, Buffer);                         \
+  }                                                                             \
+  int yRead_##Stem(void *Target) {                                              \
+    xListValue T{};                                                             \
+    int R = x##Family##Read(&ySrtR_##Stem, &T);                                 \
+    *static_cast<Stem *>(Target) = std::bit_cast<Stem>(T);                      \
+    return R;                                                                   \
+  }                                                                             \
+  void yFree_##Stem(void *Value) {                                              \
+    Stem *P = static_cast<Stem *>(Value);                                       \
+    xListValue V = std::bit_cast<xListValue>(*P);                               \
+    x##Family##Free(&ySrtR_##Stem, &V);                                         \
+    *P = std::bit_cast<Stem>(V);                                                \
   }
 
 #define YSTRING_FUNCS(Stem, Elem)                                                                  \
@@ -674,43 +684,43 @@ void xFreeValue_SDL_Bit_String(void *Value);
 
 // Bag sort Stem of Item: the value type, the node pointer Stem_yptr, the
 // free-list cell and the twenty-three operators.
-#define YBAG_TYPES(Stem, Item)                                                                     \
-  typedef xBagOf<Item> Stem;                                                                       \
+#define YBAG_TYPES(Stem, Item) \
+  typedef xBagOf<Item> Stem;   \
   typedef xBagNodeOf<Item> *Stem##_yptr;
-#define YBAG_DECL(Stem, Item)                                                                      \
-  YNODES_DECL(Stem)                                                                                \
-  Stem##_yptr yGetAvail_##Stem();                                                                  \
-  Stem yEmpty_##Stem();                                                                            \
-  Stem##_yptr yInInner_##Stem(Item I, Stem B);                                                     \
-  SDL_Boolean yIn_##Stem(Item I, Stem B);                                                          \
-  Stem yMakebag_##Stem(Item I);                                                                    \
-  Stem yCopyList_##Stem(Stem B);                                                                   \
-  Stem yIncl_##Stem(Item I, Stem B);                                                               \
-  Stem *yInclInto_##Stem(Stem *Target, Item I);                                                    \
-  Stem yDel_##Stem(Item I, Stem B);                                                                \
-  Stem yAnd_##Stem(Stem A, Stem B);                                                                \
-  Stem yOr_##Stem(Stem A, Stem B);                                                                 \
-  SDL_Boolean yLE_##Stem(Stem A, Stem B);                                                          \
-  SDL_Boolean yLT_##Stem(Stem A, Stem B);                                                          \
-  SDL_Boolean yGE_##Stem(Stem A, Stem B);                                                          \
-  SDL_Boolean yGT_##Stem(Stem A, Stem B);                                                          \
-  SDL_Integer yLength_##Stem(Stem B);                                                              \
-  Item yTake_##Stem(Stem B);                                                                       \
+#define YBAG_DECL(Stem, Item)                   \
+  YNODES_DECL(Stem)                             \
+  Stem##_yptr yGetAvail_##Stem();               \
+  Stem yEmpty_##Stem();                         \
+  Stem##_yptr yInInner_##Stem(Item I, Stem B);  \
+  SDL_Boolean yIn_##Stem(Item I, Stem B);       \
+  Stem yMakebag_##Stem(Item I);                 \
+  Stem yCopyList_##Stem(Stem B);                \
+  Stem yIncl_##Stem(Item I, Stem B);            \
+  Stem *yInclInto_##Stem(Stem *Target, Item I); \
+  Stem yDel_##Stem(Item I, Stem B);             \
+  Stem yAnd_##Stem(Stem A, Stem B);             \
+  Stem yOr_##Stem(Stem A, Stem B);              \
+  SDL_Boolean yLE_##Stem(Stem A, Stem B);       \
+  SDL_Boolean yLT_##Stem(Stem A, Stem B);       \
+  SDL_Boolean yGE_##Stem(Stem A, Stem B);       \
+  SDL_Boolean yGT_##Stem(Stem A, Stem B);       \
+  SDL_Integer yLength_##Stem(Stem B);           \
+  Item yTake_##Stem(Stem B);                    \
   Item yTake2_##Stem(Stem B, SDL_Integer Index);
 
-#define YBAG_BINARY(Stem, Op)                                                                      \
-  Stem y##Op##_##Stem(Stem A, Stem B) {                                                            \
-    return std::bit_cast<Stem>(                                                                    \
-        xBag##Op(&ySrtR_##Stem, std::bit_cast<xListValue>(A), std::bit_cast<xListValue>(B)));      \
+#define YBAG_BINARY(Stem, Op)                                                                 \
+  Stem y##Op##_##Stem(Stem A, Stem B) {                                                       \
+    return std::bit_cast<Stem>(                                                               \
+        xBag##Op(&ySrtR_##Stem, std::bit_cast<xListValue>(A), std::bit_cast<xListValue>(B))); \
   }
-#define YBAG_ITEM(Stem, Item, Op)                                                                  \
-  Stem y##Op##_##Stem(Item I, Stem B) {                                                            \
-    return std::bit_cast<Stem>(xBag##Op(&ySrtR_##Stem, &I, std::bit_cast<xListValue>(B)));         \
+#define YBAG_ITEM(Stem, Item, Op)                                                          \
+  Stem y##Op##_##Stem(Item I, Stem B) {                                                    \
+    return std::bit_cast<Stem>(xBag##Op(&ySrtR_##Stem, &I, std::bit_cast<xListValue>(B))); \
   }
-#define YBAG_COMPARE(Stem, Op, Engine, First, Second)                                              \
-  SDL_Boolean y##Op##_##Stem(Stem A, Stem B) {                                                     \
-    return Engine(&ySrtR_##Stem, std::bit_cast<xListValue>(First),                                 \
-                  std::bit_cast<xListValue>(Second));                                              \
+#define YBAG_COMPARE(Stem, Op, Engine, First, Second)              \
+  SDL_Boolean y##Op##_##Stem(Stem A, Stem B) {                     \
+    return Engine(&ySrtR_##Stem, std::bit_cast<xListValue>(First), \
+                  std::bit_cast<xListValue>(Second));              \
   }
 
 #define YBAG_FUNCS(Stem, Item)                                                                     \
@@ -757,54 +767,54 @@ void xFreeValue_SDL_Bit_String(void *Value);
 
 // General array Stem from Index to Comp: the value type, the entry pointer
 // Stem_yptr, the free-list cell and the eleven operators.
-#define YGARRAY_TYPES(Stem, Index, Comp)                                                           \
-  typedef xGArrayOf<Index, Comp> Stem;                                                             \
+#define YGARRAY_TYPES(Stem, Index, Comp) \
+  typedef xGArrayOf<Index, Comp> Stem;   \
   typedef xGArrayEntryOf<Index, Comp> *Stem##_yptr;
-#define YGARRAY_DECL(Stem, Index, Comp)                                                            \
-  YNODES_DECL(Stem)                                                                                \
-  Stem yMake_##Stem(Comp Others);                                                                  \
-  Comp yExtrInner_##Stem(Stem A, Index I);                                                         \
-  Comp yExtr_##Stem(Stem A, Index I);                                                              \
-  Stem##_yptr yGetAvail_##Stem();                                                                  \
+#define YGARRAY_DECL(Stem, Index, Comp)    \
+  YNODES_DECL(Stem)                        \
+  Stem yMake_##Stem(Comp Others);          \
+  Comp yExtrInner_##Stem(Stem A, Index I); \
+  Comp yExtr_##Stem(Stem A, Index I);      \
+  Stem##_yptr yGetAvail_##Stem();          \
   Comp *yAddr_##Stem(Stem *A, Index I);
 
-#define YGARRAY_FUNCS(Stem, Index, Comp)                                                           \
-  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                                         \
-    xGArrayAss(&ySrtR_##Stem, Target, &Source, Mode);                                              \
-    return Target;                                                                                 \
-  }                                                                                                \
-  Stem *yDef_##Stem(Stem *Target) {                                                                \
-    xGArrayDef(&ySrtR_##Stem, Target);                                                             \
-    return Target;                                                                                 \
-  }                                                                                                \
-  SDL_Boolean yEq_##Stem(Stem A, Stem B) { return xGArrayEq(&ySrtR_##Stem, &A, &B); }              \
-  char *yWri_##Stem(void *Value) {                                                                 \
-    static char Buffer[xStringBufferSize];                                                         \
-    return xGArrayWrite(&ySrtR_##Stem, Value, Buffer);                                             \
-  }                                                                                                \
-  int yRead_##Stem(void *Target) { return xGArrayRead(&ySrtR_##Stem, Target); }                    \
-  void yFree_##Stem(void *Value) { xGArrayFree(&ySrtR_##Stem, Value); }                            \
-  Stem yMake_##Stem(Comp Others) {                                                                 \
-    Stem R;                                                                                        \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
-    xGArrayMake(&ySrtR_##Stem, &R, &Others);                                                       \
-    return R;                                                                                      \
-  }                                                                                                \
-  Comp yExtrInner_##Stem(Stem A, Index I) {                                                        \
-    Comp R;                                                                                        \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
-    xGArrayExtrInner(&ySrtR_##Stem, &A, &I, &R);                                                   \
-    return R;                                                                                      \
-  }                                                                                                \
-  Comp yExtr_##Stem(Stem A, Index I) {                                                             \
-    Comp R;                                                                                        \
-    std::memset(static_cast<void *>(&R), 0, sizeof R);                                             \
-    xGArrayExtr(&ySrtR_##Stem, &A, &I, &R);                                                        \
-    return R;                                                                                      \
-  }                                                                                                \
-  Stem##_yptr yGetAvail_##Stem() {                                                                 \
-    return static_cast<Stem##_yptr>(xGArrayGetAvail(&ySrtR_##Stem));                               \
-  }                                                                                                \
-  Comp *yAddr_##Stem(Stem *A, Index I) {                                                           \
-    return static_cast<Comp *>(xGArrayAddr(&ySrtR_##Stem, A, &I));                                 \
+#define YGARRAY_FUNCS(Stem, Index, Comp)                                              \
+  Stem *yAss_##Stem(Stem *Target, Stem Source, int Mode) {                            \
+    xGArrayAss(&ySrtR_##Stem, Target, &Source, Mode);                                 \
+    return Target;                                                                    \
+  }                                                                                   \
+  Stem *yDef_##Stem(Stem *Target) {                                                   \
+    xGArrayDef(&ySrtR_##Stem, Target);                                                \
+    return Target;                                                                    \
+  }                                                                                   \
+  SDL_Boolean yEq_##Stem(Stem A, Stem B) { return xGArrayEq(&ySrtR_##Stem, &A, &B); } \
+  char *yWri_##Stem(void *Value) {                                                    \
+    static char Buffer[xStringBufferSize];                                            \
+    return xGArrayWrite(&ySrtR_##Stem, Value, Buffer);                                \
+  }                                                                                   \
+  int yRead_##Stem(void *Target) { return xGArrayRead(&ySrtR_##Stem, Target); }       \
+  void yFree_##Stem(void *Value) { xGArrayFree(&ySrtR_##Stem, Value); }               \
+  Stem yMake_##Stem(Comp Others) {                                                    \
+    Stem R;                                                                           \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                \
+    xGArrayMake(&ySrtR_##Stem, &R, &Others);                                          \
+    return R;                                                                         \
+  }                                                                                   \
+  Comp yExtrInner_##Stem(Stem A, Index I) {                                           \
+    Comp R;                                                                           \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                \
+    xGArrayExtrInner(&ySrtR_##Stem, &A, &I, &R);                                      \
+    return R;                                                                         \
+  }                                                                                   \
+  Comp yExtr_##Stem(Stem A, Index I) {                                                \
+    Comp R;                                                                           \
+    std::memset(static_cast<void *>(&R), 0, sizeof R);                                \
+    xGArrayExtr(&ySrtR_##Stem, &A, &I, &R);                                           \
+    return R;                                                                         \
+  }                                                                                   \
+  Stem##_yptr yGetAvail_##Stem() {                                                    \
+    return static_cast<Stem##_yptr>(xGArrayGetAvail(&ySrtR_##Stem));                  \
+  }                                                                                   \
+  Comp *yAddr_##Stem(Stem *A, Index I) {                                              \
+    return static_cast<Comp *>(xGArrayAddr(&ySrtR_##Stem, A, &I));                    \
   }

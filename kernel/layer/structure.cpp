@@ -12,8 +12,8 @@ void xSignalList::Add(xSignalIdNode S) {
 
 namespace {
 [[noreturn]] void xTableFault(const char *What, const char *Owner, const char *Name) {
-  fprintf(stderr, "system structure: %s %s%s%s is not declared\n", What, Owner != nullptr ? Owner : "",
-          Owner != nullptr ? "." : "", Name);
+  fprintf(stderr, "system structure: %s %s%s%s is not declared\n", What,
+          Owner != nullptr ? Owner : "", Owner != nullptr ? "." : "", Name);
   std::abort();
 }
 
@@ -36,8 +36,8 @@ xStructure &xStructure::GateAt(xIdNode Owner, const char *Name, const xSignalLis
   return *this;
 }
 
-xStructure &xStructure::ConnectionAt(xEntityClassType Kind, const char *Name, xIdNode Scope,
-                                     xEnd A, xEnd B, const xSignalList &ToB, const xSignalList &ToA) {
+xStructure &xStructure::ConnectionAt(xEntityClassType Kind, const char *Name, xIdNode Scope, xEnd A,
+                                     xEnd B, const xSignalList &ToB, const xSignalList &ToA) {
   ConnRec &C = Connections_.emplace_back();
   C.Name = Name;
   C.Scope = Scope;
@@ -161,28 +161,37 @@ void xStructure::Build() {
     for (GateRec &G : Gates_)
       if (G.Owner == R.Node) L.push_back(&G.Out.R.Id);
     L.push_back(nullptr);
-    if (R.Node->EC == xSystemEC) xDesc<xSystemIdStruct>(R.Node)->ToId = L.data();
-    else if (R.Node->EC == xBlockEC) xDesc<xBlockIdStruct>(R.Node)->ToId = L.data();
-    else if (R.Node->EC == xProcessEC) xDesc<xPrsIdStruct>(R.Node)->ToId = L.data();
+    if (R.Node->EC == xSystemEC)
+      xDesc<xSystemIdStruct>(R.Node)->ToId = L.data();
+    else if (R.Node->EC == xBlockEC)
+      xDesc<xBlockIdStruct>(R.Node)->ToId = L.data();
+    else if (R.Node->EC == xProcessEC)
+      xDesc<xPrsIdStruct>(R.Node)->ToId = L.data();
   }
 }
 
 void xStructure::Register() {
   for (const Row &R : Rows_) {
     switch (R.Kind) {
-    case RowKind::Node: xRegister(*R.Node); break;
-    case RowKind::Gate: xRegister(Gates_[R.Index].In.R, Gates_[R.Index].Out.R); break;
-    case RowKind::Connection:
-      xRegister(Connections_[R.Index].ToB.R, Connections_[R.Index].ToA.R);
-      break;
-    case RowKind::Exports:
-      xInsertExportedPrd(&Exports_[R.Index].Entry, Exports_[R.Index].Remote);
-      break;
-    case RowKind::Create:
-      SDL_Create(xGetSignal(R.StartUp, xSysD.NullPId, xSysD.NullPId), xDesc<xPrsIdStruct>(R.Node),
-                 1);
-      break;
-    case RowKind::Call: R.Step(); break;
+      case RowKind::Node:
+        xRegister(*R.Node);
+        break;
+      case RowKind::Gate:
+        xRegister(Gates_[R.Index].In.R, Gates_[R.Index].Out.R);
+        break;
+      case RowKind::Connection:
+        xRegister(Connections_[R.Index].ToB.R, Connections_[R.Index].ToA.R);
+        break;
+      case RowKind::Exports:
+        xInsertExportedPrd(&Exports_[R.Index].Entry, Exports_[R.Index].Remote);
+        break;
+      case RowKind::Create:
+        SDL_Create(xGetSignal(R.StartUp, xSysD.NullPId, xSysD.NullPId), xDesc<xPrsIdStruct>(R.Node),
+                   1);
+        break;
+      case RowKind::Call:
+        R.Step();
+        break;
     }
   }
 }

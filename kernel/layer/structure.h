@@ -39,12 +39,13 @@
 // A set of signals, made of signals and of other sets; a signal is in it
 // once, in the order it was first added.
 class xSignalList {
-public:
+ public:
   xSignalList() = default;
   xSignalList(std::initializer_list<xSignalIdNode> List) {
     for (xSignalIdNode S : List) Add(S);
   }
-  template <size_t N> xSignalList(const xSignalSet<N> &Set) {
+  template <size_t N>
+  xSignalList(const xSignalSet<N> &Set) {
     for (xSignalIdNode S : Set) Add(S);
   }
   xSignalList &operator+=(const xSignalList &More) {
@@ -55,7 +56,7 @@ public:
   const std::vector<xSignalIdNode> &List() const { return List_; }
   size_t size() const { return List_.size(); }
 
-private:
+ private:
   std::vector<xSignalIdNode> List_;
 };
 inline xSignalList operator+(xSignalList A, const xSignalList &B) { return A += B; }
@@ -66,17 +67,24 @@ struct xEnd {
   xIdNode Owner = nullptr; // null: the environment
   const char *GateName = nullptr;
   static xEnd Env() { return {}; }
-  template <class D> static xEnd Gate(D &Of, const char *Name) { return {&Of.Id, Name}; }
+  template <class D>
+  static xEnd Gate(D &Of, const char *Name) {
+    return {&Of.Id, Name};
+  }
 };
 
 class xStructure {
-public:
+ public:
   // A descriptor (system, block, instance set, or a child of one such as
   // its start-up signal), inserted here.
-  template <class D> xStructure &Node(D &Desc) { return NodeAt(&Desc.Id); }
+  template <class D>
+  xStructure &Node(D &Desc) {
+    return NodeAt(&Desc.Id);
+  }
   // A gate of a block or instance set, with the sets it declares itself.
   template <class D>
-  xStructure &Gate(D &Owner, const char *Name, const xSignalList &In = {}, const xSignalList &Out = {}) {
+  xStructure &Gate(D &Owner, const char *Name, const xSignalList &In = {},
+                   const xSignalList &Out = {}) {
     return GateAt(&Owner.Id, Name, In, Out);
   }
   // A channel (xChannelEC) or signal route (xSignalrouteEC) named Name in
@@ -106,7 +114,7 @@ public:
   xChannelIdNode ToB(const char *Connection, xIdNode Scope);
   xChannelIdNode ToA(const char *Connection, xIdNode Scope);
 
-private:
+ private:
   struct Record {
     xChannelIdStruct R{};
     xSignalList Set;
@@ -139,9 +147,10 @@ private:
   };
 
   xStructure &NodeAt(xIdNode Node);
-  xStructure &GateAt(xIdNode Owner, const char *Name, const xSignalList &In, const xSignalList &Out);
-  xStructure &ConnectionAt(xEntityClassType Kind, const char *Name, xIdNode Scope, xEnd A,
-                           xEnd B, const xSignalList &ToB, const xSignalList &ToA);
+  xStructure &GateAt(xIdNode Owner, const char *Name, const xSignalList &In,
+                     const xSignalList &Out);
+  xStructure &ConnectionAt(xEntityClassType Kind, const char *Name, xIdNode Scope, xEnd A, xEnd B,
+                           const xSignalList &ToB, const xSignalList &ToA);
   GateRec &GateOf(const xEnd &E);
   ConnRec &ConnectionNamed(const char *Name, xIdNode Scope);
   // The records of connection C and its ends: the direction toward end E.

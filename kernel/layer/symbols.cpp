@@ -83,20 +83,20 @@ xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol) {
   *MaxSymbol = -1;
   if (Unit == nullptr) return nullptr;
   switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC:
-    *MaxSymbol = xDesc<xPrsIdStruct>(Unit)->MaxSymbolNumber;
-    return xDesc<xPrsIdStruct>(Unit)->yRef;
-  case xProcedureEC:
-  case xOperatorEC:
-    *MaxSymbol = xDesc<xPrdIdStruct>(Unit)->MaxSymbolNumber;
-    return xDesc<xPrdIdStruct>(Unit)->yRef;
-  case xServiceEC:
-  case xServiceTypeEC:
-    *MaxSymbol = xDesc<xSrvIdStruct>(Unit)->MaxSymbolNumber;
-    return xDesc<xSrvIdStruct>(Unit)->yRef;
-  default:
-    return nullptr;
+    case xProcessEC:
+    case xProcessTypeEC:
+      *MaxSymbol = xDesc<xPrsIdStruct>(Unit)->MaxSymbolNumber;
+      return xDesc<xPrsIdStruct>(Unit)->yRef;
+    case xProcedureEC:
+    case xOperatorEC:
+      *MaxSymbol = xDesc<xPrdIdStruct>(Unit)->MaxSymbolNumber;
+      return xDesc<xPrdIdStruct>(Unit)->yRef;
+    case xServiceEC:
+    case xServiceTypeEC:
+      *MaxSymbol = xDesc<xSrvIdStruct>(Unit)->MaxSymbolNumber;
+      return xDesc<xSrvIdStruct>(Unit)->yRef;
+    default:
+      return nullptr;
   }
 }
 
@@ -127,7 +127,8 @@ const char xSymbolNoted[] = " ";
 const char *xNoteText(const xSymbolNote &Note) {
   if (Note.Restart == -1) return static_cast<const char *>(Note.Where);
   xIdNode Unit = static_cast<xIdNode>(const_cast<void *>(Note.Where));
-  return xSymbolRefText(Unit, Note.Restart >= 0 ? Note.Restart % xStatementStride : -2 - Note.Restart);
+  return xSymbolRefText(Unit,
+                        Note.Restart >= 0 ? Note.Restart % xStatementStride : -2 - Note.Restart);
 }
 
 const char *xCurrentSymbolRef() {
@@ -174,25 +175,26 @@ xUnitView xViewOf(xIdNode Unit) {
   xUnitView V;
   if (Unit == nullptr) return V;
   switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC: {
-    auto *P = xDesc<xPrsIdStruct>(Unit);
-    V = {&P->Symbols, &P->MaxSymbolNumber, &P->CoverageArray, P->StateList, P->VarSize};
-    break;
-  }
-  case xProcedureEC:
-  case xOperatorEC: {
-    auto *P = xDesc<xPrdIdStruct>(Unit);
-    V = {&P->Symbols, &P->MaxSymbolNumber, &P->CoverageArray, P->StateList, P->VarSize};
-    break;
-  }
-  case xServiceEC:
-  case xServiceTypeEC: {
-    auto *S = xDesc<xSrvIdStruct>(Unit);
-    V = {&S->Symbols, &S->MaxSymbolNumber, &S->CoverageArray, S->StateList, S->VarSize};
-    break;
-  }
-  default: break;
+    case xProcessEC:
+    case xProcessTypeEC: {
+      auto *P = xDesc<xPrsIdStruct>(Unit);
+      V = {&P->Symbols, &P->MaxSymbolNumber, &P->CoverageArray, P->StateList, P->VarSize};
+      break;
+    }
+    case xProcedureEC:
+    case xOperatorEC: {
+      auto *P = xDesc<xPrdIdStruct>(Unit);
+      V = {&P->Symbols, &P->MaxSymbolNumber, &P->CoverageArray, P->StateList, P->VarSize};
+      break;
+    }
+    case xServiceEC:
+    case xServiceTypeEC: {
+      auto *S = xDesc<xSrvIdStruct>(Unit);
+      V = {&S->Symbols, &S->MaxSymbolNumber, &S->CoverageArray, S->StateList, S->VarSize};
+      break;
+    }
+    default:
+      break;
   }
   return V;
 }
@@ -202,22 +204,28 @@ struct xProbeMemory {
   void *Block;
   explicit xProbeMemory(size_t Size) : Block(xAlloc(Size < 64 ? 64 : Size)) {}
   ~xProbeMemory() { xFree(&Block); }
-  template <class T> T *As() { return static_cast<T *>(Block); }
+  template <class T>
+  T *As() {
+    return static_cast<T *>(Block);
+  }
 };
 
 // Whether the unit has a body of the layer's form to probe.
 bool xHasBody(xIdNode Unit) {
   switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC: {
-    auto *P = xDesc<xPrsIdStruct>(Unit);
-    return P->PAD_Function != nullptr && P->SrvList == nullptr;
-  }
-  case xProcedureEC:
-  case xOperatorEC: return xDesc<xPrdIdStruct>(Unit)->Assoc_Function != nullptr;
-  case xServiceEC:
-  case xServiceTypeEC: return xDesc<xSrvIdStruct>(Unit)->PAD_Function != nullptr;
-  default: return false;
+    case xProcessEC:
+    case xProcessTypeEC: {
+      auto *P = xDesc<xPrsIdStruct>(Unit);
+      return P->PAD_Function != nullptr && P->SrvList == nullptr;
+    }
+    case xProcedureEC:
+    case xOperatorEC:
+      return xDesc<xPrdIdStruct>(Unit)->Assoc_Function != nullptr;
+    case xServiceEC:
+    case xServiceTypeEC:
+      return xDesc<xSrvIdStruct>(Unit)->PAD_Function != nullptr;
+    default:
+      return false;
   }
 }
 
@@ -226,47 +234,48 @@ void xProbeCall(xIdNode Unit, int RestartAddress, xProbeState &State) {
   State = xProbeState{};
   xActiveProbe = &State;
   switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC: {
-    auto *Prs = xDesc<xPrsIdStruct>(Unit);
-    xProbeMemory M(Prs->VarSize > sizeof(xPrsStruct) ? Prs->VarSize : sizeof(xPrsStruct));
-    xPrsNode P = M.As<xPrsStruct>();
-    P->NameNode = Prs;
-    P->RestartPAD = Prs->PAD_Function;
-    P->RestartAddress = RestartAddress;
-    Prs->PAD_Function(P);
-    break;
-  }
-  case xProcedureEC:
-  case xOperatorEC: {
-    auto *Prd = xDesc<xPrdIdStruct>(Unit);
-    xProbeMemory I(sizeof(xPrsStruct));
-    xProbeMemory F(Prd->VarSize > sizeof(xPrdStruct) ? Prd->VarSize : sizeof(xPrdStruct));
-    xPrsNode P = I.As<xPrsStruct>();
-    xPrdNode Frame = F.As<xPrdStruct>();
-    Frame->NameNode = Prd;
-    Frame->RestartPRD = Prd->Assoc_Function;
-    Frame->RestartAddress = RestartAddress;
-    P->ActivePrd = Frame;
-    Prd->Assoc_Function(P, Frame);
-    break;
-  }
-  case xServiceEC:
-  case xServiceTypeEC: {
-    auto *Srv = xDesc<xSrvIdStruct>(Unit);
-    xProbeMemory I(sizeof(xPrsStruct));
-    xProbeMemory S(Srv->VarSize > sizeof(xSrvStruct) ? Srv->VarSize : sizeof(xSrvStruct));
-    xPrsNode P = I.As<xPrsStruct>();
-    xSrvNode R = S.As<xSrvStruct>();
-    R->NameNode = Srv;
-    R->ContainerPrs = P;
-    R->RestartPAD = Srv->PAD_Function;
-    R->RestartAddress = RestartAddress;
-    P->ActiveSrv = R;
-    Srv->PAD_Function(P);
-    break;
-  }
-  default: break;
+    case xProcessEC:
+    case xProcessTypeEC: {
+      auto *Prs = xDesc<xPrsIdStruct>(Unit);
+      xProbeMemory M(Prs->VarSize > sizeof(xPrsStruct) ? Prs->VarSize : sizeof(xPrsStruct));
+      xPrsNode P = M.As<xPrsStruct>();
+      P->NameNode = Prs;
+      P->RestartPAD = Prs->PAD_Function;
+      P->RestartAddress = RestartAddress;
+      Prs->PAD_Function(P);
+      break;
+    }
+    case xProcedureEC:
+    case xOperatorEC: {
+      auto *Prd = xDesc<xPrdIdStruct>(Unit);
+      xProbeMemory I(sizeof(xPrsStruct));
+      xProbeMemory F(Prd->VarSize > sizeof(xPrdStruct) ? Prd->VarSize : sizeof(xPrdStruct));
+      xPrsNode P = I.As<xPrsStruct>();
+      xPrdNode Frame = F.As<xPrdStruct>();
+      Frame->NameNode = Prd;
+      Frame->RestartPRD = Prd->Assoc_Function;
+      Frame->RestartAddress = RestartAddress;
+      P->ActivePrd = Frame;
+      Prd->Assoc_Function(P, Frame);
+      break;
+    }
+    case xServiceEC:
+    case xServiceTypeEC: {
+      auto *Srv = xDesc<xSrvIdStruct>(Unit);
+      xProbeMemory I(sizeof(xPrsStruct));
+      xProbeMemory S(Srv->VarSize > sizeof(xSrvStruct) ? Srv->VarSize : sizeof(xSrvStruct));
+      xPrsNode P = I.As<xPrsStruct>();
+      xSrvNode R = S.As<xSrvStruct>();
+      R->NameNode = Srv;
+      R->ContainerPrs = P;
+      R->RestartPAD = Srv->PAD_Function;
+      R->RestartAddress = RestartAddress;
+      P->ActiveSrv = R;
+      Srv->PAD_Function(P);
+      break;
+    }
+    default:
+      break;
   }
   xActiveProbe = nullptr;
 }
@@ -359,36 +368,52 @@ xUnitSymbols *xProbeBody(xIdNode Unit, std::string &Mistakes) {
 // The kinds an entry of a state's input may have.
 bool xEntryKindFits(const xStateItem &Item, int Kind) {
   switch (Item.Kind) {
-  case xStateItem::Input: return Kind == xsk_INPUT || Kind == xsk_PCALL_INPUT;
-  case xStateItem::Priority: return Kind == xsk_PRIORITYINPUT;
-  case xStateItem::Provided: return Kind == xsk_INPUT;
-  case xStateItem::Continuous: return Kind == xsk_CONTINUOUSSIGNAL;
-  case xStateItem::Spontaneous: return Kind == xsk_INPUT;
-  default: return true;
+    case xStateItem::Input:
+      return Kind == xsk_INPUT || Kind == xsk_PCALL_INPUT;
+    case xStateItem::Priority:
+      return Kind == xsk_PRIORITYINPUT;
+    case xStateItem::Provided:
+      return Kind == xsk_INPUT;
+    case xStateItem::Continuous:
+      return Kind == xsk_CONTINUOUSSIGNAL;
+    case xStateItem::Spontaneous:
+      return Kind == xsk_INPUT;
+    default:
+      return true;
   }
 }
 
 const char *xItemWord(const xStateItem &Item) {
   switch (Item.Kind) {
-  case xStateItem::Input: return "input";
-  case xStateItem::Priority: return "priority input";
-  case xStateItem::Provided: return "input with an enabling condition";
-  case xStateItem::Continuous: return "continuous signal";
-  case xStateItem::Spontaneous: return "spontaneous transition";
-  default: return "save";
+    case xStateItem::Input:
+      return "input";
+    case xStateItem::Priority:
+      return "priority input";
+    case xStateItem::Provided:
+      return "input with an enabling condition";
+    case xStateItem::Continuous:
+      return "continuous signal";
+    case xStateItem::Spontaneous:
+      return "spontaneous transition";
+    default:
+      return "save";
   }
 }
 
 // The unit's signal set, null-terminated.
 xSignalIdNode *xSignalSetOf(xIdNode Unit) {
   switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC: return xDesc<xPrsIdStruct>(Unit)->SignalSet;
-  case xProcedureEC:
-  case xOperatorEC: return xDesc<xPrdIdStruct>(Unit)->SignalSet;
-  case xServiceEC:
-  case xServiceTypeEC: return xDesc<xSrvIdStruct>(Unit)->SignalSet;
-  default: return nullptr;
+    case xProcessEC:
+    case xProcessTypeEC:
+      return xDesc<xPrsIdStruct>(Unit)->SignalSet;
+    case xProcedureEC:
+    case xOperatorEC:
+      return xDesc<xPrdIdStruct>(Unit)->SignalSet;
+    case xServiceEC:
+    case xServiceTypeEC:
+      return xDesc<xSrvIdStruct>(Unit)->SignalSet;
+    default:
+      return nullptr;
   }
 }
 
@@ -555,13 +580,17 @@ namespace {
 // The unit's table field alone (the hooks ask for it before every symbol).
 xUnitSymbols **xSymbolsField(xIdNode Unit) {
   switch (Unit->EC) {
-  case xProcessEC:
-  case xProcessTypeEC: return &xDesc<xPrsIdStruct>(Unit)->Symbols;
-  case xProcedureEC:
-  case xOperatorEC: return &xDesc<xPrdIdStruct>(Unit)->Symbols;
-  case xServiceEC:
-  case xServiceTypeEC: return &xDesc<xSrvIdStruct>(Unit)->Symbols;
-  default: return nullptr;
+    case xProcessEC:
+    case xProcessTypeEC:
+      return &xDesc<xPrsIdStruct>(Unit)->Symbols;
+    case xProcedureEC:
+    case xOperatorEC:
+      return &xDesc<xPrdIdStruct>(Unit)->Symbols;
+    case xServiceEC:
+    case xServiceTypeEC:
+      return &xDesc<xSrvIdStruct>(Unit)->Symbols;
+    default:
+      return nullptr;
   }
 }
 } // namespace
@@ -593,11 +622,13 @@ std::string xCheckUnit(xIdNode Unit) {
 
 std::string xCheckField(xIdNode Node) {
   switch (Node->EC) {
-  case xVariableEC:
-  case xFormalParameterEC:
-  case xSignalParameterEC:
-  case xSynthesizedVariableEC: break;
-  default: return "";
+    case xVariableEC:
+    case xFormalParameterEC:
+    case xSignalParameterEC:
+    case xSynthesizedVariableEC:
+      break;
+    default:
+      return "";
   }
   auto *V = xDesc<xVarIdStruct>(Node);
   if (V->FieldSize == 0 || V->TypeNode == nullptr) return "";

@@ -39,13 +39,13 @@ xIdNode xNextChild(xIdNode C) {
 // Only process and service types lend their declarations to a lookup.
 xIdNode xSuperType(xIdNode N) {
   switch (N->EC) {
-  case xProcessEC:
-  case xProcessTypeEC:
-  case xServiceEC:
-  case xServiceTypeEC:
-    return xSuperOf(N);
-  default:
-    return nullptr;
+    case xProcessEC:
+    case xProcessTypeEC:
+    case xServiceEC:
+    case xServiceTypeEC:
+      return xSuperOf(N);
+    default:
+      return nullptr;
   }
 }
 
@@ -112,12 +112,21 @@ bool xHasSameNamedEntity(xIdNode Node, xIdNode Tree) {
 
 bool xQualifierClass(int EC) {
   switch (EC) {
-  case xPackageEC: case xProcedureEC: case xOperatorEC: case xProcessEC: case xProcessTypeEC:
-  case xSortEC: case xSyntypeEC: case xSystemTypeEC: case xBlockEC: case xBlockTypeEC:
-  case xServiceEC: case xServiceTypeEC:
-    return true;
-  default:
-    return false;
+    case xPackageEC:
+    case xProcedureEC:
+    case xOperatorEC:
+    case xProcessEC:
+    case xProcessTypeEC:
+    case xSortEC:
+    case xSyntypeEC:
+    case xSystemTypeEC:
+    case xBlockEC:
+    case xBlockTypeEC:
+    case xServiceEC:
+    case xServiceTypeEC:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -150,9 +159,7 @@ void xListTree(uint32_t Mask, xIdNode Scope, xIdNode Limit, int WithClassWords) 
 
 int xfEqualIdString(const char *Input, const char *EntityName) {
   if (Input == nullptr || EntityName == nullptr) return 0;
-  auto Lower = [](char C) {
-    return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C;
-  };
+  auto Lower = [](char C) { return (C >= 'A' && C <= 'Z') ? static_cast<char>(C - 'A' + 'a') : C; };
   bool Shortened = false;
   size_t J = 0;
   for (size_t I = 0; Input[I] != '\0' && Input[I] != ' '; ++I) {
@@ -195,7 +202,7 @@ int xCheckLimId(xIdNode Node, uint32_t ClassMask, xIdNode Limit) {
   }
   if (Node->EC == xProcessEC && xIsSignalClass(Limit->EC))
     return xInSignalList(xDesc<xSignalIdStruct>(Limit), xDesc<xPrsIdStruct>(Node)->SignalSet) ? 1
-                                                                                           : 0;
+                                                                                              : 0;
   return 1;
 }
 
@@ -323,15 +330,24 @@ namespace {
 // after it when Type is set), or -1.
 int xItemClass(int Token, bool Type) {
   switch (Token) {
-  case xxSystem: return Type ? xSystemTypeEC : xSystemEC;
-  case xxPackage: return xPackageEC;
-  case xxBlock: return Type ? xBlockTypeEC : xBlockEC;
-  case xxProcess: return Type ? xProcessTypeEC : xProcessEC;
-  case xxService: return Type ? xServiceTypeEC : xServiceEC;
-  case xxProcedure: return xProcedureEC;
-  case xxOperator: return xOperatorEC;
-  case xxSubstructure: return xSubstructureEC;
-  default: return -1;
+    case xxSystem:
+      return Type ? xSystemTypeEC : xSystemEC;
+    case xxPackage:
+      return xPackageEC;
+    case xxBlock:
+      return Type ? xBlockTypeEC : xBlockEC;
+    case xxProcess:
+      return Type ? xProcessTypeEC : xProcessEC;
+    case xxService:
+      return Type ? xServiceTypeEC : xServiceEC;
+    case xxProcedure:
+      return xProcedureEC;
+    case xxOperator:
+      return xOperatorEC;
+    case xxSubstructure:
+      return xSubstructureEC;
+    default:
+      return -1;
   }
 }
 
@@ -340,8 +356,10 @@ bool xTypeable(int Token) {
 }
 
 void xReportStatus(int Status, const char *Name) {
-  if (Status == 1) xPrintf("Name was ambiguous: %s\n", Name);
-  else xPrintf("Name was not found: %s\n", Name);
+  if (Status == 1)
+    xPrintf("Name was ambiguous: %s\n", Name);
+  else
+    xPrintf("Name was not found: %s\n", Name);
 }
 
 } // namespace
@@ -607,4 +625,5 @@ static const char *xPIdQualifier(xPrsNode P) {
   return xGetQualifier(Node, P->BlockInstNumber > 0 ? P->BlockInstNumber - 1 : 0);
 }
 
-[[maybe_unused]] static const bool xPIdQualifierInstalled = (xPIdQualifierHook = xPIdQualifier, true);
+[[maybe_unused]] static const bool xPIdQualifierInstalled =
+    (xPIdQualifierHook = xPIdQualifier, true);

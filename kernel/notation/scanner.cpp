@@ -112,13 +112,15 @@ struct xKeyword {
   const char *Text;
   int Token;
 };
-const xKeyword xKeywords[] = {
-    {"system", xxSystem},       {"package", xxPackage},     {"block", xxBlock},
-    {"process", xxProcess},     {"service", xxService},     {"procedure", xxProcedure},
-    {"operator", xxOperator},   {"substructure", xxSubstructure}, {"channel", xxChannel},
-    {"signalroute", xxSignalroute}, {"type", xxType},       {"null", xxNull},
-    {"env", xxEnv},             {"self", xxSelf},           {"parent", xxParent},
-    {"offspring", xxOffspring}, {"sender", xxSender}};
+const xKeyword xKeywords[] = {{"system", xxSystem},     {"package", xxPackage},
+                              {"block", xxBlock},       {"process", xxProcess},
+                              {"service", xxService},   {"procedure", xxProcedure},
+                              {"operator", xxOperator}, {"substructure", xxSubstructure},
+                              {"channel", xxChannel},   {"signalroute", xxSignalroute},
+                              {"type", xxType},         {"null", xxNull},
+                              {"env", xxEnv},           {"self", xxSelf},
+                              {"parent", xxParent},     {"offspring", xxOffspring},
+                              {"sender", xxSender}};
 
 // The token text being collected: cut at the buffer's size, counted whole.
 struct xTokenText {
@@ -175,16 +177,35 @@ bool xEqualNoCase(const char *A, const char *B) {
 
 bool xEndsName(int C, int Next) {
   switch (C) {
-  case 0: case ' ': case '\t': case '\n': case '!': case '"':
-  case '(': case ')': case '*': case '+': case ',': case '/': case ':': case ';':
-  case '<': case '=': case '>': case '?': case '[': case ']': case '{': case '}':
-    return true;
-  case '-':
-    return Next == '>';
-  case '.':
-    return Next == ')';
-  default:
-    return false;
+    case 0:
+    case ' ':
+    case '\t':
+    case '\n':
+    case '!':
+    case '"':
+    case '(':
+    case ')':
+    case '*':
+    case '+':
+    case ',':
+    case '/':
+    case ':':
+    case ';':
+    case '<':
+    case '=':
+    case '>':
+    case '?':
+    case '[':
+    case ']':
+    case '{':
+    case '}':
+      return true;
+    case '-':
+      return Next == '>';
+    case '.':
+      return Next == ')';
+    default:
+      return false;
   }
 }
 
@@ -305,28 +326,50 @@ int xScanToken(char *Buffer) {
   };
   int N = xPeek();
   switch (C) {
-  case '(': return N == '.' ? Two(xxLParDot) : N == ':' ? Two(xxLParColon) : One(xxLPar);
-  case '.': return N == ')' ? Two(xxRParDot) : One(xxDot);
-  case ':': return N == ')' ? Two(xxRParColon) : One(xxColon);
-  case '<': return N == '<' ? Two(xxQuaStart) : N == '=' ? Two(xxLE) : One(xxLT);
-  case '>': return N == '>' ? Two(xxQuaEnd) : N == '=' ? Two(xxGE) : One(xxGT);
-  case '/': return N == '=' ? Two(xxNE) : One(xxSlash);
-  case '?': return N == '?' ? Two(xxQuestionMarks) : One(xxQuestionMark);
-  case '-': return N == '>' ? Two(xxArrow) : One(xxMinus);
-  case '*': return N == '>' ? Two(xxStarArrow) : One(xxStar);
-  case '+': return One(xxPlus);
-  case ',': return One(xxComma);
-  case ';': return One(xxSemicolon);
-  case '^': return One(xxArrowHead);
-  case ')': return One(xxRPar);
-  case '[': return One(xxLBracket);
-  case ']': return One(xxRBracket);
-  case '{': return One(xxLCurlyBracket);
-  case '}': return One(xxRCurlyBracket);
-  case '@': return One(xxAt);
-  case '=': return One(xxEQ);
-  case '!': return One(xxExclMark);
-  default: break;
+    case '(':
+      return N == '.' ? Two(xxLParDot) : N == ':' ? Two(xxLParColon) : One(xxLPar);
+    case '.':
+      return N == ')' ? Two(xxRParDot) : One(xxDot);
+    case ':':
+      return N == ')' ? Two(xxRParColon) : One(xxColon);
+    case '<':
+      return N == '<' ? Two(xxQuaStart) : N == '=' ? Two(xxLE) : One(xxLT);
+    case '>':
+      return N == '>' ? Two(xxQuaEnd) : N == '=' ? Two(xxGE) : One(xxGT);
+    case '/':
+      return N == '=' ? Two(xxNE) : One(xxSlash);
+    case '?':
+      return N == '?' ? Two(xxQuestionMarks) : One(xxQuestionMark);
+    case '-':
+      return N == '>' ? Two(xxArrow) : One(xxMinus);
+    case '*':
+      return N == '>' ? Two(xxStarArrow) : One(xxStar);
+    case '+':
+      return One(xxPlus);
+    case ',':
+      return One(xxComma);
+    case ';':
+      return One(xxSemicolon);
+    case '^':
+      return One(xxArrowHead);
+    case ')':
+      return One(xxRPar);
+    case '[':
+      return One(xxLBracket);
+    case ']':
+      return One(xxRBracket);
+    case '{':
+      return One(xxLCurlyBracket);
+    case '}':
+      return One(xxRCurlyBracket);
+    case '@':
+      return One(xxAt);
+    case '=':
+      return One(xxEQ);
+    case '!':
+      return One(xxExclMark);
+    default:
+      break;
   }
 
   // A name: everything up to a character that ends names.
@@ -334,8 +377,8 @@ int xScanToken(char *Buffer) {
   while (!xEndsName(xPeek(), xPeek(1))) T.Add(xNextInputChar());
   xSysD.LastTokenLength = T.Spanned;
   if (T.Stored == 0) return xxErrorToken;
-  const char Initial = Buffer[0] >= 'A' && Buffer[0] <= 'Z' ? static_cast<char>(Buffer[0] - 'A' + 'a')
-                                                           : Buffer[0];
+  const char Initial =
+      Buffer[0] >= 'A' && Buffer[0] <= 'Z' ? static_cast<char>(Buffer[0] - 'A' + 'a') : Buffer[0];
   for (const xKeyword &K : xKeywords)
     if (K.Text[0] == Initial && xEqualNoCase(Buffer, K.Text)) return K.Token;
   return xxId;
@@ -345,30 +388,39 @@ void xUngetToken(int Token, const char *Buffer) {
   if (Token < 0 || Token > xxErrorToken) return;
   int N = 1;
   switch (Token) {
-  case xxId:
-  case xxString:
-  case xxASN1String:
-  case xxErrorToken: {
-    size_t Len = strlen(Buffer);
-    N = Len > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(Len);
-    // A text cut to the buffer stands for the whole token it came from.
-    if (N >= xTokenBufferSize - 1 && xSysD.LastTokenLength > N) N = xSysD.LastTokenLength;
-    break;
-  }
-  // The codes 25 and 27 stand between the two-character tokens but are the
-  // single characters < and >, so they move back by one.
-  case xxLParDot: case xxRParDot: case xxLParColon: case xxRParColon:
-  case xxQuaStart: case xxQuaEnd: case xxLE: case xxGE: case xxNE:
-  case xxQuestionMarks: case xxArrow: case xxStarArrow:
-    N = 2;
-    break;
-  case xxEoF:
-    N = xReadingKernelText() ? 1 : 0;
-    break;
-  default:
-    if (Token >= xxSystem && Token <= xxSender)
-      N = static_cast<int>(strlen(xKeywords[Token - xxSystem].Text));
-    break;
+    case xxId:
+    case xxString:
+    case xxASN1String:
+    case xxErrorToken: {
+      size_t Len = strlen(Buffer);
+      N = Len > static_cast<size_t>(INT32_MAX) ? INT32_MAX : static_cast<int>(Len);
+      // A text cut to the buffer stands for the whole token it came from.
+      if (N >= xTokenBufferSize - 1 && xSysD.LastTokenLength > N) N = xSysD.LastTokenLength;
+      break;
+    }
+    // The codes 25 and 27 stand between the two-character tokens but are the
+    // single characters < and >, so they move back by one.
+    case xxLParDot:
+    case xxRParDot:
+    case xxLParColon:
+    case xxRParColon:
+    case xxQuaStart:
+    case xxQuaEnd:
+    case xxLE:
+    case xxGE:
+    case xxNE:
+    case xxQuestionMarks:
+    case xxArrow:
+    case xxStarArrow:
+      N = 2;
+      break;
+    case xxEoF:
+      N = xReadingKernelText() ? 1 : 0;
+      break;
+    default:
+      if (Token >= xxSystem && Token <= xxSender)
+        N = static_cast<int>(strlen(xKeywords[Token - xxSystem].Text));
+      break;
   }
   xBack(N);
 }

@@ -39,7 +39,9 @@ int32_t xWord(const void *P) {
 
 void xSetWord(void *P, int32_t V) { memcpy(P, &V, sizeof V); }
 
-unsigned char *xAt(void *Value, size_t Offset) { return static_cast<unsigned char *>(Value) + Offset; }
+unsigned char *xAt(void *Value, size_t Offset) {
+  return static_cast<unsigned char *>(Value) + Offset;
+}
 
 bool xIsBoolean(xSortIdNode S) { return S == &xSrtR_SDL_Boolean; }
 bool xIsCharacter(xSortIdNode S) { return S == &xSrtR_SDL_Character; }
@@ -64,8 +66,10 @@ int32_t xEnumValue(const void *P, xSortIdNode S) {
 }
 
 void xSetEnumValue(void *P, xSortIdNode S, int32_t V) {
-  if (S->SortSize == 1) *static_cast<unsigned char *>(P) = static_cast<unsigned char>(V);
-  else xSetWord(P, V);
+  if (S->SortSize == 1)
+    *static_cast<unsigned char *>(P) = static_cast<unsigned char>(V);
+  else
+    xSetWord(P, V);
 }
 
 bool xEndsChildren(xIdNode C) { return C == nullptr || C->EC == xOperatorEC; }
@@ -201,8 +205,8 @@ void xAppendHex(const void *Value, size_t Size, char *Out) {
 void xAppendStruct(void *Value, xSortIdNode Sort, char *Out) {
   bool Asn1 = xSysD.Asn1Notation != 0;
   xSafeStrcat(Out, Asn1 ? "{ " : "(. ");
-  bool FirstSlot = true;     // SDL: the first component, present or not
-  bool FirstWritten = true;  // ASN.1: the first component written
+  bool FirstSlot = true;    // SDL: the first component, present or not
+  bool FirstWritten = true; // ASN.1: the first component written
   for (xIdNode C = Sort->Id.First; !xEndsChildren(C); C = C->Suc) {
     if (C->EC != xVariableEC) continue;
     xVarIdNode V = xVar(C);
@@ -237,8 +241,10 @@ void xAppendChoice(void *Value, xSortIdNode Sort, char *Out) {
   }
   xSafeStrcat(Out, Bracketed ? ", " : " : ");
   xIdNode Alt = xEndsChildren(TagNode) ? nullptr : xAlternative(TagNode, Tag);
-  if (Alt == nullptr) xSafeStrcat(Out, "no value");
-  else xAppendValue(xAt(Value, xVar(Alt)->Offset), xVar(Alt)->TypeNode, Out);
+  if (Alt == nullptr)
+    xSafeStrcat(Out, "no value");
+  else
+    xAppendValue(xAt(Value, xVar(Alt)->Offset), xVar(Alt)->TypeNode, Out);
   if (Bracketed) xSafeStrcat(Out, " .)");
 }
 
@@ -272,9 +278,12 @@ void xAppendPowerset(void *Value, xSortIdNode Sort, char *Out) {
       Member[0] = static_cast<unsigned char>(Code);
     } else {
       long V = Elem->SortType == xSyntype ? I + Elem->LowValueInSubrange : I;
-      if (Elem->SortSize == 1) Member[0] = static_cast<unsigned char>(V);
-      else if (Elem->SortSize >= sizeof(long)) memcpy(Member, &V, sizeof V);
-      else xSetWord(Member, static_cast<int32_t>(V));
+      if (Elem->SortSize == 1)
+        Member[0] = static_cast<unsigned char>(V);
+      else if (Elem->SortSize >= sizeof(long))
+        memcpy(Member, &V, sizeof V);
+      else
+        xSetWord(Member, static_cast<int32_t>(V));
     }
     xAppendValue(Member, Elem, Out);
     if (xFull(Out)) return;
@@ -306,8 +315,10 @@ void xAppendValue(void *Value, xSortIdNode Sort, char *Out) {
   if (Value == nullptr || Sort == nullptr || xFull(Out)) return;
   if (xIsBoolean(Sort)) {
     int32_t B = xWord(Value);
-    if (B != 0 && B != 1) xSafeStrcat(Out, "Erroneous value");
-    else if (xSysD.Asn1Notation) xSafeStrcat(Out, B ? "TRUE" : "FALSE");
+    if (B != 0 && B != 1)
+      xSafeStrcat(Out, "Erroneous value");
+    else if (xSysD.Asn1Notation)
+      xSafeStrcat(Out, B ? "TRUE" : "FALSE");
     else {
       xIdNode Literal = xLiteralAt(Sort, B);
       xSafeStrcat(Out, Literal != nullptr ? Literal->Name : (B ? "true" : "false"));
@@ -320,42 +331,42 @@ void xAppendValue(void *Value, xSortIdNode Sort, char *Out) {
     return;
   }
   switch (Sort->SortType) {
-  case xEnum: {
-    int32_t Position = xEnumValue(Value, Sort);
-    if (Position < 0) {
-      xSafeStrcat(Out, "Erroneous value");
+    case xEnum: {
+      int32_t Position = xEnumValue(Value, Sort);
+      if (Position < 0) {
+        xSafeStrcat(Out, "Erroneous value");
+        return;
+      }
+      xIdNode Literal = xLiteralAt(Sort, Position);
+      xSafeStrcat(Out, Literal != nullptr ? Literal->Name : "Enumeration type out of range");
       return;
     }
-    xIdNode Literal = xLiteralAt(Sort, Position);
-    xSafeStrcat(Out, Literal != nullptr ? Literal->Name : "Enumeration type out of range");
-    return;
-  }
-  case xStruct:
-    xAppendStruct(Value, Sort, Out);
-    return;
-  case xUnion:
-  case xChoice:
-    xAppendChoice(Value, Sort, Out);
-    return;
-  case xArray:
-  case xCArray:
-    xAppendArray(Value, Sort, Out);
-    return;
-  case xInherits:
-    xAppendValue(Value, Sort->CompOrFatherSort, Out);
-    return;
-  case xPowerSet:
-    xAppendPowerset(Value, Sort, Out);
-    return;
-  case xRef:
-    xAppendRef(Value, Sort, Out);
-    return;
-  case xSyntype:
-    xAppendValue(Value, xSyntypeParent(Sort), Out);
-    return;
-  default:
-    xAppendHex(Value, Sort->SortSize, Out);
-    return;
+    case xStruct:
+      xAppendStruct(Value, Sort, Out);
+      return;
+    case xUnion:
+    case xChoice:
+      xAppendChoice(Value, Sort, Out);
+      return;
+    case xArray:
+    case xCArray:
+      xAppendArray(Value, Sort, Out);
+      return;
+    case xInherits:
+      xAppendValue(Value, Sort->CompOrFatherSort, Out);
+      return;
+    case xPowerSet:
+      xAppendPowerset(Value, Sort, Out);
+      return;
+    case xRef:
+      xAppendRef(Value, Sort, Out);
+      return;
+    case xSyntype:
+      xAppendValue(Value, xSyntypeParent(Sort), Out);
+      return;
+    default:
+      xAppendHex(Value, Sort->SortSize, Out);
+      return;
   }
 }
 
@@ -456,8 +467,10 @@ int xReadLiteral(void *Value, xSortIdNode Sort) {
   xIdNode C = Sort->Id.First;
   for (; !xEndsChildren(C) && C != Node; C = C->Suc) ++Position;
   if (C != Node) return 0;
-  if (xIsBoolean(Sort)) xSetWord(Value, Position);
-  else xSetEnumValue(Value, Sort, Position);
+  if (xIsBoolean(Sort))
+    xSetWord(Value, Position);
+  else
+    xSetEnumValue(Value, Sort, Position);
   return 1;
 }
 
@@ -491,9 +504,9 @@ int xReadStruct(void *Value, xSortIdNode Sort) {
     for (;;) {
       xOptional(xxComma);
       int Nothing = 0;
-      xIdNode C = xGetIdNodeInECSet("Component : ",
-                                    xECBit(xVariableEC) | xECBit(xSynthesizedVariableEC),
-                                    &Sort->Id, &Nothing, 0, nullptr);
+      xIdNode C =
+          xGetIdNodeInECSet("Component : ", xECBit(xVariableEC) | xECBit(xSynthesizedVariableEC),
+                            &Sort->Id, &Nothing, 0, nullptr);
       if (C == nullptr) return Nothing && xOptional(xxRCurlyBracket) >= 0 ? 1 : 0;
       if (C->Parent != &Sort->Id || xReadComponent(Value, C) == 0) return 0;
       if (xOptional(xxRCurlyBracket) >= 0) return 1;
@@ -609,12 +622,14 @@ int xReadPowerset(void *Value, xSortIdNode Sort) {
       Number = Member[0];
       if (Number > 127) Number = -1;
     } else if (Subrange) {
-      long V = Elem->SortSize == 1 ? static_cast<long>(Member[0]) : static_cast<long>(xWord(Member));
+      long V =
+          Elem->SortSize == 1 ? static_cast<long>(Member[0]) : static_cast<long>(xWord(Member));
       Number = V < Elem->LowValueInSubrange || V > Elem->HighValueInSubrange
                    ? -1
                    : V - Elem->LowValueInSubrange;
     } else {
-      Number = Elem->SortSize == 1 ? static_cast<long>(Member[0]) : static_cast<long>(xWord(Member));
+      Number =
+          Elem->SortSize == 1 ? static_cast<long>(Member[0]) : static_cast<long>(xWord(Member));
     }
     if (Number < 0 || Number > Last) {
       xPrintString("POWERSET value out of range\n");
@@ -714,8 +729,10 @@ int xReadHex(void *Value, xSortIdNode Sort) {
       xPrintString("HEX string too long\n");
       return 0;
     }
-    if (Digits % 2 == 0) Bytes[Digits / 2] = static_cast<unsigned char>(D << 4);
-    else Bytes[Digits / 2] = static_cast<unsigned char>(Bytes[Digits / 2] | D);
+    if (Digits % 2 == 0)
+      Bytes[Digits / 2] = static_cast<unsigned char>(D << 4);
+    else
+      Bytes[Digits / 2] = static_cast<unsigned char>(Bytes[Digits / 2] | D);
   }
   if (Digits / 2 < Sort->SortSize) {
     xPrintString("HEX string too short\n");
@@ -732,26 +749,26 @@ int ReadSort(void *Value, xSortIdNode Sort) {
   if (Sort->ReadFunc != nullptr) return Sort->ReadFunc(Value);
   if (xIsBoolean(Sort)) return xReadLiteral(Value, Sort);
   switch (Sort->SortType) {
-  case xEnum:
-    return xReadLiteral(Value, Sort);
-  case xStruct:
-    return xReadStruct(Value, Sort);
-  case xUnion:
-  case xChoice:
-    return xReadChoice(Value, Sort);
-  case xInherits:
-    return ReadSort(Value, Sort->CompOrFatherSort);
-  case xArray:
-  case xCArray:
-    return xReadArray(Value, Sort);
-  case xRef:
-    return xReadRef(Value, Sort);
-  case xSyntype:
-    return ReadSort(Value, xSyntypeParent(Sort));
-  case xPowerSet:
-    return xReadPowerset(Value, Sort);
-  default:
-    return xReadHex(Value, Sort);
+    case xEnum:
+      return xReadLiteral(Value, Sort);
+    case xStruct:
+      return xReadStruct(Value, Sort);
+    case xUnion:
+    case xChoice:
+      return xReadChoice(Value, Sort);
+    case xInherits:
+      return ReadSort(Value, Sort->CompOrFatherSort);
+    case xArray:
+    case xCArray:
+      return xReadArray(Value, Sort);
+    case xRef:
+      return xReadRef(Value, Sort);
+    case xSyntype:
+      return ReadSort(Value, xSyntypeParent(Sort));
+    case xPowerSet:
+      return xReadPowerset(Value, Sort);
+    default:
+      return xReadHex(Value, Sort);
   }
 }
 

@@ -23,13 +23,13 @@
 #include "toolbus/spcomrot.h"
 #include "toolbus/suerr.h"
 
-extern char** environ;
+extern char **environ;
 
 namespace {
 
 constexpr char Version[] = "1.0";
 constexpr size_t ReadChunk = 64 * 1024;
-constexpr int ReadsPerEvent = 4;     // then the other clients get their turn
+constexpr int ReadsPerEvent = 4; // then the other clients get their turn
 constexpr int AcceptsPerEvent = 64;
 
 // Limits. Input: every client may hold InputReserve bytes of unread input, room for a frame
@@ -65,7 +65,7 @@ constexpr int StartFailed = 1104;
 // What a TCP client without the right secret is refused with: "No access to broker file".
 constexpr int NoAccess = 1008;
 
-std::string textOf(const char* data, int32_t length) {
+std::string textOf(const char *data, int32_t length) {
   std::string text(data, static_cast<size_t>(length));
   text.resize(std::strlen(text.c_str()));
   return text;
@@ -75,15 +75,17 @@ std::string noticeText(int code, long value) {
   return std::to_string(code) + "\n0\n0\n" + std::to_string(value) + "\n";
 }
 
-bool parseNumber(const std::string& text, int* value) { return std::sscanf(text.c_str(), "%d", value) == 1; }
+bool parseNumber(const std::string &text, int *value) {
+  return std::sscanf(text.c_str(), "%d", value) == 1;
+}
 
-bool isOwn(const std::string& path, mode_t type) {
-  struct stat st{};
+bool isOwn(const std::string &path, mode_t type) {
+  struct stat st {};
   return lstat(path.c_str(), &st) == 0 && (st.st_mode & S_IFMT) == type && st.st_uid == geteuid();
 }
 
 // Compares in time independent of where the texts differ.
-bool sameSecret(const std::string& shown, const std::string& secret) {
+bool sameSecret(const std::string &shown, const std::string &secret) {
   if (shown.size() != secret.size()) return false;
   unsigned char difference = 0;
   for (size_t i = 0; i < secret.size(); ++i)
@@ -91,19 +93,22 @@ bool sameSecret(const std::string& shown, const std::string& secret) {
   return difference == 0;
 }
 
-int32_t headerLength(const std::vector<char>& in) {
+int32_t headerLength(const std::vector<char> &in) {
   int32_t kind, length, sender, receiver, stamp;
-  SPGetFixedMess(reinterpret_cast<const unsigned char*>(in.data()), &kind, &length, &sender, &receiver, &stamp);
+  SPGetFixedMess(reinterpret_cast<const unsigned char *>(in.data()), &kind, &length, &sender,
+                 &receiver, &stamp);
   return length < 0 ? 0 : length;
 }
 
 // The environment of a started tool: ours, pointed at this broker.
-std::vector<std::string> toolEnvironment(const char* directory) {
-  static const char* const replaced[] = {"POSTPID=", "qrvpostpid=", "POSTPORT=", "POSTHOST=", "qrvtmp=", "qrvchildpid="};
+std::vector<std::string> toolEnvironment(const char *directory) {
+  static const char *const replaced[] = {
+      "POSTPID=", "qrvpostpid=", "POSTPORT=", "POSTHOST=", "qrvtmp=", "qrvchildpid="};
   std::vector<std::string> env;
-  for (char** e = environ; *e; ++e) {
+  for (char **e = environ; *e; ++e) {
     bool drop = false;
-    for (const char* prefix : replaced) drop = drop || std::strncmp(*e, prefix, std::strlen(prefix)) == 0;
+    for (const char *prefix : replaced)
+      drop = drop || std::strncmp(*e, prefix, std::strlen(prefix)) == 0;
     if (!drop) env.emplace_back(*e);
   }
   std::string pid = std::to_string(getpid());
@@ -118,9 +123,9 @@ int msUntil(BrokerClock::time_point when, BrokerClock::time_point now) {
   return left > 0 ? static_cast<int>(std::min<long long>(left + 1, INT32_MAX)) : 0;
 }
 
-}  // namespace
+} // namespace
 
-void LogLimiter::print(BrokerClock::time_point now, const char* format, ...) {
+void LogLimiter::print(BrokerClock::time_point now, const char *format, ...) {
   flush(now);
   if (!open_ || now >= start_ + interval_) {
     open_ = true;
@@ -145,7 +150,8 @@ BrokerClock::time_point LogLimiter::due() const {
 void LogLimiter::flush(BrokerClock::time_point now) {
   if (omitted_ == 0 || now < start_ + interval_) return;
   std::fprintf(stderr, "qrvbroker: %ld more such lines not shown (in %lld ms)\n", omitted_,
-               static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(interval_).count()));
+               static_cast<long long>(
+                   std::chrono::duration_cast<std::chrono::milliseconds>(interval_).count()));
   omitted_ = 0;
   open_ = false;
 }
@@ -182,11 +188,12 @@ bool Broker::setUp() {
     socketPath_.clear();
     return false;
   }
-  struct stat st{};
+  struct stat st {};
   if (lstat(socketPath_.c_str(), &st) == 0) {
     // Left by an earlier process with our pid; anything else is not ours to remove.
     if (!isOwn(socketPath_, S_IFSOCK) || unlink(socketPath_.c_str()) != 0) {
-      std::fprintf(stderr, "qrvbroker: %s exists and is not a socket of ours\n", socketPath_.c_str());
+      std::fprintf(stderr, "qrvbroker: %s exists and is not a socket of ours\n",
+                   socketPath_.c_str());
       socketPath_.clear();
       return false;
     }
@@ -194,16 +201,19 @@ bool Broker::setUp() {
   // Clients that look for a broker take the live one with the largest pid, so one of the two
   // brokers is passed over.
   if (int other = SPFindPost(); other != 0 && other != getpid())
-    std::fprintf(stderr, "qrvbroker: another live broker (pid %d) is there in %s\n", other, directory);
+    std::fprintf(stderr, "qrvbroker: another live broker (pid %d) is there in %s\n", other,
+                 directory);
 
   unixListen_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   address.sun_family = AF_UNIX;
   std::memcpy(address.sun_path, socketPath_.c_str(), socketPath_.size() + 1);
-  mode_t oldMask = umask(0077);  // only our own user may connect
-  bool bound = unixListen_ >= 0 && bind(unixListen_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  mode_t oldMask = umask(0077); // only our own user may connect
+  bool bound = unixListen_ >= 0 &&
+               bind(unixListen_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
   umask(oldMask);
   if (!bound || listen(unixListen_, SOMAXCONN) != 0) {
-    std::fprintf(stderr, "qrvbroker: cannot listen on %s: %s\n", socketPath_.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "qrvbroker: cannot listen on %s: %s\n", socketPath_.c_str(),
+                 std::strerror(errno));
     if (!bound) socketPath_.clear();
     return false;
   }
@@ -230,9 +240,11 @@ bool Broker::listenTcp() {
   in.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   in.sin_port = htons(static_cast<uint16_t>(options_.port));
   socklen_t length = sizeof in;
-  if (tcpListen_ < 0 || bind(tcpListen_, reinterpret_cast<sockaddr*>(&in), sizeof in) != 0 ||
-      listen(tcpListen_, SOMAXCONN) != 0 || getsockname(tcpListen_, reinterpret_cast<sockaddr*>(&in), &length) != 0) {
-    std::fprintf(stderr, "qrvbroker: cannot listen on port %d: %s\n", options_.port, std::strerror(errno));
+  if (tcpListen_ < 0 || bind(tcpListen_, reinterpret_cast<sockaddr *>(&in), sizeof in) != 0 ||
+      listen(tcpListen_, SOMAXCONN) != 0 ||
+      getsockname(tcpListen_, reinterpret_cast<sockaddr *>(&in), &length) != 0) {
+    std::fprintf(stderr, "qrvbroker: cannot listen on port %d: %s\n", options_.port,
+                 std::strerror(errno));
     return false;
   }
   tcpPort_ = ntohs(in.sin_port);
@@ -254,7 +266,8 @@ bool Broker::writeSecret() {
     ssize_t n = getrandom(raw + got, sizeof raw - got, 0);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      std::fprintf(stderr, "qrvbroker: no random numbers for the TCP secret: %s\n", std::strerror(errno));
+      std::fprintf(stderr, "qrvbroker: no random numbers for the TCP secret: %s\n",
+                   std::strerror(errno));
       return false;
     }
     got += static_cast<size_t>(n);
@@ -270,10 +283,12 @@ bool Broker::writeSecret() {
   int fd = -1;
   for (int attempt = 0; attempt < 2 && fd < 0; ++attempt) {
     fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0 && !(errno == EEXIST && attempt == 0 && isOwn(path, S_IFREG) && unlink(path) == 0)) break;
+    if (fd < 0 && !(errno == EEXIST && attempt == 0 && isOwn(path, S_IFREG) && unlink(path) == 0))
+      break;
   }
   std::string line = secret_ + "\n";
-  bool written = fd >= 0 && fchmod(fd, 0600) == 0 && write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  bool written = fd >= 0 && fchmod(fd, 0600) == 0 &&
+                 write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
   int error = errno;
   explicit_bzero(line.data(), line.size());
   if (fd >= 0) {
@@ -281,7 +296,8 @@ bool Broker::writeSecret() {
     close(fd);
   }
   if (!written) {
-    std::fprintf(stderr, "qrvbroker: cannot write the TCP secret %s: %s\n", path, std::strerror(error));
+    std::fprintf(stderr, "qrvbroker: cannot write the TCP secret %s: %s\n", path,
+                 std::strerror(error));
     return false;
   }
   return true;
@@ -292,14 +308,14 @@ void Broker::tearDown() {
   secretPath_.clear();
   explicit_bzero(secret_.data(), secret_.size());
   secret_.clear();
-  for (auto& [fd, client] : byFd_) close(fd);
+  for (auto &[fd, client] : byFd_) close(fd);
   byFd_.clear();
   byPid_.clear();
   registered_.clear();
   dirty_.clear();
   paused_.clear();
   timers_.clear();
-  for (int* fd : {&unixListen_, &tcpListen_, &epoll_, &signals_}) {
+  for (int *fd : {&unixListen_, &tcpListen_, &epoll_, &signals_}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
@@ -327,7 +343,7 @@ int Broker::run() {
       } else if (fd == unixListen_ || fd == tcpListen_) {
         acceptFrom(fd, fd == unixListen_);
       } else if (auto it = byFd_.find(fd); it != byFd_.end()) {
-        Client& client = *it->second;
+        Client &client = *it->second;
         if (ready & EPOLLOUT) flush(client);
         if (ready & (EPOLLHUP | EPOLLERR)) {
           if (client.closing) {
@@ -378,13 +394,14 @@ void Broker::acceptFrom(int listenFd, bool unixDomain) {
       return;
     }
     auto made = std::make_unique<Client>();
-    Client& client = *made;
+    Client &client = *made;
     client.fd = fd;
     client.needsSecret = !unixDomain;
     if (unixDomain) {
       ucred credentials{};
       socklen_t length = sizeof credentials;
-      if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0) client.processId = credentials.pid;
+      if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0)
+        client.processId = credentials.pid;
     }
     byFd_[fd] = std::move(made);
     client.frameDeadline = Clock::now() + std::chrono::milliseconds(options_.timeouts.frame);
@@ -397,8 +414,8 @@ void Broker::acceptFrom(int listenFd, bool unixDomain) {
 // would spin. They are left alone for the back-off time, or until a client leaves.
 void Broker::stopAccepting(int error) {
   auto now = Clock::now();
-  acceptLog_.print(now, "qrvbroker: cannot accept a client: %s; trying again in %d ms\n", std::strerror(error),
-                   options_.timeouts.acceptBackoff);
+  acceptLog_.print(now, "qrvbroker: cannot accept a client: %s; trying again in %d ms\n",
+                   std::strerror(error), options_.timeouts.acceptBackoff);
   acceptAgain_ = now + std::chrono::milliseconds(options_.timeouts.acceptBackoff);
   if (!accepting_) return;
   accepting_ = false;
@@ -419,7 +436,7 @@ void Broker::resumeAccepting() {
   }
 }
 
-void Broker::readFrom(Client& client) {
+void Broker::readFrom(Client &client) {
   if (client.closing || client.dead || client.paused || client.waitsFor) return;
   char chunk[ReadChunk];
   bool ended = false, completed = false;
@@ -449,27 +466,29 @@ void Broker::readFrom(Client& client) {
 
 // The frame at the start of the input, when it is larger than the reserve, gets its room in the
 // pool as a whole, once those that asked before it got theirs.
-void Broker::admit(Client& client) {
+void Broker::admit(Client &client) {
   if (client.poolShare != 0 || client.in.size() < SPHeaderSize) return;
   int32_t length = headerLength(client.in);
-  if (length > (client.pid == 0 ? FrameLimitBeforeHello : SPMaxMessageLength)) return;  // refused when read
+  if (length > (client.pid == 0 ? FrameLimitBeforeHello : SPMaxMessageLength))
+    return; // refused when read
   size_t total = SPHeaderSize + static_cast<size_t>(length);
-  if (total <= InputReserve || !paused_.empty() || poolHeld_ + (total - InputReserve) > InputPool) return;
+  if (total <= InputReserve || !paused_.empty() || poolHeld_ + (total - InputReserve) > InputPool)
+    return;
   client.poolShare = total - InputReserve;
   poolHeld_ += client.poolShare;
 }
 
-void Broker::pause(Client& client) {
+void Broker::pause(Client &client) {
   client.paused = true;
   paused_.push_back(&client);
-  client.frameDeadline = Never;  // it is not the client's fault that it is not read
+  client.frameDeadline = Never; // it is not the client's fault that it is not read
   rearm(client);
   watch(client);
 }
 
 void Broker::resumePaused() {
   while (!paused_.empty()) {
-    Client& client = *paused_.front();
+    Client &client = *paused_.front();
     size_t excess = SPHeaderSize + static_cast<size_t>(headerLength(client.in)) - InputReserve;
     if (poolHeld_ + excess > InputPool) return;
     paused_.pop_front();
@@ -483,7 +502,7 @@ void Broker::resumePaused() {
   }
 }
 
-void Broker::releaseInput(Client& client) {
+void Broker::releaseInput(Client &client) {
   std::vector<char>().swap(client.in);
   if (client.paused) {
     paused_.erase(std::remove(paused_.begin(), paused_.end(), &client), paused_.end());
@@ -496,8 +515,8 @@ void Broker::releaseInput(Client& client) {
   }
 }
 
-void Broker::appendInput(Client& client, const char* bytes, size_t n) {
-  std::vector<char>& in = client.in;
+void Broker::appendInput(Client &client, const char *bytes, size_t n) {
+  std::vector<char> &in = client.in;
   size_t need = in.size() + n;
   if (need > in.capacity()) {
     // Never more than the frame in progress may fill: the reserve, or the admitted frame.
@@ -508,11 +527,11 @@ void Broker::appendInput(Client& client, const char* bytes, size_t n) {
 }
 
 // Handles the complete frames at the start of the input; true when there was one.
-bool Broker::processFrames(Client& client) {
+bool Broker::processFrames(Client &client) {
   bool completed = false;
   size_t at = 0;
   while (!client.closing && !client.dead && client.in.size() - at >= SPHeaderSize) {
-    const auto* header = reinterpret_cast<const unsigned char*>(client.in.data() + at);
+    const auto *header = reinterpret_cast<const unsigned char *>(client.in.data() + at);
     int32_t kind, length, sender, receiver, stamp;
     SPGetFixedMess(header, &kind, &length, &sender, &receiver, &stamp);
     if (length < 0) length = 0;
@@ -523,7 +542,7 @@ bool Broker::processFrames(Client& client) {
       break;
     }
     if (client.in.size() - at < SPHeaderSize + static_cast<size_t>(length)) break;
-    if (Client* full = fullReceiver(client, kind, receiver)) {
+    if (Client *full = fullReceiver(client, kind, receiver)) {
       waitFor(client, *full);
       break;
     }
@@ -536,18 +555,19 @@ bool Broker::processFrames(Client& client) {
       resumePaused();
     }
   }
-  if (at > 0) client.in.erase(client.in.begin(), client.in.begin() + static_cast<std::ptrdiff_t>(at));
+  if (at > 0)
+    client.in.erase(client.in.begin(), client.in.begin() + static_cast<std::ptrdiff_t>(at));
   return completed;
 }
 
 // The client over the output bound that a frame would be queued for, or null. Replies and
 // notices go to the sender itself.
-Broker::Client* Broker::fullReceiver(Client& client, int32_t kind, int32_t receiver) {
-  auto full = [](const Client& c) { return !c.dead && c.out.size() - c.outStart > OutputBound; };
+Broker::Client *Broker::fullReceiver(Client &client, int32_t kind, int32_t receiver) {
+  auto full = [](const Client &c) { return !c.dead && c.out.size() - c.outStart > OutputBound; };
   if (full(client)) return &client;
   if (client.pid == 0 || client.needsSecret) return nullptr;
   if (receiver != 0) {
-    Client* to = clientByPid(receiver);
+    Client *to = clientByPid(receiver);
     return to && full(*to) ? to : nullptr;
   }
   switch (kind) {
@@ -561,24 +581,24 @@ Broker::Client* Broker::fullReceiver(Client& client, int32_t kind, int32_t recei
     case SPKindSecret:
       return nullptr;
     default:
-      for (Client* other : registered_)
+      for (Client *other : registered_)
         if (other != &client && full(*other)) return other;
       return nullptr;
   }
 }
 
-void Broker::waitFor(Client& client, Client& receiver) {
+void Broker::waitFor(Client &client, Client &receiver) {
   client.waitsFor = &receiver;
   receiver.waiters.push_back(&client);
   if (&receiver != &client) {
-    client.frameDeadline = Never;  // it is not the client's fault that it is not read
+    client.frameDeadline = Never; // it is not the client's fault that it is not read
     rearm(client);
   }
   watch(client);
 }
 
-void Broker::releaseWaiters(Client& receiver) {
-  for (Client* waiter : receiver.waiters) {
+void Broker::releaseWaiters(Client &receiver) {
+  for (Client *waiter : receiver.waiters) {
     waiter->waitsFor = nullptr;
     ready_.push_back(waiter);
   }
@@ -588,9 +608,9 @@ void Broker::releaseWaiters(Client& receiver) {
 // The clients whose receivers took their messages: their frames that waited go on now, and they
 // are read again.
 void Broker::resumeReady() {
-  std::vector<Client*> ready;
+  std::vector<Client *> ready;
   ready.swap(ready_);
-  for (Client* client : ready) {
+  for (Client *client : ready) {
     if (client->dead || client->closing || client->waitsFor) continue;
     client->hungUp = false;
     bool completed = processFrames(*client);
@@ -601,7 +621,7 @@ void Broker::resumeReady() {
 
 // After a read: what is left is one partial frame, which must be complete within the frame
 // timeout of the last complete one. Until the hello the time runs from the connection.
-void Broker::settleInput(Client& client, bool completed) {
+void Broker::settleInput(Client &client, bool completed) {
   if (client.closing || client.dead) {
     releaseInput(client);
     return;
@@ -619,8 +639,8 @@ void Broker::settleInput(Client& client, bool completed) {
   }
 }
 
-void Broker::handle(Client& client, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
-                    const char* data, int32_t length) {
+void Broker::handle(Client &client, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
+                    const char *data, int32_t length) {
   if (client.needsSecret) {
     checkSecret(client, kind, data, length);
     return;
@@ -638,7 +658,7 @@ void Broker::handle(Client& client, int32_t kind, int32_t sender, int32_t receiv
     return;
   }
   if (receiver != 0) {
-    if (Client* to = clientByPid(receiver))
+    if (Client *to = clientByPid(receiver))
       queueFrame(*to, kind, client.pid, receiver, stamp, data, length);
     else
       notice(client, 1009, receiver);
@@ -665,20 +685,21 @@ void Broker::handle(Client& client, int32_t kind, int32_t sender, int32_t receiv
       answerToolPids(client, textOf(data, length));
       return;
     default:
-      for (Client* other : registered_)
+      for (Client *other : registered_)
         if (other != &client) queueFrame(*other, kind, client.pid, 0, stamp, data, length);
   }
 }
 
 // The first frame of a TCP connection must show the secret; anything else ends the connection.
-void Broker::checkSecret(Client& client, int32_t kind, const char* data, int32_t length) {
+void Broker::checkSecret(Client &client, int32_t kind, const char *data, int32_t length) {
   bool shown = kind == SPKindSecret;
   if (shown && sameSecret(textOf(data, length), secret_)) {
     client.needsSecret = false;
     reply(client, SPKindSecret + 100, "0");
     return;
   }
-  clientLog_.print(Clock::now(), "qrvbroker: TCP connection refused: %s\n", shown ? "wrong secret" : "no secret shown");
+  clientLog_.print(Clock::now(), "qrvbroker: TCP connection refused: %s\n",
+                   shown ? "wrong secret" : "no secret shown");
   if (shown)
     reply(client, SPKindSecret + 100, "1 " + std::to_string(NoAccess));
   else if (kind == SPKindHello)
@@ -688,7 +709,7 @@ void Broker::checkSecret(Client& client, int32_t kind, const char* data, int32_t
   closeAfterOutput(client);
 }
 
-void Broker::hello(Client& client, const std::string& text, bool oldRevision, int32_t claimedPid) {
+void Broker::hello(Client &client, const std::string &text, bool oldRevision, int32_t claimedPid) {
   int toolType = 0;
   if (!parseNumber(text, &toolType)) {
     if (oldRevision)
@@ -713,13 +734,13 @@ void Broker::hello(Client& client, const std::string& text, bool oldRevision, in
   reply(client, SPKindHello + 100, "0 " + std::to_string(client.pid) + " " + Version);
 }
 
-void Broker::registerClient(Client& client, int32_t pid, int32_t toolType) {
+void Broker::registerClient(Client &client, int32_t pid, int32_t toolType) {
   client.pid = pid;
   client.toolType = toolType;
   byPid_[pid] = &client;
   registered_.push_back(&client);
   // A tool started for 1101 is known by its process id once it says hello.
-  auto started = std::find_if(starts_.begin(), starts_.end(), [&](const PendingStart& s) {
+  auto started = std::find_if(starts_.begin(), starts_.end(), [&](const PendingStart &s) {
     return client.processId != 0 && s.child == client.processId;
   });
   if (started != starts_.end()) {
@@ -728,21 +749,22 @@ void Broker::registerClient(Client& client, int32_t pid, int32_t toolType) {
   }
 }
 
-void Broker::unregister(Client& client) {
+void Broker::unregister(Client &client) {
   if (client.pid == 0) return;
   auto it = byPid_.find(client.pid);
   if (it == byPid_.end() || it->second != &client) return;
   byPid_.erase(it);
-  registered_.erase(std::remove(registered_.begin(), registered_.end(), &client), registered_.end());
+  registered_.erase(std::remove(registered_.begin(), registered_.end(), &client),
+                    registered_.end());
 }
 
-void Broker::disconnect(Client& client) {
+void Broker::disconnect(Client &client) {
   unregister(client);
   client.dead = true;
   markDirty(client);
 }
 
-void Broker::startTool(Client& client, const std::string& text) {
+void Broker::startTool(Client &client, const std::string &text) {
   int toolType = 0;
   if (!parseNumber(text, &toolType)) {
     reply(client, SPKindStartTool + 100, std::to_string(InvalidMessage) + " 0");
@@ -756,13 +778,13 @@ void Broker::startTool(Client& client, const std::string& text) {
   char directory[SPTmpDirSize];
   if (!SPCGetTmpDir(directory)) directory[0] = '\0';
   std::vector<std::string> env = toolEnvironment(directory);
-  std::vector<char*> envp;
-  for (std::string& e : env) envp.push_back(e.data());
+  std::vector<char *> envp;
+  for (std::string &e : env) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string program = tool->second;
   std::string post = "-post";
   std::string requester = std::to_string(client.pid);
-  char* argv[] = {program.data(), post.data(), requester.data(), nullptr};
+  char *argv[] = {program.data(), post.data(), requester.data(), nullptr};
 
   // The child gets a clean signal state (our mask blocks what signalfd takes) and no input.
   posix_spawnattr_t attr;
@@ -782,14 +804,16 @@ void Broker::startTool(Client& client, const std::string& text) {
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   if (error != 0) {
-    clientLog_.print(Clock::now(), "qrvbroker: cannot start %s: %s\n", program.c_str(), std::strerror(error));
+    clientLog_.print(Clock::now(), "qrvbroker: cannot start %s: %s\n", program.c_str(),
+                     std::strerror(error));
     reply(client, SPKindStartTool + 100, std::to_string(StartFailed) + " 0");
     return;
   }
-  starts_.push_back({child, client.pid, Clock::now() + std::chrono::milliseconds(options_.timeouts.start)});
+  starts_.push_back(
+      {child, client.pid, Clock::now() + std::chrono::milliseconds(options_.timeouts.start)});
 }
 
-void Broker::answerAlive(Client& client, const std::string& text) {
+void Broker::answerAlive(Client &client, const std::string &text) {
   int pid = 0;
   if (!parseNumber(text, &pid)) {
     reply(client, SPKindIsAlive + 100, std::to_string(InvalidMessage) + " 0");
@@ -798,7 +822,7 @@ void Broker::answerAlive(Client& client, const std::string& text) {
   reply(client, SPKindIsAlive + 100, std::string("0 ") + (clientByPid(pid) ? "1" : "0"));
 }
 
-void Broker::answerToolPids(Client& client, const std::string& text) {
+void Broker::answerToolPids(Client &client, const std::string &text) {
   int toolType = 0;
   if (!parseNumber(text, &toolType)) {
     reply(client, SPKindToolPids + 100, std::to_string(InvalidMessage) + " 0");
@@ -806,7 +830,7 @@ void Broker::answerToolPids(Client& client, const std::string& text) {
   }
   std::string pids;
   int count = 0;
-  for (Client* c : registered_) {
+  for (Client *c : registered_) {
     if (c->toolType != toolType) continue;
     pids += " " + std::to_string(c->pid);
     ++count;
@@ -814,18 +838,19 @@ void Broker::answerToolPids(Client& client, const std::string& text) {
   reply(client, SPKindToolPids + 100, "0 " + std::to_string(count) + pids);
 }
 
-void Broker::queueFrame(Client& to, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
-                        const char* data, int32_t length) {
+void Broker::queueFrame(Client &to, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
+                        const char *data, int32_t length) {
   if (to.dead) return;
   size_t frame = SPHeaderSize + static_cast<size_t>(length);
   size_t pending = to.out.size() - to.outStart;
-  std::vector<char>& out = to.out;
+  std::vector<char> &out = to.out;
   if (out.size() + frame > out.capacity()) {
     if (to.outStart > 0) {
       out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(to.outStart));
       to.outStart = 0;
     }
-    if (out.size() + frame > out.capacity()) out.reserve(std::max(out.size() + frame, 2 * out.capacity()));
+    if (out.size() + frame > out.capacity())
+      out.reserve(std::max(out.size() + frame, 2 * out.capacity()));
   }
   unsigned char header[SPHeaderSize];
   SPMakeFixedMess(header, kind, length, sender, receiver, stamp);
@@ -838,37 +863,39 @@ void Broker::queueFrame(Client& to, int32_t kind, int32_t sender, int32_t receiv
   markDirty(to);
 }
 
-void Broker::markDirty(Client& client) {
+void Broker::markDirty(Client &client) {
   if (client.dirty) return;
   client.dirty = true;
   dirty_.push_back(&client);
 }
 
 // The output still goes out, within the frame timeout; nothing more is read.
-void Broker::closeAfterOutput(Client& client) {
+void Broker::closeAfterOutput(Client &client) {
   client.closing = true;
   client.frameDeadline = Clock::now() + std::chrono::milliseconds(options_.timeouts.frame);
   rearm(client);
   markDirty(client);
 }
 
-void Broker::reply(Client& to, int32_t kind, const std::string& text) {
-  queueFrame(to, kind, 0, to.pid, SPCGetSysTime(), text.c_str(), static_cast<int32_t>(text.size() + 1));
+void Broker::reply(Client &to, int32_t kind, const std::string &text) {
+  queueFrame(to, kind, 0, to.pid, SPCGetSysTime(), text.c_str(),
+             static_cast<int32_t>(text.size() + 1));
 }
 
-void Broker::replyToPid(int32_t pid, int32_t kind, const std::string& text) {
-  if (Client* to = clientByPid(pid)) reply(*to, kind, text);
+void Broker::replyToPid(int32_t pid, int32_t kind, const std::string &text) {
+  if (Client *to = clientByPid(pid)) reply(*to, kind, text);
 }
 
-void Broker::notice(Client& to, int code, long value) {
-  clientLog_.print(Clock::now(), "qrvbroker: client %d: %s (%ld)\n", to.pid, SUGetErrorString(code), value);
+void Broker::notice(Client &to, int code, long value) {
+  clientLog_.print(Clock::now(), "qrvbroker: client %d: %s (%ld)\n", to.pid, SUGetErrorString(code),
+                   value);
   reply(to, SPKindErrorNotice, noticeText(code, value));
 }
 
-void Broker::flush(Client& client) {
+void Broker::flush(Client &client) {
   while (!client.dead && client.outStart < client.out.size()) {
-    ssize_t n = send(client.fd, client.out.data() + client.outStart, client.out.size() - client.outStart,
-                     MSG_NOSIGNAL | MSG_DONTWAIT);
+    ssize_t n = send(client.fd, client.out.data() + client.outStart,
+                     client.out.size() - client.outStart, MSG_NOSIGNAL | MSG_DONTWAIT);
     if (n > 0) {
       client.outStart += static_cast<size_t>(n);
     } else if (n < 0 && errno == EINTR) {
@@ -899,24 +926,26 @@ void Broker::flush(Client& client) {
 
 // Tells epoll what to report for the client: input unless it is closing or paused, output while
 // some is queued.
-void Broker::watch(Client& client) {
+void Broker::watch(Client &client) {
   if (client.dead) return;
-  uint32_t wanted = (client.closing || client.paused || client.waitsFor ? 0u : uint32_t{EPOLLIN}) |
-                    (client.outStart == client.out.size() || client.hungUp ? 0u : uint32_t{EPOLLOUT});
+  uint32_t wanted =
+      (client.closing || client.paused || client.waitsFor ? 0u : uint32_t{EPOLLIN}) |
+      (client.outStart == client.out.size() || client.hungUp ? 0u : uint32_t{EPOLLOUT});
   if (wanted == client.watched) return;
   epoll_event event{};
   event.events = wanted;
   event.data.fd = client.fd;
   int op = client.watched == 0 ? EPOLL_CTL_ADD : wanted == 0 ? EPOLL_CTL_DEL : EPOLL_CTL_MOD;
   if (epoll_ctl(epoll_, op, client.fd, &event) != 0 && op != EPOLL_CTL_DEL) {
-    clientLog_.print(Clock::now(), "qrvbroker: cannot watch a connection: %s; closed\n", std::strerror(errno));
+    clientLog_.print(Clock::now(), "qrvbroker: cannot watch a connection: %s; closed\n",
+                     std::strerror(errno));
     disconnect(client);
     return;
   }
   client.watched = wanted;
 }
 
-void Broker::rearm(Client& client) {
+void Broker::rearm(Client &client) {
   auto key = std::min(client.frameDeadline, client.outputDeadline);
   if (key == client.timerKey) return;
   if (client.timerKey != Never) timers_.erase({client.timerKey, client.fd});
@@ -928,23 +957,26 @@ void Broker::expireTimers(Clock::time_point now) {
   while (!timers_.empty() && timers_.begin()->first <= now) {
     int fd = timers_.begin()->second;
     timers_.erase(timers_.begin());
-    Client& client = *byFd_.at(fd);
+    Client &client = *byFd_.at(fd);
     client.timerKey = Never;
     if (client.dead) continue;
-    const BrokerTimeouts& t = options_.timeouts;
+    const BrokerTimeouts &t = options_.timeouts;
     if (client.frameDeadline <= now) {
       if (client.closing)
-        clientLog_.print(now, "qrvbroker: client %d did not take its last messages within %d ms; closed\n", client.pid,
-                         t.frame);
+        clientLog_.print(
+            now, "qrvbroker: client %d did not take its last messages within %d ms; closed\n",
+            client.pid, t.frame);
       else if (client.pid == 0)
-        clientLog_.print(now, "qrvbroker: a connection said no hello within %d ms; closed\n", t.frame);
-      else
-        clientLog_.print(now, "qrvbroker: client %d sent no complete frame within %d ms; disconnected\n", client.pid,
+        clientLog_.print(now, "qrvbroker: a connection said no hello within %d ms; closed\n",
                          t.frame);
+      else
+        clientLog_.print(now,
+                         "qrvbroker: client %d sent no complete frame within %d ms; disconnected\n",
+                         client.pid, t.frame);
       disconnect(client);
     } else if (client.outputDeadline <= now) {
-      clientLog_.print(now, "qrvbroker: client %d left %zu bytes unread for %d ms; disconnected\n", client.pid,
-                       client.out.size() - client.outStart, t.unread);
+      clientLog_.print(now, "qrvbroker: client %d left %zu bytes unread for %d ms; disconnected\n",
+                       client.pid, client.out.size() - client.outStart, t.unread);
       disconnect(client);
     } else {
       rearm(client);
@@ -954,28 +986,28 @@ void Broker::expireTimers(Clock::time_point now) {
 
 // Writes what this round queued and closes the clients that are done.
 void Broker::finishRound() {
-  std::vector<Client*> round;
+  std::vector<Client *> round;
   round.swap(dirty_);
   // Still marked dirty while they are flushed, so that flushing does not queue them again.
-  for (Client* client : round) flush(*client);
-  for (Client* client : round) client->dirty = false;
+  for (Client *client : round) flush(*client);
+  for (Client *client : round) client->dirty = false;
   bool closedAny = false;
-  for (Client* client : round) {
+  for (Client *client : round) {
     if (!client->dead && !(client->closing && client->outStart == client->out.size())) continue;
     forget(*client);
     close(client->fd);
     byFd_.erase(client->fd);
     closedAny = true;
   }
-  if (closedAny) resumeAccepting();  // a descriptor is free again
+  if (closedAny) resumeAccepting(); // a descriptor is free again
 }
 
 // Drops every reference to a client that is about to be closed.
-void Broker::forget(Client& client) {
+void Broker::forget(Client &client) {
   unregister(client);
   releaseInput(client);
   if (client.waitsFor && client.waitsFor != &client) {
-    auto& waiters = client.waitsFor->waiters;
+    auto &waiters = client.waitsFor->waiters;
     waiters.erase(std::remove(waiters.begin(), waiters.end(), &client), waiters.end());
   }
   client.waitsFor = nullptr;
@@ -991,7 +1023,8 @@ void Broker::reapChildren() {
   for (;;) {
     pid_t child = waitpid(-1, nullptr, WNOHANG);
     if (child <= 0) return;
-    auto started = std::find_if(starts_.begin(), starts_.end(), [&](const PendingStart& s) { return s.child == child; });
+    auto started = std::find_if(starts_.begin(), starts_.end(),
+                                [&](const PendingStart &s) { return s.child == child; });
     if (started != starts_.end()) {
       replyToPid(started->requester, SPKindStartTool + 100, std::to_string(StartFailed) + " 0");
       starts_.erase(started);
@@ -1014,11 +1047,11 @@ int Broker::waitTimeoutMs() const {
   if (!ready_.empty()) return 0;
   auto next = std::min({acceptAgain_, clientLog_.due(), acceptLog_.due()});
   if (!timers_.empty()) next = std::min(next, timers_.begin()->first);
-  for (const PendingStart& s : starts_) next = std::min(next, s.deadline);
+  for (const PendingStart &s : starts_) next = std::min(next, s.deadline);
   return next == Never ? -1 : msUntil(next, Clock::now());
 }
 
-Broker::Client* Broker::clientByPid(int32_t pid) {
+Broker::Client *Broker::clientByPid(int32_t pid) {
   auto it = byPid_.find(pid);
   return it == byPid_.end() ? nullptr : it->second;
 }

@@ -42,16 +42,16 @@
 
 // The broker's timeouts in milliseconds; the command line can set each.
 struct BrokerTimeouts {
-  int frame = 10000;          // a frame (or the hello) begun must be complete within this
-  int unread = 30000;         // a client may leave more than the output bound unread this long
-  int acceptBackoff = 1000;   // out of file descriptors: no accept attempt for this long
-  int logInterval = 10000;    // a few lines about misbehaving clients per interval, then a count
-  int start = 10000;          // a tool started for 1101 must say hello within this
+  int frame = 10000;        // a frame (or the hello) begun must be complete within this
+  int unread = 30000;       // a client may leave more than the output bound unread this long
+  int acceptBackoff = 1000; // out of file descriptors: no accept attempt for this long
+  int logInterval = 10000;  // a few lines about misbehaving clients per interval, then a count
+  int start = 10000;        // a tool started for 1101 must say hello within this
 };
 
 struct BrokerOptions {
-  int port = -1;                      // TCP port on the loopback interface; -1 none, 0 any free port
-  std::map<int, std::string> tools;   // tool type -> program started for 1101
+  int port = -1;                    // TCP port on the loopback interface; -1 none, 0 any free port
+  std::map<int, std::string> tools; // tool type -> program started for 1101
   BrokerTimeouts timeouts;
 };
 
@@ -61,8 +61,10 @@ using BrokerClock = std::chrono::steady_clock;
 // counted, and when the interval is over one line says how many were left out.
 class LogLimiter {
  public:
-  LogLimiter(int burst, int intervalMs) : burst_(burst), interval_(std::chrono::milliseconds(intervalMs)) {}
-  void print(BrokerClock::time_point now, const char* format, ...) __attribute__((format(printf, 3, 4)));
+  LogLimiter(int burst, int intervalMs)
+      : burst_(burst), interval_(std::chrono::milliseconds(intervalMs)) {}
+  void print(BrokerClock::time_point now, const char *format, ...)
+      __attribute__((format(printf, 3, 4)));
   // When the count of left-out lines is due; time_point::max() when none were left out.
   BrokerClock::time_point due() const;
   // Prints the count once it is due.
@@ -90,26 +92,26 @@ class Broker {
 
   struct Client {
     int fd = -1;
-    int32_t pid = 0;        // broker pid; 0 until the hello
+    int32_t pid = 0; // broker pid; 0 until the hello
     int32_t toolType = 0;
-    pid_t processId = 0;    // the connecting process (UNIX-domain connections only)
-    bool needsSecret = false;  // a TCP connection that has not shown the secret yet
-    std::vector<char> in;   // unread input: at most one partial frame between rounds
+    pid_t processId = 0;      // the connecting process (UNIX-domain connections only)
+    bool needsSecret = false; // a TCP connection that has not shown the secret yet
+    std::vector<char> in;     // unread input: at most one partial frame between rounds
     size_t inStart = 0;
-    size_t poolShare = 0;   // bytes of the shared input pool this client's input holds
-    bool paused = false;    // not read until the pool has room again
-    std::vector<char> out;  // unsent output from outStart on
+    size_t poolShare = 0;  // bytes of the shared input pool this client's input holds
+    bool paused = false;   // not read until the pool has room again
+    std::vector<char> out; // unsent output from outStart on
     size_t outStart = 0;
-    bool closing = false;   // read no more; close once the output is written
-    bool dead = false;      // close at the end of this round, output dropped
-    bool dirty = false;     // output queued in this round
-    bool hungUp = false;    // the peer closed while it was not being read
-    Client* waitsFor = nullptr;     // its next frame goes to this client, which is over the bound
-    std::vector<Client*> waiters;   // the clients that wait for this one to read
-    uint32_t watched = 0;   // the events epoll reports for it; 0: not in the epoll set
-    Clock::time_point frameDeadline = Never;   // the frame in progress (or the hello) is due
-    Clock::time_point outputDeadline = Never;  // the output must be back under the bound
-    Clock::time_point timerKey = Never;        // its entry in timers_
+    bool closing = false;          // read no more; close once the output is written
+    bool dead = false;             // close at the end of this round, output dropped
+    bool dirty = false;            // output queued in this round
+    bool hungUp = false;           // the peer closed while it was not being read
+    Client *waitsFor = nullptr;    // its next frame goes to this client, which is over the bound
+    std::vector<Client *> waiters; // the clients that wait for this one to read
+    uint32_t watched = 0;          // the events epoll reports for it; 0: not in the epoll set
+    Clock::time_point frameDeadline = Never;  // the frame in progress (or the hello) is due
+    Clock::time_point outputDeadline = Never; // the output must be back under the bound
+    Clock::time_point timerKey = Never;       // its entry in timers_
   };
   struct PendingStart {
     pid_t child;
@@ -125,45 +127,45 @@ class Broker {
   void acceptFrom(int listenFd, bool unixDomain);
   void stopAccepting(int error);
   void resumeAccepting();
-  void readFrom(Client& client);
-  void admit(Client& client);
-  void pause(Client& client);
+  void readFrom(Client &client);
+  void admit(Client &client);
+  void pause(Client &client);
   void resumePaused();
-  Client* fullReceiver(Client& client, int32_t kind, int32_t receiver);
-  void waitFor(Client& client, Client& receiver);
-  void releaseWaiters(Client& receiver);
+  Client *fullReceiver(Client &client, int32_t kind, int32_t receiver);
+  void waitFor(Client &client, Client &receiver);
+  void releaseWaiters(Client &receiver);
   void resumeReady();
-  void releaseInput(Client& client);
-  void appendInput(Client& client, const char* bytes, size_t n);
-  bool processFrames(Client& client);
-  void settleInput(Client& client, bool completed);
-  void handle(Client& client, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp, const char* data,
-              int32_t length);
-  void checkSecret(Client& client, int32_t kind, const char* data, int32_t length);
-  void hello(Client& client, const std::string& text, bool oldRevision, int32_t claimedPid);
-  void startTool(Client& client, const std::string& text);
-  void answerAlive(Client& client, const std::string& text);
-  void answerToolPids(Client& client, const std::string& text);
-  void queueFrame(Client& to, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp, const char* data,
-                  int32_t length);
-  void reply(Client& to, int32_t kind, const std::string& text);
-  void replyToPid(int32_t pid, int32_t kind, const std::string& text);
-  void notice(Client& to, int code, long value);
-  void registerClient(Client& client, int32_t pid, int32_t toolType);
-  void unregister(Client& client);
-  void disconnect(Client& client);
-  void markDirty(Client& client);
-  void closeAfterOutput(Client& client);
-  void flush(Client& client);
-  void watch(Client& client);
-  void rearm(Client& client);
+  void releaseInput(Client &client);
+  void appendInput(Client &client, const char *bytes, size_t n);
+  bool processFrames(Client &client);
+  void settleInput(Client &client, bool completed);
+  void handle(Client &client, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
+              const char *data, int32_t length);
+  void checkSecret(Client &client, int32_t kind, const char *data, int32_t length);
+  void hello(Client &client, const std::string &text, bool oldRevision, int32_t claimedPid);
+  void startTool(Client &client, const std::string &text);
+  void answerAlive(Client &client, const std::string &text);
+  void answerToolPids(Client &client, const std::string &text);
+  void queueFrame(Client &to, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
+                  const char *data, int32_t length);
+  void reply(Client &to, int32_t kind, const std::string &text);
+  void replyToPid(int32_t pid, int32_t kind, const std::string &text);
+  void notice(Client &to, int code, long value);
+  void registerClient(Client &client, int32_t pid, int32_t toolType);
+  void unregister(Client &client);
+  void disconnect(Client &client);
+  void markDirty(Client &client);
+  void closeAfterOutput(Client &client);
+  void flush(Client &client);
+  void watch(Client &client);
+  void rearm(Client &client);
   void expireTimers(Clock::time_point now);
   void finishRound();
-  void forget(Client& client);
+  void forget(Client &client);
   void reapChildren();
   void expireStarts(Clock::time_point now);
   int waitTimeoutMs() const;
-  Client* clientByPid(int32_t pid);
+  Client *clientByPid(int32_t pid);
 
   BrokerOptions options_;
   int epoll_ = -1;
@@ -177,16 +179,16 @@ class Broker {
   bool stop_ = false;
   int32_t nextPid_ = 1;
   std::map<int, std::unique_ptr<Client>> byFd_;
-  std::map<int32_t, Client*> byPid_;
-  std::vector<Client*> registered_;   // in registration order: the order of 1204 replies
-  std::vector<Client*> dirty_;
-  std::deque<Client*> paused_;        // waiting for room in the input pool, in the order they asked
-  std::vector<Client*> ready_;         // no longer waiting for a receiver; their frames are next
-  std::set<std::pair<Clock::time_point, int>> timers_;   // (deadline, fd) of clients with one
+  std::map<int32_t, Client *> byPid_;
+  std::vector<Client *> registered_; // in registration order: the order of 1204 replies
+  std::vector<Client *> dirty_;
+  std::deque<Client *> paused_; // waiting for room in the input pool, in the order they asked
+  std::vector<Client *> ready_; // no longer waiting for a receiver; their frames are next
+  std::set<std::pair<Clock::time_point, int>> timers_; // (deadline, fd) of clients with one
   std::vector<PendingStart> starts_;
-  size_t poolHeld_ = 0;                // bytes of the shared input pool in use
+  size_t poolHeld_ = 0; // bytes of the shared input pool in use
   bool accepting_ = true;
   Clock::time_point acceptAgain_ = Never;
-  LogLimiter clientLog_;               // misbehaving clients
-  LogLimiter acceptLog_;               // failing accepts
+  LogLimiter clientLog_; // misbehaving clients
+  LogLimiter acceptLog_; // failing accepts
 };

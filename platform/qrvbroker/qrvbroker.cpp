@@ -44,13 +44,14 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: qrvbroker [-port N] [-tool TYPE=PROGRAM]... [-frame-timeout MS] [-unread-timeout MS]\n"
+               "usage: qrvbroker [-port N] [-tool TYPE=PROGRAM]... [-frame-timeout MS] "
+               "[-unread-timeout MS]\n"
                "                 [-accept-backoff MS] [-log-interval MS] [-start-timeout MS]\n");
   return 2;
 }
 
-bool parseInt(const char* text, int* value) {
-  char* end = nullptr;
+bool parseInt(const char *text, int *value) {
+  char *end = nullptr;
   long v = std::strtol(text, &end, 10);
   if (end == text || *end != '\0' || v < 0 || v > 86400000) return false;
   *value = static_cast<int>(v);
@@ -58,21 +59,24 @@ bool parseInt(const char* text, int* value) {
 }
 
 // A timeout from 1 ms to a day.
-bool parseTimeout(const char* text, int* value) { return parseInt(text, value) && *value >= 1 && *value <= 86400000; }
+bool parseTimeout(const char *text, int *value) {
+  return parseInt(text, value) && *value >= 1 && *value <= 86400000;
+}
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
   BrokerOptions options;
-  BrokerTimeouts& t = options.timeouts;
-  const std::pair<const char*, int*> timeouts[] = {{"-frame-timeout", &t.frame},
-                                                   {"-unread-timeout", &t.unread},
-                                                   {"-accept-backoff", &t.acceptBackoff},
-                                                   {"-log-interval", &t.logInterval},
-                                                   {"-start-timeout", &t.start}};
+  BrokerTimeouts &t = options.timeouts;
+  const std::pair<const char *, int *> timeouts[] = {{"-frame-timeout", &t.frame},
+                                                     {"-unread-timeout", &t.unread},
+                                                     {"-accept-backoff", &t.acceptBackoff},
+                                                     {"-log-interval", &t.logInterval},
+                                                     {"-start-timeout", &t.start}};
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
-    auto timeout = std::find_if(std::begin(timeouts), std::end(timeouts), [&](const auto& o) { return arg == o.first; });
+    auto timeout = std::find_if(std::begin(timeouts), std::end(timeouts),
+                                [&](const auto &o) { return arg == o.first; });
     if (timeout != std::end(timeouts) && i + 1 < argc) {
       if (!parseTimeout(argv[++i], timeout->second)) return usage();
     } else if (arg == "-port" && i + 1 < argc) {
@@ -81,7 +85,8 @@ int main(int argc, char** argv) {
       std::string toolArg = argv[++i];
       auto eq = toolArg.find('=');
       int type = 0;
-      if (eq == std::string::npos || eq + 1 == toolArg.size() || !parseInt(toolArg.substr(0, eq).c_str(), &type))
+      if (eq == std::string::npos || eq + 1 == toolArg.size() ||
+          !parseInt(toolArg.substr(0, eq).c_str(), &type))
         return usage();
       options.tools[type] = toolArg.substr(eq + 1);
     } else {

@@ -8,8 +8,8 @@
 
 #define YPACKAGE yPrsR_z_Q2931ssTypes_0017_netap_pt
 
-YGARRAY(z_Q2931ssTypes_00170S_partytotrunk, "PartyToTrunk",
-        ySrtR_z_AppQ2931ss_12_calledpartynumber, ySrtR_z_AdmQ2931ss_3_trunknumber)
+YGARRAY(z_Q2931ssTypes_00170S_partytotrunk, "PartyToTrunk", ySrtR_z_AppQ2931ss_12_calledpartynumber,
+        ySrtR_z_AdmQ2931ss_3_trunknumber)
 YGARRAY_FUNCS(z_Q2931ssTypes_00170S_partytotrunk, z_AppQ2931ss_12_calledpartynumber,
               z_AdmQ2931ss_3_trunknumber)
 YGARRAY(z_Q2931ssTypes_00170T_trunktorpt, "TrunkToRPT", ySrtR_z_AdmQ2931ss_3_trunknumber,

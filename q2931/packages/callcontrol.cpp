@@ -27,7 +27,8 @@ YSIGNAL(z_Q2931ssTypes_0042V03_delaydestroyt, xTimerEC, "delayDestroyT",
 // CD, CP, CR, ConR, ICP, Act, RelReq, RelInd.
 
 namespace {
-#define yALL(T) {T, T, T, T, T, T, T, T, T, T, T}
+#define yALL(T) \
+  { T, T, T, T, T, T, T, T, T, T, T }
 constexpr xStateTableRow<11> yStateTable[] = {
     // clang-format off
     {&ySigR_z_AppQ2931ssInterface_0U_release_complete_req,   {0, 0, 0, 0, 0, 0, 0, 0, 0, 24, 0}},
@@ -96,15 +97,13 @@ bool yCallControlUserBuild() { return yBuild == yCallControlBuild::UserSide; }
 static xPrdIdNode yVirtuals_CallControl[] = {&yPrdR_z_Q2931ssTypes_0042V0N_destroyself,
                                              &yPrdR_z_Q2931ssTypes_0042V0X_resettimers,
                                              &yPrdR_z_Q2931ssTypes_0042V14_whatloc, nullptr};
-YPROCESS(z_Q2931ssTypes_0042V_callcontrol_pt, "CallControl_PT",
-         yBloR_z_Q2931ssTypes_004_q2931ss_bt, yCallControl,
-         yPAD_z_Q2931ssTypes_0042V_callcontrol_pt,
-         yCALLCONTROL_STATES,
+YPROCESS(z_Q2931ssTypes_0042V_callcontrol_pt, "CallControl_PT", yBloR_z_Q2931ssTypes_004_q2931ss_bt,
+         yCallControl, yPAD_z_Q2931ssTypes_0042V_callcontrol_pt, yCALLCONTROL_STATES,
          {.Super = &yPrsR_z_Q2931ssTypes_0042R_msghandler_pt,
           .Virtuals = yVirtuals_CallControl,
           .IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042V_callcontrol_pt_startup, "-",
-         yBloR_z_Q2931ssTypes_004_q2931ss_bt, yPDef_z_Q2931ssTypes_CallControlStartUp)
+YSTARTUP(z_Q2931ssTypes_0042V_callcontrol_pt_startup, "-", yBloR_z_Q2931ssTypes_004_q2931ss_bt,
+         yPDef_z_Q2931ssTypes_CallControlStartUp)
 
 // ---------------------------------------------------------------------------
 // Helpers of the body.
@@ -175,8 +174,8 @@ void yStatusParty(xPrsNode VarP, z_AppQ2931ss_1G_endpointstate State) {
 }
 // The causes of M := the one cause of yCause.
 void yOneCause(xPrsNode VarP, yCCMsg *M, const char *Text) {
-  yAss_z_AppQ2931ss_1B_causes(&M->ies.causes,
-                              yMkString_z_AppQ2931ss_1B_causes(yCC(VarP)->yCause), 0);
+  yAss_z_AppQ2931ss_1B_causes(&M->ies.causes, yMkString_z_AppQ2931ss_1B_causes(yCC(VarP)->yCause),
+                              0);
   M->ies.causesPresent = SDL_True;
   yFree_z_AppQ2931ss_1A_cause(&yCC(VarP)->yCause);
   xAssigned(Text, M, yMsgSort);
@@ -203,20 +202,28 @@ bool yT322Running(xPrsNode VarP) {
 // The state that a call state names (connector 68).
 int yStateOfCallState(z_AppQ2931ss_0Y_callstate Cs) {
   switch (Cs) {
-  case z_AppQ2931ss_0Y1_callinitiated: return z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated;
-  case z_AppQ2931ss_0Y3_outgoingcallproceeding:
-    return z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding;
-  case z_AppQ2931ss_0Y4_calldelivered: return z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered;
-  case z_AppQ2931ss_0Y5_callpresent: return z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent;
-  case z_AppQ2931ss_0Y6_callreceived: return z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived;
-  case z_AppQ2931ss_0Y7_connectrequest: return z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest;
-  case z_AppQ2931ss_0Y8_incomingcallproceeding:
-    return z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding;
-  case z_AppQ2931ss_0Y9_activestate: return z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState;
-  case z_AppQ2931ss_0YA_releaserequest: return z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest;
-  case z_AppQ2931ss_0YB_releaseindication:
-    return z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication;
-  default: return z_Q2931ssTypes_0042V_callcontrol_pt_NullState;
+    case z_AppQ2931ss_0Y1_callinitiated:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated;
+    case z_AppQ2931ss_0Y3_outgoingcallproceeding:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding;
+    case z_AppQ2931ss_0Y4_calldelivered:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered;
+    case z_AppQ2931ss_0Y5_callpresent:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent;
+    case z_AppQ2931ss_0Y6_callreceived:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived;
+    case z_AppQ2931ss_0Y7_connectrequest:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest;
+    case z_AppQ2931ss_0Y8_incomingcallproceeding:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding;
+    case z_AppQ2931ss_0Y9_activestate:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState;
+    case z_AppQ2931ss_0YA_releaserequest:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest;
+    case z_AppQ2931ss_0YB_releaseindication:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication;
+    default:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_NullState;
   }
 }
 
@@ -250,7 +257,7 @@ void yCCRequest(xPrsNode VarP, xSignalIdStruct &Sig, const yCCMsg &Msg) {
 void yCCIndication(xPrsNode VarP, xSignalIdStruct &Sig, const z_AppQ2931ss_1W_location &Loc,
                    const yCCMsg &Msg) {
   auto *S = xGetSignalOf<xSignalRecord<z_AppQ2931ss_1W_location, yCCMsg>>(&Sig, yCC(VarP)->partner,
-                                                                         VarP->Self);
+                                                                          VarP->Self);
   S->Param1 = Loc;
   yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, Msg, 0);
   xOutput(S);
@@ -309,8 +316,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042V_callcontrol_pt) {
   XSYMBOL(78, TASK)
   yTakeRequest(VarP);
   XSYMBOL(79, OUTPUT)
-  yMsgTo(VarP, ySigR_z_AppQ2931ssInterface_13_drop_party_req,
-         yCCPartyOf(VarP, yMsgER(yM.msg)), yM.msg);
+  yMsgTo(VarP, ySigR_z_AppQ2931ssInterface_13_drop_party_req, yCCPartyOf(VarP, yMsgER(yM.msg)),
+         yM.msg);
   XSYMBOL(80, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
@@ -330,10 +337,14 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042V_callcontrol_pt) {
   XCALL(yFrame_checkDropPartyER(&yV->preres, &yV->yRes), -1, 85)
   XSYMBOL(86, DECISION)
   switch (yResult(VarP)) {
-  case z_IntQ2931ss_92_statusandignore: goto yl_dp_status;
-  case z_IntQ2931ss_95_dropack: goto yl_dp_dropack;
-  case z_IntQ2931ss_91_clearcall: goto yl_dp_clear;
-  default: break;
+    case z_IntQ2931ss_92_statusandignore:
+      goto yl_dp_status;
+    case z_IntQ2931ss_95_dropack:
+      goto yl_dp_dropack;
+    case z_IntQ2931ss_91_clearcall:
+      goto yl_dp_clear;
+    default:
+      break;
   }
   XSYMBOL(87, OUTPUT)
   yExtIndTo(VarP, ySigR_z_Q2931ssTypes_00418_drop_partyextind, yCCPartyOf(VarP, yMsgER(yM.msg)));
@@ -391,10 +402,14 @@ yl_8:
   XLABEL(8, DECISION)
   XSYMBOL(107, DECISION)
   switch (xDecisionOf(yV->tmpres, yResSort)) {
-  case z_IntQ2931ss_92_statusandignore: goto yl_dpa_status;
-  case z_IntQ2931ss_94_ignore: goto yl_dpa_ignore;
-  case z_IntQ2931ss_91_clearcall: goto yl_dpa_clear;
-  default: break;
+    case z_IntQ2931ss_92_statusandignore:
+      goto yl_dpa_status;
+    case z_IntQ2931ss_94_ignore:
+      goto yl_dpa_ignore;
+    case z_IntQ2931ss_91_clearcall:
+      goto yl_dpa_clear;
+    default:
+      break;
   }
   XSYMBOL(108, OUTPUT)
   yExtIndTo(VarP, ySigR_z_Q2931ssTypes_00419_drop_party_acknowledgeextind,
@@ -482,9 +497,8 @@ yl_dpa_clear:
   // The RELEASE with the first cause is symbol 141 in the network side's
   // build and 142 in the user side's; the one with cause 31 the other.
   XSYMBOL(140, DECISION)
-  if ((xDecision(yM.msg.ies.causesPresent &&
-                 yLength_z_AppQ2931ss_1B_causes(yM.msg.ies.causes) > 0) != SDL_False) ==
-      yCallControlUserBuild())
+  if ((xDecision(yM.msg.ies.causesPresent && yLength_z_AppQ2931ss_1B_causes(yM.msg.ies.causes) >
+                                                 0) != SDL_False) == yCallControlUserBuild())
     goto yl_14;
   XSYMBOL(141, CALL)
   XCALL(yCall_createRelease(yM.msg.callReference,
@@ -701,11 +715,16 @@ yl_released:
   XCALL(yFrame_checkStatusEnquiry(&yV->yRes), -1, 221)
   XSYMBOL(222, DECISION)
   switch (yResult(VarP)) {
-  case z_IntQ2931ss_94_ignore: goto yl_29;
-  case z_IntQ2931ss_92_statusandignore: goto yl_se_status;
-  case z_IntQ2931ss_90_ok: goto yl_se_ok;
-  case z_IntQ2931ss_91_clearcall: goto yl_32;
-  default: break;
+    case z_IntQ2931ss_94_ignore:
+      goto yl_29;
+    case z_IntQ2931ss_92_statusandignore:
+      goto yl_se_status;
+    case z_IntQ2931ss_90_ok:
+      goto yl_se_ok;
+    case z_IntQ2931ss_91_clearcall:
+      goto yl_32;
+    default:
+      break;
   }
   XSYMBOL(223, NEXTSTATE)
   XNEXTSTATE(VarP->State);
@@ -749,8 +768,8 @@ yl_se_ok:
   ySetBool(&yV->statusEnqSended, false, "statusEnqSended := ");
   ySetInt(&yV->statusQueueIndex, 0, "statusQueueIndex := ");
   XSYMBOL(241, TASK)
-  yAss_z_Q2931ssTypes_0042B_erstring(
-      &yV->statusQueue, yMkString_z_Q2931ssTypes_0042B_erstring(yMsgER(yM.msg)), 0);
+  yAss_z_Q2931ssTypes_0042B_erstring(&yV->statusQueue,
+                                     yMkString_z_Q2931ssTypes_0042B_erstring(yMsgER(yM.msg)), 0);
   xAssigned("statusQueue := ", &yV->statusQueue, &ySrtR_z_Q2931ssTypes_0042B_erstring);
   XJOIN(242, yl_64)
 
@@ -761,11 +780,16 @@ yl_se_ok:
   XCALL(yFrame_checkStatus(&yV->yRes), -1, 244)
   XSYMBOL(245, DECISION)
   switch (yResult(VarP)) {
-  case z_IntQ2931ss_94_ignore: goto yl_29;
-  case z_IntQ2931ss_90_ok: goto yl_st_ok;
-  case z_IntQ2931ss_92_statusandignore: goto yl_st_status;
-  case z_IntQ2931ss_91_clearcall: goto yl_32;
-  default: break;
+    case z_IntQ2931ss_94_ignore:
+      goto yl_29;
+    case z_IntQ2931ss_90_ok:
+      goto yl_st_ok;
+    case z_IntQ2931ss_92_statusandignore:
+      goto yl_st_status;
+    case z_IntQ2931ss_91_clearcall:
+      goto yl_32;
+    default:
+      break;
   }
   XSYMBOL(246, NEXTSTATE)
   XNEXTSTATE(VarP->State);
@@ -853,8 +877,7 @@ yl_64:
   XSYMBOL(278, TASK)
   ySetInt(&yV->statusQueueIndex, yV->statusQueueIndex + 1, "statusQueueIndex := ");
   XSYMBOL(279, DECISION)
-  if (!xDecision(yV->statusQueueIndex <=
-                 yLength_z_Q2931ssTypes_0042B_erstring(yV->statusQueue)))
+  if (!xDecision(yV->statusQueueIndex <= yLength_z_Q2931ssTypes_0042B_erstring(yV->statusQueue)))
     goto yl_64_done;
   XSYMBOL(280, TASK)
   yV->er = yExtr_z_Q2931ssTypes_0042B_erstring(yV->statusQueue, yV->statusQueueIndex);
@@ -864,9 +887,9 @@ yl_64:
     XJOIN(282, yl_64)
   }
   XSYMBOL(283, CALL)
-  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0C_createstatusenquiry, yV->callcr,
-                           &yM.outmsgStatus),
-        -1, 283)
+  XCALL(
+      yCall_createCROnly(yPrdR_z_Q2931ssTypes_0C_createstatusenquiry, yV->callcr, &yM.outmsgStatus),
+      -1, 283)
   XSYMBOL(284, TASK)
   yM.outmsgStatus.ies.endpointReference = yV->er;
   yM.outmsgStatus.ies.endpointReferencePresent = SDL_True;
@@ -888,9 +911,9 @@ yl_64_done:
     XJOIN(291, yl_68)
   }
   XSYMBOL(292, CALL)
-  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0C_createstatusenquiry, yV->callcr,
-                           &yM.outmsgStatus),
-        -1, 292)
+  XCALL(
+      yCall_createCROnly(yPrdR_z_Q2931ssTypes_0C_createstatusenquiry, yV->callcr, &yM.outmsgStatus),
+      -1, 292)
   XSYMBOL(293, TASK)
   ySetBool(&yV->statusEnqSended, true, "statusEnqSended := ");
   XSYMBOL(294, TASK)
@@ -1064,10 +1087,14 @@ yl_gfp_send:
   XCALL(yFrame_checkNotify(&yV->yRes), -1, 351)
   XSYMBOL(352, DECISION)
   switch (yResult(VarP)) {
-  case z_IntQ2931ss_90_ok: goto yl_nt_ok;
-  case z_IntQ2931ss_92_statusandignore: goto yl_nt_status;
-  case z_IntQ2931ss_91_clearcall: goto yl_18;
-  default: break;
+    case z_IntQ2931ss_90_ok:
+      goto yl_nt_ok;
+    case z_IntQ2931ss_92_statusandignore:
+      goto yl_nt_status;
+    case z_IntQ2931ss_91_clearcall:
+      goto yl_18;
+    default:
+      break;
   }
   XSYMBOL(353, NEXTSTATE)
   XNEXTSTATE(VarP->State);
@@ -1169,11 +1196,16 @@ yl_58:
   XCALL(yFrame_checkUnknownMsg(&yV->yRes), -1, 389)
   XSYMBOL(390, DECISION)
   switch (yResult(VarP)) {
-  case z_IntQ2931ss_91_clearcall: goto yl_um_clear;
-  case z_IntQ2931ss_95_dropack: goto yl_um_dropack;
-  case z_IntQ2931ss_92_statusandignore: goto yl_um_status;
-  case z_IntQ2931ss_94_ignore: goto yl_29;
-  default: break;
+    case z_IntQ2931ss_91_clearcall:
+      goto yl_um_clear;
+    case z_IntQ2931ss_95_dropack:
+      goto yl_um_dropack;
+    case z_IntQ2931ss_92_statusandignore:
+      goto yl_um_status;
+    case z_IntQ2931ss_94_ignore:
+      goto yl_29;
+    default:
+      break;
   }
   XSYMBOL(391, NEXTSTATE)
   XNEXTSTATE(VarP->State);
@@ -1229,7 +1261,8 @@ yl_um_status:
   XCALL(yFrame_whatLinkState(yCCLinkStateResult(yV->yReply)), -1, 410)
   goto yl_reply;
   XENTRY(73, PCALL_INPUT) // otherPartyActive(er)
-  XSYMBOL(411, TASK) {
+  XSYMBOL(411, TASK)
+  {
     auto *Call = xSignalParams<yPDef_pCALL_z_Q2931ssTypes_0U_otherpartyactive>(VarP);
     auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0U_otherpartyactive>(
         VarP, ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive);
@@ -1237,11 +1270,11 @@ yl_um_status:
     yV->yReply = &R->Head;
   }
   XSYMBOL(412, CALL)
-  XCALL(yFrame_otherPartyActive(
-            yCCCalledER(VarP),
-            &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0U_otherpartyactive *>(yV->yReply)
-                 ->Param1),
-        -1, 412)
+  XCALL(
+      yFrame_otherPartyActive(
+          yCCCalledER(VarP),
+          &reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0U_otherpartyactive *>(yV->yReply)->Param1),
+      -1, 412)
 yl_reply:
   XSYMBOL(413, PREPLY_OUTPUT)
   SDL_Output(yV->yReply, nullptr);
@@ -1260,10 +1293,10 @@ yl_reply:
 // Variables, formal parameters and the subtree.
 
 namespace {
-#define yVAR_(Text, Field, Sort)                                                                   \
+#define yVAR_(Text, Field, Sort) \
   YVARIABLE(yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt, Text, yCallControl, Field, Sort)
-#define yFORMAL_(Text, Field, Sort, Param)                                                         \
-  YFORMAL(yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt, Text, yCallControl, Field, Sort,              \
+#define yFORMAL_(Text, Field, Sort, Param)                                            \
+  YFORMAL(yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt, Text, yCallControl, Field, Sort, \
           yPDef_z_Q2931ssTypes_CallControlStartUp, Param)
 std::array yVars_CallControl = {
     yFORMAL_("partner", partner, xSrtR_SDL_PId, Param1),
@@ -1298,9 +1331,9 @@ std::array yVars_CallControl = {
 
 std::vector<xIdNode> yTail() {
   std::vector<xIdNode> L;
-  for (const xSignalDecl *T : {&ySignal_z_Q2931ssTypes_0042V01_t308,
-                               &ySignal_z_Q2931ssTypes_0042V02_t322,
-                               &ySignal_z_Q2931ssTypes_0042V03_delaydestroyt})
+  for (const xSignalDecl *T :
+       {&ySignal_z_Q2931ssTypes_0042V01_t308, &ySignal_z_Q2931ssTypes_0042V02_t322,
+        &ySignal_z_Q2931ssTypes_0042V03_delaydestroyt})
     L.push_back(&T->Signal->Id);
   for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042V_callcontrol_pt + 1; *S != nullptr; ++S)
     L.push_back(&(*S)->Id);

@@ -31,11 +31,11 @@ extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042V02_t322;
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042V03_delaydestroyt;
 
 // The signal set, in index order (the columns of the state tables).
-YUNIT(Prs, z_Q2931ssTypes_0042V_callcontrol_pt,
-      ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req,
+YUNIT(Prs, z_Q2931ssTypes_0042V_callcontrol_pt, ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req,
       ySigR_z_AppQ2931ssInterface_0U_release_complete_req,
-      ySigR_z_AppQ2931ssInterface_0Q_alerting_req, ySigR_z_AppQ2931ssInterface_12_party_alerting_req,
-      ySigR_z_AppQ2931ssInterface_0R_connect_req, ySigR_z_AppQ2931ssInterface_0T_release_req,
+      ySigR_z_AppQ2931ssInterface_0Q_alerting_req,
+      ySigR_z_AppQ2931ssInterface_12_party_alerting_req, ySigR_z_AppQ2931ssInterface_0R_connect_req,
+      ySigR_z_AppQ2931ssInterface_0T_release_req,
       ySigR_z_AppQ2931ssInterface_10_add_party_reject_req,
       ySigR_z_AppQ2931ssInterface_11_add_party_acknowledge_req,
       ySigR_z_AppQ2931ssInterface_13_drop_party_req,
@@ -63,8 +63,7 @@ YUNIT(Prs, z_Q2931ssTypes_0042V_callcontrol_pt,
       ySigR_z_Q2931ssTypes_0041G_release_cnf, ySigR_z_Q2931ssTypes_0042V01_t308,
       ySigR_z_Q2931ssTypes_0042V02_t322, ySigR_z_Q2931ssTypes_0042V03_delaydestroyt,
       ySigR_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink,
-      ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate,
-      ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive)
+      ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate, ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive)
 
 // The states, in the order of the state list.
 enum {
@@ -93,21 +92,20 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest,
     yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_Asterisk; // "*", in no state list
 // The state list, in number order.
-#define yCALLCONTROL_STATES \
-  YSTATES(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState, \
+#define yCALLCONTROL_STATES                                                 \
+  YSTATES(yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_NullState,              \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered,          \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived,           \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest,         \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState,            \
           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_OutgoingCallProceeding, \
           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent, \
-          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication, \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated,          \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent,            \
+          yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication,      \
           yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest)
 YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042V_callcontrol_pt, yCallControl,
-                   yPAD_z_Q2931ssTypes_0042V_callcontrol_pt,
-                   yCALLCONTROL_STATES)
+                   yPAD_z_Q2931ssTypes_0042V_callcontrol_pt, yCALLCONTROL_STATES)
 
 // ---------------------------------------------------------------------------
 // Procedures of the party bookkeeping and the status queue. Frames: the

@@ -47,7 +47,8 @@ void yTakeAnswer(xCheckContext &C) {
 
 // A table of answers by CheckResultType: Hit for the results listed, Miss
 // for the others.
-template <class... R> constexpr std::array<int16_t, 9> yOn(int16_t Hit, int16_t Miss, R... Results) {
+template <class... R>
+constexpr std::array<int16_t, 9> yOn(int16_t Hit, int16_t Miss, R... Results) {
   std::array<int16_t, 9> T{};
   (void)Hit;
   for (int16_t &E : T) E = Miss;
@@ -70,16 +71,14 @@ constexpr xCheckStep yDropPartyER[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.MandatoryER(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 4, 11); }),
-    xTask([](xCheckContext &C) { C.SetNoER(false); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
+    xTask([](xCheckContext &C) { C.SetNoER(false); }), xTask([](xCheckContext &C) { C.Keep(); }),
     xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 7, 13); }),
     xCall(xsk_VALUECALL, yDropAckOf),
     xTask([](xCheckContext &C) { yMessageAssigned("outmsgDropAck := ", C.V.outmsgDropAck); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yDropAck); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, 13),
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.res1); }),
-    xJoin(xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.res1); }), xJoin(xRowEnd),
     // 14: no endpoint reference
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xCall(xsk_VALUECALL,
@@ -92,14 +91,12 @@ constexpr xCheckStep yDropPartyAckER[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.MandatoryER(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 4, 9); }),
-    xTask([](xCheckContext &C) { C.SetNoER(false); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
+    xTask([](xCheckContext &C) { C.SetNoER(false); }), xTask([](xCheckContext &C) { C.Keep(); }),
     xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 7, 11); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yIgnore); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, 11),
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.res1); }),
-    xJoin(xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.res1); }), xJoin(xRowEnd),
     // 12: no endpoint reference
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xCall(xsk_VALUECALL,
@@ -122,8 +119,7 @@ constexpr xCheckStep yDropAckCauses[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.EDs()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xDecide([](xCheckContext &C) {
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }), xDecide([](xCheckContext &C) {
       constexpr std::array<int16_t, 9> T = [] {
         std::array<int16_t, 9> A = yOn(23, 23);
         A[yOk] = 9;
@@ -134,8 +130,7 @@ constexpr xCheckStep yDropAckCauses[] = {
     }),
     xTask([](xCheckContext &C) { C.Keep(); }, 11),
     xTask([](xCheckContext &C) { C.KeepFrom(*C.V.inmsg); }),
-    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
-    xJoin(3),
+    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }), xJoin(3),
     // 13..22: allowed, each entry
     xTask([](xCheckContext &C) { C.SetI(1); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 15, 23); }),
@@ -144,40 +139,41 @@ constexpr xCheckStep yDropAckCauses[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 20, 23); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
-    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
-    xJoin(14),
-    xJoin(xRowEnd),
+    xTask([](xCheckContext &C) { C.Keep(); }), xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
+    xJoin(14), xJoin(xRowEnd),
     // 24: absent: AbsentMandPara when mandatory
     xDecide([](xCheckContext &C) { return C.If(yFirstDropping(C), 25, xRowEnd); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
-#define yNOT_ALLOWED_PREFIX                                                                        \
-  YCHECK(NotAllowed, aTMAdaptionLayerParameters), YCHECK(NotAllowed, aTMTrafficDescriptor),        \
-      YCHECK(NotAllowed, broadbandBearerCapability),                                               \
-      YCHECK(NotAllowed, broadbandHighLayerInformation),                                           \
-      YCHECK(NotAllowed, broadbandLowLayerInformations),                                           \
-      YCHECK(NotAllowed, broadbandSendingComplete), YCHECK(NotAllowed, callState),                 \
-      YCHECK(NotAllowed, callingPartyNumber), YCHECK(NotAllowed, callingPartySubaddress),          \
-      YCHECK(NotAllowed, calledPartyNumber), YCHECK(NotAllowed, calledPartySubaddress)
+#define yNOT_ALLOWED_PREFIX                           \
+  YCHECK(NotAllowed, aTMAdaptionLayerParameters)      \
+  , YCHECK(NotAllowed, aTMTrafficDescriptor)          \
+  , YCHECK(NotAllowed, broadbandBearerCapability)     \
+  , YCHECK(NotAllowed, broadbandHighLayerInformation) \
+  , YCHECK(NotAllowed, broadbandLowLayerInformations) \
+  , YCHECK(NotAllowed, broadbandSendingComplete)      \
+  , YCHECK(NotAllowed, callState)                     \
+  , YCHECK(NotAllowed, callingPartyNumber)            \
+  , YCHECK(NotAllowed, callingPartySubaddress)        \
+  , YCHECK(NotAllowed, calledPartyNumber)             \
+  , YCHECK(NotAllowed, calledPartySubaddress)
 
-const xCheckRow yRows_checkDropPartyER[] = {
-    yNOT_ALLOWED_PREFIX,
-    YCHECK(MandatorySplit, causes),
-    YCHECK(NotAllowed, connectionIdentifier),
-    YCHECK(NotAllowed, endpointState),
-    YCHECK(NotAllowed, endToEndTransitDelay),
-    YCHECK(Allowed, notificationIndicator),
-    YCHECK(NotAllowed, oAMTrafficDescriptor),
-    YCHECK(NotAllowed, qualityOfServiceParameter),
-    YCHECK(NotAllowed, restartIndicator),
-    YCHECK(NotAllowed, transitNetworkSelections),
-    YCHECK(Allowed, facilities),
-    YCHECK(NotAllowed, plainParameters),
-    YCHECK_BLOCK(endpointReference, yDropPartyER),
-    YCHECK_BLOCK(None, yPreresEpilogueSecond)};
+const xCheckRow yRows_checkDropPartyER[] = {yNOT_ALLOWED_PREFIX,
+                                            YCHECK(MandatorySplit, causes),
+                                            YCHECK(NotAllowed, connectionIdentifier),
+                                            YCHECK(NotAllowed, endpointState),
+                                            YCHECK(NotAllowed, endToEndTransitDelay),
+                                            YCHECK(Allowed, notificationIndicator),
+                                            YCHECK(NotAllowed, oAMTrafficDescriptor),
+                                            YCHECK(NotAllowed, qualityOfServiceParameter),
+                                            YCHECK(NotAllowed, restartIndicator),
+                                            YCHECK(NotAllowed, transitNetworkSelections),
+                                            YCHECK(Allowed, facilities),
+                                            YCHECK(NotAllowed, plainParameters),
+                                            YCHECK_BLOCK(endpointReference, yDropPartyER),
+                                            YCHECK_BLOCK(None, yPreresEpilogueSecond)};
 
 const xCheckRow yRows_checkDropPartyAcknowledgeER[] = {
     yNOT_ALLOWED_PREFIX,
@@ -225,14 +221,12 @@ constexpr xCheckStep yUnknownER[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.ED(), false); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xDecide([](xCheckContext &C) {
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }), xDecide([](xCheckContext &C) {
       constexpr std::array<int16_t, 2> T = {7, 6}; // noIEError, ieContentError
       return C.Answer(C.ED().ieErrorDescr, &ySrtR_z_IntQ2931ss_3_ieerrordescr, T);
     }),
     xTask([](xCheckContext &C) { C.SetNoER(true); }, 28),
-    xTask([](xCheckContext &C) { C.SetNoER(false); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
+    xTask([](xCheckContext &C) { C.SetNoER(false); }), xTask([](xCheckContext &C) { C.Keep(); }),
     xDecide([](xCheckContext &C) {
       return C.Answer(C.V.msg->msgType, &ySrtR_z_AppQ2931ss_00_messagetype, yByMsgType);
     }),
@@ -242,8 +236,7 @@ constexpr xCheckStep yUnknownER[] = {
     xTask([](xCheckContext &C) { yConsider(C, false); }, 28),
     // 13: ADD PARTY for an existing party: its state decides.
     xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 28, 14); }),
-    xRemote(yAskParty, ySigR_pREPLY_z_Q2931ssTypes_0V_whatpartystate),
-    xReply(yTakeAnswer),
+    xRemote(yAskParty, ySigR_pREPLY_z_Q2931ssTypes_0V_whatpartystate), xReply(yTakeAnswer),
     xDecide([](xCheckContext &C) {
       xDecisionOf(C.F.yValue, &ySrtR_z_AppQ2931ss_1G_endpointstate);
       return C.F.yValue == z_AppQ2931ss_1G3_addpartyreceived ? 17 : 19;
@@ -256,11 +249,9 @@ constexpr xCheckStep yUnknownER[] = {
     xTask([](xCheckContext &C) { yMessageAssigned("outmsgStatus := ", C.V.outmsgStatus); }, 28),
     // 23: every other type for no party: DROP PARTY ACKNOWLEDGE 89.
     xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 24, 28); }),
-    xTask([](xCheckContext &C) { C.SetRes(yDropAck); }),
-    xCall(xsk_VALUECALL, yDropAckOf),
+    xTask([](xCheckContext &C) { C.SetRes(yDropAck); }), xCall(xsk_VALUECALL, yDropAckOf),
     xTask([](xCheckContext &C) { yMessageAssigned("outmsgDropAck := ", C.V.outmsgDropAck); }),
-    xTask([](xCheckContext &C) { yConsider(C, false); }),
-    xJoin(xRowEnd),
+    xTask([](xCheckContext &C) { yConsider(C, false); }), xJoin(xRowEnd),
     // 29: no endpoint reference.
     xTask([](xCheckContext &C) { C.SetNoER(true); }, xRowEnd)};
 
@@ -300,21 +291,20 @@ constexpr xCheckStep yUnknownMsgAI[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yStatusAndIgnore); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
-const xCheckRow yRows_checkUnknownMsg[] = {
-    yNOT_ALLOWED_PREFIX,
-    YCHECK(NotAllowed, causes),
-    YCHECK(NotAllowed, connectionIdentifier),
-    YCHECK(NotAllowed, endpointState),
-    YCHECK(NotAllowed, endToEndTransitDelay),
-    YCHECK(NotAllowed, notificationIndicator),
-    YCHECK(NotAllowed, oAMTrafficDescriptor),
-    YCHECK(NotAllowed, qualityOfServiceParameter),
-    YCHECK(NotAllowed, restartIndicator),
-    YCHECK(NotAllowed, transitNetworkSelections),
-    YCHECK(NotAllowed, facilities),
-    YCHECK(NotAllowed, plainParameters),
-    YCHECK_BLOCK(endpointReference, yUnknownER),
-    YCHECK_BLOCK(None, yUnknownMsgAI)};
+const xCheckRow yRows_checkUnknownMsg[] = {yNOT_ALLOWED_PREFIX,
+                                           YCHECK(NotAllowed, causes),
+                                           YCHECK(NotAllowed, connectionIdentifier),
+                                           YCHECK(NotAllowed, endpointState),
+                                           YCHECK(NotAllowed, endToEndTransitDelay),
+                                           YCHECK(NotAllowed, notificationIndicator),
+                                           YCHECK(NotAllowed, oAMTrafficDescriptor),
+                                           YCHECK(NotAllowed, qualityOfServiceParameter),
+                                           YCHECK(NotAllowed, restartIndicator),
+                                           YCHECK(NotAllowed, transitNetworkSelections),
+                                           YCHECK(NotAllowed, facilities),
+                                           YCHECK(NotAllowed, plainParameters),
+                                           YCHECK_BLOCK(endpointReference, yUnknownER),
+                                           YCHECK_BLOCK(None, yUnknownMsgAI)};
 
 // ---------------------------------------------------------------------------
 // ADD PARTY: the transit network selections by usage, the endpoint
@@ -326,7 +316,9 @@ using yAPFrame = yVDef_z_Q2931ssTypes_0042V16_checkaddpartyer;
 constexpr std::array<int16_t, 4> yByUsage = {2, 13, 2, 13}; // net, user, netSim, userSim
 constexpr xCheckStep yAddPartyTNS[] = {
     xCall(xsk_VALUECALL,
-          [](xCheckContext &C) { return yFrame_z_Q2931ssTypes_00400_whatusage(C.VarP, &C.F.yValue); }),
+          [](xCheckContext &C) {
+            return yFrame_z_Q2931ssTypes_00400_whatusage(C.VarP, &C.F.yValue);
+          }),
     xDecide([](xCheckContext &C) {
       return C.Answer(C.F.yValue, &ySrtR_z_IntQ2931ss_B_usagetype, yByUsage);
     }),
@@ -339,8 +331,7 @@ constexpr xCheckStep yAddPartyTNS[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 10, xRowEnd); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
-    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
+    xTask([](xCheckContext &C) { C.Keep(); }), xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
     xJoin(4),
     // 13..20: user side, an unexpected list
     xDecide([](xCheckContext &C) { return C.If(C.Present(), 14, xRowEnd); }),
@@ -349,8 +340,7 @@ constexpr xCheckStep yAddPartyTNS[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.EDs(), false); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
-    xJoin(15)};
+    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }), xJoin(15)};
 
 bool yPendingStatus(yCR R) { return R == yStatusAndOk || R == yStatusAndIgnore; }
 constexpr xCheckStep yAddPartyER[] = {
@@ -365,8 +355,7 @@ constexpr xCheckStep yAddPartyER[] = {
                 &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
     }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.MandatoryER(C.ED()); }),
-    xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
-    xDecide([](xCheckContext &C) {
+    xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }), xDecide([](xCheckContext &C) {
       xDecisionOf(C.F.res1, yResSort);
       return yPendingStatus(C.F.res1) ? 6 : 9;
     }),
@@ -379,11 +368,9 @@ constexpr xCheckStep yAddPartyER[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.MandatoryER(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 10, 18); }),
-    xTask([](xCheckContext &C) { C.SetNoER(false); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
+    xTask([](xCheckContext &C) { C.SetNoER(false); }), xTask([](xCheckContext &C) { C.Keep(); }),
     xDecide([](xCheckContext &C) { return C.If(yNoParty(C), xRowEnd, 13); }),
-    xRemote(yAskParty, ySigR_pREPLY_z_Q2931ssTypes_0V_whatpartystate),
-    xReply(yTakeAnswer),
+    xRemote(yAskParty, ySigR_pREPLY_z_Q2931ssTypes_0V_whatpartystate), xReply(yTakeAnswer),
     xDecide([](xCheckContext &C) {
       xDecisionOf(C.F.yValue, &ySrtR_z_AppQ2931ss_1G_endpointstate);
       return C.F.yValue == z_AppQ2931ss_1G0_nullpartystate ||
@@ -392,7 +379,8 @@ constexpr xCheckStep yAddPartyER[] = {
                  : 16;
     }),
     xTask([](xCheckContext &C) { C.SetRes(yStatusAndIgnore); }),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 101); }, xRowEnd),
+    xCall(
+        xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 101); }, xRowEnd),
     // 18: a faulty endpoint reference, by its action indicator
     xDecide([](xCheckContext &C) {
       constexpr std::array<int16_t, 7> T = {22, 19, 19, 22, 22, 22, 19};
@@ -405,38 +393,36 @@ constexpr xCheckStep yAddPartyER[] = {
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     xTask([](xCheckContext &C) { C.SetNoER(true); }, xRowEnd),
     // 25: no endpoint reference
-    xTask([](xCheckContext &C) { C.SetNoER(true); }),
-    xDecide([](xCheckContext &C) {
+    xTask([](xCheckContext &C) { C.SetNoER(true); }), xDecide([](xCheckContext &C) {
       return C.If(C.Res() == yOk || C.Res() == yStatusAndOk, 27, xRowEnd);
     }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return yStatusOf(C, 96); }),
     xTask([](xCheckContext &C) { C.SetRes(yStatusAndIgnore); }, xRowEnd)};
 
-const xCheckRow yRows_checkAddPartyER[] = {
-    YCHECK(Allowed, aTMAdaptionLayerParameters),
-    YCHECK(NotAllowed, aTMTrafficDescriptor),
-    YCHECK(NotAllowed, broadbandBearerCapability),
-    YCHECK(Allowed, broadbandHighLayerInformation),
-    YCHECK(Allowed, broadbandLowLayerInformations),
-    YCHECK(Allowed, broadbandSendingComplete),
-    YCHECK(NotAllowed, callState),
-    YCHECK(Allowed, callingPartyNumber),
-    YCHECK(Allowed, callingPartySubaddress),
-    YCHECK(Mandatory, calledPartyNumber),
-    YCHECK(Allowed, calledPartySubaddress),
-    YCHECK(NotAllowed, causes),
-    YCHECK(NotAllowed, connectionIdentifier),
-    YCHECK(NotAllowed, endpointState),
-    YCHECK(Allowed, endToEndTransitDelay),
-    YCHECK(Allowed, notificationIndicator),
-    YCHECK(NotAllowed, oAMTrafficDescriptor),
-    YCHECK(NotAllowed, qualityOfServiceParameter),
-    YCHECK(NotAllowed, restartIndicator),
-    YCHECK_BLOCK(transitNetworkSelections, yAddPartyTNS),
-    YCHECK(Allowed, facilities),
-    YCHECK(NotAllowed, plainParameters),
-    YCHECK_BLOCK(endpointReference, yAddPartyER),
-    YCHECK_BLOCK(None, xPreresEpilogueMsg)};
+const xCheckRow yRows_checkAddPartyER[] = {YCHECK(Allowed, aTMAdaptionLayerParameters),
+                                           YCHECK(NotAllowed, aTMTrafficDescriptor),
+                                           YCHECK(NotAllowed, broadbandBearerCapability),
+                                           YCHECK(Allowed, broadbandHighLayerInformation),
+                                           YCHECK(Allowed, broadbandLowLayerInformations),
+                                           YCHECK(Allowed, broadbandSendingComplete),
+                                           YCHECK(NotAllowed, callState),
+                                           YCHECK(Allowed, callingPartyNumber),
+                                           YCHECK(Allowed, callingPartySubaddress),
+                                           YCHECK(Mandatory, calledPartyNumber),
+                                           YCHECK(Allowed, calledPartySubaddress),
+                                           YCHECK(NotAllowed, causes),
+                                           YCHECK(NotAllowed, connectionIdentifier),
+                                           YCHECK(NotAllowed, endpointState),
+                                           YCHECK(Allowed, endToEndTransitDelay),
+                                           YCHECK(Allowed, notificationIndicator),
+                                           YCHECK(NotAllowed, oAMTrafficDescriptor),
+                                           YCHECK(NotAllowed, qualityOfServiceParameter),
+                                           YCHECK(NotAllowed, restartIndicator),
+                                           YCHECK_BLOCK(transitNetworkSelections, yAddPartyTNS),
+                                           YCHECK(Allowed, facilities),
+                                           YCHECK(NotAllowed, plainParameters),
+                                           YCHECK_BLOCK(endpointReference, yAddPartyER),
+                                           YCHECK_BLOCK(None, xPreresEpilogueMsg)};
 #undef yNOT_ALLOWED_PREFIX
 } // namespace
 
@@ -501,8 +487,8 @@ namespace {
 std::array yLocals_DPA = {
     YINOUT(yPrdR_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer, "preres", yDPAFrame,
            Super.preres, ySrtR_z_IntQ2931ss_A_checkresulttypestatus),
-    YPARAMETER(yPrdR_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer, "firstdropping",
-               yDPAFrame, firstdropping, xSrtR_SDL_Boolean),
+    YPARAMETER(yPrdR_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer, "firstdropping", yDPAFrame,
+               firstdropping, xSrtR_SDL_Boolean),
     YCHECK_FIELDS_(z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer, yDPAFrame, Super.)};
 std::array yLocals_Unknown = {
     YCHECK_FIELDS_(z_Q2931ssTypes_0042V13_checkunknownmsg, yUnknownFrame, Super.),
@@ -512,8 +498,8 @@ std::array yLocals_AddParty = {
     YINOUT(yPrdR_z_Q2931ssTypes_0042V16_checkaddpartyer, "preres", yAPFrame, Super.preres,
            ySrtR_z_IntQ2931ss_A_checkresulttypestatus),
     YCHECK_FIELDS_(z_Q2931ssTypes_0042V16_checkaddpartyer, yAPFrame, Super.),
-    YVARIABLE(yPrdR_z_Q2931ssTypes_0042V16_checkaddpartyer, "oldstatusMsg", yAPFrame,
-              oldstatusMsg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
+    YVARIABLE(yPrdR_z_Q2931ssTypes_0042V16_checkaddpartyer, "oldstatusMsg", yAPFrame, oldstatusMsg,
+              ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
 } // namespace
 YNODES(yTree_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer,
        yPrdR_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer, yLocals_DPA)
@@ -529,8 +515,8 @@ xPrdNode yFrame_checkDropPartyER(z_IntQ2931ss_A_checkresulttypestatus *Preres,
 xPrdNode yFrame_checkDropPartyAcknowledgeER(z_IntQ2931ss_A_checkresulttypestatus *Preres,
                                             SDL_Boolean Firstdropping,
                                             z_IntQ2931ss_9_checkresulttype *Res) {
-  xPrdNode F =
-      xCheckFrameOf<yDPAFrame>(yPrdR_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer, Res, Preres);
+  xPrdNode F = xCheckFrameOf<yDPAFrame>(yPrdR_z_Q2931ssTypes_0042V0Z_checkdroppartyacknowledgeer,
+                                        Res, Preres);
   reinterpret_cast<yDPAFrame *>(F)->firstdropping = Firstdropping;
   return F;
 }

@@ -187,10 +187,10 @@ yl_loop:
   if (xDecision(yNull(yCCPartyOf(VarP, yPrdVarP->index)))) {
     XJOIN(7, yl_loop)
   }
-  XSYMBOL(8, OUTPUT) {
+  XSYMBOL(8, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0T_release_req>(
-        &ySigR_z_AppQ2931ssInterface_0T_release_req, yCCPartyOf(VarP, yPrdVarP->index),
-        VarP->Self);
+        &ySigR_z_AppQ2931ssInterface_0T_release_req, yCCPartyOf(VarP, yPrdVarP->index), VarP->Self);
     yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param1, yPrdVarP->msg, 0);
     xOutput(S);
   }
@@ -201,7 +201,8 @@ yl_loop:
   XJOIN(11, yl_loop)
 
   XINPUT(yReq_delete_pc_req)
-  XSYMBOL(13, TASK) {
+  XSYMBOL(13, TASK)
+  {
     yCallControl *V = yCCOf(VarP);
     V->er = xSignalParams<yPDef_z_Q2931ssTypes_Er>(VarP)->Param1;
     xAssigned("er := ", &V->er, yERSort);
@@ -217,8 +218,7 @@ yl_loop:
   XSYMBOL(18, TASK)
   yPrdVarP->yReply = yCCReplyOfLink(VarP);
   XSYMBOL(19, CALL)
-  XCALL(yFrame_whatPartyStateOfLink(yCCCalledER(VarP), yCCOfLinkResult(yPrdVarP->yReply)), -1,
-        19)
+  XCALL(yFrame_whatPartyStateOfLink(yCCCalledER(VarP), yCCOfLinkResult(yPrdVarP->yReply)), -1, 19)
   XSYMBOL(20, PREPLY_OUTPUT)
   SDL_Output(yPrdVarP->yReply, nullptr);
   yPrdVarP->yReply = nullptr;
@@ -258,10 +258,10 @@ yl_loop:
   yTakeFirst(&yPrdVarP->index, yPrdVarP->erset);
   XSYMBOL(4, DECISION)
   if (xDecision(!yNull(yCCPartyOf(VarP, yPrdVarP->index)))) {
-    XSYMBOL(5, OUTPUT) {
-      auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Ind>(&ySigR_z_Q2931ssTypes_0040C_releaseind,
-                                                       yCCPartyOf(VarP, yPrdVarP->index),
-                                                       VarP->Self);
+    XSYMBOL(5, OUTPUT)
+    {
+      auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Ind>(
+          &ySigR_z_Q2931ssTypes_0040C_releaseind, yCCPartyOf(VarP, yPrdVarP->index), VarP->Self);
       yAss_z_IntQ2931ss_6_msgerror(&S->Param1, yPrdVarP->msge, 0);
       yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, yPrdVarP->msg, 0);
       xOutput(S);
@@ -474,7 +474,8 @@ yl_loop:
     XRPC_WAIT(&ySigR_pREPLY_z_Q2931ssTypes_0V_whatpartystate, yBuild_Reply)
     XSYMBOL(8, DECISION)
     if (yQueued(xDecisionOf(yPartyAnswer(VarP), yStateSort))) {
-      XSYMBOL(9, TASK) {
+      XSYMBOL(9, TASK)
+      {
         yCallControl *V = yCCOf(VarP);
         yAss_z_Q2931ssTypes_0042B_erstring(
             &V->statusQueue,
@@ -496,12 +497,12 @@ yl_loop:
 // ---------------------------------------------------------------------------
 // Descriptors, parameters and locals.
 
-YPROCEDURE(z_Q2931ssTypes_0042V0N_destroyself, "destroySelf", yCC, yDestroyFrame,
-           yPRD_destroySelf, {})
+YPROCEDURE(z_Q2931ssTypes_0042V0N_destroyself, "destroySelf", yCC, yDestroyFrame, yPRD_destroySelf,
+           {})
 YPROCEDURE(z_Q2931ssTypes_0042V0X_resettimers, "resetTimers", yCC, yResetFrame, yPRD_resetTimers,
            {})
-YPROCEDURE(z_Q2931ssTypes_0042V0P_whatpartystateoflink, "whatPartyStateOfLink", yCC,
-           yOfLinkFrame, yPRD_whatPartyStateOfLink, {})
+YPROCEDURE(z_Q2931ssTypes_0042V0P_whatpartystateoflink, "whatPartyStateOfLink", yCC, yOfLinkFrame,
+           yPRD_whatPartyStateOfLink, {})
 YPROCEDURE(z_Q2931ssTypes_0042V0R_whatlinkstate, "whatLinkState", yCC, yLinkFrame,
            yPRD_whatLinkState, {})
 YUNIT_IN(z_Q2931ssTypes_0042V0O_sendpartiesreleasereq, z_Q2931ssTypes_0042V_callcontrol_pt)
@@ -527,11 +528,11 @@ YPROCEDURE(z_Q2931ssTypes_0042V0W_secondaalrelease, "secondAALRelease", yCC, ySe
            yPRD_secondAALRelease, {})
 
 namespace {
-#define yPAR_(Prd, Name, Frame, Field, Sort)                                                        \
+#define yPAR_(Prd, Name, Frame, Field, Sort) \
   YPARAMETER(yPrdR_z_Q2931ssTypes_##Prd, Name, Frame, Field, Sort)
-#define yLOC_(Prd, Name, Frame, Field, Sort)                                                        \
+#define yLOC_(Prd, Name, Frame, Field, Sort) \
   YVARIABLE(yPrdR_z_Q2931ssTypes_##Prd, Name, Frame, Field, Sort)
-#define yRES_(Prd, Frame, Field, Sort)                                                              \
+#define yRES_(Prd, Frame, Field, Sort) \
   YINOUT(yPrdR_z_Q2931ssTypes_##Prd, "ProcedureResult!", Frame, Field, Sort)
 
 std::array yVars_sendPartiesReleaseReq = {
@@ -581,7 +582,8 @@ std::array yVars_secondAALRelease = {
 #undef yLOC_
 #undef yRES_
 
-template <size_t N> void yAdd(std::vector<xIdNode> &L, xPrdIdStruct &Prd, std::array<xVarIdStruct, N> &Vars) {
+template <size_t N>
+void yAdd(std::vector<xIdNode> &L, xPrdIdStruct &Prd, std::array<xVarIdStruct, N> &Vars) {
   L.push_back(&Prd.Id);
   for (xVarIdStruct &V : Vars) L.push_back(&V.Id);
 }
@@ -655,8 +657,7 @@ xPrdNode yFrame_buildStatusQueue() {
   return &xGetPrdOf<yBuildFrame>(&yPrdR_z_Q2931ssTypes_0042V0U_buildstatusqueue)->Head;
 }
 xPrdNode yFrame_anyPartyActiveAfterAALRelease(SDL_Boolean *Result) {
-  auto *F =
-      xGetPrdOf<yAnyFrame>(&yPrdR_z_Q2931ssTypes_0042V0V_anypartyactiveafteraalrelease);
+  auto *F = xGetPrdOf<yAnyFrame>(&yPrdR_z_Q2931ssTypes_0042V0V_anypartyactiveafteraalrelease);
   F->Result = Result;
   F->res = SDL_False;
   return &F->Head;

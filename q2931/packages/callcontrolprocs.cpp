@@ -15,80 +15,77 @@
 // reference optional with noER.
 
 namespace {
-const xCheckRow yRows_checkRelease[] = {
-    YCHECK(NotAllowed, aTMAdaptionLayerParameters),
-    YCHECK(NotAllowed, aTMTrafficDescriptor),
-    YCHECK(NotAllowed, broadbandBearerCapability),
-    YCHECK(NotAllowed, broadbandHighLayerInformation),
-    YCHECK(NotAllowed, broadbandLowLayerInformations),
-    YCHECK(NotAllowed, broadbandSendingComplete),
-    YCHECK(NotAllowed, callState),
-    YCHECK(NotAllowed, callingPartyNumber),
-    YCHECK(NotAllowed, callingPartySubaddress),
-    YCHECK(NotAllowed, calledPartyNumber),
-    YCHECK(NotAllowed, calledPartySubaddress),
-    YCHECK(MandatorySplit, causes),
-    YCHECK(NotAllowed, connectionIdentifier),
-    YCHECK(NotAllowed, endpointState),
-    YCHECK(NotAllowed, endToEndTransitDelay),
-    YCHECK(Allowed, notificationIndicator),
-    YCHECK(NotAllowed, oAMTrafficDescriptor),
-    YCHECK(NotAllowed, qualityOfServiceParameter),
-    YCHECK(NotAllowed, restartIndicator),
-    YCHECK(NotAllowed, transitNetworkSelections),
-    YCHECK(Allowed, facilities),
-    YCHECK(NotAllowed, plainParameters),
-    YCHECK(NotAllowed, endpointReference)};
+const xCheckRow yRows_checkRelease[] = {YCHECK(NotAllowed, aTMAdaptionLayerParameters),
+                                        YCHECK(NotAllowed, aTMTrafficDescriptor),
+                                        YCHECK(NotAllowed, broadbandBearerCapability),
+                                        YCHECK(NotAllowed, broadbandHighLayerInformation),
+                                        YCHECK(NotAllowed, broadbandLowLayerInformations),
+                                        YCHECK(NotAllowed, broadbandSendingComplete),
+                                        YCHECK(NotAllowed, callState),
+                                        YCHECK(NotAllowed, callingPartyNumber),
+                                        YCHECK(NotAllowed, callingPartySubaddress),
+                                        YCHECK(NotAllowed, calledPartyNumber),
+                                        YCHECK(NotAllowed, calledPartySubaddress),
+                                        YCHECK(MandatorySplit, causes),
+                                        YCHECK(NotAllowed, connectionIdentifier),
+                                        YCHECK(NotAllowed, endpointState),
+                                        YCHECK(NotAllowed, endToEndTransitDelay),
+                                        YCHECK(Allowed, notificationIndicator),
+                                        YCHECK(NotAllowed, oAMTrafficDescriptor),
+                                        YCHECK(NotAllowed, qualityOfServiceParameter),
+                                        YCHECK(NotAllowed, restartIndicator),
+                                        YCHECK(NotAllowed, transitNetworkSelections),
+                                        YCHECK(Allowed, facilities),
+                                        YCHECK(NotAllowed, plainParameters),
+                                        YCHECK(NotAllowed, endpointReference)};
 
-const xCheckRow yRows_checkReleaseComplete[] = {
-    YCHECK(NotAllowed, aTMAdaptionLayerParameters),
-    YCHECK(NotAllowed, aTMTrafficDescriptor),
-    YCHECK(NotAllowed, broadbandBearerCapability),
-    YCHECK(NotAllowed, broadbandHighLayerInformation),
-    YCHECK(NotAllowed, broadbandLowLayerInformations),
-    YCHECK(NotAllowed, broadbandSendingComplete),
-    YCHECK(NotAllowed, callState),
-    YCHECK(NotAllowed, callingPartyNumber),
-    YCHECK(NotAllowed, callingPartySubaddress),
-    YCHECK(NotAllowed, calledPartyNumber),
-    YCHECK(NotAllowed, calledPartySubaddress),
-    YCHECK(MandatorySplit, causes),
-    YCHECK(NotAllowed, connectionIdentifier),
-    YCHECK(NotAllowed, endpointState),
-    YCHECK(NotAllowed, endToEndTransitDelay),
-    YCHECK(NotAllowed, notificationIndicator),
-    YCHECK(NotAllowed, oAMTrafficDescriptor),
-    YCHECK(NotAllowed, qualityOfServiceParameter),
-    YCHECK(NotAllowed, restartIndicator),
-    YCHECK(NotAllowed, transitNetworkSelections),
-    YCHECK(Allowed, facilities),
-    YCHECK(NotAllowed, plainParameters),
-    YCHECK(NotAllowed, endpointReference)};
+const xCheckRow yRows_checkReleaseComplete[] = {YCHECK(NotAllowed, aTMAdaptionLayerParameters),
+                                                YCHECK(NotAllowed, aTMTrafficDescriptor),
+                                                YCHECK(NotAllowed, broadbandBearerCapability),
+                                                YCHECK(NotAllowed, broadbandHighLayerInformation),
+                                                YCHECK(NotAllowed, broadbandLowLayerInformations),
+                                                YCHECK(NotAllowed, broadbandSendingComplete),
+                                                YCHECK(NotAllowed, callState),
+                                                YCHECK(NotAllowed, callingPartyNumber),
+                                                YCHECK(NotAllowed, callingPartySubaddress),
+                                                YCHECK(NotAllowed, calledPartyNumber),
+                                                YCHECK(NotAllowed, calledPartySubaddress),
+                                                YCHECK(MandatorySplit, causes),
+                                                YCHECK(NotAllowed, connectionIdentifier),
+                                                YCHECK(NotAllowed, endpointState),
+                                                YCHECK(NotAllowed, endToEndTransitDelay),
+                                                YCHECK(NotAllowed, notificationIndicator),
+                                                YCHECK(NotAllowed, oAMTrafficDescriptor),
+                                                YCHECK(NotAllowed, qualityOfServiceParameter),
+                                                YCHECK(NotAllowed, restartIndicator),
+                                                YCHECK(NotAllowed, transitNetworkSelections),
+                                                YCHECK(Allowed, facilities),
+                                                YCHECK(NotAllowed, plainParameters),
+                                                YCHECK(NotAllowed, endpointReference)};
 
-const xCheckRow yRows_checkNotify[] = {
-    YCHECK(NotAllowed, aTMAdaptionLayerParameters),
-    YCHECK(NotAllowed, aTMTrafficDescriptor),
-    YCHECK(NotAllowed, broadbandBearerCapability),
-    YCHECK(NotAllowed, broadbandHighLayerInformation),
-    YCHECK(NotAllowed, broadbandLowLayerInformations),
-    YCHECK(NotAllowed, broadbandSendingComplete),
-    YCHECK(NotAllowed, callState),
-    YCHECK(NotAllowed, callingPartyNumber),
-    YCHECK(NotAllowed, callingPartySubaddress),
-    YCHECK(NotAllowed, calledPartyNumber),
-    YCHECK(NotAllowed, calledPartySubaddress),
-    YCHECK(NotAllowed, causes),
-    YCHECK(NotAllowed, connectionIdentifier),
-    YCHECK(NotAllowed, endpointState),
-    YCHECK(NotAllowed, endToEndTransitDelay),
-    YCHECK(Mandatory, notificationIndicator),
-    YCHECK(NotAllowed, oAMTrafficDescriptor),
-    YCHECK(NotAllowed, qualityOfServiceParameter),
-    YCHECK(NotAllowed, restartIndicator),
-    YCHECK(NotAllowed, transitNetworkSelections),
-    YCHECK(Allowed, facilities),
-    YCHECK(NotAllowed, plainParameters),
-    YCHECK(AllowedER, endpointReference)};
+const xCheckRow yRows_checkNotify[] = {YCHECK(NotAllowed, aTMAdaptionLayerParameters),
+                                       YCHECK(NotAllowed, aTMTrafficDescriptor),
+                                       YCHECK(NotAllowed, broadbandBearerCapability),
+                                       YCHECK(NotAllowed, broadbandHighLayerInformation),
+                                       YCHECK(NotAllowed, broadbandLowLayerInformations),
+                                       YCHECK(NotAllowed, broadbandSendingComplete),
+                                       YCHECK(NotAllowed, callState),
+                                       YCHECK(NotAllowed, callingPartyNumber),
+                                       YCHECK(NotAllowed, callingPartySubaddress),
+                                       YCHECK(NotAllowed, calledPartyNumber),
+                                       YCHECK(NotAllowed, calledPartySubaddress),
+                                       YCHECK(NotAllowed, causes),
+                                       YCHECK(NotAllowed, connectionIdentifier),
+                                       YCHECK(NotAllowed, endpointState),
+                                       YCHECK(NotAllowed, endToEndTransitDelay),
+                                       YCHECK(Mandatory, notificationIndicator),
+                                       YCHECK(NotAllowed, oAMTrafficDescriptor),
+                                       YCHECK(NotAllowed, qualityOfServiceParameter),
+                                       YCHECK(NotAllowed, restartIndicator),
+                                       YCHECK(NotAllowed, transitNetworkSelections),
+                                       YCHECK(Allowed, facilities),
+                                       YCHECK(NotAllowed, plainParameters),
+                                       YCHECK(AllowedER, endpointReference)};
 } // namespace
 
 YCHECKER(z_Q2931ssTypes_0042V10_checkrelease, "checkRelease", yCC, xMsgHandlerFamily, xCheckFrame,
@@ -156,8 +153,9 @@ yl_next:
     XRETURN;
   }
   XSYMBOL(6, DECISION)
-  if (xDecision(yExtr_z_AppQ2931ss_1B_causes(yPrdVarP->msg.ies.causes, yPrdVarP->index).causeValue ==
-                yPrdVarP->cv)) {
+  if (xDecision(
+          yExtr_z_AppQ2931ss_1B_causes(yPrdVarP->msg.ies.causes, yPrdVarP->index).causeValue ==
+          yPrdVarP->cv)) {
     XSYMBOL(7, RETURN)
     *yPrdVarP->Result = SDL_True;
     XRETURN;
@@ -180,9 +178,8 @@ xSortIdNode const yMsgSort = &ySrtR_z_AppQ2931ss_1V_q2931ssmessage;
 
 bool yHas(const z_AppQ2931ss_1V_q2931ssmessage &Msg, xIE E) {
   const xCheckElement &El = xCheckElementOf(E);
-  return xDecision(
-      *reinterpret_cast<const SDL_Boolean *>(reinterpret_cast<const char *>(&Msg.ies) +
-                                             El.ValuePresent));
+  return xDecision(*reinterpret_cast<const SDL_Boolean *>(reinterpret_cast<const char *>(&Msg.ies) +
+                                                          El.ValuePresent));
 }
 void yCopyElement(yOmitFrame *F, xIE E) {
   const xCheckElement &El = xCheckElementOf(E);
@@ -345,7 +342,8 @@ YPRD_FUNCTION(yPRD_trueCS) {
   XCALL(yFrame_z_Q2931ssTypes_00400_whatusage(VarP, &yPrdVarP->yUsage), -1, 1)
   XSYMBOL(2, DECISION)
   {
-    const z_IntQ2931ss_B_usagetype U = xDecisionOf(yPrdVarP->yUsage, &ySrtR_z_IntQ2931ss_B_usagetype);
+    const z_IntQ2931ss_B_usagetype U =
+        xDecisionOf(yPrdVarP->yUsage, &ySrtR_z_IntQ2931ss_B_usagetype);
     if (U == z_IntQ2931ss_B1_userusage || U == z_IntQ2931ss_B3_usersimusage) goto yl_user;
     if (U != z_IntQ2931ss_B0_netusage && U != z_IntQ2931ss_B2_netsimusage) {
       xDecisionError(U, &ySrtR_z_IntQ2931ss_B_usagetype);
@@ -364,15 +362,24 @@ yl_user:
       goto yl_suspend;
     }
     switch (Cs) {
-    case z_AppQ2931ss_0Y1_callinitiated: goto yl_1;
-    case z_AppQ2931ss_0Y5_callpresent: goto yl_5;
-    case z_AppQ2931ss_0Y3_outgoingcallproceeding: goto yl_3;
-    case z_AppQ2931ss_0Y8_incomingcallproceeding: goto yl_8;
-    case z_AppQ2931ss_0Y4_calldelivered: goto yl_4;
-    case z_AppQ2931ss_0Y6_callreceived: goto yl_6;
-    case z_AppQ2931ss_0YA_releaserequest: goto yl_A;
-    case z_AppQ2931ss_0YB_releaseindication: goto yl_B;
-    default: goto yl_same;
+      case z_AppQ2931ss_0Y1_callinitiated:
+        goto yl_1;
+      case z_AppQ2931ss_0Y5_callpresent:
+        goto yl_5;
+      case z_AppQ2931ss_0Y3_outgoingcallproceeding:
+        goto yl_3;
+      case z_AppQ2931ss_0Y8_incomingcallproceeding:
+        goto yl_8;
+      case z_AppQ2931ss_0Y4_calldelivered:
+        goto yl_4;
+      case z_AppQ2931ss_0Y6_callreceived:
+        goto yl_6;
+      case z_AppQ2931ss_0YA_releaserequest:
+        goto yl_A;
+      case z_AppQ2931ss_0YB_releaseindication:
+        goto yl_B;
+      default:
+        goto yl_same;
     }
   }
 yl_1:
@@ -432,29 +439,26 @@ namespace {
 // whatLoc's result is the named result loc.
 std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042V14_whatloc, "loc", yLocFrame, Result,
                                    ySrtR_z_AppQ2931ss_1W_location)};
-std::array yPars_contains = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue, "msg", yContainsFrame, msg,
-               ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
-    YPARAMETER(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue, "cv", yContainsFrame, cv,
-               ySrtR_z_AppQ2931ss_2J_causevalue),
-    YINOUT(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue, "ProcedureResult!", yContainsFrame,
-           Result, xSrtR_SDL_Boolean),
-    YVARIABLE(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue, "index", yContainsFrame, index,
-              xSrtR_SDL_Integer)};
-std::array yPars_omitER = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_0042V17_omiter, "msg", yOmitFrame, msg,
-               ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
-    YINOUT(yPrdR_z_Q2931ssTypes_0042V17_omiter, "ProcedureResult!", yOmitFrame, Result,
-           ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
-    YVARIABLE(yPrdR_z_Q2931ssTypes_0042V17_omiter, "rmsg", yOmitFrame, rmsg,
-              ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
-std::array yPars_trueCS = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_0042V18_truecs, "cs", yTrueFrame, cs,
-               ySrtR_z_AppQ2931ss_0Y_callstate),
-    YINOUT(yPrdR_z_Q2931ssTypes_0042V18_truecs, "ProcedureResult!", yTrueFrame, Result,
-           ySrtR_z_AppQ2931ss_0Y_callstate),
-    YVARIABLE(yPrdR_z_Q2931ssTypes_0042V18_truecs, "usage", yTrueFrame, yUsage,
-              ySrtR_z_IntQ2931ss_B_usagetype)};
+std::array yPars_contains = {YPARAMETER(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue, "msg",
+                                        yContainsFrame, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
+                             YPARAMETER(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue, "cv",
+                                        yContainsFrame, cv, ySrtR_z_AppQ2931ss_2J_causevalue),
+                             YINOUT(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue,
+                                    "ProcedureResult!", yContainsFrame, Result, xSrtR_SDL_Boolean),
+                             YVARIABLE(yPrdR_z_Q2931ssTypes_0042V15_containscausevalue, "index",
+                                       yContainsFrame, index, xSrtR_SDL_Integer)};
+std::array yPars_omitER = {YPARAMETER(yPrdR_z_Q2931ssTypes_0042V17_omiter, "msg", yOmitFrame, msg,
+                                      ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
+                           YINOUT(yPrdR_z_Q2931ssTypes_0042V17_omiter, "ProcedureResult!",
+                                  yOmitFrame, Result, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
+                           YVARIABLE(yPrdR_z_Q2931ssTypes_0042V17_omiter, "rmsg", yOmitFrame, rmsg,
+                                     ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
+std::array yPars_trueCS = {YPARAMETER(yPrdR_z_Q2931ssTypes_0042V18_truecs, "cs", yTrueFrame, cs,
+                                      ySrtR_z_AppQ2931ss_0Y_callstate),
+                           YINOUT(yPrdR_z_Q2931ssTypes_0042V18_truecs, "ProcedureResult!",
+                                  yTrueFrame, Result, ySrtR_z_AppQ2931ss_0Y_callstate),
+                           YVARIABLE(yPrdR_z_Q2931ssTypes_0042V18_truecs, "usage", yTrueFrame,
+                                     yUsage, ySrtR_z_IntQ2931ss_B_usagetype)};
 } // namespace
 
 YNODES(yTree_z_Q2931ssTypes_0042V14_whatloc, yPrdR_z_Q2931ssTypes_0042V14_whatloc, yPars_whatLoc)

@@ -18,16 +18,16 @@ using yMsgError = z_IntQ2931ss_6_msgerror;
 using yIEs = z_AppQ2931ss_1U_informationelements;
 using yCR = z_IntQ2931ss_9_checkresulttype;
 
-#define yELEMENT(Name, Text, Ed, Sort)                                                             \
-  xCheckElement {                                                                                  \
-    Text, false, offsetof(yMsgError, Name##Ed), offsetof(yMsgError, Name##Ed##Present),            \
-        offsetof(yIEs, Name), offsetof(yIEs, Name##Present), &(Sort)                               \
+#define yELEMENT(Name, Text, Ed, Sort)                                                  \
+  xCheckElement {                                                                       \
+    Text, false, offsetof(yMsgError, Name##Ed), offsetof(yMsgError, Name##Ed##Present), \
+        offsetof(yIEs, Name), offsetof(yIEs, Name##Present), &(Sort)                    \
   }
 #define ySINGLE(Name, Text, Sort) yELEMENT(Name, Text, ED, Sort)
-#define yLIST(Name, Text, Sort)                                                                    \
-  xCheckElement {                                                                                  \
-    Text, true, offsetof(yMsgError, Name##EDs), offsetof(yMsgError, Name##EDsPresent),             \
-        offsetof(yIEs, Name), offsetof(yIEs, Name##Present), &(Sort)                               \
+#define yLIST(Name, Text, Sort)                                                        \
+  xCheckElement {                                                                      \
+    Text, true, offsetof(yMsgError, Name##EDs), offsetof(yMsgError, Name##EDsPresent), \
+        offsetof(yIEs, Name), offsetof(yIEs, Name##Present), &(Sort)                   \
   }
 
 const xCheckElement yElements[xIECount] = {
@@ -69,7 +69,8 @@ const xCheckElement yElements[xIECount] = {
     yLIST(plainParameters, "plainparameters", ySrtR_z_AppQ2931ss_1T_plainparameters),
     ySINGLE(endpointReference, "endpointreference", ySrtR_z_AppQ2931ss_1F_endpointreference)};
 
-template <class T> T &yAt(void *Base, size_t Offset) {
+template <class T>
+T &yAt(void *Base, size_t Offset) {
   return *reinterpret_cast<T *>(static_cast<char *>(Base) + Offset);
 }
 } // namespace
@@ -86,7 +87,8 @@ z_IntQ2931ss_4_ieerrorstruct xCheckContext::ED() const {
 }
 
 SDL_Integer xCheckContext::Length() const {
-  return yLength_z_IntQ2931ss_5_ieerrorstructs(yAt<z_IntQ2931ss_5_ieerrorstructs>(V.msge, E->Error));
+  return yLength_z_IntQ2931ss_5_ieerrorstructs(
+      yAt<z_IntQ2931ss_5_ieerrorstructs>(V.msge, E->Error));
 }
 
 z_IntQ2931ss_4_ieerrorstruct xCheckContext::EDs() const {
@@ -118,7 +120,9 @@ xPrdNode xCheckContext::Mandatory(const z_IntQ2931ss_4_ieerrorstruct &Ies) const
 xPrdNode xCheckContext::MandatoryER(const z_IntQ2931ss_4_ieerrorstruct &Ies) const {
   return yFrame_reaction(*Family.MandatoryParaER, Ies, &F.yR);
 }
-xPrdNode xCheckContext::Absent() const { return yFrame_AbsentMandPara(*Family.AbsentMandPara, &F.yR); }
+xPrdNode xCheckContext::Absent() const {
+  return yFrame_AbsentMandPara(*Family.AbsentMandPara, &F.yR);
+}
 xPrdNode xCheckContext::Merge(yCR A, yCR B) const {
   return yFrame_mergeCheckResult(*Family.MergeCheckResult, A, B, &F.yM);
 }
@@ -153,26 +157,25 @@ constexpr yCR yOk = z_IntQ2931ss_90_ok;
 constexpr yCR ySplit = z_IntQ2931ss_93_causesplitandok;
 
 // Steps every kind shares.
-constexpr xCheckStep yMergeR = xCall(xsk_VALUECALL, [](xCheckContext &C) {
-  return C.Merge(C.Res(), C.F.yR);
-});
-constexpr xCheckStep yMergeRes1 = xCall(xsk_VALUECALL, [](xCheckContext &C) {
-  return C.Merge(C.Res(), C.F.res1);
-});
+constexpr xCheckStep yMergeR =
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); });
+constexpr xCheckStep yMergeRes1 =
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); });
 constexpr xCheckStep ySetResM = xTask([](xCheckContext &C) { C.SetRes(C.F.yM); });
 constexpr xCheckStep ySetRes1R = xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); });
 constexpr xCheckStep yKeepStep = xTask([](xCheckContext &C) { C.Keep(); });
 constexpr xCheckStep yIOne = xTask([](xCheckContext &C) { C.SetI(1); });
 constexpr xCheckStep yINext = xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); });
-constexpr xCheckStep yAbsentCall = xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); });
+constexpr xCheckStep yAbsentCall =
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); });
 constexpr xCheckStep yEnd = xJoin(xRowEnd);
 
 // NotAllowed, single: 0 present?; 1 UnexpectedPara(ED, false); 2 merge;
 // 3 res := ; 4 join.
 constexpr xCheckStep yNotAllowed[] = {
     xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, xRowEnd); }),
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.ED(), false); }),
-    yMergeR, ySetResM, yEnd};
+    xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.ED(), false); }), yMergeR,
+    ySetResM, yEnd};
 
 // NotAllowed, list: 0 present?; 1 i := 1; 2 i <= length?; 3
 // UnexpectedPara(EDs[i], false); 4 merge; 5 res := ; 6 i := i + 1; 7 join
@@ -182,16 +185,23 @@ constexpr xCheckStep yNotAllowedList[] = {
     yIOne,
     xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 3, 8); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.EDs(), false); }),
-    yMergeR, ySetResM, yINext, xJoin(2), yEnd};
+    yMergeR,
+    ySetResM,
+    yINext,
+    xJoin(2),
+    yEnd};
 
 // Allowed, single: 0 present?; 1 UnexpectedPara(ED, true); 2 res1 := ;
 // 3 merge; 4 res := ; 5 res1 = ok?; 6 keep; 7 join.
 constexpr xCheckStep yAllowed[] = {
     xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, xRowEnd); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.ED(), true); }),
-    ySetRes1R, yMergeRes1, ySetResM,
+    ySetRes1R,
+    yMergeRes1,
+    ySetResM,
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 6, 7); }),
-    yKeepStep, yEnd};
+    yKeepStep,
+    yEnd};
 
 // Allowed with noER: 0 present?; 1 UnexpectedPara(ED, true); 2 res1 := ;
 // 3 merge; 4 res := ; 5 res1 = ok?; 6 noER := false; 7 keep; 8 noER :=
@@ -199,7 +209,9 @@ constexpr xCheckStep yAllowed[] = {
 constexpr xCheckStep yAllowedER[] = {
     xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 10); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.ED(), true); }),
-    ySetRes1R, yMergeRes1, ySetResM,
+    ySetRes1R,
+    yMergeRes1,
+    ySetResM,
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 6, 8); }),
     xTask([](xCheckContext &C) { C.SetNoER(false); }),
     xTask([](xCheckContext &C) { C.Keep(); }, 9),
@@ -215,9 +227,14 @@ constexpr xCheckStep yAllowedList[] = {
     yIOne,
     xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 3, 11); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.EDs(), true); }),
-    ySetRes1R, yMergeRes1, ySetResM,
+    ySetRes1R,
+    yMergeRes1,
+    ySetResM,
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 8, 11); }),
-    yKeepStep, yINext, xJoin(2), yEnd};
+    yKeepStep,
+    yINext,
+    xJoin(2),
+    yEnd};
 
 // Mandatory, single: 0 present?; 1 MandatoryPara(ED); 2 res1 := ; 3
 // merge; 4 res := ; 5 res1 = ok or causeSplitAndOk?; 6 keep; 7 join; 8
@@ -225,9 +242,14 @@ constexpr xCheckStep yAllowedList[] = {
 constexpr xCheckStep yMandatory[] = {
     xDecide([](xCheckContext &C) { return C.If(C.Present(), 1, 8); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.ED()); }),
-    ySetRes1R, yMergeRes1, ySetResM,
+    ySetRes1R,
+    yMergeRes1,
+    ySetResM,
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk || C.F.res1 == ySplit, 6, 7); }),
-    yKeepStep, yEnd, yAbsentCall, yMergeR,
+    yKeepStep,
+    yEnd,
+    yAbsentCall,
+    yMergeR,
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
 // Mandatory, list: 0 present?; 1 i := 1; 2 i <= length?; 3
@@ -239,9 +261,16 @@ constexpr xCheckStep yMandatoryList[] = {
     yIOne,
     xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 3, 11); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.EDs()); }),
-    ySetRes1R, yMergeRes1, ySetResM,
+    ySetRes1R,
+    yMergeRes1,
+    ySetResM,
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk || C.F.res1 == ySplit, 8, 11); }),
-    yKeepStep, yINext, xJoin(2), yEnd, yAbsentCall, yMergeR,
+    yKeepStep,
+    yINext,
+    xJoin(2),
+    yEnd,
+    yAbsentCall,
+    yMergeR,
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
 // Mandatory, list, causeSplitAndOk keeping inmsg's element: 0 present?; 1
@@ -255,13 +284,19 @@ constexpr xCheckStep yMandatorySplitList[] = {
     yIOne,
     xDecide([](xCheckContext &C) { return C.If(C.F.i <= C.Length(), 3, 12); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.EDs()); }),
-    ySetRes1R, yMergeRes1, ySetResM,
+    ySetRes1R,
+    yMergeRes1,
+    ySetResM,
     xDecide([](xCheckContext &C) {
       return C.Answer(C.F.res1, &ySrtR_z_IntQ2931ss_9_checkresulttype, yRes1Split);
     }),
     xTask([](xCheckContext &C) { C.Keep(); }, 10),
     xTask([](xCheckContext &C) { C.KeepFrom(*C.V.inmsg); }),
-    yINext, xJoin(2), yEnd, yAbsentCall, yMergeR,
+    yINext,
+    xJoin(2),
+    yEnd,
+    yAbsentCall,
+    yMergeR,
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, xRowEnd)};
 
 // The epilogue of the endpoint-reference variants.
@@ -280,33 +315,35 @@ void yPreresRes(const xCheckContext &C, z_IntQ2931ss_9_checkresulttype R) {
   C.F.preres->res = R;
   yPreresAssigned(C);
 }
-#define yEPILOGUE(SubstituteOf)                                                                    \
-  {                                                                                                \
-    xTask([](xCheckContext &C) {                                                                   \
+#define yEPILOGUE(SubstituteOf)                                                                   \
+  {                                                                                               \
+    xTask([](xCheckContext &C) {                                                                  \
       *C.F.preres = xVarsOf<yCallControl>(C.VarP)->genpreres;                                     \
-      yPreresAssigned(C);                                                                          \
-    }),                                                                                            \
-        xDecide([](xCheckContext &C) {                                                             \
-          return C.Answer(C.Res(), &ySrtR_z_IntQ2931ss_9_checkresulttype, yEpilogueAnswer);        \
-        }),                                                                                        \
-        xTask([](xCheckContext &C) { yPreresRes(C, yOk); }, xRowEnd),                              \
-        xTask([](xCheckContext &C) { C.SetRes(yOk); }),                                            \
-        xTask([](xCheckContext &C) { yPreresRes(C, ySplit); }),                                    \
-        xTask([](xCheckContext &C) { yPreresCv1(C, *C.V.SubstituteOf); }),                         \
-        xDecide([](xCheckContext &C) { return C.If(*C.V.secondCauseSet != SDL_False, 7, xRowEnd); }), \
-        xTask(                                                                                     \
-            [](xCheckContext &C) {                                                                 \
-              C.F.preres->cv2 = *C.V.secondCause;                                                  \
-              C.F.preres->cv2Present = SDL_True;                                                   \
-              yPreresAssigned(C);                                                                  \
-            },                                                                                     \
-            xRowEnd),                                                                              \
-        xTask([](xCheckContext &C) { C.SetRes(yOk); }),                                            \
-        xTask([](xCheckContext &C) { yPreresRes(C, yStatusAndOk); }),                              \
-        xTask([](xCheckContext &C) { yPreresCv1(C, *C.V.outmsgStatus); }, xRowEnd)                 \
+      yPreresAssigned(C);                                                                         \
+    }),                                                                                           \
+        xDecide([](xCheckContext &C) {                                                            \
+          return C.Answer(C.Res(), &ySrtR_z_IntQ2931ss_9_checkresulttype, yEpilogueAnswer);       \
+        }),                                                                                       \
+        xTask([](xCheckContext &C) { yPreresRes(C, yOk); }, xRowEnd),                             \
+        xTask([](xCheckContext &C) { C.SetRes(yOk); }),                                           \
+        xTask([](xCheckContext &C) { yPreresRes(C, ySplit); }),                                   \
+        xTask([](xCheckContext &C) { yPreresCv1(C, *C.V.SubstituteOf); }),                        \
+        xDecide(                                                                                  \
+            [](xCheckContext &C) { return C.If(*C.V.secondCauseSet != SDL_False, 7, xRowEnd); }), \
+        xTask(                                                                                    \
+            [](xCheckContext &C) {                                                                \
+              C.F.preres->cv2 = *C.V.secondCause;                                                 \
+              C.F.preres->cv2Present = SDL_True;                                                  \
+              yPreresAssigned(C);                                                                 \
+            },                                                                                    \
+            xRowEnd),                                                                             \
+        xTask([](xCheckContext &C) { C.SetRes(yOk); }),                                           \
+        xTask([](xCheckContext &C) { yPreresRes(C, yStatusAndOk); }),                             \
+        xTask([](xCheckContext &C) { yPreresCv1(C, *C.V.outmsgStatus); }, xRowEnd)                \
   }
 
-template <size_t N> constexpr xCheckSteps ySteps(const xCheckStep (&S)[N]) {
+template <size_t N>
+constexpr xCheckSteps ySteps(const xCheckStep (&S)[N]) {
   return {S, static_cast<int16_t>(N)};
 }
 } // namespace
@@ -316,11 +353,16 @@ const xCheckStep xPreresEpilogueMsg[xPreresEpilogueSteps] = yEPILOGUE(msg);
 
 xCheckSteps xStandardSteps(xRole Role, bool List) {
   switch (Role) {
-  case xRole::NotAllowed: return List ? ySteps(yNotAllowedList) : ySteps(yNotAllowed);
-  case xRole::Allowed: return List ? ySteps(yAllowedList) : ySteps(yAllowed);
-  case xRole::AllowedER: return ySteps(yAllowedER);
-  case xRole::Mandatory: return List ? ySteps(yMandatoryList) : ySteps(yMandatory);
-  case xRole::MandatorySplit: return List ? ySteps(yMandatorySplitList) : ySteps(yMandatory);
+    case xRole::NotAllowed:
+      return List ? ySteps(yNotAllowedList) : ySteps(yNotAllowed);
+    case xRole::Allowed:
+      return List ? ySteps(yAllowedList) : ySteps(yAllowed);
+    case xRole::AllowedER:
+      return ySteps(yAllowedER);
+    case xRole::Mandatory:
+      return List ? ySteps(yMandatoryList) : ySteps(yMandatory);
+    case xRole::MandatorySplit:
+      return List ? ySteps(yMandatorySplitList) : ySteps(yMandatory);
   }
   return ySteps(yNotAllowed);
 }
@@ -462,33 +504,33 @@ int xCheckRun(xPrsNode VarP, xPrdNode Frame, xCheckMember &M) {
     const int32_t Step = L.StepOf[Sym];
     const xCheckRow &R = M.Rows[Row];
     const xCheckStep &St = R.Steps[Step];
-    xCheckContext C{VarP, *F, V,
-                    *M.Family, R.Element == xIE::None ? nullptr : &xCheckElementOf(R.Element)};
+    xCheckContext C{VarP, *F, V, *M.Family,
+                    R.Element == xIE::None ? nullptr : &xCheckElementOf(R.Element)};
     switch (St.Kind) {
-    case xsk_DECISION: {
-      const int To = St.Decide(C);
-      if (To == xStopped) return 1;
-      Sym = yNextSymbol(M, Row, Step, To);
-      break;
-    }
-    case xsk_CALL:
-    case xsk_VALUECALL: {
-      xPrdNode Callee = St.Call(C);
-      xAddPrdCall(Callee, VarP, -1, xReturnPoint(Sym));
-      if (Callee->RestartPRD(VarP, Callee)) return 1;
-      Sym = yNextSymbol(M, Row, Step, St.Next);
-      break;
-    }
-    case xsk_RPC: {
-      xSignalNode Call = St.Remote(C);
-      SDL_Output(Call, nullptr);
-      SDL_RPC_WaitState(VarP, Sym + 1, St.Reply);
-      return 1;
-    }
-    default: // TASK, JOIN and the reply of a remote call
-      if (St.Task != nullptr) St.Task(C);
-      Sym = yNextSymbol(M, Row, Step, St.Next);
-      break;
+      case xsk_DECISION: {
+        const int To = St.Decide(C);
+        if (To == xStopped) return 1;
+        Sym = yNextSymbol(M, Row, Step, To);
+        break;
+      }
+      case xsk_CALL:
+      case xsk_VALUECALL: {
+        xPrdNode Callee = St.Call(C);
+        xAddPrdCall(Callee, VarP, -1, xReturnPoint(Sym));
+        if (Callee->RestartPRD(VarP, Callee)) return 1;
+        Sym = yNextSymbol(M, Row, Step, St.Next);
+        break;
+      }
+      case xsk_RPC: {
+        xSignalNode Call = St.Remote(C);
+        SDL_Output(Call, nullptr);
+        SDL_RPC_WaitState(VarP, Sym + 1, St.Reply);
+        return 1;
+      }
+      default: // TASK, JOIN and the reply of a remote call
+        if (St.Task != nullptr) St.Task(C);
+        Sym = yNextSymbol(M, Row, Step, St.Next);
+        break;
     }
   }
 }

@@ -173,8 +173,7 @@ const xCheckElement &xCheckElementOf(xIE E);
 // True when E is one of the five list elements.
 constexpr bool xIsList(xIE E) {
   return E == xIE::broadbandLowLayerInformations || E == xIE::causes ||
-         E == xIE::transitNetworkSelections || E == xIE::facilities ||
-         E == xIE::plainParameters;
+         E == xIE::transitNetworkSelections || E == xIE::facilities || E == xIE::plainParameters;
 }
 
 // ---------------------------------------------------------------------------
@@ -219,13 +218,13 @@ enum : int16_t {
 };
 
 struct xCheckStep {
-  int32_t Kind;                                 // xSymbolKind
-  void (*Task)(xCheckContext &);                // TASK; the reply of a remote call
-  int (*Decide)(xCheckContext &);               // DECISION: the step to go on with
-  xPrdNode (*Call)(xCheckContext &);            // CALL, VALUECALL: the callee's frame
-  xSignalNode (*Remote)(xCheckContext &);       // RPC: the call signal, to output
-  xSignalIdNode Reply;                          // RPC: the reply awaited by the next step
-  int16_t Next;                                 // after a TASK, CALL or JOIN
+  int32_t Kind;                           // xSymbolKind
+  void (*Task)(xCheckContext &);          // TASK; the reply of a remote call
+  int (*Decide)(xCheckContext &);         // DECISION: the step to go on with
+  xPrdNode (*Call)(xCheckContext &);      // CALL, VALUECALL: the callee's frame
+  xSignalNode (*Remote)(xCheckContext &); // RPC: the call signal, to output
+  xSignalIdNode Reply;                    // RPC: the reply awaited by the next step
+  int16_t Next;                           // after a TASK, CALL or JOIN
 };
 
 constexpr xCheckStep xTask(void (*Task)(xCheckContext &), int16_t Next = xStepNext) {
@@ -265,7 +264,10 @@ struct xCheckContext {
   const xCheckElement *E; // null for a row of no element
 
   // The member's own frame record (it begins with the xCheckFrame).
-  template <class Frame> Frame &As() const { return *reinterpret_cast<Frame *>(&F); }
+  template <class Frame>
+  Frame &As() const {
+    return *reinterpret_cast<Frame *>(&F);
+  }
   z_IntQ2931ss_9_checkresulttype Res() const { return *F.res; }
 
   // The row's element: whether its error field is present in msge, its
@@ -310,10 +312,14 @@ struct xCheckContext {
 
   // A remote call TO Receiver of the call signal Call (with record type
   // T, its parameters left as they are); the reply being consumed.
-  template <class T> T *RemoteCall(const SDL_PId &Receiver, xSignalIdStruct &Call) const {
+  template <class T>
+  T *RemoteCall(const SDL_PId &Receiver, xSignalIdStruct &Call) const {
     return xRemoteCallTo<T>(VarP, Receiver, Call);
   }
-  template <class T> T *Reply() const { return xSignalParams<T>(VarP); }
+  template <class T>
+  T *Reply() const {
+    return xSignalParams<T>(VarP);
+  }
 };
 
 // ---------------------------------------------------------------------------
@@ -357,7 +363,7 @@ struct xCheckSteps {
 xCheckSteps xStandardSteps(xRole Role, bool List);
 
 #define YCHECK(Role, Element) xCheckRowOf(xRole::Role, xIE::Element, __LINE__)
-#define YCHECK_BLOCK(Element, Steps)                                                               \
+#define YCHECK_BLOCK(Element, Steps) \
   xCheckRow { (Steps), static_cast<int16_t>(std::size(Steps)), xIE::Element, __LINE__ }
 
 // Where each symbol of a member lies: its row (-1 for the frame's own
@@ -387,13 +393,13 @@ int xCheckSymbolCount(const xCheckMember &M);
 // its member, laid out when the program starts. Rows is an array of
 // xCheckRow (YCHECK, YCHECK_BLOCK) declared before it; FrameType the
 // member's frame record.
-#define YCHECKER(Stem, Text, Parent, Family, FrameType, Rows)                                      \
-  extern xCheckMember yCheck_##Stem;                                                               \
-  YPRD_FUNCTION(Stem) { return xCheckRun(VarP, Frame, yCheck_##Stem); }                           \
-  YPROCEDURE(Stem, Text, Parent, FrameType, Stem, {})                                              \
-  xCheckMember yCheck_##Stem = {                                                                   \
-      &yPrdR_##Stem, &(Family), (Rows), static_cast<int32_t>(std::size(Rows)), __FILE__, __LINE__, \
-      nullptr};                                                                                    \
+#define YCHECKER(Stem, Text, Parent, Family, FrameType, Rows)                  \
+  extern xCheckMember yCheck_##Stem;                                           \
+  YPRD_FUNCTION(Stem) { return xCheckRun(VarP, Frame, yCheck_##Stem); }        \
+  YPROCEDURE(Stem, Text, Parent, FrameType, Stem, {})                          \
+  xCheckMember yCheck_##Stem = {                                               \
+      &yPrdR_##Stem, &(Family), (Rows), static_cast<int32_t>(std::size(Rows)), \
+      __FILE__,      __LINE__,  nullptr};                                      \
   [[maybe_unused]] static const bool yCheckReady_##Stem = xCheckPrepare(yCheck_##Stem);
 
 // The parameters and locals of a checker whose frame begins with the
@@ -402,27 +408,25 @@ int xCheckSymbolCount(const xCheckMember &M);
 // empty for a frame that is an xCheckFrame, "Check." for one that begins
 // with it as Check. A member with more (preres first, a local of its own)
 // writes its own list the same way.
-#define YCHECK_FIELDS_(Stem, FrameType, Path)                                                      \
-  YINOUT(yPrdR_##Stem, "res", FrameType, Path res, ySrtR_z_IntQ2931ss_9_checkresulttype),          \
-      YVARIABLE(yPrdR_##Stem, "i", FrameType, Path i, xSrtR_SDL_Integer),                          \
-      YVARIABLE(yPrdR_##Stem, "res1", FrameType, Path res1, ySrtR_z_IntQ2931ss_9_checkresulttype), \
-      YVARIABLE(yPrdR_##Stem, "ries", FrameType, Path ries,                                        \
-                ySrtR_z_AppQ2931ss_1U_informationelements)
-#define YCHECK_LOCALS(Stem, FrameType, Path)                                                       \
-  static std::array yLocals_##Stem = {YCHECK_FIELDS_(Stem, FrameType, Path)};                      \
+#define YCHECK_FIELDS_(Stem, FrameType, Path)                                                   \
+  YINOUT(yPrdR_##Stem, "res", FrameType, Path res, ySrtR_z_IntQ2931ss_9_checkresulttype)        \
+  , YVARIABLE(yPrdR_##Stem, "i", FrameType, Path i, xSrtR_SDL_Integer)                          \
+  , YVARIABLE(yPrdR_##Stem, "res1", FrameType, Path res1, ySrtR_z_IntQ2931ss_9_checkresulttype) \
+  , YVARIABLE(yPrdR_##Stem, "ries", FrameType, Path ries, ySrtR_z_AppQ2931ss_1U_informationelements)
+#define YCHECK_LOCALS(Stem, FrameType, Path)                                  \
+  static std::array yLocals_##Stem = {YCHECK_FIELDS_(Stem, FrameType, Path)}; \
   YNODES(yTree_##Stem, yPrdR_##Stem, yLocals_##Stem)
 // The same with preres, an in/out parameter before res.
-#define YCHECK_LOCALS_ER(Stem, FrameType, Path)                                                    \
-  static std::array yLocals_##Stem = {                                                             \
-      YINOUT(yPrdR_##Stem, "preres", FrameType, Path preres,                                       \
-             ySrtR_z_IntQ2931ss_A_checkresulttypestatus),                                          \
-      YCHECK_FIELDS_(Stem, FrameType, Path)};                                                      \
+#define YCHECK_LOCALS_ER(Stem, FrameType, Path)                                              \
+  static std::array yLocals_##Stem = {YINOUT(yPrdR_##Stem, "preres", FrameType, Path preres, \
+                                             ySrtR_z_IntQ2931ss_A_checkresulttypestatus),    \
+                                      YCHECK_FIELDS_(Stem, FrameType, Path)};                \
   YNODES(yTree_##Stem, yPrdR_##Stem, yLocals_##Stem)
 
 // The descriptor and member of a checker declared in another file.
-#define YCHECKER_DECL(Stem)                                                                        \
-  extern xPrdIdStruct yPrdR_##Stem;                                                                \
-  extern xCheckMember yCheck_##Stem;                                                               \
+#define YCHECKER_DECL(Stem)          \
+  extern xPrdIdStruct yPrdR_##Stem;  \
+  extern xCheckMember yCheck_##Stem; \
   extern const xNodeList yTree_##Stem;
 
 // The role table of checkFacility (MsgHandler_PT's and the GFP-only

@@ -12,7 +12,10 @@ using CR = z_AppQ2931ss_01_callreference;
 using ER = z_AppQ2931ss_1F_endpointreference;
 using CV = z_AppQ2931ss_2J_causevalue;
 
-template <class F> inline F *Frame(xPrdIdStruct &Prd) { return xGetPrdOf<F>(&Prd); }
+template <class F>
+inline F *Frame(xPrdIdStruct &Prd) {
+  return xGetPrdOf<F>(&Prd);
+}
 } // namespace yConstructorCall
 
 inline xPrdNode yCall_createCause(yConstructorCall::CV cv, z_AppQ2931ss_1A_cause *out) {
@@ -40,10 +43,9 @@ inline xPrdNode yCall_createRelease(const yConstructorCall::CR &cr, yConstructor
   F->msg = out;
   return &F->Head;
 }
-inline xPrdNode yCall_createReleaseComplete(const yConstructorCall::CR &cr,
-                                            yConstructorCall::CV cv, yConstructorCall::Msg *out) {
-  auto *F =
-      yConstructorCall::Frame<yVDef_yOneCause>(yPrdR_z_Q2931ssTypes_04_createreleasecomplete);
+inline xPrdNode yCall_createReleaseComplete(const yConstructorCall::CR &cr, yConstructorCall::CV cv,
+                                            yConstructorCall::Msg *out) {
+  auto *F = yConstructorCall::Frame<yVDef_yOneCause>(yPrdR_z_Q2931ssTypes_04_createreleasecomplete);
   F->cr = cr;
   F->cv = cv;
   F->msg = out;

@@ -138,7 +138,7 @@ int yCauseERBody(xPrsNode VarP, xPrdNode Frame, z_AppQ2931ss_00_messagetype Type
 
 } // namespace
 
-#define YBODY(Stem, Body, Type)                                                                    \
+#define YBODY(Stem, Body, Type) \
   YPRD_FUNCTION(Stem) { return Body(VarP, Frame, Type); }
 YBODY(z_Q2931ssTypes_0C_createstatusenquiry, yCROnlyBody, z_AppQ2931ss_000B_statusenquirymsgid)
 YBODY(z_Q2931ssTypes_0F_createconnectacknowledge, yCROnlyBody,
@@ -241,12 +241,12 @@ YPRD_FUNCTION(z_Q2931ssTypes_03_createsetupfromaddparty) {
                 yV->setupmsg.ies.qualityOfServiceParameterPresent, "qualityofserviceparameter");
   XSYMBOL(8, FIRSTSTATEMENT)
   yV->outmsg->ies.calledPartyNumberPresent = SDL_True;
-  yAss_z_AppQ2931ss_11_partynumbercontents(&yV->outmsg->ies.calledPartyNumber.contents,
-                                           xOptional(yV->msg.ies.calledPartyNumber,
-                                                     yV->msg.ies.calledPartyNumberPresent,
-                                                     "calledpartynumber")
-                                               .contents,
-                                           0);
+  yAss_z_AppQ2931ss_11_partynumbercontents(
+      &yV->outmsg->ies.calledPartyNumber.contents,
+      xOptional(yV->msg.ies.calledPartyNumber, yV->msg.ies.calledPartyNumberPresent,
+                "calledpartynumber")
+          .contents,
+      0);
   xAssigned("outmsg... := ", yV->outmsg, yMsgSort);
   XSYMBOL(9, RETURN)
   XRETURN;
@@ -307,39 +307,42 @@ YPRD_FUNCTION(z_Q2931ssTypes_0D_createaddpartyacknowledge) {
 // its frame.
 
 #define yTOP yBloR_z_Q2931ssTypes_0_q2931sstypes_bt
-#define yCR_PAR(Stem, Frame)                                                                       \
+#define yCR_PAR(Stem, Frame) \
   YPARAMETER(yPrdR_##Stem, "cr", Frame, cr, ySrtR_z_AppQ2931ss_01_callreference)
-#define yCV_PAR(Stem, Frame) YPARAMETER(yPrdR_##Stem, "cv", Frame, cv, ySrtR_z_AppQ2931ss_2J_causevalue)
-#define yER_PAR(Stem, Frame)                                                                       \
+#define yCV_PAR(Stem, Frame) \
+  YPARAMETER(yPrdR_##Stem, "cv", Frame, cv, ySrtR_z_AppQ2931ss_2J_causevalue)
+#define yER_PAR(Stem, Frame) \
   YPARAMETER(yPrdR_##Stem, "er", Frame, er, ySrtR_z_AppQ2931ss_1F_endpointreference)
-#define yMSG_PAR(Stem, Frame) YINOUT(yPrdR_##Stem, "msg", Frame, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage)
-#define yDEF_VAR(Stem, Frame)                                                                      \
-  YVARIABLE(yPrdR_##Stem, "defQ2931ssMessage", Frame, defQ2931ssMessage,                           \
+#define yMSG_PAR(Stem, Frame) \
+  YINOUT(yPrdR_##Stem, "msg", Frame, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage)
+#define yDEF_VAR(Stem, Frame)                                            \
+  YVARIABLE(yPrdR_##Stem, "defQ2931ssMessage", Frame, defQ2931ssMessage, \
             ySrtR_z_AppQ2931ss_1V_q2931ssmessage)
-#define yCAUSE_VAR(Stem, Frame) YVARIABLE(yPrdR_##Stem, "cause", Frame, cause, ySrtR_z_AppQ2931ss_1A_cause)
+#define yCAUSE_VAR(Stem, Frame) \
+  YVARIABLE(yPrdR_##Stem, "cause", Frame, cause, ySrtR_z_AppQ2931ss_1A_cause)
 
 // A constructor's descriptor and its node list (the descriptor, then its
 // parameters and locals).
-#define YCONSTRUCTOR(Stem, Text, Frame, ...)                                                       \
-  YPROCEDURE(Stem, Text, yTOP, Frame, Stem, {})                                                    \
-  static std::array yVars_##Stem = {__VA_ARGS__};                                                  \
+#define YCONSTRUCTOR(Stem, Text, Frame, ...)      \
+  YPROCEDURE(Stem, Text, yTOP, Frame, Stem, {})   \
+  static std::array yVars_##Stem = {__VA_ARGS__}; \
   YNODES(yTree_##Stem, yPrdR_##Stem, yVars_##Stem)
 
-#define YCR_ONLY_DESC(Stem, Text)                                                                  \
-  YCONSTRUCTOR(Stem, Text, yVDef_yCROnly, yCR_PAR(Stem, yVDef_yCROnly),                            \
+#define YCR_ONLY_DESC(Stem, Text)                                       \
+  YCONSTRUCTOR(Stem, Text, yVDef_yCROnly, yCR_PAR(Stem, yVDef_yCROnly), \
                yMSG_PAR(Stem, yVDef_yCROnly), yDEF_VAR(Stem, yVDef_yCROnly))
-#define YWITH_ER_DESC(Stem, Text)                                                                  \
-  YCONSTRUCTOR(Stem, Text, yVDef_yWithER, yCR_PAR(Stem, yVDef_yWithER),                            \
-               yER_PAR(Stem, yVDef_yWithER), yMSG_PAR(Stem, yVDef_yWithER),                        \
+#define YWITH_ER_DESC(Stem, Text)                                           \
+  YCONSTRUCTOR(Stem, Text, yVDef_yWithER, yCR_PAR(Stem, yVDef_yWithER),     \
+               yER_PAR(Stem, yVDef_yWithER), yMSG_PAR(Stem, yVDef_yWithER), \
                yDEF_VAR(Stem, yVDef_yWithER))
-#define YONE_CAUSE_DESC(Stem, Text)                                                                \
-  YCONSTRUCTOR(Stem, Text, yVDef_yOneCause, yCR_PAR(Stem, yVDef_yOneCause),                        \
-               yCV_PAR(Stem, yVDef_yOneCause), yMSG_PAR(Stem, yVDef_yOneCause),                    \
+#define YONE_CAUSE_DESC(Stem, Text)                                             \
+  YCONSTRUCTOR(Stem, Text, yVDef_yOneCause, yCR_PAR(Stem, yVDef_yOneCause),     \
+               yCV_PAR(Stem, yVDef_yOneCause), yMSG_PAR(Stem, yVDef_yOneCause), \
                yDEF_VAR(Stem, yVDef_yOneCause), yCAUSE_VAR(Stem, yVDef_yOneCause))
-#define YCAUSE_ER_DESC(Stem, Text)                                                                 \
-  YCONSTRUCTOR(Stem, Text, yVDef_yCauseER, yCR_PAR(Stem, yVDef_yCauseER),                          \
-               yCV_PAR(Stem, yVDef_yCauseER), yER_PAR(Stem, yVDef_yCauseER),                       \
-               yMSG_PAR(Stem, yVDef_yCauseER), yDEF_VAR(Stem, yVDef_yCauseER),                     \
+#define YCAUSE_ER_DESC(Stem, Text)                                             \
+  YCONSTRUCTOR(Stem, Text, yVDef_yCauseER, yCR_PAR(Stem, yVDef_yCauseER),      \
+               yCV_PAR(Stem, yVDef_yCauseER), yER_PAR(Stem, yVDef_yCauseER),   \
+               yMSG_PAR(Stem, yVDef_yCauseER), yDEF_VAR(Stem, yVDef_yCauseER), \
                yCAUSE_VAR(Stem, yVDef_yCauseER))
 
 YCR_ONLY_DESC(z_Q2931ssTypes_0C_createstatusenquiry, "createStatusEnquiry")

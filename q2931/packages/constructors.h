@@ -87,10 +87,10 @@ struct yVDef_z_Q2931ssTypes_0D_createaddpartyacknowledge {
   z_AppQ2931ss_1V_q2931ssmessage defQ2931ssMessage;
 };
 
-#define YCONSTRUCTOR_DECL(Stem)                                                                    \
-  extern xPrdIdStruct yPrdR_##Stem;                                                                \
-  YPRD_FUNCTION(Stem);                                                                             \
-  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
+#define YCONSTRUCTOR_DECL(Stem)                   \
+  extern xPrdIdStruct yPrdR_##Stem;               \
+  YPRD_FUNCTION(Stem);                            \
+  const char *yRef_##Stem(int Symbol, int *Kind); \
   extern const xNodeList yTree_##Stem;
 YCONSTRUCTOR_DECL(z_Q2931ssTypes_01_createcause)
 YCONSTRUCTOR_DECL(z_Q2931ssTypes_02_createstatus)

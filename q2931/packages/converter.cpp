@@ -125,8 +125,8 @@ static std::array yVars_Converter = {
 
 // The two conversions.
 YPROCEDURE(z_Q2931ssTypes_00CB0_aaldatatopducontent, "AALDataToPDUContent",
-           yPrsR_z_Q2931ssTypes_00CB_converter_bt, yToText, z_Q2931ssTypes_00CB0_aaldatatopducontent,
-           {})
+           yPrsR_z_Q2931ssTypes_00CB_converter_bt, yToText,
+           z_Q2931ssTypes_00CB0_aaldatatopducontent, {})
 static std::array yPars_ToText = {
     YPARAMETER(yPrdR_z_Q2931ssTypes_00CB0_aaldatatopducontent, "data", yToText, data,
                ySrtR_z_Q2931ss_0_aaldata),
@@ -184,7 +184,7 @@ const xIdNode yNodes_Converter[] = {
 };
 } // namespace
 const xNodeList yTree_z_Q2931ssTypes_00CB_converter_bt = {yNodes_Converter,
-                                                           std::size(yNodes_Converter)};
+                                                          std::size(yNodes_Converter)};
 
 // ---------------------------------------------------------------------------
 // Outputs.
@@ -221,8 +221,7 @@ void yReleaseInd(xPrsNode VarP, z_SAAL_1_pconame Pco) {
 void yDataInd(xPrsNode VarP) {
   auto *V = reinterpret_cast<yVars *>(VarP);
   auto *S = xGetSignalOf<yPDef_z_Q2931ssInterface_06_aal_data_ind>(
-      &ySigR_z_Q2931ssInterface_06_aal_data_ind, yCoordinationOf(VarP, V->pcocont.pco),
-      VarP->Self);
+      &ySigR_z_Q2931ssInterface_06_aal_data_ind, yCoordinationOf(VarP, V->pcocont.pco), VarP->Self);
   xAss_SDL_Bit_String(&S->Param1, V->data, 0);
   xOutput(S);
 }
@@ -274,12 +273,14 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00CB_converter_bt) {
   XSYMBOL(1, NEXTSTATE)
   XNEXTSTATE(z_Q2931ssTypes_00CB_converter_bt_Idle);
 
-  XINPUT(Converter_InitSAAL) { // input init_SAAL_req(config, nempid)
+  XINPUT(Converter_InitSAAL)
+  { // input init_SAAL_req(config, nempid)
     auto *In = xSignalParams<yPDef_z_AdmSAALInterface_0_init_saal_req>(VarP);
     yVarP->config = In->Param1;
     yVarP->nempid = In->Param2;
   }
-  XSYMBOL(3, OUTPUT) {
+  XSYMBOL(3, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmSAALInterface_1_init_saal_cnf>(
         &ySigR_z_AdmSAALInterface_1_init_saal_cnf, xSysD.NoReceiver, VarP->Self);
     S->Param1 = VarP->Self;
@@ -289,8 +290,7 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00CB_converter_bt) {
   XNEXTSTATE(z_Q2931ssTypes_00CB_converter_bt_AwaitSAALNotify);
 
   XINPUT(Converter_Notify) // input init_Q2931ss_notify(q2931sspid)
-  yVarP->q2931sspid =
-      xSignalParams<yPDef_z_AdmSAALInterface_2_init_q2931ss_notify>(VarP)->Param1;
+  yVarP->q2931sspid = xSignalParams<yPDef_z_AdmSAALInterface_2_init_q2931ss_notify>(VarP)->Param1;
   XSYMBOL(6, DECISION)
   yVarP->Trunk = xDecisionOf(yVarP->config.trunkNumber, &ySrtR_z_AdmQ2931ss_3_trunknumber);
   if (yVarP->Trunk == 3) {
@@ -373,8 +373,7 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00CB_converter_bt) {
   yAss_z_SAAL_0_pcocont(&yVarP->pcocont,
                         xSignalParams<yPDef_z_SAALInterface_6_dss2_pdu>(VarP)->Param1, 0);
   XSYMBOL(36, VALUECALL)
-  XCALL(yFrame_z_Q2931ssTypes_00CB1_pducontenttoaaldata(yVarP->pcocont.cont,
-                                                        &yVarP->ConvertedData),
+  XCALL(yFrame_z_Q2931ssTypes_00CB1_pducontenttoaaldata(yVarP->pcocont.cont, &yVarP->ConvertedData),
         -1, 36)
   XSYMBOL(37, TASK)
   xAss_SDL_Bit_String(&yVarP->data, yVarP->ConvertedData, 0);
@@ -530,7 +529,8 @@ bool yOctetRounds(xPrsNode VarP, yToOctets *F, const xBodyUnit &U) {
       int R = 0;
       if (!Made) yAppendBit(F, F->pdu[F->index + R++] == '1' ? 1 : 0, true);
       SDL_Bit_String &B = F->bitdata;
-      if (B.Bits != nullptr && B.Bits == F->Reserved && B.Length + (Rounds - R) <= F->ReservedSize) {
+      if (B.Bits != nullptr && B.Bits == F->Reserved &&
+          B.Length + (Rounds - R) <= F->ReservedSize) {
         // The bits written into the reservation at once.
         for (; R < Rounds; ++R) B.Bits[B.Length++] = F->pdu[F->index + R] == '1' ? 1 : 0;
       } else {
@@ -575,7 +575,7 @@ yl_nextbit:
   if (yTextRounds(VarP, yPrdVarP, yU_)) goto yl_suspend;
   XSYMBOL(5, DECISION)
   if (xDecision(yPrdVarP->index < xLength_SDL_Bit_String(yPrdVarP->bitdata) ? SDL_True
-                                                                             : SDL_False)) {
+                                                                            : SDL_False)) {
     XSYMBOL(6, DECISION)
     if (xDecisionOf(xExtr_SDL_Bit_String(yPrdVarP->bitdata, yPrdVarP->index), &xSrtR_SDL_Bit) ==
         0) {

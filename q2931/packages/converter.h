@@ -85,7 +85,10 @@ extern xSignalIdStruct ySigR_z_Q2931ssTypes_00CB_converter_bt;
 extern xPrdIdStruct yPrdR_z_Q2931ssTypes_00CB0_aaldatatopducontent;
 extern xPrdIdStruct yPrdR_z_Q2931ssTypes_00CB1_pducontenttoaaldata;
 
-enum { z_Q2931ssTypes_00CB_converter_bt_Idle = 1, z_Q2931ssTypes_00CB_converter_bt_AwaitSAALNotify = 2 };
+enum {
+  z_Q2931ssTypes_00CB_converter_bt_Idle = 1,
+  z_Q2931ssTypes_00CB_converter_bt_AwaitSAALNotify = 2
+};
 
 // Frames of the two conversions for a call: of the octets Data into *Pdu,
 // and of the bit text Pdu into *Result.

@@ -133,8 +133,7 @@ YSTATE(z_Q2931ssTypes_0042N_coord_pt, AwaitEstablish,
        xInput(ySigR_z_Q2931ssTypes_0041A_aal_establishreq, yE_EstablishRequested), yCoord_Refuse,
        yCoord_Any)
 YSTATE(z_Q2931ssTypes_0042N_coord_pt, Unconnected,
-       xInput(ySigR_z_Q2931ssInterface_00_aal_establish_ind, yE_LinkUp), yCoord_Refuse,
-       yCoord_Any)
+       xInput(ySigR_z_Q2931ssInterface_00_aal_establish_ind, yE_LinkUp), yCoord_Refuse, yCoord_Any)
 YSTATE_ASTERISK(z_Q2931ssTypes_0042N_coord_pt)
 
 // ---------------------------------------------------------------------------
@@ -176,7 +175,6 @@ xSortIdNode const yCheckSort = &ySrtR_z_IntQ2931ss_9_checkresulttype;
 xSortIdNode const yMsgSort = &ySrtR_z_AppQ2931ss_1V_q2931ssmessage;
 xSortIdNode const yPIdSort = &xSrtR_SDL_PId;
 
-
 // ---------------------------------------------------------------------------
 // Outputs.
 
@@ -215,8 +213,8 @@ void ySetT309(xPrsNode VarP) {
 // Traced assignments.
 void yAssignedPId(const char *Text, SDL_PId *P) { xAssigned(Text, P, yPIdSort); }
 void yTakeMessage(xPrsNode VarP, yCoord *V) {
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(
-      &V->Super.msg, xSignalParams<xSignalRecord<yMsg>>(VarP)->Param1, 0);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&V->Super.msg,
+                                      xSignalParams<xSignalRecord<yMsg>>(VarP)->Param1, 0);
   xAssigned("msg := ", &V->Super.msg, yMsgSort);
 }
 // Look up: pid := dispatchDict(msg!callReference).
@@ -389,7 +387,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
   XINPUT(yE_EstablishFailed)
   XSYMBOL(34, CALL)
   XCALL(yFrame_sendAAL(xAALNotice::EstablishError), -1, 34)
-  XSYMBOL(35, OUTPUT) {
+  XSYMBOL(35, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_8_no_aal_connection>(
         &ySigR_z_AdmQ2931ssInterface_8_no_aal_connection, xSysD.NoReceiver, VarP->Self);
     S->Param1 = yV->config.trunkNumber;
@@ -407,7 +406,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
   XINPUT(yE_IncomingCall)
   yV->cr = xSignalParams<yPDef_z_AppQ2931ssInterface_0F_create_icc_req>(VarP)->Param1;
   xAssigned("cr := ", &yV->cr, &ySrtR_z_AppQ2931ss_01_callreference);
-  XSYMBOL(40, CREATE) {
+  XSYMBOL(40, CREATE)
+  {
     xPrsIdNode Set = xProcessSetIn(VarP, "IncomingCallControl");
     auto *S = xStartUpOf<yPDef_z_Q2931ssTypes_CallControlStartUp>(VarP, Set);
     if (S != nullptr) {
@@ -421,7 +421,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
   xSetDispatch(yV, yV->cr, VarP->Offspring);
   XSYMBOL(42, TASK)
   xAddKey(yV, yV->cr);
-  XSYMBOL(43, OUTPUT) {
+  XSYMBOL(43, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0G_create_icc_cnf>(
         &ySigR_z_AppQ2931ssInterface_0G_create_icc_cnf, xSysD.NoReceiver, VarP->Self);
     S->Param1 = VarP->Offspring;
@@ -441,7 +442,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
 
   // --- Outgoing call deleted (any state, delete_occ_req(cr,
   // config!trunkNumber)).
-  XINPUT(yE_OutgoingDeleted) {
+  XINPUT(yE_OutgoingDeleted)
+  {
     auto *S = xSignalParams<yPDef_z_AppQ2931ssInterface_0J_delete_occ_req>(VarP);
     yV->cr = S->Param1;
     xAssigned("cr := ", &yV->cr, &ySrtR_z_AppQ2931ss_01_callreference);
@@ -457,7 +459,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
   XNEXTSTATE(VarP->State);
 
   // --- Incoming call deleted (any state, delete_icc_req(cr, atrunk)).
-  XINPUT(yE_IncomingDeleted) {
+  XINPUT(yE_IncomingDeleted)
+  {
     auto *S = xSignalParams<yPDef_z_AppQ2931ssInterface_0I_delete_icc_req>(VarP);
     yV->cr = S->Param1;
     xAssigned("cr := ", &yV->cr, &ySrtR_z_AppQ2931ss_01_callreference);
@@ -474,13 +477,13 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
 
   // --- No point-to-multipoint (any state, trunk_understands_no_ptmp(atrunk)).
   XINPUT(yE_NoPtmp)
-  yV->atrunk =
-      xSignalParams<yPDef_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp>(VarP)->Param1;
+  yV->atrunk = xSignalParams<yPDef_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp>(VarP)->Param1;
   xAssigned("atrunk := ", &yV->atrunk, &ySrtR_z_AdmQ2931ss_3_trunknumber);
   XSYMBOL(57, TASK)
   yV->config.typeOfRP = z_AdmQ2931ss_01_sbrefpoint;
   xAssigned("config := ", &yV->config, &ySrtR_z_AdmQ2931ss_2_inittrunkconfig);
-  XSYMBOL(58, OUTPUT) {
+  XSYMBOL(58, OUTPUT)
+  {
     xIdNode Via[2];
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp>(
         &ySigR_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp, xSysD.NoReceiver, VarP->Self);
@@ -1296,14 +1299,14 @@ yl_facility:
   yV->yUsage = xDecisionOf(yV->yUsage, &ySrtR_z_IntQ2931ss_B_usagetype);
   if (yV->yUsage == z_IntQ2931ss_B1_userusage || yV->yUsage == z_IntQ2931ss_B3_usersimusage) {
     XSYMBOL(347, CALL)
-    XCALL(yFrame_z_Q2931ssTypes_0M_processfacilityind(yH.msg, yV->gfpPartner, VarP->Self), -1,
-          347)
+    XCALL(yFrame_z_Q2931ssTypes_0M_processfacilityind(yH.msg, yV->gfpPartner, VarP->Self), -1, 347)
     XSYMBOL(348, NEXTSTATE)
     XNEXTSTATE(yEstablished);
   }
   XSYMBOL(349, CALL)
   XCALL(yFrame_coordWhatLoc(&yV->yLoc), -1, 349)
-  XSYMBOL(350, OUTPUT) {
+  XSYMBOL(350, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_1X_facility_ind>(
         &ySigR_z_AppQ2931ssInterface_1X_facility_ind, yV->appPartner, VarP->Self);
     S->Param1 = yV->yLoc;
@@ -1326,8 +1329,8 @@ yl_facility:
   // --- GFP requests to send (gfp_invoke_req(gfpinv), gfp_result_req(gfpres),
   // gfp_error_req(gfperr), gfp_reject_req(gfprej)).
   XINPUT(yE_GfpInvoke)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(VarP, &yH.gfpinv,
-                                                   ySrtR_z_GFPAPDU_0L_gfpinvokemessage, "gfpinv := ");
+  xTakeParam<yPDef_z_AppQ2931ssInterface_16_gfp_invoke_req>(
+      VarP, &yH.gfpinv, ySrtR_z_GFPAPDU_0L_gfpinvokemessage, "gfpinv := ");
   XSYMBOL(357, VALUECALL)
   XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0J_processgfpinvoke, &yH.gfpinv,
                         ySrtR_z_GFPAPDU_0L_gfpinvokemessage, &yH.msg),
@@ -1342,8 +1345,8 @@ yl_facility:
   XNEXTSTATE(yEstablished);
 
   XINPUT(yE_GfpResult)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(VarP, &yH.gfpres,
-                                                   ySrtR_z_GFPAPDU_0M_gfpresultmessage, "gfpres := ");
+  xTakeParam<yPDef_z_AppQ2931ssInterface_17_gfp_result_req>(
+      VarP, &yH.gfpres, ySrtR_z_GFPAPDU_0M_gfpresultmessage, "gfpres := ");
   XSYMBOL(363, VALUECALL)
   XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0I_processgfpresult, &yH.gfpres,
                         ySrtR_z_GFPAPDU_0M_gfpresultmessage, &yH.msg),
@@ -1358,8 +1361,8 @@ yl_facility:
   XNEXTSTATE(yEstablished);
 
   XINPUT(yE_GfpError)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(VarP, &yH.gfperr,
-                                                   ySrtR_z_GFPAPDU_0N_gfperrormessage, "gfperr := ");
+  xTakeParam<yPDef_z_AppQ2931ssInterface_18_gfp_error_req>(
+      VarP, &yH.gfperr, ySrtR_z_GFPAPDU_0N_gfperrormessage, "gfperr := ");
   XSYMBOL(369, VALUECALL)
   XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0L_processgfperror, &yH.gfperr,
                         ySrtR_z_GFPAPDU_0N_gfperrormessage, &yH.msg),
@@ -1374,8 +1377,8 @@ yl_facility:
   XNEXTSTATE(yEstablished);
 
   XINPUT(yE_GfpReject)
-  xTakeParam<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(VarP, &yH.gfprej,
-                                                   ySrtR_z_GFPAPDU_0O_gfprejectmessage, "gfprej := ");
+  xTakeParam<yPDef_z_AppQ2931ssInterface_19_gfp_reject_req>(
+      VarP, &yH.gfprej, ySrtR_z_GFPAPDU_0O_gfprejectmessage, "gfprej := ");
   XSYMBOL(375, VALUECALL)
   XCALL(xProcessGFPCall(yPrdR_z_Q2931ssTypes_0K_processgfpreject, &yH.gfprej,
                         ySrtR_z_GFPAPDU_0O_gfprejectmessage, &yH.msg),
@@ -1447,14 +1450,16 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042P_coordcontrol_pt) {
   XNEXTSTATE(z_Q2931ssTypes_0042P_coordcontrol_pt_Idle);
 
   XINPUT(yControl_Init)
-  XSYMBOL(3, TASK) {
+  XSYMBOL(3, TASK)
+  {
     auto *S = xSignalParams<yPDef_z_AdmQ2931ssInterface_0_init_q2931ss_req>(VarP);
     yVarP->config = S->Param1;
     xAssigned("config := ", &yVarP->config, &ySrtR_z_AdmQ2931ss_2_inittrunkconfig);
     yVarP->saalpartner = S->Param2;
     xAssigned("saalpartner := ", &yVarP->saalpartner, &xSrtR_SDL_PId);
   }
-  XSYMBOL(4, CREATE) {
+  XSYMBOL(4, CREATE)
+  {
     xPrsIdNode Set = xProcessSetIn(VarP, "Coord");
     auto *S = xStartUpOf<yPDef_z_Q2931ssTypes_CoordStartUp>(VarP, Set);
     if (S != nullptr) {
@@ -1463,7 +1468,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042P_coordcontrol_pt) {
     }
     xCreate(VarP, Set, S);
   }
-  XSYMBOL(5, OUTPUT) {
+  XSYMBOL(5, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_1_init_q2931ss_cnf>(
         &ySigR_z_AdmQ2931ssInterface_1_init_q2931ss_cnf, VarP->Sender, VarP->Self);
     S->Param1 = VarP->Offspring;

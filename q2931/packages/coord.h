@@ -42,11 +42,10 @@ extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042N_t309;
 
 // The signal set, in the index order of the state tables.
 #define YCOORD_SIGNALS                                                                             \
-  ySigR_z_Q2931ssInterface_00_aal_establish_ind, ySigR_z_Q2931ssInterface_02_aal_establish_cnf,   \
-      ySigR_z_Q2931ssInterface_03_aal_release_ind,                                                 \
-      ySigR_z_Q2931ssInterface_05_aal_release_cnf, ySigR_z_Q2931ssInterface_06_aal_data_ind,       \
-      ySigR_z_Q2931ssInterface_09_aal_unidata_ind, YCOORD_VALIDATION_SIGNALS,                      \
-      ySigR_z_AppQ2931ssInterface_0I_delete_icc_req,                                               \
+  ySigR_z_Q2931ssInterface_00_aal_establish_ind, ySigR_z_Q2931ssInterface_02_aal_establish_cnf,    \
+      ySigR_z_Q2931ssInterface_03_aal_release_ind, ySigR_z_Q2931ssInterface_05_aal_release_cnf,    \
+      ySigR_z_Q2931ssInterface_06_aal_data_ind, ySigR_z_Q2931ssInterface_09_aal_unidata_ind,       \
+      YCOORD_VALIDATION_SIGNALS, ySigR_z_AppQ2931ssInterface_0I_delete_icc_req,                    \
       ySigR_z_Q2931ssTypes_0041A_aal_establishreq, ySigR_z_Q2931ssTypes_00401_setupreq,            \
       ySigR_z_Q2931ssTypes_0040U_add_partyreq, ySigR_z_Q2931ssTypes_00410_drop_partyreq,           \
       ySigR_z_Q2931ssTypes_00412_drop_party_acknowledgereq,                                        \
@@ -55,8 +54,7 @@ extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042N_t309;
       ySigR_z_Q2931ssTypes_0040H_status_enquiryreq, ySigR_z_Q2931ssTypes_0040F_statusreq,          \
       ySigR_z_AdmQ2931ssInterface_3_trunk_understands_no_ptmp,                                     \
       ySigR_z_Q2931ssTypes_0040N_notifyreq, ySigR_z_Q2931ssTypes_0040R_facilityreq,                \
-      ySigR_z_AppQ2931ssInterface_0J_delete_occ_req,                                               \
-      ySigR_z_Q2931ssTypes_0040T_party_alertingreq,                                                \
+      ySigR_z_AppQ2931ssInterface_0J_delete_occ_req, ySigR_z_Q2931ssTypes_0040T_party_alertingreq, \
       ySigR_z_Q2931ssTypes_00403_call_proceedingreq, ySigR_z_Q2931ssTypes_00405_alertingreq,       \
       ySigR_z_Q2931ssTypes_0040W_add_party_acknowledgereq,                                         \
       ySigR_z_Q2931ssTypes_0040Y_add_party_rejectreq, ySigR_z_Q2931ssTypes_00407_connectreq,       \
@@ -64,30 +62,28 @@ extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042N_t309;
       ySigR_z_AppQ2931ssInterface_0K_create_restart_req,                                           \
       ySigR_z_AppQ2931ssInterface_0F_create_icc_req,                                               \
       ySigR_z_AppQ2931ssInterface_16_gfp_invoke_req,                                               \
-      ySigR_z_AppQ2931ssInterface_17_gfp_result_req,                                               \
-      ySigR_z_AppQ2931ssInterface_18_gfp_error_req,                                                \
-      ySigR_z_AppQ2931ssInterface_19_gfp_reject_req,                                               \
-      ySigR_z_AppQ2931ssInterface_1A_facility_req, ySigR_z_Q2931ssTypes_0040J_restartreq,          \
-      ySigR_z_Q2931ssTypes_0040L_restart_acknowledgereq,                                           \
+      ySigR_z_AppQ2931ssInterface_17_gfp_result_req, ySigR_z_AppQ2931ssInterface_18_gfp_error_req, \
+      ySigR_z_AppQ2931ssInterface_19_gfp_reject_req, ySigR_z_AppQ2931ssInterface_1A_facility_req,  \
+      ySigR_z_Q2931ssTypes_0040J_restartreq, ySigR_z_Q2931ssTypes_0040L_restart_acknowledgereq,    \
       ySigR_z_AdmQ2931ssInterface_4_reset_q2931ss_req,                                             \
       ySigR_z_AdmQ2931ssInterface_2_init_appq2931ss_notify,                                        \
       ySigR_z_AdmQ2931ssInterface_6_reset_call_req, ySigR_z_Q2931ssTypes_0042N_t309
-#define YCOORD_VALIDATION_SIGNALS                                                                  \
-  ySigR_z_Q2931ssInterface_0B_setup_val_ind, ySigR_z_Q2931ssInterface_14_add_party_val_ind,       \
-      ySigR_z_Q2931ssInterface_18_add_party_reject_val_ind,                                        \
-      ySigR_z_Q2931ssInterface_16_add_party_acknowledge_val_ind,                                   \
-      ySigR_z_Q2931ssInterface_0J_connect_acknowledge_val_ind,                                     \
-      ySigR_z_Q2931ssInterface_0F_alerting_val_ind,                                                \
-      ySigR_z_Q2931ssInterface_0D_call_proceeding_val_ind,                                         \
-      ySigR_z_Q2931ssInterface_11_party_alerting_val_ind,                                          \
-      ySigR_z_Q2931ssInterface_0H_connect_val_ind, ySigR_z_Q2931ssInterface_0L_release_val_ind,    \
-      ySigR_z_Q2931ssInterface_0N_release_complete_val_ind,                                        \
-      ySigR_z_Q2931ssInterface_1A_drop_party_val_ind,                                              \
-      ySigR_z_Q2931ssInterface_1C_drop_party_acknowledge_val_ind,                                  \
-      ySigR_z_Q2931ssInterface_0R_status_enquiry_val_ind,                                          \
-      ySigR_z_Q2931ssInterface_0P_status_val_ind, ySigR_z_Q2931ssInterface_0X_notify_val_ind,      \
-      ySigR_z_Q2931ssInterface_0T_restart_val_ind,                                                 \
-      ySigR_z_Q2931ssInterface_0V_restart_acknowledge_val_ind,                                     \
+#define YCOORD_VALIDATION_SIGNALS                                                               \
+  ySigR_z_Q2931ssInterface_0B_setup_val_ind, ySigR_z_Q2931ssInterface_14_add_party_val_ind,     \
+      ySigR_z_Q2931ssInterface_18_add_party_reject_val_ind,                                     \
+      ySigR_z_Q2931ssInterface_16_add_party_acknowledge_val_ind,                                \
+      ySigR_z_Q2931ssInterface_0J_connect_acknowledge_val_ind,                                  \
+      ySigR_z_Q2931ssInterface_0F_alerting_val_ind,                                             \
+      ySigR_z_Q2931ssInterface_0D_call_proceeding_val_ind,                                      \
+      ySigR_z_Q2931ssInterface_11_party_alerting_val_ind,                                       \
+      ySigR_z_Q2931ssInterface_0H_connect_val_ind, ySigR_z_Q2931ssInterface_0L_release_val_ind, \
+      ySigR_z_Q2931ssInterface_0N_release_complete_val_ind,                                     \
+      ySigR_z_Q2931ssInterface_1A_drop_party_val_ind,                                           \
+      ySigR_z_Q2931ssInterface_1C_drop_party_acknowledge_val_ind,                               \
+      ySigR_z_Q2931ssInterface_0R_status_enquiry_val_ind,                                       \
+      ySigR_z_Q2931ssInterface_0P_status_val_ind, ySigR_z_Q2931ssInterface_0X_notify_val_ind,   \
+      ySigR_z_Q2931ssInterface_0T_restart_val_ind,                                              \
+      ySigR_z_Q2931ssInterface_0V_restart_acknowledge_val_ind,                                  \
       ySigR_z_Q2931ssInterface_0Z_facility_val_ind
 
 YUNIT(Prs, z_Q2931ssTypes_0042N_coord_pt, YCOORD_SIGNALS)

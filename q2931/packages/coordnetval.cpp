@@ -60,7 +60,8 @@ constexpr std::array<yValuePair, 19> yValueRequestOf = {{
 // The entry of transition K (1 to 19): its INPUT symbol.
 constexpr int32_t yEntry(int K) { return 4 * K - 3; }
 
-template <size_t... K> constexpr auto yRedefinedItems(std::index_sequence<K...>) {
+template <size_t... K>
+constexpr auto yRedefinedItems(std::index_sequence<K...>) {
   return xItems(xInput(*yValueRequestOf[K].Request, yEntry(K + 1))...);
 }
 

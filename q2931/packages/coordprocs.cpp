@@ -60,7 +60,8 @@ namespace {
 using yRestartFrame = yVDef_z_Q2931ssTypes_0042N0W_createrestartproc;
 YPRD_FUNCTION(yPRD_createRestartProc) {
   YPRD_BEGIN(yRestartFrame)
-  XSYMBOL(1, CREATE) {
+  XSYMBOL(1, CREATE)
+  {
     yCoord *V = yCoordOf(VarP);
     xPrsIdNode Set = xProcessSetIn(VarP, "IORestart");
     auto *S = xStartUpOf<yPDef_z_Q2931ssTypes_IORestartStartUp>(VarP, Set);
@@ -100,10 +101,10 @@ YPROCEDURE_STATES(z_Q2931ssTypes_0042N0X_createocc, "createOCC", yCOORD, yOCCFra
 namespace {
 YPRD_FUNCTION(yPRD_createOCC) {
   YPRD_BEGIN(yOCCFrame)
-  XSYMBOL(1, OUTPUT) {
+  XSYMBOL(1, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0D_create_apocc_req>(
-        &ySigR_z_AppQ2931ssInterface_0D_create_apocc_req, yCoordOf(VarP)->appPartner,
-        VarP->Self);
+        &ySigR_z_AppQ2931ssInterface_0D_create_apocc_req, yCoordOf(VarP)->appPartner, VarP->Self);
     S->Param1 = yPrdVarP->cr;
     xOutput(S);
   }
@@ -114,7 +115,8 @@ YPRD_FUNCTION(yPRD_createOCC) {
   XSYMBOL(4, TASK)
   yPrdVarP->pid = xSignalParams<yPDef_z_AppQ2931ssInterface_0E_create_apocc_cnf>(VarP)->Param1;
   xAssigned("pid := ", &yPrdVarP->pid, &xSrtR_SDL_PId);
-  XSYMBOL(5, CREATE) {
+  XSYMBOL(5, CREATE)
+  {
     yCoord *V = yCoordOf(VarP);
     xPrsIdNode Set = xProcessSetIn(VarP, "OutgoingCallControl");
     auto *S = xStartUpOf<yPDef_z_Q2931ssTypes_CallControlStartUp>(VarP, Set);
@@ -192,9 +194,8 @@ yl_next:
   XSYMBOL(6, DECISION)
   if (xDecision(!xIsNull(xDispatchOf(yCoordOf(VarP), yPrdVarP->index)))) {
     XSYMBOL(7, OUTPUT)
-    xOutput(xGetSignalOf<xSignalRecord<>>(&yNoticeOf(Frame),
-                                           xDispatchOf(yCoordOf(VarP), yPrdVarP->index),
-                                           VarP->Self));
+    xOutput(xGetSignalOf<xSignalRecord<>>(
+        &yNoticeOf(Frame), xDispatchOf(yCoordOf(VarP), yPrdVarP->index), VarP->Self));
   }
   XJOIN(8, yl_next);
   YPRD_END
@@ -229,18 +230,29 @@ struct yNoErrorRow {
   size_t Error;
   size_t ErrorPresent;
 };
-#define yROW(E)                                                                                    \
-  yNoErrorRow {                                                                                    \
-    offsetof(z_AppQ2931ss_1U_informationelements, E##Present),                                     \
-        offsetof(z_IntQ2931ss_6_msgerror, E##ED), offsetof(z_IntQ2931ss_6_msgerror, E##EDPresent)  \
+#define yROW(E)                                                                                   \
+  yNoErrorRow {                                                                                   \
+    offsetof(z_AppQ2931ss_1U_informationelements, E##Present),                                    \
+        offsetof(z_IntQ2931ss_6_msgerror, E##ED), offsetof(z_IntQ2931ss_6_msgerror, E##EDPresent) \
   }
-const yNoErrorRow yNoErrorRows[] = {
-    yROW(aTMAdaptionLayerParameters), yROW(aTMTrafficDescriptor), yROW(broadbandBearerCapability),
-    yROW(broadbandHighLayerInformation), yROW(broadbandSendingComplete), yROW(callState),
-    yROW(calledPartyNumber), yROW(calledPartySubaddress), yROW(callingPartyNumber),
-    yROW(callingPartySubaddress), yROW(connectionIdentifier), yROW(endpointReference),
-    yROW(endpointState), yROW(endToEndTransitDelay), yROW(notificationIndicator),
-    yROW(oAMTrafficDescriptor), yROW(qualityOfServiceParameter), yROW(restartIndicator)};
+const yNoErrorRow yNoErrorRows[] = {yROW(aTMAdaptionLayerParameters),
+                                    yROW(aTMTrafficDescriptor),
+                                    yROW(broadbandBearerCapability),
+                                    yROW(broadbandHighLayerInformation),
+                                    yROW(broadbandSendingComplete),
+                                    yROW(callState),
+                                    yROW(calledPartyNumber),
+                                    yROW(calledPartySubaddress),
+                                    yROW(callingPartyNumber),
+                                    yROW(callingPartySubaddress),
+                                    yROW(connectionIdentifier),
+                                    yROW(endpointReference),
+                                    yROW(endpointState),
+                                    yROW(endToEndTransitDelay),
+                                    yROW(notificationIndicator),
+                                    yROW(oAMTrafficDescriptor),
+                                    yROW(qualityOfServiceParameter),
+                                    yROW(restartIndicator)};
 #undef yROW
 static_assert(std::size(yNoErrorRows) == 18);
 
@@ -369,8 +381,8 @@ YPRD_FUNCTION(yPRD_getMSGENoError) {
 // The clause procedures.
 
 using yClauseFrame = yVDef_yClause;
-#define yRETURN(R)                                                                                 \
-  *yPrdVarP->Result = (R);                                                                         \
+#define yRETURN(R)         \
+  *yPrdVarP->Result = (R); \
   XRETURN;
 
 // n_5_6_3_2_a and pn_9_5_3_1: nobody owns cr: RELEASE COMPLETE, cause 81.
@@ -379,8 +391,7 @@ YPRD_FUNCTION(yPRD_clauseA) {
   XSYMBOL(1, DECISION)
   if (xDecision(xIsNull(yPrdVarP->pid))) {
     XSYMBOL(2, VALUECALL)
-    XCALL(yCall_createReleaseComplete(yPrdVarP->cr, yInvalidCR,
-                                      &yCoordOf(VarP)->Super.outmsgClear),
+    XCALL(yCall_createReleaseComplete(yPrdVarP->cr, yInvalidCR, &yCoordOf(VarP)->Super.outmsgClear),
           -1, 2)
     XSYMBOL(3, TASK)
     xAssigned("outmsgClear := ", &yCoordOf(VarP)->Super.outmsgClear,
@@ -574,8 +585,8 @@ YPROCEDURE(z_Q2931ssTypes_0042N1B_n_5_6_3_2_h, "n_5_6_3_2_h", yCOORD, yClauseFra
 YPROCEDURE(z_Q2931ssTypes_0042N1C_n_5_6_3_2_h_ack, "n_5_6_3_2_h_ack", yCOORD, yClauseFrame,
            yPRD_clauseH, {})
 YPROCEDURE(z_Q2931ssTypes_0042N1D_pn_9_5_3_1, "pn_9_5_3_1", yCOORD, yClauseFrame, yPRD_clauseA, {})
-YPROCEDURE(z_Q2931ssTypes_0042N1E_gfp_1_9_1_4, "gfp_1_9_1_4", yCOORD, yClauseFrame,
-           yPRD_clauseGFP, {})
+YPROCEDURE(z_Q2931ssTypes_0042N1E_gfp_1_9_1_4, "gfp_1_9_1_4", yCOORD, yClauseFrame, yPRD_clauseGFP,
+           {})
 
 namespace {
 const yRestartClause yRestartClauses[] = {
@@ -583,7 +594,7 @@ const yRestartClause yRestartClauses[] = {
     {&z_AppQ2931ss_2X_globalcallreferenceinc, z_AppQ2931ss_0007_restartacknowledgemsgid, false}};
 const yRestartClause &yRestartClauseOf(xPrdNode Frame) {
   return Frame->NameNode == &yPrdR_z_Q2931ssTypes_0042N1C_n_5_6_3_2_h_ack ? yRestartClauses[1]
-                                                                           : yRestartClauses[0];
+                                                                          : yRestartClauses[0];
 }
 
 // The clause procedures by kind, in the order of xClause.
@@ -597,7 +608,8 @@ xPrdIdStruct *const yClauses[] = {
 // Parameters and locals, in the order of the symbol tree.
 #define yPRD(P) yPrdR_z_Q2931ssTypes_##P
 #define yPAR(P, Text, Field, Sort) YPARAMETER(yPRD(P), Text, yClauseFrame, Field, Sort)
-#define yRES(P) YINOUT(yPRD(P), "ProcedureResult!", yClauseFrame, Result, ySrtR_z_IntQ2931ss_9_checkresulttype)
+#define yRES(P) \
+  YINOUT(yPRD(P), "ProcedureResult!", yClauseFrame, Result, ySrtR_z_IntQ2931ss_9_checkresulttype)
 std::array yPars_a = {yPAR(0042N16_n_5_6_3_2_a, "cr", cr, ySrtR_z_AppQ2931ss_01_callreference),
                       yPAR(0042N16_n_5_6_3_2_a, "pid", pid, xSrtR_SDL_PId),
                       yRES(0042N16_n_5_6_3_2_a)};
@@ -629,9 +641,9 @@ std::array yPars_occ = {
     YPARAMETER(yPRD(0042N0X_createocc), "cr", yOCCFrame, cr, ySrtR_z_AppQ2931ss_01_callreference),
     YINOUT(yPRD(0042N0X_createocc), "ProcedureResult!", yOCCFrame, Result, xSrtR_SDL_PId),
     YVARIABLE(yPRD(0042N0X_createocc), "pid", yOCCFrame, pid, xSrtR_SDL_PId)};
-#define yNOTICE_LOCALS(P)                                                                          \
-  std::array yLocals_##P = {                                                                       \
-      YVARIABLE(yPRD(P), "index", yVDef_ySendAAL, index, ySrtR_z_AppQ2931ss_01_callreference),    \
+#define yNOTICE_LOCALS(P)                                                                      \
+  std::array yLocals_##P = {                                                                   \
+      YVARIABLE(yPRD(P), "index", yVDef_ySendAAL, index, ySrtR_z_AppQ2931ss_01_callreference), \
       YVARIABLE(yPRD(P), "keys", yVDef_ySendAAL, keys, ySrtR_z_IntQ2931ss_7_crset)};
 yNOTICE_LOCALS(0042N0Y_sendaalreleaseind)
 yNOTICE_LOCALS(0042N0Z_sendaalestablishind)
@@ -640,15 +652,15 @@ yNOTICE_LOCALS(0042N11_sendaalestablisherror)
 #undef yNOTICE_LOCALS
 std::array yPars_loc = {
     YINOUT(yPRD(0042N12_whatloc), "loc", yLocFrame, loc, ySrtR_z_AppQ2931ss_1W_location)};
-std::array yPars_noerror = {
-    YINOUT(yPRD(0042N13_getmsgenoerror), "ProcedureResult!", yNoErrorFrame, Result,
-           ySrtR_z_IntQ2931ss_6_msgerror),
-    YVARIABLE(yPRD(0042N13_getmsgenoerror), "msge", yNoErrorFrame, msge,
-              ySrtR_z_IntQ2931ss_6_msgerror),
-    YVARIABLE(yPRD(0042N13_getmsgenoerror), "defie", yNoErrorFrame, defie,
-              ySrtR_z_IntQ2931ss_4_ieerrorstruct)};
+std::array yPars_noerror = {YINOUT(yPRD(0042N13_getmsgenoerror), "ProcedureResult!", yNoErrorFrame,
+                                   Result, ySrtR_z_IntQ2931ss_6_msgerror),
+                            YVARIABLE(yPRD(0042N13_getmsgenoerror), "msge", yNoErrorFrame, msge,
+                                      ySrtR_z_IntQ2931ss_6_msgerror),
+                            YVARIABLE(yPRD(0042N13_getmsgenoerror), "defie", yNoErrorFrame, defie,
+                                      ySrtR_z_IntQ2931ss_4_ieerrorstruct)};
 
-template <size_t N> void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
+template <size_t N>
+void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
   for (xVarIdStruct &V : Vars) L.push_back(&V.Id);
 }
 } // namespace
@@ -747,5 +759,6 @@ std::vector<xIdNode> &yClauseNodes() {
 } // namespace
 
 const xNodeList yTree_z_Q2931ssTypes_0042N_coord_pt_procedures = {yProcedureNodes().data(),
-                                                                   yProcedureNodes().size()};
-const xNodeList yTree_z_Q2931ssTypes_0042N_coord_pt_clauses = {yClauseNodes().data(), yClauseNodes().size()};
+                                                                  yProcedureNodes().size()};
+const xNodeList yTree_z_Q2931ssTypes_0042N_coord_pt_clauses = {yClauseNodes().data(),
+                                                               yClauseNodes().size()};

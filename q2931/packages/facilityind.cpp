@@ -30,9 +30,9 @@ void yPut(z_GFPAPDU_0N_gfperrormessage *G, const z_GFPAPDU_0E_returnerrorapdu &A
 void yPut(z_GFPAPDU_0O_gfprejectmessage *G, const z_GFPAPDU_0H_rejectapdu &A) { G->reject = A; }
 
 // Default and assignment (kind 0) of a GFP message, and its sort.
-#define YGFP_OPS(Type, Stem)                                                                       \
-  void yDefault(Type *V) { yDef_##Stem(V); }                                                       \
-  void yAssign(Type *T, const Type &S) { yAss_##Stem(T, S, 0); }                                   \
+#define YGFP_OPS(Type, Stem)                                     \
+  void yDefault(Type *V) { yDef_##Stem(V); }                     \
+  void yAssign(Type *T, const Type &S) { yAss_##Stem(T, S, 0); } \
   xSortIdNode ySortOf(const Type *) { return &ySrtR_##Stem; }
 YGFP_OPS(z_GFPAPDU_0L_gfpinvokemessage, z_GFPAPDU_0L_gfpinvokemessage)
 YGFP_OPS(z_GFPAPDU_0M_gfpresultmessage, z_GFPAPDU_0M_gfpresultmessage)
@@ -51,7 +51,8 @@ void yCopyComponent(z_GFPAPDU_0H_rejectapdu *T, const z_GFPAPDU_0H_rejectapdu &S
 
 // The body of the four constructors; msg, apdu and gfp are released with
 // the frame.
-template <class Component, class Message> int yCreateGFP(xPrsNode VarP, xPrdNode Frame) {
+template <class Component, class Message>
+int yCreateGFP(xPrsNode VarP, xPrdNode Frame) {
   using yFrame = yVDef_yCreateGFP<Component, Message>;
   YPRD_BEGIN(yFrame)
   yDefault(&yPrdVarP->gfp);
@@ -237,36 +238,35 @@ void yStartLocals(yPFI *F) {
 // An accepted component: the GFP message built by Create of Component into
 // the frame's Result, delivered at the resume point RP as Signal to the
 // partner, then the next element.
-#define yDELIVER(Create, Component, Result, RP, Signal)                                            \
-  XCALL_TO(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_##Create, yF->msg, Component, &yF->Result), -1,    \
-           RP, OUTPUT)                                                                             \
-  yIndicate<yPDef_z_AppQ2931ssInterface_##Signal>(VarP, ySigR_z_AppQ2931ssInterface_##Signal,      \
-                                                  yF->gfppartner, &yF->Result);                    \
+#define yDELIVER(Create, Component, Result, RP, Signal)                                         \
+  XCALL_TO(yCreateGFPFrame(yPrdR_z_Q2931ssTypes_##Create, yF->msg, Component, &yF->Result), -1, \
+           RP, OUTPUT)                                                                          \
+  yIndicate<yPDef_z_AppQ2931ssInterface_##Signal>(VarP, ySigR_z_AppQ2931ssInterface_##Signal,   \
+                                                  yF->gfppartner, &yF->Result);                 \
   goto yl_join3;
 // The reject's invoke id (or none) in statement S, and its problem in the
 // next statement S2 of the same task.
-#define yREJECT_ID(S, Id)                                                                          \
-  XSYMBOL(S, FIRSTSTATEMENT)                                                                       \
+#define yREJECT_ID(S, Id)    \
+  XSYMBOL(S, FIRSTSTATEMENT) \
   yRejectInvokeID(yF, Id);
-#define yREJECT_NULL_ID(S)                                                                         \
-  XSYMBOL(S, FIRSTSTATEMENT)                                                                       \
+#define yREJECT_NULL_ID(S)   \
+  XSYMBOL(S, FIRSTSTATEMENT) \
   yRejectNullID(yF);
-#define yREJECT_PROBLEM(S2, Problem, Value)                                                        \
-  XSTATEMENT(S2, STATEMENT)                                                                        \
+#define yREJECT_PROBLEM(S2, Problem, Value) \
+  XSTATEMENT(S2, STATEMENT)                 \
   yRejectProblem(yF, z_GFPAPDU_0T##Problem, Value);
 // The reject encoded into a FACILITY in symbol S: APDUEncode resumes at
 // RP1, createFacility at RP2; then (S2) it is sent to the coordination.
-#define yENCODE_REJECT(S)                                                                          \
-  XSYMBOL(S, VALUECALL)
-#define yTO_FACILITY(RP1)                                                                          \
+#define yENCODE_REJECT(S) XSYMBOL(S, VALUECALL)
+#define yTO_FACILITY(RP1) \
   XCALL_TO(yFrame_z_QRVCoding_06_apduencode(yF->apdu, &yF->Encoded), -1, RP1, VALUECALL)
-#define yFACILITY_MADE(RP2)                                                                        \
-  XCALL_TO(yFrame_z_Q2931ssTypes_0N_createfacility(&yF->Encoded, &yF->outmsg), -1, RP2,           \
-           FIRSTSTATEMENT)                                                                         \
+#define yFACILITY_MADE(RP2)                                                             \
+  XCALL_TO(yFrame_z_Q2931ssTypes_0N_createfacility(&yF->Encoded, &yF->outmsg), -1, RP2, \
+           FIRSTSTATEMENT)                                                              \
   xAssigned("outmsg := ", &yF->outmsg, yMsgSort);
-#define ySEND_REJECT(S2)                                                                           \
-  XSYMBOL(S2, OUTPUT)                                                                              \
-  yFacilityRequest(VarP, yF);                                                                      \
+#define ySEND_REJECT(S2)      \
+  XSYMBOL(S2, OUTPUT)         \
+  yFacilityRequest(VarP, yF); \
   goto yl_join3;
 
 YPRD_FUNCTION(z_Q2931ssTypes_0M_processfacilityind) {
@@ -281,25 +281,21 @@ YPRD_FUNCTION(z_Q2931ssTypes_0M_processfacilityind) {
   yF->gFPIOPOperation.U.localValue = 8889;
   xAssigned("gFPIOPOperation... := ", &yF->gFPIOPOperation, &ySrtR_z_GFPAPDU_08_operationop);
   XSYMBOL(20, DECISION)
-  if (!xDecision(yF->msg.ies.facilitiesPresent))
-    goto yl_join2;
+  if (!xDecision(yF->msg.ies.facilitiesPresent)) goto yl_join2;
   XSYMBOL(21, FIRSTSTATEMENT)
   yF->i = 1;
   xAssigned("i := ", &yF->i, &xSrtR_SDL_Integer);
 yl_join1:
   XLABEL(1, DECISION)
   XSYMBOL(22, DECISION)
-  if (!xDecision(yF->i <= yLength_z_AppQ2931ss_1S_facilities(yFacilities(yF))))
-    goto yl_join2;
+  if (!xDecision(yF->i <= yLength_z_AppQ2931ss_1S_facilities(yFacilities(yF)))) goto yl_join2;
   XSYMBOL(23, VALUECALL)
   XCALL_TO(yDecodeFrame(yF), -1, 9, FIRSTSTATEMENT)
   xAssigned("parapdu := ", &yF->parapdu, &ySrtR_z_GFPAPDU_0K_partialapdu);
   XSYMBOL(24, DECISION)
-  if (xDecision(yF->parapdu.Present == z_GFPAPDU_0V1_apdu))
-    goto yl_join4;
+  if (xDecision(yF->parapdu.Present == z_GFPAPDU_0V1_apdu)) goto yl_join4;
   XSYMBOL(25, DECISION)
-  if (xDecision(yF->parapdu.Present == z_GFPAPDU_0V0_incompleteapdu))
-    goto yl_join5;
+  if (xDecision(yF->parapdu.Present == z_GFPAPDU_0V0_incompleteapdu)) goto yl_join5;
   goto yl_join3;
 
 yl_join2:
@@ -332,11 +328,11 @@ yl_join4: // a complete component
     XSYMBOL(30, DECISION)
     if (xDecision(yReturnResult(yF).resultSeqPresent)) {
       XSYMBOL(31, DECISION)
-      if (xDecision(yEq_z_GFPAPDU_08_operationop(xOptional(yReturnResult(yF).resultSeq,
-                                                           yReturnResult(yF).resultSeqPresent,
-                                                           "resultseq")
-                                                     .operationOp,
-                                                 yF->gFPIOPOperation))) {
+      if (xDecision(yEq_z_GFPAPDU_08_operationop(
+              xOptional(yReturnResult(yF).resultSeq, yReturnResult(yF).resultSeqPresent,
+                        "resultseq")
+                  .operationOp,
+              yF->gFPIOPOperation))) {
         XSYMBOL(32, VALUECALL)
         yDELIVER(0P_creategfpresult, yReturnResult(yF), Result, 10, 1U_gfp_result_ind)
       }
@@ -372,13 +368,11 @@ yl_reject: // the reject of a complete component
 yl_join5: // an incomplete component
   XLABEL(5, DECISION)
   XSYMBOL(48, DECISION)
-  if (xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U1_incompletereject))
-    goto yl_join6;
+  if (xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U1_incompletereject)) goto yl_join6;
   XSYMBOL(49, DECISION)
   if (xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U0_incompleteinvoke)) {
     XSYMBOL(64, DECISION)
-    if (!xDecision(yIncompleteInvoke(yF).invokeIDPresent))
-      goto yl_join7;
+    if (!xDecision(yIncompleteInvoke(yF).invokeIDPresent)) goto yl_join7;
     yREJECT_ID(65, yInvokeIDOf(yIncompleteInvoke(yF)))
     yREJECT_PROBLEM(66, 0_general, 1)
     goto yl_join8;
@@ -386,15 +380,13 @@ yl_join5: // an incomplete component
   XSYMBOL(50, DECISION)
   if (xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U2_incompletereturnresult)) {
     XSYMBOL(51, DECISION)
-    if (!xDecision(yIncompleteReturnResult(yF).invokeIDPresent))
-      goto yl_join7;
+    if (!xDecision(yIncompleteReturnResult(yF).invokeIDPresent)) goto yl_join7;
     yREJECT_ID(56, yInvokeIDOf(yIncompleteReturnResult(yF)))
     yREJECT_PROBLEM(57, 0_general, 1)
     goto yl_join8;
   }
   XSYMBOL(58, DECISION)
-  if (!xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U3_incompletereturnerror))
-    goto yl_join6;
+  if (!xDecision(yIncomplete(yF).Present == z_GFPAPDU_0U3_incompletereturnerror)) goto yl_join6;
   XSYMBOL(59, DECISION)
   if (xDecision(yIncompleteReturnError(yF).invokeIDPresent)) {
     yREJECT_ID(62, yInvokeIDOf(yIncompleteReturnError(yF)))
@@ -465,13 +457,13 @@ static std::array yVars_FacilityInd = {
 YNODES(yTree_z_Q2931ssTypes_0M_processfacilityind, yPFI_D, yVars_FacilityInd)
 
 // A GFP message constructor: msg, apdu, the result and gfp.
-#define YCREATE_GFP(Stem, Text, ApduSort, GfpSort)                                                 \
-  YPROCEDURE(Stem, Text, yTOP, yVDef_##Stem, Stem, {})                                             \
-  static std::array yVars_##Stem = {                                                               \
-      YPARAMETER(yPrdR_##Stem, "msg", yVDef_##Stem, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),    \
-      YPARAMETER(yPrdR_##Stem, "apdu", yVDef_##Stem, apdu, ApduSort),                              \
-      YINOUT(yPrdR_##Stem, "ProcedureResult!", yVDef_##Stem, Result, GfpSort),                     \
-      YVARIABLE(yPrdR_##Stem, "gfp", yVDef_##Stem, gfp, GfpSort)};                                 \
+#define YCREATE_GFP(Stem, Text, ApduSort, GfpSort)                                              \
+  YPROCEDURE(Stem, Text, yTOP, yVDef_##Stem, Stem, {})                                          \
+  static std::array yVars_##Stem = {                                                            \
+      YPARAMETER(yPrdR_##Stem, "msg", yVDef_##Stem, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage), \
+      YPARAMETER(yPrdR_##Stem, "apdu", yVDef_##Stem, apdu, ApduSort),                           \
+      YINOUT(yPrdR_##Stem, "ProcedureResult!", yVDef_##Stem, Result, GfpSort),                  \
+      YVARIABLE(yPrdR_##Stem, "gfp", yVDef_##Stem, gfp, GfpSort)};                              \
   YNODES(yTree_##Stem, yPrdR_##Stem, yVars_##Stem)
 YCREATE_GFP(z_Q2931ssTypes_0O_creategfpinvoke, "createGFPInvoke", ySrtR_z_GFPAPDU_0B_invokeapdu,
             ySrtR_z_GFPAPDU_0L_gfpinvokemessage)

@@ -31,7 +31,8 @@ struct yVDef_z_Q2931ssTypes_0M_processfacilityind {
 
 // The frame of a GFP message constructor: the received message, the
 // component, the address of the caller's result and the local gfp.
-template <class Component, class Message> struct yVDef_yCreateGFP {
+template <class Component, class Message>
+struct yVDef_yCreateGFP {
   xPrdStruct Head;
   z_AppQ2931ss_1V_q2931ssmessage msg;
   Component apdu;
@@ -47,10 +48,10 @@ using yVDef_z_Q2931ssTypes_0Q_creategfpreject =
 using yVDef_z_Q2931ssTypes_0R_creategfperror =
     yVDef_yCreateGFP<z_GFPAPDU_0E_returnerrorapdu, z_GFPAPDU_0N_gfperrormessage>;
 
-#define YFACILITY_DECL(Stem)                                                                       \
-  extern xPrdIdStruct yPrdR_##Stem;                                                                \
-  YPRD_FUNCTION(Stem);                                                                             \
-  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
+#define YFACILITY_DECL(Stem)                      \
+  extern xPrdIdStruct yPrdR_##Stem;               \
+  YPRD_FUNCTION(Stem);                            \
+  const char *yRef_##Stem(int Symbol, int *Kind); \
   extern const xNodeList yTree_##Stem;
 YFACILITY_DECL(z_Q2931ssTypes_0M_processfacilityind)
 YFACILITY_DECL(z_Q2931ssTypes_0O_creategfpinvoke)

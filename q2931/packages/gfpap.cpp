@@ -18,8 +18,7 @@ YPROCESS(z_Q2931ssTypes_0025_gfpap_pt, "GFPAP_PT", yBloR_z_Q2931ssTypes_002_gfpa
          YSTATES(yStaR_z_Q2931ssTypes_0025_gfpap_pt_Idle,
                  yStaR_z_Q2931ssTypes_0025_gfpap_pt_Connected),
          {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_0025_gfpap_pt, "-", yBloR_z_Q2931ssTypes_002_gfpap_bt,
-         xSignalRecord<>)
+YSTARTUP(z_Q2931ssTypes_0025_gfpap_pt, "-", yBloR_z_Q2931ssTypes_002_gfpap_bt, xSignalRecord<>)
 
 YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0025_gfpap_pt) {
   YPAD_BEGIN(yVDef_z_Q2931ssTypes_0025_gfpap_pt)
@@ -29,7 +28,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0025_gfpap_pt) {
   XSYMBOL(3, NEXTSTATE)
   XNEXTSTATE(z_Q2931ssTypes_0025_gfpap_pt_Idle);
 
-  XINPUT(yE_init_gfpiop_req) {
+  XINPUT(yE_init_gfpiop_req)
+  {
     auto *P = xSignalParams<yPDef_z_AdmGFPInterface_0_init_gfpiop_req>(VarP);
     yVarP->config = P->Param1;
     yVarP->coordpartner = P->Param2;
@@ -41,15 +41,16 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0025_gfpap_pt) {
   XNEXTSTATE(z_Q2931ssTypes_0025_gfpap_pt_Connected);
 
   XINPUT(yE_netapp_restart_req)
-  yVarP->tmptrunk = xSignalParams<yPDef_z_AdmAppQ2931ssInterface_3_netapp_restart_req>(VarP)->Param1;
+  yVarP->tmptrunk =
+      xSignalParams<yPDef_z_AdmAppQ2931ssInterface_3_netapp_restart_req>(VarP)->Param1;
   XSYMBOL(6, NEXTSTATE)
   XNEXTSTATE(z_Q2931ssTypes_0025_gfpap_pt_Idle);
   YPAD_END
 }
 
 namespace {
-#define yVAR_(Name, Field, Sort)                                                                   \
-  YVARIABLE(yPrsR_z_Q2931ssTypes_0025_gfpap_pt, Name, yVDef_z_Q2931ssTypes_0025_gfpap_pt, Field,  \
+#define yVAR_(Name, Field, Sort)                                                                 \
+  YVARIABLE(yPrsR_z_Q2931ssTypes_0025_gfpap_pt, Name, yVDef_z_Q2931ssTypes_0025_gfpap_pt, Field, \
             Sort)
 std::array yVars_GFPAP = {yVAR_("coordpartner", coordpartner, xSrtR_SDL_PId),
                           yVAR_("config", config, ySrtR_z_AdmQ2931ss_2_inittrunkconfig),

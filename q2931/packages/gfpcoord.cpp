@@ -19,7 +19,8 @@
 #define yGFP yPrsR_z_Q2931ssTypes_0059_coord_pt
 
 YSIGNAL(z_Q2931ssTypes_0059_t309, xTimerEC, "T309", yGFP, xTimerRecord<>)
-YSTARTUP(z_Q2931ssTypes_0059_coord_pt_startup, "-", yBloR_z_Q2931ssTypes_005_q2932_bt, yPDef_z_Q2931ssTypes_CoordStartUp)
+YSTARTUP(z_Q2931ssTypes_0059_coord_pt_startup, "-", yBloR_z_Q2931ssTypes_005_q2932_bt,
+         yPDef_z_Q2931ssTypes_CoordStartUp)
 
 namespace {
 using yMsg = z_AppQ2931ss_1V_q2931ssmessage;
@@ -135,12 +136,9 @@ YPROCEDURE(z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "n_5_6_3_2_aGFP", yGFP, yVDef_y
 YPROCEDURE(z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "gfp_1_9_1_4GFP", yGFP, yVDef_yClause,
            xBody_gfp_1_9_1_4, {})
 
-const xCheckFamily xGFPCoordFamily = {yGFPVars,
-                                      &yPrdR_z_Q2931ssTypes_00590F_unexpectedpara,
-                                      nullptr,
-                                      nullptr,
-                                      nullptr,
-                                      &yPrdR_z_Q2931ssTypes_00590E_mergecheckresult};
+const xCheckFamily xGFPCoordFamily = {yGFPVars, &yPrdR_z_Q2931ssTypes_00590F_unexpectedpara,
+                                      nullptr,  nullptr,
+                                      nullptr,  &yPrdR_z_Q2931ssTypes_00590E_mergecheckresult};
 
 YCHECKER(z_Q2931ssTypes_00590G_checkfacility, "checkFacility", yGFP, xGFPCoordFamily, xCheckFrame,
          yRows_checkFacility)
@@ -149,20 +147,20 @@ YCHECK_LOCALS(z_Q2931ssTypes_00590G_checkfacility, xCheckFrame, )
 namespace {
 YPRD_FUNCTION(yPRD_unexpectedGFP) { return yBody_UnexpectedPara(VarP, Frame, xGFPCoordFamily); }
 
-#define yRETURN(R)                                                                                 \
-  *yPrdVarP->Result = (R);                                                                         \
+#define yRETURN(R)         \
+  *yPrdVarP->Result = (R); \
   XRETURN;
 // n_5_6_3_2_eGFP: on a global call reference a STATUS with call state
 // nullState and cause 81.
 YPRD_FUNCTION(yPRD_eGFP) {
   YPRD_BEGIN(yVDef_yClause)
   XSYMBOL(1, DECISION)
-  if (xDecision(yEq_z_AppQ2931ss_01_callreference(yPrdVarP->cr,
-                                                  z_AppQ2931ss_2X_globalcallreferenceinc)))
+  if (xDecision(
+          yEq_z_AppQ2931ss_01_callreference(yPrdVarP->cr, z_AppQ2931ss_2X_globalcallreferenceinc)))
     goto yl_status;
   XSYMBOL(2, DECISION)
-  if (xDecision(yEq_z_AppQ2931ss_01_callreference(yPrdVarP->cr,
-                                                  z_AppQ2931ss_2Y_globalcallreferenceout)))
+  if (xDecision(
+          yEq_z_AppQ2931ss_01_callreference(yPrdVarP->cr, z_AppQ2931ss_2Y_globalcallreferenceout)))
     goto yl_status;
   XSYMBOL(3, RETURN)
   yRETURN(z_IntQ2931ss_90_ok)
@@ -183,8 +181,7 @@ YPRD_FUNCTION(yPRD_aGFP) {
   XSYMBOL(1, DECISION)
   if (xDecision(xIsNull(yPrdVarP->pid))) {
     XSYMBOL(2, VALUECALL)
-    XCALL(yCall_createReleaseComplete(yPrdVarP->cr, yInvalidCR, &yGFPOf(VarP)->outmsgClear), -1,
-          2)
+    XCALL(yCall_createReleaseComplete(yPrdVarP->cr, yInvalidCR, &yGFPOf(VarP)->outmsgClear), -1, 2)
     XSYMBOL(3, TASK)
     xAssigned("outmsgClear := ", &yGFPOf(VarP)->outmsgClear, &yMSG);
     XSYMBOL(4, RETURN)
@@ -238,7 +235,7 @@ xPrdNode yEncodeCall(const yMsg &M, z_Q2931ss_0_aaldata *Result) {
 void ySendOctets(xPrsNode VarP, yGFPCoord *V) { xSendAALData(VarP, V->uniPartner, V->yOut); }
 void yEstablishReq(xPrsNode VarP) {
   xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_Q2931ssInterface_01_aal_establish_req,
-                                         xSysD.NoReceiver, VarP->Self));
+                                        xSysD.NoReceiver, VarP->Self));
 }
 } // namespace
 
@@ -297,9 +294,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0059_coord_pt) {
 
   // --- Link released (Established, AAL_RELEASE_IND(relcause)).
   XINPUT(yE_LinkReleased)
-  xTakeParam<yPDef_z_Q2931ssInterface_03_aal_release_ind>(VarP, &yV->relcause,
-                                                           ySrtR_z_Q2931ss_2_aalrelease,
-                                                           "relcause := ");
+  xTakeParam<yPDef_z_Q2931ssInterface_03_aal_release_ind>(
+      VarP, &yV->relcause, ySrtR_z_Q2931ss_2_aalrelease, "relcause := ");
   XSYMBOL(9, OUTPUT)
   yEstablishReq(VarP);
   XSYMBOL(10, NEXTSTATE)
@@ -321,10 +317,10 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0059_coord_pt) {
   // AAL_RELEASE_IND(relcause) and T309).
   XINPUT(yE_EstablishFailed)
   if (VarP->Signal->NameNode == &ySigR_z_Q2931ssInterface_03_aal_release_ind)
-    xTakeParam<yPDef_z_Q2931ssInterface_03_aal_release_ind>(VarP, &yV->relcause,
-                                                             ySrtR_z_Q2931ss_2_aalrelease,
-                                                             "relcause := ");
-  XSYMBOL(17, OUTPUT) {
+    xTakeParam<yPDef_z_Q2931ssInterface_03_aal_release_ind>(
+        VarP, &yV->relcause, ySrtR_z_Q2931ss_2_aalrelease, "relcause := ");
+  XSYMBOL(17, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_8_no_aal_connection>(
         &ySigR_z_AdmQ2931ssInterface_8_no_aal_connection, xSysD.NoReceiver, VarP->Self);
     S->Param1 = yV->config.trunkNumber;
@@ -340,8 +336,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0059_coord_pt) {
 
   // --- Message received (Established, AAL_DATA_IND(data)).
   XINPUT(yE_Received)
-  xTakeParam<yPDef_z_Q2931ssInterface_06_aal_data_ind>(VarP, &yV->data,
-                                                        ySrtR_z_Q2931ss_0_aaldata, "data := ");
+  xTakeParam<yPDef_z_Q2931ssInterface_06_aal_data_ind>(VarP, &yV->data, ySrtR_z_Q2931ss_0_aaldata,
+                                                       "data := ");
   XSYMBOL(22, CALL)
   XCALL(yDecodeGFPCall(yV), -1, 22)
   XSYMBOL(23, DECISION)
@@ -414,8 +410,7 @@ yl_facility:
   XSYMBOL(48, DECISION)
   if (xDecision(xIsNull(yV->pid))) {
     XSYMBOL(49, CALL)
-    XCALL(yFrame_z_Q2931ssTypes_0M_processfacilityind(yV->msg, yV->gfpPartner, VarP->Self), -1,
-          49)
+    XCALL(yFrame_z_Q2931ssTypes_0M_processfacilityind(yV->msg, yV->gfpPartner, VarP->Self), -1, 49)
     XSYMBOL(50, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
@@ -519,25 +514,22 @@ YSTARTUP(z_Q2931ssTypes_005A_coordcontrol_pt_startup, "-", yBloR_z_Q2931ssTypes_
 // Nodes.
 
 namespace {
-std::array yPars_eGFP = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, "cr", yVDef_yClause, cr,
-               ySrtR_z_AppQ2931ss_01_callreference),
-    YINOUT(yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, "ProcedureResult!", yVDef_yClause, Result,
-           ySrtR_z_IntQ2931ss_9_checkresulttype)};
-std::array yPars_aGFP = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "cr", yVDef_yClause, cr,
-               ySrtR_z_AppQ2931ss_01_callreference),
-    YPARAMETER(yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "pid", yVDef_yClause, pid,
-               xSrtR_SDL_PId),
-    YINOUT(yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "ProcedureResult!", yVDef_yClause, Result,
-           ySrtR_z_IntQ2931ss_9_checkresulttype)};
-std::array yPars_gfpGFP = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "cr", yVDef_yClause, cr,
-               ySrtR_z_AppQ2931ss_01_callreference),
-    YINOUT(yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "pid", yVDef_yClause, pidInOut,
-           xSrtR_SDL_PId),
-    YINOUT(yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "ProcedureResult!", yVDef_yClause, Result,
-           ySrtR_z_IntQ2931ss_9_checkresulttype)};
+std::array yPars_eGFP = {YPARAMETER(yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, "cr", yVDef_yClause,
+                                    cr, ySrtR_z_AppQ2931ss_01_callreference),
+                         YINOUT(yPrdR_z_Q2931ssTypes_00590C_n_5_6_3_2_egfp, "ProcedureResult!",
+                                yVDef_yClause, Result, ySrtR_z_IntQ2931ss_9_checkresulttype)};
+std::array yPars_aGFP = {YPARAMETER(yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "cr", yVDef_yClause,
+                                    cr, ySrtR_z_AppQ2931ss_01_callreference),
+                         YPARAMETER(yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "pid",
+                                    yVDef_yClause, pid, xSrtR_SDL_PId),
+                         YINOUT(yPrdR_z_Q2931ssTypes_00590B_n_5_6_3_2_agfp, "ProcedureResult!",
+                                yVDef_yClause, Result, ySrtR_z_IntQ2931ss_9_checkresulttype)};
+std::array yPars_gfpGFP = {YPARAMETER(yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "cr",
+                                      yVDef_yClause, cr, ySrtR_z_AppQ2931ss_01_callreference),
+                           YINOUT(yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "pid", yVDef_yClause,
+                                  pidInOut, xSrtR_SDL_PId),
+                           YINOUT(yPrdR_z_Q2931ssTypes_00590D_gfp_1_9_1_4gfp, "ProcedureResult!",
+                                  yVDef_yClause, Result, ySrtR_z_IntQ2931ss_9_checkresulttype)};
 #define yCR_SORT ySrtR_z_IntQ2931ss_9_checkresulttype
 std::array yPars_merge = {
     YPARAMETER(yPrdR_z_Q2931ssTypes_00590E_mergecheckresult, "check1",
@@ -556,7 +548,8 @@ std::array yPars_unexpected = {
     YVARIABLE(yPrdR_z_Q2931ssTypes_00590F_unexpectedpara, "cv",
               yVDef_z_Q2931ssTypes_0042R3_unexpectedpara, cv, ySrtR_z_AppQ2931ss_2J_causevalue)};
 #undef yCR_SORT
-template <size_t N> void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
+template <size_t N>
+void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
   for (xVarIdStruct &V : Vars) L.push_back(&V.Id);
 }
 std::vector<xIdNode> &yGFPNodes() {

@@ -13,15 +13,12 @@
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0059_t309;
 
 #define YGFPCOORD_SIGNALS                                                                          \
-  ySigR_z_Q2931ssInterface_00_aal_establish_ind, ySigR_z_Q2931ssInterface_02_aal_establish_cnf,   \
-      ySigR_z_Q2931ssInterface_03_aal_release_ind,                                                 \
-      ySigR_z_Q2931ssInterface_05_aal_release_cnf, ySigR_z_Q2931ssInterface_06_aal_data_ind,       \
-      ySigR_z_Q2931ssInterface_09_aal_unidata_ind, YCOORD_VALIDATION_SIGNALS,                      \
-      ySigR_z_AppQ2931ssInterface_16_gfp_invoke_req,                                               \
-      ySigR_z_AppQ2931ssInterface_17_gfp_result_req,                                               \
-      ySigR_z_AppQ2931ssInterface_18_gfp_error_req,                                                \
-      ySigR_z_AppQ2931ssInterface_19_gfp_reject_req,                                               \
-      ySigR_z_AppQ2931ssInterface_1A_facility_req,                                                 \
+  ySigR_z_Q2931ssInterface_00_aal_establish_ind, ySigR_z_Q2931ssInterface_02_aal_establish_cnf,    \
+      ySigR_z_Q2931ssInterface_03_aal_release_ind, ySigR_z_Q2931ssInterface_05_aal_release_cnf,    \
+      ySigR_z_Q2931ssInterface_06_aal_data_ind, ySigR_z_Q2931ssInterface_09_aal_unidata_ind,       \
+      YCOORD_VALIDATION_SIGNALS, ySigR_z_AppQ2931ssInterface_16_gfp_invoke_req,                    \
+      ySigR_z_AppQ2931ssInterface_17_gfp_result_req, ySigR_z_AppQ2931ssInterface_18_gfp_error_req, \
+      ySigR_z_AppQ2931ssInterface_19_gfp_reject_req, ySigR_z_AppQ2931ssInterface_1A_facility_req,  \
       ySigR_z_AdmQ2931ssInterface_4_reset_q2931ss_req,                                             \
       ySigR_z_AdmQ2931ssInterface_2_init_appq2931ss_notify,                                        \
       ySigR_z_AdmQ2931ssInterface_6_reset_call_req, ySigR_z_Q2931ssTypes_0059_t309

@@ -30,7 +30,8 @@ void ySetComponent(z_GFPAPDU_0A_apdu *A, const z_GFPAPDU_0O_gfprejectmessage &P)
 // The common body: symbols 3 to 11, resume points 1 (after APDUEncode) and
 // 2 (after createFacility, where msg is assigned). The request, msg and
 // apdu are released with the frame.
-template <class Request> int yProcessGFP(xPrsNode VarP, xPrdNode Frame) {
+template <class Request>
+int yProcessGFP(xPrsNode VarP, xPrdNode Frame) {
   using yFrame = yVDef_yProcessGFP<Request>;
   YPRD_BEGIN(yFrame)
   yDef_z_AppQ2931ss_1V_q2931ssmessage(&yPrdVarP->msg);
@@ -40,8 +41,7 @@ template <class Request> int yProcessGFP(xPrsNode VarP, xPrdNode Frame) {
   ySetComponent(&yPrdVarP->apdu, yPrdVarP->P);
   xAssigned("apdu... := ", &yPrdVarP->apdu, &ySrtR_z_GFPAPDU_0A_apdu);
   XSTATEMENT(4, VALUECALL)
-  XCALL_TO(yFrame_z_QRVCoding_06_apduencode(yPrdVarP->apdu, &yPrdVarP->Encoded), -1, 1,
-           VALUECALL)
+  XCALL_TO(yFrame_z_QRVCoding_06_apduencode(yPrdVarP->apdu, &yPrdVarP->Encoded), -1, 1, VALUECALL)
   XCALL_TO(yFrame_z_Q2931ssTypes_0N_createfacility(&yPrdVarP->Encoded, &yPrdVarP->msg), -1, 2,
            STATEMENT)
   xAssigned("msg := ", &yPrdVarP->msg, yMsgSort);
@@ -79,8 +79,7 @@ template <class Request> int yProcessGFP(xPrsNode VarP, xPrdNode Frame) {
 } // namespace
 
 void yUseAPDUAlternative(z_GFPAPDU_0A_apdu *Apdu, SDL_Integer Tag) {
-  if (Apdu->Present == Tag)
-    return;
+  if (Apdu->Present == Tag) return;
   yFree_z_GFPAPDU_0A_apdu(Apdu);
   std::memset(static_cast<void *>(Apdu), 0, sizeof *Apdu);
   Apdu->Present = Tag;
@@ -151,14 +150,14 @@ xPrdNode yFrame_z_Q2931ssTypes_0N_createfacility(z_AppQ2931ss_2T_gfpdata *Encode
 #define yTOP yBloR_z_Q2931ssTypes_0_q2931sstypes_bt
 // A process procedure: its descriptor, then the request, the result, msg
 // and apdu.
-#define YPROCESS_PROCEDURE(Stem, Text, Par, Sort)                                                  \
-  YPROCEDURE(Stem, Text, yTOP, yVDef_##Stem, Stem, {})                                             \
-  static std::array yVars_##Stem = {                                                               \
-      YPARAMETER(yPrdR_##Stem, Par, yVDef_##Stem, P, Sort),                                        \
-      YINOUT(yPrdR_##Stem, "ProcedureResult!", yVDef_##Stem, Result,                               \
-             ySrtR_z_AppQ2931ss_1V_q2931ssmessage),                                                \
-      YVARIABLE(yPrdR_##Stem, "msg", yVDef_##Stem, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),     \
-      YVARIABLE(yPrdR_##Stem, "apdu", yVDef_##Stem, apdu, ySrtR_z_GFPAPDU_0A_apdu)};               \
+#define YPROCESS_PROCEDURE(Stem, Text, Par, Sort)                                              \
+  YPROCEDURE(Stem, Text, yTOP, yVDef_##Stem, Stem, {})                                         \
+  static std::array yVars_##Stem = {                                                           \
+      YPARAMETER(yPrdR_##Stem, Par, yVDef_##Stem, P, Sort),                                    \
+      YINOUT(yPrdR_##Stem, "ProcedureResult!", yVDef_##Stem, Result,                           \
+             ySrtR_z_AppQ2931ss_1V_q2931ssmessage),                                            \
+      YVARIABLE(yPrdR_##Stem, "msg", yVDef_##Stem, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage), \
+      YVARIABLE(yPrdR_##Stem, "apdu", yVDef_##Stem, apdu, ySrtR_z_GFPAPDU_0A_apdu)};           \
   YNODES(yTree_##Stem, yPrdR_##Stem, yVars_##Stem)
 YPROCESS_PROCEDURE(z_Q2931ssTypes_0I_processgfpresult, "processGFPResult", "gfpres",
                    ySrtR_z_GFPAPDU_0M_gfpresultmessage)

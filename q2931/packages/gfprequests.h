@@ -13,7 +13,8 @@
 // The frame of a process procedure: the request, the address of the
 // caller's result, the locals msg and apdu, and where the encoded APDU
 // waits between the two nested calls.
-template <class Request> struct yVDef_yProcessGFP {
+template <class Request>
+struct yVDef_yProcessGFP {
   xPrdStruct Head;
   Request P;
   z_AppQ2931ss_1V_q2931ssmessage *Result; // ProcedureResult!
@@ -33,10 +34,10 @@ struct yVDef_z_Q2931ssTypes_0N_createfacility {
   z_AppQ2931ss_1V_q2931ssmessage defQ2931ssMessage;
 };
 
-#define YGFP_DECL(Stem)                                                                            \
-  extern xPrdIdStruct yPrdR_##Stem;                                                                \
-  YPRD_FUNCTION(Stem);                                                                             \
-  const char *yRef_##Stem(int Symbol, int *Kind);                                                  \
+#define YGFP_DECL(Stem)                           \
+  extern xPrdIdStruct yPrdR_##Stem;               \
+  YPRD_FUNCTION(Stem);                            \
+  const char *yRef_##Stem(int Symbol, int *Kind); \
   extern const xNodeList yTree_##Stem;
 YGFP_DECL(z_Q2931ssTypes_0I_processgfpresult)
 YGFP_DECL(z_Q2931ssTypes_0J_processgfpinvoke)

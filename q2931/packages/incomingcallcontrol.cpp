@@ -98,14 +98,12 @@ static xPrdIdNode yVirtuals_ICC[] = {&yPrdR_z_Q2931ssTypes_0042O5_destroyself,
                                      &yPrdR_z_Q2931ssTypes_0042O8_whatloc, nullptr};
 YPROCESS(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, "IncomingCallControl_PT",
          yBloR_z_Q2931ssTypes_004_q2931ss_bt, yIncomingCallControl,
-         yPAD_z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
-         yINCOMINGCALLCONTROL_STATES,
+         yPAD_z_Q2931ssTypes_0042O_incomingcallcontrol_pt, yINCOMINGCALLCONTROL_STATES,
          {.Super = &yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt,
           .Virtuals = yVirtuals_ICC,
           .IsType = true})
 YSTARTUP(z_Q2931ssTypes_0042O_incomingcallcontrol_pt_startup, "-",
-         yBloR_z_Q2931ssTypes_004_q2931ss_bt,
-         yPDef_z_Q2931ssTypes_CallControlStartUp)
+         yBloR_z_Q2931ssTypes_004_q2931ss_bt, yPDef_z_Q2931ssTypes_CallControlStartUp)
 
 // ---------------------------------------------------------------------------
 // Helpers of the body.
@@ -163,9 +161,7 @@ void yFlag(SDL_Boolean *B, bool Value, const char *Text) {
   *B = Value ? SDL_True : SDL_False;
   xAssigned(Text, B, yBoolSort);
 }
-bool yFirstWithoutER(xPrsNode VarP) {
-  return yH(VarP).firstERMessage && yH(VarP).firstMsgNoER;
-}
+bool yFirstWithoutER(xPrsNode VarP) { return yH(VarP).firstERMessage && yH(VarP).firstMsgNoER; }
 void yFirstMsgNoER(xPrsNode VarP) {
   auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0M_first_msg_no_er>(
       &ySigR_z_AppQ2931ssInterface_0M_first_msg_no_er, yCCV(VarP).partner, VarP->Self);
@@ -184,10 +180,19 @@ void yAnswered(xPrsNode VarP) {
 }
 
 // The verdict decisions: what each CheckResultType leads to.
-enum yAct : int8_t { yStay, yStatusOk, yStatusIgnore, yClear, yIgnoreIt, yAccept, yDropAckIt, yForwardIt };
+enum yAct : int8_t {
+  yStay,
+  yStatusOk,
+  yStatusIgnore,
+  yClear,
+  yIgnoreIt,
+  yAccept,
+  yDropAckIt,
+  yForwardIt
+};
 using yDecision = std::array<yAct, 9>; // by CheckResultType
-constexpr yDecision yAnswerDecision = {yAccept,  yClear, yStatusIgnore, yStay, yIgnoreIt,
-                                       yStay,    yStay,  yStatusOk,     yStay};
+constexpr yDecision yAnswerDecision = {yAccept, yClear, yStatusIgnore, yStay, yIgnoreIt,
+                                       yStay,   yStay,  yStatusOk,     yStay};
 constexpr yDecision yPartyDecision = {yForwardIt, yClear,     yStatusIgnore, yForwardIt, yIgnoreIt,
                                       yDropAckIt, yForwardIt, yForwardIt,    yForwardIt};
 constexpr yDecision yRejectDecision = {yForwardIt, yClear,     yStatusIgnore, yForwardIt, yIgnoreIt,
@@ -201,18 +206,26 @@ yAct yOn(xPrsNode VarP, const yDecision &D) {
 // returnToCallState: the state of this type that trueCS(CS) names.
 int yStateOfCallState(z_AppQ2931ss_0Y_callstate Cs) {
   switch (Cs) {
-  case z_AppQ2931ss_0Y1_callinitiated: return z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated;
-  case z_AppQ2931ss_0Y4_calldelivered: return z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered;
-  case z_AppQ2931ss_0Y5_callpresent: return z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent;
-  case z_AppQ2931ss_0Y6_callreceived: return z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived;
-  case z_AppQ2931ss_0Y7_connectrequest: return z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest;
-  case z_AppQ2931ss_0Y8_incomingcallproceeding:
-    return z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding;
-  case z_AppQ2931ss_0Y9_activestate: return z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState;
-  case z_AppQ2931ss_0YA_releaserequest: return z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest;
-  case z_AppQ2931ss_0YB_releaseindication:
-    return z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication;
-  default: return z_Q2931ssTypes_0042V_callcontrol_pt_NullState;
+    case z_AppQ2931ss_0Y1_callinitiated:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_CallInitiated;
+    case z_AppQ2931ss_0Y4_calldelivered:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_CallDelivered;
+    case z_AppQ2931ss_0Y5_callpresent:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_CallPresent;
+    case z_AppQ2931ss_0Y6_callreceived:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_CallReceived;
+    case z_AppQ2931ss_0Y7_connectrequest:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_ConnectRequest;
+    case z_AppQ2931ss_0Y8_incomingcallproceeding:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_IncomingCallProceeding;
+    case z_AppQ2931ss_0Y9_activestate:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_ActiveState;
+    case z_AppQ2931ss_0YA_releaserequest:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseRequest;
+    case z_AppQ2931ss_0YB_releaseindication:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_ReleaseIndication;
+    default:
+      return z_Q2931ssTypes_0042V_callcontrol_pt_NullState;
   }
 }
 } // namespace
@@ -299,11 +312,16 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042O_incomingcallcontrol_pt) {
   XCALL(yFrame_checkCallProceeding(&yC.yRes), -1, 49)
   XSYMBOL(50, DECISION)
   switch (yOn(VarP, yAnswerDecision)) {
-  case yStatusOk: goto yl_cp_status_ok;
-  case yStatusIgnore: goto yl_cp_status_ignore;
-  case yClear: goto yl_18;
-  case yAccept: goto yl_cp_accept;
-  default: break;
+    case yStatusOk:
+      goto yl_cp_status_ok;
+    case yStatusIgnore:
+      goto yl_cp_status_ignore;
+    case yClear:
+      goto yl_18;
+    case yAccept:
+      goto yl_cp_accept;
+    default:
+      break;
   }
   XSYMBOL(51, NEXTSTATE)
   XNEXTSTATE(VarP->State);
@@ -331,12 +349,18 @@ yl_cp_status_ignore:
   XCALL(yFrame_checkAlerting(&yC.yRes), -1, 60)
   XSYMBOL(61, DECISION)
   switch (yOn(VarP, yAnswerDecision)) {
-  case yStatusOk: goto yl_al_status_ok;
-  case yStatusIgnore: goto yl_al_status_ignore;
-  case yClear: goto yl_18;
-  case yIgnoreIt: goto yl_19;
-  case yAccept: goto yl_16;
-  default: break;
+    case yStatusOk:
+      goto yl_al_status_ok;
+    case yStatusIgnore:
+      goto yl_al_status_ignore;
+    case yClear:
+      goto yl_18;
+    case yIgnoreIt:
+      goto yl_19;
+    case yAccept:
+      goto yl_16;
+    default:
+      break;
   }
   XSYMBOL(62, NEXTSTATE)
   XNEXTSTATE(VarP->State);
@@ -360,12 +384,18 @@ yl_al_status_ignore:
   XCALL(yFrame_checkConnect(&yC.yRes), -1, 70)
   XSYMBOL(71, DECISION)
   switch (yOn(VarP, yAnswerDecision)) {
-  case yStatusOk: goto yl_cn_status_ok;
-  case yStatusIgnore: goto yl_20;
-  case yClear: goto yl_18;
-  case yIgnoreIt: goto yl_19;
-  case yAccept: goto yl_17;
-  default: break;
+    case yStatusOk:
+      goto yl_cn_status_ok;
+    case yStatusIgnore:
+      goto yl_20;
+    case yClear:
+      goto yl_18;
+    case yIgnoreIt:
+      goto yl_19;
+    case yAccept:
+      goto yl_17;
+    default:
+      break;
   }
   XSYMBOL(72, NEXTSTATE)
   XNEXTSTATE(VarP->State);
@@ -463,11 +493,16 @@ yl_cn_status_ok:
   XCALL(yFrame_checkPartyAlertingER(&yC.preres, &yC.yRes), -1, 107)
   XSYMBOL(108, DECISION)
   switch (yOn(VarP, yPartyDecision)) {
-  case yDropAckIt: goto yl_pa_dropack;
-  case yStatusIgnore: goto yl_20;
-  case yIgnoreIt: goto yl_19;
-  case yClear: goto yl_18;
-  default: break;
+    case yDropAckIt:
+      goto yl_pa_dropack;
+    case yStatusIgnore:
+      goto yl_20;
+    case yIgnoreIt:
+      goto yl_19;
+    case yClear:
+      goto yl_18;
+    default:
+      break;
   }
   XSYMBOL(109, OUTPUT)
   yForward(VarP, ySigR_z_Q2931ssTypes_00414_party_alertingextind);
@@ -484,11 +519,16 @@ yl_pa_dropack:
   XCALL(yFrame_checkAddPartyAcknowledgeER(&yC.preres, &yC.yRes), -1, 114)
   XSYMBOL(115, DECISION)
   switch (yOn(VarP, yPartyDecision)) {
-  case yDropAckIt: goto yl_apa_dropack;
-  case yStatusIgnore: goto yl_20;
-  case yIgnoreIt: goto yl_19;
-  case yClear: goto yl_18;
-  default: break;
+    case yDropAckIt:
+      goto yl_apa_dropack;
+    case yStatusIgnore:
+      goto yl_20;
+    case yIgnoreIt:
+      goto yl_19;
+    case yClear:
+      goto yl_18;
+    default:
+      break;
   }
   XSYMBOL(116, OUTPUT)
   yForward(VarP, ySigR_z_Q2931ssTypes_00416_add_party_acknowledgeextind);
@@ -505,10 +545,14 @@ yl_apa_dropack:
   XCALL(yFrame_checkAddPartyRejectER(&yC.preres, &yC.yRes), -1, 121)
   XSYMBOL(122, DECISION)
   switch (yOn(VarP, yRejectDecision)) {
-  case yClear: goto yl_18;
-  case yIgnoreIt: goto yl_19;
-  case yStatusIgnore: goto yl_20;
-  default: break;
+    case yClear:
+      goto yl_18;
+    case yIgnoreIt:
+      goto yl_19;
+    case yStatusIgnore:
+      goto yl_20;
+    default:
+      break;
   }
   XSYMBOL(123, OUTPUT)
   yForward(VarP, ySigR_z_Q2931ssTypes_00417_add_party_rejectextind);
@@ -705,7 +749,8 @@ YPRD_FUNCTION(yPRD_destroySelf) {
   YPRD_BEGIN(yDestroyFrame)
   XSYMBOL(1, SET)
   ySetDelayDestroy(VarP);
-  XSYMBOL(2, OUTPUT) {
+  XSYMBOL(2, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0I_delete_icc_req>(
         &ySigR_z_AppQ2931ssInterface_0I_delete_icc_req, yCCV(VarP).coord, VarP->Self);
     S->Param1 = yCCV(VarP).callcr;
@@ -745,7 +790,8 @@ YPRD_FUNCTION(yPRD_createIPC) {
     *yPrdVarP->Result = yCCPartyOf(VarP, yPrdVarP->er);
     XRETURN;
   }
-  XSYMBOL(2, CREATE) {
+  XSYMBOL(2, CREATE)
+  {
     xPrsIdNode Set = xProcessSetIn(VarP, yIncomingPartyControlSet);
     auto *S = xStartUpOf<yPDef_z_Q2931ssTypes_PartyStartUp>(VarP, Set);
     if (S != nullptr) {
@@ -824,16 +870,15 @@ namespace {
 std::array yVars_ICC = {
     YVARIABLE(yPrsR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt, "repeatSetupMsg",
               yIncomingCallControl, repeatSetupMsg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
-    YVARIABLE(yPrsR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt, "setupSent",
-              yIncomingCallControl, setupSent, xSrtR_SDL_Boolean)};
+    YVARIABLE(yPrsR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt, "setupSent", yIncomingCallControl,
+              setupSent, xSrtR_SDL_Boolean)};
 std::array yPars_destroySelf = {YVARIABLE(yPrdR_z_Q2931ssTypes_0042O5_destroyself, "index",
                                           yDestroyFrame, index,
                                           ySrtR_z_AppQ2931ss_1F_endpointreference)};
-std::array yPars_createIPC = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_0042O6_createipc, "er", yCreateFrame, er,
-               ySrtR_z_AppQ2931ss_1F_endpointreference),
-    YINOUT(yPrdR_z_Q2931ssTypes_0042O6_createipc, "ProcedureResult!", yCreateFrame, Result,
-           xSrtR_SDL_PId)};
+std::array yPars_createIPC = {YPARAMETER(yPrdR_z_Q2931ssTypes_0042O6_createipc, "er", yCreateFrame,
+                                         er, ySrtR_z_AppQ2931ss_1F_endpointreference),
+                              YINOUT(yPrdR_z_Q2931ssTypes_0042O6_createipc, "ProcedureResult!",
+                                     yCreateFrame, Result, xSrtR_SDL_PId)};
 
 std::vector<xIdNode> yHead() {
   std::vector<xIdNode> L = {&yPrsR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt.Id,
@@ -855,12 +900,12 @@ std::vector<xIdNode> yCheckers() {
 }
 std::vector<xIdNode> yTail() {
   std::vector<xIdNode> L;
-  for (const xSignalDecl *T : {&ySignal_z_Q2931ssTypes_0042O01_t303,
-                               &ySignal_z_Q2931ssTypes_0042O02_t310,
-                               &ySignal_z_Q2931ssTypes_0042O03_t301})
+  for (const xSignalDecl *T :
+       {&ySignal_z_Q2931ssTypes_0042O01_t303, &ySignal_z_Q2931ssTypes_0042O02_t310,
+        &ySignal_z_Q2931ssTypes_0042O03_t301})
     L.push_back(&T->Signal->Id);
-  for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042O_incomingcallcontrol_pt + 1;
-       *S != nullptr; ++S)
+  for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042O_incomingcallcontrol_pt + 1; *S != nullptr;
+       ++S)
     L.push_back(&(*S)->Id);
   L.push_back(&yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_Asterisk.Id);
   for (xVarIdStruct &V : yVars_ICC) L.push_back(&V.Id);
@@ -872,7 +917,7 @@ const std::vector<xIdNode> yNodes_Tail = yTail();
 } // namespace
 
 const xNodeList yTree_z_Q2931ssTypes_0042O_incomingcallcontrol_pt = {yNodes_Head.data(),
-                                                                    yNodes_Head.size()};
+                                                                     yNodes_Head.size()};
 const xNodeList yTree_z_Q2931ssTypes_0042O_checkers = {yNodes_Checkers.data(),
-                                                      yNodes_Checkers.size()};
+                                                       yNodes_Checkers.size()};
 const xNodeList yTree_z_Q2931ssTypes_0042O_tail = {yNodes_Tail.data(), yNodes_Tail.size()};

@@ -13,9 +13,9 @@ extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042O01_t303;
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042O02_t310;
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042O03_t301;
 
-YUNIT_EXTENDS(Prs, z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
-              z_Q2931ssTypes_0042V_callcontrol_pt, ySigR_z_Q2931ssTypes_0042O01_t303,
-              ySigR_z_Q2931ssTypes_0042O02_t310, ySigR_z_Q2931ssTypes_0042O03_t301)
+YUNIT_EXTENDS(Prs, z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt,
+              ySigR_z_Q2931ssTypes_0042O01_t303, ySigR_z_Q2931ssTypes_0042O02_t310,
+              ySigR_z_Q2931ssTypes_0042O03_t301)
 
 // The record: the call control's, then the two variables of this type.
 struct yVDef_z_Q2931ssTypes_0042O_incomingcallcontrol_pt {
@@ -65,21 +65,20 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullStat
     yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseRequest,
     yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_Asterisk; // "*", in no state list
 // The state list, in number order.
-#define yINCOMINGCALLCONTROL_STATES \
-  YSTATES(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState, \
-          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callDelivered, \
-          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallReceived, \
-          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ConnectRequest, \
-          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ActiveState, \
+#define yINCOMINGCALLCONTROL_STATES                                                 \
+  YSTATES(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_NullState,              \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callDelivered,          \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallReceived,           \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ConnectRequest,         \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_ActiveState,            \
           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_outgoingCallProceeding, \
           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_IncomingCallProceeding, \
-          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callInitiated, \
-          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent, \
-          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseIndication, \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_callInitiated,          \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_CallPresent,            \
+          yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseIndication,      \
           yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_releaseRequest)
 YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, yIncomingCallControl,
-                   yPAD_z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
-                   yINCOMINGCALLCONTROL_STATES)
+                   yPAD_z_Q2931ssTypes_0042O_incomingcallcontrol_pt, yINCOMINGCALLCONTROL_STATES)
 
 // The incoming party controls that createIPC creates start with the party
 // controls' start-up record (partycontrol.h); the name of their set in the

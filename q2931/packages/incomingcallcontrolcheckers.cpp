@@ -25,7 +25,9 @@ bool yNoParty(const xCheckContext &C) {
   return xEq_SDL_PId_NULL(&P) != SDL_False;
 }
 const z_AppQ2931ss_01_callreference &yCr(const xCheckContext &C) { return C.V.msg->callReference; }
-bool yUser(SDL_Integer U) { return U == z_IntQ2931ss_B1_userusage || U == z_IntQ2931ss_B3_usersimusage; }
+bool yUser(SDL_Integer U) {
+  return U == z_IntQ2931ss_B1_userusage || U == z_IntQ2931ss_B3_usersimusage;
+}
 bool yPending(yCR R) { return R == yStatusAndOk || R == yStatusAndIgnore; }
 xPrdNode yUsageInto(xCheckContext &C, SDL_Integer *Into) {
   return yFrame_z_Q2931ssTypes_00400_whatusage(C.VarP, Into);
@@ -53,11 +55,9 @@ constexpr xCheckStep yAnswerER[] = {
     xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yClearCall); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, 14),
-    xTask([](xCheckContext &C) { C.Keep(); }, 14),
-    xTask([](xCheckContext &C) { C.SetNoER(true); }),
+    xTask([](xCheckContext &C) { C.Keep(); }, 14), xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xJoin(xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }), xJoin(xRowEnd),
     // 15: no endpoint reference
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xDecide([](xCheckContext &C) { return C.If(*C.V.firstERMessage != SDL_False, 17, 23); }),
@@ -102,16 +102,14 @@ constexpr xCheckStep yCallProceedingCI[] = {
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 6, 9); }),
     xTask([](xCheckContext &C) { C.Keep(); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return yUsageInto(C, &C.F.yValue); }),
-    xDecide([](xCheckContext &C) { return yUsageDecision(C, 9, 20); }),
-    xJoin(10),
+    xDecide([](xCheckContext &C) { return yUsageDecision(C, 9, 20); }), xJoin(10),
     // 10: a mandatory element
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk || C.F.res1 == ySplit, 15, 16); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
-    xJoin(xRowEnd),
+    xTask([](xCheckContext &C) { C.Keep(); }), xJoin(xRowEnd),
     // 17: absent
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
@@ -121,8 +119,7 @@ constexpr xCheckStep yCallProceedingCI[] = {
     xCall(xsk_VALUECALL,
           [](xCheckContext &C) { return C.Unexpected(C.V.msge->endpointStateED, false); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xJoin(xRowEnd)};
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }), xJoin(xRowEnd)};
 
 // The connection identifier of CONNECT and ALERTING: mandatory when the
 // first usage answer is userSimUsage or the second userUsage, in the first
@@ -136,7 +133,8 @@ int yCIMandatory(xCheckContext &C, int WhenTrue, int WhenFalse) {
   return C.If(Mandatory, WhenTrue, WhenFalse);
 }
 constexpr xCheckStep yAnswerCI[] = {
-    xCall(xsk_VALUECALL, [](xCheckContext &C) { return yUsageInto(C, &C.As<yUsageFrame>().yUsage1); }),
+    xCall(xsk_VALUECALL,
+          [](xCheckContext &C) { return yUsageInto(C, &C.As<yUsageFrame>().yUsage1); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return yUsageInto(C, &C.F.yValue); }),
     xDecide([](xCheckContext &C) { return C.If(C.Present(), 3, 17); }),
     xDecide([](xCheckContext &C) { return yCIMandatory(C, 4, 10); }),
@@ -153,8 +151,7 @@ constexpr xCheckStep yAnswerCI[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 15, 16); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
-    xJoin(xRowEnd),
+    xTask([](xCheckContext &C) { C.Keep(); }), xJoin(xRowEnd),
     // 17: absent: AbsentMandPara when mandatory
     xDecide([](xCheckContext &C) { return yCIMandatory(C, 18, xRowEnd); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Absent(); }),
@@ -179,8 +176,7 @@ constexpr xCheckStep yPartyER[] = {
                 &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
     }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.MandatoryER(C.ED()); }),
-    xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
-    xDecide([](xCheckContext &C) {
+    xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }), xDecide([](xCheckContext &C) {
       xDecisionOf(C.F.res1, &ySrtR_z_IntQ2931ss_9_checkresulttype);
       return yPending(C.F.res1) ? 6 : 9;
     }),
@@ -193,8 +189,7 @@ constexpr xCheckStep yPartyER[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.MandatoryER(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 10, 16); }),
-    xTask([](xCheckContext &C) { C.SetNoER(false); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
+    xTask([](xCheckContext &C) { C.SetNoER(false); }), xTask([](xCheckContext &C) { C.Keep(); }),
     xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 13, xRowEnd); }),
     xCall(xsk_VALUECALL,
           [](xCheckContext &C) {
@@ -214,8 +209,7 @@ constexpr xCheckStep yPartyER[] = {
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     xTask([](xCheckContext &C) { C.SetNoER(true); }, xRowEnd),
     // 23: missing
-    xTask([](xCheckContext &C) { C.SetNoER(true); }),
-    xDecide([](xCheckContext &C) {
+    xTask([](xCheckContext &C) { C.SetNoER(true); }), xDecide([](xCheckContext &C) {
       return C.If(C.Res() == yOk || C.Res() == yStatusAndOk, 25, xRowEnd);
     }),
     xCall(xsk_VALUECALL,
@@ -233,8 +227,7 @@ constexpr xCheckStep yRejectER[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Mandatory(C.ED()); }),
     xTask([](xCheckContext &C) { C.SetRes1(C.F.yR); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 4, 9); }),
-    xTask([](xCheckContext &C) { C.SetNoER(false); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
+    xTask([](xCheckContext &C) { C.SetNoER(false); }), xTask([](xCheckContext &C) { C.Keep(); }),
     xDecide([](xCheckContext &C) { return C.If(yNoParty(C), 7, 13); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yIgnore); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }, 13),
@@ -243,8 +236,7 @@ constexpr xCheckStep yRejectER[] = {
     xCall(xsk_VALUECALL,
           [](xCheckContext &C) { return yCall_createRelease(yCr(C), 100, C.V.outmsgClear); }),
     xTask([](xCheckContext &C) { yMessageAssigned("outmsgClear := ", C.V.outmsgClear); }),
-    xTask([](xCheckContext &C) { C.SetRes(yClearCall); }),
-    xJoin(xRowEnd),
+    xTask([](xCheckContext &C) { C.SetRes(yClearCall); }), xJoin(xRowEnd),
     // 14: missing
     xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xCall(xsk_VALUECALL,
@@ -254,77 +246,161 @@ constexpr xCheckStep yRejectER[] = {
 
 #define yNA(E) YCHECK(NotAllowed, E)
 const xCheckRow yRows_checkCallProceeding[] = {
-    yNA(aTMAdaptionLayerParameters), yNA(aTMTrafficDescriptor), yNA(broadbandBearerCapability),
-    yNA(broadbandHighLayerInformation), yNA(broadbandLowLayerInformations),
-    yNA(broadbandSendingComplete), yNA(callState), yNA(callingPartyNumber),
-    yNA(callingPartySubaddress), yNA(calledPartyNumber), yNA(calledPartySubaddress), yNA(causes),
-    YCHECK_BLOCK(connectionIdentifier, yCallProceedingCI), YCHECK_BLOCK(endpointReference, yAnswerER),
-    yNA(endToEndTransitDelay), YCHECK(Allowed, notificationIndicator), yNA(oAMTrafficDescriptor),
-    yNA(qualityOfServiceParameter), yNA(restartIndicator), yNA(transitNetworkSelections),
-    YCHECK(Allowed, facilities), yNA(plainParameters)};
+    yNA(aTMAdaptionLayerParameters),
+    yNA(aTMTrafficDescriptor),
+    yNA(broadbandBearerCapability),
+    yNA(broadbandHighLayerInformation),
+    yNA(broadbandLowLayerInformations),
+    yNA(broadbandSendingComplete),
+    yNA(callState),
+    yNA(callingPartyNumber),
+    yNA(callingPartySubaddress),
+    yNA(calledPartyNumber),
+    yNA(calledPartySubaddress),
+    yNA(causes),
+    YCHECK_BLOCK(connectionIdentifier, yCallProceedingCI),
+    YCHECK_BLOCK(endpointReference, yAnswerER),
+    yNA(endToEndTransitDelay),
+    YCHECK(Allowed, notificationIndicator),
+    yNA(oAMTrafficDescriptor),
+    yNA(qualityOfServiceParameter),
+    yNA(restartIndicator),
+    yNA(transitNetworkSelections),
+    YCHECK(Allowed, facilities),
+    yNA(plainParameters)};
 
-const xCheckRow yRows_checkConnect[] = {
-    YCHECK(Allowed, aTMAdaptionLayerParameters), yNA(aTMTrafficDescriptor),
-    yNA(broadbandBearerCapability), yNA(broadbandHighLayerInformation),
-    YCHECK(Allowed, broadbandLowLayerInformations), yNA(broadbandSendingComplete), yNA(callState),
-    yNA(callingPartyNumber), yNA(callingPartySubaddress), yNA(calledPartyNumber),
-    yNA(calledPartySubaddress), yNA(causes), YCHECK_BLOCK(connectionIdentifier, yAnswerCI),
-    yNA(endpointState), YCHECK(Allowed, endToEndTransitDelay),
-    YCHECK(Allowed, notificationIndicator), YCHECK(Allowed, oAMTrafficDescriptor),
-    yNA(qualityOfServiceParameter), yNA(restartIndicator), yNA(transitNetworkSelections),
-    YCHECK(Allowed, facilities), yNA(plainParameters), YCHECK_BLOCK(endpointReference, yAnswerER)};
+const xCheckRow yRows_checkConnect[] = {YCHECK(Allowed, aTMAdaptionLayerParameters),
+                                        yNA(aTMTrafficDescriptor),
+                                        yNA(broadbandBearerCapability),
+                                        yNA(broadbandHighLayerInformation),
+                                        YCHECK(Allowed, broadbandLowLayerInformations),
+                                        yNA(broadbandSendingComplete),
+                                        yNA(callState),
+                                        yNA(callingPartyNumber),
+                                        yNA(callingPartySubaddress),
+                                        yNA(calledPartyNumber),
+                                        yNA(calledPartySubaddress),
+                                        yNA(causes),
+                                        YCHECK_BLOCK(connectionIdentifier, yAnswerCI),
+                                        yNA(endpointState),
+                                        YCHECK(Allowed, endToEndTransitDelay),
+                                        YCHECK(Allowed, notificationIndicator),
+                                        YCHECK(Allowed, oAMTrafficDescriptor),
+                                        yNA(qualityOfServiceParameter),
+                                        yNA(restartIndicator),
+                                        yNA(transitNetworkSelections),
+                                        YCHECK(Allowed, facilities),
+                                        yNA(plainParameters),
+                                        YCHECK_BLOCK(endpointReference, yAnswerER)};
 
-const xCheckRow yRows_checkAlerting[] = {
-    yNA(aTMAdaptionLayerParameters), yNA(aTMTrafficDescriptor), yNA(broadbandBearerCapability),
-    yNA(broadbandHighLayerInformation), yNA(broadbandLowLayerInformations),
-    yNA(broadbandSendingComplete), yNA(callState), yNA(callingPartyNumber),
-    yNA(callingPartySubaddress), yNA(calledPartyNumber), yNA(calledPartySubaddress), yNA(causes),
-    YCHECK_BLOCK(connectionIdentifier, yAnswerCI), yNA(endpointState), yNA(endToEndTransitDelay),
-    YCHECK(Allowed, notificationIndicator), yNA(oAMTrafficDescriptor),
-    yNA(qualityOfServiceParameter), yNA(restartIndicator), yNA(transitNetworkSelections),
-    YCHECK(Allowed, facilities), yNA(plainParameters), YCHECK_BLOCK(endpointReference, yAnswerER)};
+const xCheckRow yRows_checkAlerting[] = {yNA(aTMAdaptionLayerParameters),
+                                         yNA(aTMTrafficDescriptor),
+                                         yNA(broadbandBearerCapability),
+                                         yNA(broadbandHighLayerInformation),
+                                         yNA(broadbandLowLayerInformations),
+                                         yNA(broadbandSendingComplete),
+                                         yNA(callState),
+                                         yNA(callingPartyNumber),
+                                         yNA(callingPartySubaddress),
+                                         yNA(calledPartyNumber),
+                                         yNA(calledPartySubaddress),
+                                         yNA(causes),
+                                         YCHECK_BLOCK(connectionIdentifier, yAnswerCI),
+                                         yNA(endpointState),
+                                         yNA(endToEndTransitDelay),
+                                         YCHECK(Allowed, notificationIndicator),
+                                         yNA(oAMTrafficDescriptor),
+                                         yNA(qualityOfServiceParameter),
+                                         yNA(restartIndicator),
+                                         yNA(transitNetworkSelections),
+                                         YCHECK(Allowed, facilities),
+                                         yNA(plainParameters),
+                                         YCHECK_BLOCK(endpointReference, yAnswerER)};
 
-const xCheckRow yRows_checkPartyAlertingER[] = {
-    yNA(aTMAdaptionLayerParameters), yNA(aTMTrafficDescriptor), yNA(broadbandBearerCapability),
-    yNA(broadbandHighLayerInformation), yNA(broadbandLowLayerInformations),
-    yNA(broadbandSendingComplete), yNA(callState), yNA(callingPartyNumber),
-    yNA(callingPartySubaddress), yNA(calledPartyNumber), yNA(calledPartySubaddress), yNA(causes),
-    yNA(connectionIdentifier), yNA(endpointState), yNA(endToEndTransitDelay),
-    YCHECK(Allowed, notificationIndicator), yNA(oAMTrafficDescriptor),
-    yNA(qualityOfServiceParameter), yNA(restartIndicator), yNA(transitNetworkSelections),
-    YCHECK(Allowed, facilities), yNA(plainParameters), YCHECK_BLOCK(endpointReference, yPartyER),
-    YCHECK_BLOCK(None, xPreresEpilogue)};
+const xCheckRow yRows_checkPartyAlertingER[] = {yNA(aTMAdaptionLayerParameters),
+                                                yNA(aTMTrafficDescriptor),
+                                                yNA(broadbandBearerCapability),
+                                                yNA(broadbandHighLayerInformation),
+                                                yNA(broadbandLowLayerInformations),
+                                                yNA(broadbandSendingComplete),
+                                                yNA(callState),
+                                                yNA(callingPartyNumber),
+                                                yNA(callingPartySubaddress),
+                                                yNA(calledPartyNumber),
+                                                yNA(calledPartySubaddress),
+                                                yNA(causes),
+                                                yNA(connectionIdentifier),
+                                                yNA(endpointState),
+                                                yNA(endToEndTransitDelay),
+                                                YCHECK(Allowed, notificationIndicator),
+                                                yNA(oAMTrafficDescriptor),
+                                                yNA(qualityOfServiceParameter),
+                                                yNA(restartIndicator),
+                                                yNA(transitNetworkSelections),
+                                                YCHECK(Allowed, facilities),
+                                                yNA(plainParameters),
+                                                YCHECK_BLOCK(endpointReference, yPartyER),
+                                                YCHECK_BLOCK(None, xPreresEpilogue)};
 
 const xCheckRow yRows_checkAddPartyAcknowledgeER[] = {
-    YCHECK(Allowed, aTMAdaptionLayerParameters), yNA(aTMTrafficDescriptor),
-    yNA(broadbandBearerCapability), yNA(broadbandHighLayerInformation),
-    YCHECK(Allowed, broadbandLowLayerInformations), yNA(broadbandSendingComplete), yNA(callState),
-    yNA(callingPartyNumber), yNA(callingPartySubaddress), yNA(calledPartyNumber),
-    yNA(calledPartySubaddress), yNA(causes), yNA(connectionIdentifier), yNA(endpointState),
-    YCHECK(Allowed, endToEndTransitDelay), YCHECK(Allowed, notificationIndicator),
-    yNA(oAMTrafficDescriptor), yNA(qualityOfServiceParameter), yNA(restartIndicator),
-    yNA(transitNetworkSelections), YCHECK(Allowed, facilities), yNA(plainParameters),
-    YCHECK_BLOCK(endpointReference, yPartyER), YCHECK_BLOCK(None, xPreresEpilogue)};
+    YCHECK(Allowed, aTMAdaptionLayerParameters),
+    yNA(aTMTrafficDescriptor),
+    yNA(broadbandBearerCapability),
+    yNA(broadbandHighLayerInformation),
+    YCHECK(Allowed, broadbandLowLayerInformations),
+    yNA(broadbandSendingComplete),
+    yNA(callState),
+    yNA(callingPartyNumber),
+    yNA(callingPartySubaddress),
+    yNA(calledPartyNumber),
+    yNA(calledPartySubaddress),
+    yNA(causes),
+    yNA(connectionIdentifier),
+    yNA(endpointState),
+    YCHECK(Allowed, endToEndTransitDelay),
+    YCHECK(Allowed, notificationIndicator),
+    yNA(oAMTrafficDescriptor),
+    yNA(qualityOfServiceParameter),
+    yNA(restartIndicator),
+    yNA(transitNetworkSelections),
+    YCHECK(Allowed, facilities),
+    yNA(plainParameters),
+    YCHECK_BLOCK(endpointReference, yPartyER),
+    YCHECK_BLOCK(None, xPreresEpilogue)};
 
-const xCheckRow yRows_checkAddPartyRejectER[] = {
-    yNA(aTMAdaptionLayerParameters), yNA(aTMTrafficDescriptor), yNA(broadbandBearerCapability),
-    yNA(broadbandHighLayerInformation), yNA(broadbandLowLayerInformations),
-    yNA(broadbandSendingComplete), yNA(callState), yNA(callingPartyNumber),
-    yNA(callingPartySubaddress), yNA(calledPartyNumber), yNA(calledPartySubaddress),
-    YCHECK(MandatorySplit, causes), yNA(connectionIdentifier), yNA(endpointState),
-    yNA(endToEndTransitDelay), yNA(notificationIndicator), yNA(oAMTrafficDescriptor),
-    yNA(qualityOfServiceParameter), yNA(restartIndicator), yNA(transitNetworkSelections),
-    YCHECK(Allowed, facilities), yNA(plainParameters), YCHECK_BLOCK(endpointReference, yRejectER),
-    YCHECK_BLOCK(None, yPreresEpilogueSecond)};
+const xCheckRow yRows_checkAddPartyRejectER[] = {yNA(aTMAdaptionLayerParameters),
+                                                 yNA(aTMTrafficDescriptor),
+                                                 yNA(broadbandBearerCapability),
+                                                 yNA(broadbandHighLayerInformation),
+                                                 yNA(broadbandLowLayerInformations),
+                                                 yNA(broadbandSendingComplete),
+                                                 yNA(callState),
+                                                 yNA(callingPartyNumber),
+                                                 yNA(callingPartySubaddress),
+                                                 yNA(calledPartyNumber),
+                                                 yNA(calledPartySubaddress),
+                                                 YCHECK(MandatorySplit, causes),
+                                                 yNA(connectionIdentifier),
+                                                 yNA(endpointState),
+                                                 yNA(endToEndTransitDelay),
+                                                 yNA(notificationIndicator),
+                                                 yNA(oAMTrafficDescriptor),
+                                                 yNA(qualityOfServiceParameter),
+                                                 yNA(restartIndicator),
+                                                 yNA(transitNetworkSelections),
+                                                 YCHECK(Allowed, facilities),
+                                                 yNA(plainParameters),
+                                                 YCHECK_BLOCK(endpointReference, yRejectER),
+                                                 YCHECK_BLOCK(None, yPreresEpilogueSecond)};
 #undef yNA
 } // namespace
 
-YCHECKER(z_Q2931ssTypes_0042O9_checkcallproceeding, "checkCallProceeding", yICC,
-         xMsgHandlerFamily, xCheckFrame, yRows_checkCallProceeding)
+YCHECKER(z_Q2931ssTypes_0042O9_checkcallproceeding, "checkCallProceeding", yICC, xMsgHandlerFamily,
+         xCheckFrame, yRows_checkCallProceeding)
 YCHECKER(z_Q2931ssTypes_0042OA_checkconnect, "checkConnect", yICC, xMsgHandlerFamily, yUsageFrame,
          yRows_checkConnect)
-YCHECKER(z_Q2931ssTypes_0042OB_checkalerting, "checkAlerting", yICC, xMsgHandlerFamily,
-         yUsageFrame, yRows_checkAlerting)
+YCHECKER(z_Q2931ssTypes_0042OB_checkalerting, "checkAlerting", yICC, xMsgHandlerFamily, yUsageFrame,
+         yRows_checkAlerting)
 YCHECKER(z_Q2931ssTypes_0042OC_checkpartyalertinger, "checkPartyAlertingER", yICC,
          xMsgHandlerFamily, yOldFrame, yRows_checkPartyAlertingER)
 YCHECKER(z_Q2931ssTypes_0042OD_checkaddpartyacknowledgeer, "checkAddPartyAcknowledgeER", yICC,
@@ -336,13 +412,12 @@ YCHECK_LOCALS(z_Q2931ssTypes_0042O9_checkcallproceeding, xCheckFrame, )
 YCHECK_LOCALS(z_Q2931ssTypes_0042OA_checkconnect, yUsageFrame, Super.)
 YCHECK_LOCALS(z_Q2931ssTypes_0042OB_checkalerting, yUsageFrame, Super.)
 namespace {
-#define yOLD_LOCALS(Stem)                                                                          \
-  std::array yLocals_##Stem = {                                                                    \
-      YINOUT(yPrdR_##Stem, "preres", yOldFrame, Super.preres,                                      \
-             ySrtR_z_IntQ2931ss_A_checkresulttypestatus),                                          \
-      YCHECK_FIELDS_(Stem, yOldFrame, Super.),                                                     \
-      YVARIABLE(yPrdR_##Stem, "oldstatusMsg", yOldFrame, oldstatusMsg,                             \
-                ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
+#define yOLD_LOCALS(Stem)                                                                       \
+  std::array yLocals_##Stem = {YINOUT(yPrdR_##Stem, "preres", yOldFrame, Super.preres,          \
+                                      ySrtR_z_IntQ2931ss_A_checkresulttypestatus),              \
+                               YCHECK_FIELDS_(Stem, yOldFrame, Super.),                         \
+                               YVARIABLE(yPrdR_##Stem, "oldstatusMsg", yOldFrame, oldstatusMsg, \
+                                         ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
 yOLD_LOCALS(z_Q2931ssTypes_0042OC_checkpartyalertinger)
 yOLD_LOCALS(z_Q2931ssTypes_0042OD_checkaddpartyacknowledgeer)
 #undef yOLD_LOCALS
@@ -375,13 +450,14 @@ xPrdNode yFrame_checkAddPartyAcknowledgeER(z_IntQ2931ss_A_checkresulttypestatus 
 }
 xPrdNode yFrame_checkAddPartyRejectER(z_IntQ2931ss_A_checkresulttypestatus *Preres,
                                       z_IntQ2931ss_9_checkresulttype *Res) {
-  return xCheckFrameOf<xCheckFrame>(yPrdR_z_Q2931ssTypes_0042OE_checkaddpartyrejecter, Res,
-                                    Preres);
+  return xCheckFrameOf<xCheckFrame>(yPrdR_z_Q2931ssTypes_0042OE_checkaddpartyrejecter, Res, Preres);
 }
 
 extern const xNodeList *const yICCCheckerTrees[6];
 const xNodeList *const yICCCheckerTrees[6] = {
-    &yTree_z_Q2931ssTypes_0042O9_checkcallproceeding, &yTree_z_Q2931ssTypes_0042OA_checkconnect,
-    &yTree_z_Q2931ssTypes_0042OB_checkalerting, &yTree_z_Q2931ssTypes_0042OC_checkpartyalertinger,
+    &yTree_z_Q2931ssTypes_0042O9_checkcallproceeding,
+    &yTree_z_Q2931ssTypes_0042OA_checkconnect,
+    &yTree_z_Q2931ssTypes_0042OB_checkalerting,
+    &yTree_z_Q2931ssTypes_0042OC_checkpartyalertinger,
     &yTree_z_Q2931ssTypes_0042OD_checkaddpartyacknowledgeer,
     &yTree_z_Q2931ssTypes_0042OE_checkaddpartyrejecter};

@@ -44,8 +44,7 @@ enum : int32_t {
 
 #define yIPC z_Q2931ssTypes_0042Q_incomingpartycontrol_pt
 YSTATE_REFINES(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt, z_Q2931ssTypes_0042T_partycontrol_pt,
-               AddPartyInitiated, AddPartyInitiated,
-               xInput(ySIG(00406_alertingind), yE_alerting),
+               AddPartyInitiated, AddPartyInitiated, xInput(ySIG(00406_alertingind), yE_alerting),
                xInput(ySIG(00414_party_alertingextind), yE_party_alerting),
                xInput(ySIG(00408_connectind), yE_connect),
                xInput(ySIG(00416_add_party_acknowledgeextind), yE_add_party_ack),
@@ -127,8 +126,7 @@ void ySecondCause(yPartyControl *V, z_AppQ2931ss_2J_causevalue CV) {
   xAssigned("secondCause := ", &V->Super.secondCause, &ySrtR_z_AppQ2931ss_2J_causevalue);
 }
 SDL_Boolean yUserSide(z_IntQ2931ss_B_usagetype U) {
-  return U == z_IntQ2931ss_B1_userusage || U == z_IntQ2931ss_B3_usersimusage ? SDL_True
-                                                                            : SDL_False;
+  return U == z_IntQ2931ss_B1_userusage || U == z_IntQ2931ss_B3_usersimusage ? SDL_True : SDL_False;
 }
 } // namespace
 
@@ -394,9 +392,9 @@ yl_release:
   XSYMBOL(106, CALL)
   XCALL(yPartyFrame_destroySelf(), -1, 106)
   XSYMBOL(107, CALL)
-  XCALL(yCall_createReleaseComplete(yV->callcr, yFirstCauseValue(yH.outmsgClear),
-                                    &yH.outmsgDropAck),
-        -1, 107)
+  XCALL(
+      yCall_createReleaseComplete(yV->callcr, yFirstCauseValue(yH.outmsgClear), &yH.outmsgDropAck),
+      -1, 107)
   XSYMBOL(108, CALL)
   XCALL(yPartyFrame_whatLoc(VarP, &yV->loc), -1, 108)
   XSYMBOL(109, OUTPUT)
@@ -428,8 +426,8 @@ yl_release:
     XSYMBOL(119, OUTPUT)
     yPartyOutputInd(VarP, yAPP(1R_drop_party_acknowledge_ind), yH.outmsgClear);
     XSYMBOL(120, CALL)
-    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty, yV->callcr, 102,
-                              yV->caller, &yH.outmsgClear),
+    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty, yV->callcr, 102, yV->caller,
+                              &yH.outmsgClear),
           -1, 120)
     XJOIN(121, yl_drop)
   }
@@ -500,30 +498,29 @@ const xCheckRow yRows_checkAddPartyAcknowledge[] = {
     YCHECK(NotAllowed, plainParameters),
     YCHECK_BLOCK(endpointReference, yPartyCarryER)};
 
-const xCheckRow yRows_checkPartyAlerting[] = {
-    YCHECK(NotAllowed, aTMAdaptionLayerParameters),
-    YCHECK(NotAllowed, aTMTrafficDescriptor),
-    YCHECK(NotAllowed, broadbandBearerCapability),
-    YCHECK(NotAllowed, broadbandHighLayerInformation),
-    YCHECK(NotAllowed, broadbandLowLayerInformations),
-    YCHECK(NotAllowed, broadbandSendingComplete),
-    YCHECK(NotAllowed, callState),
-    YCHECK(NotAllowed, callingPartyNumber),
-    YCHECK(NotAllowed, callingPartySubaddress),
-    YCHECK(NotAllowed, calledPartyNumber),
-    YCHECK(NotAllowed, calledPartySubaddress),
-    YCHECK(NotAllowed, causes),
-    YCHECK(NotAllowed, connectionIdentifier),
-    YCHECK(NotAllowed, endpointState),
-    YCHECK(NotAllowed, endToEndTransitDelay),
-    YCHECK(Allowed, notificationIndicator),
-    YCHECK(NotAllowed, oAMTrafficDescriptor),
-    YCHECK(NotAllowed, qualityOfServiceParameter),
-    YCHECK(NotAllowed, restartIndicator),
-    YCHECK(NotAllowed, transitNetworkSelections),
-    YCHECK(Allowed, facilities),
-    YCHECK(NotAllowed, plainParameters),
-    YCHECK_BLOCK(endpointReference, yPartyCarryER)};
+const xCheckRow yRows_checkPartyAlerting[] = {YCHECK(NotAllowed, aTMAdaptionLayerParameters),
+                                              YCHECK(NotAllowed, aTMTrafficDescriptor),
+                                              YCHECK(NotAllowed, broadbandBearerCapability),
+                                              YCHECK(NotAllowed, broadbandHighLayerInformation),
+                                              YCHECK(NotAllowed, broadbandLowLayerInformations),
+                                              YCHECK(NotAllowed, broadbandSendingComplete),
+                                              YCHECK(NotAllowed, callState),
+                                              YCHECK(NotAllowed, callingPartyNumber),
+                                              YCHECK(NotAllowed, callingPartySubaddress),
+                                              YCHECK(NotAllowed, calledPartyNumber),
+                                              YCHECK(NotAllowed, calledPartySubaddress),
+                                              YCHECK(NotAllowed, causes),
+                                              YCHECK(NotAllowed, connectionIdentifier),
+                                              YCHECK(NotAllowed, endpointState),
+                                              YCHECK(NotAllowed, endToEndTransitDelay),
+                                              YCHECK(Allowed, notificationIndicator),
+                                              YCHECK(NotAllowed, oAMTrafficDescriptor),
+                                              YCHECK(NotAllowed, qualityOfServiceParameter),
+                                              YCHECK(NotAllowed, restartIndicator),
+                                              YCHECK(NotAllowed, transitNetworkSelections),
+                                              YCHECK(Allowed, facilities),
+                                              YCHECK(NotAllowed, plainParameters),
+                                              YCHECK_BLOCK(endpointReference, yPartyCarryER)};
 } // namespace
 
 YCHECKER(z_Q2931ssTypes_0042Q6_checkaddpartyacknowledge, "checkAddPartyAcknowledge", yIPCR,
@@ -537,8 +534,8 @@ YCHECK_LOCALS(z_Q2931ssTypes_0042Q7_checkpartyalerting, xCheckFrame, )
 // The variable and the subtree.
 
 namespace {
-std::array yVars_IncomingParty = {YVARIABLE(yIPCR, "tmpcause", yIncomingParty, tmpcause,
-                                            ySrtR_z_AppQ2931ss_1A_cause)};
+std::array yVars_IncomingParty = {
+    YVARIABLE(yIPCR, "tmpcause", yIncomingParty, tmpcause, ySrtR_z_AppQ2931ss_1A_cause)};
 
 std::vector<xIdNode> &yTree() {
   static std::vector<xIdNode> L = [] {

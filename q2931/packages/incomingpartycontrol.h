@@ -42,16 +42,17 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_AddPart
     yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_dropPartyReceived,
     yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_NullState,
     yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_Asterisk; // "*", in no state list
-YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042Q_incomingpartycontrol_pt, yIncomingParty,
-                   yPAD_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt,
-                   YSTATES(yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_AddPartyInitiated,
-                           yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_PartyAlertingReceived,
-                           yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_partyAlertingDelivered,
-                           yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_activeState,
-                           yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_addPartyReceived,
-                           yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_dropPartyInitiated,
-                           yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_dropPartyReceived,
-                           yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_NullState))
+YPROCESS_TYPE_DECL(
+    z_Q2931ssTypes_0042Q_incomingpartycontrol_pt, yIncomingParty,
+    yPAD_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt,
+    YSTATES(yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_AddPartyInitiated,
+            yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_PartyAlertingReceived,
+            yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_partyAlertingDelivered,
+            yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_activeState,
+            yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_addPartyReceived,
+            yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_dropPartyInitiated,
+            yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_dropPartyReceived,
+            yStaR_z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_NullState))
 
 // The redefinitions of whatLoc and resetTimers, and the two checkers that
 // the type declares (no transition calls them).

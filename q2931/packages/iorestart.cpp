@@ -125,8 +125,8 @@ void ySetTimes(yIORestart *V, SDL_Integer Value) {
 }
 // msg := the message of the request being consumed.
 void yTakeRequest(xPrsNode VarP, yIORestart *V) {
-  yAss_z_AppQ2931ss_1V_q2931ssmessage(
-      &V->Super.msg, xSignalParams<yPDef_z_Q2931ssTypes_Req>(VarP)->Param1, 0);
+  yAss_z_AppQ2931ss_1V_q2931ssmessage(&V->Super.msg,
+                                      xSignalParams<yPDef_z_Q2931ssTypes_Req>(VarP)->Param1, 0);
   xAssigned("msg := ", &V->Super.msg, yMsgSort);
 }
 // The call state of the prepared STATUS, marked present.
@@ -158,9 +158,9 @@ void ySet(xPrsNode VarP, xSignalIdStruct &Timer) {
 enum class yBranch { StatusAndOk, StatusAndIgnore, Ok, IgnoreOrClear, Else };
 yBranch yOn(yCheck R) {
   xDecisionOf(R, yCheckSort);
-  return R == yStatusAndOk      ? yBranch::StatusAndOk
-         : R == yStatusAndIgnore ? yBranch::StatusAndIgnore
-         : R == yOk              ? yBranch::Ok
+  return R == yStatusAndOk                 ? yBranch::StatusAndOk
+         : R == yStatusAndIgnore           ? yBranch::StatusAndIgnore
+         : R == yOk                        ? yBranch::Ok
          : R == yIgnore || R == yClearCall ? yBranch::IgnoreOrClear
                                            : yBranch::Else;
 }
@@ -273,11 +273,16 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042W_iorestart_pt) {
   XCALL(yFrame_checkRestartAcknowledge(&yV->res), -1, 19)
   XSYMBOL(20, DECISION)
   switch (yOn(yV->res)) {
-  case yBranch::StatusAndOk: goto yl_ack_statusandok;
-  case yBranch::StatusAndIgnore: goto yl_ack_statusandignore;
-  case yBranch::Ok: goto yl_ack_ok;
-  case yBranch::IgnoreOrClear: goto yl_ack_ignore;
-  case yBranch::Else: goto yl_ack_else;
+    case yBranch::StatusAndOk:
+      goto yl_ack_statusandok;
+    case yBranch::StatusAndIgnore:
+      goto yl_ack_statusandignore;
+    case yBranch::Ok:
+      goto yl_ack_ok;
+    case yBranch::IgnoreOrClear:
+      goto yl_ack_ignore;
+    case yBranch::Else:
+      goto yl_ack_else;
   }
 yl_ack_statusandok:
   XSYMBOL(21, TASK)
@@ -315,11 +320,15 @@ yl_ack_else:
   XCALL(yFrame_checkRestart(&yV->res), -1, 34)
   XSYMBOL(35, DECISION)
   switch (yOn(yV->res)) {
-  case yBranch::StatusAndOk: goto yl_rst_statusandok;
-  case yBranch::StatusAndIgnore: goto yl_rst_statusandignore;
-  case yBranch::Ok: goto yl_rst_ok;
-  case yBranch::IgnoreOrClear:
-  case yBranch::Else: goto yl_rst_else;
+    case yBranch::StatusAndOk:
+      goto yl_rst_statusandok;
+    case yBranch::StatusAndIgnore:
+      goto yl_rst_statusandignore;
+    case yBranch::Ok:
+      goto yl_rst_ok;
+    case yBranch::IgnoreOrClear:
+    case yBranch::Else:
+      goto yl_rst_else;
   }
 yl_rst_statusandok:
   XSYMBOL(36, TASK)
@@ -372,11 +381,14 @@ yl_rst_else:
   XCALL(yFrame_checkRestart(&yV->res), -1, 57)
   XSYMBOL(58, DECISION)
   switch (yOn(yV->res)) {
-  case yBranch::StatusAndIgnore: goto yl_rep_statusandignore;
-  case yBranch::IgnoreOrClear: goto yl_rep_ignore;
-  case yBranch::StatusAndOk:
-  case yBranch::Ok:
-  case yBranch::Else: goto yl_rep_else;
+    case yBranch::StatusAndIgnore:
+      goto yl_rep_statusandignore;
+    case yBranch::IgnoreOrClear:
+      goto yl_rep_ignore;
+    case yBranch::StatusAndOk:
+    case yBranch::Ok:
+    case yBranch::Else:
+      goto yl_rep_else;
   }
 yl_rep_statusandignore:
   XSYMBOL(59, TASK)
@@ -399,11 +411,15 @@ yl_rep_else:
   XCALL(yFrame_checkStatus(&yV->res), -1, 65)
   XSYMBOL(66, DECISION)
   switch (yOn(yV->res)) {
-  case yBranch::StatusAndOk: goto yl_st_statusandok;
-  case yBranch::StatusAndIgnore: goto yl_st_statusandignore;
-  case yBranch::Ok: goto yl_st_ok;
-  case yBranch::IgnoreOrClear:
-  case yBranch::Else: goto yl_st_else;
+    case yBranch::StatusAndOk:
+      goto yl_st_statusandok;
+    case yBranch::StatusAndIgnore:
+      goto yl_st_statusandignore;
+    case yBranch::Ok:
+      goto yl_st_ok;
+    case yBranch::IgnoreOrClear:
+    case yBranch::Else:
+      goto yl_st_else;
   }
 yl_st_statusandok:
   XSYMBOL(67, TASK)
@@ -440,7 +456,8 @@ yl_st_else:
   XENTRY(yE_WhatRestartState, PCALL_INPUT) // the call of whatRestartState
   XSYMBOL(81, CALL)
   XCALL(yFrame_whatRestartState(&yV->state), -1, 81)
-  XSYMBOL(82, PREPLY_OUTPUT) {
+  XSYMBOL(82, PREPLY_OUTPUT)
+  {
     auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0S_whatrestartstate>(
         VarP, ySigR_pREPLY_z_Q2931ssTypes_0S_whatrestartstate);
     R->Param1 = yV->state;
@@ -487,9 +504,9 @@ YPROCEDURE(z_Q2931ssTypes_0042WA_whatrestartstate, "whatRestartState", yIOR, yWh
 YPROCEDURE(z_Q2931ssTypes_0042WB_whatloc, "whatLoc", yIOR, yLocFrame, yPRD_whatLoc, {})
 
 namespace {
-std::array yPars_whatRestartState = {
-    YINOUT(yPrdR_z_Q2931ssTypes_0042WA_whatrestartstate, "ProcedureResult!", yWhatFrame, Result,
-           ySrtR_z_AppQ2931ss_0Y_callstate)};
+std::array yPars_whatRestartState = {YINOUT(yPrdR_z_Q2931ssTypes_0042WA_whatrestartstate,
+                                            "ProcedureResult!", yWhatFrame, Result,
+                                            ySrtR_z_AppQ2931ss_0Y_callstate)};
 std::array yPars_whatLoc = {YINOUT(yPrdR_z_Q2931ssTypes_0042WB_whatloc, "loc", yLocFrame, loc,
                                    ySrtR_z_AppQ2931ss_1W_location)};
 

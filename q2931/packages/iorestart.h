@@ -37,12 +37,10 @@ extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042W_t317;
 // The signal set, in descriptor order (the super type MsgHandler_PT has
 // no signals of its own).
 YUNIT(Prs, z_Q2931ssTypes_0042W_iorestart_pt, ySigR_z_Q2931ssTypes_0040K_restartind,
-              ySigR_z_Q2931ssTypes_0040M_restart_acknowledgeind,
-              ySigR_z_Q2931ssTypes_0040G_statusind, ySigR_z_AppQ2931ssInterface_0N_kill_call,
-              ySigR_z_AppQ2931ssInterface_0X_restart_req,
-              ySigR_z_AppQ2931ssInterface_0Y_restart_acknowledge_req,
-              ySigR_z_Q2931ssTypes_0042W_t316, ySigR_z_Q2931ssTypes_0042W_t317,
-              ySigR_pCALL_z_Q2931ssTypes_0S_whatrestartstate)
+      ySigR_z_Q2931ssTypes_0040M_restart_acknowledgeind, ySigR_z_Q2931ssTypes_0040G_statusind,
+      ySigR_z_AppQ2931ssInterface_0N_kill_call, ySigR_z_AppQ2931ssInterface_0X_restart_req,
+      ySigR_z_AppQ2931ssInterface_0Y_restart_acknowledge_req, ySigR_z_Q2931ssTypes_0042W_t316,
+      ySigR_z_Q2931ssTypes_0042W_t317, ySigR_pCALL_z_Q2931ssTypes_0S_whatrestartstate)
 
 enum {
   z_Q2931ssTypes_0042W_iorestart_pt_NullState = 1,

@@ -22,8 +22,7 @@
 YUNIT(Prs, z_Q2931ssTypes_0042R_msghandler_pt)
 YPROCESS(z_Q2931ssTypes_0042R_msghandler_pt, "MsgHandler_PT", yQ2931SS, yMsgHandler, nullptr,
          nullptr, {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042R_msghandler_pt_startup, "-", yQ2931SS,
-         xSignalRecord<>)
+YSTARTUP(z_Q2931ssTypes_0042R_msghandler_pt_startup, "-", yQ2931SS, xSignalRecord<>)
 
 namespace {
 #define yMH yPrsR_z_Q2931ssTypes_0042R_msghandler_pt
@@ -76,9 +75,9 @@ void yTakeIndication(xPrsNode VarP) {
 
 xCheckVars xMsgHandlerVars(xPrsNode VarP) {
   auto *V = xVarsOf<yMsgHandler>(VarP);
-  return xCheckVars{&V->msg,           &V->outmsgStatus, &V->outmsgClear,   &V->outmsgDropAck,
-                    &V->inmsg,         &V->msge,         &V->secondCauseSet, &V->secondCause,
-                    &V->noER,          &V->firstERMessage, &V->firstMsgNoER};
+  return xCheckVars{&V->msg,   &V->outmsgStatus,   &V->outmsgClear,    &V->outmsgDropAck,
+                    &V->inmsg, &V->msge,           &V->secondCauseSet, &V->secondCause,
+                    &V->noER,  &V->firstERMessage, &V->firstMsgNoER};
 }
 
 const xCheckFamily xMsgHandlerFamily = {xMsgHandlerVars,
@@ -150,14 +149,14 @@ const z_AppQ2931ss_1F_endpointreference &yER(const xCheckVars &V) {
   return V.msg->ies.endpointReference;
 }
 
-#define yRETURN(Value)                                                                             \
-  do {                                                                                             \
-    *yPrdVarP->Result = (Value);                                                                   \
-    XRETURN;                                                                                       \
+#define yRETURN(Value)           \
+  do {                           \
+    *yPrdVarP->Result = (Value); \
+    XRETURN;                     \
   } while (0)
-#define yNOANSWER()                                                                                \
-  do {                                                                                             \
-    goto yl_suspend;                                                                               \
+#define yNOANSWER()  \
+  do {               \
+    goto yl_suspend; \
   } while (0)
 
 } // namespace
@@ -220,7 +219,7 @@ YPRD_FUNCTION(yPRD_mergeIEAI) {
 // the list without dropAck.
 
 namespace {
-constexpr yCR yMergeList[6] = {yClearCall,       yClearParty,     yDropAck,
+constexpr yCR yMergeList[6] = {yClearCall,       yClearParty,      yDropAck,
                                yCauseSplitAndOk, yStatusAndIgnore, yIgnore};
 constexpr yCR yMergeListGFP[5] = {yClearCall, yClearParty, yCauseSplitAndOk, yStatusAndIgnore,
                                   yIgnore};
@@ -348,15 +347,24 @@ YPRD_FUNCTION(yPRD_AbsentMandPara) {
   yPrdVarP->cr = yVS.msg->callReference;
   XSYMBOL(1, DECISION)
   switch (yAnswerOf(yVS.msg->msgType, yMsgTypeSort, yAbsentTable)) {
-  case yAbsReleaseComplete: goto yl_rc;
-  case yAbsRelease: goto yl_release;
-  case yAbsSetup: goto yl_setup;
-  case yAbsAddParty: goto yl_addparty;
-  case yAbsDropPartyAck: goto yl_droppartyack;
-  case yAbsAddPartyReject: goto yl_addpartyreject;
-  case yAbsDropParty: goto yl_dropparty;
-  case yAbsOther: goto yl_other;
-  default: yNOANSWER();
+    case yAbsReleaseComplete:
+      goto yl_rc;
+    case yAbsRelease:
+      goto yl_release;
+    case yAbsSetup:
+      goto yl_setup;
+    case yAbsAddParty:
+      goto yl_addparty;
+    case yAbsDropPartyAck:
+      goto yl_droppartyack;
+    case yAbsAddPartyReject:
+      goto yl_addpartyreject;
+    case yAbsDropParty:
+      goto yl_dropparty;
+    case yAbsOther:
+      goto yl_other;
+    default:
+      yNOANSWER();
   }
 yl_rc:
   XSYMBOL(2, VALUECALL)
@@ -399,8 +407,9 @@ yl_droppartyack:
   XSYMBOL(18, DECISION)
   if (xDecision(yVS.msg->ies.endpointReferencePresent)) {
     XSYMBOL(19, VALUECALL)
-    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge,
-                              yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 19)
+    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge, yPrdVarP->cr, 31,
+                              yER(yVS), yVS.inmsg),
+          -1, 19)
     XSYMBOL(20, TASK)
     yTraceMessage("inmsg := ", yVS.inmsg);
     XSYMBOL(21, TASK)
@@ -428,8 +437,9 @@ yl_dropparty:
   XSYMBOL(30, DECISION)
   if (xDecision(yVS.msg->ies.endpointReferencePresent)) {
     XSYMBOL(31, VALUECALL)
-    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty,
-                              yPrdVarP->cr, 31, yER(yVS), yVS.inmsg), -1, 31)
+    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty, yPrdVarP->cr, 31, yER(yVS),
+                              yVS.inmsg),
+          -1, 31)
     XSYMBOL(32, TASK)
     yTraceMessage("inmsg := ", yVS.inmsg);
     XSYMBOL(33, TASK)
@@ -459,7 +469,13 @@ yl_other:
 // decides by the message type, step 3 by the element's action indicator.
 
 namespace {
-enum yUnexpType : signed char { yUxRelease, yUxReleaseComplete, yUxDropParty, yUxPartyAck, yUxOther };
+enum yUnexpType : signed char {
+  yUxRelease,
+  yUxReleaseComplete,
+  yUxDropParty,
+  yUxPartyAck,
+  yUxOther
+};
 constexpr std::array<signed char, yMessageTypes> yUnexpectedTypes = [] {
   std::array<signed char, yMessageTypes> T{};
   T.fill(yUxOther);
@@ -473,7 +489,14 @@ constexpr std::array<signed char, yMessageTypes> yUnexpectedTypes = [] {
 // The party messages: the action indicators that go on to step 3 (0) and
 // those that drop the element (1).
 constexpr std::array<signed char, yIEAICount> yUnexpectedPartyAI = {0, 1, 1, 0, 0, 1, 1};
-enum yUnexpAI : signed char { yUaClear, yUaProceed, yUaReport, yUaIgnore, yUaReportIgnore, yUaNotSig };
+enum yUnexpAI : signed char {
+  yUaClear,
+  yUaProceed,
+  yUaReport,
+  yUaIgnore,
+  yUaReportIgnore,
+  yUaNotSig
+};
 constexpr std::array<signed char, yIEAICount> yUnexpectedAI = {
     yUaClear, yUaProceed, yUaReport, yUaIgnore, yUaReportIgnore, yUaReport, yUaNotSig};
 
@@ -501,12 +524,18 @@ int yBody_UnexpectedPara(xPrsNode VarP, xPrdNode Frame, const xCheckFamily &Fami
 yl_step2:
   XSYMBOL(6, DECISION)
   switch (yAnswerOf(yVS.msg->msgType, yMsgTypeSort, yUnexpectedTypes)) {
-  case yUxRelease: goto yl_release;
-  case yUxReleaseComplete: goto yl_releasecomplete;
-  case yUxDropParty: goto yl_dropparty;
-  case yUxPartyAck: goto yl_partyack;
-  case yUxOther: goto yl_step3;
-  default: yNOANSWER();
+    case yUxRelease:
+      goto yl_release;
+    case yUxReleaseComplete:
+      goto yl_releasecomplete;
+    case yUxDropParty:
+      goto yl_dropparty;
+    case yUxPartyAck:
+      goto yl_partyack;
+    case yUxOther:
+      goto yl_step3;
+    default:
+      yNOANSWER();
   }
 yl_release:
   XSYMBOL(7, TASK)
@@ -521,9 +550,12 @@ yl_releasecomplete:
 yl_dropparty:
   XSYMBOL(11, DECISION)
   switch (yAnswerOf(yPrdVarP->ies.ieAI, yIEAISort, yUnexpectedPartyAI)) {
-  case 1: break;
-  case 0: goto yl_dropparty_step3;
-  default: yNOANSWER();
+    case 1:
+      break;
+    case 0:
+      goto yl_dropparty_step3;
+    default:
+      yNOANSWER();
   }
   XSYMBOL(12, TASK)
   ySecondCause(yVS, yPrdVarP->cv);
@@ -536,9 +568,12 @@ yl_dropparty_step3:
 yl_partyack:
   XSYMBOL(16, DECISION)
   switch (yAnswerOf(yPrdVarP->ies.ieAI, yIEAISort, yUnexpectedPartyAI)) {
-  case 1: break;
-  case 0: goto yl_partyack_step3;
-  default: yNOANSWER();
+    case 1:
+      break;
+    case 0:
+      goto yl_partyack_step3;
+    default:
+      yNOANSWER();
   }
   XSYMBOL(17, RETURN)
   yRETURN(yDiscardIE);
@@ -547,13 +582,20 @@ yl_partyack_step3:
 yl_step3:
   XSYMBOL(19, DECISION)
   switch (yAnswerOf(yPrdVarP->ies.ieAI, yIEAISort, yUnexpectedAI)) {
-  case yUaClear: goto yl_clear;
-  case yUaProceed: goto yl_proceed;
-  case yUaReport: goto yl_report;
-  case yUaIgnore: goto yl_ignore;
-  case yUaReportIgnore: goto yl_reportignore;
-  case yUaNotSig: goto yl_notsig;
-  default: yNOANSWER();
+    case yUaClear:
+      goto yl_clear;
+    case yUaProceed:
+      goto yl_proceed;
+    case yUaReport:
+      goto yl_report;
+    case yUaIgnore:
+      goto yl_ignore;
+    case yUaReportIgnore:
+      goto yl_reportignore;
+    case yUaNotSig:
+      goto yl_notsig;
+    default:
+      yNOANSWER();
   }
 yl_clear:
   XSYMBOL(20, VALUECALL)
@@ -567,8 +609,8 @@ yl_proceed:
   yRETURN(yDiscardIE);
 yl_report:
   XSYMBOL(24, VALUECALL)
-  XCALL(yCall_createStatus(yVS.msg->callReference, yNullState, yPrdVarP->cv, yVS.outmsgStatus),
-        -1, 24)
+  XCALL(yCall_createStatus(yVS.msg->callReference, yNullState, yPrdVarP->cv, yVS.outmsgStatus), -1,
+        24)
   XSYMBOL(25, TASK)
   yTraceMessage("outmsgStatus := ", yVS.outmsgStatus);
   XSYMBOL(26, RETURN)
@@ -578,8 +620,8 @@ yl_ignore:
   yRETURN(yIgnore);
 yl_reportignore:
   XSYMBOL(28, VALUECALL)
-  XCALL(yCall_createStatus(yVS.msg->callReference, yNullState, yPrdVarP->cv, yVS.outmsgStatus),
-        -1, 28)
+  XCALL(yCall_createStatus(yVS.msg->callReference, yNullState, yPrdVarP->cv, yVS.outmsgStatus), -1,
+        28)
   XSYMBOL(29, TASK)
   yTraceMessage("outmsgStatus := ", yVS.outmsgStatus);
   XSYMBOL(30, RETURN)
@@ -650,15 +692,24 @@ YPRD_FUNCTION(yPRD_MandatoryPara) {
   if (!xDecision(yPrdVarP->ies.ieAI == z_IntQ2931ss_26_ieainotsignificant)) goto yl_some_types;
   XSYMBOL(4, DECISION)
   switch (yAnswerOf(yVS.msg->msgType, yMsgTypeSort, yMandatoryTypes)) {
-  case yMnReleaseComplete: goto yl_rc;
-  case yMnSetup: goto yl_setup;
-  case yMnRelease: goto yl_release;
-  case yMnDropParty: goto yl_dropparty;
-  case yMnDropPartyAck: goto yl_droppartyack;
-  case yMnAddParty: goto yl_addparty;
-  case yMnAddPartyReject: goto yl_addpartyreject;
-  case yMnOther: goto yl_other;
-  default: yNOANSWER();
+    case yMnReleaseComplete:
+      goto yl_rc;
+    case yMnSetup:
+      goto yl_setup;
+    case yMnRelease:
+      goto yl_release;
+    case yMnDropParty:
+      goto yl_dropparty;
+    case yMnDropPartyAck:
+      goto yl_droppartyack;
+    case yMnAddParty:
+      goto yl_addparty;
+    case yMnAddPartyReject:
+      goto yl_addpartyreject;
+    case yMnOther:
+      goto yl_other;
+    default:
+      yNOANSWER();
   }
 yl_rc:
   XSYMBOL(5, VALUECALL)
@@ -687,8 +738,8 @@ yl_release:
   yRETURN(yCauseSplitAndOk);
 yl_dropparty:
   XSYMBOL(16, VALUECALL)
-  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty,
-                              yCRV, 31, yER(yVS), yVS.inmsg), -1, 16)
+  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_0A_createdropparty, yCRV, 31, yER(yVS), yVS.inmsg),
+        -1, 16)
   XSYMBOL(17, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(18, TASK)
@@ -699,8 +750,9 @@ yl_dropparty:
   yRETURN(yCauseSplitAndOk);
 yl_droppartyack:
   XSYMBOL(21, VALUECALL)
-  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge,
-                              yCRV, 31, yER(yVS), yVS.inmsg), -1, 21)
+  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge, yCRV, 31, yER(yVS),
+                            yVS.inmsg),
+        -1, 21)
   XSYMBOL(22, TASK)
   yTraceMessage("inmsg := ", yVS.inmsg);
   XSYMBOL(23, TASK)
@@ -742,11 +794,16 @@ yl_join_release:
 yl_step3:
   XSYMBOL(37, DECISION)
   switch (yAnswerOf(yPrdVarP->ies.ieAI, yIEAISort, yMandatoryAI)) {
-  case yMaClear: goto yl_clear;
-  case yMaReport: goto yl_report;
-  case yMaIgnore: goto yl_ignore;
-  case yMaStep4: goto yl_step4;
-  default: yNOANSWER();
+    case yMaClear:
+      goto yl_clear;
+    case yMaReport:
+      goto yl_report;
+    case yMaIgnore:
+      goto yl_ignore;
+    case yMaStep4:
+      goto yl_step4;
+    default:
+      yNOANSWER();
   }
 yl_clear:
   XSYMBOL(38, VALUECALL)
@@ -768,10 +825,14 @@ yl_ignore:
 yl_step4:
   XSYMBOL(45, DECISION)
   switch (yAnswerOf(yVS.msge->msgAI, yMsgAISort, yMandatoryMsgAI)) {
-  case yMmClear: goto yl_msgclear;
-  case yMmReport: goto yl_msgreport;
-  case yMmIgnore: goto yl_msgignore;
-  default: yNOANSWER();
+    case yMmClear:
+      goto yl_msgclear;
+    case yMmReport:
+      goto yl_msgreport;
+    case yMmIgnore:
+      goto yl_msgignore;
+    default:
+      yNOANSWER();
   }
 yl_msgclear:
   XSYMBOL(46, VALUECALL)
@@ -822,10 +883,14 @@ YPRD_FUNCTION(yPRD_mandatoryParaER) {
   }
   XSYMBOL(3, DECISION)
   switch (yAnswerOf(yVS.msg->msgType, yMsgTypeSort, yMandatoryERTypes)) {
-  case yMeClear: break;
-  case yMeOther: goto yl_other;
-  case yMeByAI: goto yl_byai;
-  default: yNOANSWER();
+    case yMeClear:
+      break;
+    case yMeOther:
+      goto yl_other;
+    case yMeByAI:
+      goto yl_byai;
+    default:
+      yNOANSWER();
   }
   XSYMBOL(4, VALUECALL)
   XCALL(yCall_createRelease(yCRV, 100, yVS.outmsgClear), -1, 4)
@@ -839,11 +904,16 @@ yl_other:
 yl_byai:
   XSYMBOL(8, DECISION)
   switch (yAnswerOf(yPrdVarP->ies.ieAI, yIEAISort, yMandatoryERAI)) {
-  case yMaeReport: goto yl_report;
-  case yMaeClear: goto yl_clear;
-  case yMaeIgnore: goto yl_ignore;
-  case yMaeOther: goto yl_otherai;
-  default: yNOANSWER();
+    case yMaeReport:
+      goto yl_report;
+    case yMaeClear:
+      goto yl_clear;
+    case yMaeIgnore:
+      goto yl_ignore;
+    case yMaeOther:
+      goto yl_otherai;
+    default:
+      yNOANSWER();
   }
 yl_report:
   XSYMBOL(9, VALUECALL)
@@ -899,16 +969,14 @@ std::array yPars_R0 = {
     YPARAMETER(yPrdR_z_Q2931ssTypes_0042R0_mergeieai, "ai1", yIEAIFrame, ai1, yIEAI_SORT),
     YPARAMETER(yPrdR_z_Q2931ssTypes_0042R0_mergeieai, "ai2", yIEAIFrame, ai2, yIEAI_SORT),
     yRESULT(z_Q2931ssTypes_0042R0_mergeieai, yIEAIFrame, yIEAI_SORT)};
-std::array yPars_R1 = {
-    YPARAMETER(yPrdR_z_Q2931ssTypes_0042R1_mergecheckresult, "check1", yMergeFrame, check1,
-               yCR_SORT),
-    YPARAMETER(yPrdR_z_Q2931ssTypes_0042R1_mergecheckresult, "check2", yMergeFrame, check2,
-               yCR_SORT),
-    yRESULT(z_Q2931ssTypes_0042R1_mergecheckresult, yMergeFrame, yCR_SORT)};
-std::array yPars_R2 = {
-    yRESULT(z_Q2931ssTypes_0042R2_absentmandpara, yAbsentFrame, yCR_SORT),
-    YVARIABLE(yPrdR_z_Q2931ssTypes_0042R2_absentmandpara, "cr", yAbsentFrame, cr,
-              ySrtR_z_AppQ2931ss_01_callreference)};
+std::array yPars_R1 = {YPARAMETER(yPrdR_z_Q2931ssTypes_0042R1_mergecheckresult, "check1",
+                                  yMergeFrame, check1, yCR_SORT),
+                       YPARAMETER(yPrdR_z_Q2931ssTypes_0042R1_mergecheckresult, "check2",
+                                  yMergeFrame, check2, yCR_SORT),
+                       yRESULT(z_Q2931ssTypes_0042R1_mergecheckresult, yMergeFrame, yCR_SORT)};
+std::array yPars_R2 = {yRESULT(z_Q2931ssTypes_0042R2_absentmandpara, yAbsentFrame, yCR_SORT),
+                       YVARIABLE(yPrdR_z_Q2931ssTypes_0042R2_absentmandpara, "cr", yAbsentFrame, cr,
+                                 ySrtR_z_AppQ2931ss_01_callreference)};
 std::array yPars_R3 = {
     YPARAMETER(yPrdR_z_Q2931ssTypes_0042R3_unexpectedpara, "ies", yUnexpFrame, ies, yIES_SORT),
     YPARAMETER(yPrdR_z_Q2931ssTypes_0042R3_unexpectedpara, "known", yUnexpFrame, known,
@@ -926,7 +994,8 @@ std::array yPars_R8 = {
 // Node lists of the parts of the subtree: the process type, its start-up
 // signal and its first five procedures; after the three checkers
 // (msghandlercheckers.cpp) the last procedure and the variables.
-template <size_t N> void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
+template <size_t N>
+void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
   for (xVarIdStruct &V : Vars) L.push_back(&V.Id);
 }
 std::vector<xIdNode> &yHead() {

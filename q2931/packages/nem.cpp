@@ -46,8 +46,7 @@ YSTATE(z_Q2931ssTypes_00D90_buildstack, expectSAALAnswer,
 YSTATE(z_Q2931ssTypes_00D90_buildstack, expectQ2931ssAnswer,
        xInput(ySigR_z_AdmQ2931ssInterface_1_init_q2931ss_cnf, BuildStack_Q2931ss), xSaveOthers())
 YSTATE(z_Q2931ssTypes_00D90_buildstack, expectAppAnswer,
-       xInput(ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, BuildStack_App),
-       xSaveOthers())
+       xInput(ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, BuildStack_App), xSaveOthers())
 
 static YPRD_FUNCTION(z_Q2931ssTypes_00D90_buildstack);
 
@@ -58,11 +57,10 @@ YPROCESS(z_Q2931ssTypes_00D9_nem_pt, "NEM_PT", yBloR_z_Q2931ssTypes_00D_nem_bt, 
 static xSignalNode yAvailStartUp = nullptr;
 xSignalIdStruct ySigR_z_Q2931ssTypes_00D9_nem_pt = xSignalOf<xSignalRecord<>>(
     xStartupSignalEC, &yBloR_z_Q2931ssTypes_00D_nem_bt.Id, "-", &yAvailStartUp);
-static std::array yVars_NEM = {
-    YVARIABLE(yPrsR_z_Q2931ssTypes_00D9_nem_pt, "firstCPN", yVars, firstCPN,
-              ySrtR_z_AppQ2931ss_12_calledpartynumber),
-    YVARIABLE(yPrsR_z_Q2931ssTypes_00D9_nem_pt, "atrunk", yVars, atrunk,
-              ySrtR_z_AdmQ2931ss_3_trunknumber)};
+static std::array yVars_NEM = {YVARIABLE(yPrsR_z_Q2931ssTypes_00D9_nem_pt, "firstCPN", yVars,
+                                         firstCPN, ySrtR_z_AppQ2931ss_12_calledpartynumber),
+                               YVARIABLE(yPrsR_z_Q2931ssTypes_00D9_nem_pt, "atrunk", yVars, atrunk,
+                                         ySrtR_z_AdmQ2931ss_3_trunknumber)};
 
 YPROCEDURE_STATES(z_Q2931ssTypes_00D90_buildstack, "buildStack", yPrsR_z_Q2931ssTypes_00D9_nem_pt,
                   yFrame, z_Q2931ssTypes_00D90_buildstack,
@@ -120,8 +118,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00D9_nem_pt) {
   XSYMBOL(3, CALL)
   XCALL(yFrame_z_Q2931ssTypes_00D90_buildstack(3), -1, 3)
   XSYMBOL(4, OUTPUT)
-  xOutput(xGetSignal(&ySigR_z_AdmAppQ2931ssInterface_5_init_trunks_done, xSysD.NoReceiver,
-                     VarP->Self));
+  xOutput(
+      xGetSignal(&ySigR_z_AdmAppQ2931ssInterface_5_init_trunks_done, xSysD.NoReceiver, VarP->Self));
   XSYMBOL(5, NEXTSTATE)
   XNEXTSTATE(z_Q2931ssTypes_00D9_nem_pt_Established);
 
@@ -148,7 +146,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00D90_buildstack) {
   XSTATEMENT(3, STATEMENT)
   yPrdVarP->config.supportedProtocol = z_AdmQ2931ss_11_q2971supported;
   xAssigned("config... := ", &yPrdVarP->config, &ySrtR_z_AdmQ2931ss_2_inittrunkconfig);
-  XSYMBOL(4, OUTPUT) {
+  XSYMBOL(4, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmSAALInterface_0_init_saal_req>(
         &ySigR_z_AdmSAALInterface_0_init_saal_req, xSysD.NoReceiver, VarP->Self);
     S->Param1 = yPrdVarP->config;
@@ -160,7 +159,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00D90_buildstack) {
 
   XINPUT(BuildStack_SAAL) // input init_SAAL_cnf(saalpid)
   yPrdVarP->saalpid = xSignalParams<yPDef_z_AdmSAALInterface_1_init_saal_cnf>(VarP)->Param1;
-  XSYMBOL(7, OUTPUT) {
+  XSYMBOL(7, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_0_init_q2931ss_req>(
         &ySigR_z_AdmQ2931ssInterface_0_init_q2931ss_req, xSysD.NoReceiver, VarP->Self);
     S->Param1 = yPrdVarP->config;
@@ -173,13 +173,15 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00D90_buildstack) {
   XINPUT(BuildStack_Q2931ss) // input init_Q2931ss_cnf(q2931sspid)
   yPrdVarP->q2931sspid =
       xSignalParams<yPDef_z_AdmQ2931ssInterface_1_init_q2931ss_cnf>(VarP)->Param1;
-  XSYMBOL(10, OUTPUT) {
+  XSYMBOL(10, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmSAALInterface_2_init_q2931ss_notify>(
         &ySigR_z_AdmSAALInterface_2_init_q2931ss_notify, yPrdVarP->saalpid, VarP->Self);
     S->Param1 = yPrdVarP->q2931sspid;
     xOutput(S);
   }
-  XSYMBOL(11, OUTPUT) {
+  XSYMBOL(11, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmAppQ2931ssInterface_0_init_appq2931ss_req>(
         &ySigR_z_AdmAppQ2931ssInterface_0_init_appq2931ss_req, xSysD.NoReceiver, VarP->Self);
     S->Param1 = yPrdVarP->config;
@@ -190,8 +192,10 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00D90_buildstack) {
   XNEXTSTATE(z_Q2931ssTypes_00D90_buildstack_expectAppAnswer);
 
   XINPUT(BuildStack_App) // input init_AppQ2931ss_cnf(apppid)
-  yPrdVarP->apppid = xSignalParams<yPDef_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf>(VarP)->Param1;
-  XSYMBOL(14, OUTPUT) {
+  yPrdVarP->apppid =
+      xSignalParams<yPDef_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf>(VarP)->Param1;
+  XSYMBOL(14, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_2_init_appq2931ss_notify>(
         &ySigR_z_AdmQ2931ssInterface_2_init_appq2931ss_notify, yPrdVarP->q2931sspid, VarP->Self);
     S->Param1 = yPrdVarP->apppid;

@@ -115,8 +115,7 @@ YPROCESS(z_Q2931ssTypes_0017_netap_pt, "NetAP_PT", yBloR_z_Q2931ssTypes_001_neta
                  yStaR_z_Q2931ssTypes_0017_netap_pt_Idle,
                  yStaR_z_Q2931ssTypes_0017_netap_pt_AwaitCreateRestartCnf),
          {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_0017_netap_pt, "-", yBloR_z_Q2931ssTypes_001_netap_bt,
-         xSignalRecord<>)
+YSTARTUP(z_Q2931ssTypes_0017_netap_pt, "-", yBloR_z_Q2931ssTypes_001_netap_bt, xSignalRecord<>)
 
 namespace {
 
@@ -204,8 +203,7 @@ void yOutput(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To) {
 YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0017_netap_pt) {
   YPAD_BEGIN(yVDef_z_Q2931ssTypes_0017_netap_pt)
   XSYMBOL(51, TASK)
-  yAss_z_Q2931ssTypes_00170S_partytotrunk(&yV->ptt, yMake_z_Q2931ssTypes_00170S_partytotrunk(0),
-                                          0);
+  yAss_z_Q2931ssTypes_00170S_partytotrunk(&yV->ptt, yMake_z_Q2931ssTypes_00170S_partytotrunk(0), 0);
   yAss_z_Q2931ssTypes_00170T_trunktorpt(
       &yV->ttr, yMake_z_Q2931ssTypes_00170T_trunktorpt(z_AdmQ2931ss_00_tbrefpoint), 0);
   yAss_z_Q2931ssTypes_00170U_trunktopid(&yV->ttp,
@@ -216,8 +214,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0017_netap_pt) {
                                          yEmptystring_z_Q2931ssTypes_001710_trunkstring(), 0);
   yV->outervalue = 0;
   yV->outcrvalue = 0;
-  for (yNetAPMsg *M : {&yV->msg, &yV->lastsetup, &yV->tmpmsg, &yV->outmsg, &yV->outmsgClear,
-                       &yV->outmsgDropAck})
+  for (yNetAPMsg *M :
+       {&yV->msg, &yV->lastsetup, &yV->tmpmsg, &yV->outmsg, &yV->outmsgClear, &yV->outmsgDropAck})
     yDef_z_AppQ2931ss_1V_q2931ssmessage(M);
   yDef_z_AdmQ2931ss_2_inittrunkconfig(&yV->config);
   yDef_z_AppQ2931ss_01_callreference(&yV->cr);
@@ -248,7 +246,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0017_netap_pt) {
   // --- Trunk initialisation and management --------------------------------
 
   XINPUT(yE_init_AppQ2931ss_req)
-  XSYMBOL(53, TASK) {
+  XSYMBOL(53, TASK)
+  {
     auto *P = xSignalParams<yPDef_z_AdmAppQ2931ssInterface_0_init_appq2931ss_req>(VarP);
     yV->config = P->Param1;
     yV->pid = P->Param2;
@@ -278,7 +277,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0017_netap_pt) {
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_add_party_to_trunk)
-  XSYMBOL(60, TASK) {
+  XSYMBOL(60, TASK)
+  {
     auto *P = xSignalParams<yPDef_z_AdmAppQ2931ssInterface_2_add_party_to_trunk>(VarP);
     yAss_z_AppQ2931ss_12_calledpartynumber(&yV->party, P->Param1, 0);
     yV->trunkNumber = P->Param2;
@@ -296,7 +296,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0017_netap_pt) {
   xAss_SDL_Charstring(&yV->str, xSignalParams<yPDef_z_AppQ2931ssInterface_0C_display>(VarP)->Param1,
                       0);
   xAssigned("str := ", &yV->str, &xSrtR_SDL_Charstring);
-  XSYMBOL(64, DECISION) {
+  XSYMBOL(64, DECISION)
+  {
     static char DropAll[] = "LDROP_ALL_PARTIES";
     yV->found = xEq_SDL_Charstring(yV->str, DropAll);
   }
@@ -309,7 +310,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0017_netap_pt) {
 
   XINPUT(yE_netapp_restart_req)
   XSYMBOL(67, TASK)
-  yV->trunkNumber = xSignalParams<yPDef_z_AdmAppQ2931ssInterface_3_netapp_restart_req>(VarP)->Param1;
+  yV->trunkNumber =
+      xSignalParams<yPDef_z_AdmAppQ2931ssInterface_3_netapp_restart_req>(VarP)->Param1;
   xAssigned("trunkNumber := ", &yV->trunkNumber, yTrunkSort);
   XSYMBOL(68, CALL)
   XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0G_createrestart,
@@ -403,8 +405,8 @@ yl_restart_kill:
     XJOIN(100, yl_restart_kill)
   }
   XSYMBOL(101, CALL)
-  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0H_createrestartacknowledge,
-                           yV->msg.callReference, &yV->outmsg),
+  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0H_createrestartacknowledge, yV->msg.callReference,
+                           &yV->outmsg),
         -1, 101)
   XSYMBOL(102, TASK)
   yRepeatRestartIndicator(&yV->outmsg, yV->tmpmsg);
@@ -420,7 +422,8 @@ yl_restart_kill:
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_delete_icc_req)
-  XSYMBOL(107, TASK) {
+  XSYMBOL(107, TASK)
+  {
     auto *P = xSignalParams<yPDef_z_AppQ2931ssInterface_0I_delete_icc_req>(VarP);
     yV->cr = P->Param1;
     yV->atrunk = P->Param2;
@@ -433,7 +436,8 @@ yl_restart_kill:
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_delete_occ_req)
-  XSYMBOL(110, TASK) {
+  XSYMBOL(110, TASK)
+  {
     auto *P = xSignalParams<yPDef_z_AppQ2931ssInterface_0J_delete_occ_req>(VarP);
     yV->cr = P->Param1;
     yV->atrunk = P->Param2;
@@ -509,8 +513,7 @@ yl_restart_kill:
     XSYMBOL(131, CALL)
     XCALL(yCall_createReleaseComplete(yV->msg.callReference, yNoRouteCause, &yV->outmsg), -1, 131)
     XSYMBOL(132, OUTPUT)
-    yRequest(VarP, ySigR_z_AppQ2931ssInterface_0U_release_complete_req, yV->lastSender,
-             yV->outmsg);
+    yRequest(VarP, ySigR_z_AppQ2931ssInterface_0U_release_complete_req, yV->lastSender, yV->outmsg);
     XSYMBOL(133, NEXTSTATE)
     XNEXTSTATE(yIdle);
   }
@@ -629,8 +632,8 @@ yl_restart_kill:
                     &yV->outcr, &yV->outer, nullptr, &yV->pid),
         -1, 170)
   XSYMBOL(171, CALL)
-  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0F_createconnectacknowledge,
-                           yV->msg.callReference, &yV->outmsg),
+  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0F_createconnectacknowledge, yV->msg.callReference,
+                           &yV->outmsg),
         -1, 171)
   XSYMBOL(172, OUTPUT)
   yRequest(VarP, ySigR_z_AppQ2931ssInterface_0S_connect_acknowledge_req, yV->lastSender,
@@ -657,8 +660,7 @@ yl_restart_kill:
     XSYMBOL(179, CALL)
     XCALL(yCall_createAddPartyAcknowledge(yV->outcr, yV->outer, yV->tmpmsg, &yV->outmsg), -1, 179)
     XSYMBOL(180, OUTPUT)
-    yRequest(VarP, ySigR_z_AppQ2931ssInterface_11_add_party_acknowledge_req, yV->pid,
-             yV->outmsg);
+    yRequest(VarP, ySigR_z_AppQ2931ssInterface_11_add_party_acknowledge_req, yV->pid, yV->outmsg);
   }
   XSYMBOL(181, NEXTSTATE)
   XNEXTSTATE(yIdle);
@@ -719,8 +721,8 @@ yl_clearing:
     }
     XSYMBOL(197, CALL)
     yV->partyER = yERAt(yV->erstr, 1);
-    XCALL(yCall_query(yQ(firstOutPIdOfOutCRERTrunk), yV->outcr, &yV->partyER, yV->outtrunk,
-                      nullptr, nullptr, nullptr, &yV->pid),
+    XCALL(yCall_query(yQ(firstOutPIdOfOutCRERTrunk), yV->outcr, &yV->partyER, yV->outtrunk, nullptr,
+                      nullptr, nullptr, &yV->pid),
           -1, 197)
     XSYMBOL(198, DECISION)
     if (xDecision(!yIsNull(yV->pid))) {
@@ -749,7 +751,8 @@ yl_clearing_in:
   if (xDecision(yIsNull(yV->pid))) {
     XJOIN(206, yl_clearing_next)
   }
-  XSYMBOL(207, RPC) {
+  XSYMBOL(207, RPC)
+  {
     const yER Party = yERAt(yV->erstr, yV->index);
     yRemoteCall<yPDef_pCALL_z_Q2931ssTypes_0U_otherpartyactive>(
         VarP, ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive, yV->pid, &Party);
@@ -766,7 +769,8 @@ yl_clearing_in:
     XSYMBOL(211, NEXTSTATE)
     XNEXTSTATE(yIdle);
   }
-  XSYMBOL(212, RPC) {
+  XSYMBOL(212, RPC)
+  {
     const yER Party = yERAt(yV->erstr, yV->index);
     yRemoteCall<yPDef_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink>(
         VarP, ySigR_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink, yV->pid, &Party);
@@ -809,8 +813,8 @@ yl_clearing_next:
                     nullptr, nullptr, &yV->lastSender),
         -1, 221)
   XSYMBOL(222, CALL)
-  XCALL(yCall_query(yQ(firstMsgOfCRTrunk), yV->msg.callReference, nullptr, yLOC, &yV->incr,
-                    nullptr, nullptr, &yV->lastsetup),
+  XCALL(yCall_query(yQ(firstMsgOfCRTrunk), yV->msg.callReference, nullptr, yLOC, &yV->incr, nullptr,
+                    nullptr, &yV->lastsetup),
         -1, 222)
   XSYMBOL(223, TASK)
   yV->lastsetup.ies.endpointReferencePresent = SDL_True;
@@ -837,8 +841,8 @@ yl_clearing_next:
                     &yV->incr, nullptr, nullptr, &yV->pid),
         -1, 229)
   XSYMBOL(230, DECISION)
-  if (xDecision(!yIsNull(yV->pid) && yExtr_z_Q2931ssTypes_00170T_trunktorpt(
-                                         yV->ttr, yV->intrunk) == z_AdmQ2931ss_00_tbrefpoint)) {
+  if (xDecision(!yIsNull(yV->pid) && yExtr_z_Q2931ssTypes_00170T_trunktorpt(yV->ttr, yV->intrunk) ==
+                                         z_AdmQ2931ss_00_tbrefpoint)) {
     XSYMBOL(231, CALL)
     XCALL(yCall_addACSEntryWithInCR(yV->lastsetup, yV->lastSender, yV->pid, yV->intrunk, yLOC,
                                     yV->incr, &yV->iner),
@@ -861,8 +865,7 @@ yl_clearing_next:
                                      &yV->outmsg),
           -1, 238)
     XSYMBOL(239, OUTPUT)
-    yRequest(VarP, ySigR_z_AppQ2931ssInterface_10_add_party_reject_req, yV->lastSender,
-             yV->outmsg);
+    yRequest(VarP, ySigR_z_AppQ2931ssInterface_10_add_party_reject_req, yV->lastSender, yV->outmsg);
     XSYMBOL(240, NEXTSTATE)
     XNEXTSTATE(yIdle);
   }
@@ -871,8 +874,8 @@ yl_clearing_next:
                                   yV->incr, &yV->iner),
         -1, 241)
   XSYMBOL(242, CALL)
-  XCALL(yCall_createSetupFromAddParty(yV->msg, yV->lastsetup, yV->incr, yV->iner, &yV->outmsg),
-        -1, 242)
+  XCALL(yCall_createSetupFromAddParty(yV->msg, yV->lastsetup, yV->incr, yV->iner, &yV->outmsg), -1,
+        242)
   XSYMBOL(243, OUTPUT)
   yRequest(VarP, ySigR_z_AppQ2931ssInterface_0O_setup_req, yV->pid, yV->outmsg);
   XSYMBOL(244, NEXTSTATE)
@@ -958,8 +961,8 @@ yl_clearing_next:
     XSYMBOL(272, DECISION)
     if (xDecision(yV->msg.ies.endpointReferencePresent)) {
       XSYMBOL(273, CALL)
-      XCALL(yCall_query(yQ(firstInPIdOfCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg),
-                        yLOC, &yV->incr, &yV->iner, nullptr, &yV->pid),
+      XCALL(yCall_query(yQ(firstInPIdOfCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg), yLOC,
+                        &yV->incr, &yV->iner, nullptr, &yV->pid),
             -1, 273)
       XSYMBOL(274, DECISION)
       if (xDecision(yIsNull(yV->pid))) {
@@ -986,7 +989,8 @@ yl_clearing_next:
       XSYMBOL(282, NEXTSTATE)
       XNEXTSTATE(yIdle);
     }
-    XSYMBOL(283, TASK) {
+    XSYMBOL(283, TASK)
+    {
       const yER Party = yERAt(yV->erstr, yV->index);
       yPutLeg(yV, yCRAt(yV->crstr, yV->index), &Party);
     }
@@ -1024,7 +1028,8 @@ yl_clearing_next:
     XSYMBOL(295, DECISION)
     if (xDecision(yV->msg.ies.calledPartyNumberPresent)) {
       XSYMBOL(296, TASK)
-      yV->intrunk = yExtr_z_Q2931ssTypes_00170S_partytotrunk(yV->ptt, yV->msg.ies.calledPartyNumber);
+      yV->intrunk =
+          yExtr_z_Q2931ssTypes_00170S_partytotrunk(yV->ptt, yV->msg.ies.calledPartyNumber);
       xAssigned("intrunk := ", &yV->intrunk, yTrunkSort);
       XSYMBOL(297, TASK)
       yV->msg.callReference.cRFlag = SDL_False;
@@ -1079,9 +1084,9 @@ yl_clearing_next:
   XSYMBOL(313, DECISION)
   if (xDecision(!yIsNull(yV->pid))) {
     XSYMBOL(314, CALL)
-    XCALL(yCall_createReleaseComplete(yV->msg.callReference, yFirstCauseValue(yV->msg),
-                                      &yV->outmsg),
-          -1, 314)
+    XCALL(
+        yCall_createReleaseComplete(yV->msg.callReference, yFirstCauseValue(yV->msg), &yV->outmsg),
+        -1, 314)
     XSYMBOL(315, OUTPUT)
     yRequest(VarP, ySigR_z_AppQ2931ssInterface_0U_release_complete_req, yV->pid, yV->outmsg);
   }
@@ -1109,8 +1114,8 @@ yl_clearing_next:
     XCALL(yCall_delete(yDelete::InPIdOfCRTrunk, yV->msg.callReference, nullptr, yLOC), -1, 324)
   }
   XSYMBOL(325, CALL)
-  XCALL(yCall_createRelease(yV->msg.callReference, yFirstCauseValue(yV->msg), &yV->outmsgClear),
-        -1, 325)
+  XCALL(yCall_createRelease(yV->msg.callReference, yFirstCauseValue(yV->msg), &yV->outmsgClear), -1,
+        325)
   XJOIN(326, yl_clearing)
 
   XINPUT(yE_drop_party_ind)
@@ -1119,16 +1124,16 @@ yl_clearing_next:
   XSYMBOL(328, DECISION)
   if (xDecision(yFromOutgoingLeg(yV))) {
     XSYMBOL(329, CALL)
-    XCALL(yCall_query(yQ(firstOutPIdOfOutCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg),
-                      yLOC, nullptr, nullptr, nullptr, &yV->pid),
+    XCALL(yCall_query(yQ(firstOutPIdOfOutCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg), yLOC,
+                      nullptr, nullptr, nullptr, &yV->pid),
           -1, 329)
     XSYMBOL(330, CALL)
     XCALL(yCall_delete(yDelete::OutPIdOfCRERTrunk, yV->msg.callReference, &yMsgER(yV->msg), yLOC),
           -1, 330)
   } else {
     XSYMBOL(331, CALL)
-    XCALL(yCall_query(yQ(firstInPIdOfInCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg),
-                      yLOC, nullptr, nullptr, nullptr, &yV->pid),
+    XCALL(yCall_query(yQ(firstInPIdOfInCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg), yLOC,
+                      nullptr, nullptr, nullptr, &yV->pid),
           -1, 331)
     XSYMBOL(332, CALL)
     XCALL(yCall_delete(yDelete::InPIdOfCRERTrunk, yV->msg.callReference, &yMsgER(yV->msg), yLOC),
@@ -1146,8 +1151,7 @@ yl_clearing_next:
                               &yV->outmsg),
           -1, 335)
     XSYMBOL(336, OUTPUT)
-    yRequest(VarP, ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req, yV->pid,
-             yV->outmsg);
+    yRequest(VarP, ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req, yV->pid, yV->outmsg);
   }
   XJOIN(337, yl_dropping)
 
@@ -1188,8 +1192,8 @@ yl_dropping:
   XSYMBOL(344, DECISION)
   if (xDecision(yFromOutgoingLeg(yV))) {
     XSYMBOL(345, CALL)
-    XCALL(yCall_query(yQ(firstInCREROfOutCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg),
-                      yLOC, &yV->cr, &yV->er, &yV->outtrunk, &yV->found),
+    XCALL(yCall_query(yQ(firstInCREROfOutCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg), yLOC,
+                      &yV->cr, &yV->er, &yV->outtrunk, &yV->found),
           -1, 345)
     XSYMBOL(346, DECISION)
     if (xDecision(yV->found)) {
@@ -1204,8 +1208,8 @@ yl_dropping:
     }
   } else {
     XSYMBOL(349, CALL)
-    XCALL(yCall_query(yQ(firstOutCREROfInCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg),
-                      yLOC, &yV->cr, &yV->er, &yV->outtrunk, &yV->found),
+    XCALL(yCall_query(yQ(firstOutCREROfInCRERTrunk), yV->msg.callReference, &yMsgER(yV->msg), yLOC,
+                      &yV->cr, &yV->er, &yV->outtrunk, &yV->found),
           -1, 349)
     XSYMBOL(350, DECISION)
     if (xDecision(yV->found)) {
@@ -1247,9 +1251,9 @@ yl_dropping:
   if (xDecisionOf(yV->partyState, &ySrtR_z_AppQ2931ss_1G_endpointstate) ==
       z_AppQ2931ss_1G3_addpartyreceived) {
     XSYMBOL(362, CALL)
-    XCALL(yCall_createAddPartyReject(yV->cr, yV->er, yFirstCauseValue(yV->outmsgClear),
-                                     &yV->outmsg),
-          -1, 362)
+    XCALL(
+        yCall_createAddPartyReject(yV->cr, yV->er, yFirstCauseValue(yV->outmsgClear), &yV->outmsg),
+        -1, 362)
     XSYMBOL(363, OUTPUT)
     yRequest(VarP, ySigR_z_AppQ2931ssInterface_10_add_party_reject_req, yV->pid, yV->outmsg);
   } else {
@@ -1269,8 +1273,8 @@ yl_dropping:
 // The variables and the type's subtree.
 
 namespace {
-#define yVAR_(Name, Field, Sort)                                                                   \
-  YVARIABLE(yPrsR_z_Q2931ssTypes_0017_netap_pt, Name, yVDef_z_Q2931ssTypes_0017_netap_pt, Field,  \
+#define yVAR_(Name, Field, Sort)                                                                 \
+  YVARIABLE(yPrsR_z_Q2931ssTypes_0017_netap_pt, Name, yVDef_z_Q2931ssTypes_0017_netap_pt, Field, \
             Sort)
 std::array yVars_NetAP = {
     yVAR_("ptt", ptt, ySrtR_z_Q2931ssTypes_00170S_partytotrunk),
@@ -1323,6 +1327,6 @@ const std::vector<xIdNode> yNodes_NetAPTail = yNetAPTail();
 } // namespace
 
 const xNodeList yTree_z_Q2931ssTypes_0017_netap_pt = {yNodes_NetAPHead,
-                                                     std::size(yNodes_NetAPHead)};
+                                                      std::size(yNodes_NetAPHead)};
 const xNodeList yTree_z_Q2931ssTypes_0017_netap_states = {yNodes_NetAPTail.data(),
-                                                         yNodes_NetAPTail.size()};
+                                                          yNodes_NetAPTail.size()};

@@ -28,22 +28,21 @@
       ySigR_z_AppQ2931ssInterface_0J_delete_occ_req,                                               \
       ySigR_z_AppQ2931ssInterface_0H_create_icc_rej,                                               \
       ySigR_z_AppQ2931ssInterface_1T_gfp_invoke_ind,                                               \
-      ySigR_z_AppQ2931ssInterface_1U_gfp_result_ind,                                               \
-      ySigR_z_AppQ2931ssInterface_1V_gfp_error_ind,                                                \
-      ySigR_z_AppQ2931ssInterface_1W_gfp_reject_ind,                                               \
-      ySigR_z_AppQ2931ssInterface_1X_facility_ind, ySigR_z_AppQ2931ssInterface_1B_setup_ind,       \
+      ySigR_z_AppQ2931ssInterface_1U_gfp_result_ind, ySigR_z_AppQ2931ssInterface_1V_gfp_error_ind, \
+      ySigR_z_AppQ2931ssInterface_1W_gfp_reject_ind, ySigR_z_AppQ2931ssInterface_1X_facility_ind,  \
+      ySigR_z_AppQ2931ssInterface_1B_setup_ind,                                                    \
       ySigR_z_AppQ2931ssInterface_1F_connect_acknowledge_ind,                                      \
       ySigR_z_AppQ2931ssInterface_1G_release_ind,                                                  \
       ySigR_z_AppQ2931ssInterface_1H_release_complete_ind,                                         \
-      ySigR_z_AppQ2931ssInterface_1M_add_party_ind,                                                \
-      ySigR_z_AppQ2931ssInterface_1Q_drop_party_ind, ySigR_z_AppQ2931ssInterface_1S_notify_ind,   \
+      ySigR_z_AppQ2931ssInterface_1M_add_party_ind, ySigR_z_AppQ2931ssInterface_1Q_drop_party_ind, \
+      ySigR_z_AppQ2931ssInterface_1S_notify_ind,                                                   \
       ySigR_z_AppQ2931ssInterface_1R_drop_party_acknowledge_ind,                                   \
       ySigR_z_AppQ2931ssInterface_1D_alerting_ind, ySigR_z_AppQ2931ssInterface_1E_connect_ind,     \
       ySigR_z_AppQ2931ssInterface_1C_call_proceeding_ind,                                          \
       ySigR_z_AppQ2931ssInterface_1P_party_alerting_ind,                                           \
       ySigR_z_AppQ2931ssInterface_1N_add_party_reject_ind,                                         \
       ySigR_z_AppQ2931ssInterface_1O_add_party_acknowledge_ind,                                    \
-      ySigR_z_AppQ2931ssInterface_0M_first_msg_no_er, ySigR_z_AppQ2931ssInterface_1K_restart_ind, \
+      ySigR_z_AppQ2931ssInterface_0M_first_msg_no_er, ySigR_z_AppQ2931ssInterface_1K_restart_ind,  \
       ySigR_z_AppQ2931ssInterface_1L_restart_acknowledge_ind,                                      \
       ySigR_z_AppQ2931ssInterface_00_setup_party1,                                                 \
       ySigR_z_AppQ2931ssInterface_01_setup_party1_eref0,                                           \

@@ -28,12 +28,8 @@ SDL_Integer yLength(const yACS &S) { return yLength_z_Q2931ssTypes_00170W_active
 yAC yEntry(const yACS &S, SDL_Integer I) {
   return yExtr_z_Q2931ssTypes_00170W_activecallstring(S, I);
 }
-yAC *yEntryAt(yACS *S, SDL_Integer I) {
-  return yAddr_z_Q2931ssTypes_00170W_activecallstring(S, I);
-}
-SDL_Boolean yEqCR(const yCR &A, const yCR &B) {
-  return yEq_z_AppQ2931ss_01_callreference(A, B);
-}
+yAC *yEntryAt(yACS *S, SDL_Integer I) { return yAddr_z_Q2931ssTypes_00170W_activecallstring(S, I); }
+SDL_Boolean yEqCR(const yCR &A, const yCR &B) { return yEq_z_AppQ2931ss_01_callreference(A, B); }
 SDL_Boolean yEqER(const yER &A, const yER &B) {
   return yEq_z_AppQ2931ss_1F_endpointreference(A, B);
 }
@@ -89,20 +85,20 @@ bool yMatches(const yKeys &K, const yAC &E, const yCR &cr, const yER &er, yTrunk
 // under Name.
 void yHandOutField(const yAC &E, yF F, void *Target, const char *Name) {
   switch (F) {
-  case yF::incr:
-  case yF::outcr:
-    *static_cast<yCR *>(Target) = yCROf(E, F);
-    xAssigned(Name, Target, yCRSort);
-    break;
-  case yF::iner:
-  case yF::outer:
-    *static_cast<yER *>(Target) = yEROf(E, F);
-    xAssigned(Name, Target, yERSort);
-    break;
-  default:
-    *static_cast<yTrunk *>(Target) = yTrunkOf(E, F);
-    xAssigned(Name, Target, yTrunkSort);
-    break;
+    case yF::incr:
+    case yF::outcr:
+      *static_cast<yCR *>(Target) = yCROf(E, F);
+      xAssigned(Name, Target, yCRSort);
+      break;
+    case yF::iner:
+    case yF::outer:
+      *static_cast<yER *>(Target) = yEROf(E, F);
+      xAssigned(Name, Target, yERSort);
+      break;
+    default:
+      *static_cast<yTrunk *>(Target) = yTrunkOf(E, F);
+      xAssigned(Name, Target, yTrunkSort);
+      break;
   }
 }
 
@@ -252,10 +248,8 @@ enum { z_Q2931ssTypes_001700_createicc_AwaitICCCnf = 1 };
 enum { z_Q2931ssTypes_001700_createicc_Cnf = 6, z_Q2931ssTypes_001700_createicc_Rej = 9 };
 YUNIT_IN(z_Q2931ssTypes_001700_createicc, z_Q2931ssTypes_0017_netap_pt)
 YSTATE(z_Q2931ssTypes_001700_createicc, AwaitICCCnf,
-       xInput(ySigR_z_AppQ2931ssInterface_0G_create_icc_cnf,
-              z_Q2931ssTypes_001700_createicc_Cnf),
-       xInput(ySigR_z_AppQ2931ssInterface_0H_create_icc_rej,
-              z_Q2931ssTypes_001700_createicc_Rej),
+       xInput(ySigR_z_AppQ2931ssInterface_0G_create_icc_cnf, z_Q2931ssTypes_001700_createicc_Cnf),
+       xInput(ySigR_z_AppQ2931ssInterface_0H_create_icc_rej, z_Q2931ssTypes_001700_createicc_Rej),
        xSaveOthers())
 
 static YPRD_FUNCTION(z_Q2931ssTypes_001700_createicc) {
@@ -270,7 +264,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_001700_createicc) {
     *yP->Result = yP->pid;
     XRETURN;
   }
-  XSYMBOL(4, OUTPUT) {
+  XSYMBOL(4, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0F_create_icc_req>(
         &ySigR_z_AppQ2931ssInterface_0F_create_icc_req, yP->pid, VarP->Self);
     S->Param1 = yP->cr;
@@ -515,20 +510,22 @@ void *yOutSlot(yQueryFrame *F, int Slot) {
 // it gives without a match: the null PId, false, or the default message.
 void yQueryResult(const yQueryRow &R, const yAC *E, void *Result) {
   switch (R.Result) {
-  case yF::none: *static_cast<SDL_Boolean *>(Result) = E != nullptr; break;
-  case yF::msg: {
-    yNetAPMsg Def;
-    std::memset(static_cast<void *>(&Def), 0, sizeof Def);
-    yDef_z_AppQ2931ss_1V_q2931ssmessage(&Def);
-    yAss_z_AppQ2931ss_1V_q2931ssmessage(static_cast<yNetAPMsg *>(Result),
-                                        E != nullptr ? E->msg : Def, 0);
-    break;
-  }
-  default: {
-    yAC Copy = E != nullptr ? *E : yAC{};
-    *static_cast<SDL_PId *>(Result) = E != nullptr ? *yPIdOf(Copy, R.Result) : xSysD.NullPId;
-    break;
-  }
+    case yF::none:
+      *static_cast<SDL_Boolean *>(Result) = E != nullptr;
+      break;
+    case yF::msg: {
+      yNetAPMsg Def;
+      std::memset(static_cast<void *>(&Def), 0, sizeof Def);
+      yDef_z_AppQ2931ss_1V_q2931ssmessage(&Def);
+      yAss_z_AppQ2931ss_1V_q2931ssmessage(static_cast<yNetAPMsg *>(Result),
+                                          E != nullptr ? E->msg : Def, 0);
+      break;
+    }
+    default: {
+      yAC Copy = E != nullptr ? *E : yAC{};
+      *static_cast<SDL_PId *>(Result) = E != nullptr ? *yPIdOf(Copy, R.Result) : xSysD.NullPId;
+      break;
+    }
   }
 }
 
@@ -562,7 +559,8 @@ yl_walk:
                       R.Out[2].Text);
       }
     }
-    XSYMBOL(7, RETURN) {
+    XSYMBOL(7, RETURN)
+    {
       const yAC E = yEntry(yN->acs, yP->index);
       yQueryResult(R, &E, yP->Result);
     }
@@ -577,7 +575,7 @@ yl_walk:
 
 } // namespace
 
-#define YQUERY_BODY(Stem, Row)                                                                     \
+#define YQUERY_BODY(Stem, Row) \
   static YPRD_FUNCTION(Stem) { return yQueryBody(VarP, Frame, yQueryRows[Row]); }
 YQUERY_BODY(z_Q2931ssTypes_001705_firstmsgofcrtrunk, 0)
 YQUERY_BODY(z_Q2931ssTypes_001706_firstoutpidofoutcrertrunk, 1)
@@ -687,8 +685,7 @@ void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2) {
         Tmp1, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, 1, Index - 1), 0);
     xAssigned("tmp1 := ", Tmp1, yACSSort);
     yAss_z_Q2931ssTypes_00170W_activecallstring(
-        Tmp2, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, Index + 1, L - Index),
-        0);
+        Tmp2, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, Index + 1, L - Index), 0);
     xAssigned("tmp2 := ", Tmp2, yACSSort);
     yAss_z_Q2931ssTypes_00170W_activecallstring(
         &N->acs, yConcat_z_Q2931ssTypes_00170W_activecallstring(*Tmp1, *Tmp2), 0);
@@ -698,7 +695,7 @@ void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2) {
 
 } // namespace
 
-#define YDELETE_BODY(Stem, Row)                                                                    \
+#define YDELETE_BODY(Stem, Row) \
   static YPRD_FUNCTION(Stem) { return yDeleteBody(VarP, Frame, yDeleteRows[Row]); }
 YDELETE_BODY(z_Q2931ssTypes_00170G_deleteoutpidofcrtrunk, 0)
 YDELETE_BODY(z_Q2931ssTypes_00170H_deleteinpidofcrtrunk, 1)
@@ -805,14 +802,16 @@ yl_walk:
   }
   XSYMBOL(5, DECISION)
   if (xDecision(yP->takein)) {
-    XSYMBOL(6, TASK) {
+    XSYMBOL(6, TASK)
+    {
       const yAC E = yEntry(yN->acs, yP->index1);
       yP->iopid = E.inpid;
       yP->iocr = E.incr;
     }
     xAssigned("iopid := ", &yP->iopid, &xSrtR_SDL_PId);
   } else {
-    XSYMBOL(7, TASK) {
+    XSYMBOL(7, TASK)
+    {
       const yAC E = yEntry(yN->acs, yP->index1);
       yP->iopid = E.outpid;
       yP->iocr = E.outcr;
@@ -863,8 +862,8 @@ yl_walk:
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yMatches({yF::outcr, yF::none, yF::outtrunk}, yEntry(yN->acs, yP->index1),
-                         yP->cr, yER{}, yP->trunk))) {
+  if (xDecision(yMatches({yF::outcr, yF::none, yF::outtrunk}, yEntry(yN->acs, yP->index1), yP->cr,
+                         yER{}, yP->trunk))) {
     XSYMBOL(6, DECISION)
     if (xDecision(!yHolds(yP->mystr, yEntry(yN->acs, yP->index1).inpid, &yP->index2))) {
       XSYMBOL(7, TASK)
@@ -976,8 +975,8 @@ yl_walk:
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yMatches({yF::outcr, yF::none, yF::outtrunk}, yEntry(yN->acs, yP->index1),
-                         yP->cr, yER{}, yP->trunk))) {
+  if (xDecision(yMatches({yF::outcr, yF::none, yF::outtrunk}, yEntry(yN->acs, yP->index1), yP->cr,
+                         yER{}, yP->trunk))) {
     XSYMBOL(6, TASK)
     yAppendPId(&yP->pidstr, yEntry(yN->acs, yP->index1).inpid);
     xAssigned("pidstr := ", &yP->pidstr, yPIdSSort);
@@ -1022,7 +1021,8 @@ yl_walk:
   }
   XSYMBOL(5, DECISION)
   if (xDecision(yEntry(yN->acs, yP->index1).intrunk == yP->trunk)) {
-    XSYMBOL(6, TASK) {
+    XSYMBOL(6, TASK)
+    {
       const yAC E = yEntry(yN->acs, yP->index1);
       yP->iopid = E.outpid;
       yP->tpid = E.inpid;
@@ -1035,7 +1035,8 @@ yl_walk:
   }
   XSYMBOL(8, DECISION)
   if (xDecision(yEntry(yN->acs, yP->index1).outtrunk == yP->trunk)) {
-    XSYMBOL(9, TASK) {
+    XSYMBOL(9, TASK)
+    {
       const yAC E = yEntry(yN->acs, yP->index1);
       yP->iopid = E.inpid;
       yP->tpid = E.outpid;
@@ -1171,31 +1172,27 @@ std::array yF_createICC = {yPAR(S0, "cr", yICC, cr, ySrtR_z_AppQ2931ss_01_callre
                            yRES(S0, yICC, xSrtR_SDL_PId)};
 std::array yV_createICC = {yVAR(S0, "pid", yICC, pid, xSrtR_SDL_PId)};
 #undef S0
-std::array yF_checkMsg = {yRES(z_Q2931ssTypes_001701_checkmsg,
-                               yVDef_z_Q2931ssTypes_001701_checkmsg,
+std::array yF_checkMsg = {yRES(z_Q2931ssTypes_001701_checkmsg, yVDef_z_Q2931ssTypes_001701_checkmsg,
                                ySrtR_z_IntQ2931ss_9_checkresulttype)};
-std::array yF_getNewCR = {yRES(z_Q2931ssTypes_001702_getnewcr,
-                               yVDef_z_Q2931ssTypes_001702_getnewcr,
-                               ySrtR_z_AppQ2931ss_01_callreference),
-                          yVAR(z_Q2931ssTypes_001702_getnewcr, "cr",
-                               yVDef_z_Q2931ssTypes_001702_getnewcr, cr,
-                               ySrtR_z_AppQ2931ss_01_callreference)};
-std::array yF_getNewER = {yRES(z_Q2931ssTypes_001703_getnewer,
-                               yVDef_z_Q2931ssTypes_001703_getnewer,
-                               ySrtR_z_AppQ2931ss_1F_endpointreference),
-                          yVAR(z_Q2931ssTypes_001703_getnewer, "er",
-                               yVDef_z_Q2931ssTypes_001703_getnewer, er,
-                               ySrtR_z_AppQ2931ss_1F_endpointreference)};
+std::array yF_getNewCR = {
+    yRES(z_Q2931ssTypes_001702_getnewcr, yVDef_z_Q2931ssTypes_001702_getnewcr,
+         ySrtR_z_AppQ2931ss_01_callreference),
+    yVAR(z_Q2931ssTypes_001702_getnewcr, "cr", yVDef_z_Q2931ssTypes_001702_getnewcr, cr,
+         ySrtR_z_AppQ2931ss_01_callreference)};
+std::array yF_getNewER = {
+    yRES(z_Q2931ssTypes_001703_getnewer, yVDef_z_Q2931ssTypes_001703_getnewer,
+         ySrtR_z_AppQ2931ss_1F_endpointreference),
+    yVAR(z_Q2931ssTypes_001703_getnewer, "er", yVDef_z_Q2931ssTypes_001703_getnewer, er,
+         ySrtR_z_AppQ2931ss_1F_endpointreference)};
 #define S4 z_Q2931ssTypes_001704_addacsentrywithincr
-std::array yF_addACS = {
-    yPAR(S4, "msg", yACE, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
-    yPAR(S4, "outpid", yACE, outpid, xSrtR_SDL_PId),
-    yPAR(S4, "inpid", yACE, inpid, xSrtR_SDL_PId),
-    yPAR(S4, "intrunk", yACE, intrunk, ySrtR_z_AdmQ2931ss_3_trunknumber),
-    yPAR(S4, "outtrunk", yACE, outtrunk, ySrtR_z_AdmQ2931ss_3_trunknumber),
-    yPAR(S4, "incr", yACE, incr, ySrtR_z_AppQ2931ss_01_callreference),
-    yIO(S4, "iner", yACE, iner, ySrtR_z_AppQ2931ss_1F_endpointreference),
-    yVAR(S4, "ac", yACE, ac, ySrtR_z_Q2931ssTypes_00170V_activecall)};
+std::array yF_addACS = {yPAR(S4, "msg", yACE, msg, ySrtR_z_AppQ2931ss_1V_q2931ssmessage),
+                        yPAR(S4, "outpid", yACE, outpid, xSrtR_SDL_PId),
+                        yPAR(S4, "inpid", yACE, inpid, xSrtR_SDL_PId),
+                        yPAR(S4, "intrunk", yACE, intrunk, ySrtR_z_AdmQ2931ss_3_trunknumber),
+                        yPAR(S4, "outtrunk", yACE, outtrunk, ySrtR_z_AdmQ2931ss_3_trunknumber),
+                        yPAR(S4, "incr", yACE, incr, ySrtR_z_AppQ2931ss_01_callreference),
+                        yIO(S4, "iner", yACE, iner, ySrtR_z_AppQ2931ss_1F_endpointreference),
+                        yVAR(S4, "ac", yACE, ac, ySrtR_z_Q2931ssTypes_00170V_activecall)};
 #undef S4
 
 // A query's parameters: cr, er when it has one, the trunk under its name,
@@ -1278,10 +1275,10 @@ std::array yF_qF = {yQCR(S), yQTR(S, "intrunk"), yQCRO(S, "incr", 1), yQRES(S, x
 #define yDCR(S) yPAR(S, "cr", yDeleteFrame, cr, ySrtR_z_AppQ2931ss_01_callreference)
 #define yDER(S) yPAR(S, "er", yDeleteFrame, er, ySrtR_z_AppQ2931ss_1F_endpointreference)
 #define yDTR(S, N) yPAR(S, N, yDeleteFrame, trunk, ySrtR_z_AdmQ2931ss_3_trunknumber)
-#define yDVARS(S)                                                                                  \
-  yVAR(S, "index", yDeleteFrame, index, xSrtR_SDL_Integer),                                        \
-      yVAR(S, "tmp1", yDeleteFrame, tmp1, ySrtR_z_Q2931ssTypes_00170W_activecallstring),           \
-      yVAR(S, "tmp2", yDeleteFrame, tmp2, ySrtR_z_Q2931ssTypes_00170W_activecallstring)
+#define yDVARS(S)                                                                     \
+  yVAR(S, "index", yDeleteFrame, index, xSrtR_SDL_Integer)                            \
+  , yVAR(S, "tmp1", yDeleteFrame, tmp1, ySrtR_z_Q2931ssTypes_00170W_activecallstring) \
+  , yVAR(S, "tmp2", yDeleteFrame, tmp2, ySrtR_z_Q2931ssTypes_00170W_activecallstring)
 #define S z_Q2931ssTypes_00170G_deleteoutpidofcrtrunk
 std::array yF_dG = {yDCR(S), yDTR(S, "trunknr"), yDVARS(S)};
 #undef S
@@ -1365,7 +1362,8 @@ std::array yF_cR = {yPAR(S, "trunknr", yPTMP, trunknr, ySrtR_z_AdmQ2931ss_3_trun
 // The subtree, made when the program starts: each procedure's node, then
 // its parameters, result, state and variables.
 namespace {
-template <size_t N> void yAdd(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &A) {
+template <size_t N>
+void yAdd(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &A) {
   for (xVarIdStruct &V : A) L.push_back(&V.Id);
 }
 std::vector<xIdNode> yProcedureNodes() {
@@ -1476,8 +1474,8 @@ xPrdIdStruct *const yDeletePrds[] = {&yPrdR_z_Q2931ssTypes_00170G_deleteoutpidof
                                      &yPrdR_z_Q2931ssTypes_00170J_deleteoutpidofcrertrunk};
 } // namespace
 
-xPrdNode yCall_query(yQuery Q, const yCR &cr, const yER *er, yTrunk trunk, void *Out1,
-                     void *Out2, void *Out3, void *Result) {
+xPrdNode yCall_query(yQuery Q, const yCR &cr, const yER *er, yTrunk trunk, void *Out1, void *Out2,
+                     void *Out3, void *Result) {
   auto *F = xGetPrdOf<yQueryFrame>(yQueryPrds[static_cast<int>(Q)]);
   F->cr = cr;
   if (er != nullptr) F->er = *er;

@@ -42,8 +42,8 @@ enum class yQuery {
 // Out1 to Out3 are the in/out parameters in parameter order (null where
 // the query has fewer); Result the caller's variable for the result (a
 // PId, a message or a Boolean, as the query gives).
-xPrdNode yCall_query(yQuery Q, const yCR &cr, const yER *er, yTrunk trunk, void *Out1,
-                     void *Out2, void *Out3, void *Result);
+xPrdNode yCall_query(yQuery Q, const yCR &cr, const yER *er, yTrunk trunk, void *Out1, void *Out2,
+                     void *Out3, void *Result);
 
 // The deletions: the outgoing or incoming leg of the entries of a call
 // (CRTrunk) or of one party (CRERTrunk).

@@ -82,8 +82,7 @@ YPROCESS(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt, "OutgoingCallControl_PT",
           .Virtuals = yVirtuals_OCC,
           .IsType = true})
 YSTARTUP(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_startup, "-",
-         yBloR_z_Q2931ssTypes_004_q2931ss_bt,
-         yPDef_z_Q2931ssTypes_CallControlStartUp)
+         yBloR_z_Q2931ssTypes_004_q2931ss_bt, yPDef_z_Q2931ssTypes_CallControlStartUp)
 
 // ---------------------------------------------------------------------------
 // Helpers of the body.
@@ -180,12 +179,18 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt) {
   XCALL(yFrame_checkSetup(&yC.yRes), -1, 20)
   XSYMBOL(21, DECISION)
   switch (yResult(VarP)) {
-  case z_IntQ2931ss_94_ignore: goto yl_setup_ignore;
-  case z_IntQ2931ss_97_statusandok: goto yl_setup_status_ok;
-  case z_IntQ2931ss_92_statusandignore: goto yl_setup_status_ignore;
-  case z_IntQ2931ss_90_ok: goto yl_setup_ok;
-  case z_IntQ2931ss_91_clearcall: goto yl_setup_clear;
-  default: break;
+    case z_IntQ2931ss_94_ignore:
+      goto yl_setup_ignore;
+    case z_IntQ2931ss_97_statusandok:
+      goto yl_setup_status_ok;
+    case z_IntQ2931ss_92_statusandignore:
+      goto yl_setup_status_ignore;
+    case z_IntQ2931ss_90_ok:
+      goto yl_setup_ok;
+    case z_IntQ2931ss_91_clearcall:
+      goto yl_setup_clear;
+    default:
+      break;
   }
   XSYMBOL(22, NEXTSTATE)
   XNEXTSTATE(VarP->State);
@@ -365,12 +370,18 @@ yl_3:
   XCALL(yFrame_checkConnectAcknowledge(&yC.yRes), -1, 82)
   XSYMBOL(83, DECISION)
   switch (yResult(VarP)) {
-  case z_IntQ2931ss_97_statusandok: goto yl_ca_status_ok;
-  case z_IntQ2931ss_91_clearcall: goto yl_ca_clear;
-  case z_IntQ2931ss_92_statusandignore: goto yl_ca_status_ignore;
-  case z_IntQ2931ss_90_ok: goto yl_ca_ok;
-  case z_IntQ2931ss_94_ignore: goto yl_ca_ignore;
-  default: break;
+    case z_IntQ2931ss_97_statusandok:
+      goto yl_ca_status_ok;
+    case z_IntQ2931ss_91_clearcall:
+      goto yl_ca_clear;
+    case z_IntQ2931ss_92_statusandignore:
+      goto yl_ca_status_ignore;
+    case z_IntQ2931ss_90_ok:
+      goto yl_ca_ok;
+    case z_IntQ2931ss_94_ignore:
+      goto yl_ca_ignore;
+    default:
+      break;
   }
   XSYMBOL(84, NEXTSTATE)
   XNEXTSTATE(VarP->State);
@@ -413,12 +424,18 @@ yl_11:
   XCALL(yFrame_checkAddPartyER(&yC.preres, &yC.yRes), -1, 98)
   XSYMBOL(99, DECISION)
   switch (yResult(VarP)) {
-  case z_IntQ2931ss_97_statusandok: goto yl_ap_status_ok;
-  case z_IntQ2931ss_96_clearparty: goto yl_ap_clear_party;
-  case z_IntQ2931ss_92_statusandignore: goto yl_ap_status_ignore;
-  case z_IntQ2931ss_94_ignore: goto yl_ap_ignore;
-  case z_IntQ2931ss_91_clearcall: goto yl_ap_clear;
-  default: goto yl_ap_add;
+    case z_IntQ2931ss_97_statusandok:
+      goto yl_ap_status_ok;
+    case z_IntQ2931ss_96_clearparty:
+      goto yl_ap_clear_party;
+    case z_IntQ2931ss_92_statusandignore:
+      goto yl_ap_status_ignore;
+    case z_IntQ2931ss_94_ignore:
+      goto yl_ap_ignore;
+    case z_IntQ2931ss_91_clearcall:
+      goto yl_ap_clear;
+    default:
+      goto yl_ap_add;
   }
 yl_ap_status_ok:
   XSYMBOL(100, TASK)
@@ -591,7 +608,8 @@ YPRD_FUNCTION(yPRD_destroySelf) {
   yDef_z_AppQ2931ss_1F_endpointreference(&yPrdVarP->index);
   XSYMBOL(1, SET)
   ySetDelayDestroy(VarP);
-  XSYMBOL(2, OUTPUT) {
+  XSYMBOL(2, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0J_delete_occ_req>(
         &yAPP(0J_delete_occ_req), yCCV(VarP).coord, VarP->Self);
     S->Param1 = yCCV(VarP).callcr;
@@ -634,7 +652,8 @@ YPRD_FUNCTION(yPRD_createOPC) {
     *yPrdVarP->Result = yCCPartyOf(VarP, yCCV(VarP).er);
     XRETURN;
   }
-  XSYMBOL(3, CREATE) {
+  XSYMBOL(3, CREATE)
+  {
     xPrsIdNode Set = xProcessSetIn(VarP, yOutgoingPartyControlSet);
     auto *S = xStartUpOf<yPDef_z_Q2931ssTypes_PartyStartUp>(VarP, Set);
     if (S != nullptr) {
@@ -728,8 +747,8 @@ std::vector<xIdNode> yHead() {
 }
 std::vector<xIdNode> yTail() {
   std::vector<xIdNode> L;
-  for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt + 1;
-       *S != nullptr; ++S)
+  for (xStateIdNode *S = yTypeStates_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt + 1; *S != nullptr;
+       ++S)
     L.push_back(&(*S)->Id);
   L.push_back(&yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_Asterisk.Id);
   return L;
@@ -739,5 +758,5 @@ const std::vector<xIdNode> yNodes_Tail = yTail();
 } // namespace
 
 const xNodeList yTree_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt = {yNodes_Head.data(),
-                                                                    yNodes_Head.size()};
+                                                                     yNodes_Head.size()};
 const xNodeList yTree_z_Q2931ssTypes_0042S_tail = {yNodes_Tail.data(), yNodes_Tail.size()};

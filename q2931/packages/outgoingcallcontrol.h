@@ -10,8 +10,7 @@
 #include "q2931/packages/callcontrol.h"
 #include "q2931/packages/partycontrol.h"
 
-YUNIT_EXTENDS(Prs, z_Q2931ssTypes_0042S_outgoingcallcontrol_pt,
-              z_Q2931ssTypes_0042V_callcontrol_pt)
+YUNIT_EXTENDS(Prs, z_Q2931ssTypes_0042S_outgoingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt)
 
 // The record: the call control's; the type declares no variable.
 struct yVDef_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt {

@@ -30,7 +30,9 @@ bool yPointToMultiPoint(const xCheckContext &C) {
 constexpr std::array<int16_t, 4> yListByUsage = {2, 14, 2, 14}; // by UsageType
 constexpr xCheckStep yTransitByUsage[] = {
     xCall(xsk_VALUECALL,
-          [](xCheckContext &C) { return yFrame_z_Q2931ssTypes_00400_whatusage(C.VarP, &C.F.yValue); }),
+          [](xCheckContext &C) {
+            return yFrame_z_Q2931ssTypes_00400_whatusage(C.VarP, &C.F.yValue);
+          }),
     xDecide([](xCheckContext &C) {
       return C.Answer(C.F.yValue, &ySrtR_z_IntQ2931ss_B_usagetype, yListByUsage);
     }),
@@ -43,10 +45,8 @@ constexpr xCheckStep yTransitByUsage[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.res1); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 10, 13); }),
-    xTask([](xCheckContext &C) { C.Keep(); }),
-    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
-    xJoin(4),
-    xJoin(xRowEnd),
+    xTask([](xCheckContext &C) { C.Keep(); }), xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
+    xJoin(4), xJoin(xRowEnd),
     // 14: unexpected
     xDecide([](xCheckContext &C) { return C.If(C.Present(), 15, xRowEnd); }),
     xTask([](xCheckContext &C) { C.SetI(1); }),
@@ -54,9 +54,7 @@ constexpr xCheckStep yTransitByUsage[] = {
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Unexpected(C.EDs(), false); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), C.F.yR); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }),
-    xJoin(16),
-    xJoin(xRowEnd)};
+    xTask([](xCheckContext &C) { C.SetI(C.F.i + 1); }), xJoin(16), xJoin(xRowEnd)};
 
 // The endpoint reference of a SETUP: allowed, but one whose flag says the
 // calling user did not allocate it counts as a content error (its action
@@ -80,8 +78,7 @@ constexpr xCheckStep ySetupER[] = {
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     xDecide([](xCheckContext &C) { return C.If(C.F.res1 == yOk, 8, 10); }),
     xTask([](xCheckContext &C) { C.SetNoER(false); }),
-    xTask([](xCheckContext &C) { C.Keep(); }, 11),
-    xTask([](xCheckContext &C) { C.SetNoER(true); }),
+    xTask([](xCheckContext &C) { C.Keep(); }, 11), xTask([](xCheckContext &C) { C.SetNoER(true); }),
     xJoin(xRowEnd),
     // 12: no endpoint reference
     xTask([](xCheckContext &C) { C.SetNoER(true); }, xRowEnd)};
@@ -97,11 +94,12 @@ constexpr xCheckStep yAcrossElements[] = {
                   1, 5);
     }),
     xDecide([](xCheckContext &C) {
-      return C.If(yIes(C).aTMTrafficDescriptor.bwdPeakCellRateCLP01 > 0 && yPointToMultiPoint(C),
-                  2, 5);
+      return C.If(yIes(C).aTMTrafficDescriptor.bwdPeakCellRateCLP01 > 0 && yPointToMultiPoint(C), 2,
+                  5);
     }),
-    xCall(xsk_VALUECALL,
-          [](xCheckContext &C) { return yCall_createReleaseComplete(yCr(C), 73, C.V.outmsgClear); }),
+    xCall(
+        xsk_VALUECALL,
+        [](xCheckContext &C) { return yCall_createReleaseComplete(yCr(C), 73, C.V.outmsgClear); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yClearCall); }),
     xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
     // 5: the endpoint reference of a point-to-multipoint call
@@ -110,36 +108,63 @@ constexpr xCheckStep yAcrossElements[] = {
                   10);
     }),
     xDecide([](xCheckContext &C) { return C.If(yPointToMultiPoint(C), 7, 10); }),
-    xCall(xsk_VALUECALL,
-          [](xCheckContext &C) { return yCall_createReleaseComplete(yCr(C), 96, C.V.outmsgClear); }),
+    xCall(
+        xsk_VALUECALL,
+        [](xCheckContext &C) { return yCall_createReleaseComplete(yCr(C), 96, C.V.outmsgClear); }),
     xCall(xsk_VALUECALL, [](xCheckContext &C) { return C.Merge(C.Res(), yClearCall); }),
-    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }),
-    xJoin(xRowEnd)};
+    xTask([](xCheckContext &C) { C.SetRes(C.F.yM); }), xJoin(xRowEnd)};
 
 #define yNA(E) YCHECK(NotAllowed, E)
 #define yAL(E) YCHECK(Allowed, E)
 #define yMA(E) YCHECK(Mandatory, E)
 // The facilities have no row: a SETUP keeps none.
-const xCheckRow yRows_checkSetup[] = {
-    yAL(aTMAdaptionLayerParameters), yMA(aTMTrafficDescriptor), yMA(broadbandBearerCapability),
-    yAL(broadbandHighLayerInformation), yAL(broadbandLowLayerInformations),
-    yAL(broadbandSendingComplete), yNA(callState), yAL(callingPartyNumber),
-    yAL(callingPartySubaddress), yMA(calledPartyNumber), yAL(calledPartySubaddress), yNA(causes),
-    yAL(connectionIdentifier), yNA(endpointState), yAL(endToEndTransitDelay),
-    yAL(notificationIndicator), yAL(oAMTrafficDescriptor), yMA(qualityOfServiceParameter),
-    yNA(restartIndicator), YCHECK_BLOCK(transitNetworkSelections, yTransitByUsage),
-    yNA(plainParameters), YCHECK_BLOCK(endpointReference, ySetupER),
-    YCHECK_BLOCK(None, yAcrossElements)};
+const xCheckRow yRows_checkSetup[] = {yAL(aTMAdaptionLayerParameters),
+                                      yMA(aTMTrafficDescriptor),
+                                      yMA(broadbandBearerCapability),
+                                      yAL(broadbandHighLayerInformation),
+                                      yAL(broadbandLowLayerInformations),
+                                      yAL(broadbandSendingComplete),
+                                      yNA(callState),
+                                      yAL(callingPartyNumber),
+                                      yAL(callingPartySubaddress),
+                                      yMA(calledPartyNumber),
+                                      yAL(calledPartySubaddress),
+                                      yNA(causes),
+                                      yAL(connectionIdentifier),
+                                      yNA(endpointState),
+                                      yAL(endToEndTransitDelay),
+                                      yAL(notificationIndicator),
+                                      yAL(oAMTrafficDescriptor),
+                                      yMA(qualityOfServiceParameter),
+                                      yNA(restartIndicator),
+                                      YCHECK_BLOCK(transitNetworkSelections, yTransitByUsage),
+                                      yNA(plainParameters),
+                                      YCHECK_BLOCK(endpointReference, ySetupER),
+                                      YCHECK_BLOCK(None, yAcrossElements)};
 
-const xCheckRow yRows_checkConnectAcknowledge[] = {
-    yNA(aTMAdaptionLayerParameters), yNA(aTMTrafficDescriptor), yNA(broadbandBearerCapability),
-    yNA(broadbandHighLayerInformation), yNA(broadbandLowLayerInformations),
-    yNA(broadbandSendingComplete), yNA(callState), yNA(callingPartyNumber),
-    yNA(callingPartySubaddress), yNA(calledPartyNumber), yNA(calledPartySubaddress), yNA(causes),
-    yNA(connectionIdentifier), yNA(endpointState), yNA(endToEndTransitDelay),
-    yAL(notificationIndicator), yNA(oAMTrafficDescriptor), yNA(qualityOfServiceParameter),
-    yNA(restartIndicator), yNA(transitNetworkSelections), yAL(facilities), yNA(plainParameters),
-    yNA(endpointReference)};
+const xCheckRow yRows_checkConnectAcknowledge[] = {yNA(aTMAdaptionLayerParameters),
+                                                   yNA(aTMTrafficDescriptor),
+                                                   yNA(broadbandBearerCapability),
+                                                   yNA(broadbandHighLayerInformation),
+                                                   yNA(broadbandLowLayerInformations),
+                                                   yNA(broadbandSendingComplete),
+                                                   yNA(callState),
+                                                   yNA(callingPartyNumber),
+                                                   yNA(callingPartySubaddress),
+                                                   yNA(calledPartyNumber),
+                                                   yNA(calledPartySubaddress),
+                                                   yNA(causes),
+                                                   yNA(connectionIdentifier),
+                                                   yNA(endpointState),
+                                                   yNA(endToEndTransitDelay),
+                                                   yAL(notificationIndicator),
+                                                   yNA(oAMTrafficDescriptor),
+                                                   yNA(qualityOfServiceParameter),
+                                                   yNA(restartIndicator),
+                                                   yNA(transitNetworkSelections),
+                                                   yAL(facilities),
+                                                   yNA(plainParameters),
+                                                   yNA(endpointReference)};
 #undef yNA
 #undef yAL
 #undef yMA

@@ -221,9 +221,9 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt) {
   XSYMBOL(59, CALL)
   XCALL(yPartyFrame_destroySelf(), -1, 59)
   XSYMBOL(60, CALL)
-  XCALL(yCall_createReleaseComplete(yV->callcr, yFirstCauseValue(yH.outmsgClear),
-                                    &yH.outmsgDropAck),
-        -1, 60)
+  XCALL(
+      yCall_createReleaseComplete(yV->callcr, yFirstCauseValue(yH.outmsgClear), &yH.outmsgDropAck),
+      -1, 60)
   XSYMBOL(61, CALL)
   XCALL(yPartyFrame_whatLoc(VarP, &yV->loc), -1, 61)
   XSYMBOL(62, OUTPUT)

@@ -37,16 +37,17 @@ extern xStateIdStruct yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_addPart
     yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_dropPartyReceived,
     yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_NullState,
     yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_Asterisk; // "*", in no state list
-YPROCESS_TYPE_DECL(z_Q2931ssTypes_0042U_outgoingpartycontrol_pt, yOutgoingParty,
-                   yPAD_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt,
-                   YSTATES(yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_addPartyInitiated,
-                           yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_partyAlertingReceived,
-                           yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_PartyAlertingDelivered,
-                           yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_activeState,
-                           yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_AddPartyReceived,
-                           yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_dropPartyInitiated,
-                           yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_dropPartyReceived,
-                           yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_NullState))
+YPROCESS_TYPE_DECL(
+    z_Q2931ssTypes_0042U_outgoingpartycontrol_pt, yOutgoingParty,
+    yPAD_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt,
+    YSTATES(yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_addPartyInitiated,
+            yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_partyAlertingReceived,
+            yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_PartyAlertingDelivered,
+            yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_activeState,
+            yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_AddPartyReceived,
+            yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_dropPartyInitiated,
+            yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_dropPartyReceived,
+            yStaR_z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_NullState))
 
 extern xPrdIdStruct yPrdR_z_Q2931ssTypes_0042U3_whatloc;
 // The ADD PARTY checker that the type declares (no transition calls it).

@@ -62,15 +62,13 @@ enum : int32_t {
 #define ySIG(X) ySigR_z_Q2931ssTypes_##X
 #define yAPP(X) ySigR_z_AppQ2931ssInterface_##X
 // The inputs every state takes.
-inline constexpr auto yParty_Every =
-    xItems(xInput(ySIG(0040C_releaseind), yE_releaseind),
-           xInput(ySIG(0040I_status_enquiryind), yE_status_enquiry),
-           xInput(ySIG(0040G_statusind), yE_status),
-           xInput(ySIG(00414_party_alertingextind), yE_unknown),
-           xInput(ySIG(00416_add_party_acknowledgeextind), yE_unknown),
-           xInput(ySIG(00415_add_partyextind), yE_unknown),
-           xInput(ySIG(0041J_kill_party), yE_kill_party),
-           xInput(ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate, yE_whatpartystate));
+inline constexpr auto yParty_Every = xItems(
+    xInput(ySIG(0040C_releaseind), yE_releaseind),
+    xInput(ySIG(0040I_status_enquiryind), yE_status_enquiry),
+    xInput(ySIG(0040G_statusind), yE_status), xInput(ySIG(00414_party_alertingextind), yE_unknown),
+    xInput(ySIG(00416_add_party_acknowledgeextind), yE_unknown),
+    xInput(ySIG(00415_add_partyextind), yE_unknown), xInput(ySIG(0041J_kill_party), yE_kill_party),
+    xInput(ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate, yE_whatpartystate));
 // The states where the party is being set up or is active.
 inline constexpr auto yParty_Live =
     xItems(yParty_Every, xInput(yAPP(13_drop_party_req), yE_drop_party_req),
@@ -119,9 +117,11 @@ YPROCESS(z_Q2931ssTypes_0042T_partycontrol_pt, "PartyControl_PT", yQ2931SS, yPar
                  yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyInitiated,
                  yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyReceived,
                  yStaR_z_Q2931ssTypes_0042T_partycontrol_pt_NullState),
-         {.Super = &yPrsR_z_Q2931ssTypes_0042R_msghandler_pt, .Virtuals = yVirtuals_PartyControl,
+         {.Super = &yPrsR_z_Q2931ssTypes_0042R_msghandler_pt,
+          .Virtuals = yVirtuals_PartyControl,
           .IsType = true})
-YSTARTUP(z_Q2931ssTypes_0042T_partycontrol_pt_startup, "-", yQ2931SS, yPDef_z_Q2931ssTypes_PartyStartUp)
+YSTARTUP(z_Q2931ssTypes_0042T_partycontrol_pt_startup, "-", yQ2931SS,
+         yPDef_z_Q2931ssTypes_PartyStartUp)
 YSIGNAL(z_Q2931ssTypes_0042T_t398, xTimerEC, "T398", yPCR, xTimerRecord<>)
 
 namespace {
@@ -190,8 +190,8 @@ void yPartyOutputMsg(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To, con
 
 void yPartyOutputInd(xPrsNode VarP, xSignalIdStruct &Sig, const yMsg &Msg) {
   yPartyControl *V = xVarsOf<yPartyControl>(VarP);
-  auto *S = xGetSignalOf<xSignalRecord<z_AppQ2931ss_1W_location, yMsg>>(&Sig, V->partner,
-                                                                         VarP->Self);
+  auto *S =
+      xGetSignalOf<xSignalRecord<z_AppQ2931ss_1W_location, yMsg>>(&Sig, V->partner, VarP->Self);
   S->Param1 = V->loc;
   yAss_z_AppQ2931ss_1V_q2931ssmessage(&S->Param2, Msg, 0);
   xOutput(S);
@@ -220,15 +220,14 @@ void yPartyResetTimer(xPrsNode VarP, xSignalIdStruct &Timer) {
 
 namespace {
 // The state each endpoint state names, by the endpoint state's position.
-constexpr int yStateOfES[] = {
-    z_Q2931ssTypes_0042T_partycontrol_pt_NullState,
-    z_Q2931ssTypes_0042T_partycontrol_pt_AddPartyInitiated,
-    z_Q2931ssTypes_0042T_partycontrol_pt_PartyAlertingDelivered,
-    z_Q2931ssTypes_0042T_partycontrol_pt_AddPartyReceived,
-    z_Q2931ssTypes_0042T_partycontrol_pt_PartyAlertingReceived,
-    z_Q2931ssTypes_0042T_partycontrol_pt_ActiveState,
-    z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyInitiated,
-    z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyReceived};
+constexpr int yStateOfES[] = {z_Q2931ssTypes_0042T_partycontrol_pt_NullState,
+                              z_Q2931ssTypes_0042T_partycontrol_pt_AddPartyInitiated,
+                              z_Q2931ssTypes_0042T_partycontrol_pt_PartyAlertingDelivered,
+                              z_Q2931ssTypes_0042T_partycontrol_pt_AddPartyReceived,
+                              z_Q2931ssTypes_0042T_partycontrol_pt_PartyAlertingReceived,
+                              z_Q2931ssTypes_0042T_partycontrol_pt_ActiveState,
+                              z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyInitiated,
+                              z_Q2931ssTypes_0042T_partycontrol_pt_DropPartyReceived};
 } // namespace
 
 int yPartyStateOf(z_AppQ2931ss_1G_endpointstate ES) {
@@ -284,8 +283,8 @@ constexpr std::array<int8_t, yCRCount> yAnswers(std::initializer_list<std::pair<
   return A;
 }
 // DROP PARTY (transitions 2 and 3).
-constexpr auto yDropAnswers = yAnswers(
-    {{yCauseSplitAndOk, yGoSplit}, {yOk, yGoOk}, {yStatusAndOk, yGoStatusOk}});
+constexpr auto yDropAnswers =
+    yAnswers({{yCauseSplitAndOk, yGoSplit}, {yOk, yGoOk}, {yStatusAndOk, yGoStatusOk}});
 // DROP PARTY ACKNOWLEDGE (transition 4).
 constexpr auto yDropAckAnswers = yAnswers({{yCauseSplitAndOk, yGoSplit},
                                            {yOk, yGoOk},
@@ -299,8 +298,8 @@ constexpr auto yRejectAnswers = yAnswers({{yCauseSplitAndOk, yGoSplit},
                                           {yIgnore, yGoIgnore},
                                           {yClearCall, yGoClear}});
 // checkUnknownAtParty's verdict (transition 13).
-constexpr auto yUnknownAnswers = yAnswers(
-    {{yClearCall, yGoClear}, {yStatusAndIgnore, yGoStatusIgnore}, {yIgnore, yGoIgnore}});
+constexpr auto yUnknownAnswers =
+    yAnswers({{yClearCall, yGoClear}, {yStatusAndIgnore, yGoStatusIgnore}, {yIgnore, yGoIgnore}});
 
 int yVerdict(yCR Res, const std::array<int8_t, yCRCount> &Table) {
   xDecisionOf(Res, yCRSort);
@@ -503,9 +502,9 @@ yl_release:
   XSYMBOL(57, CALL)
   XCALL(yPartyFrame_destroySelf(), -1, 57)
   XSYMBOL(58, CALL)
-  XCALL(yCall_createReleaseComplete(yV->callcr, yFirstCauseValue(yH.outmsgClear),
-                                    &yH.outmsgDropAck),
-        -1, 58)
+  XCALL(
+      yCall_createReleaseComplete(yV->callcr, yFirstCauseValue(yH.outmsgClear), &yH.outmsgDropAck),
+      -1, 58)
   XSYMBOL(59, CALL)
   XCALL(yPartyFrame_whatLoc(VarP, &yV->loc), -1, 59)
   XSYMBOL(60, OUTPUT)
@@ -676,12 +675,11 @@ yl_restore:
   XSYMBOL(116, DECISION)
   if (xDecision(yV->partyActive)) {
     XSYMBOL(117, CALL)
-    XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge,
-                              yV->dropmsg.callReference, 102,
-                              xOptional(yV->dropmsg.ies.endpointReference,
-                                        yV->dropmsg.ies.endpointReferencePresent,
-                                        "endpointreference"),
-                              &yH.outmsgClear),
+    XCALL(yCall_createCauseER(
+              yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge, yV->dropmsg.callReference, 102,
+              xOptional(yV->dropmsg.ies.endpointReference, yV->dropmsg.ies.endpointReferencePresent,
+                        "endpointreference"),
+              &yH.outmsgClear),
           -1, 117)
     XSYMBOL(118, DECISION)
     if (xDecision(yV->dropmsg.ies.causesPresent &&
@@ -860,9 +858,9 @@ yl_b6:
   XSYMBOL(180, TASK)
   yTakeIndication(VarP);
   XSYMBOL(181, DECISION)
-  yV->partyState = xDecisionOf(xOptional(yH.msg.ies.endpointState,
-                                         yH.msg.ies.endpointStatePresent, "endpointstate"),
-                               yESSort);
+  yV->partyState = xDecisionOf(
+      xOptional(yH.msg.ies.endpointState, yH.msg.ies.endpointStatePresent, "endpointstate"),
+      yESSort);
   if (yV->partyState == yV->ES) {
     XSYMBOL(182, NEXTSTATE)
     XNEXTSTATE(VarP->State);
@@ -984,7 +982,8 @@ YPRD_FUNCTION(yPRD_resetTimers) {
 
 YPRD_FUNCTION(yPRD_destroySelf) {
   YPRD_BEGIN(yDestroyFrame)
-  XSYMBOL(1, OUTPUT) {
+  XSYMBOL(1, OUTPUT)
+  {
     yPartyControl *V = xVarsOf<yPartyControl>(VarP);
     auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Er>(&ySIG(0041H_delete_pc_req), V->cc, VarP->Self);
     S->Param1 = V->caller;
@@ -1020,7 +1019,7 @@ constexpr std::array<int16_t, z_IntQ2931ss_04_msgainotsignificant + 1> yUnknownA
 };
 z_AppQ2931ss_2J_causevalue yUnknownCause(const yMsg &M) {
   return M.msgType == z_AppQ2931ss_000J_unknownmsgid ? z_AppQ2931ss_2J_causevalue{97}
-                                                      : z_AppQ2931ss_2J_causevalue{101};
+                                                     : z_AppQ2931ss_2J_causevalue{101};
 }
 
 YPRD_FUNCTION(yPRD_checkUnknownAtParty) {
@@ -1032,8 +1031,7 @@ YPRD_FUNCTION(yPRD_checkUnknownAtParty) {
   XSYMBOL(2, DECISION)
   if (xDecision(H.msg.msgType == z_AppQ2931ss_000D_addpartymsgid)) {
     XSYMBOL(3, CALL)
-    XCALL(yCall_createStatus(H.msg.callReference, z_AppQ2931ss_0Y0_nullstate, 101,
-                             &H.outmsgStatus),
+    XCALL(yCall_createStatus(H.msg.callReference, z_AppQ2931ss_0Y0_nullstate, 101, &H.outmsgStatus),
           0, 3)
     XSYMBOL(4, TASK)
     *yPrdVarP->res = yStatusAndIgnore;
@@ -1042,8 +1040,8 @@ YPRD_FUNCTION(yPRD_checkUnknownAtParty) {
     XRETURN;
   }
   XSYMBOL(6, DECISION)
-  yPrdVarP->yGo = xCheckContext::Answer(H.msge.msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator,
-                                        yUnknownAction);
+  yPrdVarP->yGo =
+      xCheckContext::Answer(H.msge.msgAI, &ySrtR_z_IntQ2931ss_0_msgactionindicator, yUnknownAction);
   if (yPrdVarP->yGo == yUA_Clear) {
     XSYMBOL(7, CALL)
     XCALL(yCall_createRelease(H.msg.callReference, yUnknownCause(H.msg), &H.outmsgClear), 0, 7)
@@ -1091,57 +1089,55 @@ const xCheckStep yPartyCarryER[1] = {xTask([](xCheckContext &C) { C.Keep(); })};
 namespace {
 
 // ADD PARTY REJECT: the cause mandatory, the facilities optional.
-const xCheckRow yRows_checkAddPartyReject[] = {
-    YCHECK(NotAllowed, aTMAdaptionLayerParameters),
-    YCHECK(NotAllowed, aTMTrafficDescriptor),
-    YCHECK(NotAllowed, broadbandBearerCapability),
-    YCHECK(NotAllowed, broadbandHighLayerInformation),
-    YCHECK(NotAllowed, broadbandLowLayerInformations),
-    YCHECK(NotAllowed, broadbandSendingComplete),
-    YCHECK(NotAllowed, callState),
-    YCHECK(NotAllowed, callingPartyNumber),
-    YCHECK(NotAllowed, callingPartySubaddress),
-    YCHECK(NotAllowed, calledPartyNumber),
-    YCHECK(NotAllowed, calledPartySubaddress),
-    YCHECK(Mandatory, causes),
-    YCHECK(NotAllowed, connectionIdentifier),
-    YCHECK(NotAllowed, endpointState),
-    YCHECK(NotAllowed, endToEndTransitDelay),
-    YCHECK(NotAllowed, notificationIndicator),
-    YCHECK(NotAllowed, oAMTrafficDescriptor),
-    YCHECK(NotAllowed, qualityOfServiceParameter),
-    YCHECK(NotAllowed, restartIndicator),
-    YCHECK(NotAllowed, transitNetworkSelections),
-    YCHECK(Allowed, facilities),
-    YCHECK(NotAllowed, plainParameters),
-    YCHECK_BLOCK(endpointReference, yPartyCarryER)};
+const xCheckRow yRows_checkAddPartyReject[] = {YCHECK(NotAllowed, aTMAdaptionLayerParameters),
+                                               YCHECK(NotAllowed, aTMTrafficDescriptor),
+                                               YCHECK(NotAllowed, broadbandBearerCapability),
+                                               YCHECK(NotAllowed, broadbandHighLayerInformation),
+                                               YCHECK(NotAllowed, broadbandLowLayerInformations),
+                                               YCHECK(NotAllowed, broadbandSendingComplete),
+                                               YCHECK(NotAllowed, callState),
+                                               YCHECK(NotAllowed, callingPartyNumber),
+                                               YCHECK(NotAllowed, callingPartySubaddress),
+                                               YCHECK(NotAllowed, calledPartyNumber),
+                                               YCHECK(NotAllowed, calledPartySubaddress),
+                                               YCHECK(Mandatory, causes),
+                                               YCHECK(NotAllowed, connectionIdentifier),
+                                               YCHECK(NotAllowed, endpointState),
+                                               YCHECK(NotAllowed, endToEndTransitDelay),
+                                               YCHECK(NotAllowed, notificationIndicator),
+                                               YCHECK(NotAllowed, oAMTrafficDescriptor),
+                                               YCHECK(NotAllowed, qualityOfServiceParameter),
+                                               YCHECK(NotAllowed, restartIndicator),
+                                               YCHECK(NotAllowed, transitNetworkSelections),
+                                               YCHECK(Allowed, facilities),
+                                               YCHECK(NotAllowed, plainParameters),
+                                               YCHECK_BLOCK(endpointReference, yPartyCarryER)};
 
 // DROP PARTY: the cause mandatory, the notification indicator and the
 // facilities optional.
-const xCheckRow yRows_checkDropParty[] = {
-    YCHECK(NotAllowed, aTMAdaptionLayerParameters),
-    YCHECK(NotAllowed, aTMTrafficDescriptor),
-    YCHECK(NotAllowed, broadbandBearerCapability),
-    YCHECK(NotAllowed, broadbandHighLayerInformation),
-    YCHECK(NotAllowed, broadbandLowLayerInformations),
-    YCHECK(NotAllowed, broadbandSendingComplete),
-    YCHECK(NotAllowed, callState),
-    YCHECK(NotAllowed, callingPartyNumber),
-    YCHECK(NotAllowed, callingPartySubaddress),
-    YCHECK(NotAllowed, calledPartyNumber),
-    YCHECK(NotAllowed, calledPartySubaddress),
-    YCHECK(Mandatory, causes),
-    YCHECK(NotAllowed, connectionIdentifier),
-    YCHECK(NotAllowed, endpointState),
-    YCHECK(NotAllowed, endToEndTransitDelay),
-    YCHECK(Allowed, notificationIndicator),
-    YCHECK(NotAllowed, oAMTrafficDescriptor),
-    YCHECK(NotAllowed, qualityOfServiceParameter),
-    YCHECK(NotAllowed, restartIndicator),
-    YCHECK(NotAllowed, transitNetworkSelections),
-    YCHECK(Allowed, facilities),
-    YCHECK(NotAllowed, plainParameters),
-    YCHECK_BLOCK(endpointReference, yPartyCarryER)};
+const xCheckRow yRows_checkDropParty[] = {YCHECK(NotAllowed, aTMAdaptionLayerParameters),
+                                          YCHECK(NotAllowed, aTMTrafficDescriptor),
+                                          YCHECK(NotAllowed, broadbandBearerCapability),
+                                          YCHECK(NotAllowed, broadbandHighLayerInformation),
+                                          YCHECK(NotAllowed, broadbandLowLayerInformations),
+                                          YCHECK(NotAllowed, broadbandSendingComplete),
+                                          YCHECK(NotAllowed, callState),
+                                          YCHECK(NotAllowed, callingPartyNumber),
+                                          YCHECK(NotAllowed, callingPartySubaddress),
+                                          YCHECK(NotAllowed, calledPartyNumber),
+                                          YCHECK(NotAllowed, calledPartySubaddress),
+                                          YCHECK(Mandatory, causes),
+                                          YCHECK(NotAllowed, connectionIdentifier),
+                                          YCHECK(NotAllowed, endpointState),
+                                          YCHECK(NotAllowed, endToEndTransitDelay),
+                                          YCHECK(Allowed, notificationIndicator),
+                                          YCHECK(NotAllowed, oAMTrafficDescriptor),
+                                          YCHECK(NotAllowed, qualityOfServiceParameter),
+                                          YCHECK(NotAllowed, restartIndicator),
+                                          YCHECK(NotAllowed, transitNetworkSelections),
+                                          YCHECK(Allowed, facilities),
+                                          YCHECK(NotAllowed, plainParameters),
+                                          YCHECK_BLOCK(endpointReference, yPartyCarryER)};
 
 // DROP PARTY ACKNOWLEDGE: the causes and the facilities optional.
 const xCheckRow yRows_checkDropPartyAcknowledge[] = {
@@ -1170,8 +1166,8 @@ const xCheckRow yRows_checkDropPartyAcknowledge[] = {
     YCHECK_BLOCK(endpointReference, yPartyCarryER)};
 } // namespace
 
-YCHECKER(z_Q2931ssTypes_0042T0J_checkaddpartyreject, "checkAddPartyReject", yPCR,
-         xMsgHandlerFamily, xCheckFrame, yRows_checkAddPartyReject)
+YCHECKER(z_Q2931ssTypes_0042T0J_checkaddpartyreject, "checkAddPartyReject", yPCR, xMsgHandlerFamily,
+         xCheckFrame, yRows_checkAddPartyReject)
 YCHECKER(z_Q2931ssTypes_0042T0K_checkdropparty, "checkDropParty", yPCR, xMsgHandlerFamily,
          xCheckFrame, yRows_checkDropParty)
 YCHECKER(z_Q2931ssTypes_0042T0L_checkdroppartyacknowledge, "checkDropPartyAcknowledge", yPCR,
@@ -1185,7 +1181,7 @@ YCHECK_LOCALS(z_Q2931ssTypes_0042T0L_checkdroppartyacknowledge, xCheckFrame, )
 
 namespace {
 #define yVAR_(Name, Field, Sort) YVARIABLE(yPCR, Name, yPartyControl, Field, Sort)
-#define yFORMAL_(Name, Field, Sort, P)                                                             \
+#define yFORMAL_(Name, Field, Sort, P) \
   YFORMAL(yPCR, Name, yPartyControl, Field, Sort, yPDef_z_Q2931ssTypes_PartyStartUp, P)
 std::array yVars_PartyControl = {
     yFORMAL_("config", config, ySrtR_z_AdmQ2931ss_2_inittrunkconfig, Param1),
@@ -1210,7 +1206,8 @@ std::array yPars_whatPartyState = {YINOUT(yPrdR_z_Q2931ssTypes_0042T0G_whatparty
 std::array yPars_checkUnknown = {YINOUT(yPrdR_z_Q2931ssTypes_0042T0M_checkunknownatparty, "res",
                                         yUnknownFrame, res, ySrtR_z_IntQ2931ss_9_checkresulttype)};
 
-template <size_t N> void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
+template <size_t N>
+void yAppend(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &Vars) {
   for (xVarIdStruct &V : Vars) L.push_back(&V.Id);
 }
 void yAppend(std::vector<xIdNode> &L, const xNodeList &Nodes) {

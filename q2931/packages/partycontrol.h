@@ -34,25 +34,26 @@ typedef xSignalRecord<z_AdmQ2931ss_2_inittrunkconfig, SDL_PId, SDL_PId, SDL_PId,
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042T_t398;
 
 // The 27 signals, in the order of the state tables.
-#define YPARTYCONTROL_SIGNALS                                                                      \
-  ySigR_z_Q2931ssTypes_00402_setupind, ySigR_z_Q2931ssTypes_0040C_releaseind,                      \
-      ySigR_z_Q2931ssTypes_00418_drop_partyextind, ySigR_z_AppQ2931ssInterface_0Q_alerting_req,    \
-      ySigR_z_AppQ2931ssInterface_0R_connect_req,                                                  \
-      ySigR_z_AppQ2931ssInterface_0U_release_complete_req,                                         \
-      ySigR_z_Q2931ssTypes_00415_add_partyextind,                                                  \
-      ySigR_z_AppQ2931ssInterface_12_party_alerting_req,                                           \
-      ySigR_z_AppQ2931ssInterface_11_add_party_acknowledge_req,                                    \
-      ySigR_z_AppQ2931ssInterface_10_add_party_reject_req,                                         \
-      ySigR_z_AppQ2931ssInterface_13_drop_party_req,                                               \
-      ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req,                                   \
-      ySigR_z_AppQ2931ssInterface_0T_release_req, ySigR_z_Q2931ssTypes_0040I_status_enquiryind,   \
-      ySigR_z_Q2931ssTypes_0040G_statusind, ySigR_z_Q2931ssTypes_00419_drop_party_acknowledgeextind, \
-      ySigR_z_Q2931ssTypes_0041J_kill_party, ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf,             \
-      ySigR_z_AppQ2931ssInterface_0O_setup_req, ySigR_z_Q2931ssTypes_00406_alertingind,            \
-      ySigR_z_Q2931ssTypes_00414_party_alertingextind, ySigR_z_Q2931ssTypes_00408_connectind,      \
-      ySigR_z_AppQ2931ssInterface_0Z_add_party_req,                                                \
-      ySigR_z_Q2931ssTypes_00416_add_party_acknowledgeextind,                                      \
-      ySigR_z_Q2931ssTypes_00417_add_party_rejectextind, ySigR_z_Q2931ssTypes_0042T_t398,          \
+#define YPARTYCONTROL_SIGNALS                                                                   \
+  ySigR_z_Q2931ssTypes_00402_setupind, ySigR_z_Q2931ssTypes_0040C_releaseind,                   \
+      ySigR_z_Q2931ssTypes_00418_drop_partyextind, ySigR_z_AppQ2931ssInterface_0Q_alerting_req, \
+      ySigR_z_AppQ2931ssInterface_0R_connect_req,                                               \
+      ySigR_z_AppQ2931ssInterface_0U_release_complete_req,                                      \
+      ySigR_z_Q2931ssTypes_00415_add_partyextind,                                               \
+      ySigR_z_AppQ2931ssInterface_12_party_alerting_req,                                        \
+      ySigR_z_AppQ2931ssInterface_11_add_party_acknowledge_req,                                 \
+      ySigR_z_AppQ2931ssInterface_10_add_party_reject_req,                                      \
+      ySigR_z_AppQ2931ssInterface_13_drop_party_req,                                            \
+      ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req,                                \
+      ySigR_z_AppQ2931ssInterface_0T_release_req, ySigR_z_Q2931ssTypes_0040I_status_enquiryind, \
+      ySigR_z_Q2931ssTypes_0040G_statusind,                                                     \
+      ySigR_z_Q2931ssTypes_00419_drop_party_acknowledgeextind,                                  \
+      ySigR_z_Q2931ssTypes_0041J_kill_party, ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf,          \
+      ySigR_z_AppQ2931ssInterface_0O_setup_req, ySigR_z_Q2931ssTypes_00406_alertingind,         \
+      ySigR_z_Q2931ssTypes_00414_party_alertingextind, ySigR_z_Q2931ssTypes_00408_connectind,   \
+      ySigR_z_AppQ2931ssInterface_0Z_add_party_req,                                             \
+      ySigR_z_Q2931ssTypes_00416_add_party_acknowledgeextind,                                   \
+      ySigR_z_Q2931ssTypes_00417_add_party_rejectextind, ySigR_z_Q2931ssTypes_0042T_t398,       \
       ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate
 
 #include "q2931/packages/remoteprocedures.h"
@@ -160,7 +161,8 @@ xPrdNode yPartyFrame_checkUnknownAtParty(z_IntQ2931ss_9_checkresulttype *Res);
 void yPartyOutputMsg(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To,
                      const z_AppQ2931ss_1V_q2931ssmessage &Msg);
 // Outputs Sig(loc, Msg) TO partner.
-void yPartyOutputInd(xPrsNode VarP, xSignalIdStruct &Sig, const z_AppQ2931ss_1V_q2931ssmessage &Msg);
+void yPartyOutputInd(xPrsNode VarP, xSignalIdStruct &Sig,
+                     const z_AppQ2931ss_1V_q2931ssmessage &Msg);
 // The remote calls TO cc: whatLinkState, otherPartyActive(caller).
 void yPartyCallLinkState(xPrsNode VarP);
 void yPartyCallOtherParty(xPrsNode VarP);

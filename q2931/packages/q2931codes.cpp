@@ -17,11 +17,10 @@ const xQ2931CodePointEntry xQ2931CodePoints[xQ2931CodePointCount] = {
 namespace {
 constexpr int BitsValue(const char *Bits) {
   int V = 0;
-  for (int K = 0; K < 8; ++K)
-    V = 2 * V + (Bits[K] == '1' ? 1 : 0);
+  for (int K = 0; K < 8; ++K) V = 2 * V + (Bits[K] == '1' ? 1 : 0);
   return V;
 }
-#define Q2931_CP_CHECK(Name, Index, Bits, Value)                                                   \
+#define Q2931_CP_CHECK(Name, Index, Bits, Value) \
   static_assert(BitsValue(Bits) == (Value), #Name ": bits and value differ");
 Q2931_CODE_POINTS(Q2931_CP_CHECK)
 #undef Q2931_CP_CHECK
@@ -144,7 +143,7 @@ constexpr xQ2931CodePoint yIEAI[] = {cieaiclearcall,
                                      none /* reserved */,
                                      none /* not significant */};
 
-#define YFIELD(Text, Sort, Codes)                                                                  \
+#define YFIELD(Text, Sort, Codes) \
   { Text, &(Sort), Codes, static_cast<int32_t>(std::size(Codes)) }
 } // namespace
 
@@ -198,16 +197,14 @@ const xQ2931FieldTable xQ2931Fields[xQ2931FieldCount] = {
 
 int xQ2931CodeOfLiteral(const xQ2931CodeSet &Set, xQ2931Field F, SDL_Integer Literal) {
   const xQ2931FieldTable &T = xQ2931FieldOf(F);
-  if (Literal < 0 || Literal >= T.Count || T.Codes[Literal] == xQ2931CodePoint::none)
-    return -1;
+  if (Literal < 0 || Literal >= T.Count || T.Codes[Literal] == xQ2931CodePoint::none) return -1;
   return xQ2931Code(Set, T.Codes[Literal]);
 }
 
 SDL_Integer xQ2931LiteralOfCode(const xQ2931CodeSet &Set, xQ2931Field F, SDL_Octet Code) {
   const xQ2931FieldTable &T = xQ2931FieldOf(F);
   for (SDL_Integer L = 0; L < T.Count; ++L)
-    if (T.Codes[L] != xQ2931CodePoint::none && xQ2931Code(Set, T.Codes[L]) == Code)
-      return L;
+    if (T.Codes[L] != xQ2931CodePoint::none && xQ2931Code(Set, T.Codes[L]) == Code) return L;
   return -1;
 }
 

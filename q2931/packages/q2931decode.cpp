@@ -212,8 +212,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N15_q2931ssdecode) {
   }
   xAssigned("msg... := ", &YV.msg->callReference.cRFlag, &ySrtR_z_AppQ2931ss_22_flag);
   XSYMBOL(101, FIRSTSTATEMENT)
-  YV.msg->callReference.cRValue = (xOctetView(YV.data).at(2) & yCode(cm71)) * 65536 +
-                                  xOctetView(YV.data).u16(3);
+  YV.msg->callReference.cRValue =
+      (xOctetView(YV.data).at(2) & yCode(cm71)) * 65536 + xOctetView(YV.data).u16(3);
   xAssigned("msg... := ", &YV.msg->callReference.cRValue, &ySrtR_z_AppQ2931ss_23_crvalue);
   // The message type, in the order of the codes' tests; any other code is
   // an unknown message and no error.
@@ -330,7 +330,7 @@ yl_loophead:
     XSYMBOL(148, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_0:
+  yl_content_0:
     XLABEL(2, TASK)
     XSYMBOL(149, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -367,7 +367,7 @@ yl_loophead:
     XSYMBOL(159, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_1:
+  yl_content_1:
     XLABEL(3, TASK)
     XSYMBOL(160, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -404,7 +404,7 @@ yl_loophead:
     XSYMBOL(170, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_2:
+  yl_content_2:
     XLABEL(4, TASK)
     XSYMBOL(171, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -441,7 +441,7 @@ yl_loophead:
     XSYMBOL(181, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_3:
+  yl_content_3:
     XLABEL(5, TASK)
     XSYMBOL(182, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -478,7 +478,7 @@ yl_loophead:
     XSYMBOL(192, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_4:
+  yl_content_4:
     XLABEL(6, TASK)
     XSYMBOL(193, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -515,7 +515,7 @@ yl_loophead:
     XSYMBOL(203, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_5:
+  yl_content_5:
     XLABEL(7, TASK)
     XSYMBOL(204, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -552,7 +552,7 @@ yl_loophead:
     XSYMBOL(214, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_6:
+  yl_content_6:
     XLABEL(8, TASK)
     XSYMBOL(215, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -589,7 +589,7 @@ yl_loophead:
     XSYMBOL(225, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_7:
+  yl_content_7:
     XLABEL(9, TASK)
     XSYMBOL(226, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -626,7 +626,7 @@ yl_loophead:
     XSYMBOL(236, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_8:
+  yl_content_8:
     XLABEL(10, TASK)
     XSYMBOL(237, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -663,7 +663,7 @@ yl_loophead:
     XSYMBOL(247, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_9:
+  yl_content_9:
     XLABEL(11, TASK)
     XSYMBOL(248, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -700,7 +700,7 @@ yl_loophead:
     XSYMBOL(258, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_10:
+  yl_content_10:
     XLABEL(12, TASK)
     XSYMBOL(259, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -737,7 +737,7 @@ yl_loophead:
     XSYMBOL(269, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_11:
+  yl_content_11:
     XLABEL(13, TASK)
     XSYMBOL(270, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -774,7 +774,7 @@ yl_loophead:
     XSYMBOL(280, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_12:
+  yl_content_12:
     XLABEL(14, TASK)
     XSYMBOL(281, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -811,7 +811,7 @@ yl_loophead:
     XSYMBOL(291, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_13:
+  yl_content_13:
     XLABEL(15, TASK)
     XSYMBOL(292, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -848,7 +848,7 @@ yl_loophead:
     XSYMBOL(302, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_14:
+  yl_content_14:
     XLABEL(16, TASK)
     XSYMBOL(303, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -885,7 +885,7 @@ yl_loophead:
     XSYMBOL(313, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_15:
+  yl_content_15:
     XLABEL(17, TASK)
     XSYMBOL(314, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -922,7 +922,7 @@ yl_loophead:
     XSYMBOL(324, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_16:
+  yl_content_16:
     XLABEL(18, TASK)
     XSYMBOL(325, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -959,7 +959,7 @@ yl_loophead:
     XSYMBOL(335, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_17:
+  yl_content_17:
     XLABEL(19, TASK)
     XSYMBOL(336, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -1004,7 +1004,7 @@ yl_loophead:
     XSYMBOL(349, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_18:
+  yl_content_18:
     XLABEL(20, TASK)
     XSYMBOL(350, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -1055,7 +1055,7 @@ yl_loophead:
     XSYMBOL(365, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_19:
+  yl_content_19:
     XLABEL(21, TASK)
     XSYMBOL(366, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -1106,7 +1106,7 @@ yl_loophead:
     XSYMBOL(381, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_20:
+  yl_content_20:
     XLABEL(22, TASK)
     XSYMBOL(382, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -1157,7 +1157,7 @@ yl_loophead:
     XSYMBOL(397, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_21:
+  yl_content_21:
     XLABEL(23, TASK)
     XSYMBOL(398, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
@@ -1193,17 +1193,15 @@ yl_loophead:
     XSYMBOL(407, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_22:
+  yl_content_22:
     XLABEL(24, TASK)
     XSYMBOL(408, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
     XSYMBOL(409, DECISION)
-    if (!xDecision(yErrorPresent(yPrdVarP)))
-    {
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
       XSYMBOL(410, FIRSTSTATEMENT)
       yListError(yPrdVarP, true);
-    }
-    else {
+    } else {
       XSYMBOL(411, FIRSTSTATEMENT)
       yListError(yPrdVarP, false);
     }
@@ -1231,17 +1229,15 @@ yl_loophead:
     XSYMBOL(417, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_23:
+  yl_content_23:
     XLABEL(25, TASK)
     XSYMBOL(418, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
     XSYMBOL(419, DECISION)
-    if (!xDecision(yErrorPresent(yPrdVarP)))
-    {
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
       XSYMBOL(420, FIRSTSTATEMENT)
       yListError(yPrdVarP, true);
-    }
-    else {
+    } else {
       XSYMBOL(421, FIRSTSTATEMENT)
       yListError(yPrdVarP, false);
     }
@@ -1269,17 +1265,15 @@ yl_loophead:
     XSYMBOL(427, FIRSTSTATEMENT)
     yWrongHeader(yPrdVarP);
     goto yl_loophead;
-    yl_content_24:
+  yl_content_24:
     XLABEL(26, TASK)
     XSYMBOL(428, FIRSTSTATEMENT)
     yContentError(yPrdVarP);
     XSYMBOL(429, DECISION)
-    if (!xDecision(yErrorPresent(yPrdVarP)))
-    {
+    if (!xDecision(yErrorPresent(yPrdVarP))) {
       XSYMBOL(430, FIRSTSTATEMENT)
       yListError(yPrdVarP, true);
-    }
-    else {
+    } else {
       XSYMBOL(431, FIRSTSTATEMENT)
       yListError(yPrdVarP, false);
     }
@@ -1298,17 +1292,15 @@ yl_loophead:
   XSYMBOL(434, FIRSTSTATEMENT)
   yWrongHeader(yPrdVarP);
   goto yl_loophead;
-  yl_content_25:
+yl_content_25:
   XLABEL(27, TASK)
   XSYMBOL(435, FIRSTSTATEMENT)
   yContentError(yPrdVarP);
   XSYMBOL(436, DECISION)
-  if (!xDecision(yErrorPresent(yPrdVarP)))
-  {
+  if (!xDecision(yErrorPresent(yPrdVarP))) {
     XSYMBOL(437, FIRSTSTATEMENT)
     yListError(yPrdVarP, true);
-  }
-  else {
+  } else {
     XSYMBOL(438, FIRSTSTATEMENT)
     yListError(yPrdVarP, false);
   }
@@ -1323,10 +1315,10 @@ yl_loophead:
 // instruction field) and the content length; the index moves to the first
 // content octet.
 
-#define YHEADER_RETURN(Answer)                                                                     \
-  do {                                                                                             \
-    *YV.Result = z_Q2931ssTypes_0042N151L##Answer;                                                 \
-    XRETURN;                                                                                       \
+#define YHEADER_RETURN(Answer)                     \
+  do {                                             \
+    *YV.Result = z_Q2931ssTypes_0042N151L##Answer; \
+    XRETURN;                                       \
   } while (0)
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N151K_ieheaderdecode) {
@@ -1334,8 +1326,8 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151K_ieheaderdecode) {
   YV.yAnswer = 0;
   XSYMBOL(1, FIRSTSTATEMENT)
   // defies of the calling Q2931ssDecode: not significant, no error.
-  *YV.ies = z_IntQ2931ss_4_ieerrorstruct{z_IntQ2931ss_26_ieainotsignificant,
-                                         z_IntQ2931ss_30_noieerror};
+  *YV.ies =
+      z_IntQ2931ss_4_ieerrorstruct{z_IntQ2931ss_26_ieainotsignificant, z_IntQ2931ss_30_noieerror};
   if (YV.Head.StaticFather != nullptr &&
       YV.Head.StaticFather->NameNode == &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode)
     *YV.ies = reinterpret_cast<yDecodeFrame *>(YV.Head.StaticFather)->defies;

@@ -120,16 +120,16 @@ struct yVDef_z_Q2931ssTypes_0042N151K_ieheaderdecode {
 // result reference. After its own locals come the element's end on entry
 // (the view ends there), the view's overrun mark and the answer of the
 // decision in progress.
-#define YDECODER_PARAMETERS(ParSort)                                                               \
-  xPrdStruct Head;                                                                                 \
-  z_Q2931ss_0_aaldata data;                                                                        \
-  SDL_Integer i;                                                                                   \
-  SDL_Integer length;                                                                              \
-  ParSort *par;                                                                                    \
+#define YDECODER_PARAMETERS(ParSort) \
+  xPrdStruct Head;                   \
+  z_Q2931ss_0_aaldata data;          \
+  SDL_Integer i;                     \
+  SDL_Integer length;                \
+  ParSort *par;                      \
   SDL_Boolean *Result;
-#define YDECODER_HIDDEN                                                                            \
-  SDL_Integer yEnd;                                                                                \
-  SDL_Boolean yOverrun;                                                                            \
+#define YDECODER_HIDDEN \
+  SDL_Integer yEnd;     \
+  SDL_Boolean yOverrun; \
   SDL_Integer yAnswer;
 
 struct yVDef_xdDecoder {
@@ -158,7 +158,8 @@ struct yVDef_z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode {
   YDECODER_HIDDEN
 };
 // The decoders without locals, by the sort of their working record.
-template <class ParSort> struct yVDef_xdPlainDecoder {
+template <class ParSort>
+struct yVDef_xdPlainDecoder {
   YDECODER_PARAMETERS(ParSort)
   YDECODER_HIDDEN
 };
@@ -166,9 +167,9 @@ template <class ParSort> struct yVDef_xdPlainDecoder {
 // ---------------------------------------------------------------------------
 // Descriptors, bodies and symbol tables of the 27 procedures.
 
-#define YDECODE_PROCEDURE(Stem)                                                                    \
-  extern xPrdIdStruct yPrdR_##Stem;                                                                \
-  YPRD_FUNCTION(Stem);                                                                             \
+#define YDECODE_PROCEDURE(Stem)     \
+  extern xPrdIdStruct yPrdR_##Stem; \
+  YPRD_FUNCTION(Stem);              \
   const char *yRef_##Stem(int Symbol, int *Kind);
 
 YDECODE_PROCEDURE(z_Q2931ssTypes_0042N15_q2931ssdecode)
@@ -216,21 +217,21 @@ enum xdRepetitionTest : int32_t {
 };
 
 struct xdDispatchRow {
-  const char *Name;            // the element, as the decoder procedure names it
-  xQ2931CodePoint Identifier;  // none for the last row
+  const char *Name;           // the element, as the decoder procedure names it
+  xQ2931CodePoint Identifier; // none for the last row
   xdRowKind Kind;
-  xPrdIdStruct *Decoder;       // null for the last row
-  xSortIdNode Sort;            // of the working record; null without one
-  size_t Var;                  // offset of the working record in the frame
-  xSortIdNode ListSort;        // of a repeatable element's list field
-  size_t Field;                // offset of the field in InformationElements
+  xPrdIdStruct *Decoder; // null for the last row
+  xSortIdNode Sort;      // of the working record; null without one
+  size_t Var;            // offset of the working record in the frame
+  xSortIdNode ListSort;  // of a repeatable element's list field
+  size_t Field;          // offset of the field in InformationElements
   size_t FieldPresent;
-  size_t Error;                // offset of the error field in MsgError
+  size_t Error; // offset of the error field in MsgError
   size_t ErrorPresent;
-  int32_t Limit;               // of a repeatable element's error list
+  int32_t Limit;                // of a repeatable element's error list
   xdRepetitionTest SuccessTest; // for a good later occurrence
   xdRepetitionTest ErrorTest;   // for a bad later occurrence
-  SDL_Integer Shift;           // what a shift row sets whatCode to
+  SDL_Integer Shift;            // what a shift row sets whatCode to
 };
 constexpr int xdDispatchRowCount = 26;
 extern const xdDispatchRow xdDispatch[xdDispatchRowCount];

@@ -35,9 +35,9 @@ inline SDL_Integer yDecideField(xQ2931Field Field, SDL_Octet Value) {
 
 // Answer Position of the multi-way decision whose answer is in YV.yAnswer:
 // the task symbol Symbol that the answer leads to. Chained after an if.
-#define YANSWER(Position, Symbol)                                                                  \
-  else if (YV.yAnswer == (Position)) {                                                             \
-    XSYMBOL(Symbol, FIRSTSTATEMENT)                                                                \
+#define YANSWER(Position, Symbol)      \
+  else if (YV.yAnswer == (Position)) { \
+    XSYMBOL(Symbol, FIRSTSTATEMENT)    \
   }
 
 // ---------------------------------------------------------------------------
@@ -59,15 +59,15 @@ void yReleaseOctets(SDL_Octet_String *S);
 
 // Sets a component of the working record (an optional one with its Present
 // flag first) and traces it.
-#define YPAR(Field, Sort, Value)                                                                   \
-  do {                                                                                             \
-    YV.par->Field = (Value);                                                                       \
-    yTracePar(&YV.par->Field, &(Sort));                                                            \
+#define YPAR(Field, Sort, Value)        \
+  do {                                  \
+    YV.par->Field = (Value);            \
+    yTracePar(&YV.par->Field, &(Sort)); \
   } while (0)
-#define YPAROPT(Field, Sort, Value)                                                                \
-  do {                                                                                             \
-    YV.par->Field##Present = SDL_True;                                                             \
-    YPAR(Field, Sort, Value);                                                                      \
+#define YPAROPT(Field, Sort, Value)    \
+  do {                                 \
+    YV.par->Field##Present = SDL_True; \
+    YPAR(Field, Sort, Value);          \
   } while (0)
 #define YLENGTH_TO_END() ySetInteger("length := ", YV.length, YV.length + YV.i)
 #define YADVANCE(N) ySetInteger("i := ", YV.i, YV.i + (N))
@@ -75,7 +75,8 @@ void yReleaseOctets(SDL_Octet_String *S);
 // Entry of an element decoder, before its first symbol: the element's end,
 // a clear overrun mark and, for a decoder with a working record, that
 // record cleared (nothing of an earlier element of the message stays).
-template <class Frame> void yStartDecoder(Frame *F, xSortIdNode Sort) {
+template <class Frame>
+void yStartDecoder(Frame *F, xSortIdNode Sort) {
   F->yEnd = F->i + F->length;
   F->yOverrun = SDL_False;
   F->yAnswer = 0;
@@ -83,13 +84,14 @@ template <class Frame> void yStartDecoder(Frame *F, xSortIdNode Sort) {
 }
 // The result (false when a read overran the element); the frame's copy of
 // the message is released with the frame.
-template <class Frame> void yEndDecoder(Frame *F, bool Value) {
+template <class Frame>
+void yEndDecoder(Frame *F, bool Value) {
   *F->Result = Value && !F->yOverrun ? SDL_True : SDL_False;
 }
-#define YRETURN(Value)                                                                             \
-  do {                                                                                             \
-    yEndDecoder(yPrdVarP, (Value));                                                                \
-    XRETURN;                                                                                       \
+#define YRETURN(Value)              \
+  do {                              \
+    yEndDecoder(yPrdVarP, (Value)); \
+    XRETURN;                        \
   } while (0)
 
 // A component of the working record assigned, and traced as "par... := ".

@@ -123,7 +123,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
     YADVANCE(1);
     ySelectAAL(YV.par, z_AppQ2931ss_1Y1_aaltype1parametervalues, false);
   yl_aal1_loop:
-  XLABEL(1, DECISION)
+    XLABEL(1, DECISION)
     XSYMBOL(13, DECISION)
     if (xDecision(YV.i < YV.length)) {
       XSYMBOL(14, DECISION)
@@ -314,13 +314,13 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
     YADVANCE(1);
     ySelectAAL(YV.par, z_AppQ2931ss_1Y3_aaltype34parametervalues, false);
   yl_aal34_loop:
-  XLABEL(2, DECISION)
+    XLABEL(2, DECISION)
     XSYMBOL(95, DECISION)
     if (xDecision(YV.i < YV.length)) {
       XSYMBOL(96, DECISION)
-      YV.yAnswer = yIdentifierOf(yDecideOctet(YDATA.at(YV.i)),
-                                 {cfwdmaxcpcssdusizeid, cbwdmaxcpcssdusizeid, cmidrangeid,
-                                  csscstypeid});
+      YV.yAnswer =
+          yIdentifierOf(yDecideOctet(YDATA.at(YV.i)),
+                        {cfwdmaxcpcssdusizeid, cbwdmaxcpcssdusizeid, cmidrangeid, csscstypeid});
       if (YV.yAnswer < 0) {
         XSYMBOL(125, RETURN)
         YRETURN(false);
@@ -399,7 +399,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode) {
     YADVANCE(1);
     ySelectAAL(YV.par, z_AppQ2931ss_1Y4_aaltype5parametervalues, false);
   yl_aal5_loop:
-  XLABEL(3, DECISION)
+    XLABEL(3, DECISION)
     XSYMBOL(127, DECISION)
     if (xDecision(YV.i < YV.length)) {
       XSYMBOL(128, DECISION)
@@ -842,9 +842,9 @@ yl_restriction2:
   // Basic mode ISO 1745, Q.921, T.71 and LAN LLC carry no mode or window.
   XSYMBOL(59, DECISION)
   if (xDecision(YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L0_basicmodeiso1745 ||
-              YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L1_itutq921 ||
-              YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L4_itutt71 ||
-              YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L8_lanlogicallinkcontrol)) {
+                YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L1_itutq921 ||
+                YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L4_itutt71 ||
+                YV.par->S2.uIL2ProtocolId == z_AppQ2931ss_0L8_lanlogicallinkcontrol)) {
     XSYMBOL(60, DECISION)
     if (xDecision(YV.par->S2.uIL2PModePresent || YV.par->S2.uIL2PWindowSizePresent)) {
       XSYMBOL(61, RETURN)
@@ -1021,7 +1021,7 @@ yl_restriction3:
   // ISO/IEC 8473 and T.70 carry no mode, packet size or window.
   XSYMBOL(127, DECISION)
   if (xDecision(YV.par->S3.uIL3ProtocolId == z_AppQ2931ss_0Q3_isoiec8473 ||
-              YV.par->S3.uIL3ProtocolId == z_AppQ2931ss_0Q4_itutt70minimumnetworklayer)) {
+                YV.par->S3.uIL3ProtocolId == z_AppQ2931ss_0Q4_itutt70minimumnetworklayer)) {
     XSYMBOL(128, DECISION)
     if (xDecision(YV.par->S3.uIL3PModePresent || YV.par->S3.uIL3PPacketWindowSizePresent)) {
       goto yl_restricted3;
@@ -1056,8 +1056,8 @@ yl_end:
 // Whether the numbering plan has the number in digits (one character per
 // octet with bit 8 at 0, up to the end test); otherwise its octets are an
 // NSAP address.
-#define YNUMBER_IN_DIGITS                                                                          \
-  (YV.par->numberingPlanIdentification == z_AppQ2931ss_100_unknownnumberingplan ||                 \
+#define YNUMBER_IN_DIGITS                                                          \
+  (YV.par->numberingPlanIdentification == z_AppQ2931ss_100_unknownnumberingplan || \
    YV.par->numberingPlanIdentification == z_AppQ2931ss_101_isdnnumberingplane164)
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N1512_calledpartynumberiedecode) {
@@ -1097,15 +1097,14 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1512_calledpartynumberiedecode) {
   YANSWER(0, 16)
   YANSWER(1, 17)
   YANSWER(2, 18)
-  YPAR(numberingPlanIdentification, ySrtR_z_AppQ2931ss_10_numberingplanidentification,
-       YV.yAnswer);
+  YPAR(numberingPlanIdentification, ySrtR_z_AppQ2931ss_10_numberingplanidentification, YV.yAnswer);
   XSYMBOL(20, FIRSTSTATEMENT)
   YADVANCE(1);
   XSYMBOL(21, DECISION)
   if (xDecision(YNUMBER_IN_DIGITS)) {
     XSYMBOL(22, FIRSTSTATEMENT)
     yNumberDigits(&YV.par->contents);
-    yl_digits:
+  yl_digits:
     XLABEL(1, DECISION)
     XSYMBOL(23, DECISION)
     if (xDecision(YV.i < YV.length)) {
@@ -1170,8 +1169,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode) {
   YANSWER(0, 14)
   YANSWER(1, 15)
   YANSWER(2, 16)
-  YPAR(numberingPlanIdentification, ySrtR_z_AppQ2931ss_10_numberingplanidentification,
-       YV.yAnswer);
+  YPAR(numberingPlanIdentification, ySrtR_z_AppQ2931ss_10_numberingplanidentification, YV.yAnswer);
   XSYMBOL(18, DECISION)
   if (xDecision(yExt(YDATA.at(YV.i)))) {
     XSYMBOL(19, FIRSTSTATEMENT)
@@ -1221,7 +1219,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1514_callingpartynumberiedecode) {
   if (xDecision(YNUMBER_IN_DIGITS)) {
     XSYMBOL(38, FIRSTSTATEMENT)
     yNumberDigits(&YV.par->contents);
-    yl_digits:
+  yl_digits:
     XLABEL(1, DECISION)
     XSYMBOL(39, DECISION)
     if (xDecision(YV.i < YV.length)) {
@@ -1262,7 +1260,8 @@ yl_end:
 
 // The body both subaddress decoders share, in the frame F of the one that
 // runs, with Sort the sort of its working record.
-template <class F> int ySubaddressBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort) {
+template <class F>
+int ySubaddressBody(xPrsNode VarP, xPrdNode Frame, xSortIdNode Sort) {
   YPRD_BEGIN(F)
   yStartDecoder(yPrdVarP, Sort);
   XSYMBOL(1, DECISION)

@@ -32,7 +32,7 @@ struct yContents {
   bool verdict(bool V) const { return V && !Overrun; }
   xOctetView view() { return Data.endingAt(End).marking(&Overrun); }
 
-  const bool Fits;      // the message holds the announced contents
+  const bool Fits;       // the message holds the announced contents
   const SDL_Integer End; // one past the last content octet
   xOctetView Data;
   SDL_Boolean Overrun = SDL_False;
@@ -73,8 +73,10 @@ bool yCharacters(yContents &C, SDL_Integer I, SDL_Charstring *Text) {
 // Headers.
 
 xQ2931MessageHeader xQ2931DecodeHeader(const xOctetView &Data) {
-  xQ2931MessageHeader H{z_IntQ2931ss_10_nomsgerror, z_IntQ2931ss_04_msgainotsignificant,
-                        z_AppQ2931ss_000J_unknownmsgid, {SDL_True, 8388607}};
+  xQ2931MessageHeader H{z_IntQ2931ss_10_nomsgerror,
+                        z_IntQ2931ss_04_msgainotsignificant,
+                        z_AppQ2931ss_000J_unknownmsgid,
+                        {SDL_True, 8388607}};
   if (Data.length() < 9) {
     H.ErrorDescr = z_IntQ2931ss_12_messagetooshort;
   } else if (Data.at(0) != yCode(cq2931protocoldiscriminator)) {
@@ -95,9 +97,9 @@ xQ2931MessageHeader xQ2931DecodeHeader(const xOctetView &Data) {
   return H;
 }
 
-z_Q2931ssTypes_0042N151L_ieheaderdecoderesult
-xQ2931DecodeIEHeader(const xOctetView &Data, SDL_Integer &Index, z_IntQ2931ss_4_ieerrorstruct &Ies,
-                     SDL_Integer &Len) {
+z_Q2931ssTypes_0042N151L_ieheaderdecoderesult xQ2931DecodeIEHeader(
+    const xOctetView &Data, SDL_Integer &Index, z_IntQ2931ss_4_ieerrorstruct &Ies,
+    SDL_Integer &Len) {
   Ies = {z_IntQ2931ss_26_ieainotsignificant, z_IntQ2931ss_30_noieerror};
   if (!Data.holds(Index, 4)) return z_Q2931ssTypes_0042N151L1_codingwrong;
   ++Index;
@@ -401,123 +403,123 @@ bool xQ2931DecodeAAL(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
     return true;
   };
   switch (Type) {
-  case z_AppQ2931ss_1Y1_aaltype1parametervalues: {
-    z_AppQ2931ss_06_aaltype1parametervalues &A = Par.U.aALType1ParameterValues;
-    bool Subtype = false, Rate = false;
-    while (I < C.End) {
-      switch (yIdentifierOf(C.at(I), {caal1subtypeid, ccbrrateid, cmultiplierid, cscfrmethodid,
-                                      cecmethodid, csdtbsizeid, cpfcmethodid})) {
-      case 0:
-        if (!Coded(AAL1Subtype, A.aAL1Subtype, Subtype)) return false;
-        Subtype = true;
-        break;
-      case 1:
-        if (!Coded(CBRRate, A.cBRRate, Rate)) return false;
-        Rate = true;
-        break;
-      case 2:
-        if (!Size(A.multiplier, A.multiplierPresent)) return false;
-        break;
-      case 3:
-        if (!Coded(SCFRMethod, A.sCFRMethod, A.sCFRMethodPresent)) return false;
-        A.sCFRMethodPresent = SDL_True;
-        break;
-      case 4:
-        if (!Coded(ECMethod, A.eCMethod, A.eCMethodPresent)) return false;
-        A.eCMethodPresent = SDL_True;
-        break;
-      case 5:
-        if (!Size(A.sDTBSize, A.sDTBSizePresent)) return false;
-        break;
-      case 6: {
-        if (!(++I < C.End && !A.pFCMethodPresent)) return false;
-        const SDL_Integer Cells = C.at(I);
-        if (Cells < 1 || Cells > 7) return false;
-        A.pFCMethodPresent = SDL_True;
-        A.pFCMethod = Cells;
-        ++I;
-        break;
-      }
-      default:
-        return false;
-      }
-    }
-    if (!Subtype || !Rate) return false;
-    if (A.multiplierPresent) {
-      if (A.cBRRate == z_AppQ2931ss_03A_cbrn64k) {
-        if (A.multiplier < 2 || A.multiplier > 65535) return false;
-      } else if (A.cBRRate == z_AppQ2931ss_03B_cbrn8k) {
-        if (A.multiplier < 1 || A.multiplier > 7) return false;
-      } else {
-        return false;
-      }
-    }
-    break;
-  }
-  case z_AppQ2931ss_1Y3_aaltype34parametervalues: {
-    z_AppQ2931ss_09_aaltype34parametervalues &A = Par.U.aALType34ParameterValues;
-    while (I < C.End) {
-      switch (yIdentifierOf(C.at(I), {cfwdmaxcpcssdusizeid, cbwdmaxcpcssdusizeid, cmidrangeid,
-                                      csscstypeid})) {
-      case 0:
-        if (!Size(A.fwdMaxCPCSSDUSize, A.fwdMaxCPCSSDUSizePresent)) return false;
-        break;
-      case 1:
-        if (!Size(A.bwdMaxCPCSSDUSize, A.bwdMaxCPCSSDUSizePresent)) return false;
-        break;
-      case 2: {
-        // A MID value of 1024 or more is passed over.
-        if (!(++I + 3 < C.End && !A.mIDRangePresent)) return false;
-        const SDL_Integer Low = C.u16(I), High = C.u16(I + 2);
-        if (Low < 1024) {
-          A.mIDRangePresent = SDL_True;
-          A.mIDRange.lowestMIDRange = Low;
+    case z_AppQ2931ss_1Y1_aaltype1parametervalues: {
+      z_AppQ2931ss_06_aaltype1parametervalues &A = Par.U.aALType1ParameterValues;
+      bool Subtype = false, Rate = false;
+      while (I < C.End) {
+        switch (yIdentifierOf(C.at(I), {caal1subtypeid, ccbrrateid, cmultiplierid, cscfrmethodid,
+                                        cecmethodid, csdtbsizeid, cpfcmethodid})) {
+          case 0:
+            if (!Coded(AAL1Subtype, A.aAL1Subtype, Subtype)) return false;
+            Subtype = true;
+            break;
+          case 1:
+            if (!Coded(CBRRate, A.cBRRate, Rate)) return false;
+            Rate = true;
+            break;
+          case 2:
+            if (!Size(A.multiplier, A.multiplierPresent)) return false;
+            break;
+          case 3:
+            if (!Coded(SCFRMethod, A.sCFRMethod, A.sCFRMethodPresent)) return false;
+            A.sCFRMethodPresent = SDL_True;
+            break;
+          case 4:
+            if (!Coded(ECMethod, A.eCMethod, A.eCMethodPresent)) return false;
+            A.eCMethodPresent = SDL_True;
+            break;
+          case 5:
+            if (!Size(A.sDTBSize, A.sDTBSizePresent)) return false;
+            break;
+          case 6: {
+            if (!(++I < C.End && !A.pFCMethodPresent)) return false;
+            const SDL_Integer Cells = C.at(I);
+            if (Cells < 1 || Cells > 7) return false;
+            A.pFCMethodPresent = SDL_True;
+            A.pFCMethod = Cells;
+            ++I;
+            break;
+          }
+          default:
+            return false;
         }
-        if (High < 1024) {
-          A.mIDRangePresent = SDL_True;
-          A.mIDRange.highestMIDRange = High;
+      }
+      if (!Subtype || !Rate) return false;
+      if (A.multiplierPresent) {
+        if (A.cBRRate == z_AppQ2931ss_03A_cbrn64k) {
+          if (A.multiplier < 2 || A.multiplier > 65535) return false;
+        } else if (A.cBRRate == z_AppQ2931ss_03B_cbrn8k) {
+          if (A.multiplier < 1 || A.multiplier > 7) return false;
+        } else {
+          return false;
         }
-        I += 4;
-        break;
       }
-      case 3:
-        if (!SSCS(A.sSCSType, A.sSCSTypePresent)) return false;
-        break;
-      default:
+      break;
+    }
+    case z_AppQ2931ss_1Y3_aaltype34parametervalues: {
+      z_AppQ2931ss_09_aaltype34parametervalues &A = Par.U.aALType34ParameterValues;
+      while (I < C.End) {
+        switch (yIdentifierOf(
+            C.at(I), {cfwdmaxcpcssdusizeid, cbwdmaxcpcssdusizeid, cmidrangeid, csscstypeid})) {
+          case 0:
+            if (!Size(A.fwdMaxCPCSSDUSize, A.fwdMaxCPCSSDUSizePresent)) return false;
+            break;
+          case 1:
+            if (!Size(A.bwdMaxCPCSSDUSize, A.bwdMaxCPCSSDUSizePresent)) return false;
+            break;
+          case 2: {
+            // A MID value of 1024 or more is passed over.
+            if (!(++I + 3 < C.End && !A.mIDRangePresent)) return false;
+            const SDL_Integer Low = C.u16(I), High = C.u16(I + 2);
+            if (Low < 1024) {
+              A.mIDRangePresent = SDL_True;
+              A.mIDRange.lowestMIDRange = Low;
+            }
+            if (High < 1024) {
+              A.mIDRangePresent = SDL_True;
+              A.mIDRange.highestMIDRange = High;
+            }
+            I += 4;
+            break;
+          }
+          case 3:
+            if (!SSCS(A.sSCSType, A.sSCSTypePresent)) return false;
+            break;
+          default:
+            return false;
+        }
+      }
+      break;
+    }
+    case z_AppQ2931ss_1Y4_aaltype5parametervalues: {
+      z_AppQ2931ss_0A_aaltype5parametervalues &A = Par.U.aALType5ParameterValues;
+      while (I < C.End) {
+        switch (yIdentifierOf(C.at(I), {cfwdmaxcpcssdusizeid, cbwdmaxcpcssdusizeid, csscstypeid})) {
+          case 0:
+            if (!Size(A.fwdMaxCPCSSDUSize, A.fwdMaxCPCSSDUSizePresent)) return false;
+            break;
+          case 1:
+            if (!Size(A.bwdMaxCPCSSDUSize, A.bwdMaxCPCSSDUSizePresent)) return false;
+            break;
+          case 2:
+            if (!SSCS(A.sSCSType, A.sSCSTypePresent)) return false;
+            break;
+          default:
+            return false;
+        }
+      }
+      break;
+    }
+    case z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues:
+      if (I + 3 >= C.End) {
+        Par.Present = z_AppQ2931ss_1Y0_aaltypevoiceparametervalues;
         return false;
       }
-    }
-    break;
-  }
-  case z_AppQ2931ss_1Y4_aaltype5parametervalues: {
-    z_AppQ2931ss_0A_aaltype5parametervalues &A = Par.U.aALType5ParameterValues;
-    while (I < C.End) {
-      switch (yIdentifierOf(C.at(I), {cfwdmaxcpcssdusizeid, cbwdmaxcpcssdusizeid, csscstypeid})) {
-      case 0:
-        if (!Size(A.fwdMaxCPCSSDUSize, A.fwdMaxCPCSSDUSizePresent)) return false;
-        break;
-      case 1:
-        if (!Size(A.bwdMaxCPCSSDUSize, A.bwdMaxCPCSSDUSizePresent)) return false;
-        break;
-      case 2:
-        if (!SSCS(A.sSCSType, A.sSCSTypePresent)) return false;
-        break;
-      default:
-        return false;
-      }
-    }
-    break;
-  }
-  case z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues:
-    if (I + 3 >= C.End) {
-      Par.Present = z_AppQ2931ss_1Y0_aaltypevoiceparametervalues;
-      return false;
-    }
-    Par.U.aALTypeUserDefinedParameterValues = C.copy(I, 4);
-    I += 4;
-    break;
-  default: // voice and AAL type 2 carry nothing
-    break;
+      Par.U.aALTypeUserDefinedParameterValues = C.copy(I, 4);
+      I += 4;
+      break;
+    default: // voice and AAL type 2 carry nothing
+      break;
   }
   return C.verdict(I == C.End);
 }
@@ -563,8 +565,7 @@ bool xQ2931DecodeBLLI(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
         if (Mode < 0) return false;
         S.uIL2PModePresent = SDL_True;
         S.uIL2PMode = Mode;
-        if (!yExt(C.at(I++)) && !Last(S.uIL2PWindowSize, S.uIL2PWindowSizePresent, 1))
-          return false;
+        if (!yExt(C.at(I++)) && !Last(S.uIL2PWindowSize, S.uIL2PWindowSizePresent, 1)) return false;
       }
       // Basic mode ISO 1745, Q.921, T.71 and LAN LLC carry no mode or window.
       if ((Id == z_AppQ2931ss_0L0_basicmodeiso1745 || Id == z_AppQ2931ss_0L1_itutq921 ||
@@ -604,16 +605,14 @@ bool xQ2931DecodeBLLI(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
           if (Size < 0) return false;
           S.uIL3PDefaultPacketSizePresent = SDL_True;
           S.uIL3PDefaultPacketSize = Size;
-          if (!yExt(C.at(I++)) &&
-              !Last(S.uIL3PPacketWindowSize, S.uIL3PPacketWindowSizePresent, 1))
+          if (!yExt(C.at(I++)) && !Last(S.uIL3PPacketWindowSize, S.uIL3PPacketWindowSizePresent, 1))
             return false;
         }
       }
       // ISO/IEC 8473 and T.70 carry no mode, packet size or window.
       if ((Id == z_AppQ2931ss_0Q3_isoiec8473 ||
            Id == z_AppQ2931ss_0Q4_itutt70minimumnetworklayer) &&
-          (S.uIL3PModePresent || S.uIL3PPacketWindowSizePresent ||
-           S.uIL3PDefaultPacketSizePresent))
+          (S.uIL3PModePresent || S.uIL3PPacketWindowSizePresent || S.uIL3PDefaultPacketSizePresent))
         return false;
     }
   }
@@ -626,7 +625,8 @@ bool xQ2931DecodeBLLI(const xOctetView &Data, SDL_Integer I, SDL_Integer Length,
 namespace {
 
 // Type of number and numbering plan, from octet 5.
-template <class Number> bool yNumberCodes(yContents &C, SDL_Integer I, Number &Par) {
+template <class Number>
+bool yNumberCodes(yContents &C, SDL_Integer I, Number &Par) {
   const SDL_Integer Type = yLiteralOf(TypeOfNumber, C.at(I) & yCode(cm75));
   if (Type < 0) return false;
   Par.typeOfNumber = Type;
@@ -724,11 +724,11 @@ bool xQ2931DecodeTransitNetwork(const xOctetView &Data, SDL_Integer I, SDL_Integ
 // ---------------------------------------------------------------------------
 // The decoders by dispatch row.
 
-#define YBY_ROW(Decoder, Sort)                                                                     \
-  [](const xOctetView &D, SDL_Integer I, SDL_Integer L, void *P) {                                 \
-    return Decoder(D, I, L, *static_cast<Sort *>(P));                                              \
+#define YBY_ROW(Decoder, Sort)                                     \
+  [](const xOctetView &D, SDL_Integer I, SDL_Integer L, void *P) { \
+    return Decoder(D, I, L, *static_cast<Sort *>(P));              \
   }
-#define YBY_ROW_NOPAR(Decoder)                                                                     \
+#define YBY_ROW_NOPAR(Decoder) \
   [](const xOctetView &D, SDL_Integer I, SDL_Integer L, void *) { return Decoder(D, I, L); }
 
 const xQ2931ElementDecoder xQ2931ElementDecoders[xdDispatchRowCount - 1] = {
@@ -801,8 +801,8 @@ void xdStoreError(const xdDispatchRow &Row, z_IntQ2931ss_6_msgerror &Msge,
   xdErrorPresent(Row, Msge) = SDL_True;
   std::memcpy(yAt(&Msge, Row.Error), &Ies, sizeof Ies);
 }
-void xdListValue(const xdDispatchRow &Row, z_AppQ2931ss_1V_q2931ssmessage &Msg,
-                 const void *Value, bool Start) {
+void xdListValue(const xdDispatchRow &Row, z_AppQ2931ss_1V_q2931ssmessage &Msg, const void *Value,
+                 bool Start) {
   xdValuePresent(Row, Msg) = SDL_True;
   yListAppend(Row.ListSort, yAt(&Msg.ies, Row.Field), Value, Start);
 }
@@ -811,8 +811,8 @@ void xdListError(const xdDispatchRow &Row, z_IntQ2931ss_6_msgerror &Msge,
   xdErrorPresent(Row, Msge) = SDL_True;
   yListAppend(&ySrtR_z_IntQ2931ss_5_ieerrorstructs, yAt(&Msge, Row.Error), &Ies, Start);
 }
-bool xdDropped(const xdDispatchRow &Row, const z_IntQ2931ss_6_msgerror &Msge,
-               xdRepetitionTest Test, SDL_Octet LastIEId) {
+bool xdDropped(const xdDispatchRow &Row, const z_IntQ2931ss_6_msgerror &Msge, xdRepetitionTest Test,
+               SDL_Octet LastIEId) {
   const SDL_Integer Count = yListAt(yAt(&Msge, Row.Error)).Length;
   return Count == Row.Limit || (Test == xdLimitOrApart && LastIEId != yCode(Row.Identifier));
 }

@@ -55,9 +55,9 @@ struct xQ2931MessageHeader {
   z_AppQ2931ss_01_callreference CallReference;
 };
 xQ2931MessageHeader xQ2931DecodeHeader(const xOctetView &Data);
-z_Q2931ssTypes_0042N151L_ieheaderdecoderesult
-xQ2931DecodeIEHeader(const xOctetView &Data, SDL_Integer &Index, z_IntQ2931ss_4_ieerrorstruct &Ies,
-                     SDL_Integer &Len);
+z_Q2931ssTypes_0042N151L_ieheaderdecoderesult xQ2931DecodeIEHeader(
+    const xOctetView &Data, SDL_Integer &Index, z_IntQ2931ss_4_ieerrorstruct &Ies,
+    SDL_Integer &Len);
 
 // ---------------------------------------------------------------------------
 // Element decoders: the contents at index I of Data with the announced
@@ -125,18 +125,17 @@ bool xQ2931DecodeFacility(const xOctetView &Data, SDL_Integer I, SDL_Integer Len
 
 SDL_Boolean &xdValuePresent(const xdDispatchRow &Row, z_AppQ2931ss_1V_q2931ssmessage &Msg);
 SDL_Boolean &xdErrorPresent(const xdDispatchRow &Row, z_IntQ2931ss_6_msgerror &Msge);
-void xdStoreValue(const xdDispatchRow &Row, z_AppQ2931ss_1V_q2931ssmessage &Msg,
-                  const void *Value);
+void xdStoreValue(const xdDispatchRow &Row, z_AppQ2931ss_1V_q2931ssmessage &Msg, const void *Value);
 void xdStoreError(const xdDispatchRow &Row, z_IntQ2931ss_6_msgerror &Msge,
                   const z_IntQ2931ss_4_ieerrorstruct &Ies);
 // L := MkString(V) (Start) or L // MkString(V) in the message.
-void xdListValue(const xdDispatchRow &Row, z_AppQ2931ss_1V_q2931ssmessage &Msg,
-                 const void *Value, bool Start);
+void xdListValue(const xdDispatchRow &Row, z_AppQ2931ss_1V_q2931ssmessage &Msg, const void *Value,
+                 bool Start);
 // ES := MkString(ies) or ES // MkString(ies) in the error record.
 void xdListError(const xdDispatchRow &Row, z_IntQ2931ss_6_msgerror &Msge,
                  const z_IntQ2931ss_4_ieerrorstruct &Ies, bool Start);
-bool xdDropped(const xdDispatchRow &Row, const z_IntQ2931ss_6_msgerror &Msge,
-               xdRepetitionTest Test, SDL_Octet LastIEId);
+bool xdDropped(const xdDispatchRow &Row, const z_IntQ2931ss_6_msgerror &Msge, xdRepetitionTest Test,
+               SDL_Octet LastIEId);
 
 // ---------------------------------------------------------------------------
 // The whole message into the two records (which must hold valid values:

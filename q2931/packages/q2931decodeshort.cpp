@@ -50,7 +50,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N1510_broadbandsendingcompleteiedecode) {
   YLENGTH_TO_END();
   XSYMBOL(5, DECISION)
   if (xDecision(!yExt(YDATA.at(YV.i)) || !yHas(YDATA.at(YV.i), cbroadbandsendingcompleteindication,
-                                             cbroadbandsendingcompleteindication))) {
+                                               cbroadbandsendingcompleteindication))) {
     XSYMBOL(6, RETURN)
     YRETURN(false);
   }
@@ -559,8 +559,7 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N151D_qualityofserviceparameteriedecode) {
   XSYMBOL(3, FIRSTSTATEMENT)
   YLENGTH_TO_END();
   XSYMBOL(4, DECISION)
-  if (xDecision(YDATA.at(YV.i) == yCode(cemptyoctet) &&
-              YDATA.at(YV.i + 1) == yCode(cemptyoctet))) {
+  if (xDecision(YDATA.at(YV.i) == yCode(cemptyoctet) && YDATA.at(YV.i + 1) == yCode(cemptyoctet))) {
     XSYMBOL(5, FIRSTSTATEMENT)
     *YV.par = 0;
     yTraceWholePar(YV.par, &ySrtR_z_AppQ2931ss_2R_qualityofserviceparameter);

@@ -11,7 +11,8 @@
 namespace {
 typedef yVDef_z_Q2931ssTypes_0042N15_q2931ssdecode yDecodeFrame;
 typedef yVDef_z_Q2931ssTypes_0042N151K_ieheaderdecode yHeaderFrame;
-template <class T> using yPlain = yVDef_xdPlainDecoder<T>;
+template <class T>
+using yPlain = yVDef_xdPlainDecoder<T>;
 } // namespace
 
 #define yDECODE_PRD yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode
@@ -83,24 +84,24 @@ YDECODER(z_Q2931ssTypes_0042N151K_ieheaderdecode, "ieHeaderDecode", yHeaderFrame
 // ---------------------------------------------------------------------------
 // The sorts local to Q2931ssDecode.
 
-#define YLOCAL_SORT(Stem, Text, ...)                                                               \
-  static constexpr xLiteralSpec ySpec_##Stem[] = {__VA_ARGS__};                                    \
-  constinit xLiteralTable<std::size(ySpec_##Stem)> yLitR_##Stem =                                  \
-      xLiteralsOf(&ySrtR_##Stem, ySpec_##Stem);                                                    \
-  static xSortFamily yFam_##Stem = {                                                               \
-      .Literals = yLitR_##Stem.Literal.data(),                                                     \
-      .LiteralCount = static_cast<int32_t>(yLitR_##Stem.Literal.size()),                           \
-      .File = __FILE__,                                                                            \
-      .Line = __LINE__};                                                                           \
-  constinit xSortIdStruct ySrtR_##Stem = {.Id = {.EC = xSortEC, .Parent = yDECODE, .Name = Text},  \
-                                          .SortSize = sizeof(SDL_Integer),                         \
-                                          .SortType = xEnum,                                       \
+#define YLOCAL_SORT(Stem, Text, ...)                                                              \
+  static constexpr xLiteralSpec ySpec_##Stem[] = {__VA_ARGS__};                                   \
+  constinit xLiteralTable<std::size(ySpec_##Stem)> yLitR_##Stem =                                 \
+      xLiteralsOf(&ySrtR_##Stem, ySpec_##Stem);                                                   \
+  static xSortFamily yFam_##Stem = {                                                              \
+      .Literals = yLitR_##Stem.Literal.data(),                                                    \
+      .LiteralCount = static_cast<int32_t>(yLitR_##Stem.Literal.size()),                          \
+      .File = __FILE__,                                                                           \
+      .Line = __LINE__};                                                                          \
+  constinit xSortIdStruct ySrtR_##Stem = {.Id = {.EC = xSortEC, .Parent = yDECODE, .Name = Text}, \
+                                          .SortSize = sizeof(SDL_Integer),                        \
+                                          .SortType = xEnum,                                      \
                                           .Family = &yFam_##Stem};
 
 extern xSortIdStruct ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult;
 extern xSortIdStruct ySrtR_z_Q2931ssTypes_0042N151M_shiftcode;
-YLOCAL_SORT(z_Q2931ssTypes_0042N151L_ieheaderdecoderesult, "IEHeaderDecodeResult",
-            {"codingOk", 0}, {"codingWrong", 1}, {"codingUnknown", 2}, {"emptyIE", 3})
+YLOCAL_SORT(z_Q2931ssTypes_0042N151L_ieheaderdecoderesult, "IEHeaderDecodeResult", {"codingOk", 0},
+            {"codingWrong", 1}, {"codingUnknown", 2}, {"emptyIE", 3})
 YLOCAL_SORT(z_Q2931ssTypes_0042N151M_shiftcode, "ShiftCode", {"nonLockingNonZeroCode", 0},
             {"lockingNonZeroCode", 1}, {"zeroCode", 2})
 #undef YLOCAL_SORT
@@ -114,58 +115,28 @@ YLOCAL_SORT(z_Q2931ssTypes_0042N151M_shiftcode, "ShiftCode", {"nonLockingNonZero
 
 // An element that may occur once: identifier, decoder, working record and
 // its sort, the field of InformationElements and of MsgError.
-#define YSINGLE(Name, Cp, Decoder, Var, Sort, Field)                                               \
-  {Name,                                                                                           \
-   xQ2931CodePoint::Cp,                                                                            \
-   xdSingle,                                                                                       \
-   &yPrdR_##Decoder,                                                                               \
-   &(Sort),                                                                                        \
-   YVAR(Var),                                                                                      \
-   nullptr,                                                                                        \
-   YIE(Field),                                                                                     \
-   YIE(Field##Present),                                                                            \
-   YME(Field##ED),                                                                                 \
-   YME(Field##EDPresent),                                                                          \
-   0,                                                                                              \
-   xdLimitOnly,                                                                                    \
-   xdLimitOnly,                                                                                    \
-   0}
+#define YSINGLE(Name, Cp, Decoder, Var, Sort, Field)                                            \
+  {                                                                                             \
+    Name, xQ2931CodePoint::Cp, xdSingle, &yPrdR_##Decoder, &(Sort), YVAR(Var), nullptr,         \
+        YIE(Field), YIE(Field##Present), YME(Field##ED), YME(Field##EDPresent), 0, xdLimitOnly, \
+        xdLimitOnly, 0                                                                          \
+  }
 // A repeatable element: its list sort, the limit of its error list and the
 // tests that drop a good and a bad later occurrence.
-#define YREPEATABLE(Name, Cp, Decoder, Var, Sort, ListSort, Field, Limit, Success, Error)          \
-  {Name,                                                                                           \
-   xQ2931CodePoint::Cp,                                                                            \
-   xdRepeatable,                                                                                   \
-   &yPrdR_##Decoder,                                                                               \
-   &(Sort),                                                                                        \
-   YVAR(Var),                                                                                      \
-   &(ListSort),                                                                                    \
-   YIE(Field),                                                                                     \
-   YIE(Field##Present),                                                                            \
-   YME(Field##EDs),                                                                                \
-   YME(Field##EDsPresent),                                                                         \
-   Limit,                                                                                          \
-   Success,                                                                                        \
-   Error,                                                                                          \
-   0}
+#define YREPEATABLE(Name, Cp, Decoder, Var, Sort, ListSort, Field, Limit, Success, Error)         \
+  {                                                                                               \
+    Name, xQ2931CodePoint::Cp, xdRepeatable, &yPrdR_##Decoder, &(Sort), YVAR(Var), &(ListSort),   \
+        YIE(Field), YIE(Field##Present), YME(Field##EDs), YME(Field##EDsPresent), Limit, Success, \
+        Error, 0                                                                                  \
+  }
 // The repeat indicator and the shifts: a decoder without working record,
 // failures recorded among the plain parameters.
-#define YPLAIN(Name, Cp, Kind, Decoder, Shift)                                                     \
-  {Name,                                                                                           \
-   xQ2931CodePoint::Cp,                                                                            \
-   Kind,                                                                                           \
-   &yPrdR_##Decoder,                                                                               \
-   nullptr,                                                                                        \
-   0,                                                                                              \
-   nullptr,                                                                                        \
-   0,                                                                                              \
-   0,                                                                                              \
-   YME(plainParametersEDs),                                                                        \
-   YME(plainParametersEDsPresent),                                                                 \
-   0,                                                                                              \
-   xdLimitOnly,                                                                                    \
-   xdLimitOnly,                                                                                    \
-   Shift}
+#define YPLAIN(Name, Cp, Kind, Decoder, Shift)                                                \
+  {                                                                                           \
+    Name, xQ2931CodePoint::Cp, Kind, &yPrdR_##Decoder, nullptr, 0, nullptr, 0, 0,             \
+        YME(plainParametersEDs), YME(plainParametersEDsPresent), 0, xdLimitOnly, xdLimitOnly, \
+        Shift                                                                                 \
+  }
 
 const xdDispatchRow xdDispatch[xdDispatchRowCount] = {
     YSINGLE("aTMAdaptionLayerParameters", caalparametersieid,
@@ -181,8 +152,8 @@ const xdDispatchRow xdDispatch[xdDispatchRowCount] = {
             broadbandBearerCapability),
     YSINGLE("broadbandHighLayerInformation", cbroadbandhighlayerinformationieid,
             z_Q2931ssTypes_0042N150Y_broadbandhighlayerinformationiedecode,
-            broadbandHighLayerInformationVar,
-            ySrtR_z_AppQ2931ss_0K_broadbandhighlayerinformation, broadbandHighLayerInformation),
+            broadbandHighLayerInformationVar, ySrtR_z_AppQ2931ss_0K_broadbandhighlayerinformation,
+            broadbandHighLayerInformation),
     YSINGLE("broadbandSendingComplete", cbroadbandsendingcompleteieid,
             z_Q2931ssTypes_0042N1510_broadbandsendingcompleteiedecode, broadbandSendingCompleteVar,
             ySrtR_z_AppQ2931ss_2H_broadbandsendingcomplete, broadbandSendingComplete),
@@ -271,16 +242,16 @@ int xdDispatchRowOf(SDL_Octet Ieid) {
 #define YBYVALUE(Prd, Frame, Text, Sort, Field) YPARAMETER(YPRDR(Prd), Text, Frame, Field, Sort)
 #define YBYADDRESS(Prd, Frame, Text, Sort, Field) YINOUT(YPRDR(Prd), Text, Frame, Field, Sort)
 #define YLOCAL(Prd, Frame, Text, Sort, Field) YVARIABLE(YPRDR(Prd), Text, Frame, Field, Sort)
-#define YDECODE_VAR(Text, Sort, Field)                                                             \
+#define YDECODE_VAR(Text, Sort, Field) \
   YLOCAL(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, Text, Sort, Field)
 
 static xVarIdStruct yVars_q2931ssdecode[] = {
     YBYVALUE(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, "data", ySrtR_z_Q2931ss_0_aaldata,
-           data),
+             data),
     YBYADDRESS(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, "msge",
-           ySrtR_z_IntQ2931ss_6_msgerror, msge),
+               ySrtR_z_IntQ2931ss_6_msgerror, msge),
     YBYADDRESS(z_Q2931ssTypes_0042N15_q2931ssdecode, yDecodeFrame, "msg",
-           ySrtR_z_AppQ2931ss_1V_q2931ssmessage, msg),
+               ySrtR_z_AppQ2931ss_1V_q2931ssmessage, msg),
     YDECODE_VAR("lastIEId", xSrtR_SDL_Octet, lastIEId),
     YDECODE_VAR("defmsge", ySrtR_z_IntQ2931ss_6_msgerror, defmsge),
     YDECODE_VAR("defies", ySrtR_z_IntQ2931ss_4_ieerrorstruct, defies),
@@ -327,8 +298,7 @@ static xVarIdStruct yVars_q2931ssdecode[] = {
                 oAMTrafficDescriptorVar),
     YDECODE_VAR("qualityOfServiceParameterVar", ySrtR_z_AppQ2931ss_2R_qualityofserviceparameter,
                 qualityOfServiceParameterVar),
-    YDECODE_VAR("restartIndicatorVar", ySrtR_z_AppQ2931ss_1N_restartindicator,
-                restartIndicatorVar),
+    YDECODE_VAR("restartIndicatorVar", ySrtR_z_AppQ2931ss_1N_restartindicator, restartIndicatorVar),
     YDECODE_VAR("transitNetworkSelectionVar", ySrtR_z_AppQ2931ss_1Q_transitnetworkselection,
                 transitNetworkSelectionVar),
     YDECODE_VAR("facilityVar", ySrtR_z_AppQ2931ss_2T_gfpdata, facilityVar),
@@ -337,32 +307,33 @@ static xVarIdStruct yVars_q2931ssdecode[] = {
 
 static xVarIdStruct yVars_ieheaderdecode[] = {
     YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "data",
-           ySrtR_z_Q2931ss_0_aaldata, data),
+               ySrtR_z_Q2931ss_0_aaldata, data),
     YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "index", xSrtR_SDL_Integer,
-           index),
+               index),
     YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "ies",
-           ySrtR_z_IntQ2931ss_4_ieerrorstruct, ies),
-    YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "len", xSrtR_SDL_Integer, len),
+               ySrtR_z_IntQ2931ss_4_ieerrorstruct, ies),
+    YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "len", xSrtR_SDL_Integer,
+               len),
     YBYADDRESS(z_Q2931ssTypes_0042N151K_ieheaderdecode, yHeaderFrame, "ProcedureResult!",
-           ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult, Result),
+               ySrtR_z_Q2931ssTypes_0042N151L_ieheaderdecoderesult, Result),
 };
 
 // The parameters every element decoder has; Par (the working record) for
 // the decoders that have one.
-#define YDECODER_PARAMS(Prd, Frame)                                                                \
-  YBYVALUE(Prd, Frame, "data", ySrtR_z_Q2931ss_0_aaldata, data),                                  \
-      YBYVALUE(Prd, Frame, "i", xSrtR_SDL_Integer, i),                                            \
-      YBYVALUE(Prd, Frame, "length", xSrtR_SDL_Integer, length)
+#define YDECODER_PARAMS(Prd, Frame)                             \
+  YBYVALUE(Prd, Frame, "data", ySrtR_z_Q2931ss_0_aaldata, data) \
+  , YBYVALUE(Prd, Frame, "i", xSrtR_SDL_Integer, i)             \
+  , YBYVALUE(Prd, Frame, "length", xSrtR_SDL_Integer, length)
 #define YDECODER_PAR(Prd, Frame, Sort) YBYADDRESS(Prd, Frame, "par", Sort, par)
-#define YDECODER_RESULT(Prd, Frame)                                                                \
+#define YDECODER_RESULT(Prd, Frame) \
   YBYADDRESS(Prd, Frame, "ProcedureResult!", xSrtR_SDL_Boolean, Result)
-#define YPLAIN_DECODER_VARS(Name, Prd, Sort)                                                       \
-  static xVarIdStruct yVars_##Name[] = {YDECODER_PARAMS(Prd, yPlain<z_AppQ2931ss_##Sort>),         \
-                                        YDECODER_PAR(Prd, yPlain<z_AppQ2931ss_##Sort>,             \
-                                                     ySrtR_z_AppQ2931ss_##Sort),                   \
-                                        YDECODER_RESULT(Prd, yPlain<z_AppQ2931ss_##Sort>)};
-#define YNOPAR_DECODER_VARS(Name, Prd)                                                             \
-  static xVarIdStruct yVars_##Name[] = {YDECODER_PARAMS(Prd, yPlain<void>),                        \
+#define YPLAIN_DECODER_VARS(Name, Prd, Sort)                                     \
+  static xVarIdStruct yVars_##Name[] = {                                         \
+      YDECODER_PARAMS(Prd, yPlain<z_AppQ2931ss_##Sort>),                         \
+      YDECODER_PAR(Prd, yPlain<z_AppQ2931ss_##Sort>, ySrtR_z_AppQ2931ss_##Sort), \
+      YDECODER_RESULT(Prd, yPlain<z_AppQ2931ss_##Sort>)};
+#define YNOPAR_DECODER_VARS(Name, Prd)                                      \
+  static xVarIdStruct yVars_##Name[] = {YDECODER_PARAMS(Prd, yPlain<void>), \
                                         YDECODER_RESULT(Prd, yPlain<void>)};
 
 #define yAAL z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode
@@ -387,10 +358,8 @@ static xVarIdStruct yVars_atd[] = {
     YDECODER_RESULT(yATD, yATDFrame),
     YLOCAL(yATD, yATDFrame, "fwdPeakCellRateCLP0Set", xSrtR_SDL_Boolean, fwdPeakCellRateCLP0Set),
     YLOCAL(yATD, yATDFrame, "bwdPeakCellRateCLP0Set", xSrtR_SDL_Boolean, bwdPeakCellRateCLP0Set),
-    YLOCAL(yATD, yATDFrame, "fwdPeakCellRateCLP01Set", xSrtR_SDL_Boolean,
-           fwdPeakCellRateCLP01Set),
-    YLOCAL(yATD, yATDFrame, "bwdPeakCellRateCLP01Set", xSrtR_SDL_Boolean,
-           bwdPeakCellRateCLP01Set),
+    YLOCAL(yATD, yATDFrame, "fwdPeakCellRateCLP01Set", xSrtR_SDL_Boolean, fwdPeakCellRateCLP01Set),
+    YLOCAL(yATD, yATDFrame, "bwdPeakCellRateCLP01Set", xSrtR_SDL_Boolean, bwdPeakCellRateCLP01Set),
 };
 #undef yATD
 #undef yATDFrame
@@ -429,8 +398,7 @@ YPLAIN_DECODER_VARS(connection, z_Q2931ssTypes_0042N1517_connectionidentifieried
                     1E_connectionidentifier)
 YPLAIN_DECODER_VARS(endpointref, z_Q2931ssTypes_0042N1518_endpointreferenceiedecode,
                     1F_endpointreference)
-YPLAIN_DECODER_VARS(endpointstate, z_Q2931ssTypes_0042N1519_endpointstateiedecode,
-                    1G_endpointstate)
+YPLAIN_DECODER_VARS(endpointstate, z_Q2931ssTypes_0042N1519_endpointstateiedecode, 1G_endpointstate)
 YPLAIN_DECODER_VARS(e2e, z_Q2931ssTypes_0042N151A_endtoendtransitdelayiedecode,
                     1H_endtoendtransitdelay)
 YPLAIN_DECODER_VARS(notification, z_Q2931ssTypes_0042N151B_notificationindicatoriedecode,
@@ -439,8 +407,7 @@ YPLAIN_DECODER_VARS(oam, z_Q2931ssTypes_0042N151C_oamtrafficdescriptoriedecode,
                     1M_oamtrafficdescriptor)
 YPLAIN_DECODER_VARS(qos, z_Q2931ssTypes_0042N151D_qualityofserviceparameteriedecode,
                     2R_qualityofserviceparameter)
-YPLAIN_DECODER_VARS(restart, z_Q2931ssTypes_0042N151E_restartindicatoriedecode,
-                    1N_restartindicator)
+YPLAIN_DECODER_VARS(restart, z_Q2931ssTypes_0042N151E_restartindicatoriedecode, 1N_restartindicator)
 YPLAIN_DECODER_VARS(transit, z_Q2931ssTypes_0042N151F_transitnetworkselectioniedecode,
                     1Q_transitnetworkselection)
 YNOPAR_DECODER_VARS(repeat, z_Q2931ssTypes_0042N151G_broadbandrepeatindicatoriedecode)
@@ -461,15 +428,15 @@ struct yLocalProcedure {
   xVarIdStruct *Vars;
   size_t Count;
 };
-#define YLOCAL_PROCEDURE(Stem, Vars) {&yPrdR_##Stem, Vars, std::size(Vars)}
+#define YLOCAL_PROCEDURE(Stem, Vars) \
+  { &yPrdR_##Stem, Vars, std::size(Vars) }
 const yLocalProcedure yLocals[] = {
     YLOCAL_PROCEDURE(z_Q2931ssTypes_0042N150V_atmadaptionlayerparametersiedecode, yVars_aal),
     YLOCAL_PROCEDURE(z_Q2931ssTypes_0042N150W_atmtrafficdescriptoriedecode, yVars_atd),
     YLOCAL_PROCEDURE(z_Q2931ssTypes_0042N150X_broadbandbearercapabilityiedecode, yVars_bearer),
     YLOCAL_PROCEDURE(z_Q2931ssTypes_0042N150Y_broadbandhighlayerinformationiedecode,
                      yVars_highlayer),
-    YLOCAL_PROCEDURE(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode,
-                     yVars_lowlayer),
+    YLOCAL_PROCEDURE(z_Q2931ssTypes_0042N150Z_broadbandlowlayerinformationiedecode, yVars_lowlayer),
     YLOCAL_PROCEDURE(z_Q2931ssTypes_0042N1510_broadbandsendingcompleteiedecode,
                      yVars_sendingcomplete),
     YLOCAL_PROCEDURE(z_Q2931ssTypes_0042N1511_callstateiedecode, yVars_callstate),

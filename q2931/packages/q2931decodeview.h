@@ -11,7 +11,7 @@
 #include "kernel/krnsdl.h"
 
 class xOctetView {
-public:
+ public:
   xOctetView() = default;
   // The whole octet string; Overrun (when given) receives the overrun mark.
   explicit xOctetView(const SDL_Octet_String &S, SDL_Boolean *Overrun = nullptr)
@@ -54,7 +54,7 @@ public:
   // when the range runs past it, with the overrun mark set.
   SDL_Octet_String copy(int64_t Start, int64_t Count) const;
 
-private:
+ private:
   const unsigned char *Data = nullptr;
   int32_t End = 0;
   SDL_Boolean *Mark = nullptr;

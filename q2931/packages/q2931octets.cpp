@@ -41,13 +41,11 @@ void Put16(xQ2931Coding &C, SDL_Integer V) {
   Put(C, xQ2931Lo(V));
 }
 void PutOctets(xQ2931Coding &C, const SDL_Octet_String &S) {
-  for (int32_t K = 0; K < S.Length; ++K)
-    Put(C, S.Bits[K]);
+  for (int32_t K = 0; K < S.Length; ++K) Put(C, S.Bits[K]);
 }
 void PutIA5(xQ2931Coding &C, SDL_IA5String S) {
   const SDL_Integer N = xLength_SDL_Charstring(S);
-  for (SDL_Integer K = 1; K <= N; ++K)
-    Put(C, static_cast<SDL_Octet>(S[K]));
+  for (SDL_Integer K = 1; K <= N; ++K) Put(C, static_cast<SDL_Octet>(S[K]));
 }
 void Report(xQ2931Coding &C, xQ2931Problem P) {
   C.Problems.emplace_back(xQ2931ProblemText[static_cast<int>(P)] + 1);
@@ -72,8 +70,7 @@ void Close(xQ2931Coding &C, size_t Pos) {
 void PutSubaddress(xQ2931Coding &C, SDL_Integer Type, SDL_Boolean Odd, const SDL_Octet_String &Info,
                    xQ2931Problem TooLong) {
   SDL_Octet O = Code(C, F::TypeOfSubaddress, Type);
-  if (Odd)
-    O |= Cp(C, coddnumberofaddresssignals);
+  if (Odd) O |= Cp(C, coddnumberofaddresssignals);
   Put(C, O | Cp(C, cextbit));
   if (Info.Length <= 20)
     PutOctets(C, Info);
@@ -82,10 +79,8 @@ void PutSubaddress(xQ2931Coding &C, SDL_Integer Type, SDL_Boolean Odd, const SDL
 }
 
 void PutNumberContents(xQ2931Coding &C, const z_AppQ2931ss_11_partynumbercontents &V) {
-  if (V.Present == z_AppQ2931ss_210_numberdigits)
-    PutIA5(C, V.U.numberDigits);
-  if (V.Present == z_AppQ2931ss_211_nsapaddressoctets)
-    PutOctets(C, V.U.nSAPAddressOctets);
+  if (V.Present == z_AppQ2931ss_210_numberdigits) PutIA5(C, V.U.numberDigits);
+  if (V.Present == z_AppQ2931ss_211_nsapaddressoctets) PutOctets(C, V.U.nSAPAddressOctets);
 }
 
 // The maximum CPCS-SDU sizes and the SSCS type of AAL 3/4 and 5.
@@ -101,8 +96,7 @@ void PutAALSizes(xQ2931Coding &C, bool FwdPresent, SDL_Integer Fwd, bool BwdPres
   }
 }
 void PutSSCS(xQ2931Coding &C, bool Present, SDL_Integer Type) {
-  if (!Present)
-    return;
+  if (!Present) return;
   Put(C, Cp(C, csscstypeid));
   Put(C, Code(C, F::SSCSType, Type));
 }
@@ -114,8 +108,7 @@ void PutAAL1(xQ2931Coding &C, const z_AppQ2931ss_06_aaltype1parametervalues &V) 
   Put(C, Code(C, F::CBRRate, V.cBRRate));
   if (V.cBRRate == z_AppQ2931ss_03B_cbrn8k && V.multiplierPresent) {
     SDL_Octet O = xQ2931Octet(V.multiplier % 8);
-    if (!(O > 0))
-      O = 1;
+    if (!(O > 0)) O = 1;
     Put(C, Cp(C, cmultiplierid));
     Put(C, Cp(C, cemptyoctet));
     Put(C, O);
@@ -148,8 +141,7 @@ void PutAAL1(xQ2931Coding &C, const z_AppQ2931ss_06_aaltype1parametervalues &V) 
   }
   if (V.pFCMethodPresent) {
     SDL_Integer I = V.pFCMethod % 48;
-    if (!(I > 0))
-      I = 1;
+    if (!(I > 0)) I = 1;
     Put(C, Cp(C, cpfcmethodid));
     Put(C, xQ2931Octet(I));
   }
@@ -230,9 +222,9 @@ void PutLayer3(xQ2931Coding &C, const z_AppQ2931ss_0V_userinformationlayer3proto
   }
 }
 
-template <class List, class Writer> void EachItem(const List &L, Writer W) {
-  for (auto *N = L.First; N != nullptr; N = N->Suc)
-    W(N->Data);
+template <class List, class Writer>
+void EachItem(const List &L, Writer W) {
+  for (auto *N = L.First; N != nullptr; N = N->Suc) W(N->Data);
 }
 
 } // namespace
@@ -242,8 +234,7 @@ void xQ2931EncodeHeader(xQ2931Coding &C, const z_AppQ2931ss_1V_q2931ssmessage &M
   Put(C, Cp(C, cq2931protocoldiscriminator));
   Put(C, Cp(C, ccallreferencelength));
   SDL_Octet O = xQ2931Octet((V / 65536) % 128);
-  if (Msg.callReference.cRFlag)
-    O |= Cp(C, ccallreferenceflagtrue);
+  if (Msg.callReference.cRFlag) O |= Cp(C, ccallreferenceflagtrue);
   Put(C, O);
   Put(C, xQ2931Hi(V));
   Put(C, xQ2931Lo(V));
@@ -261,33 +252,33 @@ void xQ2931EncodeAAL(xQ2931Coding &C, const z_AppQ2931ss_0B_atmadaptionlayerpara
       V.Present <= z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues)
     Put(C, Code(C, F::AALType, V.Present));
   switch (V.Present) {
-  case z_AppQ2931ss_1Y1_aaltype1parametervalues:
-    PutAAL1(C, V.U.aALType1ParameterValues);
-    break;
-  case z_AppQ2931ss_1Y3_aaltype34parametervalues: {
-    const z_AppQ2931ss_09_aaltype34parametervalues &A = V.U.aALType34ParameterValues;
-    PutAALSizes(C, A.fwdMaxCPCSSDUSizePresent, A.fwdMaxCPCSSDUSize, A.bwdMaxCPCSSDUSizePresent,
-                A.bwdMaxCPCSSDUSize);
-    if (A.mIDRangePresent) {
-      Put(C, Cp(C, cmidrangeid));
-      Put16(C, A.mIDRange.lowestMIDRange % 1024);
-      Put16(C, A.mIDRange.highestMIDRange % 1024);
+    case z_AppQ2931ss_1Y1_aaltype1parametervalues:
+      PutAAL1(C, V.U.aALType1ParameterValues);
+      break;
+    case z_AppQ2931ss_1Y3_aaltype34parametervalues: {
+      const z_AppQ2931ss_09_aaltype34parametervalues &A = V.U.aALType34ParameterValues;
+      PutAALSizes(C, A.fwdMaxCPCSSDUSizePresent, A.fwdMaxCPCSSDUSize, A.bwdMaxCPCSSDUSizePresent,
+                  A.bwdMaxCPCSSDUSize);
+      if (A.mIDRangePresent) {
+        Put(C, Cp(C, cmidrangeid));
+        Put16(C, A.mIDRange.lowestMIDRange % 1024);
+        Put16(C, A.mIDRange.highestMIDRange % 1024);
+      }
+      PutSSCS(C, A.sSCSTypePresent, A.sSCSType);
+      break;
     }
-    PutSSCS(C, A.sSCSTypePresent, A.sSCSType);
-    break;
-  }
-  case z_AppQ2931ss_1Y4_aaltype5parametervalues: {
-    const z_AppQ2931ss_0A_aaltype5parametervalues &A = V.U.aALType5ParameterValues;
-    PutAALSizes(C, A.fwdMaxCPCSSDUSizePresent, A.fwdMaxCPCSSDUSize, A.bwdMaxCPCSSDUSizePresent,
-                A.bwdMaxCPCSSDUSize);
-    PutSSCS(C, A.sSCSTypePresent, A.sSCSType);
-    break;
-  }
-  case z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues:
-    PutOctets(C, V.U.aALTypeUserDefinedParameterValues);
-    break;
-  default:
-    break;
+    case z_AppQ2931ss_1Y4_aaltype5parametervalues: {
+      const z_AppQ2931ss_0A_aaltype5parametervalues &A = V.U.aALType5ParameterValues;
+      PutAALSizes(C, A.fwdMaxCPCSSDUSizePresent, A.fwdMaxCPCSSDUSize, A.bwdMaxCPCSSDUSizePresent,
+                  A.bwdMaxCPCSSDUSize);
+      PutSSCS(C, A.sSCSTypePresent, A.sSCSType);
+      break;
+    }
+    case z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues:
+      PutOctets(C, V.U.aALTypeUserDefinedParameterValues);
+      break;
+    default:
+      break;
   }
   Close(C, Pos);
 }
@@ -301,10 +292,8 @@ void xQ2931EncodeATD(xQ2931Coding &C, const z_AppQ2931ss_0C_atmtrafficdescriptor
     Put(C, xQ2931Octet((I % 65536) / 256));
     Put(C, xQ2931Octet(I % 256));
   };
-  if (V.fwdPeakCellRateCLP0Present)
-    Rate(cfwdpeakcellrateclp0id, V.fwdPeakCellRateCLP0);
-  if (V.bwdPeakCellRateCLP0Present)
-    Rate(cbwdpeakcellrateclp0id, V.bwdPeakCellRateCLP0);
+  if (V.fwdPeakCellRateCLP0Present) Rate(cfwdpeakcellrateclp0id, V.fwdPeakCellRateCLP0);
+  if (V.bwdPeakCellRateCLP0Present) Rate(cbwdpeakcellrateclp0id, V.bwdPeakCellRateCLP0);
   Rate(cfwdpeakcellrateclp01id, V.fwdPeakCellRateCLP01);
   Rate(cbwdpeakcellrateclp01id, V.bwdPeakCellRateCLP01);
   Close(C, Pos);
@@ -330,17 +319,14 @@ void xQ2931EncodeBBC(xQ2931Coding &C, const z_AppQ2931ss_0I_broadbandbearercapab
 void xQ2931EncodeBHLI(xQ2931Coding &C, const z_AppQ2931ss_0K_broadbandhighlayerinformation &V) {
   const size_t Pos = Open(C, cbroadbandhighlayerinformationieid);
   Put(C, Cp(C, cextbit) | Code(C, F::HighLayerInformationType, V.highLayerInformationType));
-  if (V.highLayerInformationPresent)
-    PutOctets(C, V.highLayerInformation);
+  if (V.highLayerInformationPresent) PutOctets(C, V.highLayerInformation);
   Close(C, Pos);
 }
 
 void xQ2931EncodeBLLI(xQ2931Coding &C, const z_AppQ2931ss_0W_broadbandlowlayerinformation &V) {
   const size_t Pos = Open(C, cbroadbandlowlayerinformationieid);
-  if (V.userInformationLayer2ProtocolPresent)
-    PutLayer2(C, V.userInformationLayer2Protocol);
-  if (V.userInformationLayer3ProtocolPresent)
-    PutLayer3(C, V.userInformationLayer3Protocol);
+  if (V.userInformationLayer2ProtocolPresent) PutLayer2(C, V.userInformationLayer2Protocol);
+  if (V.userInformationLayer3ProtocolPresent) PutLayer3(C, V.userInformationLayer3Protocol);
   Close(C, Pos);
 }
 
@@ -400,8 +386,7 @@ void xQ2931EncodeCause(xQ2931Coding &C, const z_AppQ2931ss_1A_cause &V) {
   const size_t Pos = Open(C, ccauseieid);
   Put(C, Cp(C, cextbit) | xQ2931Octet(V.location));
   Put(C, Cp(C, cextbit) | xQ2931Octet(V.causeValue % 128));
-  if (V.diagnosticsPresent)
-    PutOctets(C, V.diagnostics);
+  if (V.diagnosticsPresent) PutOctets(C, V.diagnostics);
   Close(C, Pos);
 }
 
@@ -520,18 +505,18 @@ struct yElement {
   SDL_Boolean z_AppQ2931ss_1U_informationelements::*Present;
   void (*Write)(xQ2931Coding &C, const yMsg &M);
 };
-#define yONE(Field, Writer, ...)                                                                   \
-  {                                                                                                \
-    &z_AppQ2931ss_1U_informationelements::Field##Present,                                          \
-        [](xQ2931Coding &C, [[maybe_unused]] const yMsg &M) {                                      \
-          Writer(C __VA_OPT__(, ) __VA_ARGS__);                                                    \
-        }                                                                                          \
+#define yONE(Field, Writer, ...)                              \
+  {                                                           \
+    &z_AppQ2931ss_1U_informationelements::Field##Present,     \
+        [](xQ2931Coding &C, [[maybe_unused]] const yMsg &M) { \
+          Writer(C __VA_OPT__(, ) __VA_ARGS__);               \
+        }                                                     \
   }
-#define yEACH(Field, Writer)                                                                       \
-  {                                                                                                \
-    &z_AppQ2931ss_1U_informationelements::Field##Present, [](xQ2931Coding &C, const yMsg &M) {     \
-      EachItem(M.ies.Field, [&](const auto &Item) { Writer(C, Item); });                           \
-    }                                                                                              \
+#define yEACH(Field, Writer)                                                                   \
+  {                                                                                            \
+    &z_AppQ2931ss_1U_informationelements::Field##Present, [](xQ2931Coding &C, const yMsg &M) { \
+      EachItem(M.ies.Field, [&](const auto &Item) { Writer(C, Item); });                       \
+    }                                                                                          \
   }
 const yElement yElementOrder[] = {
     yONE(aTMAdaptionLayerParameters, xQ2931EncodeAAL, M.ies.aTMAdaptionLayerParameters),
@@ -563,8 +548,7 @@ const yElement yElementOrder[] = {
 void xQ2931EncodeMessage(xQ2931Coding &C, const yMsg &Msg) {
   xQ2931EncodeHeader(C, Msg);
   for (const yElement &E : yElementOrder)
-    if (Msg.ies.*E.Present)
-      E.Write(C, Msg);
+    if (Msg.ies.*E.Present) E.Write(C, Msg);
   const auto Len = static_cast<SDL_Integer>(C.Octets.size() - 9);
   C.Octets[7] = xQ2931Hi(Len);
   C.Octets[8] = xQ2931Lo(Len);

@@ -27,8 +27,7 @@ SDL_Octet yCp(xQ2931CodePoint P) { return xQ2931Code(yCodes_z_Q2931ssTypes_0042N
 // out the address of octet 0 for a bad index).
 void yStoreOctet(SDL_Octet_String *Data, SDL_Integer Index, SDL_Octet Octet) {
   SDL_Octet *At = yAddr_SDL_Octet_String(Data, Index);
-  if (Index >= 0 && Index < Data->Length)
-    *At = Octet;
+  if (Index >= 0 && Index < Data->Length) *At = Octet;
 }
 
 // Frames of the local procedures, their in parameters set.
@@ -111,8 +110,8 @@ yl_loop:
   if (xDecision(yPrdVarP->i <= xLength_SDL_Charstring(yPrdVarP->str))) {
     XSYMBOL(4, CALL)
     XCALL(yOsAppend(yPrdVarP->dat,
-                       static_cast<SDL_Octet>(xExtr_SDL_Charstring(yPrdVarP->str, yPrdVarP->i))),
-             1, 4);
+                    static_cast<SDL_Octet>(xExtr_SDL_Charstring(yPrdVarP->str, yPrdVarP->i))),
+          1, 4);
     XSYMBOL(2, FIRSTSTATEMENT)
     yPrdVarP->i = yPrdVarP->i + 1;
     xAssigned("i := ", &yPrdVarP->i, &xSrtR_SDL_Integer);
@@ -289,12 +288,14 @@ const z_AppQ2931ss_19_callingpartysubaddress &yCallingSub(const yEnc *F) {
   return yOPT(yIes(F), callingPartySubaddress, "callingpartysubaddress");
 }
 // The digits or NSAP octets of a party number.
-template <class T> SDL_IA5String yDigits(const T &Number) {
+template <class T>
+SDL_IA5String yDigits(const T &Number) {
   return xAlternative(Number.contents.U.numberDigits, Number.contents.Present,
                       z_AppQ2931ss_210_numberdigits, "numberdigits",
                       &ySrtR_z_AppQ2931ss_21_partynumbercontentspresent);
 }
-template <class T> const SDL_Octet_String &yNSAP(const T &Number) {
+template <class T>
+const SDL_Octet_String &yNSAP(const T &Number) {
   return xAlternative(Number.contents.U.nSAPAddressOctets, Number.contents.Present,
                       z_AppQ2931ss_211_nsapaddressoctets, "nsapaddressoctets",
                       &ySrtR_z_AppQ2931ss_21_partynumbercontentspresent);
@@ -345,17 +346,19 @@ SDL_Integer yES(const yEnc *F) { return yOPT(yIes(F), endpointState, "endpointst
 
 #define yF yPrdVarP
 #define yCP(Name) yCp(xQ2931CodePoint::Name)
-#define yCALL(Symbol, FrameExpr) XSYMBOL(Symbol, CALL) XCALL(FrameExpr, 0, Symbol)
+#define yCALL(Symbol, FrameExpr) \
+  XSYMBOL(Symbol, CALL)          \
+  XCALL(FrameExpr, 0, Symbol)
 #define yAPPEND(Symbol, Octet) yCALL(Symbol, yOsAppend(&yF->data, static_cast<SDL_Octet>(Octet)))
 #define yCONCAT(Symbol, Octets) yCALL(Symbol, yOsConcat(&yF->data, (Octets)))
 #define yIA5(Symbol, Text) yCALL(Symbol, yOsIA5Append(&yF->data, (Text)))
 #define yOPEN(Symbol, Id) yCALL(Symbol, yOsIEAppend(&yF->data, yCP(Id)))
 #define yCLOSE(Symbol) yCALL(Symbol, yOsIEWriteLength(&yF->data, yF->pos))
 #define yERROR(Symbol, Problem) yCALL(Symbol, yErrorOccuredFrame(xQ2931Problem::Problem))
-#define ySET(Var, Expr, Text, Sort)                                                                \
-  do {                                                                                             \
-    yF->Var = (Expr);                                                                              \
-    xAssigned(Text, &yF->Var, Sort);                                                               \
+#define ySET(Var, Expr, Text, Sort)  \
+  do {                               \
+    yF->Var = (Expr);                \
+    xAssigned(Text, &yF->Var, Sort); \
   } while (0)
 #define yOCT1(Expr) ySET(oct1, static_cast<SDL_Octet>(Expr), "oct1 := ", &xSrtR_SDL_Octet)
 #define yI(Expr) ySET(i, (Expr), "i := ", &xSrtR_SDL_Integer)
@@ -365,10 +368,10 @@ SDL_Integer yES(const yEnc *F) { return yOPT(yIes(F), endpointState, "endpointst
 #define yIFNOT(Cond) if (!xDecision((Cond) ? SDL_True : SDL_False))
 #define yDECIDE(Expr, Sort) yF->Decided = xDecisionOf((Expr), &(Sort))
 #define yIS(Literal) (yF->Decided == (Literal))
-#define yNOANSWER(Sort)                                                                            \
-  do {                                                                                             \
-    xDecisionError(yF->Decided, &(Sort));                                                          \
-    goto yl_suspend;                                                                               \
+#define yNOANSWER(Sort)                   \
+  do {                                    \
+    xDecisionError(yF->Decided, &(Sort)); \
+    goto yl_suspend;                      \
   } while (0)
 
 YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
@@ -1705,9 +1708,9 @@ YPRD_FUNCTION(z_Q2931ssTypes_0042N14_q2931ssencode) {
 // ---------------------------------------------------------------------------
 // Descriptors.
 
-YPROCEDURE(z_Q2931ssTypes_0042N14_q2931ssencode, "Q2931ssEncode", yPrsR_z_Q2931ssTypes_0042N_coord_pt,
-           yEnc, z_Q2931ssTypes_0042N14_q2931ssencode, {})
-#define YLOCAL(Stem, Text, Frame)                                                                  \
+YPROCEDURE(z_Q2931ssTypes_0042N14_q2931ssencode, "Q2931ssEncode",
+           yPrsR_z_Q2931ssTypes_0042N_coord_pt, yEnc, z_Q2931ssTypes_0042N14_q2931ssencode, {})
+#define YLOCAL(Stem, Text, Frame) \
   YPROCEDURE(Stem, Text, yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode, Frame, Stem, {})
 YLOCAL(z_Q2931ssTypes_0042N146_osia5append, "osIA5Append", yIA5Append)
 YLOCAL(z_Q2931ssTypes_0042N147_erroroccured, "errorOccured", yErrorOccured)

@@ -66,11 +66,11 @@ xBlockSubstIdStruct yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt = {
            .Parent = &yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id,
            .Name = "Q2931ssTypes_BT"}};
 
-#define YBLOCKTYPE(Stem, Text, SuperNode, Virtual)                                                 \
-  xBlockIdStruct yBloR_##Stem = {.Id = {.EC = xBlockTypeEC,                                        \
-                                        .Parent = &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id,     \
-                                        .Name = Text},                                             \
-                                 .Super = SuperNode,                                               \
+#define YBLOCKTYPE(Stem, Text, SuperNode, Virtual)                                             \
+  xBlockIdStruct yBloR_##Stem = {.Id = {.EC = xBlockTypeEC,                                    \
+                                        .Parent = &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id, \
+                                        .Name = Text},                                         \
+                                 .Super = SuperNode,                                           \
                                  .VirtPrdList = Virtual};
 #define yQ2931SS_BT &yBloR_z_Q2931ssTypes_004_q2931ss_bt.Id
 YBLOCKTYPE(z_Q2931ssTypes_001_netap_bt, "NetAP_BT", nullptr, nullptr)
@@ -101,8 +101,8 @@ namespace {
 
 xIdNode yNodes_Top[] = {&yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id,
                         &yBSuR_z_Q2931ssTypes_00_q2931sstypes_bt.Id};
-#define YSINGLE(Name, Node)                                                                        \
-  xIdNode yNodes_##Name[] = {Node};                                                                \
+#define YSINGLE(Name, Node)         \
+  xIdNode yNodes_##Name[] = {Node}; \
   const xNodeList yTree_##Name = {yNodes_##Name, 1};
 const xNodeList yTree_Top = {yNodes_Top, std::size(yNodes_Top)};
 YSINGLE(NetAP_BT, &yBloR_z_Q2931ssTypes_001_netap_bt.Id)
@@ -241,33 +241,49 @@ namespace {
 
 int yKindRank(xIdNode Parent, xIdNode Child) {
   switch (Parent->EC) {
-  case xBlockTypeEC:
-    if (Parent == &yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id)
-      return Child->EC == xSubstructureEC ? 0 : Child->EC == xProcedureEC ? 1 : 2;
-    switch (Child->EC) {
-    case xProcedureEC: return 0;
-    case xSignalEC: return 1;
-    case xSortEC: return 2;
-    default: return 3; // process types with their start-up signals
-    }
-  case xProcessTypeEC:
-    switch (Child->EC) {
-    case xFormalParameterEC: return 0;
-    case xProcedureEC: return 1;
-    case xSortEC: return 2;
-    case xStateEC: return 3;
-    case xTimerEC: return 4;
-    default: return 5;
-    }
-  case xProcedureEC:
-    switch (Child->EC) {
-    case xFormalParameterEC: return std::strcmp(Child->Name, "ProcedureResult!") == 0 ? 1 : 0;
-    case xProcedureEC: return 2;
-    case xSortEC: return 3;
-    case xStateEC: return 4;
-    default: return 5;
-    }
-  default: return 0;
+    case xBlockTypeEC:
+      if (Parent == &yBloR_z_Q2931ssTypes_0_q2931sstypes_bt.Id)
+        return Child->EC == xSubstructureEC ? 0 : Child->EC == xProcedureEC ? 1 : 2;
+      switch (Child->EC) {
+        case xProcedureEC:
+          return 0;
+        case xSignalEC:
+          return 1;
+        case xSortEC:
+          return 2;
+        default:
+          return 3; // process types with their start-up signals
+      }
+    case xProcessTypeEC:
+      switch (Child->EC) {
+        case xFormalParameterEC:
+          return 0;
+        case xProcedureEC:
+          return 1;
+        case xSortEC:
+          return 2;
+        case xStateEC:
+          return 3;
+        case xTimerEC:
+          return 4;
+        default:
+          return 5;
+      }
+    case xProcedureEC:
+      switch (Child->EC) {
+        case xFormalParameterEC:
+          return std::strcmp(Child->Name, "ProcedureResult!") == 0 ? 1 : 0;
+        case xProcedureEC:
+          return 2;
+        case xSortEC:
+          return 3;
+        case xStateEC:
+          return 4;
+        default:
+          return 5;
+      }
+    default:
+      return 0;
   }
 }
 
@@ -325,8 +341,7 @@ struct ySubtreeCopy {
   xIdNode Copy;
 };
 const ySubtreeCopy ySubtreeCopies[] = {
-    {&yTree_z_Q2931ssTypes_0042N14_q2931ssencode,
-     &yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp.Id},
+    {&yTree_z_Q2931ssTypes_0042N14_q2931ssencode, &yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp.Id},
     {&yTree_z_Q2931ssTypes_0042N15_q2931ssdecode,
      &yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp.Id}};
 
@@ -344,8 +359,7 @@ const yCodePlace yCodePlaces[] = {
 
 void yInit_q2931sstypes() {
   static int32_t Done = 0;
-  if (Done)
-    return;
+  if (Done) return;
   Done = 1;
   xRegister(yPacR_z_Q2931ssTypes__q2931sstypes);
   yInit_qrvcoding();

@@ -36,8 +36,7 @@ extern xSignalIdStruct ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive;
 // whatPartyState: the endpoint state of a party control.
 extern xRemotePrdIdStruct yRPCR_z_Q2931ssTypes_0V_whatpartystate;
 typedef xSignalRecord<z_AppQ2931ss_1G_endpointstate> yPDef_pCALL_z_Q2931ssTypes_0V_whatpartystate;
-typedef xSignalRecord<z_AppQ2931ss_1G_endpointstate>
-    yPDef_pREPLY_z_Q2931ssTypes_0V_whatpartystate;
+typedef xSignalRecord<z_AppQ2931ss_1G_endpointstate> yPDef_pREPLY_z_Q2931ssTypes_0V_whatpartystate;
 extern xSignalIdStruct ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate;
 extern xSignalIdStruct ySigR_pREPLY_z_Q2931ssTypes_0V_whatpartystate;
 

@@ -96,8 +96,7 @@ YSTATE(z_Q2931ssTypes_0037_userap_pt, Idle,
 YPROCESS(z_Q2931ssTypes_0037_userap_pt, "UserAP_PT", yBloR_z_Q2931ssTypes_003_userap_bt,
          yVDef_z_Q2931ssTypes_0037_userap_pt, yPAD_z_Q2931ssTypes_0037_userap_pt,
          YSTATES(yStaR_z_Q2931ssTypes_0037_userap_pt_Idle), {.IsType = true})
-YSTARTUP(z_Q2931ssTypes_0037_userap_pt, "-", yBloR_z_Q2931ssTypes_003_userap_bt,
-         xSignalRecord<>)
+YSTARTUP(z_Q2931ssTypes_0037_userap_pt, "-", yBloR_z_Q2931ssTypes_003_userap_bt, xSignalRecord<>)
 
 namespace {
 
@@ -134,8 +133,7 @@ void yRecord(xPrsNode VarP) {
 }
 // Target := the endpoint reference of msg (reported when it is absent).
 void yTakeER(yER *Target, const yMsg &M, const char *Text) {
-  *Target =
-      xOptional(M.ies.endpointReference, M.ies.endpointReferencePresent, "endpointreference");
+  *Target = xOptional(M.ies.endpointReference, M.ies.endpointReferencePresent, "endpointreference");
   xAssigned(Text, Target, yERSort);
 }
 void yTakeCR(yCR *Target, const yMsg &M, const char *Text) {
@@ -183,9 +181,7 @@ SDL_Integer yDisplayAnswer(SDL_Charstring Str) {
     if (xEq_SDL_Charstring(Str, const_cast<SDL_Charstring>(yDisplayTexts[K].Text))) return K;
   return yNoAnswer;
 }
-void yDisplayCommand(xPrsNode VarP, int K) {
-  yCommand(VarP, *yDisplayTexts[K].Command, K == 0);
-}
+void yDisplayCommand(xPrsNode VarP, int K) { yCommand(VarP, *yDisplayTexts[K].Command, K == 0); }
 
 } // namespace
 
@@ -233,7 +229,10 @@ extern xPrdIdStruct yPrdR_z_Q2931ssTypes_00370_createuicc, yPrdR_z_Q2931ssTypes_
     yPrdR_z_Q2931ssTypes_00374_createaddparty2, yPrdR_z_Q2931ssTypes_00375_createnotify;
 
 namespace {
-template <class F> F *yFrame(xPrdIdStruct &Prd) { return xGetPrdOf<F>(&Prd); }
+template <class F>
+F *yFrame(xPrdIdStruct &Prd) {
+  return xGetPrdOf<F>(&Prd);
+}
 xPrdNode yCall_createUICC(const yCR &cr, z_AdmQ2931ss_3_trunknumber trunk, SDL_PId *Result) {
   auto *F = yFrame<yVDef_z_Q2931ssTypes_00370_createuicc>(yPrdR_z_Q2931ssTypes_00370_createuicc);
   F->cr = cr;
@@ -295,8 +294,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0037_userap_pt) {
   yV->outcrvalue = 0;
   yV->outervalue = 0;
   yV->AwaitAlertingAndSendAP2 = SDL_False;
-  for (yMsg *M : {&yV->msg, &yV->defmsg, &yV->lastsetup, &yV->outmsg, &yV->outmsgClear,
-                  &yV->outmsgDropAck})
+  for (yMsg *M :
+       {&yV->msg, &yV->defmsg, &yV->lastsetup, &yV->outmsg, &yV->outmsgClear, &yV->outmsgDropAck})
     yDef_z_AppQ2931ss_1V_q2931ssmessage(M);
   yDef_z_AdmQ2931ss_2_inittrunkconfig(&yV->config);
   yDef_z_AppQ2931ss_01_callreference(&yV->cr);
@@ -323,7 +322,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0037_userap_pt) {
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_init_AppQ2931ss_req)
-  XSYMBOL(41, TASK) {
+  XSYMBOL(41, TASK)
+  {
     auto *P = xSignalParams<yPDef_z_AdmAppQ2931ssInterface_0_init_appq2931ss_req>(VarP);
     yV->config = P->Param1;
     yV->pid = P->Param2;
@@ -339,7 +339,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0037_userap_pt) {
   XNEXTSTATE(VarP->State);
 
   XINPUT(yE_delete_icc_req)
-  XSYMBOL(45, TASK) {
+  XSYMBOL(45, TASK)
+  {
     auto *P = xSignalParams<yPDef_z_AppQ2931ssInterface_0I_delete_icc_req>(VarP);
     yV->cr = P->Param1;
     yV->atrunk = P->Param2;
@@ -352,7 +353,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0037_userap_pt) {
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_delete_occ_req)
-  XSYMBOL(48, TASK) {
+  XSYMBOL(48, TASK)
+  {
     auto *P = xSignalParams<yPDef_z_AppQ2931ssInterface_0J_delete_occ_req>(VarP);
     yV->cr = P->Param1;
     yV->atrunk = P->Param2;
@@ -413,8 +415,7 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0037_userap_pt) {
 
   XINPUT(yE_CONNECT_PARTY1)
   XSYMBOL(68, CALL)
-  XCALL(yCall_createWithER(yPrdR_z_Q2931ssTypes_0B_createconnect, yV->p1cr, yV->p1er,
-                           &yV->outmsg),
+  XCALL(yCall_createWithER(yPrdR_z_Q2931ssTypes_0B_createconnect, yV->p1cr, yV->p1er, &yV->outmsg),
         -1, 68)
   XSYMBOL(69, TASK)
   yConnection(&yV->outmsg, 17);
@@ -425,8 +426,7 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0037_userap_pt) {
 
   XINPUT(yE_CONNECT_PARTY2)
   XSYMBOL(72, CALL)
-  XCALL(yCall_createWithER(yPrdR_z_Q2931ssTypes_0B_createconnect, yV->p2cr, yV->p2er,
-                           &yV->outmsg),
+  XCALL(yCall_createWithER(yPrdR_z_Q2931ssTypes_0B_createconnect, yV->p2cr, yV->p2er, &yV->outmsg),
         -1, 72)
   XSYMBOL(73, TASK)
   yConnection(&yV->outmsg, 17);
@@ -629,8 +629,8 @@ yl_display_end:
   XSYMBOL(137, TASK)
   yRecord(VarP);
   XSYMBOL(138, CALL)
-  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0F_createconnectacknowledge,
-                           yV->msg.callReference, &yV->outmsg),
+  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0F_createconnectacknowledge, yV->msg.callReference,
+                           &yV->outmsg),
         -1, 138)
   XSYMBOL(139, OUTPUT)
   yRequest(VarP, ySigR_z_AppQ2931ssInterface_0S_connect_acknowledge_req, yV->outmsg);
@@ -650,8 +650,7 @@ yl_display_end:
   XSYMBOL(145, TASK)
   yRecord(VarP);
   XSYMBOL(146, CALL)
-  XCALL(yCall_createReleaseComplete(yV->msg.callReference, yFirstCauseValue(yV->msg),
-                                    &yV->outmsg),
+  XCALL(yCall_createReleaseComplete(yV->msg.callReference, yFirstCauseValue(yV->msg), &yV->outmsg),
         -1, 146)
   XSYMBOL(147, OUTPUT)
   yRequest(VarP, ySigR_z_AppQ2931ssInterface_0U_release_complete_req, yV->outmsg);
@@ -662,10 +661,10 @@ yl_display_end:
   XSYMBOL(149, TASK)
   yRecord(VarP);
   XSYMBOL(150, CALL)
-  XCALL(yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge,
-                            yV->msg.callReference, yFirstCauseValue(yV->msg),
-                            yV->msg.ies.endpointReference, &yV->outmsg),
-        -1, 150)
+  XCALL(
+      yCall_createCauseER(yPrdR_z_Q2931ssTypes_08_createdroppartyacknowledge, yV->msg.callReference,
+                          yFirstCauseValue(yV->msg), yV->msg.ies.endpointReference, &yV->outmsg),
+      -1, 150)
   XSYMBOL(151, OUTPUT)
   yRequest(VarP, ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req, yV->outmsg);
   XSYMBOL(152, NEXTSTATE)
@@ -737,8 +736,8 @@ yl_display_end:
                                           VarP->Self));
   }
   XSYMBOL(175, CALL)
-  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0H_createrestartacknowledge,
-                           yV->msg.callReference, &yV->outmsg),
+  XCALL(yCall_createCROnly(yPrdR_z_Q2931ssTypes_0H_createrestartacknowledge, yV->msg.callReference,
+                           &yV->outmsg),
         -1, 175)
   XSYMBOL(176, TASK)
   yRepeatRestartIndicator(&yV->outmsg, yV->msg);
@@ -765,10 +764,8 @@ enum { z_Q2931ssTypes_00370_createuicc_AwaitICCCnf = 1 };
 enum { z_Q2931ssTypes_00370_createuicc_Cnf = 6, z_Q2931ssTypes_00370_createuicc_Rej = 9 };
 YUNIT_IN(z_Q2931ssTypes_00370_createuicc, z_Q2931ssTypes_0037_userap_pt)
 YSTATE(z_Q2931ssTypes_00370_createuicc, AwaitICCCnf,
-       xInput(ySigR_z_AppQ2931ssInterface_0G_create_icc_cnf,
-              z_Q2931ssTypes_00370_createuicc_Cnf),
-       xInput(ySigR_z_AppQ2931ssInterface_0H_create_icc_rej,
-              z_Q2931ssTypes_00370_createuicc_Rej),
+       xInput(ySigR_z_AppQ2931ssInterface_0G_create_icc_cnf, z_Q2931ssTypes_00370_createuicc_Cnf),
+       xInput(ySigR_z_AppQ2931ssInterface_0H_create_icc_rej, z_Q2931ssTypes_00370_createuicc_Rej),
        xSaveOthers())
 
 #define yP yPrdVarP
@@ -786,7 +783,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00370_createuicc) {
     *yP->Result = yP->pid;
     XRETURN;
   }
-  XSYMBOL(4, OUTPUT) {
+  XSYMBOL(4, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AppQ2931ssInterface_0F_create_icc_req>(
         &ySigR_z_AppQ2931ssInterface_0F_create_icc_req, yP->pid, VarP->Self);
     S->Param1 = yP->cr;
@@ -850,7 +848,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00371_createsetup) {
   yP->msg.ies.endpointReferencePresent = SDL_True;
   XCALL(yCall_getNewER(&yP->msg.ies.endpointReference), -1, 3)
   xAssigned("msg... := ", &yP->msg, yMsgSort);
-  XSYMBOL(4, TASK) {
+  XSYMBOL(4, TASK)
+  {
     auto &B = yP->msg.ies.broadbandBearerCapability;
     yP->msg.ies.broadbandBearerCapabilityPresent = SDL_True;
     B.bearerClass = z_AppQ2931ss_0D0_bcoba;
@@ -862,7 +861,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00371_createsetup) {
     B.userPlaneConnectionConfiguration = z_AppQ2931ss_0H1_pointtomultipoint;
   }
   xAssigned("msg... := ", &yP->msg, yMsgSort);
-  XSYMBOL(5, TASK) {
+  XSYMBOL(5, TASK)
+  {
     auto &A = yP->msg.ies.aTMTrafficDescriptor;
     yP->msg.ies.aTMTrafficDescriptorPresent = SDL_True;
     A.fwdPeakCellRateCLP01 = 200;
@@ -971,7 +971,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00375_createnotify) {
   yP->msg.ies.endpointReferencePresent = SDL_True;
   yP->msg.ies.endpointReference = yP->er;
   xAssigned("msg... := ", &yP->msg, yMsgSort);
-  XSYMBOL(4, TASK) {
+  XSYMBOL(4, TASK)
+  {
     static char Bits[] = "L00001001";
     yP->msg.ies.notificationIndicatorPresent = SDL_True;
     xAss_SDL_Bit_String(&yP->msg.ies.notificationIndicator, xBitStr_SDL_Octet_String(Bits), 0);
@@ -1072,7 +1073,8 @@ std::array yF_createNotify = {
     yLOCAL(z_Q2931ssTypes_00375_createnotify, "msg", yNotify, msg,
            ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
 
-template <size_t N> void yAdd(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &A) {
+template <size_t N>
+void yAdd(std::vector<xIdNode> &L, std::array<xVarIdStruct, N> &A) {
   for (xVarIdStruct &V : A) L.push_back(&V.Id);
 }
 std::vector<xIdNode> yUserAPNodes() {
@@ -1099,5 +1101,4 @@ std::vector<xIdNode> yUserAPNodes() {
 const std::vector<xIdNode> yNodes_UserAP = yUserAPNodes();
 } // namespace
 
-const xNodeList yTree_z_Q2931ssTypes_0037_userap_pt = {yNodes_UserAP.data(),
-                                                      yNodes_UserAP.size()};
+const xNodeList yTree_z_Q2931ssTypes_0037_userap_pt = {yNodes_UserAP.data(), yNodes_UserAP.size()};

@@ -31,7 +31,8 @@
 #include "q2931/system/valuesignals.h"
 
 YSIGNAL(z_Q2931ssTypes_00B0_valconv_notify, xSignalEC, "valconv_notify",
-        yBloR_z_Q2931ssTypes_00B_valsaal_bt, yPDef_z_Q2931ssTypes_00B0_valconv_notify, xSrtR_SDL_PId)
+        yBloR_z_Q2931ssTypes_00B_valsaal_bt, yPDef_z_Q2931ssTypes_00B0_valconv_notify,
+        xSrtR_SDL_PId)
 YSIGNAL(z_Q2931ssTypes_00B1_valconv_init_req, xSignalEC, "valconv_init_req",
         yBloR_z_Q2931ssTypes_00B_valsaal_bt, yPDef_z_Q2931ssTypes_00B1_valconv_init_req,
         xSrtR_SDL_PId)
@@ -43,8 +44,12 @@ using yRelayVars = yVDef_z_Q2931ssTypes_00BP_valconv_pt;
 // Every value signal carries one message record.
 using yValueRecord = xSignalRecord<z_AppQ2931ss_1V_q2931ssmessage>;
 
-enum { VALConvCoord_First = 2, VALConvCoord_Second = 4, VALConvCoord_Third = 6,
-       VALConvCoord_InitSAAL = 8 };
+enum {
+  VALConvCoord_First = 2,
+  VALConvCoord_Second = 4,
+  VALConvCoord_Third = 6,
+  VALConvCoord_InitSAAL = 8
+};
 enum { VALConv_Notify = 3, VALConv_Indication = 5, VALConv_Request = 8 };
 
 // A start-up signal of a process type of the block type, one of its
@@ -60,8 +65,9 @@ xSignalNode yAvailCoordStartUp = nullptr, yAvailRelayStartUp = nullptr;
 // ---------------------------------------------------------------------------
 // VALConvCoord_PT.
 
-inline constexpr auto yValConvCoord_Saves = xItems(xSave(ySigR_z_AdmSAALInterface_0_init_saal_req),
-                                                   xSave(ySigR_z_AdmSAALInterface_2_init_q2931ss_notify));
+inline constexpr auto yValConvCoord_Saves =
+    xItems(xSave(ySigR_z_AdmSAALInterface_0_init_saal_req),
+           xSave(ySigR_z_AdmSAALInterface_2_init_q2931ss_notify));
 YSTATE(z_Q2931ssTypes_00BO_valconvcoord_pt, AwaitVALConv1,
        xInput(ySigR_z_Q2931ssTypes_00B0_valconv_notify, VALConvCoord_First), yValConvCoord_Saves)
 YSTATE(z_Q2931ssTypes_00BO_valconvcoord_pt, AwaitVALConv2,
@@ -134,7 +140,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BO_valconvcoord_pt) {
   XSYMBOL(7, NEXTSTATE)
   XNEXTSTATE(z_Q2931ssTypes_00BO_valconvcoord_pt_Idle);
 
-  XINPUT(VALConvCoord_InitSAAL) { // input init_SAAL_req(config, nempid)
+  XINPUT(VALConvCoord_InitSAAL)
+  { // input init_SAAL_req(config, nempid)
     auto *In = xSignalParams<yPDef_z_AdmSAALInterface_0_init_saal_req>(VarP);
     yVarP->config = In->Param1;
     yVarP->nempid = In->Param2;
@@ -201,7 +208,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BP_valconv_pt) {
   YPAD_BEGIN(yRelayVars)
   yDef_z_AppQ2931ss_1V_q2931ssmessage(&yVarP->msg);
   yVarP->coord = xSysD.NullPId;
-  XSYMBOL(1, OUTPUT) {
+  XSYMBOL(1, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_00B0_valconv_notify>(
         &ySigR_z_Q2931ssTypes_00B0_valconv_notify, xSysD.NoReceiver, VarP->Self);
     S->Param1 = VarP->Self;
@@ -224,7 +232,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_00BP_valconv_pt) {
 
   XINPUT(VALConv_Request) // input X(msg), X a value request
   yTakeMessage(VarP);
-  XSYMBOL(9, OUTPUT) {
+  XSYMBOL(9, OUTPUT)
+  {
     xIdNode Via[2] = {yFirstGate(VarP), nullptr};
     yRelay(VarP, xSysD.NoReceiver, Via);
   }

@@ -19,7 +19,7 @@ int yWhatUsageBody(xPrsNode VarP, xPrdNode Frame, z_IntQ2931ss_B_usagetype Answe
 
 } // namespace
 
-#define YWHATUSAGE_BODY(Stem, Answer)                                                              \
+#define YWHATUSAGE_BODY(Stem, Answer) \
   YPRD_FUNCTION(Stem) { return yWhatUsageBody(VarP, Frame, Answer); }
 YWHATUSAGE_BODY(z_Q2931ssTypes_00400_whatusage, z_IntQ2931ss_B0_netusage)
 YWHATUSAGE_BODY(z_Q2931ssTypes_0060_whatusage, z_IntQ2931ss_B0_netusage)
@@ -31,7 +31,7 @@ YWHATUSAGE_BODY(z_Q2931ssTypes_00A0_whatusage, z_IntQ2931ss_B2_netsimusage)
 // Descriptors: each version is named whatUsage, is a child of its block
 // type, and has symbols 0 and 1; a redefinition names the virtual one as the
 // procedure it redefines.
-#define YWHATUSAGE(Stem, Block, Redefines)                                                         \
+#define YWHATUSAGE(Stem, Block, Redefines) \
   YPROCEDURE(Stem, "whatUsage", Block, yFrame, Stem, {.Super = Redefines})
 
 YWHATUSAGE(z_Q2931ssTypes_00400_whatusage, yBloR_z_Q2931ssTypes_004_q2931ss_bt, nullptr)

@@ -34,10 +34,9 @@ YSYNTYPE(z_AdmQ2931ss_3_trunknumber, "TrunkNumber", xSrtR_SDL_Integer, xSrtR_SDL
 // Named operators.
 
 YSTRUCT_FUNCS(z_AdmQ2931ss_2_inittrunkconfig)
-z_AdmQ2931ss_2_inittrunkconfig
-yMake_z_AdmQ2931ss_2_inittrunkconfig(z_AdmQ2931ss_3_trunknumber trunkNumber,
-                                     z_AdmQ2931ss_0_typeofreferencepoint typeOfRP,
-                                     z_AdmQ2931ss_1_supportedprotocol supportedProtocol) {
+z_AdmQ2931ss_2_inittrunkconfig yMake_z_AdmQ2931ss_2_inittrunkconfig(
+    z_AdmQ2931ss_3_trunknumber trunkNumber, z_AdmQ2931ss_0_typeofreferencepoint typeOfRP,
+    z_AdmQ2931ss_1_supportedprotocol supportedProtocol) {
   return xMakeStruct<z_AdmQ2931ss_2_inittrunkconfig>(&ySrtR_z_AdmQ2931ss_2_inittrunkconfig,
                                                      trunkNumber, typeOfRP, supportedProtocol);
 }
@@ -54,8 +53,7 @@ static const xSortIdNode ySorts[] = {
 
 void yInit_admq2931ss() {
   static int32_t Done = 0;
-  if (Done)
-    return;
+  if (Done) return;
   Done = 1;
   xRegister(yPacR_AdmQ2931ss);
   xInsertSortTrees(ySorts, std::size(ySorts));

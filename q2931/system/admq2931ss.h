@@ -33,10 +33,9 @@ struct z_AdmQ2931ss_2_inittrunkconfig {
 YENUM_OPS_DECL(z_AdmQ2931ss, z_AdmQ2931ss_0_typeofreferencepoint, 0E, 0F, 0G, 0H, 0I)
 YENUM_OPS_DECL(z_AdmQ2931ss, z_AdmQ2931ss_1_supportedprotocol, 1E, 1F, 1G, 1H, 1I)
 YSTRUCT_DECL(z_AdmQ2931ss_2_inittrunkconfig)
-z_AdmQ2931ss_2_inittrunkconfig
-yMake_z_AdmQ2931ss_2_inittrunkconfig(z_AdmQ2931ss_3_trunknumber trunkNumber,
-                                     z_AdmQ2931ss_0_typeofreferencepoint typeOfRP,
-                                     z_AdmQ2931ss_1_supportedprotocol supportedProtocol);
+z_AdmQ2931ss_2_inittrunkconfig yMake_z_AdmQ2931ss_2_inittrunkconfig(
+    z_AdmQ2931ss_3_trunknumber trunkNumber, z_AdmQ2931ss_0_typeofreferencepoint typeOfRP,
+    z_AdmQ2931ss_1_supportedprotocol supportedProtocol);
 extern xSortIdStruct ySrtR_z_AdmQ2931ss_3_trunknumber;
 
 void yInit_admq2931ss();

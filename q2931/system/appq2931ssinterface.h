@@ -85,8 +85,7 @@ extern xSignalIdStruct ySigR_z_AppQ2931ssInterface_11_add_party_acknowledge_req;
 typedef xSignalRecord<z_AppQ2931ss_1V_q2931ssmessage>
     yPDef_z_AppQ2931ssInterface_12_party_alerting_req;
 extern xSignalIdStruct ySigR_z_AppQ2931ssInterface_12_party_alerting_req;
-typedef xSignalRecord<z_AppQ2931ss_1V_q2931ssmessage>
-    yPDef_z_AppQ2931ssInterface_13_drop_party_req;
+typedef xSignalRecord<z_AppQ2931ss_1V_q2931ssmessage> yPDef_z_AppQ2931ssInterface_13_drop_party_req;
 extern xSignalIdStruct ySigR_z_AppQ2931ssInterface_13_drop_party_req;
 typedef xSignalRecord<z_AppQ2931ss_1V_q2931ssmessage>
     yPDef_z_AppQ2931ssInterface_14_drop_party_acknowledge_req;

@@ -327,14 +327,14 @@ z_GFPAPDU_03_reject_message yMake_z_GFPAPDU_03_reject_message(SDL_Integer invoca
                                                   cause_value);
 }
 YSTRUCT_FUNCS(z_GFPAPDU_04_boa_registered_message)
-z_GFPAPDU_04_boa_registered_message
-yMake_z_GFPAPDU_04_boa_registered_message(SDL_Integer boa_id, z_GFPAPDU_0X_handlerid boa_handler) {
+z_GFPAPDU_04_boa_registered_message yMake_z_GFPAPDU_04_boa_registered_message(
+    SDL_Integer boa_id, z_GFPAPDU_0X_handlerid boa_handler) {
   return xMakeStruct<z_GFPAPDU_04_boa_registered_message>(
       &ySrtR_z_GFPAPDU_04_boa_registered_message, boa_id, boa_handler);
 }
 YSTRUCT_FUNCS(z_GFPAPDU_06_binding_qos)
-z_GFPAPDU_06_binding_qos
-yMake_z_GFPAPDU_06_binding_qos(z_GFPAPDU_05_transport_qos transport_characteristic) {
+z_GFPAPDU_06_binding_qos yMake_z_GFPAPDU_06_binding_qos(
+    z_GFPAPDU_05_transport_qos transport_characteristic) {
   return xMakeStruct<z_GFPAPDU_06_binding_qos>(&ySrtR_z_GFPAPDU_06_binding_qos,
                                                transport_characteristic);
 }
@@ -370,8 +370,8 @@ z_GFPAPDU_0C_resultseq yMake_z_GFPAPDU_0C_resultseq(z_GFPAPDU_08_operationop ope
   return xMakeStruct<z_GFPAPDU_0C_resultseq>(&ySrtR_z_GFPAPDU_0C_resultseq, operationOp, result);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0D_returnresultapdu)
-z_GFPAPDU_0D_returnresultapdu
-yMake_z_GFPAPDU_0D_returnresultapdu(z_GFPAPDU_0Z_invokeidtype invokeID) {
+z_GFPAPDU_0D_returnresultapdu yMake_z_GFPAPDU_0D_returnresultapdu(
+    z_GFPAPDU_0Z_invokeidtype invokeID) {
   return xMakeStruct<z_GFPAPDU_0D_returnresultapdu>(&ySrtR_z_GFPAPDU_0D_returnresultapdu, invokeID);
 }
 YSTRUCT_FUNCS(z_GFPAPDU_0E_returnerrorapdu)
@@ -413,13 +413,13 @@ z_GFPAPDU_0L_gfpinvokemessage yMake_z_GFPAPDU_0L_gfpinvokemessage(z_GFPAPDU_0B_i
   return xMakeStruct<z_GFPAPDU_0L_gfpinvokemessage>(&ySrtR_z_GFPAPDU_0L_gfpinvokemessage, invoke);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0M_gfpresultmessage)
-z_GFPAPDU_0M_gfpresultmessage
-yMake_z_GFPAPDU_0M_gfpresultmessage(z_GFPAPDU_0D_returnresultapdu result) {
+z_GFPAPDU_0M_gfpresultmessage yMake_z_GFPAPDU_0M_gfpresultmessage(
+    z_GFPAPDU_0D_returnresultapdu result) {
   return xMakeStruct<z_GFPAPDU_0M_gfpresultmessage>(&ySrtR_z_GFPAPDU_0M_gfpresultmessage, result);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0N_gfperrormessage)
-z_GFPAPDU_0N_gfperrormessage
-yMake_z_GFPAPDU_0N_gfperrormessage(z_GFPAPDU_0E_returnerrorapdu errorVal) {
+z_GFPAPDU_0N_gfperrormessage yMake_z_GFPAPDU_0N_gfperrormessage(
+    z_GFPAPDU_0E_returnerrorapdu errorVal) {
   return xMakeStruct<z_GFPAPDU_0N_gfperrormessage>(&ySrtR_z_GFPAPDU_0N_gfperrormessage, errorVal);
 }
 YSTRUCT_OWNING_FUNCS(z_GFPAPDU_0O_gfprejectmessage)
@@ -478,8 +478,7 @@ static const xSortIdNode ySorts[] = {
 
 void yInit_gfpapdu() {
   static int32_t Done = 0;
-  if (Done)
-    return;
+  if (Done) return;
   Done = 1;
   xRegister(yPacR_GFPAPDU);
   yInit_appq2931ss();

@@ -246,12 +246,12 @@ YSTRUCT_DECL(z_GFPAPDU_03_reject_message)
 z_GFPAPDU_03_reject_message yMake_z_GFPAPDU_03_reject_message(SDL_Integer invocation_id,
                                                               SDL_Integer cause_value);
 YSTRUCT_DECL(z_GFPAPDU_04_boa_registered_message)
-z_GFPAPDU_04_boa_registered_message
-yMake_z_GFPAPDU_04_boa_registered_message(SDL_Integer boa_id, z_GFPAPDU_0X_handlerid boa_handler);
+z_GFPAPDU_04_boa_registered_message yMake_z_GFPAPDU_04_boa_registered_message(
+    SDL_Integer boa_id, z_GFPAPDU_0X_handlerid boa_handler);
 YENUM_OPS_DECL(z_GFPAPDU, z_GFPAPDU_05_transport_qos, 05G, 05H, 05I, 05J, 05K)
 YSTRUCT_DECL(z_GFPAPDU_06_binding_qos)
-z_GFPAPDU_06_binding_qos
-yMake_z_GFPAPDU_06_binding_qos(z_GFPAPDU_05_transport_qos transport_characteristic);
+z_GFPAPDU_06_binding_qos yMake_z_GFPAPDU_06_binding_qos(
+    z_GFPAPDU_05_transport_qos transport_characteristic);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_07_connect_message)
 z_GFPAPDU_07_connect_message yMake_z_GFPAPDU_07_connect_message(
     z_GFPAPDU_0Y_phonenumber client_phonenumber, z_GFPAPDU_0Y_phonenumber server_phonenumber,
@@ -278,8 +278,8 @@ YSTRUCT_OWNING_DECL(z_GFPAPDU_0C_resultseq)
 z_GFPAPDU_0C_resultseq yMake_z_GFPAPDU_0C_resultseq(z_GFPAPDU_08_operationop operationOp,
                                                     z_GFPAPDU_11_result result);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0D_returnresultapdu)
-z_GFPAPDU_0D_returnresultapdu
-yMake_z_GFPAPDU_0D_returnresultapdu(z_GFPAPDU_0Z_invokeidtype invokeID);
+z_GFPAPDU_0D_returnresultapdu yMake_z_GFPAPDU_0D_returnresultapdu(
+    z_GFPAPDU_0Z_invokeidtype invokeID);
 YSTRUCT_DECL(z_GFPAPDU_0E_returnerrorapdu)
 z_GFPAPDU_0E_returnerrorapdu yMake_z_GFPAPDU_0E_returnerrorapdu(z_GFPAPDU_0Z_invokeidtype invokeID,
                                                                 z_GFPAPDU_09_errorop errorOp,
@@ -315,11 +315,11 @@ YENUM_DECL(z_GFPAPDU_0V_partialapdupresent)
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0L_gfpinvokemessage)
 z_GFPAPDU_0L_gfpinvokemessage yMake_z_GFPAPDU_0L_gfpinvokemessage(z_GFPAPDU_0B_invokeapdu invoke);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0M_gfpresultmessage)
-z_GFPAPDU_0M_gfpresultmessage
-yMake_z_GFPAPDU_0M_gfpresultmessage(z_GFPAPDU_0D_returnresultapdu result);
+z_GFPAPDU_0M_gfpresultmessage yMake_z_GFPAPDU_0M_gfpresultmessage(
+    z_GFPAPDU_0D_returnresultapdu result);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0N_gfperrormessage)
-z_GFPAPDU_0N_gfperrormessage
-yMake_z_GFPAPDU_0N_gfperrormessage(z_GFPAPDU_0E_returnerrorapdu errorVal);
+z_GFPAPDU_0N_gfperrormessage yMake_z_GFPAPDU_0N_gfperrormessage(
+    z_GFPAPDU_0E_returnerrorapdu errorVal);
 YSTRUCT_OWNING_DECL(z_GFPAPDU_0O_gfprejectmessage)
 z_GFPAPDU_0O_gfprejectmessage yMake_z_GFPAPDU_0O_gfprejectmessage(z_GFPAPDU_0H_rejectapdu reject);
 extern xSortIdStruct ySrtR_z_GFPAPDU_0W_timeoutvalue;

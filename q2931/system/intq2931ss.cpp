@@ -96,9 +96,8 @@ YSYNTYPE(z_IntQ2931ss_C_aalbitdata, "AALBitData", xSrtR_SDL_Bit_String, xSrtR_SD
 // Named operators.
 
 YSTRUCT_FUNCS(z_IntQ2931ss_4_ieerrorstruct)
-z_IntQ2931ss_4_ieerrorstruct
-yMake_z_IntQ2931ss_4_ieerrorstruct(z_IntQ2931ss_2_ieactionindicator ieAI,
-                                   z_IntQ2931ss_3_ieerrordescr ieErrorDescr) {
+z_IntQ2931ss_4_ieerrorstruct yMake_z_IntQ2931ss_4_ieerrorstruct(
+    z_IntQ2931ss_2_ieactionindicator ieAI, z_IntQ2931ss_3_ieerrordescr ieErrorDescr) {
   return xMakeStruct<z_IntQ2931ss_4_ieerrorstruct>(&ySrtR_z_IntQ2931ss_4_ieerrorstruct, ieAI,
                                                    ieErrorDescr);
 }
@@ -111,8 +110,8 @@ z_IntQ2931ss_6_msgerror yMake_z_IntQ2931ss_6_msgerror(z_IntQ2931ss_0_msgactionin
 YBAG_FUNCS(z_IntQ2931ss_7_crset, z_AppQ2931ss_01_callreference)
 YBAG_FUNCS(z_IntQ2931ss_8_erset, z_AppQ2931ss_1F_endpointreference)
 YSTRUCT_FUNCS(z_IntQ2931ss_A_checkresulttypestatus)
-z_IntQ2931ss_A_checkresulttypestatus
-yMake_z_IntQ2931ss_A_checkresulttypestatus(z_IntQ2931ss_9_checkresulttype res) {
+z_IntQ2931ss_A_checkresulttypestatus yMake_z_IntQ2931ss_A_checkresulttypestatus(
+    z_IntQ2931ss_9_checkresulttype res) {
   return xMakeStruct<z_IntQ2931ss_A_checkresulttypestatus>(
       &ySrtR_z_IntQ2931ss_A_checkresulttypestatus, res);
 }
@@ -138,8 +137,7 @@ static const xSortIdNode ySorts[] = {
 
 void yInit_intq2931ss() {
   static int32_t Done = 0;
-  if (Done)
-    return;
+  if (Done) return;
   Done = 1;
   xRegister(yPacR_IntQ2931ss);
   yInit_appq2931ss();

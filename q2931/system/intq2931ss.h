@@ -135,9 +135,8 @@ YENUM_OPS_DECL(z_IntQ2931ss, z_IntQ2931ss_1_msgerrordescr, 1G, 1H, 1I, 1J, 1K)
 YENUM_OPS_DECL(z_IntQ2931ss, z_IntQ2931ss_2_ieactionindicator, 2J, 2K, 2L, 2M, 2N)
 YENUM_OPS_DECL(z_IntQ2931ss, z_IntQ2931ss_3_ieerrordescr, 3E, 3F, 3G, 3H, 3I)
 YSTRUCT_DECL(z_IntQ2931ss_4_ieerrorstruct)
-z_IntQ2931ss_4_ieerrorstruct
-yMake_z_IntQ2931ss_4_ieerrorstruct(z_IntQ2931ss_2_ieactionindicator ieAI,
-                                   z_IntQ2931ss_3_ieerrordescr ieErrorDescr);
+z_IntQ2931ss_4_ieerrorstruct yMake_z_IntQ2931ss_4_ieerrorstruct(
+    z_IntQ2931ss_2_ieactionindicator ieAI, z_IntQ2931ss_3_ieerrordescr ieErrorDescr);
 YSTRING_DECL(z_IntQ2931ss_5_ieerrorstructs, z_IntQ2931ss_4_ieerrorstruct)
 YSTRUCT_OWNING_DECL(z_IntQ2931ss_6_msgerror)
 z_IntQ2931ss_6_msgerror yMake_z_IntQ2931ss_6_msgerror(z_IntQ2931ss_0_msgactionindicator msgAI,
@@ -146,8 +145,8 @@ YBAG_DECL(z_IntQ2931ss_7_crset, z_AppQ2931ss_01_callreference)
 YBAG_DECL(z_IntQ2931ss_8_erset, z_AppQ2931ss_1F_endpointreference)
 YENUM_OPS_DECL(z_IntQ2931ss, z_IntQ2931ss_9_checkresulttype, 9L, 9M, 9N, 9O, 9P)
 YSTRUCT_DECL(z_IntQ2931ss_A_checkresulttypestatus)
-z_IntQ2931ss_A_checkresulttypestatus
-yMake_z_IntQ2931ss_A_checkresulttypestatus(z_IntQ2931ss_9_checkresulttype res);
+z_IntQ2931ss_A_checkresulttypestatus yMake_z_IntQ2931ss_A_checkresulttypestatus(
+    z_IntQ2931ss_9_checkresulttype res);
 YENUM_OPS_DECL(z_IntQ2931ss, z_IntQ2931ss_B_usagetype, BG, BH, BI, BJ, BK)
 extern xSortIdStruct ySrtR_z_IntQ2931ss_C_aalbitdata;
 

@@ -34,8 +34,7 @@ static const xSortIdNode ySorts[] = {
 
 void yInit_q2931ss() {
   static int32_t Done = 0;
-  if (Done)
-    return;
+  if (Done) return;
   Done = 1;
   xRegister(yPacR_Q2931ss);
   xInsertSortTrees(ySorts, std::size(ySorts));

@@ -23,8 +23,8 @@ extern xPrsIdStruct yPrsR_NEM, yPrsR_IncomingPartyControl, yPrsR_IncomingCallCon
 struct yQ2931ssSystemLayout {
   xSystemIdStruct &System;
   xBlockIdStruct &Top;
-  xBlockIdStruct &AP;        // the access point's block
-  xPrsIdStruct &APSet;       // its instance set, and that set's start-up signal
+  xBlockIdStruct &AP;  // the access point's block
+  xPrsIdStruct &APSet; // its instance set, and that set's start-up signal
   xSignalIdStruct &APStart;
   xSignalIdStruct &NEMStart; // the start-up signal of the set NEM
   const char *UCChannel;     // the channel from the top block's gate UC to the access point

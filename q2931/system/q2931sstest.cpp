@@ -42,16 +42,17 @@
 xPackageIdStruct yPacR_z_Q2931ssTest__q2931sstest = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "Q2931ssTest"}};
 
-#define YSYSTEMTYPE(Var, Text)                                                                     \
-  xSystemIdStruct Var = {                                                                          \
+#define YSYSTEMTYPE(Var, Text) \
+  xSystemIdStruct Var = {      \
       .Id = {.EC = xSystemTypeEC, .Parent = &yPacR_z_Q2931ssTest__q2931sstest.Id, .Name = Text}};
-#define YBLOCKTYPE_IN(Var, Text, Owner, SuperType)                                                    \
-  xBlockIdStruct Var = {.Id = {.EC = xBlockTypeEC, .Parent = &(Owner).Id, .Name = Text},           \
-                        .Super = &(SuperType).Id,                                                      \
+#define YBLOCKTYPE_IN(Var, Text, Owner, SuperType)                                       \
+  xBlockIdStruct Var = {.Id = {.EC = xBlockTypeEC, .Parent = &(Owner).Id, .Name = Text}, \
+                        .Super = &(SuperType).Id,                                        \
                         .NumberOfInst = 1};
 // A substructure carries the name of its block type.
-#define YSUBSTRUCTURE(Var, Block)                                                                  \
-  xBlockSubstIdStruct Var = {.Id = {.EC = xSubstructureEC, .Parent = &(Block).Id, .Name = (Block).Id.Name}};
+#define YSUBSTRUCTURE(Var, Block) \
+  xBlockSubstIdStruct Var = {     \
+      .Id = {.EC = xSubstructureEC, .Parent = &(Block).Id, .Name = (Block).Id.Name}};
 
 YSYSTEMTYPE(ySysR_z_Q2931ssTest_0_q2931ssprotocoltest_st, "Q2931ssProtocolTest_ST")
 YBLOCKTYPE_IN(yBloR_z_Q2931ssTest_00_q2931ssprotocoltest_bt, "Q2931ssProtocolTest_BT",
@@ -59,29 +60,29 @@ YBLOCKTYPE_IN(yBloR_z_Q2931ssTest_00_q2931ssprotocoltest_bt, "Q2931ssProtocolTes
 static YSUBSTRUCTURE(yBSuR_z_Q2931ssTest_000_q2931ssprotocoltest_bt,
                      yBloR_z_Q2931ssTest_00_q2931ssprotocoltest_bt)
 
-YSYSTEMTYPE(ySysR_z_Q2931ssTest_1_q2931sstermrig_st, "Q2931ssTermrig_ST")
+    YSYSTEMTYPE(ySysR_z_Q2931ssTest_1_q2931sstermrig_st, "Q2931ssTermrig_ST")
 YBLOCKTYPE_IN(yBloR_z_Q2931ssTest_10_q2931sstermrig_bt, "Q2931ssTermrig_BT",
               ySysR_z_Q2931ssTest_1_q2931sstermrig_st, yBloR_z_Q2931ssTypes_0_q2931sstypes_bt)
 static YSUBSTRUCTURE(yBSuR_z_Q2931ssTest_100_q2931sstermrig_bt,
                      yBloR_z_Q2931ssTest_10_q2931sstermrig_bt)
-YBLOCKTYPE_IN(yBloR_z_Q2931ssTest_1000_usernem_bt, "UserNEM_BT",
-              yBSuR_z_Q2931ssTest_100_q2931sstermrig_bt, yBloR_z_Q2931ssTypes_00D_nem_bt)
+    YBLOCKTYPE_IN(yBloR_z_Q2931ssTest_1000_usernem_bt, "UserNEM_BT",
+                  yBSuR_z_Q2931ssTest_100_q2931sstermrig_bt, yBloR_z_Q2931ssTypes_00D_nem_bt)
 
-YSYSTEMTYPE(ySysR_z_Q2931ssTest_2_q2931ssnetval_st, "Q2931ssNetVal_ST")
+        YSYSTEMTYPE(ySysR_z_Q2931ssTest_2_q2931ssnetval_st, "Q2931ssNetVal_ST")
 YBLOCKTYPE_IN(yBloR_z_Q2931ssTest_20_q2931ssnetval_bt, "Q2931ssNetVal_BT",
               ySysR_z_Q2931ssTest_2_q2931ssnetval_st, yBloR_z_Q2931ssTypes_0_q2931sstypes_bt)
 static YSUBSTRUCTURE(yBSuR_z_Q2931ssTest_200_q2931ssnetval_bt,
                      yBloR_z_Q2931ssTest_20_q2931ssnetval_bt)
-YBLOCKTYPE_IN(yBloR_z_Q2931ssTest_2000_valnem_bt, "ValNEM_BT",
-              yBSuR_z_Q2931ssTest_200_q2931ssnetval_bt, yBloR_z_Q2931ssTypes_00D_nem_bt)
+    YBLOCKTYPE_IN(yBloR_z_Q2931ssTest_2000_valnem_bt, "ValNEM_BT",
+                  yBSuR_z_Q2931ssTest_200_q2931ssnetval_bt, yBloR_z_Q2931ssTypes_00D_nem_bt)
 #undef YSYSTEMTYPE
 #undef YBLOCKTYPE_IN
 #undef YSUBSTRUCTURE
 
-// ---------------------------------------------------------------------------
-// The redefinitions of NEM_PT.
+    // ---------------------------------------------------------------------------
+    // The redefinitions of NEM_PT.
 
-YSTATE_REDEFINED(z_Q2931ssTest_130B0_nem_pt, z_Q2931ssTypes_00D9_nem_pt, Established)
+    YSTATE_REDEFINED(z_Q2931ssTest_130B0_nem_pt, z_Q2931ssTypes_00D9_nem_pt, Established)
 YSTATE_REDEFINED(z_Q2931ssTest_240C0_nem_pt, z_Q2931ssTypes_00D9_nem_pt, Established)
 
 YPROCESS(z_Q2931ssTest_130B0_nem_pt, "NEM_PT", yBloR_z_Q2931ssTest_1000_usernem_bt,
@@ -152,7 +153,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTest_240C0_nem_pt) {
   XCALL(yFrame_z_Q2931ssTypes_00D90_buildstack(3), 0, 2)
   XSYMBOL(3, FIRSTSTATEMENT)
   yVarP->Super.firstCPN.typeOfNumber = z_AppQ2931ss_0Z1_internationalnumber;
-  xAssigned("firstCPN... := ", &yVarP->Super.firstCPN.typeOfNumber, &ySrtR_z_AppQ2931ss_0Z_typeofnumber);
+  xAssigned("firstCPN... := ", &yVarP->Super.firstCPN.typeOfNumber,
+            &ySrtR_z_AppQ2931ss_0Z_typeofnumber);
   XSTATEMENT(5, STATEMENT)
   yVarP->Super.firstCPN.numberingPlanIdentification = z_AppQ2931ss_101_isdnnumberingplane164;
   xAssigned("firstCPN... := ", &yVarP->Super.firstCPN.numberingPlanIdentification,
@@ -174,8 +176,8 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTest_240C0_nem_pt) {
   XSYMBOL(13, OUTPUT)
   yAddPartyToTrunk(VarP, &yVarP->Super, 3);
   XSYMBOL(14, OUTPUT)
-  xOutput(xGetSignal(&ySigR_z_AdmAppQ2931ssInterface_5_init_trunks_done, xSysD.NoReceiver,
-                     VarP->Self));
+  xOutput(
+      xGetSignal(&ySigR_z_AdmAppQ2931ssInterface_5_init_trunks_done, xSysD.NoReceiver, VarP->Self));
   XSYMBOL(15, NEXTSTATE)
   XNEXTSTATE(z_Q2931ssTest_240C0_nem_pt_Established);
   YPAD_END
@@ -205,11 +207,10 @@ void yInit_q2931sstest() {
   yInit_appq2931ssinterface();
   xRegister(ySysR_z_Q2931ssTest_0_q2931ssprotocoltest_st,
             yBloR_z_Q2931ssTest_00_q2931ssprotocoltest_bt,
-            yBSuR_z_Q2931ssTest_000_q2931ssprotocoltest_bt,
-            ySysR_z_Q2931ssTest_1_q2931sstermrig_st, yBloR_z_Q2931ssTest_10_q2931sstermrig_bt,
-            yBSuR_z_Q2931ssTest_100_q2931sstermrig_bt, yBloR_z_Q2931ssTest_1000_usernem_bt,
-            yPrsR_z_Q2931ssTest_130B0_nem_pt, ySigR_z_Q2931ssTest_130B0_nem_pt,
-            yStaR_z_Q2931ssTest_130B0_nem_pt_Established,
+            yBSuR_z_Q2931ssTest_000_q2931ssprotocoltest_bt, ySysR_z_Q2931ssTest_1_q2931sstermrig_st,
+            yBloR_z_Q2931ssTest_10_q2931sstermrig_bt, yBSuR_z_Q2931ssTest_100_q2931sstermrig_bt,
+            yBloR_z_Q2931ssTest_1000_usernem_bt, yPrsR_z_Q2931ssTest_130B0_nem_pt,
+            ySigR_z_Q2931ssTest_130B0_nem_pt, yStaR_z_Q2931ssTest_130B0_nem_pt_Established,
             ySysR_z_Q2931ssTest_2_q2931ssnetval_st, yBloR_z_Q2931ssTest_20_q2931ssnetval_bt,
             yBSuR_z_Q2931ssTest_200_q2931ssnetval_bt, yBloR_z_Q2931ssTest_2000_valnem_bt,
             yPrsR_z_Q2931ssTest_240C0_nem_pt, ySigR_z_Q2931ssTest_240C0_nem_pt,

@@ -67,8 +67,7 @@ static std::array yVarR_z_QRVCoding_06 = {
 
 void yInit_qrvcoding() {
   static int32_t Done = 0;
-  if (Done)
-    return;
+  if (Done) return;
   Done = 1;
   xRegister(yPacR_QRVCoding);
   yInit_appq2931ss();

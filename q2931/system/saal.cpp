@@ -45,8 +45,7 @@ static const xSortIdNode ySorts[] = {
 
 void yInit_saal() {
   static int32_t Done = 0;
-  if (Done)
-    return;
+  if (Done) return;
   Done = 1;
   xRegister(yPacR_SAAL);
   xInsertSortTrees(ySorts, std::size(ySorts));

@@ -592,16 +592,14 @@ z_AppQ2931ss_01_callreference yMake_z_AppQ2931ss_01_callreference(z_AppQ2931ss_2
                                                     cRValue);
 }
 YSTRUCT_FUNCS(z_AppQ2931ss_06_aaltype1parametervalues)
-z_AppQ2931ss_06_aaltype1parametervalues
-yMake_z_AppQ2931ss_06_aaltype1parametervalues(z_AppQ2931ss_02_aal1subtype aAL1Subtype,
-                                              z_AppQ2931ss_03_cbrrate cBRRate) {
+z_AppQ2931ss_06_aaltype1parametervalues yMake_z_AppQ2931ss_06_aaltype1parametervalues(
+    z_AppQ2931ss_02_aal1subtype aAL1Subtype, z_AppQ2931ss_03_cbrrate cBRRate) {
   return xMakeStruct<z_AppQ2931ss_06_aaltype1parametervalues>(
       &ySrtR_z_AppQ2931ss_06_aaltype1parametervalues, aAL1Subtype, cBRRate);
 }
 YSTRUCT_FUNCS(z_AppQ2931ss_07_midrange)
-z_AppQ2931ss_07_midrange
-yMake_z_AppQ2931ss_07_midrange(z_AppQ2931ss_29_midrangevalue lowestMIDRange,
-                               z_AppQ2931ss_29_midrangevalue highestMIDRange) {
+z_AppQ2931ss_07_midrange yMake_z_AppQ2931ss_07_midrange(
+    z_AppQ2931ss_29_midrangevalue lowestMIDRange, z_AppQ2931ss_29_midrangevalue highestMIDRange) {
   return xMakeStruct<z_AppQ2931ss_07_midrange>(&ySrtR_z_AppQ2931ss_07_midrange, lowestMIDRange,
                                                highestMIDRange);
 }
@@ -629,9 +627,8 @@ YCHOICE_MAKE(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltype5parametervalues
 YCHOICE_MAKE(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltypeuserdefinedparametervalues,
              z_AppQ2931ss_2A_aaltypeuserdefinedparametervalues, 5)
 YSTRUCT_FUNCS(z_AppQ2931ss_0C_atmtrafficdescriptor)
-z_AppQ2931ss_0C_atmtrafficdescriptor
-yMake_z_AppQ2931ss_0C_atmtrafficdescriptor(z_AppQ2931ss_2D_pcrvalue fwdPeakCellRateCLP01,
-                                           z_AppQ2931ss_2D_pcrvalue bwdPeakCellRateCLP01) {
+z_AppQ2931ss_0C_atmtrafficdescriptor yMake_z_AppQ2931ss_0C_atmtrafficdescriptor(
+    z_AppQ2931ss_2D_pcrvalue fwdPeakCellRateCLP01, z_AppQ2931ss_2D_pcrvalue bwdPeakCellRateCLP01) {
   return xMakeStruct<z_AppQ2931ss_0C_atmtrafficdescriptor>(
       &ySrtR_z_AppQ2931ss_0C_atmtrafficdescriptor, fwdPeakCellRateCLP01, bwdPeakCellRateCLP01);
 }
@@ -651,8 +648,8 @@ z_AppQ2931ss_0K_broadbandhighlayerinformation yMake_z_AppQ2931ss_0K_broadbandhig
       &ySrtR_z_AppQ2931ss_0K_broadbandhighlayerinformation, highLayerInformationType);
 }
 YSTRUCT_FUNCS(z_AppQ2931ss_0N_standardizeduil2p)
-z_AppQ2931ss_0N_standardizeduil2p
-yMake_z_AppQ2931ss_0N_standardizeduil2p(z_AppQ2931ss_0L_uil2protocolid uIL2ProtocolId) {
+z_AppQ2931ss_0N_standardizeduil2p yMake_z_AppQ2931ss_0N_standardizeduil2p(
+    z_AppQ2931ss_0L_uil2protocolid uIL2ProtocolId) {
   return xMakeStruct<z_AppQ2931ss_0N_standardizeduil2p>(&ySrtR_z_AppQ2931ss_0N_standardizeduil2p,
                                                         uIL2ProtocolId);
 }
@@ -666,8 +663,8 @@ YCHOICE_MAKE(z_AppQ2931ss_0P_userinformationlayer2protocol, standardizeduil2p,
 YCHOICE_MAKE(z_AppQ2931ss_0P_userinformationlayer2protocol, userspecifieduil2p,
              z_AppQ2931ss_0O_userspecifieduil2p, 1)
 YSTRUCT_OWNING_FUNCS(z_AppQ2931ss_0T_standardizeduil3p)
-z_AppQ2931ss_0T_standardizeduil3p
-yMake_z_AppQ2931ss_0T_standardizeduil3p(z_AppQ2931ss_0Q_uil3protocolid uIL3ProtocolId) {
+z_AppQ2931ss_0T_standardizeduil3p yMake_z_AppQ2931ss_0T_standardizeduil3p(
+    z_AppQ2931ss_0Q_uil3protocolid uIL3ProtocolId) {
   return xMakeStruct<z_AppQ2931ss_0T_standardizeduil3p>(&ySrtR_z_AppQ2931ss_0T_standardizeduil3p,
                                                         uIL3ProtocolId);
 }
@@ -700,10 +697,9 @@ z_AppQ2931ss_12_calledpartynumber yMake_z_AppQ2931ss_12_calledpartynumber(
                                                         contents);
 }
 YSTRUCT_OWNING_FUNCS(z_AppQ2931ss_14_calledpartysubaddress)
-z_AppQ2931ss_14_calledpartysubaddress
-yMake_z_AppQ2931ss_14_calledpartysubaddress(z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
-                                            z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator,
-                                            SDL_Octet_String subAddressInformation) {
+z_AppQ2931ss_14_calledpartysubaddress yMake_z_AppQ2931ss_14_calledpartysubaddress(
+    z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
+    z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator, SDL_Octet_String subAddressInformation) {
   return xMakeStruct<z_AppQ2931ss_14_calledpartysubaddress>(
       &ySrtR_z_AppQ2931ss_14_calledpartysubaddress, typeOfSubAddress, oddEvenIndicator,
       subAddressInformation);
@@ -725,10 +721,9 @@ z_AppQ2931ss_18_callingpartynumber yMake_z_AppQ2931ss_18_callingpartynumber(
                                                          contents);
 }
 YSTRUCT_OWNING_FUNCS(z_AppQ2931ss_19_callingpartysubaddress)
-z_AppQ2931ss_19_callingpartysubaddress
-yMake_z_AppQ2931ss_19_callingpartysubaddress(z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
-                                             z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator,
-                                             SDL_Octet_String subAddressInformation) {
+z_AppQ2931ss_19_callingpartysubaddress yMake_z_AppQ2931ss_19_callingpartysubaddress(
+    z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
+    z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator, SDL_Octet_String subAddressInformation) {
   return xMakeStruct<z_AppQ2931ss_19_callingpartysubaddress>(
       &ySrtR_z_AppQ2931ss_19_callingpartysubaddress, typeOfSubAddress, oddEvenIndicator,
       subAddressInformation);
@@ -748,9 +743,8 @@ z_AppQ2931ss_1E_connectionidentifier yMake_z_AppQ2931ss_1E_connectionidentifier(
       &ySrtR_z_AppQ2931ss_1E_connectionidentifier, vPAssociatedSignalling, vCIChoice, vPCI, vCI);
 }
 YSTRUCT_FUNCS(z_AppQ2931ss_1F_endpointreference)
-z_AppQ2931ss_1F_endpointreference
-yMake_z_AppQ2931ss_1F_endpointreference(z_AppQ2931ss_22_flag eRFlag,
-                                        z_AppQ2931ss_2N_ervalue eRValue) {
+z_AppQ2931ss_1F_endpointreference yMake_z_AppQ2931ss_1F_endpointreference(
+    z_AppQ2931ss_22_flag eRFlag, z_AppQ2931ss_2N_ervalue eRValue) {
   return xMakeStruct<z_AppQ2931ss_1F_endpointreference>(&ySrtR_z_AppQ2931ss_1F_endpointreference,
                                                         eRFlag, eRValue);
 }
@@ -789,10 +783,9 @@ z_AppQ2931ss_1U_informationelements yMake_z_AppQ2931ss_1U_informationelements() 
       &ySrtR_z_AppQ2931ss_1U_informationelements);
 }
 YSTRUCT_OWNING_FUNCS(z_AppQ2931ss_1V_q2931ssmessage)
-z_AppQ2931ss_1V_q2931ssmessage
-yMake_z_AppQ2931ss_1V_q2931ssmessage(z_AppQ2931ss_00_messagetype msgType,
-                                     z_AppQ2931ss_01_callreference callReference,
-                                     z_AppQ2931ss_1U_informationelements ies) {
+z_AppQ2931ss_1V_q2931ssmessage yMake_z_AppQ2931ss_1V_q2931ssmessage(
+    z_AppQ2931ss_00_messagetype msgType, z_AppQ2931ss_01_callreference callReference,
+    z_AppQ2931ss_1U_informationelements ies) {
   return xMakeStruct<z_AppQ2931ss_1V_q2931ssmessage>(&ySrtR_z_AppQ2931ss_1V_q2931ssmessage, msgType,
                                                      callReference, ies);
 }
@@ -914,8 +907,7 @@ static const xSortIdNode ySorts[] = {
 
 void yInit_appq2931ss() {
   static int32_t Done = 0;
-  if (Done)
-    return;
+  if (Done) return;
   Done = 1;
   xRegister(yPacR_AppQ2931ss);
   yInit_admq2931ss();

@@ -594,13 +594,11 @@ YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_03_cbrrate, 03O, 03P, 03Q, 03R, 03S)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_04_scfrmethod, 04F, 04G, 04H, 04I, 04J)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_05_ecmethod, 05F, 05G, 05H, 05I, 05J)
 YSTRUCT_DECL(z_AppQ2931ss_06_aaltype1parametervalues)
-z_AppQ2931ss_06_aaltype1parametervalues
-yMake_z_AppQ2931ss_06_aaltype1parametervalues(z_AppQ2931ss_02_aal1subtype aAL1Subtype,
-                                              z_AppQ2931ss_03_cbrrate cBRRate);
+z_AppQ2931ss_06_aaltype1parametervalues yMake_z_AppQ2931ss_06_aaltype1parametervalues(
+    z_AppQ2931ss_02_aal1subtype aAL1Subtype, z_AppQ2931ss_03_cbrrate cBRRate);
 YSTRUCT_DECL(z_AppQ2931ss_07_midrange)
-z_AppQ2931ss_07_midrange
-yMake_z_AppQ2931ss_07_midrange(z_AppQ2931ss_29_midrangevalue lowestMIDRange,
-                               z_AppQ2931ss_29_midrangevalue highestMIDRange);
+z_AppQ2931ss_07_midrange yMake_z_AppQ2931ss_07_midrange(
+    z_AppQ2931ss_29_midrangevalue lowestMIDRange, z_AppQ2931ss_29_midrangevalue highestMIDRange);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_08_sscstype, 08G, 08H, 08I, 08J, 08K)
 YSTRUCT_DECL(z_AppQ2931ss_09_aaltype34parametervalues)
 z_AppQ2931ss_09_aaltype34parametervalues yMake_z_AppQ2931ss_09_aaltype34parametervalues();
@@ -621,9 +619,8 @@ YCHOICE_MAKE_DECL(z_AppQ2931ss_0B_atmadaptionlayerparameters, aaltypeuserdefined
                   z_AppQ2931ss_2A_aaltypeuserdefinedparametervalues)
 YENUM_DECL(z_AppQ2931ss_1Y_atmadaptionlayerparameterspresent)
 YSTRUCT_DECL(z_AppQ2931ss_0C_atmtrafficdescriptor)
-z_AppQ2931ss_0C_atmtrafficdescriptor
-yMake_z_AppQ2931ss_0C_atmtrafficdescriptor(z_AppQ2931ss_2D_pcrvalue fwdPeakCellRateCLP01,
-                                           z_AppQ2931ss_2D_pcrvalue bwdPeakCellRateCLP01);
+z_AppQ2931ss_0C_atmtrafficdescriptor yMake_z_AppQ2931ss_0C_atmtrafficdescriptor(
+    z_AppQ2931ss_2D_pcrvalue fwdPeakCellRateCLP01, z_AppQ2931ss_2D_pcrvalue bwdPeakCellRateCLP01);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0D_bearerclass, 0DF, 0DG, 0DH, 0DI, 0DJ)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0E_traffictype, 0EF, 0EG, 0EH, 0EI, 0EJ)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0F_timingrequirements, 0FF, 0FG, 0FH, 0FI, 0FJ)
@@ -642,8 +639,8 @@ z_AppQ2931ss_0K_broadbandhighlayerinformation yMake_z_AppQ2931ss_0K_broadbandhig
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0L_uil2protocolid, 0LO, 0LP, 0LQ, 0LR, 0LS)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0M_uil2pmode, 0ME, 0MF, 0MG, 0MH, 0MI)
 YSTRUCT_DECL(z_AppQ2931ss_0N_standardizeduil2p)
-z_AppQ2931ss_0N_standardizeduil2p
-yMake_z_AppQ2931ss_0N_standardizeduil2p(z_AppQ2931ss_0L_uil2protocolid uIL2ProtocolId);
+z_AppQ2931ss_0N_standardizeduil2p yMake_z_AppQ2931ss_0N_standardizeduil2p(
+    z_AppQ2931ss_0L_uil2protocolid uIL2ProtocolId);
 YSTRUCT_DECL(z_AppQ2931ss_0O_userspecifieduil2p)
 z_AppQ2931ss_0O_userspecifieduil2p yMake_z_AppQ2931ss_0O_userspecifieduil2p();
 YCHOICE_DECL(z_AppQ2931ss_0P_userinformationlayer2protocol)
@@ -656,8 +653,8 @@ YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0Q_uil3protocolid, 0QI, 0QJ, 0QK, 0QL,
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0R_uil3pmode, 0RE, 0RF, 0RG, 0RH, 0RI)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_0S_uil3pdefaultpacketsize, 0SL, 0SM, 0SN, 0SO, 0SP)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_0T_standardizeduil3p)
-z_AppQ2931ss_0T_standardizeduil3p
-yMake_z_AppQ2931ss_0T_standardizeduil3p(z_AppQ2931ss_0Q_uil3protocolid uIL3ProtocolId);
+z_AppQ2931ss_0T_standardizeduil3p yMake_z_AppQ2931ss_0T_standardizeduil3p(
+    z_AppQ2931ss_0Q_uil3protocolid uIL3ProtocolId);
 YSTRUCT_DECL(z_AppQ2931ss_0U_userspecifieduil3p)
 z_AppQ2931ss_0U_userspecifieduil3p yMake_z_AppQ2931ss_0U_userspecifieduil3p();
 YCHOICE_OWNING_DECL(z_AppQ2931ss_0V_userinformationlayer3protocol)
@@ -684,10 +681,9 @@ z_AppQ2931ss_12_calledpartynumber yMake_z_AppQ2931ss_12_calledpartynumber(
     z_AppQ2931ss_11_partynumbercontents contents);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_13_typeofsubaddress, 13F, 13G, 13H, 13I, 13J)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_14_calledpartysubaddress)
-z_AppQ2931ss_14_calledpartysubaddress
-yMake_z_AppQ2931ss_14_calledpartysubaddress(z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
-                                            z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator,
-                                            SDL_Octet_String subAddressInformation);
+z_AppQ2931ss_14_calledpartysubaddress yMake_z_AppQ2931ss_14_calledpartysubaddress(
+    z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
+    z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator, SDL_Octet_String subAddressInformation);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_15_presentationindicator, 15F, 15G, 15H, 15I, 15J)
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_16_screeningindicator, 16G, 16H, 16I, 16J, 16K)
 YSTRUCT_DECL(z_AppQ2931ss_17_presentationscreening)
@@ -700,10 +696,9 @@ z_AppQ2931ss_18_callingpartynumber yMake_z_AppQ2931ss_18_callingpartynumber(
     z_AppQ2931ss_10_numberingplanidentification numberingPlanIdentification,
     z_AppQ2931ss_11_partynumbercontents contents);
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_19_callingpartysubaddress)
-z_AppQ2931ss_19_callingpartysubaddress
-yMake_z_AppQ2931ss_19_callingpartysubaddress(z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
-                                             z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator,
-                                             SDL_Octet_String subAddressInformation);
+z_AppQ2931ss_19_callingpartysubaddress yMake_z_AppQ2931ss_19_callingpartysubaddress(
+    z_AppQ2931ss_13_typeofsubaddress typeOfSubAddress,
+    z_AppQ2931ss_2I_oddevenindicator oddEvenIndicator, SDL_Octet_String subAddressInformation);
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_1A_cause)
 z_AppQ2931ss_1A_cause yMake_z_AppQ2931ss_1A_cause(z_AppQ2931ss_2K_causelocation location,
                                                   z_AppQ2931ss_2J_causevalue causeValue);
@@ -716,9 +711,8 @@ z_AppQ2931ss_1E_connectionidentifier yMake_z_AppQ2931ss_1E_connectionidentifier(
     z_AppQ2931ss_1D_vcichoice vCIChoice, z_AppQ2931ss_2L_vpcivalues vPCI,
     z_AppQ2931ss_2M_vcivalues vCI);
 YSTRUCT_DECL(z_AppQ2931ss_1F_endpointreference)
-z_AppQ2931ss_1F_endpointreference
-yMake_z_AppQ2931ss_1F_endpointreference(z_AppQ2931ss_22_flag eRFlag,
-                                        z_AppQ2931ss_2N_ervalue eRValue);
+z_AppQ2931ss_1F_endpointreference yMake_z_AppQ2931ss_1F_endpointreference(
+    z_AppQ2931ss_22_flag eRFlag, z_AppQ2931ss_2N_ervalue eRValue);
 YENUM_OPS_DECL(z_AppQ2931ss, z_AppQ2931ss_1G_endpointstate, 1GK, 1GL, 1GM, 1GN, 1GO)
 YSTRUCT_DECL(z_AppQ2931ss_1H_endtoendtransitdelay)
 z_AppQ2931ss_1H_endtoendtransitdelay yMake_z_AppQ2931ss_1H_endtoendtransitdelay(
@@ -748,10 +742,9 @@ YSTRING_DECL(z_AppQ2931ss_1T_plainparameters, z_AppQ2931ss_2U_plainparameter)
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_1U_informationelements)
 z_AppQ2931ss_1U_informationelements yMake_z_AppQ2931ss_1U_informationelements();
 YSTRUCT_OWNING_DECL(z_AppQ2931ss_1V_q2931ssmessage)
-z_AppQ2931ss_1V_q2931ssmessage
-yMake_z_AppQ2931ss_1V_q2931ssmessage(z_AppQ2931ss_00_messagetype msgType,
-                                     z_AppQ2931ss_01_callreference callReference,
-                                     z_AppQ2931ss_1U_informationelements ies);
+z_AppQ2931ss_1V_q2931ssmessage yMake_z_AppQ2931ss_1V_q2931ssmessage(
+    z_AppQ2931ss_00_messagetype msgType, z_AppQ2931ss_01_callreference callReference,
+    z_AppQ2931ss_1U_informationelements ies);
 YSTRUCT_DECL(z_AppQ2931ss_1W_location)
 z_AppQ2931ss_1W_location yMake_z_AppQ2931ss_1W_location(z_AppQ2931ss_1X_locationside locside,
                                                         z_AdmQ2931ss_3_trunknumber trunkNumber);

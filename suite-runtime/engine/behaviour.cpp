@@ -23,13 +23,13 @@ namespace {
 
 class Scanner {
  public:
-  Scanner(std::string_view text, std::string& error) : text_(text), error_(error) {}
+  Scanner(std::string_view text, std::string &error) : text_(text), error_(error) {}
 
   bool atEnd() {
     blanks();
     return at_ >= text_.size();
   }
-  bool fail(const std::string& why) {
+  bool fail(const std::string &why) {
     if (error_.empty()) error_ = why + " at column " + std::to_string(at_ + 1);
     return false;
   }
@@ -43,16 +43,19 @@ class Scanner {
     at_ += word.size();
     return true;
   }
-  bool name(std::string& out) {
+  bool name(std::string &out) {
     size_t start = at_;
-    if (at_ < text_.size() && (std::isalpha(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_'))
-      while (at_ < text_.size() && (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_')) ++at_;
+    if (at_ < text_.size() &&
+        (std::isalpha(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_'))
+      while (at_ < text_.size() &&
+             (std::isalnum(static_cast<unsigned char>(text_[at_])) || text_[at_] == '_'))
+        ++at_;
     out.assign(text_.substr(start, at_ - start));
     return !out.empty() || fail("expected a name");
   }
   // From an opening bracket to its match, the brackets included; quoted texts are skipped
   // whole, so a bracket inside one does not count.
-  bool bracketed(char open, std::string& out) {
+  bool bracketed(char open, std::string &out) {
     if (peek() != open) return fail(std::string("expected '") + open + "'");
     size_t start = at_;
     int depth = 0;
@@ -74,9 +77,10 @@ class Scanner {
     }
     return fail(std::string("no closing bracket for '") + open + "'");
   }
-  bool timerOps(std::vector<Behaviour::TimerOp>& out) {
+  bool timerOps(std::vector<Behaviour::TimerOp> &out) {
     for (;;) {
-      while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == ',')) ++at_;
+      while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' || text_[at_] == ','))
+        ++at_;
       if (at_ >= text_.size()) return true;
       Behaviour::TimerOp op;
       if (take("START")) {
@@ -107,12 +111,12 @@ class Scanner {
  private:
   std::string_view text_;
   size_t at_ = 0;
-  std::string& error_;
+  std::string &error_;
 };
 
-}  // namespace
+} // namespace
 
-bool ParseBehaviour(std::string_view text, Behaviour& out, std::string& error) {
+bool ParseBehaviour(std::string_view text, Behaviour &out, std::string &error) {
   error.clear();
   out = Behaviour{};
   Scanner s(text, error);
@@ -189,4 +193,4 @@ bool ParseBehaviour(std::string_view text, Behaviour& out, std::string& error) {
   return s.timerOps(out.timers);
 }
 
-}  // namespace engine::detail
+} // namespace engine::detail

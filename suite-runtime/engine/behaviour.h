@@ -12,22 +12,22 @@ struct Behaviour {
   enum class Kind { Send, Receive, Otherwise, Timeout, Done, Qualifier, Action, Create };
   struct TimerOp {
     bool start = true;
-    std::string timer;     // empty: CANCEL of every timer
-    std::string duration;  // START T(duration): the text in parentheses; else empty
+    std::string timer;    // empty: CANCEL of every timer
+    std::string duration; // START T(duration): the text in parentheses; else empty
   };
 
   Kind kind = Kind::Action;
-  std::string pco, type;       // PCO!TYPE, PCO?TYPE, PCO?OTHERWISE
-  std::string timer;           // ?TIMEOUT T
-  std::string component;       // ?DONE(C), CREATE(C:TREE)
-  std::string tree;            // CREATE(C:TREE)
-  std::string qualifier;       // the text between the brackets
-  std::string assignments;     // "(...)" with its parentheses
+  std::string pco, type;   // PCO!TYPE, PCO?TYPE, PCO?OTHERWISE
+  std::string timer;       // ?TIMEOUT T
+  std::string component;   // ?DONE(C), CREATE(C:TREE)
+  std::string tree;        // CREATE(C:TREE)
+  std::string qualifier;   // the text between the brackets
+  std::string assignments; // "(...)" with its parentheses
   std::vector<TimerOp> timers;
 };
 
 // Takes the cell apart; false with the reason in `error` (naming the column) when it is
 // malformed.
-bool ParseBehaviour(std::string_view text, Behaviour& out, std::string& error);
+bool ParseBehaviour(std::string_view text, Behaviour &out, std::string &error);
 
-}  // namespace engine::detail
+} // namespace engine::detail

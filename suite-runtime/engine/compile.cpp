@@ -21,15 +21,15 @@ using suitedata::TreeKind;
 // Where a value of a constraint goes: the type it is made of, the type of its place, and the
 // structure of its type.
 struct Place {
-  VcType** own = nullptr;
-  VcType** typing = nullptr;
-  const suitedata::TypeDesc* type = nullptr;
-  const suitedata::LocalType* local = nullptr;
+  VcType **own = nullptr;
+  VcType **typing = nullptr;
+  const suitedata::TypeDesc *type = nullptr;
+  const suitedata::LocalType *local = nullptr;
 };
 
 class Compiler {
  public:
-  Compiler(Installed& s, std::vector<std::string>& errors) : s(s), d(*s.data), errors(errors) {}
+  Compiler(Installed &s, std::vector<std::string> &errors) : s(s), d(*s.data), errors(errors) {}
 
   void run() {
     operations();
@@ -38,11 +38,11 @@ class Compiler {
   }
 
  private:
-  Installed& s;
-  const suitedata::Suite& d;
-  std::vector<std::string>& errors;
+  Installed &s;
+  const suitedata::Suite &d;
+  std::vector<std::string> &errors;
 
-  void error(const suitedata::Where& w, const std::string& context, const std::string& message) {
+  void error(const suitedata::Where &w, const std::string &context, const std::string &message) {
     std::string at = w.file.empty() ? "" : w.file + ":" + std::to_string(w.line) + ": ";
     errors.push_back(at + context + ": " + message);
   }
@@ -50,10 +50,11 @@ class Compiler {
   // --- test-suite operations -------------------------------------------------------
 
   void operations() {
-    for (const OperationEntry& o : s.program.operations)
+    for (const OperationEntry &o : s.program.operations)
       if (o.name && o.function) s.operations[o.name] = o.function;
-    for (const suitedata::Operation& o : d.decls.operations)
-      if (!s.operations.count(o.name)) error(o.where, "operation " + o.name, "the suite program has no function for it");
+    for (const suitedata::Operation &o : d.decls.operations)
+      if (!s.operations.count(o.name))
+        error(o.where, "operation " + o.name, "the suite program has no function for it");
   }
 
   // --- expressions -----------------------------------------------------------------
@@ -61,13 +62,22 @@ class Compiler {
   // A name, call, literal, field path or operator expression; the names are formal parameters
   // (the last of that name wins: a local tree's own over its owner's), suite values,
   // constraints or operations.
-  bool expr(const Expr& e, const std::vector<std::string>& params, Node& out, const suitedata::Where& w,
-            const std::string& ctx) {
+  bool expr(const Expr &e, const std::vector<std::string> &params, Node &out,
+            const suitedata::Where &w, const std::string &ctx) {
     out = Node{};
     switch (e.kind) {
-      case Expr::Kind::Bits: out.kind = Node::Kind::Bits; out.text = e.text; return true;
-      case Expr::Kind::Octets: out.kind = Node::Kind::Octets; out.text = e.text; return true;
-      case Expr::Kind::Chars: out.kind = Node::Kind::Chars; out.text = e.text; return true;
+      case Expr::Kind::Bits:
+        out.kind = Node::Kind::Bits;
+        out.text = e.text;
+        return true;
+      case Expr::Kind::Octets:
+        out.kind = Node::Kind::Octets;
+        out.text = e.text;
+        return true;
+      case Expr::Kind::Chars:
+        out.kind = Node::Kind::Chars;
+        out.text = e.text;
+        return true;
       case Expr::Kind::Integer:
         out.kind = Node::Kind::Integer;
         out.integer = std::strtol(e.text.c_str(), nullptr, 10);
@@ -77,21 +87,24 @@ class Compiler {
         out.integer = e.text == "TRUE" ? 1 : 0;
         return true;
       case Expr::Kind::Name:
-      case Expr::Kind::Call: return reference(e, params, out, w, ctx);
-      case Expr::Kind::Path: return path(e, out, w, ctx);
+      case Expr::Kind::Call:
+        return reference(e, params, out, w, ctx);
+      case Expr::Kind::Path:
+        return path(e, out, w, ctx);
       case Expr::Kind::Not:
       case Expr::Kind::And:
       case Expr::Kind::Or:
       case Expr::Kind::Equal:
       case Expr::Kind::NotEqual: {
-        static const std::pair<Expr::Kind, Node::Kind> Ops[] = {{Expr::Kind::Not, Node::Kind::Not},
-                                                                {Expr::Kind::And, Node::Kind::And},
-                                                                {Expr::Kind::Or, Node::Kind::Or},
-                                                                {Expr::Kind::Equal, Node::Kind::Equal},
-                                                                {Expr::Kind::NotEqual, Node::Kind::NotEqual}};
+        static const std::pair<Expr::Kind, Node::Kind> Ops[] = {
+            {Expr::Kind::Not, Node::Kind::Not},
+            {Expr::Kind::And, Node::Kind::And},
+            {Expr::Kind::Or, Node::Kind::Or},
+            {Expr::Kind::Equal, Node::Kind::Equal},
+            {Expr::Kind::NotEqual, Node::Kind::NotEqual}};
         for (auto [from, to] : Ops)
           if (from == e.kind) out.kind = to;
-        for (const Expr& item : e.items) {
+        for (const Expr &item : e.items) {
           Node n;
           if (!expr(item, params, n, w, ctx)) return false;
           out.items.push_back(std::move(n));
@@ -104,8 +117,8 @@ class Compiler {
     }
   }
 
-  bool reference(const Expr& e, const std::vector<std::string>& params, Node& out, const suitedata::Where& w,
-                 const std::string& ctx) {
+  bool reference(const Expr &e, const std::vector<std::string> &params, Node &out,
+                 const suitedata::Where &w, const std::string &ctx) {
     bool call = e.kind == Expr::Kind::Call;
     if (!call) {
       for (size_t i = params.size(); i > 0; --i)
@@ -124,7 +137,8 @@ class Compiler {
     if (auto b = s.builderOf.find(e.text); b != s.builderOf.end()) {
       if (b->second->params != e.items.size()) {
         error(w, ctx,
-              e.text + " takes " + std::to_string(b->second->params) + " parameters, given " + std::to_string(e.items.size()));
+              e.text + " takes " + std::to_string(b->second->params) + " parameters, given " +
+                  std::to_string(e.items.size()));
         return false;
       }
       out.kind = Node::Kind::Constraint;
@@ -136,7 +150,7 @@ class Compiler {
       error(w, ctx, "unknown name " + e.text);
       return false;
     }
-    for (const Expr& a : e.items) {
+    for (const Expr &a : e.items) {
       Node n;
       if (!expr(a, params, n, w, ctx)) return false;
       out.items.push_back(std::move(n));
@@ -150,9 +164,9 @@ class Compiler {
 
   // A field path of the received value: each name a field of a SEQUENCE or SET by its position,
   // or the alternative of a CHOICE.
-  bool path(const Expr& e, Node& out, const suitedata::Where& w, const std::string& ctx) {
+  bool path(const Expr &e, Node &out, const suitedata::Where &w, const std::string &ctx) {
     out.kind = Node::Kind::Path;
-    const suitedata::TypeDesc* t = e.path.empty() ? nullptr : d.type(e.path[0]);
+    const suitedata::TypeDesc *t = e.path.empty() ? nullptr : d.type(e.path[0]);
     if (!t) {
       error(w, ctx, "the field path " + e.str() + " does not start with a type");
       return false;
@@ -162,7 +176,7 @@ class Compiler {
         error(w, ctx, "the field path " + e.str() + " goes on past " + e.path[i - 1]);
         return false;
       }
-      const Component* c = nullptr;
+      const Component *c = nullptr;
       bool choice = t->base == suitedata::Base::Choice;
       c = choice ? t->alt(e.path[i]) : t->field(e.path[i]);
       if (!c) {
@@ -177,14 +191,14 @@ class Compiler {
 
   // --- constraints -----------------------------------------------------------------
 
-  Place typePlace(const std::string& name) {
+  Place typePlace(const std::string &name) {
     Place p;
     p.own = p.typing = TypeCell(s, name);
     p.type = d.type(name);
     return p;
   }
 
-  Place componentPlace(const Component& c, const std::string& owner) {
+  Place componentPlace(const Component &c, const std::string &owner) {
     Place p;
     p.own = ComponentValueType(s, c, owner);
     p.typing = ComponentTyping(s, c);
@@ -193,13 +207,14 @@ class Compiler {
     return p;
   }
 
-  bool literalOnly(const Expr& e) {
-    return e.kind == Expr::Kind::Bits || e.kind == Expr::Kind::Octets || e.kind == Expr::Kind::Chars ||
-           e.kind == Expr::Kind::Integer || e.kind == Expr::Kind::Boolean;
+  bool literalOnly(const Expr &e) {
+    return e.kind == Expr::Kind::Bits || e.kind == Expr::Kind::Octets ||
+           e.kind == Expr::Kind::Chars || e.kind == Expr::Kind::Integer ||
+           e.kind == Expr::Kind::Boolean;
   }
 
-  bool value(const Expr& e, const Place& p, const std::vector<std::string>& params, Node& out,
-             const suitedata::Where& w, const std::string& ctx) {
+  bool value(const Expr &e, const Place &p, const std::vector<std::string> &params, Node &out,
+             const suitedata::Where &w, const std::string &ctx) {
     out = Node{};
     switch (e.kind) {
       case Expr::Kind::Any:
@@ -207,10 +222,12 @@ class Compiler {
         out.kind = e.kind == Expr::Kind::Any ? Node::Kind::Any : Node::Kind::AnyOrOmit;
         out.own = p.own;
         break;
-      case Expr::Kind::Omit: out.kind = Node::Kind::Omit; break;
+      case Expr::Kind::Omit:
+        out.kind = Node::Kind::Omit;
+        break;
       case Expr::Kind::List:
         out.kind = Node::Kind::List;
-        for (const Expr& alt : e.items) {
+        for (const Expr &alt : e.items) {
           Node n;
           if (!literalOnly(alt) || !expr(alt, params, n, w, ctx)) {
             error(w, ctx, "a value list holds literals only: " + e.str());
@@ -227,7 +244,7 @@ class Compiler {
           error(w, ctx, "\"" + e.text + ":\" names an alternative where the type is no CHOICE");
           return false;
         }
-        const Component* alt = p.type->alt(e.text);
+        const Component *alt = p.type->alt(e.text);
         if (!alt) {
           error(w, ctx, p.type->name + " has no alternative " + e.text);
           return false;
@@ -235,7 +252,8 @@ class Compiler {
         out.kind = Node::Kind::Choice;
         out.text = "Gc" + e.text;
         Node inner;
-        if (!value(e.items[0], componentPlace(*alt, p.type->name), params, inner, w, ctx)) return false;
+        if (!value(e.items[0], componentPlace(*alt, p.type->name), params, inner, w, ctx))
+          return false;
         out.items.push_back(std::move(inner));
         break;
       }
@@ -248,11 +266,14 @@ class Compiler {
     return true;
   }
 
-  bool structure(const Expr& e, const Place& p, const std::vector<std::string>& params, Node& out,
-                 const suitedata::Where& w, const std::string& ctx) {
-    const std::vector<Component>* fields = p.type ? &p.type->fields : p.local ? &p.local->fields : nullptr;
+  bool structure(const Expr &e, const Place &p, const std::vector<std::string> &params, Node &out,
+                 const suitedata::Where &w, const std::string &ctx) {
+    const std::vector<Component> *fields = p.type    ? &p.type->fields
+                                           : p.local ? &p.local->fields
+                                                     : nullptr;
     const std::string owner = p.type ? p.type->name : p.local ? p.local->owner : "";
-    if (!fields || (p.type && p.type->base != suitedata::Base::Sequence && p.type->base != suitedata::Base::Set)) {
+    if (!fields || (p.type && p.type->base != suitedata::Base::Sequence &&
+                    p.type->base != suitedata::Base::Set)) {
       error(w, ctx, "{...} where the type is no SEQUENCE or SET");
       return false;
     }
@@ -264,12 +285,12 @@ class Compiler {
     out.set = p.type && p.type->base == suitedata::Base::Set;
     out.own = p.own;
     for (size_t i = 0; i < e.items.size(); ++i) {
-      const Expr* item = &e.items[i];
-      const Component* c = &(*fields)[i];
+      const Expr *item = &e.items[i];
+      const Component *c = &(*fields)[i];
       if (item->kind == Expr::Kind::Labelled && out.set) {
         // A SET element labelled with its element type.
         c = nullptr;
-        for (const Component& f : *fields)
+        for (const Component &f : *fields)
           if (f.spec.kind == suitedata::TypeSpec::Kind::Named && f.spec.name == item->text) c = &f;
         if (!c) {
           error(w, ctx, p.type->name + " has no element of type " + item->text);
@@ -285,14 +306,14 @@ class Compiler {
   }
 
   void constraints() {
-    for (const suitedata::Constraint& c : d.constraints) {
-      Builder& b = s.builders.emplace_back();
+    for (const suitedata::Constraint &c : d.constraints) {
+      Builder &b = s.builders.emplace_back();
       b.name = c.name;
       b.params = c.params.size();
       s.builderOf[c.name] = &b;
     }
-    for (Builder& b : s.builders) {
-      const suitedata::Constraint& c = *d.constraint(b.name);
+    for (Builder &b : s.builders) {
+      const suitedata::Constraint &c = *d.constraint(b.name);
       std::string ctx = "constraint " + c.name;
       if (c.params.size() > MaxParams) {
         error(c.where, ctx, "more than " + std::to_string(MaxParams) + " formal parameters");
@@ -312,15 +333,15 @@ class Compiler {
 
   // --- trees -----------------------------------------------------------------------
 
-  static bool defaultFamily(const Tree& t, const suitedata::Suite& d) {
+  static bool defaultFamily(const Tree &t, const suitedata::Suite &d) {
     if (t.kind == TreeKind::Default) return true;
-    const Tree* owner = t.owner.empty() ? nullptr : d.tree(t.owner);
+    const Tree *owner = t.owner.empty() ? nullptr : d.tree(t.owner);
     return owner && owner->kind == TreeKind::Default;
   }
 
   void trees() {
-    for (const Tree& t : d.trees) {
-      TreeCode& code = s.trees.emplace_back();
+    for (const Tree &t : d.trees) {
+      TreeCode &code = s.trees.emplace_back();
       code.src = &t;
       code.name = t.name;
       code.logName = t.logName();
@@ -329,43 +350,47 @@ class Compiler {
       code.adaptorLogging = t.adaptorLogging;
       code.finalSnapshot = t.finalSnapshot;
       code.visibleParams = d.visibleParams(t).size();
-      if (const Tree* o = t.owner.empty() ? nullptr : d.tree(t.owner)) code.ownerParams = o->params.size();
+      if (const Tree *o = t.owner.empty() ? nullptr : d.tree(t.owner))
+        code.ownerParams = o->params.size();
       s.treeOf[t.name] = &code;
     }
-    for (TreeCode& code : s.trees) {
+    for (TreeCode &code : s.trees) {
       if (!code.src->owner.empty()) code.owner = s.treeOf[code.src->owner];
       if (code.visibleParams > MaxParams)
-        error(code.src->where, "tree " + code.name, "more than " + std::to_string(MaxParams) + " formal parameters");
+        error(code.src->where, "tree " + code.name,
+              "more than " + std::to_string(MaxParams) + " formal parameters");
     }
     // Defaults first: a local tree takes its owner's.
-    for (TreeCode& code : s.trees)
+    for (TreeCode &code : s.trees)
       if (code.src->owner.empty()) defaultOf(code);
-    for (TreeCode& code : s.trees)
+    for (TreeCode &code : s.trees)
       if (code.owner) {
         code.defaultTree = code.owner->defaultTree;
         code.defaultArgs = code.owner->defaultArgs;
       }
-    for (TreeCode& code : s.trees) lines(code);
+    for (TreeCode &code : s.trees) lines(code);
   }
 
-  void defaultOf(TreeCode& code) {
-    const Tree& t = *code.src;
+  void defaultOf(TreeCode &code) {
+    const Tree &t = *code.src;
     if (!t.defaultRef || defaultFamily(t, d)) return;
-    const Expr& ref = *t.defaultRef;
+    const Expr &ref = *t.defaultRef;
     auto it = s.treeOf.find(ref.text);
     if (it == s.treeOf.end() || it->second->kind != TreeKind::Default) {
       error(t.where, "tree " + t.name, "unknown default " + ref.text);
       return;
     }
     code.defaultTree = it->second;
-    for (const Expr& a : ref.items) {
+    for (const Expr &a : ref.items) {
       Node n;
-      if (expr(a, t.params, n, t.where, "tree " + t.name + " default")) code.defaultArgs.push_back(std::move(n));
+      if (expr(a, t.params, n, t.where, "tree " + t.name + " default"))
+        code.defaultArgs.push_back(std::move(n));
     }
   }
 
-  bool verdict(const std::string& text, Line& l) {
-    static const std::pair<const char*, int> Codes[] = {{"F", GciFail}, {"I", GciInConc}, {"P", GciPass}};
+  bool verdict(const std::string &text, Line &l) {
+    static const std::pair<const char *, int> Codes[] = {
+        {"F", GciFail}, {"I", GciInConc}, {"P", GciPass}};
     if (text.empty()) return true;
     if (text == "R") {
       l.verdict = 4;
@@ -386,8 +411,9 @@ class Compiler {
     return false;
   }
 
-  bool assignments(const std::string& text, const std::vector<std::string>& params, std::vector<Line::Assignment>& out,
-                   const suitedata::Where& w, const std::string& ctx) {
+  bool assignments(const std::string &text, const std::vector<std::string> &params,
+                   std::vector<Line::Assignment> &out, const suitedata::Where &w,
+                   const std::string &ctx) {
     suitedata::Diagnostics diags;
     std::vector<Expr> list = suitedata::parseAssignments(text, w, diags);
     if (!diags.empty()) {
@@ -397,11 +423,13 @@ class Compiler {
     return assignmentList(list, params, out, w, ctx);
   }
 
-  bool assignmentList(const std::vector<Expr>& list, const std::vector<std::string>& params,
-                      std::vector<Line::Assignment>& out, const suitedata::Where& w, const std::string& ctx) {
-    for (const Expr& a : list) {
+  bool assignmentList(const std::vector<Expr> &list, const std::vector<std::string> &params,
+                      std::vector<Line::Assignment> &out, const suitedata::Where &w,
+                      const std::string &ctx) {
+    for (const Expr &a : list) {
       bool variable = false;
-      for (const suitedata::Variable& v : d.decls.variables) variable = variable || v.name == a.text;
+      for (const suitedata::Variable &v : d.decls.variables)
+        variable = variable || v.name == a.text;
       if (!variable) {
         error(w, ctx, a.text + " is no test-case variable");
         return false;
@@ -413,7 +441,7 @@ class Compiler {
     return true;
   }
 
-  bool isSymbol(const std::string& name, std::initializer_list<suitedata::SymbolKind> kinds) {
+  bool isSymbol(const std::string &name, std::initializer_list<suitedata::SymbolKind> kinds) {
     int desc = d.descriptor(name);
     if (desc < 0) return false;
     suitedata::SymbolKind k = d.symbols[static_cast<size_t>(desc - d.firstDescriptor)].kind;
@@ -422,9 +450,9 @@ class Compiler {
     return false;
   }
 
-  bool timerOps(const std::vector<Behaviour::TimerOp>& ops, const std::vector<std::string>& params, Line& l,
-                const suitedata::Where& w, const std::string& ctx) {
-    for (const Behaviour::TimerOp& op : ops) {
+  bool timerOps(const std::vector<Behaviour::TimerOp> &ops, const std::vector<std::string> &params,
+                Line &l, const suitedata::Where &w, const std::string &ctx) {
+    for (const Behaviour::TimerOp &op : ops) {
       if (op.timer.empty()) {
         // The runtime cancels every timer for the descriptor -1.
         Line::TimerOp all;
@@ -457,7 +485,7 @@ class Compiler {
     return true;
   }
 
-  bool pco(const std::string& name, Line& l, const suitedata::Where& w, const std::string& ctx) {
+  bool pco(const std::string &name, Line &l, const suitedata::Where &w, const std::string &ctx) {
     if (!isSymbol(name, {suitedata::SymbolKind::Pco, suitedata::SymbolKind::Cp})) {
       error(w, ctx, name + " is no PCO or coordination point");
       return false;
@@ -467,7 +495,8 @@ class Compiler {
     return true;
   }
 
-  bool component(const std::string& name, Line& l, const suitedata::Where& w, const std::string& ctx) {
+  bool component(const std::string &name, Line &l, const suitedata::Where &w,
+                 const std::string &ctx) {
     if (!isSymbol(name, {suitedata::SymbolKind::ParallelComponent})) {
       error(w, ctx, name + " is no parallel test component");
       return false;
@@ -477,15 +506,16 @@ class Compiler {
     return true;
   }
 
-  bool constraint(const Row& r, const Behaviour& b, const std::vector<std::string>& params, Line& l,
-                  const suitedata::Where& w, const std::string& ctx) {
-    bool empty = !r.constraintExpr || (r.constraintExpr->kind == Expr::Kind::Name && r.constraintExpr->text.empty());
+  bool constraint(const Row &r, const Behaviour &b, const std::vector<std::string> &params, Line &l,
+                  const suitedata::Where &w, const std::string &ctx) {
+    bool empty = !r.constraintExpr ||
+                 (r.constraintExpr->kind == Expr::Kind::Name && r.constraintExpr->text.empty());
     bool event = b.kind == Behaviour::Kind::Send || b.kind == Behaviour::Kind::Receive;
     if (!event) {
       if (!empty) error(w, ctx, "a constraint where the line sends and receives nothing");
       return empty;
     }
-    const suitedata::TypeDesc* type = d.type(b.type);
+    const suitedata::TypeDesc *type = d.type(b.type);
     if (!type) {
       error(w, ctx, b.type + " is no type of the suite");
       return false;
@@ -508,8 +538,9 @@ class Compiler {
     return expr(*r.constraintExpr, params, l.constraint, w, ctx);
   }
 
-  bool textLine(const Row& r, const std::vector<std::string>& params, Line& l, const std::string& ctx) {
-    const suitedata::Where& w = r.where;
+  bool textLine(const Row &r, const std::vector<std::string> &params, Line &l,
+                const std::string &ctx) {
+    const suitedata::Where &w = r.where;
     Behaviour b;
     std::string why;
     if (!ParseBehaviour(r.behaviour, b, why)) {
@@ -522,10 +553,14 @@ class Compiler {
       return false;
     }
     static const std::pair<Behaviour::Kind, Line::Kind> Kinds[] = {
-        {Behaviour::Kind::Send, Line::Kind::Send},         {Behaviour::Kind::Receive, Line::Kind::Receive},
-        {Behaviour::Kind::Otherwise, Line::Kind::Otherwise}, {Behaviour::Kind::Timeout, Line::Kind::Timeout},
-        {Behaviour::Kind::Done, Line::Kind::Done},         {Behaviour::Kind::Qualifier, Line::Kind::Qualifier},
-        {Behaviour::Kind::Action, Line::Kind::Action},     {Behaviour::Kind::Create, Line::Kind::Create}};
+        {Behaviour::Kind::Send, Line::Kind::Send},
+        {Behaviour::Kind::Receive, Line::Kind::Receive},
+        {Behaviour::Kind::Otherwise, Line::Kind::Otherwise},
+        {Behaviour::Kind::Timeout, Line::Kind::Timeout},
+        {Behaviour::Kind::Done, Line::Kind::Done},
+        {Behaviour::Kind::Qualifier, Line::Kind::Qualifier},
+        {Behaviour::Kind::Action, Line::Kind::Action},
+        {Behaviour::Kind::Create, Line::Kind::Create}};
     for (auto [from, to] : Kinds)
       if (from == b.kind) l.kind = to;
     switch (b.kind) {
@@ -547,7 +582,7 @@ class Compiler {
         break;
       case Behaviour::Kind::Create: {
         if (!component(b.component, l, w, ctx)) return false;
-        const Tree* t = d.tree(b.tree);
+        const Tree *t = d.tree(b.tree);
         if (!t || (t->kind != TreeKind::Step && t->kind != TreeKind::Local)) {
           error(w, ctx, b.tree + " is no test step or local tree to run in a component");
           return false;
@@ -559,7 +594,8 @@ class Compiler {
         l.createTree = b.tree;
         break;
       }
-      default: break;
+      default:
+        break;
     }
     if (!constraint(r, b, params, l, w, ctx)) return false;
     if (!b.qualifier.empty()) {
@@ -572,13 +608,14 @@ class Compiler {
       if (!expr(q, params, l.qualifier, w, ctx)) return false;
       l.hasQualifier = true;
     }
-    if (!b.assignments.empty() && !assignments(b.assignments, params, l.assignments, w, ctx)) return false;
+    if (!b.assignments.empty() && !assignments(b.assignments, params, l.assignments, w, ctx))
+      return false;
     return timerOps(b.timers, params, l, w, ctx);
   }
 
-  bool bareLine(const TreeCode& code, const Row& r, const std::vector<std::string>& params, Line& l,
-                const std::string& ctx) {
-    const suitedata::Where& w = r.where;
+  bool bareLine(const TreeCode &code, const Row &r, const std::vector<std::string> &params, Line &l,
+                const std::string &ctx) {
+    const suitedata::Where &w = r.where;
     if (r.kind == Row::Kind::Return) {
       l.kind = Line::Kind::Return;
       if (!defaultFamily(*code.src, d)) {
@@ -588,13 +625,13 @@ class Compiler {
       return true;
     }
     l.kind = r.kind == Row::Kind::Attach ? Line::Kind::Attach : Line::Kind::Repeat;
-    const Tree* t = d.attached(*code.src, r.target);
+    const Tree *t = d.attached(*code.src, r.target);
     auto it = t ? s.treeOf.find(t->name) : s.treeOf.end();
     if (it == s.treeOf.end()) {
       error(w, ctx, "unknown tree " + r.target);
       return false;
     }
-    const TreeCode& target = *it->second;
+    const TreeCode &target = *it->second;
     if (target.kind == TreeKind::TestCase || target.kind == TreeKind::Default) {
       error(w, ctx, r.target + " is not attached");
       return false;
@@ -602,20 +639,23 @@ class Compiler {
     // A local tree takes its owner's formal parameters from the tree that attaches it, which
     // must be of the same owner.
     if (target.ownerParams > 0) {
-      const TreeCode* family = code.owner ? code.owner : &code;
+      const TreeCode *family = code.owner ? code.owner : &code;
       if (target.owner != family) {
-        error(w, ctx, target.name + " takes the formal parameters of " + target.owner->name + ", which this tree has not");
+        error(w, ctx,
+              target.name + " takes the formal parameters of " + target.owner->name +
+                  ", which this tree has not");
         return false;
       }
     }
     l.target = &target;
     l.targetName = target.name;
     if (r.args.size() != target.visibleParams - target.ownerParams) {
-      error(w, ctx, target.name + " takes " + std::to_string(target.visibleParams - target.ownerParams) +
-                        " parameters, given " + std::to_string(r.args.size()));
+      error(w, ctx,
+            target.name + " takes " + std::to_string(target.visibleParams - target.ownerParams) +
+                " parameters, given " + std::to_string(r.args.size()));
       return false;
     }
-    for (const Expr& a : r.args) {
+    for (const Expr &a : r.args) {
       Node n;
       if (!expr(a, params, n, w, ctx)) return false;
       l.args.push_back(std::move(n));
@@ -632,14 +672,14 @@ class Compiler {
     return true;
   }
 
-  void lines(TreeCode& code) {
-    const Tree& t = *code.src;
+  void lines(TreeCode &code) {
+    const Tree &t = *code.src;
     std::vector<std::string> params = d.visibleParams(t);
-    const std::vector<Row>& rows = t.rows;
+    const std::vector<Row> &rows = t.rows;
     code.lines.resize(rows.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-      const Row& r = rows[i];
-      Line& l = code.lines[i];
+      const Row &r = rows[i];
+      Line &l = code.lines[i];
       l.nr = r.nr;
       l.ind = r.ind;
       l.nrText = std::to_string(r.nr);
@@ -662,13 +702,14 @@ class Compiler {
           l.firstAlternative = rows[k - 1].nr + 1;
           break;
         }
-      if (l.final && l.hasChildren) error(r.where, ctx, "a final verdict on a line that is no leaf");
+      if (l.final && l.hasChildren)
+        error(r.where, ctx, "a final verdict on a line that is no leaf");
     }
   }
 };
 
-}  // namespace
+} // namespace
 
-void Compile(Installed& s, std::vector<std::string>& errors) { Compiler(s, errors).run(); }
+void Compile(Installed &s, std::vector<std::string> &errors) { Compiler(s, errors).run(); }
 
-}  // namespace engine::detail
+} // namespace engine::detail

@@ -22,10 +22,10 @@
 namespace engine {
 
 // A test-suite operation: its actual parameters in order; the result is a fresh value.
-using Operation = VcValue* (*)(VcValue* const* args, int count);
+using Operation = VcValue *(*)(VcValue *const *args, int count);
 
 struct OperationEntry {
-  const char* name;
+  const char *name;
   Operation function;
 };
 
@@ -36,70 +36,71 @@ struct Program {
   // The PCOs, from the first one on, whose PDUs travel as DSS2 bit text.
   int bitTextPCOs = 0;
   // The operator PCO, whose sends go to the simulator unconverted; null for none.
-  const char* operatorPCO = nullptr;
+  const char *operatorPCO = nullptr;
   // Characters of the text that a send logs; 0 for all of it.
   int sendLogLimit = 0;
   // After an assignment of a behaviour line: the tree's name in its texts, the line, the
   // variable and its new value (for trace records of the suite's own).
-  void (*afterAssign)(const char* tree, int line, const char* variable, VcValue* value) = nullptr;
+  void (*afterAssign)(const char *tree, int line, const char *variable, VcValue *value) = nullptr;
   // After the variable got its value in IcInitTC_VarDclList.
-  void (*afterVariableInit)(const char* variable, VcValue* value) = nullptr;
+  void (*afterVariableInit)(const char *variable, VcValue *value) = nullptr;
 };
 
 // Loads the data, builds the symbol table and compiles every tree and constraint. On success
 // the suite is installed (IcUseSuite) and stays for the life of the program; otherwise every
 // fault found is in `errors`, each naming its file and line (and, for a behaviour line, its
 // tree and line number).
-bool Install(const Program& program, std::vector<std::string>& errors);
+bool Install(const Program &program, std::vector<std::string> &errors);
 
 // The main of a suite program: installs the program and runs the adaptor (SimMain), whose
 // status it returns. When the data has faults, each goes to standard error, then
 // "<name>: <n> faults in the suite's data; the suite does not start", and the result is 1.
-int Main(const Program& program, const char* name);
+int Main(const Program &program, const char *name);
 
 // The installed suite's data.
-const suitedata::Suite& Data();
+const suitedata::Suite &Data();
 
 // A constraint of the suite built with these actual parameters, in the running component's
 // temporary memory; null (with an error block) for a name that is no constraint.
-VcValue* Build(const char* constraint, std::initializer_list<VcValue*> args);
+VcValue *Build(const char *constraint, std::initializer_list<VcValue *> args);
 // The current value of a parameter, selection, constant or test-case variable; null for none.
-VcValue* Value(const char* name);
+VcValue *Value(const char *name);
 // The type descriptor of a suite type, or null.
-VcType* Type(const char* name);
+VcType *Type(const char *name);
 // The descriptor of a symbol, or -1.
-int32_t Descriptor(const char* name);
+int32_t Descriptor(const char *name);
 // A number for a value in trace texts that would otherwise show its address: the first value
 // asked for gets 1, the next new one 2, and the same value always the same number.
-int Handle(const void* value);
+int Handle(const void *value);
 
 // The runtime calls the trees make, in one table: tests put fakes in place of entries.
 struct Runtime {
-  int (*step)(const char* line, const char* tree, const char* text);
-  int (*adaptorStep)(const char* line, const char* tree, const char* text);
-  int (*log)(int kind, const char* text);
-  int (*fileLog)(int kind, const char* text);
-  int (*send)(int32_t pco, VcValue* value, int line, const char* pcoName, const char* type);
-  int (*receive)(int32_t pco, VcValue* constraint);
-  VcValue* (*receiveObject)(int32_t pco);
-  int (*removeObject)(int32_t pco, int line, const char* pcoName, const char* type);
+  int (*step)(const char *line, const char *tree, const char *text);
+  int (*adaptorStep)(const char *line, const char *tree, const char *text);
+  int (*log)(int kind, const char *text);
+  int (*fileLog)(int kind, const char *text);
+  int (*send)(int32_t pco, VcValue *value, int line, const char *pcoName, const char *type);
+  int (*receive)(int32_t pco, VcValue *constraint);
+  VcValue *(*receiveObject)(int32_t pco);
+  int (*removeObject)(int32_t pco, int line, const char *pcoName, const char *type);
   int (*otherwise)(int32_t pco);
   int (*timeout)(int32_t timer);
   int (*done)(int32_t component);
-  int (*startTimer)(int32_t timer, VcValue* duration, int line, const char* timerName, const char* durationName);
-  int (*cancelTimer)(int32_t timer, int line, const char* timerName);
+  int (*startTimer)(int32_t timer, VcValue *duration, int line, const char *timerName,
+                    const char *durationName);
+  int (*cancelTimer)(int32_t timer, int line, const char *timerName);
   int (*setVerdict)(int verdict);
   int (*getVerdict)();
   int (*snapshot)();
-  int (*create)(int32_t component, const char* tree, VcValue* arguments, const char* name);
-  int (*setStatus)(IcECB* ecb, int status, int line);
+  int (*create)(int32_t component, const char *tree, VcValue *arguments, const char *name);
+  int (*setStatus)(IcECB *ecb, int status, int line);
   int (*initTimers)();
 };
-Runtime& Calls();
+Runtime &Calls();
 // Puts the real runtime back into every entry.
 void RestoreCalls();
 
-}  // namespace engine
+} // namespace engine
 
 // The test-case variables to their start values (their first values while still empty): the
 // first call of every test case, and part of IcInitDecls.

@@ -17,10 +17,11 @@ enum class Flow { Next, EndPass, Return };
 
 class Call {
  public:
-  Call(const TreeCode& tree, VcValue* const* params, IcECB* ecb) : t(tree), params(params), ecb(ecb) {}
+  Call(const TreeCode &tree, VcValue *const *params, IcECB *ecb)
+      : t(tree), params(params), ecb(ecb) {}
 
   int run() {
-    Runtime& rt = Calls();
+    Runtime &rt = Calls();
     if (t.kind == suitedata::TreeKind::TestCase) {
       IcInitTC_VarDclList();
       rt.initTimers();
@@ -41,16 +42,16 @@ class Call {
   }
 
  private:
-  const TreeCode& t;
-  VcValue* const* params;
-  IcECB* ecb;
+  const TreeCode &t;
+  VcValue *const *params;
+  IcECB *ecb;
   int line = 0;
   bool wait = false;
   int result = 0;
 
   Flow pass() {
     for (;;) {
-      const Line* l = t.line(line);
+      const Line *l = t.line(line);
       if (!l) return finishWith(-4);
       Flow f = execute(*l);
       if (f != Flow::Next) return f;
@@ -60,7 +61,7 @@ class Call {
 
   // --- records and the step hook ---------------------------------------------------
 
-  void record(int kind, const char* text) {
+  void record(int kind, const char *text) {
     if (t.adaptorLogging)
       Calls().fileLog(kind, text);
     else
@@ -71,19 +72,19 @@ class Call {
     std::snprintf(text, sizeof text, "%d\t\tTab: %s", n, t.logName.c_str());
     record(kind, text);
   }
-  void bracketRecord(int kind, int n, const std::string& name) {
+  void bracketRecord(int kind, int n, const std::string &name) {
     char text[512];
     std::snprintf(text, sizeof text, "[%d] %s\t\tTab: %s", n, name.c_str(), t.logName.c_str());
     record(kind, text);
   }
-  bool hook(const Line& l) {
-    Runtime& rt = Calls();
+  bool hook(const Line &l) {
+    Runtime &rt = Calls();
     int go = t.adaptorLogging ? rt.adaptorStep(l.nrText.c_str(), t.logName.c_str(), l.text.c_str())
                               : rt.step(l.nrText.c_str(), t.logName.c_str(), l.text.c_str());
     return go != 0;
   }
   // False when the runtime refused the verdict.
-  bool verdict(const Line& l) {
+  bool verdict(const Line &l) {
     if (!Calls().setVerdict(l.verdict)) return false;
     char text[512];
     std::snprintf(text, sizeof text, "\t\tTab: %s", t.logName.c_str());
@@ -103,14 +104,14 @@ class Call {
     Calls().setStatus(ecb, -5, n);
     return finish();
   }
-  Flow waitFor(const Line& l) {
+  Flow waitFor(const Line &l) {
     line = l.firstAlternative;
     wait = true;
     return Flow::EndPass;
   }
 
   // A matched line's verdict, its record, then its first child or, at a leaf, the end.
-  Flow tail(const Line& l, bool verdictDone = false) {
+  Flow tail(const Line &l, bool verdictDone = false) {
     if (!verdictDone && l.verdict >= 0 && !verdict(l)) return finishWith(-3);
     lineRecord(GciLogMatch, l.nr);
     if (l.hasChildren) return Flow::Next;
@@ -119,7 +120,7 @@ class Call {
   }
 
   // A line that did not hold (an attachment whose tree came back with -2 included).
-  Flow fail(const Line& l, bool attachment) {
+  Flow fail(const Line &l, bool attachment) {
     lineRecord(GciLogNOMatch, l.nr);
     if (l.nextAlternative) {
       line = l.nextAlternative;
@@ -138,10 +139,10 @@ class Call {
     return waitFor(l);
   }
 
-  Flow callDefault(const Line& l) {
-    const TreeCode& d = *t.defaultTree;
+  Flow callDefault(const Line &l) {
+    const TreeCode &d = *t.defaultTree;
     bracketRecord(GciLogStartDEF, l.nr, d.name);
-    VcValue* args[MaxParams] = {};
+    VcValue *args[MaxParams] = {};
     for (size_t i = 0; i < t.defaultArgs.size(); ++i) args[i] = Evaluate(t.defaultArgs[i], params);
     Run(d, args, ecb);
     bracketRecord(GciLogStopDEF, l.nr, d.name);
@@ -152,27 +153,28 @@ class Call {
 
   // --- the actions of a line -------------------------------------------------------
 
-  bool truth(const Node& n) {
-    VcValue* v = Evaluate(n, params);
+  bool truth(const Node &n) {
+    VcValue *v = Evaluate(n, params);
     return v && VcGetBOOLEAN(v);
   }
 
-  void assign(const std::vector<Line::Assignment>& list, int n) {
-    void (*after)(const char*, int, const char*, VcValue*) = State().program.afterAssign;
-    for (const Line::Assignment& a : list) {
-      VcValue* v = Evaluate(a.value, params);
+  void assign(const std::vector<Line::Assignment> &list, int n) {
+    void (*after)(const char *, int, const char *, VcValue *) = State().program.afterAssign;
+    for (const Line::Assignment &a : list) {
+      VcValue *v = Evaluate(a.value, params);
       VcAssign(*a.cell, v, VcStaticMemory, a.symbol.c_str());
       if (after) after(t.logName.c_str(), n, a.variable.c_str(), *a.cell);
     }
   }
 
-  void timers(const Line& l) {
-    Runtime& rt = Calls();
-    for (const Line::TimerOp& op : l.timers) {
+  void timers(const Line &l) {
+    Runtime &rt = Calls();
+    for (const Line::TimerOp &op : l.timers) {
       if (op.start) {
         // -1 asks for the timer's declared default duration.
-        VcValue* duration = op.withDuration ? Evaluate(op.duration, params) : VcMkINTEGER(-1);
-        rt.startTimer(op.timer, duration, l.nr, op.name.c_str(), op.withDuration ? op.durationName.c_str() : "");
+        VcValue *duration = op.withDuration ? Evaluate(op.duration, params) : VcMkINTEGER(-1);
+        rt.startTimer(op.timer, duration, l.nr, op.name.c_str(),
+                      op.withDuration ? op.durationName.c_str() : "");
       } else {
         rt.cancelTimer(op.timer, l.nr, op.name.c_str());
       }
@@ -181,42 +183,45 @@ class Call {
 
   // The actual parameters of an attached tree: the owner's formal parameters of this tree for a
   // local tree, then its own.
-  void attachArgs(const Line& l, VcValue** args) {
+  void attachArgs(const Line &l, VcValue **args) {
     size_t k = 0;
     for (size_t i = 0; i < l.target->ownerParams; ++i) args[k++] = params[i];
-    for (const Node& a : l.args) args[k++] = Evaluate(a, params);
+    for (const Node &a : l.args) args[k++] = Evaluate(a, params);
   }
 
-  Flow unexpected(const Line& l, int status) {
-    std::string text = "Tree " + t.logName + " line " + l.nrText + ": the attached tree " + l.targetName +
-                       " ended with the status " + std::to_string(status) + ", which the tree form does not know; " +
-                       "the test case is stopped";
+  Flow unexpected(const Line &l, int status) {
+    std::string text = "Tree " + t.logName + " line " + l.nrText + ": the attached tree " +
+                       l.targetName + " ended with the status " + std::to_string(status) +
+                       ", which the tree form does not know; " + "the test case is stopped";
     ui_error(text.c_str());
     Calls().setVerdict(GciInConc);
     return stop(l.nr);
   }
 
-  Flow attach(const Line& l) {
+  Flow attach(const Line &l) {
     bracketRecord(GciLogAttach, l.nr, l.targetName);
-    VcValue* args[MaxParams] = {};
+    VcValue *args[MaxParams] = {};
     attachArgs(l, args);
     Run(*l.target, args, ecb);
     int status = IcGetEcbStatus(ecb);
     switch (status) {
-      case -2: return fail(l, true);
+      case -2:
+        return fail(l, true);
       case 1:
         lineRecord(GciLogMatch, l.nr);
         return l.hasChildren ? Flow::Next : finish();
       case -5:
-      case 2: return finish();
-      default: return unexpected(l, status);
+      case 2:
+        return finish();
+      default:
+        return unexpected(l, status);
     }
   }
 
-  Flow repeat(const Line& l) {
+  Flow repeat(const Line &l) {
     for (;;) {
       bracketRecord(GciLogAttach, l.nr, l.targetName);
-      VcValue* args[MaxParams] = {};
+      VcValue *args[MaxParams] = {};
       attachArgs(l, args);
       Run(*l.target, args, ecb);
       int status = IcGetEcbStatus(ecb);
@@ -238,8 +243,8 @@ class Call {
     }
   }
 
-  Flow execute(const Line& l) {
-    Runtime& rt = Calls();
+  Flow execute(const Line &l) {
+    Runtime &rt = Calls();
     switch (l.kind) {
       case Line::Kind::Send:
         if (!hook(l)) return stop(l.nr);
@@ -296,16 +301,21 @@ class Call {
         if (!hook(l)) return stop(l.nr);
         rt.create(l.component, l.createTree.c_str(), nullptr, l.componentName.c_str());
         return tail(l);
-      case Line::Kind::Attach: return attach(l);
-      case Line::Kind::Repeat: return repeat(l);
-      case Line::Kind::Return: return finish();
+      case Line::Kind::Attach:
+        return attach(l);
+      case Line::Kind::Repeat:
+        return repeat(l);
+      case Line::Kind::Return:
+        return finish();
     }
     return finishWith(-4);
   }
 };
 
-}  // namespace
+} // namespace
 
-int Run(const TreeCode& tree, VcValue* const* params, IcECB* ecb) { return Call(tree, params, ecb).run(); }
+int Run(const TreeCode &tree, VcValue *const *params, IcECB *ecb) {
+  return Call(tree, params, ecb).run();
+}
 
-}  // namespace engine::detail
+} // namespace engine::detail

@@ -12,45 +12,54 @@ using suitedata::Component;
 using suitedata::Restriction;
 using suitedata::TypeSpec;
 
-VcType** genericCell(Base base) {
+VcType **genericCell(Base base) {
   switch (base) {
-    case Base::BitString: return &VcBIT_STRING;
-    case Base::OctetString: return &VcOCTET_STRING;
-    case Base::IA5String: return &VcIA5String;
-    case Base::Sequence: return &VcSEQUENCE;
-    case Base::Set: return &VcSET;
-    case Base::Choice: return &VcCHOICE;
-    case Base::Integer: return &VcINTEGER;
-    case Base::Boolean: return &VcBOOLEAN;
-    case Base::None: break;
+    case Base::BitString:
+      return &VcBIT_STRING;
+    case Base::OctetString:
+      return &VcOCTET_STRING;
+    case Base::IA5String:
+      return &VcIA5String;
+    case Base::Sequence:
+      return &VcSEQUENCE;
+    case Base::Set:
+      return &VcSET;
+    case Base::Choice:
+      return &VcCHOICE;
+    case Base::Integer:
+      return &VcINTEGER;
+    case Base::Boolean:
+      return &VcBOOLEAN;
+    case Base::None:
+      break;
   }
   return nullptr;
 }
 
 int baseCode(Base base) {
-  VcType** cell = genericCell(base);
+  VcType **cell = genericCell(base);
   return cell && *cell ? VcGetName(*cell) : -1;
 }
 
-void restrict(VcType* type, const Restriction& r) {
+void restrict(VcType *type, const Restriction &r) {
   switch (r.kind) {
     case Restriction::Kind::None:
       return;
     case Restriction::Kind::Size: {
-      VcRestriction* res = VcMkRes(VcResSize);
+      VcRestriction *res = VcMkRes(VcResSize);
       VcResAddElem(VcMkINTEGER(r.min), res);
       VcAddRes(res, type);
       return;
     }
     case Restriction::Kind::Range: {
-      VcRestriction* res = VcMkRes(VcResSizeRange);
+      VcRestriction *res = VcMkRes(VcResSizeRange);
       VcResAddElem(VcMkINTEGER(r.min), res);
       VcResAddElem(VcMkINTEGER(r.max), res);
       VcAddRes(res, type);
       return;
     }
     case Restriction::Kind::Value: {
-      VcRestriction* res = VcMkRes(VcResSingleValues);
+      VcRestriction *res = VcMkRes(VcResSingleValues);
       VcResAddElem(VcMkBIT_STRING(r.value.c_str()), res);
       VcAddRes(res, type);
       return;
@@ -58,21 +67,23 @@ void restrict(VcType* type, const Restriction& r) {
   }
 }
 
-std::string localKey(const std::string& owner, const std::string& name) { return owner + "." + name; }
+std::string localKey(const std::string &owner, const std::string &name) {
+  return owner + "." + name;
+}
 
 // The component descriptor of a field: the base shape (a base type with the field's own
 // restriction), or a reference to the named or local type the field holds, named -1 or, where
 // tagged, by that type's base.
-void makeComponent(Installed& s, const Component& c, const std::string& owner) {
+void makeComponent(Installed &s, const Component &c, const std::string &owner) {
   if (c.anon < 0) return;
-  VcType* t = nullptr;
-  const TypeSpec& spec = c.spec;
+  VcType *t = nullptr;
+  const TypeSpec &spec = c.spec;
   if (spec.kind == TypeSpec::Kind::Base) {
     t = VcMkType(baseCode(spec.base));
     restrict(t, spec.restriction);
   } else {
-    VcType** referenced = ComponentValueType(s, c, owner);
-    VcType* parent = referenced ? *referenced : nullptr;
+    VcType **referenced = ComponentValueType(s, c, owner);
+    VcType *parent = referenced ? *referenced : nullptr;
     bool tagged = c.tagged || spec.kind == TypeSpec::Kind::Local;
     t = VcMkType(tagged && parent ? VcGetBaseType(parent) : -1);
     VcSetParent(parent, t);
@@ -81,9 +92,9 @@ void makeComponent(Installed& s, const Component& c, const std::string& owner) {
   s.anonCells[static_cast<size_t>(c.anon)] = t;
 }
 
-}  // namespace
+} // namespace
 
-VcType** TypeCell(Installed& s, const std::string& name) {
+VcType **TypeCell(Installed &s, const std::string &name) {
   auto it = s.typeIndex.find(name);
   if (it != s.typeIndex.end()) return &s.typeCells[it->second];
   if (name == "INTEGER") return &VcINTEGER;
@@ -92,9 +103,10 @@ VcType** TypeCell(Installed& s, const std::string& name) {
   return nullptr;
 }
 
-VcType** ComponentValueType(Installed& s, const Component& c, const std::string& owner) {
+VcType **ComponentValueType(Installed &s, const Component &c, const std::string &owner) {
   switch (c.spec.kind) {
-    case TypeSpec::Kind::Named: return TypeCell(s, c.spec.name);
+    case TypeSpec::Kind::Named:
+      return TypeCell(s, c.spec.name);
     case TypeSpec::Kind::Local: {
       auto it = s.localIndex.find(localKey(owner, c.spec.name));
       return it == s.localIndex.end() ? nullptr : &s.localCells[it->second];
@@ -106,18 +118,18 @@ VcType** ComponentValueType(Installed& s, const Component& c, const std::string&
   return nullptr;
 }
 
-VcType** ComponentTyping(Installed& s, const Component& c) {
+VcType **ComponentTyping(Installed &s, const Component &c) {
   if (c.anon >= 0) return &s.anonCells[static_cast<size_t>(c.anon)];
   if (c.spec.kind == TypeSpec::Kind::Base) return genericCell(c.spec.base);
   if (c.spec.kind == TypeSpec::Kind::Named) return TypeCell(s, c.spec.name);
-  return nullptr;  // a local type is always reached through its component descriptor
+  return nullptr; // a local type is always reached through its component descriptor
 }
 
-void MakeTypeCells(Installed& s) {
-  const suitedata::Suite& d = *s.data;
+void MakeTypeCells(Installed &s) {
+  const suitedata::Suite &d = *s.data;
   int anons = 0;
-  auto count = [&](const std::vector<Component>& list) {
-    for (const Component& c : list)
+  auto count = [&](const std::vector<Component> &list) {
+    for (const Component &c : list)
       if (c.anon + 1 > anons) anons = c.anon + 1;
   };
   for (size_t i = 0; i < d.types.size(); ++i) {
@@ -136,37 +148,37 @@ void MakeTypeCells(Installed& s) {
 }
 
 int InitTypes() {
-  Installed& s = State();
-  const suitedata::Suite& d = *s.data;
+  Installed &s = State();
+  const suitedata::Suite &d = *s.data;
   int mode = VcGetAlloc();
   VcSetPermAlloc();
   for (size_t i = 0; i < d.types.size(); ++i) {
-    const suitedata::TypeDesc& td = d.types[i];
-    VcType* t = VcMkType(d.firstDescriptor + static_cast<int>(i));
-    VcType** base = genericCell(td.base);
+    const suitedata::TypeDesc &td = d.types[i];
+    VcType *t = VcMkType(d.firstDescriptor + static_cast<int>(i));
+    VcType **base = genericCell(td.base);
     VcSetParent(base ? *base : nullptr, t);
     restrict(t, td.restriction);
     s.typeCells[i] = t;
   }
   for (size_t i = 0; i < d.localTypes.size(); ++i) {
-    const suitedata::LocalType& lt = d.localTypes[i];
-    VcType* t = VcMkType(VcGetName(VcSEQUENCE));
+    const suitedata::LocalType &lt = d.localTypes[i];
+    VcType *t = VcMkType(VcGetName(VcSEQUENCE));
     VcSetParent(VcSEQUENCE, t);
     s.localCells[i] = t;
-    if (VcType** owner = TypeCell(s, lt.owner)) VcAddLocal(lt.name.c_str(), t, *owner);
+    if (VcType **owner = TypeCell(s, lt.owner)) VcAddLocal(lt.name.c_str(), t, *owner);
   }
   // The component descriptors in the order of their types, a local's own fields before the
   // descriptor of the field that holds the local.
-  for (const suitedata::TypeDesc& td : d.types) {
-    for (const suitedata::LocalType& lt : d.localTypes)
+  for (const suitedata::TypeDesc &td : d.types) {
+    for (const suitedata::LocalType &lt : d.localTypes)
       if (lt.owner == td.name)
-        for (const Component& c : lt.fields) makeComponent(s, c, lt.owner);
-    for (const Component& c : td.fields) makeComponent(s, c, td.name);
-    for (const Component& c : td.alts) makeComponent(s, c, td.name);
-    for (const Component& c : td.extras) makeComponent(s, c, td.name);
+        for (const Component &c : lt.fields) makeComponent(s, c, lt.owner);
+    for (const Component &c : td.fields) makeComponent(s, c, td.name);
+    for (const Component &c : td.alts) makeComponent(s, c, td.name);
+    for (const Component &c : td.extras) makeComponent(s, c, td.name);
   }
   VcSetMalloc(mode);
   return 1;
 }
 
-}  // namespace engine::detail
+} // namespace engine::detail

@@ -10,18 +10,20 @@ namespace suitedata::detail {
 
 namespace {
 
-bool isBaseTypeName(std::string_view N) { return N == "INTEGER" || N == "BOOLEAN" || N == "IA5String"; }
+bool isBaseTypeName(std::string_view N) {
+  return N == "INTEGER" || N == "BOOLEAN" || N == "IA5String";
+}
 
 const char *treeKindName(TreeKind K) {
   switch (K) {
-  case TreeKind::TestCase:
-    return "test case";
-  case TreeKind::Step:
-    return "step";
-  case TreeKind::Default:
-    return "default";
-  case TreeKind::Local:
-    return "local tree";
+    case TreeKind::TestCase:
+      return "test case";
+    case TreeKind::Step:
+      return "step";
+    case TreeKind::Default:
+      return "default";
+    case TreeKind::Local:
+      return "local tree";
   }
   return "";
 }
@@ -37,7 +39,7 @@ struct Target {
 };
 
 class Checker {
-public:
+ public:
   Checker(Suite &S, Diagnostics &Out) : S(S), Out(Out) {}
 
   void run() {
@@ -46,16 +48,14 @@ public:
     types();
     declarations();
     groups();
-    for (Constraint &C : S.constraints)
-      constraint(C);
+    for (Constraint &C : S.constraints) constraint(C);
     trees();
     testCases();
-    if (Out.empty())
-      symbols();
+    if (Out.empty()) symbols();
     S.index();
   }
 
-private:
+ private:
   void err(const Where &W, const std::string &M) { Out.push_back({W, M}); }
 
   // --- names -----------------------------------------------------------------
@@ -65,12 +65,11 @@ private:
     auto add = [&](const std::string &N, const Where &W, const char *What) {
       auto [It, New] = Seen.emplace(N, W);
       if (!New)
-        err(W, std::string(What) + " " + N + " has the name of the one at " + It->second.file + ":" +
-                   std::to_string(It->second.line));
+        err(W, std::string(What) + " " + N + " has the name of the one at " + It->second.file +
+                   ":" + std::to_string(It->second.line));
     };
     auto all = [&](const auto &List, const char *What) {
-      for (const auto &X : List)
-        add(X.name, X.where, What);
+      for (const auto &X : List) add(X.name, X.where, What);
     };
     const Declarations &D = S.decls;
     all(S.types, "type");
@@ -85,13 +84,11 @@ private:
     all(D.components, "component");
     all(D.configs, "configuration");
     all(S.constraints, "constraint");
-    for (const Tree &T : S.trees)
-      add(T.name, T.where, treeKindName(T.kind));
+    for (const Tree &T : S.trees) add(T.name, T.where, treeKindName(T.kind));
     all(D.groups, "group");
     std::set<std::string> Pt;
     for (const std::string &P : D.pcoTypes)
-      if (!Pt.insert(P).second || Seen.count(P))
-        err({}, "PCO type " + P + " declared twice");
+      if (!Pt.insert(P).second || Seen.count(P)) err({}, "PCO type " + P + " declared twice");
   }
 
   // --- types -----------------------------------------------------------------
@@ -99,8 +96,7 @@ private:
   bool typeExists(const std::string &N) const { return S.type(N) != nullptr; }
 
   void spec(const TypeSpec &Sp, const std::string &Owner, const Where &W) {
-    if (Sp.kind == TypeSpec::Kind::Named && !typeExists(Sp.name))
-      err(W, "unknown type " + Sp.name);
+    if (Sp.kind == TypeSpec::Kind::Named && !typeExists(Sp.name)) err(W, "unknown type " + Sp.name);
     if (Sp.kind == TypeSpec::Kind::Local && !S.localType(Owner, Sp.name))
       err(W, "no local type " + Sp.name + " in " + Owner);
   }
@@ -108,11 +104,11 @@ private:
   void types() {
     std::map<int, Where> Anons;
     auto anon = [&](const Component &C) {
-      if (C.anon < 0)
-        return;
+      if (C.anon < 0) return;
       auto [It, New] = Anons.emplace(C.anon, C.where);
       if (!New)
-        err(C.where, "anon " + std::to_string(C.anon) + " also at line " + std::to_string(It->second.line));
+        err(C.where,
+            "anon " + std::to_string(C.anon) + " also at line " + std::to_string(It->second.line));
     };
     for (LocalType &L : S.localTypes) {
       TypeDesc *Owner = const_cast<TypeDesc *>(S.type(L.owner));
@@ -139,13 +135,13 @@ private:
         for (const Component &C : *List)
           if (!C.name.empty() && !Names.insert(C.name).second)
             err(C.where, "a second component named " + C.name + " in " + T.name);
-      if ((T.base == Base::Sequence || T.base == Base::Set) && T.restriction.kind != Restriction::Kind::None)
+      if ((T.base == Base::Sequence || T.base == Base::Set) &&
+          T.restriction.kind != Restriction::Kind::None)
         err(T.where, "a structured type has no restriction");
     }
     int Expect = 0;
     for (auto &[N, W] : Anons) {
-      if (N != Expect)
-        err(W, "anon numbers have a gap before " + std::to_string(N));
+      if (N != Expect) err(W, "anon numbers have a gap before " + std::to_string(N));
       Expect = N + 1;
     }
   }
@@ -153,57 +149,47 @@ private:
   // --- declarations ------------------------------------------------------------
 
   void typeName(const std::string &N, const Where &W) {
-    if (!isBaseTypeName(N) && !typeExists(N))
-      err(W, "unknown type " + N);
+    if (!isBaseTypeName(N) && !typeExists(N)) err(W, "unknown type " + N);
   }
 
-  template <class T> static const T *named(const std::vector<T> &V, const std::string &N) {
+  template <class T>
+  static const T *named(const std::vector<T> &V, const std::string &N) {
     for (const T &X : V)
-      if (X.name == N)
-        return &X;
+      if (X.name == N) return &X;
     return nullptr;
   }
 
-  bool declared(const std::vector<Pco> &V, const std::string &N) const { return named(V, N) != nullptr; }
+  bool declared(const std::vector<Pco> &V, const std::string &N) const {
+    return named(V, N) != nullptr;
+  }
   const Parameter *parameter(const std::string &N) const { return named(S.decls.parameters, N); }
   const Selection *selection(const std::string &N) const { return named(S.decls.selections, N); }
   const Config *config(const std::string &N) const { return named(S.decls.configs, N); }
 
   void declarations() {
     Declarations &D = S.decls;
-    for (const Parameter &P : D.parameters)
-      typeName(P.type, P.where);
-    for (Selection &Se : D.selections)
-      selectionValue(Se, Se.value);
-    for (const Constant &C : D.constants)
-      typeName(C.type, C.where);
-    for (const Variable &V : D.variables)
-      typeName(V.type, V.where);
+    for (const Parameter &P : D.parameters) typeName(P.type, P.where);
+    for (Selection &Se : D.selections) selectionValue(Se, Se.value);
+    for (const Constant &C : D.constants) typeName(C.type, C.where);
+    for (const Variable &V : D.variables) typeName(V.type, V.where);
     for (const Pco &P : D.pcos) {
       bool Found = false;
-      for (const std::string &T : D.pcoTypes)
-        Found = Found || T == P.type;
-      if (!Found)
-        err(P.where, "PCO " + P.name + ": unknown PCO type " + P.type);
+      for (const std::string &T : D.pcoTypes) Found = Found || T == P.type;
+      if (!Found) err(P.where, "PCO " + P.name + ": unknown PCO type " + P.type);
     }
     for (const Timer &T : D.timers)
       if (!T.duration.empty() && !parameter(T.duration))
         err(T.where, "timer " + T.name + ": unknown parameter " + T.duration);
     for (const Config &C : D.configs) {
-      if (C.entries.empty())
-        err(C.where, "configuration " + C.name + " has no component");
+      if (C.entries.empty()) err(C.where, "configuration " + C.name + " has no component");
       for (const ConfigEntry &E : C.entries) {
         bool Found = false;
-        for (const TestComponent &Tc : D.components)
-          Found = Found || Tc.name == E.component;
-        if (!Found)
-          err(E.where, "unknown component " + E.component);
+        for (const TestComponent &Tc : D.components) Found = Found || Tc.name == E.component;
+        if (!Found) err(E.where, "unknown component " + E.component);
         for (const std::string &P : E.pcos)
-          if (!declared(D.pcos, P))
-            err(E.where, "unknown PCO " + P);
+          if (!declared(D.pcos, P)) err(E.where, "unknown PCO " + P);
         for (const std::string &P : E.cps)
-          if (!declared(D.cps, P))
-            err(E.where, "unknown coordination point " + P);
+          if (!declared(D.cps, P)) err(E.where, "unknown coordination point " + P);
       }
     }
     order(D.stepOrder, D.stepOrderAt, TreeKind::Step, "steps");
@@ -214,20 +200,19 @@ private:
   // A selection expression is a parameter, or NOT, AND and OR over them.
   void selectionValue(const Selection &Se, Expr &E) {
     switch (E.kind) {
-    case Expr::Kind::Name:
-      if (!parameter(E.text))
-        err(Se.where, "selection " + Se.name + ": unknown parameter " + E.text);
-      else
-        E.ref = Expr::Ref::Global;
-      return;
-    case Expr::Kind::Not:
-    case Expr::Kind::And:
-    case Expr::Kind::Or:
-      for (Expr &I : E.items)
-        selectionValue(Se, I);
-      return;
-    default:
-      err(Se.where, "selection " + Se.name + ": " + E.str() + " is no parameter, NOT, AND or OR");
+      case Expr::Kind::Name:
+        if (!parameter(E.text))
+          err(Se.where, "selection " + Se.name + ": unknown parameter " + E.text);
+        else
+          E.ref = Expr::Ref::Global;
+        return;
+      case Expr::Kind::Not:
+      case Expr::Kind::And:
+      case Expr::Kind::Or:
+        for (Expr &I : E.items) selectionValue(Se, I);
+        return;
+      default:
+        err(Se.where, "selection " + Se.name + ": " + E.str() + " is no parameter, NOT, AND or OR");
     }
   }
 
@@ -236,13 +221,15 @@ private:
     for (const std::string &N : List) {
       const Tree *T = S.tree(N);
       if (!T || T->kind != K)
-        err(At, std::string("the ") + What + " list names " + N + ", which is no " + treeKindName(K));
+        err(At,
+            std::string("the ") + What + " list names " + N + ", which is no " + treeKindName(K));
       if (!Seen.insert(N).second)
         err(At, std::string("the ") + What + " list names " + N + " twice");
     }
     for (const Tree &T : S.trees)
       if (T.kind == K && !Seen.count(T.name))
-        err(T.where, std::string(treeKindName(K)) + " " + T.name + " is missing from the " + What + " list");
+        err(T.where,
+            std::string(treeKindName(K)) + " " + T.name + " is missing from the " + What + " list");
   }
 
   // --- groups ------------------------------------------------------------------
@@ -254,15 +241,15 @@ private:
       return;
     }
     std::map<std::string, Group *> ByName;
-    for (Group &G : D.groups)
-      ByName[G.name] = &G;
+    for (Group &G : D.groups) ByName[G.name] = &G;
     for (Group &G : D.groups)
       if (!G.guard.empty() && !selection(G.guard))
         err(G.where, "group " + G.name + ": unknown selection " + G.guard);
     // Walk the tree from the top groups: every group once, in file order.
     std::vector<Group *> Walk;
     std::set<std::string> Seen;
-    auto visit = [&](auto &&Self, const std::string &N, const std::string &Parent, const Where &From) -> void {
+    auto visit = [&](auto &&Self, const std::string &N, const std::string &Parent,
+                     const Where &From) -> void {
       auto It = ByName.find(N);
       if (It == ByName.end()) {
         err(From, "unknown group " + N);
@@ -278,14 +265,11 @@ private:
         err(G.where, "group " + G.name + " does not start with its parent's name " + Parent + "_");
       Walk.push_back(&G);
       if (!G.leaf)
-        for (const std::string &M : G.members)
-          Self(Self, M, G.name, G.where);
+        for (const std::string &M : G.members) Self(Self, M, G.name, G.where);
     };
-    for (const std::string &T : D.topGroups)
-      visit(visit, T, "", {});
+    for (const std::string &T : D.topGroups) visit(visit, T, "", {});
     for (Group &G : D.groups)
-      if (!Seen.count(G.name))
-        err(G.where, "group " + G.name + " is no member of the group tree");
+      if (!Seen.count(G.name)) err(G.where, "group " + G.name + " is no member of the group tree");
     for (size_t I = 0; I < Walk.size() && I < D.groups.size(); ++I)
       if (Walk[I] != &D.groups[I]) {
         err(D.groups[I].where, "groups are not in tree order: " + Walk[I]->name + " comes here");
@@ -310,62 +294,57 @@ private:
   }
 
   std::string globalType(const std::string &N) const {
-    if (const Constant *C = named(S.decls.constants, N))
-      return C->type;
-    if (const Variable *V = named(S.decls.variables, N))
-      return V->type;
-    if (const Parameter *P = parameter(N))
-      return P->type;
+    if (const Constant *C = named(S.decls.constants, N)) return C->type;
+    if (const Variable *V = named(S.decls.variables, N)) return V->type;
+    if (const Parameter *P = parameter(N)) return P->type;
     return "";
   }
 
   bool isOperation(const std::string &N) const { return named(S.decls.operations, N) != nullptr; }
 
   bool isParam(const Scope &Sc, const std::string &N) const {
-    if (!Sc.params)
-      return false;
+    if (!Sc.params) return false;
     for (const std::string &P : *Sc.params)
-      if (P == N)
-        return true;
+      if (P == N) return true;
     return false;
   }
 
   void resolve(Expr &E, const Scope &Sc, const std::string &Ctx) {
     switch (E.kind) {
-    case Expr::Kind::Name:
-      if (isParam(Sc, E.text))
-        E.ref = Expr::Ref::Param;
-      else if (const Constraint *C = S.constraint(E.text)) {
-        E.ref = Expr::Ref::Constraint;
-        if (!C->params.empty())
-          err(E.where, Ctx + ": constraint " + E.text + " takes " + std::to_string(C->params.size()) +
-                           " parameters");
-      } else if (isGlobal(E.text))
-        E.ref = Expr::Ref::Global;
-      else if (isOperation(E.text))
-        err(E.where, Ctx + ": operation " + E.text + " is called with ()");
-      else
-        err(E.where, Ctx + ": unknown name " + E.text);
-      return;
-    case Expr::Kind::Call:
-      if (const Constraint *C = S.constraint(E.text)) {
-        E.ref = Expr::Ref::Constraint;
-        if (C->params.size() != E.items.size())
-          err(E.where, Ctx + ": constraint " + E.text + " takes " + std::to_string(C->params.size()) +
-                           " parameters, given " + std::to_string(E.items.size()));
-      } else if (isOperation(E.text)) {
-        E.ref = Expr::Ref::Operation;
-      } else {
-        err(E.where, Ctx + ": " + E.text + " is no constraint or operation");
-      }
-      break;
-    case Expr::Kind::Path:
-      return;
-    default:
-      break;
+      case Expr::Kind::Name:
+        if (isParam(Sc, E.text))
+          E.ref = Expr::Ref::Param;
+        else if (const Constraint *C = S.constraint(E.text)) {
+          E.ref = Expr::Ref::Constraint;
+          if (!C->params.empty())
+            err(E.where, Ctx + ": constraint " + E.text + " takes " +
+                             std::to_string(C->params.size()) + " parameters");
+        } else if (isGlobal(E.text))
+          E.ref = Expr::Ref::Global;
+        else if (isOperation(E.text))
+          err(E.where, Ctx + ": operation " + E.text + " is called with ()");
+        else
+          err(E.where, Ctx + ": unknown name " + E.text);
+        return;
+      case Expr::Kind::Call:
+        if (const Constraint *C = S.constraint(E.text)) {
+          E.ref = Expr::Ref::Constraint;
+          if (C->params.size() != E.items.size())
+            err(E.where, Ctx + ": constraint " + E.text + " takes " +
+                             std::to_string(C->params.size()) + " parameters, given " +
+                             std::to_string(E.items.size()));
+        } else if (isOperation(E.text)) {
+          E.ref = Expr::Ref::Operation;
+        } else {
+          err(E.where, Ctx + ": " + E.text + " is no constraint or operation");
+        }
+        break;
+      case Expr::Kind::Path:
+        return;
+      default:
+        break;
     }
-    for (Expr &I : E.items)
-      resolve(I, Sc, Ctx);
+    for (Expr &I : E.items) resolve(I, Sc, Ctx);
   }
 
   // --- values against their types -----------------------------------------------
@@ -374,30 +353,29 @@ private:
     Target T;
     T.optional = Optional;
     switch (Sp.kind) {
-    case TypeSpec::Kind::Named:
-      T.type = S.type(Sp.name);
-      break;
-    case TypeSpec::Kind::Local:
-      T.local = S.localType(Owner, Sp.name);
-      break;
-    case TypeSpec::Kind::Base:
-      T.spec = &Sp;
-      break;
+      case TypeSpec::Kind::Named:
+        T.type = S.type(Sp.name);
+        break;
+      case TypeSpec::Kind::Local:
+        T.local = S.localType(Owner, Sp.name);
+        break;
+      case TypeSpec::Kind::Base:
+        T.spec = &Sp;
+        break;
     }
     return T;
   }
 
   static std::string typeNameOf(const Target &T) {
-    if (T.type)
-      return T.type->name;
-    if (T.local)
-      return T.local->name;
+    if (T.type) return T.type->name;
+    if (T.local) return T.local->name;
     return "a component";
   }
 
   // The base and restriction of a target that is no structure.
   static bool scalar(const Target &T, Base &B, const Restriction *&R) {
-    if (T.type && T.type->base != Base::Sequence && T.type->base != Base::Set && T.type->base != Base::Choice) {
+    if (T.type && T.type->base != Base::Sequence && T.type->base != Base::Set &&
+        T.type->base != Base::Choice) {
       B = T.type->base;
       R = &T.type->restriction;
       return true;
@@ -421,101 +399,102 @@ private:
     bool Wild = false;
     if (E.kind == Expr::Kind::Bits) {
       if (B != Base::BitString)
-        return err(E.where, Ctx + ": BIT STRING " + E.str() + " where " + typeNameOf(T) + " is no BIT STRING");
+        return err(E.where, Ctx + ": BIT STRING " + E.str() + " where " + typeNameOf(T) +
+                                " is no BIT STRING");
       Wild = E.text.find('*') != std::string::npos;
       Len = static_cast<long>(E.text.size());
     } else if (E.kind == Expr::Kind::Octets) {
       if (B != Base::OctetString)
-        return err(E.where, Ctx + ": OCTET STRING " + E.str() + " where " + typeNameOf(T) + " is no OCTET STRING");
+        return err(E.where, Ctx + ": OCTET STRING " + E.str() + " where " + typeNameOf(T) +
+                                " is no OCTET STRING");
       Wild = E.text.find('*') != std::string::npos;
       long Q = 0;
-      for (char C : E.text)
-        Q += C == '?';
+      for (char C : E.text) Q += C == '?';
       long Hex = static_cast<long>(E.text.size()) - Q;
-      if (Hex % 2)
-        return err(E.where, Ctx + ": " + E.str() + " has an odd number of hex digits");
+      if (Hex % 2) return err(E.where, Ctx + ": " + E.str() + " has an odd number of hex digits");
       Len = Hex / 2 + Q;
     } else if (E.kind == Expr::Kind::Chars) {
       if (B != Base::IA5String)
-        return err(E.where, Ctx + ": text " + E.str() + " where " + typeNameOf(T) + " is no IA5String");
+        return err(E.where,
+                   Ctx + ": text " + E.str() + " where " + typeNameOf(T) + " is no IA5String");
       Len = static_cast<long>(E.text.size());
     } else {
       return;
     }
-    if (Wild)
-      return;
+    if (Wild) return;
     switch (R->kind) {
-    case Restriction::Kind::None:
-      break;
-    case Restriction::Kind::Size:
-    case Restriction::Kind::Range:
-      if (Len < R->min || Len > R->max)
-        err(E.where, Ctx + ": " + E.str() + " has size " + std::to_string(Len) + ", " + typeNameOf(T) +
-                         " takes " + std::to_string(R->min) +
-                         (R->max != R->min ? ".." + std::to_string(R->max) : std::string()));
-      break;
-    case Restriction::Kind::Value:
-      if (E.text.find('?') == std::string::npos && E.text != R->value)
-        err(E.where, Ctx + ": " + E.str() + " where the value is '" + R->value + "'B");
-      break;
+      case Restriction::Kind::None:
+        break;
+      case Restriction::Kind::Size:
+      case Restriction::Kind::Range:
+        if (Len < R->min || Len > R->max)
+          err(E.where, Ctx + ": " + E.str() + " has size " + std::to_string(Len) + ", " +
+                           typeNameOf(T) + " takes " + std::to_string(R->min) +
+                           (R->max != R->min ? ".." + std::to_string(R->max) : std::string()));
+        break;
+      case Restriction::Kind::Value:
+        if (E.text.find('?') == std::string::npos && E.text != R->value)
+          err(E.where, Ctx + ": " + E.str() + " where the value is '" + R->value + "'B");
+        break;
     }
   }
 
   void value(const Expr &E, const Target &T, const std::string &Owner, const std::string &Ctx) {
-    if (!T.known())
-      return;
+    if (!T.known()) return;
     switch (E.kind) {
-    case Expr::Kind::Bits:
-    case Expr::Kind::Octets:
-    case Expr::Kind::Chars:
-      literal(E, T, Ctx);
-      return;
-    case Expr::Kind::Omit:
-    case Expr::Kind::AnyOrOmit:
-      if (!T.optional)
-        err(E.where, Ctx + ": " + E.str() + " in a component that is not optional");
-      return;
-    case Expr::Kind::List:
-      for (const Expr &I : E.items)
-        value(I, T, Owner, Ctx);
-      return;
-    case Expr::Kind::Name:
-    case Expr::Kind::Call:
-      if (E.ref == Expr::Ref::Constraint) {
-        const Constraint *C = S.constraint(E.text);
-        if (C && T.type && C->type != T.type->name)
-          err(E.where, Ctx + ": " + E.text + " is a " + C->type + " where " + T.type->name + " is needed");
-        if (C && !T.type)
-          err(E.where, Ctx + ": constraint " + E.text + " where " + typeNameOf(T) + " is needed");
-      } else if (E.ref == Expr::Ref::Global) {
-        std::string G = globalType(E.text);
-        if (T.type && G != T.type->name && !isBaseTypeName(G))
-          err(E.where, Ctx + ": " + E.text + " is a " + G + " where " + T.type->name + " is needed");
-        const TypeDesc *Gt = S.type(G);
-        Base B;
-        const Restriction *R;
-        if (T.spec && Gt && scalar(T, B, R) && (Gt->base != B || (R->kind == Restriction::Kind::Size &&
-                                                                   Gt->restriction.kind == Restriction::Kind::Size &&
-                                                                   Gt->restriction.min != R->min)))
-          err(E.where, Ctx + ": " + E.text + " (" + G + ") does not fit its component");
+      case Expr::Kind::Bits:
+      case Expr::Kind::Octets:
+      case Expr::Kind::Chars:
+        literal(E, T, Ctx);
+        return;
+      case Expr::Kind::Omit:
+      case Expr::Kind::AnyOrOmit:
+        if (!T.optional)
+          err(E.where, Ctx + ": " + E.str() + " in a component that is not optional");
+        return;
+      case Expr::Kind::List:
+        for (const Expr &I : E.items) value(I, T, Owner, Ctx);
+        return;
+      case Expr::Kind::Name:
+      case Expr::Kind::Call:
+        if (E.ref == Expr::Ref::Constraint) {
+          const Constraint *C = S.constraint(E.text);
+          if (C && T.type && C->type != T.type->name)
+            err(E.where,
+                Ctx + ": " + E.text + " is a " + C->type + " where " + T.type->name + " is needed");
+          if (C && !T.type)
+            err(E.where, Ctx + ": constraint " + E.text + " where " + typeNameOf(T) + " is needed");
+        } else if (E.ref == Expr::Ref::Global) {
+          std::string G = globalType(E.text);
+          if (T.type && G != T.type->name && !isBaseTypeName(G))
+            err(E.where,
+                Ctx + ": " + E.text + " is a " + G + " where " + T.type->name + " is needed");
+          const TypeDesc *Gt = S.type(G);
+          Base B;
+          const Restriction *R;
+          if (T.spec && Gt && scalar(T, B, R) &&
+              (Gt->base != B ||
+               (R->kind == Restriction::Kind::Size &&
+                Gt->restriction.kind == Restriction::Kind::Size && Gt->restriction.min != R->min)))
+            err(E.where, Ctx + ": " + E.text + " (" + G + ") does not fit its component");
+        }
+        return;
+      case Expr::Kind::Labelled: {
+        const TypeDesc *Ty = T.type;
+        if (!Ty || Ty->base != Base::Choice)
+          return err(E.where,
+                     Ctx + ": alternative " + E.text + " where " + typeNameOf(T) + " is no CHOICE");
+        const Component *A = Ty->alt(E.text);
+        if (!A) return err(E.where, Ctx + ": " + Ty->name + " has no alternative " + E.text);
+        // An alternative may hold * ("any value of the alternative").
+        value(E.items[0], targetOf(A->spec, Ty->name, true), Ty->name, Ctx);
+        return;
       }
-      return;
-    case Expr::Kind::Labelled: {
-      const TypeDesc *Ty = T.type;
-      if (!Ty || Ty->base != Base::Choice)
-        return err(E.where, Ctx + ": alternative " + E.text + " where " + typeNameOf(T) + " is no CHOICE");
-      const Component *A = Ty->alt(E.text);
-      if (!A)
-        return err(E.where, Ctx + ": " + Ty->name + " has no alternative " + E.text);
-      // An alternative may hold * ("any value of the alternative").
-      value(E.items[0], targetOf(A->spec, Ty->name, true), Ty->name, Ctx);
-      return;
-    }
-    case Expr::Kind::Compound:
-      compound(E, T, Owner, Ctx);
-      return;
-    default:
-      return;
+      case Expr::Kind::Compound:
+        compound(E, T, Owner, Ctx);
+        return;
+      default:
+        return;
     }
   }
 
@@ -535,8 +514,8 @@ private:
     }
     if (!IsSet) {
       if (E.items.size() > Fields->size())
-        return err(E.where, Ctx + ": " + std::to_string(E.items.size()) + " components where " + typeNameOf(T) +
-                                " has " + std::to_string(Fields->size()));
+        return err(E.where, Ctx + ": " + std::to_string(E.items.size()) + " components where " +
+                                typeNameOf(T) + " has " + std::to_string(Fields->size()));
       for (size_t I = 0; I < E.items.size(); ++I) {
         const Component &F = (*Fields)[I];
         value(E.items[I], targetOf(F.spec, FieldOwner, F.optional), FieldOwner, Ctx);
@@ -551,14 +530,12 @@ private:
       }
       const Component *F = nullptr;
       for (const Component &C : *Fields)
-        if (C.spec.kind == TypeSpec::Kind::Named && C.spec.name == I.text)
-          F = &C;
+        if (C.spec.kind == TypeSpec::Kind::Named && C.spec.name == I.text) F = &C;
       if (!F) {
         err(I.where, Ctx + ": " + typeNameOf(T) + " has no element " + I.text);
         continue;
       }
-      if (!Used.insert(I.text).second)
-        err(I.where, Ctx + ": element " + I.text + " twice");
+      if (!Used.insert(I.text).second) err(I.where, Ctx + ": element " + I.text + " twice");
       value(I.items[0], targetOf(F->spec, FieldOwner, F->optional), FieldOwner, Ctx);
     }
   }
@@ -566,12 +543,10 @@ private:
   void constraint(Constraint &C) {
     std::string Ctx = "constraint " + C.name;
     const TypeDesc *T = S.type(C.type);
-    if (!T)
-      err(C.where, Ctx + ": unknown type " + C.type);
+    if (!T) err(C.where, Ctx + ": unknown type " + C.type);
     std::set<std::string> P;
     for (const std::string &N : C.params)
-      if (!P.insert(N).second)
-        err(C.where, Ctx + ": parameter " + N + " twice");
+      if (!P.insert(N).second) err(C.where, Ctx + ": parameter " + N + " twice");
     if (!C.traceCref.empty() && !P.count(C.traceCref))
       err(C.where, Ctx + ": trace-cref names no parameter");
     Scope Sc{&C.params};
@@ -593,12 +568,14 @@ private:
     int PrevInd = -1;
     for (const Row &R : T.rows) {
       if (R.nr != Next)
-        err(R.where, T.name + ": line " + std::to_string(R.nr) + " where line " + std::to_string(Next) +
-                         " comes next");
+        err(R.where, T.name + ": line " + std::to_string(R.nr) + " where line " +
+                         std::to_string(Next) + " comes next");
       Next = R.nr + 1;
       if (PrevInd < 0 ? R.ind != 0 : R.ind > PrevInd + 1)
-        err(R.where, T.name + ": line " + std::to_string(R.nr) + " has indentation " + std::to_string(R.ind) +
-                         (PrevInd < 0 ? ", a tree starts at 0" : ", at most one more than the line before"));
+        err(R.where,
+            T.name + ": line " + std::to_string(R.nr) + " has indentation " +
+                std::to_string(R.ind) +
+                (PrevInd < 0 ? ", a tree starts at 0" : ", at most one more than the line before"));
       PrevInd = R.ind;
     }
   }
@@ -619,26 +596,21 @@ private:
       else if (A->kind == TreeKind::TestCase || A->kind == TreeKind::Default)
         err(R.where, Ctx + ": a " + treeKindName(A->kind) + " is not attached");
       else if (A->params.size() != R.args.size())
-        err(R.where, Ctx + ": " + A->name + " takes " + std::to_string(A->params.size()) + " parameters, given " +
-                         std::to_string(R.args.size()));
-      for (Expr &E : R.args)
-        resolve(E, Sc, Ctx);
-      if (R.until)
-        resolve(*R.until, Sc, Ctx);
-      for (Expr &E : R.finally)
-        resolve(E.items[0], Sc, Ctx);
+        err(R.where, Ctx + ": " + A->name + " takes " + std::to_string(A->params.size()) +
+                         " parameters, given " + std::to_string(R.args.size()));
+      for (Expr &E : R.args) resolve(E, Sc, Ctx);
+      if (R.until) resolve(*R.until, Sc, Ctx);
+      for (Expr &E : R.finally) resolve(E.items[0], Sc, Ctx);
     }
   }
 
   void trees() {
     for (Tree &T : S.trees) {
-      if (T.kind == TreeKind::Local)
-        continue;
+      if (T.kind == TreeKind::Local) continue;
       int Next = 1;
       rows(T, Next);
       for (const std::string &L : T.locals)
-        if (const Tree *Lt = S.tree(L))
-          rows(*Lt, Next);
+        if (const Tree *Lt = S.tree(L)) rows(*Lt, Next);
     }
     for (Tree &T : S.trees) {
       std::vector<std::string> Params = S.visibleParams(T);
@@ -649,13 +621,11 @@ private:
         if (!Dt || Dt->kind != TreeKind::Default)
           err(T.where, T.name + ": unknown default " + D.text);
         else if (Dt->params.size() != D.items.size())
-          err(T.where, T.name + ": default " + D.text + " takes " + std::to_string(Dt->params.size()) +
-                           " parameters");
-        for (Expr &A : D.items)
-          resolve(A, Sc, T.name + " default");
+          err(T.where, T.name + ": default " + D.text + " takes " +
+                           std::to_string(Dt->params.size()) + " parameters");
+        for (Expr &A : D.items) resolve(A, Sc, T.name + " default");
       }
-      for (Row &R : T.rows)
-        row(R, T, Sc);
+      for (Row &R : T.rows) row(R, T, Sc);
     }
   }
 
@@ -685,19 +655,16 @@ private:
     V.clear();
     const Declarations &D = S.decls;
     auto all = [&](const auto &List, SymbolKind K) {
-      for (const auto &X : List)
-        V.push_back({X.name, K});
+      for (const auto &X : List) V.push_back({X.name, K});
     };
     all(S.types, SymbolKind::Type);
     for (const Operation &O : D.operations)
-      if (O.listed)
-        V.push_back({O.name, SymbolKind::Operation, O.kindCode});
+      if (O.listed) V.push_back({O.name, SymbolKind::Operation, O.kindCode});
     all(D.parameters, SymbolKind::Parameter);
     all(D.selections, SymbolKind::Selection);
     all(D.constants, SymbolKind::Constant);
     all(D.variables, SymbolKind::Variable);
-    for (const std::string &P : D.pcoTypes)
-      V.push_back({P, SymbolKind::PcoType});
+    for (const std::string &P : D.pcoTypes) V.push_back({P, SymbolKind::PcoType});
     all(D.pcos, SymbolKind::Pco);
     all(D.cps, SymbolKind::Cp);
     all(D.timers, SymbolKind::Timer);
@@ -717,12 +684,9 @@ private:
       V.push_back({C.name, K});
     }
     all(D.cases, SymbolKind::TestCase);
-    for (const std::string &N : D.stepOrder)
-      V.push_back({N, SymbolKind::Step});
-    for (const std::string &N : D.defaultOrder)
-      V.push_back({N, SymbolKind::Default});
-    for (const std::string &N : D.localTreeOrder)
-      V.push_back({N, SymbolKind::LocalTree});
+    for (const std::string &N : D.stepOrder) V.push_back({N, SymbolKind::Step});
+    for (const std::string &N : D.defaultOrder) V.push_back({N, SymbolKind::Default});
+    for (const std::string &N : D.localTreeOrder) V.push_back({N, SymbolKind::LocalTree});
     all(D.groups, SymbolKind::Group);
   }
 

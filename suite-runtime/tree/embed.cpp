@@ -45,8 +45,7 @@ bool writeIfChanged(const std::string &Path, const std::string &Text) {
   if (In) {
     std::stringstream Old;
     Old << In.rdbuf();
-    if (Old.str() == Text)
-      return true;
+    if (Old.str() == Text) return true;
   }
   std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
   Out << Text;

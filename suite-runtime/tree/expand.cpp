@@ -17,7 +17,8 @@ struct Value {
 
 // Calls F(name) for every <name> in Text; returns Text with each replaced by
 // what F returns.
-template <class F> std::string placeholders(const std::string &Text, F &&Fn) {
+template <class F>
+std::string placeholders(const std::string &Text, F &&Fn) {
   std::string Out;
   size_t I = 0;
   while (I < Text.size()) {
@@ -83,8 +84,11 @@ void expandOne(const Template &T, const Members &M, const RawRow &MR, Suite &S, 
       C.text = placeholders(C.text, shown);
       if (C.hasBuilt || AnyBuilt) {
         if (I != 3) {
-          Out.push_back({MR.where, Tc.name + ": a value with a built text stands outside the constraint column "
-                                             "(template " + T.id + ", line " + std::to_string(TR.where.line) + ")"});
+          Out.push_back(
+              {MR.where, Tc.name +
+                             ": a value with a built text stands outside the constraint column "
+                             "(template " +
+                             T.id + ", line " + std::to_string(TR.where.line) + ")"});
           Ok = false;
         }
         C.built = placeholders(BuiltFrom, built);
@@ -95,19 +99,16 @@ void expandOne(const Template &T, const Members &M, const RawRow &MR, Suite &S, 
     Diagnostics Local;
     bool Made = makeRow(Cells, MR.where, R, Local);
     for (Diagnostic &D : Local)
-      Out.push_back({MR.where, Tc.name + " (template " + T.id + ", line " + std::to_string(TR.where.line) +
-                                   "): " + D.message});
+      Out.push_back({MR.where, Tc.name + " (template " + T.id + ", line " +
+                                   std::to_string(TR.where.line) + "): " + D.message});
     Ok = Ok && Local.empty();
-    if (Made)
-      Tc.rows.push_back(std::move(R));
+    if (Made) Tc.rows.push_back(std::move(R));
   }
-  if (Ok)
-    S.trees.push_back(std::move(Tc));
+  if (Ok) S.trees.push_back(std::move(Tc));
 }
 
 bool number(const Cell &C, long &V) {
-  if (C.kind != Cell::Kind::Bare || C.text.empty())
-    return false;
+  if (C.kind != Cell::Kind::Bare || C.text.empty()) return false;
   char *E = nullptr;
   V = std::strtol(C.text.c_str(), &E, 10);
   return *E == '\0';
@@ -123,7 +124,8 @@ bool derive(Template &T, const Template &From, Diagnostics &Out) {
   for (const RawRow &Rr : From.rows) {
     long Nr, I;
     if (Rr.cells.size() < 2 || !number(Rr.cells[0], Nr) || !number(Rr.cells[1], I)) {
-      Out.push_back({T.where, "template " + T.id + ": a line of " + From.id + " has no line number or indentation"});
+      Out.push_back({T.where, "template " + T.id + ": a line of " + From.id +
+                                  " has no line number or indentation"});
       return false;
     }
     if (Nr == T.without) {
@@ -142,7 +144,8 @@ bool derive(Template &T, const Template &From, Diagnostics &Out) {
     Rows.push_back(std::move(Copy));
   }
   if (!Found) {
-    Out.push_back({T.where, "template " + T.id + ": " + From.id + " has no line " + std::to_string(T.without)});
+    Out.push_back({T.where, "template " + T.id + ": " + From.id + " has no line " +
+                                std::to_string(T.without)});
     return false;
   }
   T.rows = std::move(Rows);
@@ -162,12 +165,10 @@ void expand(const ReadResult &R, Suite &S, Diagnostics &Out) {
   std::vector<Template> All = R.templates;
   std::set<std::pair<std::string, std::string>> Sources;
   for (Template &T : All) {
-    if (T.from.empty())
-      continue;
+    if (T.from.empty()) continue;
     const Template *From = nullptr;
     for (const Template &F : R.templates)
-      if (F.file == T.file && F.id == T.from)
-        From = &F;
+      if (F.file == T.file && F.id == T.from) From = &F;
     if (!From)
       Out.push_back({T.where, "template " + T.id + ": no template " + T.from + " in this file"});
     else if (!From->from.empty())
@@ -190,8 +191,7 @@ void expand(const ReadResult &R, Suite &S, Diagnostics &Out) {
     std::set<std::string> Need = usedIn(T);
     std::set<std::string> Have(M.columns.begin(), M.columns.end());
     bool Ok = Have.size() == M.columns.size();
-    if (!Ok)
-      Out.push_back({M.where, "a placeholder column stands twice"});
+    if (!Ok) Out.push_back({M.where, "a placeholder column stands twice"});
     for (const std::string &N : Need)
       if (!Have.count(N)) {
         Out.push_back({M.where, "template " + T.id + " uses <" + N + ">, which has no column"});
@@ -202,10 +202,8 @@ void expand(const ReadResult &R, Suite &S, Diagnostics &Out) {
         Out.push_back({M.where, "column <" + N + "> is not used by template " + T.id});
         Ok = false;
       }
-    if (!Ok)
-      continue;
-    for (const RawRow &MR : M.rows)
-      expandOne(T, M, MR, S, Out);
+    if (!Ok) continue;
+    for (const RawRow &MR : M.rows) expandOne(T, M, MR, S, Out);
   }
   for (const Template &T : All)
     if (!Used.count({T.file, T.id}) && !Sources.count({T.file, T.id}))

@@ -7,8 +7,7 @@
 namespace suitedata {
 
 std::string Diagnostic::text() const {
-  if (where.file.empty())
-    return message;
+  if (where.file.empty()) return message;
   return where.file + ":" + std::to_string(where.line) + ": " + message;
 }
 
@@ -16,8 +15,7 @@ bool isName(std::string_view Text) {
   if (Text.empty() || !(std::isalpha(static_cast<unsigned char>(Text[0])) || Text[0] == '_'))
     return false;
   for (char C : Text)
-    if (!(std::isalnum(static_cast<unsigned char>(C)) || C == '_'))
-      return false;
+    if (!(std::isalnum(static_cast<unsigned char>(C)) || C == '_')) return false;
   return true;
 }
 
@@ -32,7 +30,7 @@ struct Token {
 };
 
 class Parser {
-public:
+ public:
   Parser(std::string_view Text, const Where &W, Diagnostics &Out) : Src(Text), W(W), Out(Out) {
     next();
   }
@@ -71,26 +69,24 @@ public:
   bool isPunct(const char *P) const { return Tok.t == Token::T::Punct && Tok.text == P; }
 
   bool accept(const char *P) {
-    if (!isPunct(P))
-      return false;
+    if (!isPunct(P)) return false;
     next();
     return true;
   }
 
   void expect(const char *P) {
-    if (!accept(P))
-      fail(std::string("expected '") + P + "'");
+    if (!accept(P)) fail(std::string("expected '") + P + "'");
   }
 
   void fail(const std::string &Msg) {
-    if (Failed)
-      return;
+    if (Failed) return;
     Failed = true;
-    std::string Where = Tok.t == Token::T::End ? "at the end" : "at column " + std::to_string(Tok.col + 1);
+    std::string Where =
+        Tok.t == Token::T::End ? "at the end" : "at column " + std::to_string(Tok.col + 1);
     Out.push_back({W, Msg + " " + Where + " of \"" + std::string(Src) + "\""});
   }
 
-private:
+ private:
   Expr make(Expr::Kind K) const {
     Expr E;
     E.kind = K;
@@ -149,28 +145,24 @@ private:
 
   std::vector<Expr> items(const char *Close, int Depth) {
     std::vector<Expr> V;
-    if (accept(Close))
-      return V;
+    if (accept(Close)) return V;
     for (;;) {
       V.push_back(item(Depth + 1));
-      if (Failed)
-        return V;
-      if (accept(Close))
-        return V;
-      if (Tok.t == Token::T::End)
-        fail(std::string("expected '") + Close + "'");
+      if (Failed) return V;
+      if (accept(Close)) return V;
+      if (Tok.t == Token::T::End) fail(std::string("expected '") + Close + "'");
       expect(",");
-      if (Failed)
-        return V;
+      if (Failed) return V;
     }
   }
 
   Expr primary(int Depth) {
     Expr E = make(Expr::Kind::Name);
-    static const std::pair<Token::T, Expr::Kind> Literals[] = {{Token::T::Bits, Expr::Kind::Bits},
-                                                               {Token::T::Octets, Expr::Kind::Octets},
-                                                               {Token::T::Chars, Expr::Kind::Chars},
-                                                               {Token::T::Integer, Expr::Kind::Integer}};
+    static const std::pair<Token::T, Expr::Kind> Literals[] = {
+        {Token::T::Bits, Expr::Kind::Bits},
+        {Token::T::Octets, Expr::Kind::Octets},
+        {Token::T::Chars, Expr::Kind::Chars},
+        {Token::T::Integer, Expr::Kind::Integer}};
     for (auto &[T, K] : Literals)
       if (Tok.t == T) {
         E.kind = K;
@@ -179,114 +171,110 @@ private:
         return E;
       }
     switch (Tok.t) {
-    case Token::T::Bits:
-    case Token::T::Octets:
-    case Token::T::Chars:
-    case Token::T::Integer:
-      return E;
-    case Token::T::Name: {
-      std::string N = Tok.text;
-      next();
-      if (N == "TRUE" || N == "FALSE") {
-        E.kind = Expr::Kind::Boolean;
-        E.text = N;
+      case Token::T::Bits:
+      case Token::T::Octets:
+      case Token::T::Chars:
+      case Token::T::Integer:
         return E;
-      }
-      if (N == "OMIT") {
-        E.kind = Expr::Kind::Omit;
-        return E;
-      }
-      if (N == "NOT" || N == "AND" || N == "OR" || N == "IF_PRESENT") {
-        fail("unexpected '" + N + "'");
-        return E;
-      }
-      if (accept("(")) {
-        E.kind = Expr::Kind::Call;
-        E.text = N;
-        E.items = items(")", Depth);
-        return E;
-      }
-      if (isPunct(".")) {
-        E.kind = Expr::Kind::Path;
-        E.path.push_back(N);
-        while (accept(".")) {
-          if (Tok.t != Token::T::Name) {
-            fail("expected a field name");
-            return E;
-          }
-          E.path.push_back(Tok.text);
-          next();
+      case Token::T::Name: {
+        std::string N = Tok.text;
+        next();
+        if (N == "TRUE" || N == "FALSE") {
+          E.kind = Expr::Kind::Boolean;
+          E.text = N;
+          return E;
         }
+        if (N == "OMIT") {
+          E.kind = Expr::Kind::Omit;
+          return E;
+        }
+        if (N == "NOT" || N == "AND" || N == "OR" || N == "IF_PRESENT") {
+          fail("unexpected '" + N + "'");
+          return E;
+        }
+        if (accept("(")) {
+          E.kind = Expr::Kind::Call;
+          E.text = N;
+          E.items = items(")", Depth);
+          return E;
+        }
+        if (isPunct(".")) {
+          E.kind = Expr::Kind::Path;
+          E.path.push_back(N);
+          while (accept(".")) {
+            if (Tok.t != Token::T::Name) {
+              fail("expected a field name");
+              return E;
+            }
+            E.path.push_back(Tok.text);
+            next();
+          }
+          return E;
+        }
+        E.text = N;
         return E;
       }
-      E.text = N;
-      return E;
-    }
-    case Token::T::Punct:
-      if (accept("?")) {
-        E.kind = Expr::Kind::Any;
+      case Token::T::Punct:
+        if (accept("?")) {
+          E.kind = Expr::Kind::Any;
+          return E;
+        }
+        if (accept("*")) {
+          E.kind = Expr::Kind::AnyOrOmit;
+          return E;
+        }
+        if (accept("{")) {
+          E.kind = Expr::Kind::Compound;
+          E.items = items("}", Depth);
+          return E;
+        }
+        if (accept("(")) {
+          std::vector<Expr> V = items(")", Depth);
+          if (V.size() == 1) return std::move(V[0]);
+          if (V.empty() && !Failed) fail("empty parentheses");
+          E.kind = Expr::Kind::List;
+          E.items = std::move(V);
+          return E;
+        }
+        fail("unexpected '" + Tok.text + "'");
         return E;
-      }
-      if (accept("*")) {
-        E.kind = Expr::Kind::AnyOrOmit;
+      case Token::T::Error:
+        fail(Tok.text);
         return E;
-      }
-      if (accept("{")) {
-        E.kind = Expr::Kind::Compound;
-        E.items = items("}", Depth);
+      case Token::T::End:
+        fail("expected a value");
         return E;
-      }
-      if (accept("(")) {
-        std::vector<Expr> V = items(")", Depth);
-        if (V.size() == 1)
-          return std::move(V[0]);
-        if (V.empty() && !Failed)
-          fail("empty parentheses");
-        E.kind = Expr::Kind::List;
-        E.items = std::move(V);
-        return E;
-      }
-      fail("unexpected '" + Tok.text + "'");
-      return E;
-    case Token::T::Error:
-      fail(Tok.text);
-      return E;
-    case Token::T::End:
-      fail("expected a value");
-      return E;
     }
     return E;
   }
 
   char peekChar(size_t Skip = 0) const {
     size_t I = Pos;
-    while (I < Src.size() && Src[I] == ' ')
-      ++I;
+    while (I < Src.size() && Src[I] == ' ') ++I;
     I += Skip;
     return I < Src.size() ? Src[I] : '\0';
   }
 
   void next() {
-    while (Pos < Src.size() && (Src[Pos] == ' ' || Src[Pos] == '\t'))
-      ++Pos;
+    while (Pos < Src.size() && (Src[Pos] == ' ' || Src[Pos] == '\t')) ++Pos;
     Tok = Token();
     Tok.col = Pos;
-    if (Pos >= Src.size())
-      return;
+    if (Pos >= Src.size()) return;
     char C = Src[Pos];
     if (std::isalpha(static_cast<unsigned char>(C)) || C == '_') {
       size_t S = Pos;
-      while (Pos < Src.size() && (std::isalnum(static_cast<unsigned char>(Src[Pos])) || Src[Pos] == '_'))
+      while (Pos < Src.size() &&
+             (std::isalnum(static_cast<unsigned char>(Src[Pos])) || Src[Pos] == '_'))
         ++Pos;
       Tok.t = Token::T::Name;
       Tok.text = std::string(Src.substr(S, Pos - S));
       return;
     }
     if (std::isdigit(static_cast<unsigned char>(C)) ||
-        (C == '-' && Pos + 1 < Src.size() && std::isdigit(static_cast<unsigned char>(Src[Pos + 1])))) {
+        (C == '-' && Pos + 1 < Src.size() &&
+         std::isdigit(static_cast<unsigned char>(Src[Pos + 1])))) {
       size_t S = Pos++;
-      while (Pos < Src.size() && std::isdigit(static_cast<unsigned char>(Src[Pos])))
-        ++Pos;
+      while (Pos < Src.size() && std::isdigit(static_cast<unsigned char>(Src[Pos]))) ++Pos;
       Tok.t = Token::T::Integer;
       Tok.text = std::string(Src.substr(S, Pos - S));
       return;
@@ -305,8 +293,7 @@ private:
       bool Ok = true;
       if (Suffix == 'B') {
         Tok.t = Token::T::Bits;
-        for (char D : Body)
-          Ok = Ok && (D == '0' || D == '1' || D == '?' || D == '*');
+        for (char D : Body) Ok = Ok && (D == '0' || D == '1' || D == '?' || D == '*');
       } else if (Suffix == 'O' || Suffix == 'H') {
         Tok.t = Token::T::Octets;
         for (char D : Body)
@@ -326,8 +313,7 @@ private:
       std::string Body;
       size_t I = Pos + 1;
       for (; I < Src.size() && Src[I] != '"'; ++I) {
-        if (Src[I] == '\\' && I + 1 < Src.size())
-          ++I;
+        if (Src[I] == '\\' && I + 1 < Src.size()) ++I;
         Body += Src[I];
       }
       if (I >= Src.size()) {
@@ -379,25 +365,20 @@ Expr failedExpr(const Where &W) {
 Expr parseExpr(std::string_view Text, const Where &W, Diagnostics &Out) {
   Parser P(Text, W, Out);
   Expr E = P.item(0);
-  if (!P.failed() && !P.atEnd())
-    P.fail("unexpected text");
+  if (!P.failed() && !P.atEnd()) P.fail("unexpected text");
   return P.failed() ? failedExpr(W) : E;
 }
 
 std::vector<Expr> parseExprList(std::string_view Text, const Where &W, Diagnostics &Out) {
   std::vector<Expr> V;
   Parser P(Text, W, Out);
-  if (P.atEnd())
-    return V;
+  if (P.atEnd()) return V;
   for (;;) {
     V.push_back(P.expr(0));
-    if (P.failed())
-      return {};
-    if (P.atEnd())
-      return V;
+    if (P.failed()) return {};
+    if (P.atEnd()) return V;
     P.expect(",");
-    if (P.failed())
-      return {};
+    if (P.failed()) return {};
   }
 }
 
@@ -407,28 +388,24 @@ std::vector<Expr> parseAssignments(std::string_view Text, const Where &W, Diagno
   bool Paren = P.accept("(");
   for (;;) {
     V.push_back(P.assignment(0));
-    if (P.failed())
-      return {};
-    if (!P.accept(","))
-      break;
+    if (P.failed()) return {};
+    if (!P.accept(",")) break;
   }
-  if (Paren)
-    P.expect(")");
-  if (!P.failed() && !P.atEnd())
-    P.fail("unexpected text");
+  if (Paren) P.expect(")");
+  if (!P.failed() && !P.atEnd()) P.fail("unexpected text");
   return P.failed() ? std::vector<Expr>() : V;
 }
 
 bool Expr::isLiteral() const {
   switch (kind) {
-  case Kind::Bits:
-  case Kind::Octets:
-  case Kind::Chars:
-  case Kind::Integer:
-  case Kind::Boolean:
-    return true;
-  default:
-    return false;
+    case Kind::Bits:
+    case Kind::Octets:
+    case Kind::Chars:
+    case Kind::Integer:
+    case Kind::Boolean:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -437,8 +414,7 @@ namespace {
 std::string joined(const std::vector<Expr> &V, const char *Sep) {
   std::string S;
   for (size_t I = 0; I < V.size(); ++I) {
-    if (I)
-      S += Sep;
+    if (I) S += Sep;
     S += V[I].str();
   }
   return S;
@@ -449,75 +425,71 @@ std::string joined(const std::vector<Expr> &V, const char *Sep) {
 std::string Expr::str() const {
   std::string S;
   switch (kind) {
-  case Kind::Bits:
-    S = "'" + text + "'B";
-    break;
-  case Kind::Octets:
-    S = "'" + text + "'O";
-    break;
-  case Kind::Chars: {
-    S = "\"";
-    for (char C : text) {
-      if (C == '"' || C == '\\')
-        S += '\\';
-      S += C;
+    case Kind::Bits:
+      S = "'" + text + "'B";
+      break;
+    case Kind::Octets:
+      S = "'" + text + "'O";
+      break;
+    case Kind::Chars: {
+      S = "\"";
+      for (char C : text) {
+        if (C == '"' || C == '\\') S += '\\';
+        S += C;
+      }
+      S += "\"";
+      break;
     }
-    S += "\"";
-    break;
+    case Kind::Integer:
+    case Kind::Boolean:
+    case Kind::Name:
+      S = text;
+      break;
+    case Kind::Any:
+      S = "?";
+      break;
+    case Kind::AnyOrOmit:
+      S = "*";
+      break;
+    case Kind::Omit:
+      S = "OMIT";
+      break;
+    case Kind::List:
+      S = "(" + joined(items, ", ") + ")";
+      break;
+    case Kind::Compound:
+      S = "{" + joined(items, ", ") + "}";
+      break;
+    case Kind::Labelled:
+      S = text + ": " + items[0].str();
+      break;
+    case Kind::Call:
+      S = text + "(" + joined(items, ", ") + ")";
+      break;
+    case Kind::Path:
+      for (size_t I = 0; I < path.size(); ++I) S += (I ? "." : "") + path[I];
+      break;
+    case Kind::Not:
+      S = "NOT " + items[0].str();
+      break;
+    case Kind::And:
+      S = "(" + items[0].str() + " AND " + items[1].str() + ")";
+      break;
+    case Kind::Or:
+      S = "(" + items[0].str() + " OR " + items[1].str() + ")";
+      break;
+    case Kind::Equal:
+      S = "(" + items[0].str() + " = " + items[1].str() + ")";
+      break;
+    case Kind::NotEqual:
+      S = "(" + items[0].str() + " <> " + items[1].str() + ")";
+      break;
+    case Kind::Assign:
+      S = text + " := " + items[0].str();
+      break;
   }
-  case Kind::Integer:
-  case Kind::Boolean:
-  case Kind::Name:
-    S = text;
-    break;
-  case Kind::Any:
-    S = "?";
-    break;
-  case Kind::AnyOrOmit:
-    S = "*";
-    break;
-  case Kind::Omit:
-    S = "OMIT";
-    break;
-  case Kind::List:
-    S = "(" + joined(items, ", ") + ")";
-    break;
-  case Kind::Compound:
-    S = "{" + joined(items, ", ") + "}";
-    break;
-  case Kind::Labelled:
-    S = text + ": " + items[0].str();
-    break;
-  case Kind::Call:
-    S = text + "(" + joined(items, ", ") + ")";
-    break;
-  case Kind::Path:
-    for (size_t I = 0; I < path.size(); ++I)
-      S += (I ? "." : "") + path[I];
-    break;
-  case Kind::Not:
-    S = "NOT " + items[0].str();
-    break;
-  case Kind::And:
-    S = "(" + items[0].str() + " AND " + items[1].str() + ")";
-    break;
-  case Kind::Or:
-    S = "(" + items[0].str() + " OR " + items[1].str() + ")";
-    break;
-  case Kind::Equal:
-    S = "(" + items[0].str() + " = " + items[1].str() + ")";
-    break;
-  case Kind::NotEqual:
-    S = "(" + items[0].str() + " <> " + items[1].str() + ")";
-    break;
-  case Kind::Assign:
-    S = text + " := " + items[0].str();
-    break;
-  }
-  if (ifPresent && kind == Kind::Labelled)
-    S = "(" + S + ")";
-  for (int I = 0; I < ifPresent; ++I)
-    S += " IF_PRESENT";
+  if (ifPresent && kind == Kind::Labelled) S = "(" + S + ")";
+  for (int I = 0; I < ifPresent; ++I) S += " IF_PRESENT";
   return S;
 }
 

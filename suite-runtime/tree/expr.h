@@ -26,26 +26,26 @@ using Diagnostics = std::vector<Diagnostic>;
 
 struct Expr {
   enum class Kind {
-    Bits,       // '0101'B: text holds the characters between the quotes
-    Octets,     // 'C936'O (or 'C936'H)
-    Chars,      // "text"
-    Integer,    // text holds the digits, with a leading '-' if negative
-    Boolean,    // text is "TRUE" or "FALSE"
-    Any,        // ?
-    AnyOrOmit,  // *
-    Omit,       // OMIT
-    List,       // (a, b, c): items are the alternatives
-    Compound,   // {a, b}: items are the components in position order
-    Labelled,   // text: items[0]
-    Name,       // text
-    Call,       // text(items...)
-    Path,       // path holds the names, first to last
-    Not,        // NOT items[0]
-    And,        // items[0] AND items[1]
-    Or,         // items[0] OR items[1]
-    Equal,      // items[0] = items[1]
-    NotEqual,   // items[0] <> items[1]
-    Assign,     // text := items[0]
+    Bits,      // '0101'B: text holds the characters between the quotes
+    Octets,    // 'C936'O (or 'C936'H)
+    Chars,     // "text"
+    Integer,   // text holds the digits, with a leading '-' if negative
+    Boolean,   // text is "TRUE" or "FALSE"
+    Any,       // ?
+    AnyOrOmit, // *
+    Omit,      // OMIT
+    List,      // (a, b, c): items are the alternatives
+    Compound,  // {a, b}: items are the components in position order
+    Labelled,  // text: items[0]
+    Name,      // text
+    Call,      // text(items...)
+    Path,      // path holds the names, first to last
+    Not,       // NOT items[0]
+    And,       // items[0] AND items[1]
+    Or,        // items[0] OR items[1]
+    Equal,     // items[0] = items[1]
+    NotEqual,  // items[0] <> items[1]
+    Assign,    // text := items[0]
   };
 
   // What a name or call stands for, filled in by the loader's checks.

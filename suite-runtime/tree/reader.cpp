@@ -26,10 +26,8 @@ struct Block {
 
 std::string trim(std::string_view S) {
   size_t B = 0, E = S.size();
-  while (B < E && (S[B] == ' ' || S[B] == '\t' || S[B] == '\r'))
-    ++B;
-  while (E > B && (S[E - 1] == ' ' || S[E - 1] == '\t' || S[E - 1] == '\r'))
-    --E;
+  while (B < E && (S[B] == ' ' || S[B] == '\t' || S[B] == '\r')) ++B;
+  while (E > B && (S[E - 1] == ' ' || S[E - 1] == '\t' || S[E - 1] == '\r')) --E;
   return std::string(S.substr(B, E - B));
 }
 
@@ -39,15 +37,13 @@ std::vector<Block> blocks(const SourceFile &F, Diagnostics &Out) {
   size_t Pos = 0;
   while (Pos <= F.text.size()) {
     size_t End = F.text.find('\n', Pos);
-    if (End == std::string_view::npos)
-      End = F.text.size();
+    if (End == std::string_view::npos) End = F.text.size();
     std::string_view L = F.text.substr(Pos, End - Pos);
     Pos = End + 1;
     ++No;
     Where W{std::string(F.name), No};
     std::string T = trim(L);
-    if (T.empty() || T[0] == '#')
-      continue;
+    if (T.empty() || T[0] == '#') continue;
     if (L[0] != ' ' && L[0] != '\t') {
       Block B;
       B.where = W;
@@ -79,14 +75,12 @@ std::vector<std::string> words(std::string_view S) {
     if (S[I] == '"') {
       ++I;
       while (I < S.size() && S[I] != '"') {
-        if (S[I] == '\\')
-          ++I;
+        if (S[I] == '\\') ++I;
         ++I;
       }
       ++I;
     } else {
-      while (I < S.size() && S[I] != ' ' && S[I] != '\t')
-        ++I;
+      while (I < S.size() && S[I] != ' ' && S[I] != '\t') ++I;
     }
     V.emplace_back(S.substr(B, std::min(I, S.size()) - B));
   }
@@ -94,20 +88,17 @@ std::vector<std::string> words(std::string_view S) {
 }
 
 bool unquote(const std::string &W, std::string &Out) {
-  if (W.size() < 2 || W.front() != '"' || W.back() != '"')
-    return false;
+  if (W.size() < 2 || W.front() != '"' || W.back() != '"') return false;
   Out.clear();
   for (size_t I = 1; I + 1 < W.size(); ++I) {
-    if (W[I] == '\\' && I + 2 < W.size())
-      ++I;
+    if (W[I] == '\\' && I + 2 < W.size()) ++I;
     Out += W[I];
   }
   return true;
 }
 
 bool toInt(std::string_view S, long &V) {
-  if (S.empty())
-    return false;
+  if (S.empty()) return false;
   std::string T(S);
   char *E = nullptr;
   V = std::strtol(T.c_str(), &E, 10);
@@ -115,8 +106,8 @@ bool toInt(std::string_view S, long &V) {
 }
 
 // "NAME" or "NAME(A, B)": the name and the parameter names.
-bool nameAndParams(const std::string &S, const Where &W, std::string &Name, std::vector<std::string> &Params,
-                   Diagnostics &Out) {
+bool nameAndParams(const std::string &S, const Where &W, std::string &Name,
+                   std::vector<std::string> &Params, Diagnostics &Out) {
   size_t P = S.find('(');
   Name = trim(std::string_view(S).substr(0, P));
   Params.clear();
@@ -124,8 +115,7 @@ bool nameAndParams(const std::string &S, const Where &W, std::string &Name, std:
     Out.push_back({W, "\"" + Name + "\" is not a name"});
     return false;
   }
-  if (P == std::string::npos)
-    return true;
+  if (P == std::string::npos) return true;
   if (S.back() != ')') {
     Out.push_back({W, "missing ')' after the parameters of " + Name});
     return false;
@@ -134,8 +124,7 @@ bool nameAndParams(const std::string &S, const Where &W, std::string &Name, std:
   size_t B = 0;
   while (B <= In.size()) {
     size_t C = In.find(',', B);
-    if (C == std::string::npos)
-      C = In.size();
+    if (C == std::string::npos) C = In.size();
     std::string N = trim(std::string_view(In).substr(B, C - B));
     if (!isName(N)) {
       Out.push_back({W, "bad parameter \"" + N + "\" of " + Name});
@@ -156,15 +145,15 @@ struct Library {
 using Libraries = std::map<std::string, Library, std::less<>>;
 
 class Reader {
-public:
-  Reader(Suite &S, ReadResult &R, Diagnostics &Out, const Libraries *Libs) : S(S), R(R), Out(Out), Libs(Libs) {}
+ public:
+  Reader(Suite &S, ReadResult &R, Diagnostics &Out, const Libraries *Libs)
+      : S(S), R(R), Out(Out), Libs(Libs) {}
 
   void file(const SourceFile &F) {
-    for (Block &B : blocks(F, Out))
-      block(B);
+    for (Block &B : blocks(F, Out)) block(B);
   }
 
-private:
+ private:
   void err(const Where &W, const std::string &M) { Out.push_back({W, M}); }
 
   void block(Block &B) {
@@ -231,8 +220,7 @@ private:
   }
 
   bool noLines(const Block &B) {
-    if (B.lines.empty())
-      return true;
+    if (B.lines.empty()) return true;
     err(B.lines.front().where, "\"" + B.keyword + "\" takes no indented lines");
     return false;
   }
@@ -277,8 +265,7 @@ private:
       size_t D = V.find("..");
       if (D == std::string::npos) {
         Rs.kind = Restriction::Kind::Size;
-        if (!toInt(V, Rs.min))
-          return err(Wh, "bad SIZE \"" + V + "\""), false;
+        if (!toInt(V, Rs.min)) return err(Wh, "bad SIZE \"" + V + "\""), false;
         Rs.max = Rs.min;
       } else {
         Rs.kind = Restriction::Kind::Range;
@@ -298,9 +285,9 @@ private:
     return true;
   }
 
-  bool component(const std::vector<std::string> &W, size_t I, Component &C, bool Field, const Where &Wh) {
-    if (!spec(W, I, C.spec, Wh))
-      return false;
+  bool component(const std::vector<std::string> &W, size_t I, Component &C, bool Field,
+                 const Where &Wh) {
+    if (!spec(W, I, C.spec, Wh)) return false;
     while (I < W.size()) {
       const std::string &K = W[I++];
       if (K == "OPTIONAL" && Field)
@@ -309,8 +296,7 @@ private:
         C.tagged = true;
       else if (K == "anon" && I < W.size()) {
         long N;
-        if (!toInt(W[I++], N) || N < 0)
-          return err(Wh, "bad anon number"), false;
+        if (!toInt(W[I++], N) || N < 0) return err(Wh, "bad anon number"), false;
         C.anon = static_cast<int>(N);
       } else if (K == "name" && Field && I < W.size() && isName(W[I]))
         C.name = W[I++];
@@ -333,17 +319,16 @@ private:
       if (W[0] == "field" && W.size() >= 3) {
         long P;
         if (!toInt(W[1], P) || P != static_cast<long>(Fields.size()) + 1) {
-          err(L.where, "field " + W[1] + " out of order: expected " + std::to_string(Fields.size() + 1));
+          err(L.where,
+              "field " + W[1] + " out of order: expected " + std::to_string(Fields.size() + 1));
           continue;
         }
         C.pos = static_cast<int>(P);
-        if (component(W, 2, C, true, L.where))
-          Fields.push_back(C);
+        if (component(W, 2, C, true, L.where)) Fields.push_back(C);
       } else if (W[0] == "alt" && Alts && W.size() >= 3 && isName(W[1])) {
         C.name = W[1];
         C.pos = static_cast<int>(Alts->size()) + 1;
-        if (component(W, 2, C, false, L.where))
-          Alts->push_back(C);
+        if (component(W, 2, C, false, L.where)) Alts->push_back(C);
       } else if (W[0] == "anon" && Extras && W.size() >= 3) {
         long N;
         if (!toInt(W[1], N) || N < 0) {
@@ -361,19 +346,19 @@ private:
           }
         }
       } else if (W[0] == "category" && Category && W.size() == 2) {
-        static const std::pair<const char *, TypeCategory> Cats[] = {{"asn1", TypeCategory::Asn1},
-                                                                     {"ttcn-asp", TypeCategory::TtcnAsp},
-                                                                     {"ttcn-pdu", TypeCategory::TtcnPdu},
-                                                                     {"asn1-pdu", TypeCategory::Asn1Pdu},
-                                                                     {"ttcn-cm", TypeCategory::TtcnCm}};
+        static const std::pair<const char *, TypeCategory> Cats[] = {
+            {"asn1", TypeCategory::Asn1},
+            {"ttcn-asp", TypeCategory::TtcnAsp},
+            {"ttcn-pdu", TypeCategory::TtcnPdu},
+            {"asn1-pdu", TypeCategory::Asn1Pdu},
+            {"ttcn-cm", TypeCategory::TtcnCm}};
         bool Found = false;
         for (auto &[N, V] : Cats)
           if (W[1] == N) {
             *Category = V;
             Found = true;
           }
-        if (!Found)
-          err(L.where, "unknown category \"" + W[1] + "\"");
+        if (!Found) err(L.where, "unknown category \"" + W[1] + "\"");
       } else {
         err(L.where, "unknown type line \"" + W[0] + "\"");
       }
@@ -384,8 +369,7 @@ private:
     std::vector<std::string> W = words(B.args);
     TypeDesc T;
     T.where = B.where;
-    if (W.empty() || !isName(W[0]))
-      return err(B.where, "type without a name");
+    if (W.empty() || !isName(W[0])) return err(B.where, "type without a name");
     T.name = W[0];
     static const std::pair<const char *, Base> Structured[] = {
         {"SEQUENCE", Base::Sequence}, {"SET", Base::Set}, {"CHOICE", Base::Choice}};
@@ -399,15 +383,13 @@ private:
       }
     if (!Found) {
       TypeSpec Sp;
-      if (!spec(W, I, Sp, B.where))
-        return;
+      if (!spec(W, I, Sp, B.where)) return;
       if (Sp.kind != TypeSpec::Kind::Base)
         return err(B.where, "type " + T.name + ": expected a base type");
       T.base = Sp.base;
       T.restriction = Sp.restriction;
     }
-    if (I != W.size())
-      return err(B.where, "type " + T.name + ": unexpected \"" + W[I] + "\"");
+    if (I != W.size()) return err(B.where, "type " + T.name + ": unexpected \"" + W[I] + "\"");
     fields(B, T.fields, &T.alts, &T.extras, &T.category);
     if (!T.fields.empty() && T.base != Base::Sequence && T.base != Base::Set)
       err(B.where, "type " + T.name + " has fields but is no SEQUENCE or SET");
@@ -432,8 +414,7 @@ private:
 
   void operation(Block &B) {
     std::vector<std::string> W = words(B.args);
-    if (!noLines(B))
-      return;
+    if (!noLines(B)) return;
     Operation O;
     O.where = B.where;
     bool Ok = !W.empty() && isName(W[0]);
@@ -441,13 +422,13 @@ private:
       long Code;
       if (W[I] == "unlisted" && O.listed)
         O.listed = false;
-      else if (W[I] == "kind" && I + 1 < W.size() && toInt(W[I + 1], Code) && Code > 0 && !O.kindCode)
+      else if (W[I] == "kind" && I + 1 < W.size() && toInt(W[I + 1], Code) && Code > 0 &&
+               !O.kindCode)
         O.kindCode = static_cast<int>(Code), ++I;
       else
         Ok = false;
     }
-    if (!Ok)
-      return err(B.where, "expected \"operation NAME [unlisted] [kind CODE]\"");
+    if (!Ok) return err(B.where, "expected \"operation NAME [unlisted] [kind CODE]\"");
     O.name = W[0];
     S.decls.operations.push_back(O);
   }
@@ -455,8 +436,7 @@ private:
   void parameter(Block &B) {
     std::vector<std::string> W = words(B.args);
     Parameter P;
-    if (!noLines(B))
-      return;
+    if (!noLines(B)) return;
     if (W.size() != 3 || !isName(W[0]) || !isName(W[1]) || !unquote(W[2], P.reference))
       return err(B.where, "expected \"parameter NAME TYPE \\\"reference\\\"\"");
     P.name = W[0];
@@ -467,8 +447,7 @@ private:
 
   void selection(Block &B) {
     std::vector<std::string> W = words(B.args);
-    if (!noLines(B))
-      return;
+    if (!noLines(B)) return;
     if (W.size() < 2 || !isName(W[0]))
       return err(B.where, "expected \"selection NAME PARAMETER\" or \"selection NAME EXPRESSION\"");
     Selection Se;
@@ -476,18 +455,15 @@ private:
     Se.where = B.where;
     size_t Before = Out.size();
     Se.value = parseExpr(trim(std::string_view(B.args).substr(W[0].size())), B.where, Out);
-    if (Out.size() != Before)
-      return;
-    if (Se.value.kind == Expr::Kind::Name)
-      Se.parameter = Se.value.text;
+    if (Out.size() != Before) return;
+    if (Se.value.kind == Expr::Kind::Name) Se.parameter = Se.value.text;
     S.decls.selections.push_back(std::move(Se));
   }
 
   bool literal(const std::string &Text, const Where &W, Expr &E) {
     size_t Before = Out.size();
     E = parseExpr(Text, W, Out);
-    if (Out.size() != Before)
-      return false;
+    if (Out.size() != Before) return false;
     if (!E.isLiteral() || E.ifPresent) {
       err(W, "\"" + Text + "\" is not a literal");
       return false;
@@ -497,19 +473,16 @@ private:
 
   void constant(Block &B) {
     std::vector<std::string> W = words(B.args);
-    if (!noLines(B))
-      return;
+    if (!noLines(B)) return;
     if (W.size() != 3 || !isName(W[0]) || !isName(W[1]))
       return err(B.where, "expected \"constant NAME TYPE VALUE\"");
     Constant C{W[0], W[1], {}, B.where};
-    if (literal(W[2], B.where, C.value))
-      S.decls.constants.push_back(std::move(C));
+    if (literal(W[2], B.where, C.value)) S.decls.constants.push_back(std::move(C));
   }
 
   void variable(Block &B) {
     std::vector<std::string> W = words(B.args);
-    if (!noLines(B))
-      return;
+    if (!noLines(B)) return;
     Variable V;
     if (W.size() >= 3 && W.back() == "fresh") {
       V.fresh = true;
@@ -520,11 +493,9 @@ private:
     V.name = W[0];
     V.type = W[1];
     V.where = B.where;
-    if (!literal(W[2], B.where, V.first))
-      return;
+    if (!literal(W[2], B.where, V.first)) return;
     if (W.size() == 4) {
-      if (!literal(W[3], B.where, V.start))
-        return;
+      if (!literal(W[3], B.where, V.start)) return;
     } else {
       V.start = V.first;
     }
@@ -533,15 +504,13 @@ private:
 
   void simpleName(Block &B, std::vector<std::string> &To) {
     std::string N;
-    if (noLines(B) && oneName(B, N))
-      To.push_back(N);
+    if (noLines(B) && oneName(B, N)) To.push_back(N);
   }
 
   void pco(Block &B) {
     std::vector<std::string> W = words(B.args);
     long Role;
-    if (!noLines(B))
-      return;
+    if (!noLines(B)) return;
     if (W.size() != 3 || !isName(W[0]) || !isName(W[1]) || !toInt(W[2], Role))
       return err(B.where, "expected \"pco NAME PCOTYPE ROLE\"");
     S.decls.pcos.push_back({W[0], W[1], static_cast<int>(Role), B.where});
@@ -549,15 +518,14 @@ private:
 
   void cp(Block &B) {
     std::string N;
-    if (noLines(B) && oneName(B, N))
-      S.decls.cps.push_back({N, "", 0, B.where});
+    if (noLines(B) && oneName(B, N)) S.decls.cps.push_back({N, "", 0, B.where});
   }
 
   void timer(Block &B) {
     std::vector<std::string> W = words(B.args);
-    if (!noLines(B))
-      return;
-    if (W.size() != 3 || !isName(W[0]) || (W[1] != "-" && !isName(W[1])) || (W[2] != "s" && W[2] != "ms"))
+    if (!noLines(B)) return;
+    if (W.size() != 3 || !isName(W[0]) || (W[1] != "-" && !isName(W[1])) ||
+        (W[2] != "s" && W[2] != "ms"))
       return err(B.where, "expected \"timer NAME DEFAULT|- s|ms\"");
     Timer T;
     T.name = W[0];
@@ -569,8 +537,7 @@ private:
 
   void component(Block &B) {
     std::vector<std::string> W = words(B.args);
-    if (!noLines(B))
-      return;
+    if (!noLines(B)) return;
     if (W.size() != 2 || !isName(W[0]) || (W[1] != "mtc" && W[1] != "ptc"))
       return err(B.where, "expected \"component NAME mtc|ptc\"");
     S.decls.components.push_back({W[0], W[1] == "mtc", B.where});
@@ -578,8 +545,7 @@ private:
 
   void config(Block &B) {
     Config C{"", {}, B.where};
-    if (!oneName(B, C.name))
-      return;
+    if (!oneName(B, C.name)) return;
     for (const Line &L : B.lines) {
       std::vector<std::string> V = words(L.text);
       if (L.row || V.size() < 2 || V[0] != "component" || !isName(V[1])) {
@@ -604,11 +570,9 @@ private:
   }
 
   void order(Block &B, std::vector<std::string> &To, Where &At) {
-    if (At.line)
-      err(B.where, "a second \"" + B.keyword + "\" list");
+    if (At.line) err(B.where, "a second \"" + B.keyword + "\" list");
     At = B.where;
-    for (const std::string &N : words(B.args))
-      To.push_back(N);
+    for (const std::string &N : words(B.args)) To.push_back(N);
     for (const Line &L : B.lines)
       for (const std::string &N : words(L.text)) {
         if (!isName(N))
@@ -619,10 +583,8 @@ private:
   }
 
   void suite(Block &B) {
-    if (!S.decls.suiteName.empty())
-      return err(B.where, "a second suite block");
-    if (!oneName(B, S.decls.suiteName))
-      return;
+    if (!S.decls.suiteName.empty()) return err(B.where, "a second suite block");
+    if (!oneName(B, S.decls.suiteName)) return;
     for (const Line &L : B.lines) {
       std::vector<std::string> V = words(L.text);
       if (V.size() != 2 || V[0] != "member" || !isName(V[1]))
@@ -636,11 +598,11 @@ private:
     std::vector<std::string> W = words(B.args);
     Group G;
     G.where = B.where;
-    if (W.empty() || !isName(W[0]) || !(W.size() == 1 || (W.size() == 3 && W[1] == "guard" && isName(W[2]))))
+    if (W.empty() || !isName(W[0]) ||
+        !(W.size() == 1 || (W.size() == 3 && W[1] == "guard" && isName(W[2]))))
       return err(B.where, "expected \"group NAME [guard SELECTION]\"");
     G.name = W[0];
-    if (W.size() == 3)
-      G.guard = W[2];
+    if (W.size() == 3) G.guard = W[2];
     bool Members = false, Cases = false;
     for (const Line &L : B.lines) {
       std::vector<std::string> V = words(L.text);
@@ -651,10 +613,8 @@ private:
         // case NAME [CONFIG] [select SELECTION]
         CaseEntry C{V[1], "", "", G.name, L.where};
         size_t I = 2;
-        if (I < V.size() && V[I] != "select")
-          C.config = V[I++];
-        if (I + 1 < V.size() && V[I] == "select")
-          C.selection = V[I + 1], I += 2;
+        if (I < V.size() && V[I] != "select") C.config = V[I++];
+        if (I + 1 < V.size() && V[I] == "select") C.selection = V[I + 1], I += 2;
         if (I != V.size() || (!C.config.empty() && !isName(C.config)) ||
             (!C.selection.empty() && !isName(C.selection))) {
           err(L.where, "expected \"case NAME [CONFIG] [select SELECTION]\"");
@@ -667,8 +627,7 @@ private:
         err(L.where, "expected \"member GROUP\" or \"case NAME [CONFIG] [select SELECTION]\"");
       }
     }
-    if (Members && Cases)
-      err(B.where, "group " + G.name + " holds both groups and test cases");
+    if (Members && Cases) err(B.where, "group " + G.name + " holds both groups and test cases");
     G.leaf = Cases;
     S.decls.groups.push_back(G);
   }
@@ -681,43 +640,36 @@ private:
       return err(B.where, "expected \"constraint NAME[(PARAMS)] : TYPE\"");
     Constraint C;
     C.where = B.where;
-    if (!nameAndParams(trim(std::string_view(B.args).substr(0, Colon)), B.where, C.name, C.params, Out))
+    if (!nameAndParams(trim(std::string_view(B.args).substr(0, Colon)), B.where, C.name, C.params,
+                       Out))
       return;
     std::vector<std::string> W = words(std::string_view(B.args).substr(Colon + 1));
     if (W.empty() || !isName(W[0]) ||
         !(W.size() == 1 || (W.size() == 3 && W[1] == "trace-cref" && isName(W[2]))))
       return err(B.where, "constraint " + C.name + ": expected \": TYPE [trace-cref PARAM]\"");
     C.type = W[0];
-    if (W.size() == 3)
-      C.traceCref = W[2];
+    if (W.size() == 3) C.traceCref = W[2];
     for (const Line &L : B.lines) {
-      if (L.row)
-        return err(L.where, "a row in constraint " + C.name);
-      if (!C.text.empty())
-        C.text += ' ';
+      if (L.row) return err(L.where, "a row in constraint " + C.name);
+      if (!C.text.empty()) C.text += ' ';
       C.text += L.text;
     }
-    if (C.text.empty())
-      return err(B.where, "constraint " + C.name + " has no value");
+    if (C.text.empty()) return err(B.where, "constraint " + C.name + " has no value");
     size_t Before = Out.size();
     C.value = parseExpr(C.text, B.where, Out);
-    if (Out.size() == Before)
-      S.constraints.push_back(std::move(C));
+    if (Out.size() == Before) S.constraints.push_back(std::move(C));
   }
 
   // shared FILE: the constraints named on the following lines are those of
   // FILE, a data file of another suite, taken in the order named.
   void shared(Block &B) {
     std::vector<std::string> W = words(B.args);
-    if (W.size() != 1)
-      return err(B.where, "expected \"shared FILE\"");
-    if (!Libs)
-      return err(B.where, "a shared file takes nothing from another");
+    if (W.size() != 1) return err(B.where, "expected \"shared FILE\"");
+    if (!Libs) return err(B.where, "a shared file takes nothing from another");
     auto It = Libs->find(W[0]);
     if (It == Libs->end() || !It->second.read)
       return err(B.where, "shared: no data file " + W[0] + " is loaded");
-    if (B.lines.empty())
-      return err(B.where, "shared " + W[0] + " names no constraint");
+    if (B.lines.empty()) return err(B.where, "shared " + W[0] + " names no constraint");
     for (const Line &L : B.lines) {
       if (L.row) {
         err(L.where, "a row in a shared block");
@@ -741,8 +693,7 @@ private:
   // A tree's attribute lines; false for a line that is none of them.
   bool attribute(const Line &L, Tree &T, bool Local) {
     std::vector<std::string> W = words(L.text);
-    if (W.empty())
-      return false;
+    if (W.empty()) return false;
     if (W[0] == "default" && W.size() >= 2) {
       if (Local || T.kind == TreeKind::Default) {
         err(L.where, "a local tree or a default has no default of its own");
@@ -785,8 +736,7 @@ private:
     if (!Found || W.size() < 2)
       return err(B.where, "expected \"tree testcase|step|default NAME[(PARAMS)]\"");
     std::string Head = trim(std::string_view(B.args).substr(W[0].size()));
-    if (!nameAndParams(Head, B.where, T.name, T.params, Out))
-      return;
+    if (!nameAndParams(Head, B.where, T.name, T.params, Out)) return;
     std::vector<Tree> Locals;
     Tree *Cur = &T;
     for (const Line &L : B.lines) {
@@ -802,15 +752,15 @@ private:
         Lt.kind = TreeKind::Local;
         Lt.owner = T.name;
         Lt.where = L.where;
-        if (!nameAndParams(trim(std::string_view(L.text).substr(6)), L.where, Lt.shortName, Lt.params, Out))
+        if (!nameAndParams(trim(std::string_view(L.text).substr(6)), L.where, Lt.shortName,
+                           Lt.params, Out))
           continue;
         Lt.name = T.name + "_" + Lt.shortName;
         Locals.push_back(std::move(Lt));
         Cur = &Locals.back();
         continue;
       }
-      if (!attribute(L, *Cur, Cur != &T))
-        err(L.where, "unknown tree line \"" + L.text + "\"");
+      if (!attribute(L, *Cur, Cur != &T)) err(L.where, "unknown tree line \"" + L.text + "\"");
     }
     for (Tree &Lt : Locals) {
       T.locals.push_back(Lt.name);
@@ -821,8 +771,7 @@ private:
 
   void templ(Block &B) {
     Template T;
-    if (!oneName(B, T.id))
-      return;
+    if (!oneName(B, T.id)) return;
     T.file = B.where.file;
     T.where = B.where;
     T.tree.kind = TreeKind::TestCase;
@@ -832,10 +781,10 @@ private:
       long N;
       if (L.row) {
         RawRow Rr{L.where, {}};
-        if (splitRow(L.text, L.where, Rr.cells, Out))
-          T.rows.push_back(std::move(Rr));
+        if (splitRow(L.text, L.where, Rr.cells, Out)) T.rows.push_back(std::move(Rr));
       } else if (!W.empty() && W[0] == "from") {
-        if (W.size() != 4 || !isName(W[1]) || W[2] != "without" || !toInt(W[3], N) || N < 1 || !T.from.empty())
+        if (W.size() != 4 || !isName(W[1]) || W[2] != "without" || !toInt(W[3], N) || N < 1 ||
+            !T.from.empty())
           err(L.where, "expected \"from TEMPLATE without LINE\"");
         else
           T.from = W[1], T.without = static_cast<int>(N);
@@ -846,15 +795,14 @@ private:
       }
     }
     if (!T.from.empty() && (Attributes || !T.rows.empty()))
-      return err(B.where,
-                 "template " + T.id + " is derived from " + T.from + " and has no rows or attributes of its own");
+      return err(B.where, "template " + T.id + " is derived from " + T.from +
+                              " and has no rows or attributes of its own");
     R.templates.push_back(std::move(T));
   }
 
   void members(Block &B) {
     Members M;
-    if (!oneName(B, M.id))
-      return;
+    if (!oneName(B, M.id)) return;
     M.file = B.where.file;
     M.where = B.where;
     bool Header = true;
@@ -864,17 +812,18 @@ private:
         err(L.where, "expected a row");
         continue;
       }
-      if (!splitRow(L.text, L.where, Cells, Out))
-        continue;
+      if (!splitRow(L.text, L.where, Cells, Out)) continue;
       if (Header) {
         Header = false;
-        if (Cells.size() < 2 || Cells.front().text != "Test case" || Cells.back().text != "Remarks") {
+        if (Cells.size() < 2 || Cells.front().text != "Test case" ||
+            Cells.back().text != "Remarks") {
           err(L.where, "the first row names the columns: | Test case | <...> | Remarks |");
           return;
         }
         for (size_t I = 1; I + 1 < Cells.size(); ++I) {
           const std::string &C = Cells[I].text;
-          if (C.size() < 3 || C.front() != '<' || C.back() != '>' || !isName(C.substr(1, C.size() - 2))) {
+          if (C.size() < 3 || C.front() != '<' || C.back() != '>' ||
+              !isName(C.substr(1, C.size() - 2))) {
             err(L.where, "column \"" + C + "\" is not a placeholder <name>");
             return;
           }
@@ -889,8 +838,7 @@ private:
       }
       M.rows.push_back({L.where, std::move(Cells)});
     }
-    if (Header)
-      err(B.where, "members " + M.id + " has no header row");
+    if (Header) err(B.where, "members " + M.id + " has no header row");
     R.members.push_back(std::move(M));
   }
 
@@ -902,13 +850,13 @@ private:
 
 bool parseAttachment(const std::string &Text, const Where &W, Row &R, Diagnostics &Out) {
   size_t P = Text.find('(');
-  R.target = trim(std::string_view(Text).substr(1, P == std::string::npos ? std::string::npos : P - 1));
+  R.target =
+      trim(std::string_view(Text).substr(1, P == std::string::npos ? std::string::npos : P - 1));
   if (!isName(R.target)) {
     Out.push_back({W, "bad attachment \"" + Text + "\""});
     return false;
   }
-  if (P == std::string::npos)
-    return true;
+  if (P == std::string::npos) return true;
   if (Text.back() != ')') {
     Out.push_back({W, "missing ')' in attachment \"" + Text + "\""});
     return false;
@@ -922,8 +870,8 @@ bool parseRepeat(const std::string &Text, const Where &W, Row &R, Diagnostics &O
   // REPEAT NAME UNTIL [EXPR] [(ASSIGNMENTS)]
   std::vector<std::string> V = words(Text);
   size_t Open = Text.find('['), Close = Text.rfind(']');
-  if (V.size() < 4 || V[2] != "UNTIL" || !isName(V[1]) || Open == std::string::npos || Close == std::string::npos ||
-      Close < Open) {
+  if (V.size() < 4 || V[2] != "UNTIL" || !isName(V[1]) || Open == std::string::npos ||
+      Close == std::string::npos || Close < Open) {
     Out.push_back({W, "expected \"REPEAT TREE UNTIL [CONDITION]\" in \"" + Text + "\""});
     return false;
   }
@@ -931,16 +879,14 @@ bool parseRepeat(const std::string &Text, const Where &W, Row &R, Diagnostics &O
   size_t Before = Out.size();
   R.until = parseExpr(std::string_view(Text).substr(Open + 1, Close - Open - 1), W, Out);
   std::string Rest = trim(std::string_view(Text).substr(Close + 1));
-  if (!Rest.empty())
-    R.finally = parseAssignments(Rest, W, Out);
+  if (!Rest.empty()) R.finally = parseAssignments(Rest, W, Out);
   return Out.size() == Before;
 }
 
 bool verdictOk(const std::string &V) {
   static const char *Ok[] = {"", "(P)", "(I)", "(F)", "P", "I", "F", "R"};
   for (const char *O : Ok)
-    if (V == O)
-      return true;
+    if (V == O) return true;
   return false;
 }
 
@@ -950,18 +896,15 @@ bool splitRow(std::string_view L, const Where &W, std::vector<Cell> &Cells, Diag
   Cells.clear();
   size_t I = 0;
   auto blanks = [&] {
-    while (I < L.size() && (L[I] == ' ' || L[I] == '\t'))
-      ++I;
+    while (I < L.size() && (L[I] == ' ' || L[I] == '\t')) ++I;
   };
   auto str = [&](std::string &To) {
     ++I;
     while (I < L.size() && L[I] != '"') {
-      if (L[I] == '\\' && I + 1 < L.size())
-        ++I;
+      if (L[I] == '\\' && I + 1 < L.size()) ++I;
       To += L[I++];
     }
-    if (I >= L.size())
-      return false;
+    if (I >= L.size()) return false;
     ++I;
     return true;
   };
@@ -973,8 +916,7 @@ bool splitRow(std::string_view L, const Where &W, std::vector<Cell> &Cells, Diag
   ++I;
   for (;;) {
     blanks();
-    if (I >= L.size())
-      break;
+    if (I >= L.size()) break;
     Cell C;
     if (L[I] == '"') {
       C.kind = Cell::Kind::Text;
@@ -1021,13 +963,14 @@ bool splitRow(std::string_view L, const Where &W, std::vector<Cell> &Cells, Diag
 
 bool makeRow(const std::vector<Cell> &C, const Where &W, Row &R, Diagnostics &Out) {
   if (C.size() != 6) {
-    Out.push_back({W, "a row has 6 cells (Nr, Ind, Behaviour, Constraint, Verdict, Comment), this one " +
-                          std::to_string(C.size())});
+    Out.push_back(
+        {W, "a row has 6 cells (Nr, Ind, Behaviour, Constraint, Verdict, Comment), this one " +
+                std::to_string(C.size())});
     return false;
   }
   long Nr, Ind;
-  if (C[0].kind != Cell::Kind::Bare || !toInt(C[0].text, Nr) || Nr < 1 || C[1].kind != Cell::Kind::Bare ||
-      !toInt(C[1].text, Ind) || Ind < 0) {
+  if (C[0].kind != Cell::Kind::Bare || !toInt(C[0].text, Nr) || Nr < 1 ||
+      C[1].kind != Cell::Kind::Bare || !toInt(C[1].text, Ind) || Ind < 0) {
     Out.push_back({W, "line number and indentation must be numbers"});
     return false;
   }
@@ -1045,8 +988,7 @@ bool makeRow(const std::vector<Cell> &C, const Where &W, Row &R, Diagnostics &Ou
     return false;
   }
   R.constraint = C[3].text;
-  if (C[3].hasBuilt)
-    R.built = C[3].built;
+  if (C[3].hasBuilt) R.built = C[3].built;
   R.verdict = C[4].text;
   R.comment = C[5].text;
   if (!verdictOk(R.verdict)) {
@@ -1059,32 +1001,31 @@ bool makeRow(const std::vector<Cell> &C, const Where &W, Row &R, Diagnostics &Ou
     return false;
   }
   switch (C[2].kind) {
-  case Cell::Kind::Empty:
-    Out.push_back({W, "a row needs a behaviour"});
-    return false;
-  case Cell::Kind::Text:
-    R.kind = Row::Kind::Text;
-    break;
-  case Cell::Kind::Bare:
-    if (R.behaviour[0] == '+') {
-      R.kind = Row::Kind::Attach;
-      if (!parseAttachment(R.behaviour, W, R, Out))
-        return false;
-    } else if (R.behaviour.rfind("REPEAT ", 0) == 0) {
-      R.kind = Row::Kind::Repeat;
-      if (!parseRepeat(R.behaviour, W, R, Out))
-        return false;
-    } else if (R.behaviour == "RETURN") {
-      R.kind = Row::Kind::Return;
-    } else {
-      Out.push_back({W, "a bare behaviour is +TREE, REPEAT or RETURN; texts are strings: " + R.behaviour});
+    case Cell::Kind::Empty:
+      Out.push_back({W, "a row needs a behaviour"});
       return false;
-    }
-    if (!R.constraint.empty() || !R.verdict.empty() || !R.comment.empty()) {
-      Out.push_back({W, "a line without a text has no constraint, verdict or comment"});
-      return false;
-    }
-    break;
+    case Cell::Kind::Text:
+      R.kind = Row::Kind::Text;
+      break;
+    case Cell::Kind::Bare:
+      if (R.behaviour[0] == '+') {
+        R.kind = Row::Kind::Attach;
+        if (!parseAttachment(R.behaviour, W, R, Out)) return false;
+      } else if (R.behaviour.rfind("REPEAT ", 0) == 0) {
+        R.kind = Row::Kind::Repeat;
+        if (!parseRepeat(R.behaviour, W, R, Out)) return false;
+      } else if (R.behaviour == "RETURN") {
+        R.kind = Row::Kind::Return;
+      } else {
+        Out.push_back(
+            {W, "a bare behaviour is +TREE, REPEAT or RETURN; texts are strings: " + R.behaviour});
+        return false;
+      }
+      if (!R.constraint.empty() || !R.verdict.empty() || !R.comment.empty()) {
+        Out.push_back({W, "a line without a text has no constraint, verdict or comment"});
+        return false;
+      }
+      break;
   }
   // A constraint that does not parse is reported, but the row is kept, so
   // that the numbering of the lines after it is still checked.
@@ -1092,8 +1033,7 @@ bool makeRow(const std::vector<Cell> &C, const Where &W, Row &R, Diagnostics &Ou
   if (!Built.empty()) {
     size_t Before = Out.size();
     Expr E = parseExpr(Built, W, Out);
-    if (Out.size() == Before)
-      R.constraintExpr = std::move(E);
+    if (Out.size() == Before) R.constraintExpr = std::move(E);
   }
   return true;
 }
@@ -1106,14 +1046,12 @@ ReadResult read(std::span<const SourceFile> Files, Suite &S, Diagnostics &Out) {
     Diagnostics Ignored; // reported when the file is read below
     for (const Block &B : blocks(F, Ignored)) {
       std::vector<std::string> W = words(B.args);
-      if (B.keyword == "shared" && W.size() == 1)
-        Libs[W[0]];
+      if (B.keyword == "shared" && W.size() == 1) Libs[W[0]];
     }
   }
   for (const SourceFile &F : Files) {
     auto It = Libs.find(F.name);
-    if (It == Libs.end())
-      continue;
+    if (It == Libs.end()) continue;
     ReadResult Unused;
     Reader(It->second.suite, Unused, Out, nullptr).file(F);
     It->second.suite.index();
@@ -1122,8 +1060,7 @@ ReadResult read(std::span<const SourceFile> Files, Suite &S, Diagnostics &Out) {
   ReadResult R;
   Reader Rd(S, R, Out, &Libs);
   for (const SourceFile &F : Files)
-    if (!Libs.count(F.name))
-      Rd.file(F);
+    if (!Libs.count(F.name)) Rd.file(F);
   return R;
 }
 

@@ -26,7 +26,17 @@ struct SourceFile {
 // ---------------------------------------------------------------------------
 // Types.
 
-enum class Base { None, BitString, OctetString, IA5String, Sequence, Set, Choice, Integer, Boolean };
+enum class Base {
+  None,
+  BitString,
+  OctetString,
+  IA5String,
+  Sequence,
+  Set,
+  Choice,
+  Integer,
+  Boolean
+};
 
 struct Restriction {
   enum class Kind { None, Size, Range, Value } kind = Kind::None;
@@ -187,8 +197,8 @@ struct Constraint {
   std::string name, type;
   std::vector<std::string> params;
   Expr value;
-  std::string text;      // the value as written, lines joined
-  std::string traceCref; // parameter whose call reference is traced, or empty
+  std::string text;       // the value as written, lines joined
+  std::string traceCref;  // parameter whose call reference is traced, or empty
   std::string sharedFrom; // the data file of another suite it is taken from, or empty
   Where where;
 };
@@ -282,7 +292,7 @@ struct Symbol {
 // ---------------------------------------------------------------------------
 
 class Suite {
-public:
+ public:
   std::vector<TypeDesc> types;
   std::vector<LocalType> localTypes;
   Declarations decls;
@@ -310,8 +320,9 @@ public:
   // Rebuilds the name indexes after the vectors have changed.
   void index();
 
-private:
-  std::map<std::string, size_t, std::less<>> TypeIx, ConstraintIx, TreeIx, GroupIx, CaseIx, SymbolIx;
+ private:
+  std::map<std::string, size_t, std::less<>> TypeIx, ConstraintIx, TreeIx, GroupIx, CaseIx,
+      SymbolIx;
 };
 
 struct LoadResult {

@@ -6,7 +6,7 @@
 
 namespace endpt {
 
-VcValue* RandomCallReference(VcValue* const*, int) { return NFCreateRandomBitstring(23); }
+VcValue *RandomCallReference(VcValue *const *, int) { return NFCreateRandomBitstring(23); }
 
 namespace {
 
@@ -19,8 +19,8 @@ const engine::OperationEntry Table[] = {
     {"INVERSE", exchange::Inverse},
 };
 
-}  // namespace
+} // namespace
 
 std::span<const engine::OperationEntry> Operations() { return Table; }
 
-}  // namespace endpt
+} // namespace endpt

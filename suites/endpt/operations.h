@@ -10,7 +10,7 @@
 namespace endpt {
 
 // 23 random bits, as the network side's RANDOM_CREF draws them, without its trace record.
-VcValue* RandomCallReference(VcValue* const* args, int count);
+VcValue *RandomCallReference(VcValue *const *args, int count);
 
 // The operations by name, for engine::Program.
 std::span<const engine::OperationEntry> Operations();
@@ -18,4 +18,4 @@ std::span<const engine::OperationEntry> Operations();
 // The Suite_Endpt program as the engine runs it: its data, operations and PCOs.
 engine::Program Program();
 
-}  // namespace endpt
+} // namespace endpt

@@ -16,4 +16,4 @@ engine::Program Program() {
   return p;
 }
 
-}  // namespace endpt
+} // namespace endpt

@@ -17,4 +17,4 @@ engine::Program Program() {
   return p;
 }
 
-}  // namespace exchange
+} // namespace exchange

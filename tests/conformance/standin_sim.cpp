@@ -41,7 +41,7 @@ enum : int32_t {
   KindSignalReply = 42203,
 };
 
-const char* const Never = "2147483647.0000";
+const char *const Never = "2147483647.0000";
 
 struct Rules {
   std::set<std::string> silent;
@@ -56,12 +56,16 @@ bool hanging = false;
 bool inputOpen = true;
 
 // Bits 17 to 39 of a PDU's bit text are its call reference value, 40 to 47 its message type.
-std::string callReference(const std::string& bits) { return bits.size() >= 40 ? bits.substr(17, 23) : ""; }
-std::string messageType(const std::string& bits) { return bits.size() >= 48 ? bits.substr(40, 8) : ""; }
+std::string callReference(const std::string &bits) {
+  return bits.size() >= 40 ? bits.substr(17, 23) : "";
+}
+std::string messageType(const std::string &bits) {
+  return bits.size() >= 48 ? bits.substr(40, 8) : "";
+}
 
-std::string typeBits(const std::string& hex) { return suitetest::BitText(hex); }
+std::string typeBits(const std::string &hex) { return suitetest::BitText(hex); }
 
-bool send(int32_t kind, const std::string& text, int32_t to) {
+bool send(int32_t kind, const std::string &text, int32_t to) {
   return SPSendMessage(kind, text.c_str(), static_cast<int32_t>(text.size() + 1), to) == 0;
 }
 
@@ -88,7 +92,9 @@ std::optional<SPMessRec> next() {
   }
 }
 
-std::string textOf(const SPMessRec& message) { return message.data ? std::string(message.data->bytes) : ""; }
+std::string textOf(const SPMessRec &message) {
+  return message.data ? std::string(message.data->bytes) : "";
+}
 
 // The next message of the kind from the suite; others are passed over.
 std::optional<std::string> await(int32_t kind) {
@@ -101,13 +107,15 @@ std::optional<std::string> await(int32_t kind) {
   }
 }
 
-std::string answer(const std::string& bits, const std::string& typeHex, const std::string& iesHex) {
-  return suitetest::Dss2SignalBits("L0", suitetest::Dss2Pdu("1", callReference(bits), typeHex, suitetest::BitText(iesHex)),
-                                   ownPid);
+std::string answer(const std::string &bits, const std::string &typeHex, const std::string &iesHex) {
+  return suitetest::Dss2SignalBits(
+      "L0", suitetest::Dss2Pdu("1", callReference(bits), typeHex, suitetest::BitText(iesHex)),
+      ownPid);
 }
 
 // A fetched signal: the answer the rules give, or none.
-std::optional<std::string> react(const Rules& rules, const std::string& pco, const std::string& bits) {
+std::optional<std::string> react(const Rules &rules, const std::string &pco,
+                                 const std::string &bits) {
   std::string type = messageType(bits);
   if (pco != "L0" || type.empty()) return std::nullopt;
   if (type == typeBits(rules.vanish)) _exit(3);
@@ -117,14 +125,14 @@ std::optional<std::string> react(const Rules& rules, const std::string& pco, con
     hanging = true;
     return std::nullopt;
   }
-  for (const std::string& s : rules.silent)
+  for (const std::string &s : rules.silent)
     if (type == typeBits(s)) return std::nullopt;
   if (type == typeBits("75")) return answer(bits, "7D", "08 80 00 02 80 9E 14 80 00 01 00");
   return answer(bits, "5A", "08 80 00 02 80 D1");
 }
 
 // One exchange after the suite's time answer: fetch what it queued, answer it, announce again.
-bool exchange(const Rules& rules) {
+bool exchange(const Rules &rules) {
   std::vector<std::string> answers;
   for (;;) {
     if (!send(KindFetch, "", suitePid)) return false;
@@ -135,20 +143,21 @@ bool exchange(const Rules& rules) {
     if (auto a = react(rules, pco, bits)) answers.push_back(*a);
     if (hanging) return true;
   }
-  for (const std::string& a : answers) {
+  for (const std::string &a : answers) {
     if (!send(KindSignal, a, suitePid) || !await(KindSignalReply)) return false;
   }
   return send(KindSchedule, Never, suitePid);
 }
 
-int failed(const char* doing) {
-  std::fprintf(stderr, "conformance_standin_sim: failed %s (broker error %d)\n", doing, static_cast<int>(sperrno));
+int failed(const char *doing) {
+  std::fprintf(stderr, "conformance_standin_sim: failed %s (broker error %d)\n", doing,
+               static_cast<int>(sperrno));
   return 1;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
   Rules rules;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -174,7 +183,8 @@ int main(int argc, char** argv) {
   std::puts("Connected to QRV.");
   std::fflush(stdout);
   const char query[] = "42000";
-  if (SPBroadcastMessage(KindToolPids, query, sizeof query) != 0) return failed("asking for the suite");
+  if (SPBroadcastMessage(KindToolPids, query, sizeof query) != 0)
+    return failed("asking for the suite");
   for (;;) {
     auto message = next();
     if (!message) return failed("reading from the broker");
@@ -184,7 +194,8 @@ int main(int argc, char** argv) {
     if (hanging) continue;
     if (kind == KindToolPidsReply && suitePid == 0) {
       int status = -1, count = 0, pid = 0;
-      if (std::sscanf(text.c_str(), "%d %d %d", &status, &count, &pid) != 3 || status != 0 || count < 1) {
+      if (std::sscanf(text.c_str(), "%d %d %d", &status, &count, &pid) != 3 || status != 0 ||
+          count < 1) {
         std::puts("No contact with VORN.");
         return 1;
       }

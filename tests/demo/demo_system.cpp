@@ -4,10 +4,10 @@
 // ---------------------------------------------------------------------------
 // System, channel, block, routes.
 
-xSystemIdStruct ySysR_Demo = {.Id = {.EC = xSystemEC, .Parent = &xSymbolTableIdRec.Id, .Name = "Demo"}};
+xSystemIdStruct ySysR_Demo = {
+    .Id = {.EC = xSystemEC, .Parent = &xSymbolTableIdRec.Id, .Name = "Demo"}};
 xBlockIdStruct yBlkR_B = {.Id = {.EC = xBlockEC, .Parent = &ySysR_Demo.Id, .Name = "B"},
                           .NumberOfInst = 1};
-
 extern xSignalIdStruct ySigR_Game, ySigR_Left, ySigR_Right;
 extern xChannelIdStruct yRouR_G_toGame, yRouR_G_toEnv, yRouR_L_toLeft, yRouR_L_toEnv,
     yRouR_W_toWorker, yRouR_W_toGame, yRouR_LR_toRight, yRouR_LR_toLeft;
@@ -17,17 +17,20 @@ static xSignalIdNode ySet_C_toEnv[] = {&ySigR_Pong, &ySigR_Report, nullptr};
 static xIdNode yTo_C_toB[] = {&yRouR_G_toGame.Id, &yRouR_L_toLeft.Id, nullptr};
 static xIdNode yTo_C_toEnv[] = {&yEnvR_env.Id, nullptr};
 xChannelIdStruct yChaR_C_toB = {.Id = {.EC = xChannelEC, .Parent = &ySysR_Demo.Id, .Name = "C"},
-                                .SignalSet = ySet_C_toB, .ToId = yTo_C_toB, .Reverse = &yChaR_C_toEnv};
+                                .SignalSet = ySet_C_toB,
+                                .ToId = yTo_C_toB,
+                                .Reverse = &yChaR_C_toEnv};
 xChannelIdStruct yChaR_C_toEnv = {.Id = {.EC = xChannelEC, .Parent = &ySysR_Demo.Id, .Name = "C"},
-                                  .SignalSet = ySet_C_toEnv, .ToId = yTo_C_toEnv,
+                                  .SignalSet = ySet_C_toEnv,
+                                  .ToId = yTo_C_toEnv,
                                   .Reverse = &yChaR_C_toB};
 
 // Each direction of a route has lists of its own: the start-up pruning of
 // the connection graph edits them in place.
-#define ROUTE(Var, Text, Set, To, Rev)                                                          \
-  xChannelIdStruct Var = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_B.Id, .Name = Text},      \
-                          .SignalSet = Set,                                                      \
-                          .ToId = To,                                                            \
+#define ROUTE(Var, Text, Set, To, Rev)                                                       \
+  xChannelIdStruct Var = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_B.Id, .Name = Text}, \
+                          .SignalSet = Set,                                                  \
+                          .ToId = To,                                                        \
                           .Reverse = &Rev};
 static xSignalIdNode ySet_G_toGame[] = {&ySigR_Ping, &ySigR_Go, &ySigR_Urgent, nullptr};
 static xSignalIdNode ySet_G_toEnv[] = {&ySigR_Pong, &ySigR_Report, nullptr};
@@ -55,8 +58,7 @@ ROUTE(yRouR_LR_toRight, "RLR", ySet_LR_toRight, yTo_Right, yRouR_LR_toLeft)
 ROUTE(yRouR_LR_toLeft, "RLR", ySet_LR_toLeft, yTo_Left2, yRouR_LR_toRight)
 #undef ROUTE
 
-// The environment's connections: the direction of C toward the system, and
-// room for the channels that may be added at run time.
+// The environment's connections: C toward the system, and room for channels added at run time.
 static xIdNode yEnvConnections[32] = {&yChaR_C_toB.Id};
 xIdNode *xEnvConnections = yEnvConnections;
 
@@ -81,7 +83,6 @@ YSTARTUP(Game, "Game", yPrsR_Game, xSignalRecord<>)
 YSTARTUP(Worker, "Worker", yPrsR_Worker, yPDef_Int)
 YSTARTUP(Left, "Left", yPrsR_Left, xSignalRecord<>)
 YSTARTUP(Right, "Right", yPrsR_Right, xSignalRecord<>)
-
 // The remote procedure getCount, exported by Game.
 xRemotePrdIdStruct yRPCR_getCount = {
     .Id = {.EC = xRemoteProcedureEC, .Parent = &ySysR_Demo.Id, .Name = "getCount"}};
@@ -93,7 +94,6 @@ static void yOutputInt(xSignalIdStruct &Sig, SDL_PId To, xPrsNode VarP, SDL_Inte
   S->Param1 = Value;
   xOutput(S);
 }
-
 
 // ---------------------------------------------------------------------------
 // The ping-pong pair Left and Right.
@@ -341,8 +341,8 @@ static YPAD_FUNCTION(yPAD_Worker) {
 
   XINPUT(Worker_T) // input T(p)
   XSYMBOL(10, OUTPUT)
-  yOutputInt(ySigR_Done, VarP->Parent, VarP,
-             xSignalParams<yPDef_T>(VarP)->Param1 + yVarP->Count);
+  // Done carries the timer's parameter plus the jobs counted.
+  yOutputInt(ySigR_Done, VarP->Parent, VarP, xSignalParams<yPDef_T>(VarP)->Param1 + yVarP->Count);
   XSYMBOL(11, STOP)
   XSTOP;
   YPAD_END
@@ -365,10 +365,10 @@ static YPRD_FUNCTION(yPRD_AwaitAck) {
 xSortIdStruct ySrtR_Stats = {.Id = {.EC = xSortEC, .Parent = &ySysR_Demo.Id, .Name = "Stats"},
                              .SortSize = sizeof(yStats),
                              .SortType = xStruct};
-static std::array yComp_Stats = {
-    YCOMPONENT(ySrtR_Stats, "Hits", yStats, Hits, xSrtR_SDL_Integer),
-    YCOMPONENT(ySrtR_Stats, "Last", yStats, Last, xSrtR_SDL_Integer),
-    YPRESENT(ySrtR_Stats, "LastPresent", yStats, LastPresent)};
+// The components of Stats, in their declaration order.
+static std::array yComp_Stats = {YCOMPONENT(ySrtR_Stats, "Hits", yStats, Hits, xSrtR_SDL_Integer),
+                                 YCOMPONENT(ySrtR_Stats, "Last", yStats, Last, xSrtR_SDL_Integer),
+                                 YPRESENT(ySrtR_Stats, "LastPresent", yStats, LastPresent)};
 xSortIdStruct ySrtR_Hist = {.Id = {.EC = xSortEC, .Parent = &ySysR_Demo.Id, .Name = "Hist"},
                             .SortSize = sizeof(SDL_Integer[3]),
                             .SortType = xCArray,
@@ -389,8 +389,8 @@ void yInit() {
             ySignal_pREPLY_getCount, yRPCR_getCount, yBlkR_B, yRouR_G_toGame, yRouR_G_toEnv,
             yRouR_L_toLeft, yRouR_L_toEnv, yRouR_W_toWorker, yRouR_W_toGame, yRouR_LR_toRight,
             yRouR_LR_toLeft, ySignal_Job, ySignal_Ack, ySignal_Done, ySignal_Ball);
-  xRegister(yPrsR_Game, ySigR_Game, yStaR_Game_Idle, yStaR_Game_Busy, yStaR_Game_Armed,
-            yVars_Game);
+  // Each process type with its signal set, states, procedures and variables.
+  xRegister(yPrsR_Game, ySigR_Game, yStaR_Game_Idle, yStaR_Game_Busy, yStaR_Game_Armed, yVars_Game);
   xRegister(yPrsR_Worker, ySigR_Worker, ySignal_T, yStaR_Worker_Working, yPrdR_AwaitAck,
             yStaR_AwaitAck_WaitAck, yVars_Worker);
   xRegister(yPrsR_Left, ySigR_Left, yStaR_Left_Ready, yVars_Left);

@@ -30,10 +30,10 @@ xChannelIdStruct yChaR_C_toEnv = {.Id = {.EC = xChannelEC, .Parent = &ySysR_Type
 
 // Each direction of a route has lists of its own: the start-up pruning of
 // the connection graph edits them in place.
-#define ROUTE(Var, Text, Set, To, Rev)                                                             \
-  xChannelIdStruct Var = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_TB.Id, .Name = Text},      \
-                          .SignalSet = Set,                                                        \
-                          .ToId = To,                                                              \
+#define ROUTE(Var, Text, Set, To, Rev)                                                        \
+  xChannelIdStruct Var = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_TB.Id, .Name = Text}, \
+                          .SignalSet = Set,                                                   \
+                          .ToId = To,                                                         \
                           .Reverse = &Rev};
 static xSignalIdNode ySet_P_toPlain[] = {&ySigR_Call, &ySigR_Clear, &ySigR_Poll, nullptr};
 static xSignalIdNode ySet_P_toEnv[] = {&ySigR_Answer, &ySigR_Cleared, &ySigR_Count, nullptr};

@@ -74,7 +74,8 @@ using yPDef_Int = xSignalRecord<SDL_Integer>;
 
 extern xSystemIdStruct ySysR_Types;
 extern xBlockIdStruct yBlkR_TB;
-extern xPrsIdStruct yPrsR_Base_PT, yPrsR_Handler_PT, yPrsR_Counting_PT, yPrsR_Plain, yPrsR_Counter, yPrsR_Desk;
+extern xPrsIdStruct yPrsR_Base_PT, yPrsR_Handler_PT, yPrsR_Counting_PT, yPrsR_Plain, yPrsR_Counter,
+    yPrsR_Desk;
 extern xPrdIdStruct yPrdR_Note, yPrdR_Greet, yPrdR_Release, yPrdR_Counting_Greet,
     yPrdR_Counting_Release;
 extern xSrvIdStruct ySrvR_Front, ySrvR_Back;

@@ -12,7 +12,7 @@
 #include "kernel/krnsdl.h"
 
 class PredefinedTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { yResetState(); }
   void TearDown() override { yResetState(); }
   static void yResetState() {
@@ -24,7 +24,8 @@ protected:
 };
 
 // Everything F prints on standard output.
-template <class F> std::string yCapture(F &&Run) {
+template <class F>
+std::string yCapture(F &&Run) {
   testing::internal::CaptureStdout();
   Run();
   return testing::internal::GetCapturedStdout();
@@ -42,7 +43,9 @@ inline SDL_Charstring yCs(const char *Characters, char Marker) {
   std::memcpy(S + 1, Characters, N);
   return S;
 }
-inline std::string yChars(SDL_Charstring S) { return S == nullptr ? std::string() : std::string(S + 1); }
+inline std::string yChars(SDL_Charstring S) {
+  return S == nullptr ? std::string() : std::string(S + 1);
+}
 inline void yDrop(SDL_Charstring &S) { xFree_SDL_Charstring(reinterpret_cast<void **>(&S)); }
 
 // A Bit_String or Octet_String holding the elements.

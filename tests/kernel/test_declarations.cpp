@@ -228,20 +228,24 @@ TEST(DeclarationChecks, StartUpFindsEachMistakeOfAUnit) {
       {&yPrsR_DKind.Id, "state S: input Ping names entry 3, which the body has as NEXTSTATE\n"},
       {&yPrsR_DPrio.Id,
        "state S: priority input Ping names entry 2, which the body has as INPUT\n"},
-      {&yPrsR_DGap.Id, "symbol numbers are not dense: the body writes 4 symbols and statements, "
-                       "but no symbol 2\n"},
-      {&yPrsR_DOrder.Id, "state B: its number is 2 but it stands at position 1 of the state "
-                         "list\nstate A: its number is 1 but it stands at position 2 of the "
-                         "state list\n"},
+      {&yPrsR_DGap.Id,
+       "symbol numbers are not dense: the body writes 4 symbols and statements, "
+       "but no symbol 2\n"},
+      {&yPrsR_DOrder.Id,
+       "state B: its number is 2 but it stands at position 1 of the state "
+       "list\nstate A: its number is 1 but it stands at position 2 of the "
+       "state list\n"},
       {&yPrsR_DOther.Id, "state S: it belongs to another unit\n"},
-      {&yPrsR_DSub.Id, "state 1: X is neither the super type's state S nor redefines it\n"
-                       "state S: it redefines S, whose number is 1\n"},
-      {&yPrsR_DHand.Id, "the signal set names Go twice\n"
-                        "state S: it names Urgent, which is not in the unit's signal set\n"
-                        "state S: it names Ping twice\n"
-                        "state S: its continuous signal has no condition\n"
-                        "state S: continuous signal names entry 4, which the body has as "
-                        "PRIORITYINPUT\n"},
+      {&yPrsR_DSub.Id,
+       "state 1: X is neither the super type's state S nor redefines it\n"
+       "state S: it redefines S, whose number is 1\n"},
+      {&yPrsR_DHand.Id,
+       "the signal set names Go twice\n"
+       "state S: it names Urgent, which is not in the unit's signal set\n"
+       "state S: it names Ping twice\n"
+       "state S: its continuous signal has no condition\n"
+       "state S: continuous signal names entry 4, which the body has as "
+       "PRIORITYINPUT\n"},
   };
   for (const yUnitCase &C : Cases) {
     SCOPED_TRACE(C.Unit->Name);

@@ -15,14 +15,15 @@ xPrsNode GameRunning() {
   return GameInstance();
 }
 
-template <class F> std::string Captured(F Action) {
+template <class F>
+std::string Captured(F Action) {
   testing::internal::CaptureStdout();
   Action();
   return testing::internal::GetCapturedStdout();
 }
 
 class Errors : public testing::Test {
-protected:
+ protected:
   void TearDown() override {
     xSysD.ErrorPending = 0;
     xSysD.CurrentSymbolRef = " ";
@@ -33,19 +34,21 @@ protected:
 TEST_F(Errors, OperatorErrorReportsContextAndTraceBack) {
   GameRunning();
   xSysD.CurrentSymbolRef = "#QRVREF(TEXT,tests/demo/demo_system.cpp,190)";
-  std::string Out = Captured([] { xSDLOpError("Division in sort Integer", "Integer division with 0"); });
-  EXPECT_EQ(Out, ErrorBanner +
-                     "\nError in SDL Operator:\n  Division in sort Integer\n  Integer division with 0\n"
-                     "TRANSITION\n"
-                     "  Process        : Game:1\n"
-                     "  State          : Idle\n"
-                     "  Input          : Ping\n"
-                     "  Symbol         : #QRVREF(TEXT,tests/demo/demo_system.cpp,190)\n"
-                     "TRACE BACK\n"
-                     "  Process        : Game\n"
-                     "  Block          : B\n"
-                     "  System         : Demo\n" +
-                     ClosingLine);
+  std::string Out =
+      Captured([] { xSDLOpError("Division in sort Integer", "Integer division with 0"); });
+  EXPECT_EQ(Out,
+            ErrorBanner +
+                "\nError in SDL Operator:\n  Division in sort Integer\n  Integer division with 0\n"
+                "TRANSITION\n"
+                "  Process        : Game:1\n"
+                "  State          : Idle\n"
+                "  Input          : Ping\n"
+                "  Symbol         : #QRVREF(TEXT,tests/demo/demo_system.cpp,190)\n"
+                "TRACE BACK\n"
+                "  Process        : Game\n"
+                "  Block          : B\n"
+                "  System         : Demo\n" +
+                ClosingLine);
   EXPECT_EQ(xSysD.ErrorPending, 1);
 }
 
@@ -56,7 +59,7 @@ TEST_F(Errors, OneOperatorReportUntilTheMonitorStopsButEveryIndexError) {
   struct Step {
     const char *What;
     bool Reported;
-  } Steps[] = {{"op", true}, {"op", false}, {"subrange", false}, {"index", true},
+  } Steps[] = {{"op", true},    {"op", false},    {"subrange", false}, {"index", true},
                {"index", true}, {"clear", false}, {"op", true}};
   for (const Step &S : Steps) {
     std::string What = S.What;
@@ -81,8 +84,9 @@ TEST_F(Errors, WithoutARunningTransitionOnlyTheFirstLinesOfTheContext) {
   ResetGame();
   ASSERT_TRUE(ReadyEmpty());
   std::string Out = Captured([] { xAssertError("x > 0"); });
-  EXPECT_EQ(Out, "\n************************* ASSERTION ************************"
-                 "\nAssertion is false:\nx > 0\nTRANSITION\n  Process        : null\n");
+  EXPECT_EQ(Out,
+            "\n************************* ASSERTION ************************"
+            "\nAssertion is false:\nx > 0\nTRANSITION\n  Process        : null\n");
 }
 
 TEST_F(Errors, ReporterTexts) {
@@ -97,10 +101,12 @@ TEST_F(Errors, ReporterTexts) {
        "\nError in SDL Decision: Value is 5:\n\nEntering decision error state\n"},
       {"optional", [] { xOptionalError("diagnostics"); },
        "\nError when accessing component diagnostics. Component is not Present.\n"},
-      {"choice", [] { xChoiceError("aal5", "aal1"); }, "\nComponent aal5 is not active.\nPresent is aal1\n"},
+      {"choice", [] { xChoiceError("aal5", "aal1"); },
+       "\nComponent aal5 is not active.\nPresent is aal1\n"},
       {"union", [] { xUnionTagError("u", "3", 1); },
        "\nIllegal #UNION tag value for assignment to component u.\nTag value is 3\n"},
-      {"error expression", [] { SDL_Error(4); }, "\nUser specified error: SDL error expression found\n\n"},
+      {"error expression", [] { SDL_Error(4); },
+       "\nUser specified error: SDL error expression found\n\n"},
   };
   for (const Case &C : Cases) {
     GameRunning();
@@ -125,11 +131,11 @@ TEST_F(Errors, DecisionErrorLeavesTheInstanceThereForGood) {
 
 TEST_F(Errors, CreateBeyondTheMaximumAtStartUp) {
   ResetGame();
-  std::string Out = Captured([] {
-    SDL_Create(xGetSignal(&ySigR_Worker, xSysD.NullPId, xSysD.NullPId), &yPrsR_Game, 1);
-  });
-  EXPECT_EQ(Out, ErrorBanner + "\nError in SDL Create: Process Game\n"
-                               "More static instances then maximum number of instances.\n");
+  std::string Out = Captured(
+      [] { SDL_Create(xGetSignal(&ySigR_Worker, xSysD.NullPId, xSysD.NullPId), &yPrsR_Game, 1); });
+  EXPECT_EQ(Out, ErrorBanner +
+                     "\nError in SDL Create: Process Game\n"
+                     "More static instances then maximum number of instances.\n");
   EXPECT_EQ(xSysD.ErrorPending, 0);
   EXPECT_EQ(xNoOfActivePrs(&yPrsR_Game, 1), 1);
 }
@@ -145,16 +151,20 @@ TEST_F(Errors, ProcedureContextLines) {
   xSysD.MonitorOutputNoPath = 0;
   xSysD.CurrentSymbolRef = " ";
   std::string Out = Captured([&] { xSDLDynamicErrorInfo(W); });
-  EXPECT_EQ(Out, "TRANSITION\n"
-                 "  Process        : Worker:" + std::to_string(W->Self.LocalPId->InstNr) + "\n"
-                 "  Procedure      : AwaitAck\n"
-                 "  State          : Working\n"
-                 "  Procedure state: WaitAck\n"
-                 "  Input          : Ack\n"
-                 "TRACE BACK\n"
-                 "  Process        : Worker\n"
-                 "  Block          : B\n"
-                 "  System         : Demo\n" + ClosingLine);
+  EXPECT_EQ(Out,
+            "TRANSITION\n"
+            "  Process        : Worker:" +
+                std::to_string(W->Self.LocalPId->InstNr) +
+                "\n"
+                "  Procedure      : AwaitAck\n"
+                "  State          : Working\n"
+                "  Procedure state: WaitAck\n"
+                "  Input          : Ack\n"
+                "TRACE BACK\n"
+                "  Process        : Worker\n"
+                "  Block          : B\n"
+                "  System         : Demo\n" +
+                ClosingLine);
   SDL_Stop(W);
 }
 

@@ -13,7 +13,7 @@ using Texts = std::vector<std::string>;
 int LiveWorkers() { return xNoOfActivePrs(&yPrsR_Worker, 1); }
 
 class Life : public testing::Test {
-protected:
+ protected:
   void SetUp() override { ResetGame(); }
   void TearDown() override {
     while (*yPrsR_Worker.ActivePrsList != nullptr) SDL_Stop(*yPrsR_Worker.ActivePrsList);
@@ -246,9 +246,8 @@ TEST(SignalRecords, ReleaseFreesOwnedParameters) {
     SDL_Charstring Text;
   };
   static xSignalNode Avail = nullptr;
-  static xSignalIdStruct Sig = {.Id = {.EC = xSignalEC, .Name = "Note"},
-                                .SigSize = sizeof(Rec),
-                                .AvailSignalList = &Avail};
+  static xSignalIdStruct Sig = {
+      .Id = {.EC = xSignalEC, .Name = "Note"}, .SigSize = sizeof(Rec), .AvailSignalList = &Avail};
   static xVarIdStruct P1 = {.Id = {.EC = xSignalParameterEC, .Parent = &Sig.Id, .Name = "Param1"},
                             .TypeNode = &xSrtR_SDL_Integer,
                             .Offset = offsetof(Rec, Number)};

@@ -31,8 +31,10 @@ struct DescriptorCase {
 };
 
 const DescriptorCase kDescriptors[] = {
-    {&xSrtR_SDL_Boolean, "boolean", sizeof(SDL_Boolean), xPredef, nullptr, false, nullptr, nullptr, nullptr},
-    {&xSrtR_SDL_Bit, "bit", sizeof(SDL_Bit), xPredef, nullptr, false, xRead_SDL_Bit, xWri_SDL_Bit, nullptr},
+    {&xSrtR_SDL_Boolean, "boolean", sizeof(SDL_Boolean), xPredef, nullptr, false, nullptr, nullptr,
+     nullptr},
+    {&xSrtR_SDL_Bit, "bit", sizeof(SDL_Bit), xPredef, nullptr, false, xRead_SDL_Bit, xWri_SDL_Bit,
+     nullptr},
     {&xSrtR_SDL_Bit_String, "bit_string", sizeof(SDL_Bit_String), xPredef, nullptr, true,
      xRead_SDL_Bit_String, xWri_SDL_Bit_String, nullptr},
     {&xSrtR_SDL_Octet, "octet", sizeof(SDL_Octet), xPredef, nullptr, false, xRead_SDL_Octet,
@@ -43,29 +45,33 @@ const DescriptorCase kDescriptors[] = {
      xRead_SDL_Character, xWri_SDL_Character, nullptr},
     {&xSrtR_SDL_Charstring, "charstring", sizeof(SDL_Charstring), xPredef, nullptr, true,
      xRead_SDL_Charstring, xWri_SDL_Charstring, nullptr},
-    {&xSrtR_SDL_IA5String, "IA5String", sizeof(SDL_Charstring), xSyntype, &xSrtR_SDL_Charstring, true,
-     xRead_SDL_Charstring, xWri_SDL_Charstring, nullptr},
-    {&xSrtR_SDL_NumericString, "NumericString", sizeof(SDL_Charstring), xSyntype, &xSrtR_SDL_Charstring,
-     true, xRead_SDL_Charstring, xWri_SDL_Charstring, xTest_SDL_NumericString},
+    {&xSrtR_SDL_IA5String, "IA5String", sizeof(SDL_Charstring), xSyntype, &xSrtR_SDL_Charstring,
+     true, xRead_SDL_Charstring, xWri_SDL_Charstring, nullptr},
+    {&xSrtR_SDL_NumericString, "NumericString", sizeof(SDL_Charstring), xSyntype,
+     &xSrtR_SDL_Charstring, true, xRead_SDL_Charstring, xWri_SDL_Charstring,
+     xTest_SDL_NumericString},
     {&xSrtR_SDL_PrintableString, "PrintableString", sizeof(SDL_Charstring), xSyntype,
-     &xSrtR_SDL_Charstring, true, xRead_SDL_Charstring, xWri_SDL_Charstring, xTest_SDL_PrintableString},
-    {&xSrtR_SDL_VisibleString, "VisibleString", sizeof(SDL_Charstring), xSyntype, &xSrtR_SDL_Charstring,
-     true, xRead_SDL_Charstring, xWri_SDL_Charstring, xTest_SDL_PrintableString},
-    {&xSrtR_SDL_Duration, "duration", sizeof(SDL_Duration), xPredef, nullptr, false, xRead_SDL_Duration,
-     xWri_SDL_Duration, nullptr},
+     &xSrtR_SDL_Charstring, true, xRead_SDL_Charstring, xWri_SDL_Charstring,
+     xTest_SDL_PrintableString},
+    {&xSrtR_SDL_VisibleString, "VisibleString", sizeof(SDL_Charstring), xSyntype,
+     &xSrtR_SDL_Charstring, true, xRead_SDL_Charstring, xWri_SDL_Charstring,
+     xTest_SDL_PrintableString},
+    {&xSrtR_SDL_Duration, "duration", sizeof(SDL_Duration), xPredef, nullptr, false,
+     xRead_SDL_Duration, xWri_SDL_Duration, nullptr},
     {&xSrtR_SDL_Integer, "integer", sizeof(SDL_Integer), xPredef, nullptr, false, xRead_SDL_Integer,
      xWri_SDL_Integer, nullptr},
     {&xSrtR_SDL_Natural, "natural", sizeof(SDL_Natural), xSyntype, &xSrtR_SDL_Integer, false,
      xRead_SDL_Integer, xWri_SDL_Integer, xTest_SDL_Natural},
-    {&xSrtR_SDL_Null, "null", sizeof(SDL_Null), xPredef, nullptr, false, xRead_SDL_Null, xWri_SDL_Null,
-     nullptr},
+    {&xSrtR_SDL_Null, "null", sizeof(SDL_Null), xPredef, nullptr, false, xRead_SDL_Null,
+     xWri_SDL_Null, nullptr},
     {&xSrtR_SDL_Object_Identifier, "object_identifier", sizeof(SDL_Object_Identifier), xString,
      &xSrtR_SDL_Natural, true, yRead_SDL_Object_Identifier, yWri_SDL_Object_Identifier, nullptr},
-    {&xSrtR_SDL_PId, "pid", sizeof(SDL_PId), xPredef, nullptr, false, xRead_SDL_PId, xWri_SDL_PId, nullptr},
-    {&xSrtR_SDL_Real, "real", sizeof(SDL_Real), xPredef, nullptr, false, xRead_SDL_Real, xWri_SDL_Real,
+    {&xSrtR_SDL_PId, "pid", sizeof(SDL_PId), xPredef, nullptr, false, xRead_SDL_PId, xWri_SDL_PId,
      nullptr},
-    {&xSrtR_SDL_Time, "time", sizeof(SDL_Time), xPredef, nullptr, false, xRead_SDL_Time, xWri_SDL_Time,
-     nullptr},
+    {&xSrtR_SDL_Real, "real", sizeof(SDL_Real), xPredef, nullptr, false, xRead_SDL_Real,
+     xWri_SDL_Real, nullptr},
+    {&xSrtR_SDL_Time, "time", sizeof(SDL_Time), xPredef, nullptr, false, xRead_SDL_Time,
+     xWri_SDL_Time, nullptr},
 };
 
 TEST(PredefinedDescriptors, HoldTheirTableRow) {
@@ -120,14 +126,16 @@ TEST(PredefinedRegistration, InsertsInListingOrderOnce) {
   yInit_Predefined();
   yInit_Predefined(); // later calls change nothing
   const std::vector<std::string> Sorts = {
-      "boolean",    "bit",   "bit_string", "character",         "charstring",
-      "duration",   "IA5String", "integer", "natural",          "null",
-      "NumericString", "object_identifier", "octet",            "octet_string",
-      "pid",        "PrintableString", "real", "time",          "VisibleString"};
+      "boolean",    "bit",          "bit_string",    "character",
+      "charstring", "duration",     "IA5String",     "integer",
+      "natural",    "null",         "NumericString", "object_identifier",
+      "octet",      "octet_string", "pid",           "PrintableString",
+      "real",       "time",         "VisibleString"};
   EXPECT_EQ(yChildNames(&yPacR_Predefined.Id), Sorts);
   EXPECT_EQ(yChildNames(&xSrtR_SDL_Boolean.Id), (std::vector<std::string>{"false", "true"}));
   // At start-up the package follows the environment and precedes the system.
-  EXPECT_EQ(yChildNames(&xSymbolTableIdRec.Id), (std::vector<std::string>{"env", "Predefined", "Demo"}));
+  EXPECT_EQ(yChildNames(&xSymbolTableIdRec.Id),
+            (std::vector<std::string>{"env", "Predefined", "Demo"}));
   EXPECT_EQ(xSrtR_SDL_Integer.Id.First, nullptr);
 }
 
@@ -142,9 +150,17 @@ class IntegerDivision : public PredefinedTest {};
 
 TEST_F(IntegerDivision, SignsFollowTruncationAndModIsNonNegative) {
   const DivisionCase Cases[] = {
-      {-7, 2, -3, -1, 1},   {7, 2, 3, 1, 1},     {-7, 3, -2, -1, 2},  {7, -3, -2, 1, 1},
-      {-7, -3, 2, -1, 2},   {-1, 5, 0, -1, 4},   {0, 5, 0, 0, 0},     {kMin, kMin, 1, 0, 0},
-      {kMax, kMin, 0, kMax, kMax}, {kMin, kMax, -1, -1, kMax - 1}, {kMax, -1, -kMax, 0, 0},
+      {-7, 2, -3, -1, 1},
+      {7, 2, 3, 1, 1},
+      {-7, 3, -2, -1, 2},
+      {7, -3, -2, 1, 1},
+      {-7, -3, 2, -1, 2},
+      {-1, 5, 0, -1, 4},
+      {0, 5, 0, 0, 0},
+      {kMin, kMin, 1, 0, 0},
+      {kMax, kMin, 0, kMax, kMax},
+      {kMin, kMax, -1, -1, kMax - 1},
+      {kMax, -1, -kMax, 0, 0},
   };
   const std::string Printed = yCapture([&] {
     for (const DivisionCase &C : Cases) {
@@ -163,7 +179,8 @@ TEST_F(IntegerDivision, SmallestIntegerByMinusOneDoesNotTrap) {
   EXPECT_EQ(Printed, "");
   EXPECT_EQ(xMod_SDL_Integer(kMin, -1), 0);
   Printed = yCapture([] { EXPECT_EQ(xDiv_SDL_Integer(kMin, -1), 0); });
-  EXPECT_NE(Printed.find(yOpReport("Division in sort Integer", "Integer overflow.")), std::string::npos);
+  EXPECT_NE(Printed.find(yOpReport("Division in sort Integer", "Integer overflow.")),
+            std::string::npos);
 }
 
 // Every operator error row with its divisor-0 call: one report, then silence
@@ -176,7 +193,8 @@ struct ZeroDivisorCase {
 
 TEST_F(IntegerDivision, ZeroDivisorReportsOncePerPendingPeriod) {
   const ZeroDivisorCase Cases[] = {
-      {"Division in sort Integer", "Integer division with 0", [] { return xDiv_SDL_Integer(5, 0); }},
+      {"Division in sort Integer", "Integer division with 0",
+       [] { return xDiv_SDL_Integer(5, 0); }},
       {"Rem in sort Integer", "Second operand is 0", [] { return xRem_SDL_Integer(5, 0); }},
       {"Mod in sort Integer", "Second operand is 0", [] { return xMod_SDL_Integer(5, 0); }},
       {"Division in sort Real", "Real division with 0", [] { return xDiv_SDL_Real(5.0, 0.0); }},
@@ -220,8 +238,9 @@ TEST_F(IntegerDivision, FixTruncatesInsideTheIntegerRange) {
     SCOPED_TRACE(C.X);
     xSysD.ErrorPending = 0;
     const std::string Printed = yCapture([&] { EXPECT_EQ(xFix_SDL_Integer(C.X), C.Result); });
-    EXPECT_EQ(Printed.find(yOpReport("Fix in sort Integer", "Integer overflow.")) != std::string::npos,
-              C.Reports);
+    EXPECT_EQ(
+        Printed.find(yOpReport("Fix in sort Integer", "Integer overflow.")) != std::string::npos,
+        C.Reports);
   }
 }
 
@@ -229,7 +248,8 @@ TEST_F(IntegerDivision, RealDivision) {
   EXPECT_DOUBLE_EQ(xDiv_SDL_Real(1.0, 4.0), 0.25);
   EXPECT_DOUBLE_EQ(xDiv_SDL_Real(-3.0, 2.0), -1.5);
   const std::string Printed = yCapture([] { EXPECT_EQ(xDiv_SDL_Real(1.0, -0.0), 0.0); });
-  EXPECT_NE(Printed.find(yOpReport("Division in sort Real", "Real division with 0")), std::string::npos);
+  EXPECT_NE(Printed.find(yOpReport("Division in sort Real", "Real division with 0")),
+            std::string::npos);
 }
 
 // ---------------------------------------------------------------------------
@@ -274,7 +294,8 @@ TEST(DurationArithmetic, TimesAndDividedByReal) {
       {{1, 0}, std::nan(""), true, {0, 0}},
   };
   for (const auto &C : Cases) {
-    SCOPED_TRACE(testing::Message() << C.D.s << "," << C.D.ns << (C.Multiply ? " * " : " / ") << C.R);
+    SCOPED_TRACE(testing::Message()
+                 << C.D.s << "," << C.D.ns << (C.Multiply ? " * " : " / ") << C.R);
     xSysD.ErrorPending = 0;
     SDL_Duration R{};
     const std::string Printed = yCapture(
@@ -290,10 +311,8 @@ TEST(DurationArithmetic, TimeComparison) {
     SDL_Time A, B;
     bool LT, LE, EQ;
   } Cases[] = {
-      {{5, 0}, {5, 0}, false, true, true},
-      {{4, 999999999}, {5, 0}, true, true, false},
-      {{5, 1}, {5, 0}, false, false, false},
-      {{-1, 0}, {0, -kHalf}, true, true, false},
+      {{5, 0}, {5, 0}, false, true, true},   {{4, 999999999}, {5, 0}, true, true, false},
+      {{5, 1}, {5, 0}, false, false, false}, {{-1, 0}, {0, -kHalf}, true, true, false},
       {{5, 0}, {5, 1}, true, true, false},
   };
   for (const auto &C : Cases) {
@@ -316,7 +335,8 @@ TEST_F(Syntypes, NaturalTestAndChecks) {
   std::string Printed = yCapture([] { EXPECT_EQ(xTstA_SDL_Natural(7), 7); });
   EXPECT_EQ(Printed, "");
   Printed = yCapture([] { EXPECT_EQ(xTstA_SDL_Natural(-1), -1); });
-  EXPECT_NE(Printed.find("\nError in assignment in sort natural:\n  -1 out of range\n"), std::string::npos);
+  EXPECT_NE(Printed.find("\nError in assignment in sort natural:\n  -1 out of range\n"),
+            std::string::npos);
   EXPECT_EQ(xSysD.ErrorPending, 1);
   // A second subrange error while one is pending is silent; index errors are not.
   Printed = yCapture([] { EXPECT_EQ(xTstA_SDL_Natural(-2), -2); });
@@ -365,10 +385,14 @@ TEST_F(Syntypes, StringChecksReportAndKeepTheValue) {
     const char *Characters;
     const char *Expected;
   } Cases[] = {
-      {xTstA_SDL_NumericString, "12a", "\nError in assignment in sort NumericString:\n  '12a' out of range\n"},
-      {xTstI_SDL_NumericString, "12a", "\nError in SDL array index in sort NumericString:\n  '12a' out of range\n"},
-      {xTstA_SDL_PrintableString, "a b", "\nError in assignment in sort PrintableString:\n  'a b' out of range\n"},
-      {xTstI_SDL_PrintableString, "a*", "\nError in SDL array index in sort PrintableString:\n  'a*' out of range\n"},
+      {xTstA_SDL_NumericString, "12a",
+       "\nError in assignment in sort NumericString:\n  '12a' out of range\n"},
+      {xTstI_SDL_NumericString, "12a",
+       "\nError in SDL array index in sort NumericString:\n  '12a' out of range\n"},
+      {xTstA_SDL_PrintableString, "a b",
+       "\nError in assignment in sort PrintableString:\n  'a b' out of range\n"},
+      {xTstI_SDL_PrintableString, "a*",
+       "\nError in SDL array index in sort PrintableString:\n  'a*' out of range\n"},
       {xTstA_SDL_PrintableString, "ok", ""},
       {xTstA_SDL_NumericString, "42", ""},
   };

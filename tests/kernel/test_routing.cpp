@@ -17,7 +17,7 @@ struct Graph {
   xSignalIdNode SetS[2] = {&S, nullptr};
   xSignalIdNode SetSU[3] = {&S, &U, nullptr};
   xSignalIdNode SetU[2] = {&U, nullptr};
-  xSignalIdNode ListB[2] = {&U, nullptr};    // B inputs U only
+  xSignalIdNode ListB[2] = {&U, nullptr}; // B inputs U only
   xSignalIdNode ListC[3] = {&S, &U, nullptr};
   xIdNode ToB[2] = {&B.Id, nullptr};
   xIdNode ToC[2] = {&C.Id, nullptr};
@@ -26,8 +26,8 @@ struct Graph {
   xChannelIdStruct R1{.Id = {.EC = xSignalrouteEC, .Name = "r1"}, .SignalSet = SetS, .ToId = ToB};
   xChannelIdStruct R2{.Id = {.EC = xSignalrouteEC, .Name = "r2"}, .SignalSet = SetSU, .ToId = ToC};
   xChannelIdStruct R3{.Id = {.EC = xSignalrouteEC, .Name = "r3"}, .SignalSet = SetU, .ToId = ToC2};
-  xChannelIdStruct G{.Id = {.EC = xGateEC, .Parent = &C.Id, .Name = "g"}, .SignalSet = SetS,
-                     .ToId = ToC3};
+  xChannelIdStruct G{
+      .Id = {.EC = xGateEC, .Parent = &C.Id, .Name = "g"}, .SignalSet = SetS, .ToId = ToC3};
   xIdNode ToG[2] = {&G.Id, nullptr};
   xChannelIdStruct R4{.Id = {.EC = xChannelEC, .Name = "r4"}, .SignalSet = SetS, .ToId = ToG};
   xIdNode ConnA[5] = {&R1.Id, &R2.Id, nullptr, nullptr, nullptr};
@@ -83,7 +83,8 @@ TEST(Routing, FindReceiverTakesTheFirstPathInConnectionOrder) {
     }
     xIdNode Path[xMaxPathLength];
     int Length = -1, Found = -1;
-    SDL_PId R = xFindReceiver(C.SendU ? &Gr.U : &Gr.S, Gr.InstA.Self, nullptr, &Found, Path, &Length);
+    SDL_PId R =
+        xFindReceiver(C.SendU ? &Gr.U : &Gr.S, Gr.InstA.Self, nullptr, &Found, Path, &Length);
     EXPECT_EQ(Found, 1) << C.Name;
     ASSERT_NE(R.LocalPId, nullptr) << C.Name;
     EXPECT_STREQ(R.LocalPId->PrsP->NameNode->Id.Name, C.Receiver) << C.Name;
@@ -175,15 +176,15 @@ TEST(Routing, OptPartitionPrunesDeadEndsAndUnusedSignals) {
   xIdNode ToA[2] = {&Gr.A.Id, nullptr};
   xIdNode ToNothing[1] = {nullptr};
   xChannelIdStruct Q1{.Id = {.EC = xSignalrouteEC, .Name = "q1"}, .SignalSet = SetQ1, .ToId = ToA};
-  xChannelIdStruct Q2{.Id = {.EC = xSignalrouteEC, .Name = "q2"}, .SignalSet = SetQ2,
-                      .ToId = ToNothing};
+  xChannelIdStruct Q2{
+      .Id = {.EC = xSignalrouteEC, .Name = "q2"}, .SignalSet = SetQ2, .ToId = ToNothing};
   xIdNode ToQ1[2] = {&Q1.Id, nullptr};
   xIdNode ToQ2[2] = {&Q2.Id, nullptr};
   xIdNode Back2[1] = {nullptr};
   xChannelIdStruct E2Back{.Id = {.EC = xChannelEC, .Name = "e2"}, .ToId = Back2};
   xChannelIdStruct E1{.Id = {.EC = xChannelEC, .Name = "e1"}, .SignalSet = SetE1, .ToId = ToQ1};
-  xChannelIdStruct E2{.Id = {.EC = xChannelEC, .Name = "e2"}, .SignalSet = SetE2, .ToId = ToQ2,
-                      .Reverse = &E2Back};
+  xChannelIdStruct E2{
+      .Id = {.EC = xChannelEC, .Name = "e2"}, .SignalSet = SetE2, .ToId = ToQ2, .Reverse = &E2Back};
   xIdNode EnvList[4] = {&E1.Id, &E2.Id, nullptr, nullptr};
   xIdNode *Saved = xSysD.EnvProcess->ToId;
   xSysD.EnvProcess->ToId = EnvList;

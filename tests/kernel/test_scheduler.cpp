@@ -21,7 +21,7 @@ TEST(SymbolTree, ChildrenKeepInsertionOrder) {
             (std::vector<std::string>{"RG", "RG", "RL", "RL", "RW", "RW", "RLR", "RLR", "Job",
                                       "Ack", "Done", "Ball", "Game", "Worker", "Left", "Right"}));
   EXPECT_EQ(ChildNames(&yPrsR_Game.Id), (std::vector<std::string>{"Game", "Idle", "Busy", "Armed",
-                                                                   "Count", "Enabled", "Helper"}));
+                                                                  "Count", "Enabled", "Helper"}));
   // The root holds the environment first; the system comes after the packages.
   ASSERT_NE(xSymbolTableIdRec.Id.First, nullptr);
   EXPECT_STREQ(xSymbolTableIdRec.Id.First->Name, "env");
@@ -57,8 +57,8 @@ TEST(SymbolTree, ContentsInstNodeFollowsInheritanceThenParents) {
 // xSchedule on a queue of its own: priorities and arrival order.
 TEST(ReadyQueue, PriorityThenArrivalOrder) {
   struct Case {
-    std::vector<int> Prios;       // in arrival order
-    std::vector<int> Expected;    // arrival indexes in queue order
+    std::vector<int> Prios;    // in arrival order
+    std::vector<int> Expected; // arrival indexes in queue order
   } Cases[] = {
       {{100, 100, 100}, {0, 1, 2}},
       {{100, 50, 100}, {1, 0, 2}},

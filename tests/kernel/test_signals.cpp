@@ -7,7 +7,7 @@ namespace {
 using Texts = std::vector<std::string>;
 
 class Signals : public testing::Test {
-protected:
+ protected:
   void SetUp() override { ResetGame(); }
 };
 
@@ -126,8 +126,8 @@ TEST_F(Signals, SavedSignalStaysFirstWhileALaterOneIsConsumed) {
 TEST_F(Signals, EnvironmentPortKeepsTheLastTwenty) {
   // Pong(1) .. Pong(21) from Game to the environment: the first one goes.
   for (int I = 1; I <= 21; ++I) {
-    auto *S = reinterpret_cast<yPDef_Int *>(
-        xGetSignal(&ySigR_Pong, xSysD.EnvPId, GameInstance()->Self));
+    auto *S =
+        reinterpret_cast<yPDef_Int *>(xGetSignal(&ySigR_Pong, xSysD.EnvPId, GameInstance()->Self));
     S->Param1 = I;
     SDL_Output(&S->Head, nullptr);
   }

@@ -75,7 +75,7 @@ TEST_F(Charstring, EqualityTreatsNullAndMarkerOnlyAlike) {
     const char *B;
     bool Equal;
   } Cases[] = {
-      {nullptr, "", true}, {"", "", true},     {"abc", "abc", true},
+      {nullptr, "", true},  {"", "", true},        {"abc", "abc", true},
       {"ab", "abc", false}, {nullptr, "a", false}, {"abd", "abc", false},
   };
   for (const auto &C : Cases) {
@@ -108,12 +108,18 @@ TEST_F(Charstring, LengthFirstLastExtract) {
     const char *OpText;
     const char *Reason;
   } Failures[] = {
-      {[] { return xExtr_SDL_Charstring(yCs("abc", 'T'), 0); }, "Extract! in sort Charstring", "Index out of bounds."},
-      {[] { return xExtr_SDL_Charstring(yCs("abc", 'T'), 4); }, "Extract! in sort Charstring", "Index out of bounds."},
-      {[] { return xExtr_SDL_Charstring(nullptr, 1); }, "Extract! in sort Charstring", "Index out of bounds."},
-      {[] { return xExtr_SDL_Charstring(yCs("abc", 'T'), kMin); }, "Extract! in sort Charstring", "Index out of bounds."},
-      {[] { return xFirst_SDL_Charstring(nullptr); }, "First in sort Charstring", "Charstring length is zero."},
-      {[] { return xLast_SDL_Charstring(yCs("", 'T')); }, "Last in sort Charstring", "Charstring length is zero."},
+      {[] { return xExtr_SDL_Charstring(yCs("abc", 'T'), 0); }, "Extract! in sort Charstring",
+       "Index out of bounds."},
+      {[] { return xExtr_SDL_Charstring(yCs("abc", 'T'), 4); }, "Extract! in sort Charstring",
+       "Index out of bounds."},
+      {[] { return xExtr_SDL_Charstring(nullptr, 1); }, "Extract! in sort Charstring",
+       "Index out of bounds."},
+      {[] { return xExtr_SDL_Charstring(yCs("abc", 'T'), kMin); }, "Extract! in sort Charstring",
+       "Index out of bounds."},
+      {[] { return xFirst_SDL_Charstring(nullptr); }, "First in sort Charstring",
+       "Charstring length is zero."},
+      {[] { return xLast_SDL_Charstring(yCs("", 'T')); }, "Last in sort Charstring",
+       "Charstring length is zero."},
   };
   for (const auto &F : Failures) {
     xSysD.ErrorPending = 0;
@@ -128,7 +134,8 @@ TEST_F(Charstring, MkStringAndModify) {
   EXPECT_EQ(yChars(S), "q");
   yDrop(S);
   std::string Printed = yCapture([] { EXPECT_EQ(xMkString_SDL_Charstring('\0'), nullptr); });
-  EXPECT_NE(Printed.find(yOpReport("MkString in sort Charstring", "Character NUL not allowed.")), std::string::npos);
+  EXPECT_NE(Printed.find(yOpReport("MkString in sort Charstring", "Character NUL not allowed.")),
+            std::string::npos);
 
   SDL_Charstring V = yCs("abc", 'V');
   EXPECT_EQ(xMod_SDL_Charstring(V, 2, 'X'), V);
@@ -155,7 +162,8 @@ TEST_F(Charstring, AddressOfACharacter) {
   *yAddr_SDL_Charstring(&V, 3) = 'Z';
   EXPECT_EQ(yChars(V), "abZ");
   std::string Printed = yCapture([&] { EXPECT_EQ(yAddr_SDL_Charstring(&V, 4), V + 1); });
-  EXPECT_NE(Printed.find(yOpReport("Modify! in sort Charstring", "Index out of bounds.")), std::string::npos);
+  EXPECT_NE(Printed.find(yOpReport("Modify! in sort Charstring", "Index out of bounds.")),
+            std::string::npos);
   yDrop(V);
 
   // An empty string gives a scratch character: writing through it changes
@@ -168,7 +176,8 @@ TEST_F(Charstring, AddressOfACharacter) {
     *P = 'x';
     EXPECT_EQ(*yAddr_SDL_Charstring(&Empty, 1), '\0');
   });
-  EXPECT_NE(Printed.find(yOpReport("Modify! in sort Charstring", "Index out of bounds.")), std::string::npos);
+  EXPECT_NE(Printed.find(yOpReport("Modify! in sort Charstring", "Index out of bounds.")),
+            std::string::npos);
   EXPECT_EQ(Empty, nullptr);
 }
 
@@ -203,7 +212,7 @@ TEST_F(Charstring, SubStringChecksInTableOrder) {
   const struct {
     const char *Characters;
     SDL_Integer Start, Length;
-    const char *Result;  // null: a report
+    const char *Result; // null: a report
     const char *Reason;
   } Cases[] = {
       {"abcde", 4, 2, "de", nullptr},
@@ -229,12 +238,14 @@ TEST_F(Charstring, SubStringChecksInTableOrder) {
       EXPECT_EQ(Printed, "");
     } else {
       EXPECT_EQ(R, nullptr);
-      EXPECT_NE(Printed.find(yOpReport("SubString in sort Charstring", C.Reason)), std::string::npos);
+      EXPECT_NE(Printed.find(yOpReport("SubString in sort Charstring", C.Reason)),
+                std::string::npos);
     }
     yDrop(R);
   }
   xSysD.ErrorPending = 0;
-  const std::string Printed = yCapture([] { EXPECT_EQ(xSubString_SDL_Charstring(nullptr, 1, 1), nullptr); });
+  const std::string Printed =
+      yCapture([] { EXPECT_EQ(xSubString_SDL_Charstring(nullptr, 1, 1), nullptr); });
   EXPECT_NE(Printed.find("Charstring length is zero."), std::string::npos);
 }
 
@@ -296,11 +307,16 @@ TEST_F(BitString, ElementAccess) {
     const char *OpText;
     const char *Reason;
   } Failures[] = {
-      {[&] { return xExtr_SDL_Bit_String(S, 3); }, "Extract! in sort Bit_String", "Index out of bounds."},
-      {[&] { return xExtr_SDL_Bit_String(S, -1); }, "Extract! in sort Bit_String", "Index out of bounds."},
-      {[&] { return xExtr_SDL_Octet_String(S, kMax); }, "Extract! in sort Octet_String", "Index out of bounds."},
-      {[] { return xFirst_SDL_Bit_String(yBits({}, false)); }, "First in sort Bit_String", "Bit_String length is zero."},
-      {[] { return xLast_SDL_Bit_String(yBits({}, true)); }, "Last in sort Bit_String", "Bit_String length is zero."},
+      {[&] { return xExtr_SDL_Bit_String(S, 3); }, "Extract! in sort Bit_String",
+       "Index out of bounds."},
+      {[&] { return xExtr_SDL_Bit_String(S, -1); }, "Extract! in sort Bit_String",
+       "Index out of bounds."},
+      {[&] { return xExtr_SDL_Octet_String(S, kMax); }, "Extract! in sort Octet_String",
+       "Index out of bounds."},
+      {[] { return xFirst_SDL_Bit_String(yBits({}, false)); }, "First in sort Bit_String",
+       "Bit_String length is zero."},
+      {[] { return xLast_SDL_Bit_String(yBits({}, true)); }, "Last in sort Bit_String",
+       "Bit_String length is zero."},
   };
   for (const auto &F : Failures) {
     xSysD.ErrorPending = 0;
@@ -310,7 +326,8 @@ TEST_F(BitString, ElementAccess) {
 
   xSysD.ErrorPending = 0;
   std::string Printed = yCapture([&] { EXPECT_EQ(yAddr_SDL_Bit_String(&S, 3), S.Bits); });
-  EXPECT_NE(Printed.find(yOpReport("Modify! in sort Bit_String", "Index out of bounds.")), std::string::npos);
+  EXPECT_NE(Printed.find(yOpReport("Modify! in sort Bit_String", "Index out of bounds.")),
+            std::string::npos);
   yDrop(S);
 
   SDL_Octet_String Empty = yBits({}, true);
@@ -321,7 +338,8 @@ TEST_F(BitString, ElementAccess) {
     *P = 0xFF; // lands in scratch storage
     EXPECT_EQ(*yAddr_SDL_Octet_String(&Empty, 0), 0);
   });
-  EXPECT_NE(Printed.find(yOpReport("Modify! in sort Octet_String", "Index out of bounds.")), std::string::npos);
+  EXPECT_NE(Printed.find(yOpReport("Modify! in sort Octet_String", "Index out of bounds.")),
+            std::string::npos);
   EXPECT_EQ(Empty.Length, 0);
   EXPECT_EQ(Empty.Bits, nullptr);
 }
@@ -446,7 +464,8 @@ TEST_F(BitString, SubStringChecksInTableOrder) {
     if (C.Reason == nullptr)
       EXPECT_EQ(Printed, "");
     else
-      EXPECT_NE(Printed.find(yOpReport("SubString in sort Bit_String", C.Reason)), std::string::npos);
+      EXPECT_NE(Printed.find(yOpReport("SubString in sort Bit_String", C.Reason)),
+                std::string::npos);
     yDrop(R);
   }
 }
@@ -457,7 +476,7 @@ struct TextConversionCase {
   SDL_Bit_String (*Call)(SDL_Charstring);
   const char *Text;
   Elements Result;
-  const char *OpText;  // null: no report
+  const char *OpText; // null: no report
   const char *Reason;
 };
 
@@ -470,15 +489,34 @@ TEST_F(BitString, ConversionsFromText) {
       {"BitStr", xBitStr_SDL_Bit_String, "", {}, nullptr, nullptr},
       {"HexStr", xHexStr_SDL_Bit_String, "a2", {1, 0, 1, 0, 0, 0, 1, 0}, nullptr, nullptr},
       {"HexStr", xHexStr_SDL_Bit_String, "F", {1, 1, 1, 1}, nullptr, nullptr},
-      {"HexStr", xHexStr_SDL_Bit_String, ":1", {0, 0, 0, 0, 0, 0, 0, 1}, "HexStr in sort Bit_String", BadHex},
+      {"HexStr",
+       xHexStr_SDL_Bit_String,
+       ":1",
+       {0, 0, 0, 0, 0, 0, 0, 1},
+       "HexStr in sort Bit_String",
+       BadHex},
       {"octet BitStr", xBitStr_SDL_Octet_String, "1", {128}, nullptr, nullptr},
       {"octet BitStr", xBitStr_SDL_Octet_String, "101000001", {160, 128}, nullptr, nullptr},
-      {"octet BitStr", xBitStr_SDL_Octet_String, "1x1", {160}, "BitStr in sort Octet_String",
+      {"octet BitStr",
+       xBitStr_SDL_Octet_String,
+       "1x1",
+       {160},
+       "BitStr in sort Octet_String",
        "An Octet_String should consist of 0 and 1."},
       {"octet HexStr", xHexStr_SDL_Octet_String, "abc", {171, 192}, nullptr, nullptr},
       {"octet HexStr", xHexStr_SDL_Octet_String, "0AfF", {10, 255}, nullptr, nullptr},
-      {"octet HexStr", xHexStr_SDL_Octet_String, "g1", {0x01}, "HexStr in sort Octet_String", BadHex},
-      {"octet HexStr", xHexStr_SDL_Octet_String, "1g", {0x10}, "HexStr in sort Octet_String", BadHex},
+      {"octet HexStr",
+       xHexStr_SDL_Octet_String,
+       "g1",
+       {0x01},
+       "HexStr in sort Octet_String",
+       BadHex},
+      {"octet HexStr",
+       xHexStr_SDL_Octet_String,
+       "1g",
+       {0x10},
+       "HexStr in sort Octet_String",
+       BadHex},
   };
   for (const TextConversionCase &C : Cases) {
     for (char Marker : {'T', 'V'}) {
@@ -531,11 +569,13 @@ TEST_F(Octet, ArithmeticAndBits) {
   for (SDL_Integer Index : {8, -1, kMax}) {
     xSysD.ErrorPending = 0;
     std::string Printed = yCapture([&] { EXPECT_EQ(xExtr_SDL_Octet(0xFF, Index), 0); });
-    EXPECT_NE(Printed.find(yOpReport("Extract! in sort Octet", "Index out of bounds.")), std::string::npos);
+    EXPECT_NE(Printed.find(yOpReport("Extract! in sort Octet", "Index out of bounds.")),
+              std::string::npos);
     SDL_Octet O = 5;
     xSysD.ErrorPending = 0;
     Printed = yCapture([&] { EXPECT_EQ(yAddr_SDL_Octet(&O, Index), &O); });
-    EXPECT_NE(Printed.find(yOpReport("Modify! in sort Octet", "Index out of bounds.")), std::string::npos);
+    EXPECT_NE(Printed.find(yOpReport("Modify! in sort Octet", "Index out of bounds.")),
+              std::string::npos);
   }
   SDL_Octet O = 5;
   EXPECT_EQ(yCapture([&] { EXPECT_EQ(yAddr_SDL_Octet(&O, 7), &O); }), "");
@@ -555,13 +595,18 @@ TEST_F(Octet, ConversionsFromText) {
       {xBitStr_SDL_Octet, "", 0, nullptr, nullptr},
       {xBitStr_SDL_Octet, "111111111", 0, "BitStr in sort Octet",
        "An Octet should consist of not more than 8 characters 0 or 1."},
-      {xBitStr_SDL_Octet, "1x1", 0, "BitStr in sort Octet", "An Octet should consist only of characters 0 or 1."},
+      {xBitStr_SDL_Octet, "1x1", 0, "BitStr in sort Octet",
+       "An Octet should consist only of characters 0 or 1."},
       {xHexStr_SDL_Octet, "0A", 10, nullptr, nullptr},
       {xHexStr_SDL_Octet, "fF", 255, nullptr, nullptr},
-      {xHexStr_SDL_Octet, "a", 0, "HexStr in sort Octet", "An Octet should consist of 2 HEX values."},
-      {xHexStr_SDL_Octet, "abc", 0, "HexStr in sort Octet", "An Octet should consist of 2 HEX values."},
-      {xHexStr_SDL_Octet, "g0", 0, "HexStr in sort Octet", "Illegal character in Charstring (not digit or a-f)."},
-      {xHexStr_SDL_Octet, "0g", 0, "HexStr in sort Octet", "Illegal character in Charstring (not digit or a-f)."},
+      {xHexStr_SDL_Octet, "a", 0, "HexStr in sort Octet",
+       "An Octet should consist of 2 HEX values."},
+      {xHexStr_SDL_Octet, "abc", 0, "HexStr in sort Octet",
+       "An Octet should consist of 2 HEX values."},
+      {xHexStr_SDL_Octet, "g0", 0, "HexStr in sort Octet",
+       "Illegal character in Charstring (not digit or a-f)."},
+      {xHexStr_SDL_Octet, "0g", 0, "HexStr in sort Octet",
+       "Illegal character in Charstring (not digit or a-f)."},
   };
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.Text);
@@ -617,7 +662,8 @@ TEST_F(ObjectIdentifier, SubStringChecksInTableOrder) {
       xSysD.ErrorPending = 0;
       SDL_Object_Identifier S = yOid(C.S, Held);
       SDL_Object_Identifier R{};
-      const std::string Printed = yCapture([&] { R = ySubString_SDL_Object_Identifier(S, C.Start, C.Length); });
+      const std::string Printed =
+          yCapture([&] { R = ySubString_SDL_Object_Identifier(S, C.Start, C.Length); });
       EXPECT_EQ(R.IsAssigned, 0);
       EXPECT_EQ(yValues(R), C.Result);
       if (C.Reason == nullptr)
@@ -651,7 +697,8 @@ TEST_F(ObjectIdentifier, ExtractAndModifyReportOncePerCall) {
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.Index);
     xSysD.ErrorPending = 0;
-    std::string Printed = yCapture([&] { EXPECT_EQ(yExtr_SDL_Object_Identifier(yOid(C.S, false), C.Index), C.Value); });
+    std::string Printed = yCapture(
+        [&] { EXPECT_EQ(yExtr_SDL_Object_Identifier(yOid(C.S, false), C.Index), C.Value); });
     if (C.Reason == nullptr)
       EXPECT_EQ(Printed, "");
     else
@@ -667,7 +714,8 @@ TEST_F(ObjectIdentifier, ExtractAndModifyReportOncePerCall) {
     if (C.Reason == nullptr)
       EXPECT_EQ(Printed, "");
     else
-      EXPECT_NE(Printed.find(yOpReport("Modify of component of string sort", C.Reason)), std::string::npos);
+      EXPECT_NE(Printed.find(yOpReport("Modify of component of string sort", C.Reason)),
+                std::string::npos);
     if (C.S.empty()) {
       EXPECT_EQ(Var.First, nullptr); // the scratch element belongs to no string
       xSysD.ErrorPending = 0;

@@ -15,7 +15,7 @@ namespace {
 enum Form { SDL, ASN1, Suite, SuiteWithAsn1 };
 
 class Writers : public PredefinedTest {
-protected:
+ protected:
   static void ySetForm(Form F) {
     xSysD.Asn1Notation = F == ASN1 || F == SuiteWithAsn1;
     xSysD.TestToolMode = F == Suite || F == SuiteWithAsn1;
@@ -31,7 +31,8 @@ struct WriterCase {
 };
 
 // Writers of values that own no storage.
-template <class T> std::function<std::string()> yWrite(char *(*Writer)(void *), T Value) {
+template <class T>
+std::function<std::string()> yWrite(char *(*Writer)(void *), T Value) {
   return [=]() mutable { return std::string(Writer(&Value)); };
 }
 
@@ -63,7 +64,8 @@ std::function<std::string()> yWriteOid(std::vector<int> Values) {
 }
 
 TEST_F(Writers, EveryNotation) {
-  const SDL_Character Apostrophe = '\'', Quote = '"', Lf = 10, Del = 127, Nul = 0, Is4 = 28, Is1 = 31;
+  const SDL_Character Apostrophe = '\'', Quote = '"', Lf = 10, Del = 127, Nul = 0, Is4 = 28,
+                      Is1 = 31;
   const WriterCase Cases[] = {
       {"bit", SDL, yWrite(xWri_SDL_Bit, SDL_Bit{1}), "1"},
       {"bit", SDL, yWrite(xWri_SDL_Bit, SDL_Bit{0}), "0"},
@@ -102,7 +104,8 @@ TEST_F(Writers, EveryNotation) {
       {"charstring", SuiteWithAsn1, yWriteCharstring("x'y"), "'x''y'"},
       {"charstring", SDL, yWrite(xWri_SDL_Charstring, SDL_Charstring{nullptr}), "''"},
       {"integer", SDL, yWrite(xWri_SDL_Integer, SDL_Integer{-5}), "-5"},
-      {"integer", ASN1, yWrite(xWri_SDL_Integer, std::numeric_limits<SDL_Integer>::min()), "-2147483648"},
+      {"integer", ASN1, yWrite(xWri_SDL_Integer, std::numeric_limits<SDL_Integer>::min()),
+       "-2147483648"},
       {"real", SDL, yWrite(xWri_SDL_Real, 123.45), "123.4500"},
       {"real", SDL, yWrite(xWri_SDL_Real, -0.5), "-0.5000"},
       {"real", Suite, yWrite(xWri_SDL_Real, 123.45), "123.4500"},
@@ -194,7 +197,8 @@ TEST_F(Writers, ObjectIdentifierTextStopsAt4999Characters) {
   } Cases[] = {{1000, "(. 1000, ", "1000"}, {123, "(. 123, ", "..."}};
   for (const auto &C : Cases) {
     SDL_Object_Identifier S = yEmptystring_SDL_Object_Identifier();
-    for (int I = 0; I < 2000; ++I) yAppend_SDL_Object_Identifier(&S, yMkString_SDL_Object_Identifier(C.Element));
+    for (int I = 0; I < 2000; ++I)
+      yAppend_SDL_Object_Identifier(&S, yMkString_SDL_Object_Identifier(C.Element));
     const std::string Text = yWri_SDL_Object_Identifier(&S);
     EXPECT_EQ(Text.size(), 4999u);
     EXPECT_EQ(Text.substr(0, C.Opening.size()), C.Opening);

@@ -30,7 +30,7 @@ void ClearTimers() {
 }
 
 class Timers : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     ResetGame();
     ClearTimers();
@@ -130,7 +130,7 @@ TEST_F(Timers, ExpiredTimerWaitingInThePortIsActiveAndSetRemovesIt) {
 TEST_F(Timers, OwnersKeepTheirTimersApartInOneQueue) {
   xPrsNode L = LeftInstance();
   xPrsNode W = CreateWorker(1, true);
-  RunReady(); // the worker sets T(1) at +1 and T(2) at +2
+  RunReady();     // the worker sets T(1) at +1 and T(2) at +2
   SetT(L, 7, 2);  // after the worker's T(2), which expires as late
   SetT(L, 8, 1);  // between the worker's two
   SetT(L, 9, 30); // last of all

@@ -20,13 +20,13 @@
 // The text is the scanner's input for the object's life, as a broker text is
 // while the kernel reads it.
 class TextInput {
-public:
+ public:
   explicit TextInput(std::string Text) : Text_(std::move(Text)) { xBeginTextInput(Text_.c_str()); }
   ~TextInput() { xEndTextInput(); }
   TextInput(const TextInput &) = delete;
   TextInput &operator=(const TextInput &) = delete;
 
-private:
+ private:
   std::string Text_;
 };
 
@@ -57,7 +57,7 @@ inline void SetMonitorLine(const char *Line) {
 // the object lives, up to Take. Checks belong after Take: a failure message
 // printed while the capture runs would end up in the captured text.
 class Output {
-public:
+ public:
   Output() { testing::internal::CaptureStdout(); }
   // What was not taken (a failure message of the test among it) goes to
   // standard error.
@@ -70,7 +70,7 @@ public:
     return testing::internal::GetCapturedStdout();
   }
 
-private:
+ private:
   bool Taken_ = false;
 };
 
@@ -100,7 +100,7 @@ inline std::vector<Token> TokensOf(const std::string &Text) {
 // so that the shared symbol tree is as before when the test ends. Nodes are
 // hung in order; children of a node must be hung after it.
 class TreeGraft {
-public:
+ public:
   ~TreeGraft() {
     for (auto It = Nodes_.rbegin(); It != Nodes_.rend(); ++It) {
       xIdNode N = *It;
@@ -115,6 +115,6 @@ public:
     Nodes_.push_back(N);
   }
 
-private:
+ private:
   std::vector<xIdNode> Nodes_;
 };

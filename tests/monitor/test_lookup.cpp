@@ -32,7 +32,7 @@ TEST(NameMatching, AbbreviationsWordByWord) {
       {"", "", 2},
       {"game", "Game", 2},
       {"gamer", "Game", 0},
-      {"ga x", "Game", 1},   // the input ends at a blank
+      {"ga x", "Game", 1},      // the input ends at a blank
       {"game", "Game Over", 2}, // so does the name
       {"a_b", "A-B", 2},
   };
@@ -75,7 +75,7 @@ TEST(Lookup, AmbiguityAndExactMatches) {
       {"next-t", 0, "Next-Transition"},
       {"next-transition", 0, "Next-Transition"},
       {"n-v-t", 0, "Next-Visible-Transition"},
-      {"go", 0, "Go"},     // an exact match wins over an abbreviation
+      {"go", 0, "Go"}, // an exact match wins over an abbreviation
       {"go-f", 0, "Go-Forever"},
       {"stop", 2, ""},
   };
@@ -131,7 +131,7 @@ TEST(Lookup, DemoSystemEntities) {
       {"game", xECBit(xProcessEC), 0, &yPrsR_Game.Id},
       {"W", xECBit(xProcessEC), 0, &yPrsR_Worker.Id},
       {"Ping", xECBit(xSignalEC), 0, &ySigR_Ping.Id},
-      {"P", xECBit(xSignalEC), 1, nullptr}, // Ping, Pong
+      {"P", xECBit(xSignalEC), 1, nullptr},                  // Ping, Pong
       {"rg", xECBit(xSignalrouteEC), 0, &yRouR_G_toGame.Id}, // the reverse record is skipped
       {"C", xECBit(xChannelEC), 0, &yChaR_C_toB.Id},
       {"B", xECBit(xBlockEC), 0, &yBlkR_B.Id},
@@ -265,8 +265,9 @@ TEST(Lookup, EmptyLineAndQuestionMarkList) {
     xIdNode N = xGetIdNodeInECSet("Command : ", M, &S.Root, &Nothing, 0, nullptr);
     ASSERT_NE(N, nullptr);
     EXPECT_STREQ(N->Name, "Next-Visible-Transition");
-    EXPECT_EQ(Out.Take(), "Next-Transition Next-Visible-Transition Go : "
-                          "Next-Transition Next-Visible-Transition Go : ");
+    EXPECT_EQ(Out.Take(),
+              "Next-Transition Next-Visible-Transition Go : "
+              "Next-Transition Next-Visible-Transition Go : ");
   }
   {
     // From a kernel text an end of line gives nothing, without a prompt.

@@ -15,7 +15,7 @@ xPrsNode Instance(xPrsIdStruct &Prs) { return *Prs.ActivePrsList; }
 // Defines breakpoints with their commands' answers on one line each and
 // removes every breakpoint again at the end.
 class BreakpointTest : public testing::Test {
-protected:
+ protected:
   void Define(void (*Command)(), const char *Answers) {
     SetMonitorLine(Answers);
     Output Out;
@@ -24,8 +24,9 @@ protected:
   }
   void TearDown() override {
     Output Out;
-    for (int I = 0; I < 20 && (xMonD.SymbolBreakpoints != nullptr || xMonD.VariableBreakpoints != nullptr ||
-                               xMonD.TransitionBreakpoints != nullptr || xMonD.OutputBreakpoints != nullptr);
+    for (int I = 0;
+         I < 20 && (xMonD.SymbolBreakpoints != nullptr || xMonD.VariableBreakpoints != nullptr ||
+                    xMonD.TransitionBreakpoints != nullptr || xMonD.OutputBreakpoints != nullptr);
          ++I) {
       SetMonitorLine("1\n");
       xRemoveBreakpoint();
@@ -59,8 +60,11 @@ TEST_F(BreakpointTest, OutputCriteriaAndTheCountRule) {
       {"- Game - - - - -\n", {{&ySigR_Ping, Game, Env, true}, {&ySigR_Ping, Left, Env, false}}},
       {"- - 2 - - - -\n", {{&ySigR_Ping, Game, Env, false}}},
       {"- - - Left - - -\n",
-       {{&ySigR_Ball, Right, Left, true}, {&ySigR_Ball, Left, Right, false}, {&ySigR_Ball, Right, Null, true}}},
-      {"- - - env - - -\n", {{&ySigR_Ping, Game, Foreign(), true}, {&ySigR_Ping, Game, Left, false}}},
+       {{&ySigR_Ball, Right, Left, true},
+        {&ySigR_Ball, Left, Right, false},
+        {&ySigR_Ball, Right, Null, true}}},
+      {"- - - env - - -\n",
+       {{&ySigR_Ping, Game, Foreign(), true}, {&ySigR_Ping, Game, Left, false}}},
       {"Ping - - - - 2 -\n",
        {{&ySigR_Ping, Game, Env, false},
         {&ySigR_Ping, Game, Env, true},
@@ -147,7 +151,8 @@ TEST_F(BreakpointTest, RemoveNumbersSymbolVariableTransitionOutput) {
   xListBreakpoints();
   std::string Listed = Out.Take();
   EXPECT_EQ(Listed.find("Process name"), std::string::npos) << Listed;
-  EXPECT_NE(Listed.find("\n1\nQRV reference   : #QRVREF(TEXT,tests/demo/demo_system.cpp,204)\n"), std::string::npos)
+  EXPECT_NE(Listed.find("\n1\nQRV reference   : #QRVREF(TEXT,tests/demo/demo_system.cpp,204)\n"),
+            std::string::npos)
       << Listed;
   EXPECT_NE(Listed.find("\n2\nSignal name       : Pong\n"), std::string::npos) << Listed;
 }

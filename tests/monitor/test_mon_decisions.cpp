@@ -20,8 +20,7 @@ TEST(ReadPath, ChoosesAPathAndRefusesWhatIsNotOne) {
       {"x\n", "1\n", 0, 1, "Enter path : Error in value\nEnter path : "},
       {"(\n", "1\n", 0, 1, "Enter path : Illegal value, must be in range 1..3\nEnter path : "},
       {"?\n", "2\n", 0, 2, "Enter path : 1 2 3 : "},
-      {"?\n", "2\n", 1, 2,
-       "Enter path : 1 /* \"yes\" */ \n2 /* \"no\" */ \n3 /* \"maybe\" */ : "},
+      {"?\n", "2\n", 1, 2, "Enter path : 1 /* \"yes\" */ \n2 /* \"no\" */ \n3 /* \"maybe\" */ : "},
       {"1 ?\n", "1\n", 0, 1,
        "Enter path : QRV reference: #QRVREF(TEXT,tests/demo/demo_system.cpp,183)\nEnter path : "},
   };
@@ -57,7 +56,8 @@ TEST(Decisions, OfferThePaths) {
   xInformalPath(1, "'yes", 10, Values, Texts);
   xAnyDecision();
   xAnyPath(2, 20, Values);
-  EXPECT_EQ(Out.Take(), "Informal decision: 'Is it late?'\n'yes'  1\nDecision with ANY\n2   go\n2 ? show\n");
+  EXPECT_EQ(Out.Take(),
+            "Informal decision: 'Is it late?'\n'yes'  1\nDecision with ANY\n2   go\n2 ? show\n");
   EXPECT_EQ(Values[0], 10);
   EXPECT_EQ(Values[1], 20);
   EXPECT_STREQ(Texts[0], "'yes");

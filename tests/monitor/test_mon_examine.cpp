@@ -32,40 +32,69 @@ int BelowTen(void *Value) {
   return V >= 0 && V <= 9;
 }
 
-xSortIdStruct Num{.Id = {.EC = xSortEC, .Name = "num"}, .ReadFunc = ReadNumber,
-                  .WriteFunc = WriteNumber, .SortSize = 4, .SortType = xPredef};
-xSortIdStruct Small{.Id = {.EC = xSyntypeEC, .Name = "small"}, .ReadFunc = ReadNumber,
-                    .WriteFunc = WriteNumber, .TestFunc = BelowTen, .SortSize = 4,
-                    .SortType = xSyntype, .CompOrFatherSort = &Num, .IndexSort = &Num,
-                    .LowValueInSubrange = 0, .HighValueInSubrange = 9};
-xSortIdStruct Range{.Id = {.EC = xSyntypeEC, .Name = "range"}, .ReadFunc = ReadNumber,
-                    .WriteFunc = WriteNumber, .SortSize = 4, .SortType = xSyntype,
-                    .CompOrFatherSort = &Num, .IndexSort = &Num, .LowValueInSubrange = 1,
+xSortIdStruct Num{.Id = {.EC = xSortEC, .Name = "num"},
+                  .ReadFunc = ReadNumber,
+                  .WriteFunc = WriteNumber,
+                  .SortSize = 4,
+                  .SortType = xPredef};
+xSortIdStruct Small{.Id = {.EC = xSyntypeEC, .Name = "small"},
+                    .ReadFunc = ReadNumber,
+                    .WriteFunc = WriteNumber,
+                    .TestFunc = BelowTen,
+                    .SortSize = 4,
+                    .SortType = xSyntype,
+                    .CompOrFatherSort = &Num,
+                    .IndexSort = &Num,
+                    .LowValueInSubrange = 0,
+                    .HighValueInSubrange = 9};
+xSortIdStruct Range{.Id = {.EC = xSyntypeEC, .Name = "range"},
+                    .ReadFunc = ReadNumber,
+                    .WriteFunc = WriteNumber,
+                    .SortSize = 4,
+                    .SortType = xSyntype,
+                    .CompOrFatherSort = &Num,
+                    .IndexSort = &Num,
+                    .LowValueInSubrange = 1,
                     .HighValueInSubrange = 3};
 // struct { A num; B num optional } laid over St.
 xSortIdStruct Pair{.Id = {.EC = xSortEC, .Name = "pair"}, .SortSize = 12, .SortType = xStruct};
-xVarIdStruct PairA{.Id = {.EC = xVariableEC, .Parent = &Pair.Id, .Name = "A"}, .TypeNode = &Num, .Offset = 0};
-xVarIdStruct PairB{.Id = {.EC = xVariableEC, .Parent = &Pair.Id, .Name = "B"}, .TypeNode = &Num, .Offset = 4};
-xVarIdStruct PairBPresent{.Id = {.EC = xSynthesizedVariableEC, .Parent = &Pair.Id, .Name = "BPresent"},
-                          .TypeNode = &xSrtR_SDL_Boolean, .Offset = 8};
+xVarIdStruct PairA{
+    .Id = {.EC = xVariableEC, .Parent = &Pair.Id, .Name = "A"}, .TypeNode = &Num, .Offset = 0};
+xVarIdStruct PairB{
+    .Id = {.EC = xVariableEC, .Parent = &Pair.Id, .Name = "B"}, .TypeNode = &Num, .Offset = 4};
+xVarIdStruct PairBPresent{
+    .Id = {.EC = xSynthesizedVariableEC, .Parent = &Pair.Id, .Name = "BPresent"},
+    .TypeNode = &xSrtR_SDL_Boolean,
+    .Offset = 8};
 // Arrays laid over H: indexed 0 to 2, and over the syntype 1 to 3.
-xSortIdStruct Row{.Id = {.EC = xSortEC, .Name = "row"}, .SortSize = 12, .SortType = xCArray,
-                  .CompOrFatherSort = &Num, .IndexSort = &Num, .HighValueInSubrange = 2};
-xSortIdStruct Ranked{.Id = {.EC = xSortEC, .Name = "ranked"}, .SortSize = 12, .SortType = xArray,
-                     .CompOrFatherSort = &Num, .IndexSort = &Range};
+xSortIdStruct Row{.Id = {.EC = xSortEC, .Name = "row"},
+                  .SortSize = 12,
+                  .SortType = xCArray,
+                  .CompOrFatherSort = &Num,
+                  .IndexSort = &Num,
+                  .HighValueInSubrange = 2};
+xSortIdStruct Ranked{.Id = {.EC = xSortEC, .Name = "ranked"},
+                     .SortSize = 12,
+                     .SortType = xArray,
+                     .CompOrFatherSort = &Num,
+                     .IndexSort = &Range};
 // choice { a num, b num } laid over St: the tag, then the alternative.
 xSortIdStruct Tag{.Id = {.EC = xSortEC, .Name = "tag"}, .SortSize = 4, .SortType = xEnum};
 xLiteralIdStruct TagA{.Id = {.EC = xLiteralEC, .Parent = &Tag.Id, .Name = "a"}};
 xLiteralIdStruct TagB{.Id = {.EC = xLiteralEC, .Parent = &Tag.Id, .Name = "b"}};
 xSortIdStruct Either{.Id = {.EC = xSortEC, .Name = "either"}, .SortSize = 8, .SortType = xChoice};
 xVarIdStruct EitherTag{.Id = {.EC = xVariableEC, .Parent = &Either.Id, .Name = "Present"},
-                       .TypeNode = &Tag, .Offset = 0};
-xVarIdStruct EitherA{.Id = {.EC = xVariableEC, .Parent = &Either.Id, .Name = "a"}, .TypeNode = &Num, .Offset = 4};
-xVarIdStruct EitherB{.Id = {.EC = xVariableEC, .Parent = &Either.Id, .Name = "b"}, .TypeNode = &Num, .Offset = 4};
+                       .TypeNode = &Tag,
+                       .Offset = 0};
+xVarIdStruct EitherA{
+    .Id = {.EC = xVariableEC, .Parent = &Either.Id, .Name = "a"}, .TypeNode = &Num, .Offset = 4};
+xVarIdStruct EitherB{
+    .Id = {.EC = xVariableEC, .Parent = &Either.Id, .Name = "b"}, .TypeNode = &Num, .Offset = 4};
 
-#define VAR(Var, Text, Sort, Field)                                                           \
-  xVarIdStruct Var{.Id = {.EC = xVariableEC, .Parent = &yPrsR_Right.Id, .Name = Text},       \
-                    .TypeNode = &Sort, .Offset = offsetof(yVDef_Right, Field)};
+#define VAR(Var, Text, Sort, Field)                                                    \
+  xVarIdStruct Var{.Id = {.EC = xVariableEC, .Parent = &yPrsR_Right.Id, .Name = Text}, \
+                   .TypeNode = &Sort,                                                  \
+                   .Offset = offsetof(yVDef_Right, Field)};
 VAR(VNum, "znum", Num, St.Hits)
 VAR(VSmall, "zsmall", Small, St.Last)
 VAR(VPair, "zpair", Pair, St)
@@ -75,11 +104,11 @@ VAR(VEither, "zeither", Either, St)
 #undef VAR
 
 class ExamineTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    for (xIdNode N : {&PairA.Id, &PairB.Id, &PairBPresent.Id, &TagA.Id, &TagB.Id, &EitherTag.Id,
-                      &EitherA.Id, &EitherB.Id, &VNum.Id, &VSmall.Id, &VPair.Id, &VRow.Id,
-                      &VRanked.Id, &VEither.Id})
+    for (xIdNode N :
+         {&PairA.Id, &PairB.Id, &PairBPresent.Id, &TagA.Id, &TagB.Id, &EitherTag.Id, &EitherA.Id,
+          &EitherB.Id, &VNum.Id, &VSmall.Id, &VPair.Id, &VRow.Id, &VRanked.Id, &VEither.Id})
       Graft_.Hang(N);
     Right_ = reinterpret_cast<yVDef_Right *>(*yPrsR_Right.ActivePrsList);
     SavedSt_ = Right_->St;
@@ -125,7 +154,6 @@ protected:
   xPrdNode SavedFrame_ = nullptr;
   xSrvNode SavedService_ = nullptr;
 };
-
 
 TEST_F(ExamineTest, WholeValuesAndFields) {
   std::vector<Step> Steps = {
@@ -201,7 +229,8 @@ TEST_F(ExamineTest, KeywordsAndNames) {
       {xAssignValue, "self\n", "Illegal variable name\n"},
       {xAssignValue, "-\n", "Default name not allowed\n"},
       {xExamineVariable, "'x'\n", "Illegal variable name\n"},
-      {xExamineVariable, "zr\n", "Name was ambiguous: zr, it might be an abbreviation of :\nzrow zranked \n"},
+      {xExamineVariable, "zr\n",
+       "Name was ambiguous: zr, it might be an abbreviation of :\nzrow zranked \n"},
       {xExamineVariable, "nothing\n", "Name was not found: nothing\n"},
   };
   RunSteps(Steps);

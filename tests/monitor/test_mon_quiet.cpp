@@ -26,7 +26,7 @@ constexpr int Both = xQuietEvents | xQuietSymbols;
 // The settings put into the quiet state (no trace, no polling) for one
 // test, and back after it.
 class QuietFlags : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     SavedPolling = xMonD.KeyboardPolling;
     SavedNoTrace = xMonD.NoTraceAnywhere;
@@ -98,8 +98,8 @@ TEST_F(QuietFlags, EveryFacilityClearsTheFlagsItNeeds) {
        xQuietEvents},
       {"Next-Symbol", [] { xMonD.NextSymbolCount = 1; }, [] { xMonD.NextSymbolCount = 0; },
        xQuietEvents},
-      {"Next-Statement", [] { xMonD.NextStatementCount = 3; }, [] { xMonD.NextStatementCount -= 3; },
-       xQuietEvents},
+      {"Next-Statement", [] { xMonD.NextStatementCount = 3; },
+       [] { xMonD.NextStatementCount -= 3; }, xQuietEvents},
       {"Finish", [] { xMonD.FinishFlag = 1; }, [] { xMonD.FinishFlag = 0; }, xQuietEvents},
       {"keyboard polling", [] { xMonD.KeyboardPolling = 1; }, [] { xMonD.KeyboardPolling = 0; },
        xQuietEvents},
@@ -352,7 +352,8 @@ TEST_F(QuietFlags, NextstatesAndInputsFollowTheStateEachTime) {
   };
   auto Where = [G, &OnList]() -> std::string {
     if (OnList(xSysD.ReadyQueue, G))
-      return std::string("ready with ") + (G->Signal != nullptr ? G->Signal->NameNode->Id.Name : "-");
+      return std::string("ready with ") +
+             (G->Signal != nullptr ? G->Signal->NameNode->Id.Name : "-");
     if (OnList(xSysD.CheckList, G)) return "checked";
     return G->InputPort.Suc != &G->InputPort ? "waiting, port " + PortOf(G)[0] : "waiting";
   };
@@ -361,11 +362,16 @@ TEST_F(QuietFlags, NextstatesAndInputsFollowTheStateEachTime) {
     xSignalIdNode Sig; // null: the nextstate alone
     const char *Wanted;
   } Cases[] = {
-      {Game_Busy, nullptr, "waiting"},        {Game_Idle, nullptr, "checked"},
-      {Game_Busy, nullptr, "waiting"},        {Game_Armed, nullptr, "ready with -"},
-      {Game_Idle, &ySigR_Go, "ready with Go"}, {Game_Busy, &ySigR_Go, "waiting, port Go"},
-      {Game_Idle, &ySigR_Go, "ready with Go"}, {Game_Armed, &ySigR_Go, "ready with -"},
-      {Game_Idle, &ySigR_Urgent, "ready with Urgent"}, {Game_Busy, &ySigR_Urgent, "waiting"},
+      {Game_Busy, nullptr, "waiting"},
+      {Game_Idle, nullptr, "checked"},
+      {Game_Busy, nullptr, "waiting"},
+      {Game_Armed, nullptr, "ready with -"},
+      {Game_Idle, &ySigR_Go, "ready with Go"},
+      {Game_Busy, &ySigR_Go, "waiting, port Go"},
+      {Game_Idle, &ySigR_Go, "ready with Go"},
+      {Game_Armed, &ySigR_Go, "ready with -"},
+      {Game_Idle, &ySigR_Urgent, "ready with Urgent"},
+      {Game_Busy, &ySigR_Urgent, "waiting"},
       {Game_Busy, &ySigR_Go, "waiting, port Go"},
       {Game_Idle, &ySigR_Go, "ready with Go"},
   };

@@ -11,12 +11,12 @@ namespace {
 // A ready queue of its own holding one instance whose procedure depth the
 // test sets; the monitor's stepping fields are restored afterwards.
 class SteppingTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
-    Saved_ = Fields{xSysD.ReadyQueue,       xMonD.KeyboardPolling,    xMonD.MonitorInterrupt,
-                    xSysD.ErrorPending,     xMonD.MonitorStop,        xMonD.StepSymbolCount,
-                    xMonD.StepStatementCount, xMonD.NextSymbolCount,  xMonD.NextStatementCount,
-                    xMonD.FinishFlag,       xMonD.StepLevel};
+    Saved_ = Fields{xSysD.ReadyQueue,         xMonD.KeyboardPolling, xMonD.MonitorInterrupt,
+                    xSysD.ErrorPending,       xMonD.MonitorStop,     xMonD.StepSymbolCount,
+                    xMonD.StepStatementCount, xMonD.NextSymbolCount, xMonD.NextStatementCount,
+                    xMonD.FinishFlag,         xMonD.StepLevel};
     xInitSentinel(&Queue_);
     Instance_.NameNode = &yPrsR_Worker;
     xSysD.ReadyQueue = &Queue_;
@@ -61,7 +61,8 @@ protected:
   int FirstStop(const std::vector<Step> &Steps) {
     for (size_t I = 0; I < Steps.size(); ++I) {
       SetDepth(Steps[I].Depth);
-      if (xMonBreakAtSymbol(&Instance_, static_cast<int>(I) + 1, Steps[I].NewSymbol)) return static_cast<int>(I);
+      if (xMonBreakAtSymbol(&Instance_, static_cast<int>(I) + 1, Steps[I].NewSymbol))
+        return static_cast<int>(I);
     }
     return -1;
   }
@@ -86,19 +87,56 @@ TEST_F(SteppingTest, CountsStopBeforeTheNthSymbolOrStatement) {
     std::vector<Step> Steps;
     int Expected;
   } Cases[] = {
-      {"Step-Symbol 3", &xMonitorData::StepSymbolCount, 3, 0, 0,
-       {{0, 1}, {0, 0}, {0, 1}, {0, 0}, {0, 1}}, 4},
+      {"Step-Symbol 3",
+       &xMonitorData::StepSymbolCount,
+       3,
+       0,
+       0,
+       {{0, 1}, {0, 0}, {0, 1}, {0, 0}, {0, 1}},
+       4},
       {"Step-Symbol 1", &xMonitorData::StepSymbolCount, 1, 0, 0, {{0, 0}, {0, 1}}, 1},
-      {"Step-Symbol 2, deeper symbols count", &xMonitorData::StepSymbolCount, 2, 0, 0,
-       {{0, 1}, {2, 1}}, 1},
+      {"Step-Symbol 2, deeper symbols count",
+       &xMonitorData::StepSymbolCount,
+       2,
+       0,
+       0,
+       {{0, 1}, {2, 1}},
+       1},
       {"Step-Statement 3", &xMonitorData::StepStatementCount, 3, 0, 0, {{0, 1}, {0, 0}, {0, 1}}, 2},
-      {"Next-Symbol 2 at level 1", &xMonitorData::NextSymbolCount, 2, 1, 0,
-       {{1, 1}, {2, 1}, {2, 0}, {1, 0}, {1, 1}}, 4},
-      {"Next-Statement 2 at level 1", &xMonitorData::NextStatementCount, 2, 1, 0,
-       {{1, 0}, {2, 0}, {2, 1}, {1, 1}}, 3},
-      {"Next-Symbol 1 after a return", &xMonitorData::NextSymbolCount, 1, 2, 0, {{3, 1}, {1, 1}}, 1},
-      {"Finish at level 1", &xMonitorData::FinishFlag, 1, 1, 1, {{1, 1}, {2, 1}, {1, 1}, {0, 1}}, 3},
-      {"Finish never leaving the level", &xMonitorData::FinishFlag, 1, 1, 1, {{1, 1}, {2, 1}, {1, 0}},
+      {"Next-Symbol 2 at level 1",
+       &xMonitorData::NextSymbolCount,
+       2,
+       1,
+       0,
+       {{1, 1}, {2, 1}, {2, 0}, {1, 0}, {1, 1}},
+       4},
+      {"Next-Statement 2 at level 1",
+       &xMonitorData::NextStatementCount,
+       2,
+       1,
+       0,
+       {{1, 0}, {2, 0}, {2, 1}, {1, 1}},
+       3},
+      {"Next-Symbol 1 after a return",
+       &xMonitorData::NextSymbolCount,
+       1,
+       2,
+       0,
+       {{3, 1}, {1, 1}},
+       1},
+      {"Finish at level 1",
+       &xMonitorData::FinishFlag,
+       1,
+       1,
+       1,
+       {{1, 1}, {2, 1}, {1, 1}, {0, 1}},
+       3},
+      {"Finish never leaving the level",
+       &xMonitorData::FinishFlag,
+       1,
+       1,
+       1,
+       {{1, 1}, {2, 1}, {1, 0}},
        -1},
       {"nothing set", &xMonitorData::StepSymbolCount, 0, 0, 0, {{0, 1}, {1, 0}, {0, 1}}, -1},
   };

@@ -22,7 +22,8 @@ TEST(QRVReference, ParsesBothFormsAndReportsEveryFault) {
       {"17-", 1, "", 17, nullptr},
       {"", 0, "", 0, ""},
       {"17a", 0, "", 17, "Illegal character 'a' in symbol number\n"},
-      {"#qrvref(sdl,x(1),12", 0, "x", 12, "End of string found before symbol number was complete\n"},
+      {"#qrvref(sdl,x(1),12", 0, "x", 12,
+       "End of string found before symbol number was complete\n"},
       {"#QRVREF(XYZ,a,1)", 0, "", 0, "Reference type: XYZ  not recognized\n"},
       {"abcdefg", 0, "", 0, "QRV reference should start with #QRVREF(\n"},
       {"#QRVREF", 0, "", 0, "QRV reference should start with #QRVREF(\n"},
@@ -32,7 +33,8 @@ TEST(QRVReference, ParsesBothFormsAndReportsEveryFault) {
       {"#QRVREF(SDL,x(1", 0, "x", 0, "End of string found before symbol number was found\n"},
       {"#QRVREF(SDL,x,,1)", 0, "x", 0, "Symbol number not found\n"},
       {"#QRVREF(SDL,x,12z)", 0, "x", 12, "Illegal character 'z' in symbol number\n"},
-      {"#QRVREF(TEXT,f)", 0, "f", 0, "Ending ) or end of string found before line number was found\n"},
+      {"#QRVREF(TEXT,f)", 0, "f", 0,
+       "Ending ) or end of string found before line number was found\n"},
       {"#QRVREF(TEXT,f,)", 0, "f", 0, "Line number not found\n"},
       {"#QRVREF(TEXT,f,12x)", 0, "f", 12, "Illegal character 'x' in line number\n"},
       {"#QRVREF(TEXT,f,12", 0, "f", 12, "End of string found before line number was complete\n"},
@@ -47,10 +49,9 @@ TEST(QRVReference, ParsesBothFormsAndReportsEveryFault) {
       EXPECT_STREQ(File, C.File) << C.Text;
       EXPECT_EQ(Number, C.Number) << C.Text;
     }
-    std::string Expected =
-        C.Reason == nullptr || *C.Reason == '\0'
-            ? ""
-            : std::string("Illegal QRV reference: ") + C.Text + "\n" + C.Reason;
+    std::string Expected = C.Reason == nullptr || *C.Reason == '\0'
+                               ? ""
+                               : std::string("Illegal QRV reference: ") + C.Text + "\n" + C.Reason;
     EXPECT_EQ(Printed, Expected) << C.Text;
   }
 }

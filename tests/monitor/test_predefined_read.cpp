@@ -143,7 +143,9 @@ TEST(PredefinedReaders, Charstring) {
 // The apostrophe and the carriage return read back to the characters that
 // were written.
 TEST(PredefinedReaders, CharstringCharactersReadBack) {
-  for (const char *Chars : {"x'y", "\r", "a\nb", "''", "\x7f" "end"}) {
+  for (const char *Chars : {"x'y", "\r", "a\nb", "''",
+                            "\x7f"
+                            "end"}) {
     std::string Held = std::string("V") + Chars;
     SDL_Charstring S = Held.data();
     std::string Text = xWriteSort(&S, &xSrtR_SDL_Charstring);

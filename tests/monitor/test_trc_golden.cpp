@@ -91,7 +91,7 @@ struct GoldenCase {
 // Runs the simulator in Dir with the input on standard input and the output
 // into OutputPath; its exit status, or -1 when it did not end normally.
 int RunSimulator(const std::string &Dir, const std::string &Input, const std::string &OutputPath,
-        Help Directory) {
+                 Help Directory) {
   std::string Sim = Simulator();
   pid_t Child = fork();
   if (Child == 0) {

@@ -17,7 +17,7 @@ xPrsNode Instance(xPrsIdStruct &Prs) { return *Prs.ActivePrsList; }
 // Every level of the units of the demonstration system is put back after a
 // test.
 class TraceLevels : public testing::Test {
-protected:
+ protected:
   struct Saved {
     int32_t *Field;
     int32_t Value;
@@ -32,8 +32,8 @@ protected:
     xSysD.TraceSuppress = 0;
     for (xTraceFamily F : {xTextTrace, xGRTrace, xChartTrace}) {
       Keep(xDefaultTraceLevel(F));
-      for (xIdNode N : {&ySysR_Demo.Id, &yBlkR_B.Id, &yPrsR_Game.Id, &yPrsR_Left.Id, &yPrsR_Right.Id,
-                        &yPrsR_Worker.Id})
+      for (xIdNode N : {&ySysR_Demo.Id, &yBlkR_B.Id, &yPrsR_Game.Id, &yPrsR_Left.Id,
+                        &yPrsR_Right.Id, &yPrsR_Worker.Id})
         Keep(xNodeTraceLevel(N, F));
       for (xPrsIdStruct *Prs : {&yPrsR_Game, &yPrsR_Left, &yPrsR_Right})
         Keep(xInstanceTraceLevel(Instance(*Prs), F));
@@ -147,7 +147,7 @@ TEST_F(TraceLevels, GraphicalLevelsWalkOnlyToTheNearestBlock) {
   } Cases[] = {
       {-1, -1, -1, -1, 0, 0}, {-1, -1, -1, -1, 2, 2}, {-1, -1, -1, 1, 2, 1},
       {-1, -1, -1, 0, 2, 2}, // a system's 0 does not hide the default
-      {-1, -1, 0, 1, 2, 0},  {-1, 2, 0, 1, 2, 2},    {1, 2, 0, 1, 2, 1},
+      {-1, -1, 0, 1, 2, 0},   {-1, 2, 0, 1, 2, 2},    {1, 2, 0, 1, 2, 1},
   };
   xPrsNode Right = Instance(yPrsR_Right);
   for (const Case &C : Cases) {

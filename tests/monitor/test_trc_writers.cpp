@@ -42,7 +42,7 @@ struct StandIn {
 // The stand-in is the first (only) instance of the ready queue while the
 // test runs; the system's levels and monitor fields are put back after it.
 class Writers : public testing::Test {
-protected:
+ protected:
   StandIn Running{yPrsR_Left, 9, 5};
   xPrsStruct Queue{};
   xPrsNode SavedQueue = nullptr;
@@ -68,7 +68,8 @@ protected:
           &Instance(yPrsR_Left)->Trace_Default, &Instance(yPrsR_Right)->Trace_Default,
           &yPrsR_Left.MSCETrace, &yPrsR_Worker.NoOfStartTransitions})
       Saved_.push_back({F, *F});
-    for (xSetting<int32_t> *F : {&xMonD.NoTraceAnywhere, &xMonD.StepStatementCount, &xMonD.ChartLogOn})
+    for (xSetting<int32_t> *F :
+         {&xMonD.NoTraceAnywhere, &xMonD.StepStatementCount, &xMonD.ChartLogOn})
       SavedSettings_.push_back({F, *F});
     SavedNow = xSysD.Now;
     SavedMonitorNow = xMonD.MonitorNow;
@@ -105,12 +106,14 @@ protected:
     return &T->Head.Sig;
   }
   // What a writer prints, and what it prints at a default level.
-  template <class F> std::string Printed(F Write) {
+  template <class F>
+  std::string Printed(F Write) {
     Output Out;
     Write();
     return Out.Take();
   }
-  template <class F> std::string At(int Level, F Write) {
+  template <class F>
+  std::string At(int Level, F Write) {
     xMonD.DefaultTraceLevel = Level;
     return Printed(Write);
   }
@@ -248,7 +251,8 @@ TEST_F(Writers, CreateNextstateAndActions) {
   xSignalNode StartUp = IntSignal(&ySigR_Worker, New.Inst.Self, Running.Inst.Self, 7);
   EXPECT_EQ(At(2, [&] { xTraceCreate(StartUp); }), "");
   EXPECT_EQ(At(3, [&] { xTraceCreate(StartUp); }), "*   CREATE Worker:3\n");
-  EXPECT_EQ(At(6, [&] { xTraceCreate(StartUp); }), "*   CREATE Worker:3\n*      Parameter(s) : 7\n");
+  EXPECT_EQ(At(6, [&] { xTraceCreate(StartUp); }),
+            "*   CREATE Worker:3\n*      Parameter(s) : 7\n");
   EXPECT_EQ(At(3, [&] { xTraceUnsuccessfulCreate(&yPrsR_Worker); }),
             "*   Attempt to CREATE Worker was unsuccessful\n");
   EXPECT_EQ(At(3, [&] { xTraceNextstate(&Running.Inst, 1); }), "*** NEXTSTATE  Ready\n");
@@ -338,12 +342,16 @@ struct yPDef_Bump {
 
 TEST_F(Writers, ProcedureAndOperatorParameters) {
   xPrdIdStruct Plus{.Id = {.EC = xOperatorEC, .Name = "Plus"}};
-  xVarIdStruct A{.Id = {.EC = xFormalParameterEC, .Name = "A"}, .TypeNode = &xSrtR_SDL_Integer,
+  xVarIdStruct A{.Id = {.EC = xFormalParameterEC, .Name = "A"},
+                 .TypeNode = &xSrtR_SDL_Integer,
                  .Offset = offsetof(yPDef_Plus, A)};
-  xVarIdStruct B{.Id = {.EC = xFormalParameterEC, .Name = "B"}, .TypeNode = &xSrtR_SDL_Integer,
+  xVarIdStruct B{.Id = {.EC = xFormalParameterEC, .Name = "B"},
+                 .TypeNode = &xSrtR_SDL_Integer,
                  .Offset = offsetof(yPDef_Plus, B)};
-  xVarIdStruct R{.Id = {.EC = xFormalParameterEC, .Name = "R"}, .TypeNode = &xSrtR_SDL_Integer,
-                 .Offset = offsetof(yPDef_Plus, Result), .IsAddress = 1};
+  xVarIdStruct R{.Id = {.EC = xFormalParameterEC, .Name = "R"},
+                 .TypeNode = &xSrtR_SDL_Integer,
+                 .Offset = offsetof(yPDef_Plus, Result),
+                 .IsAddress = 1};
   Plus.Id.First = &A.Id;
   A.Id.Suc = &B.Id;
   B.Id.Suc = &R.Id;
@@ -360,8 +368,10 @@ TEST_F(Writers, ProcedureAndOperatorParameters) {
   EXPECT_EQ(At(6, [&] { xTraceProcedureReturn(&Frame.Head); }), "*   OPERATOR RETURN Plus : 5\n");
 
   xPrdIdStruct Bump{.Id = {.EC = xProcedureEC, .Name = "Bump"}};
-  xVarIdStruct X{.Id = {.EC = xFormalParameterEC, .Name = "X"}, .TypeNode = &xSrtR_SDL_Integer,
-                 .Offset = offsetof(yPDef_Bump, X), .IsAddress = 1};
+  xVarIdStruct X{.Id = {.EC = xFormalParameterEC, .Name = "X"},
+                 .TypeNode = &xSrtR_SDL_Integer,
+                 .Offset = offsetof(yPDef_Bump, X),
+                 .IsAddress = 1};
   Bump.Id.First = &X.Id;
   SDL_Integer Held = 11;
   yPDef_Bump Call{};
@@ -389,7 +399,7 @@ TEST_F(Writers, TransitionStartWithTheStartUpParameters) {
 // Chart lines.
 
 class ChartLines : public Writers {
-protected:
+ protected:
   FILE *File = nullptr;
   void SetUp() override {
     Writers::SetUp();
@@ -424,8 +434,11 @@ TEST_F(ChartLines, ALineIsCutBeforeItsSize) {
   struct Case {
     size_t Have, Add, Length;
     bool Dots;
-  } Cases[] = {{0, 9999, 9999, false}, {9990, 9, 9999, false}, {9990, 10, 9999, true},
-               {0, 20000, 9999, true},  {9996, 50, 9996, false}};
+  } Cases[] = {{0, 9999, 9999, false},
+               {9990, 9, 9999, false},
+               {9990, 10, 9999, true},
+               {0, 20000, 9999, true},
+               {9996, 50, 9996, false}};
   for (const Case &C : Cases) {
     std::string Buffer(xChartLineSize, '\0');
     std::fill_n(Buffer.begin(), C.Have, 'a');
@@ -445,7 +458,8 @@ TEST_F(ChartLines, ActionsUpToFiftyCharactersAndApostrophes) {
     std::string Expected;
   } Tasks[] = {
       {"a'b", "Left_9_5 : action 'task\na''b'; /* #QRVNOW(3.0000) */\n"},
-      {std::string(50, 't'), "Left_9_5 : action 'task\n" + std::string(50, 't') + "'; /* #QRVNOW(3.0000) */\n"},
+      {std::string(50, 't'),
+       "Left_9_5 : action 'task\n" + std::string(50, 't') + "'; /* #QRVNOW(3.0000) */\n"},
       {std::string(51, 't'), "Left_9_5 : action 'task\n...'; /* #QRVNOW(3.0000) */\n"},
   };
   for (const Case &C : Tasks) {
@@ -459,9 +473,9 @@ TEST_F(ChartLines, ActionsUpToFiftyCharactersAndApostrophes) {
     SDL_Charstring Value = Held.data();
     std::string Shown = "''" + *S + "''";
     xCHVWDecision(&Value, &xSrtR_SDL_Charstring);
-    EXPECT_EQ(Lines(), S == &Fifty ? "Left_9_5 : action 'decision " + Shown +
-                                         "'; /* #QRVNOW(3.0000) */\n\n"
-                                   : "Left_9_5 : action 'decision ...'; /* #QRVNOW(3.0000) */\n\n");
+    EXPECT_EQ(Lines(), S == &Fifty
+                           ? "Left_9_5 : action 'decision " + Shown + "'; /* #QRVNOW(3.0000) */\n\n"
+                           : "Left_9_5 : action 'decision ...'; /* #QRVNOW(3.0000) */\n\n");
   }
   SDL_Integer N = 4;
   xCHVWAssign("Rallies := ", &N, &xSrtR_SDL_Integer);
@@ -485,17 +499,20 @@ TEST_F(ChartLines, TimersConditionsAndLostOutputs) {
   xCHVWReset(T);
   xSysD.ChartExplicitReset = 0;
   xCHVWReset(T);
-  EXPECT_EQ(Lines(), "Left_9_5 : reset T,1; /* #QRVMSCPAR(6) #QRVNOW(3.0000) */\n\n"
-                     "Left_9_5 : reset T,1; /* #QRVSTATUS(IMPLICIT_RESET) #QRVMSCPAR(6) "
-                     "#QRVNOW(3.0000) */\n\n");
+  EXPECT_EQ(Lines(),
+            "Left_9_5 : reset T,1; /* #QRVMSCPAR(6) #QRVNOW(3.0000) */\n\n"
+            "Left_9_5 : reset T,1; /* #QRVSTATUS(IMPLICIT_RESET) #QRVMSCPAR(6) "
+            "#QRVNOW(3.0000) */\n\n");
   // A timer set before the log started is not drawn.
   xMonD.ChartStartEvent = 1;
-  EXPECT_EQ(Printed([&] { xCHVWReset(T); }), "\nTimer T is set before MSC trace started,\n  not displayed in CHVW.\n");
+  EXPECT_EQ(Printed([&] { xCHVWReset(T); }),
+            "\nTimer T is set before MSC trace started,\n  not displayed in CHVW.\n");
   EXPECT_EQ(Lines(), "");
   xCHVWNextstate(&Running.Inst, 1);
   xCHVWStop(&Running.Inst);
-  EXPECT_EQ(Lines(), "Left_9_5 : condition Ready; /* #QRVNOW(3.0000) */\n\n"
-                     "Left_9_5 : stop; /* #QRVNOW(3.0000) */\n\n");
+  EXPECT_EQ(Lines(),
+            "Left_9_5 : condition Ready; /* #QRVNOW(3.0000) */\n\n"
+            "Left_9_5 : stop; /* #QRVNOW(3.0000) */\n\n");
   xMonD.ChartLevel = 0;
   xCHVWNextstate(&Running.Inst, 1);
   EXPECT_EQ(Lines(), "");
@@ -504,8 +521,9 @@ TEST_F(ChartLines, TimersConditionsAndLostOutputs) {
   xSysD.CurrentSymbolRef = "#QRVREF(TEXT,x,1)";
   xSignalNode S = IntSignal(&ySigR_Ball, xSysD.NullPId, Self, 2);
   xCHVWOutput(S, -100);
-  EXPECT_EQ(Lines(), "Left_9_5 : out Ball,2 (2) to Left_9_5; /* #QRVSTATUS(LOST) #QRVNOW(3.0000) "
-                     "#QRVREF(TEXT,x,1) */\n");
+  EXPECT_EQ(Lines(),
+            "Left_9_5 : out Ball,2 (2) to Left_9_5; /* #QRVSTATUS(LOST) #QRVNOW(3.0000) "
+            "#QRVREF(TEXT,x,1) */\n");
   // Numbered once: a second call draws nothing.
   xCHVWOutput(S, -100);
   EXPECT_EQ(Lines(), "");
@@ -515,7 +533,8 @@ TEST_F(ChartLines, TimersConditionsAndLostOutputs) {
 
 TEST_F(ChartLines, TheEndOfABatchLogAndTheChartEditorStopping) {
   xMonD.ChartLogInteractive = 1;
-  EXPECT_EQ(Printed(xMSCEditorStopped), "\nMSC-Log stopped since the connected CHVW has stopped.\n");
+  EXPECT_EQ(Printed(xMSCEditorStopped),
+            "\nMSC-Log stopped since the connected CHVW has stopped.\n");
   EXPECT_EQ(xMonD.ChartLogOn, 0);
   // A batch log goes on when a chart editor stops.
   xMonD.ChartLogOn = 1;

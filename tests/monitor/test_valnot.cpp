@@ -9,11 +9,11 @@
 namespace {
 
 class Notation {
-public:
+ public:
   explicit Notation(bool Asn1) : Saved_(xSysD.Asn1Notation) { xSysD.Asn1Notation = Asn1; }
   ~Notation() { xSysD.Asn1Notation = Saved_; }
 
-private:
+ private:
   int32_t Saved_;
 };
 
@@ -58,7 +58,8 @@ TEST(SafeStrcat, CutsAt4999Characters) {
     xSafeStrcat(Buffer.data(), Add.c_str());
     std::string R = Buffer.data();
     EXPECT_EQ(R.size(), C.Expected) << C.Have << "+" << C.Add;
-    EXPECT_EQ(R.size() >= 3 && R.compare(R.size() - 3, 3, "...") == 0, C.Dots) << C.Have << "+" << C.Add;
+    EXPECT_EQ(R.size() >= 3 && R.compare(R.size() - 3, 3, "...") == 0, C.Dots)
+        << C.Have << "+" << C.Add;
   }
 }
 
@@ -350,8 +351,10 @@ TEST(ReadSort, EnumerationsAndBooleans) {
     const char *Text;
     xSortIdNode Sort;
     int32_t Value;
-  } Cases[] = {{"gr", &vs::Color, 1},      {"BLUE", &vs::Color, 2},
-               {"TRUE", &xSrtR_SDL_Boolean, 1}, {"FALSE", &xSrtR_SDL_Boolean, 0},
+  } Cases[] = {{"gr", &vs::Color, 1},
+               {"BLUE", &vs::Color, 2},
+               {"TRUE", &xSrtR_SDL_Boolean, 1},
+               {"FALSE", &xSrtR_SDL_Boolean, 0},
                {"t", &xSrtR_SDL_Boolean, 1}};
   for (const Case &C : Cases) {
     int32_t V = -1;
@@ -393,7 +396,7 @@ TEST(ReadOneParameter, ReturnCodes) {
     const char *Text;
     int Result;
     SDL_Integer Value;
-  } Cases[] = {{"5", 1, 5},  {", 6", 1, 6}, {".)", 2, -1}, {"]", 2, -1},
+  } Cases[] = {{"5", 1, 5},  {", 6", 1, 6}, {".)", 2, -1},  {"]", 2, -1},
                {"}", 2, -1}, {",", 0, -1},  {", ,", 3, -1}, {"x", 0, -1}};
   for (const Case &C : Cases) {
     SDL_Integer V = -1;
@@ -490,8 +493,9 @@ TEST(ReadOperator, AsksForAValue) {
     SDL_Integer V = 0;
     EXPECT_EQ(xReadOperator(&V, &xSrtR_SDL_Integer), 1);
     EXPECT_EQ(V, 12);
-    EXPECT_EQ(Out.Take(), "Enter value (integer) : Illegal syntax\nError in value\n"
-                          "Enter value (integer) : ");
+    EXPECT_EQ(Out.Take(),
+              "Enter value (integer) : Illegal syntax\nError in value\n"
+              "Enter value (integer) : ");
   }
   {
     Output Out;

@@ -42,9 +42,11 @@ inline xLiteralIdStruct Lit(xSortIdStruct &Owner, const char *Name) {
 
 // Color: red, green, blue (a word); Small: one, two, three (one byte).
 inline xSortIdStruct Color = Sort("Color", 4, xEnum);
-inline xLiteralIdStruct Red = Lit(Color, "red"), Green = Lit(Color, "green"), Blue = Lit(Color, "blue");
+inline xLiteralIdStruct Red = Lit(Color, "red"), Green = Lit(Color, "green"),
+                        Blue = Lit(Color, "blue");
 inline xSortIdStruct Small = Sort("Small", 1, xEnum);
-inline xLiteralIdStruct One = Lit(Small, "one"), Two = Lit(Small, "two"), Three = Lit(Small, "three");
+inline xLiteralIdStruct One = Lit(Small, "one"), Two = Lit(Small, "two"),
+                        Three = Lit(Small, "three");
 
 // XYZ: x, y and an optional z, all Integer.
 struct XYZValue {
@@ -55,8 +57,8 @@ inline xSortIdStruct XYZ = Sort("XYZ", sizeof(XYZValue), xStruct);
 inline xVarIdStruct XYZ_x = Comp(XYZ, "x", &xSrtR_SDL_Integer, offsetof(XYZValue, x));
 inline xVarIdStruct XYZ_y = Comp(XYZ, "y", &xSrtR_SDL_Integer, offsetof(XYZValue, y));
 inline xVarIdStruct XYZ_z = Comp(XYZ, "z", &xSrtR_SDL_Integer, offsetof(XYZValue, z));
-inline xVarIdStruct XYZ_zP = Comp(XYZ, "zPresent", &xSrtR_SDL_Boolean,
-                                  offsetof(XYZValue, zPresent), xSynthesizedVariableEC);
+inline xVarIdStruct XYZ_zP =
+    Comp(XYZ, "zPresent", &xSrtR_SDL_Boolean, offsetof(XYZValue, zPresent), xSynthesizedVariableEC);
 
 // Opt1: an optional first component a, then b.
 struct Opt1Value {
@@ -92,14 +94,15 @@ inline xVarIdStruct Uni_text = Comp(Uni, "text", &xSrtR_SDL_Charstring, offsetof
 
 // Arrays: Integer by Boolean, Color by Color, and three Integers (last
 // index 2 in the descriptor).
-inline xSortIdStruct ByBool = Sort("ByBool", 2 * sizeof(SDL_Integer), xArray, &xSrtR_SDL_Integer,
-                                   &xSrtR_SDL_Boolean);
+inline xSortIdStruct ByBool =
+    Sort("ByBool", 2 * sizeof(SDL_Integer), xArray, &xSrtR_SDL_Integer, &xSrtR_SDL_Boolean);
 inline xSortIdStruct ByColor = Sort("ByColor", 3 * 4, xArray, &Color, &Color);
-inline xSortIdStruct Three3 = Sort("Three3", 3 * sizeof(SDL_Integer), xCArray, &xSrtR_SDL_Integer,
-                                   nullptr, 0, 2);
+inline xSortIdStruct Three3 =
+    Sort("Three3", 3 * sizeof(SDL_Integer), xCArray, &xSrtR_SDL_Integer, nullptr, 0, 2);
 
 // Range: a syntype of Integer from 1 to 5; Letters: of Character from a to e.
-inline xSortIdStruct Range = Sort("Range", 4, xSyntype, &xSrtR_SDL_Integer, &xSrtR_SDL_Integer, 1, 5);
+inline xSortIdStruct Range =
+    Sort("Range", 4, xSyntype, &xSrtR_SDL_Integer, &xSrtR_SDL_Integer, 1, 5);
 inline xSortIdStruct Letters =
     Sort("Letters", 1, xSyntype, &xSrtR_SDL_Character, &xSrtR_SDL_Character, 'a', 'e');
 // Arrays indexed by them.
@@ -151,14 +154,14 @@ inline void Register() {
   if (Done) return;
   Done = true;
   xIdNode Nodes[] = {
-      &Pkg.Id,     &Color.Id,   &Red.Id,     &Green.Id,   &Blue.Id,     &Small.Id,
-      &One.Id,     &Two.Id,     &Three.Id,   &XYZ.Id,     &XYZ_x.Id,    &XYZ_y.Id,
-      &XYZ_z.Id,   &XYZ_zP.Id,  &Opt1.Id,    &Opt1_a.Id,  &Opt1_aP.Id,  &Opt1_b.Id,
-      &AltTag.Id,  &AltTag_num.Id, &AltTag_text.Id, &Alt.Id, &Alt_P.Id, &Alt_num.Id,
-      &Alt_text.Id, &Uni.Id,    &Uni_P.Id,   &Uni_num.Id, &Uni_text.Id, &ByBool.Id,
-      &ByColor.Id, &Three3.Id,  &Range.Id,   &Letters.Id, &ByRange.Id,  &ByLetter.Id,
-      &Colors.Id,  &Ranges.Id,  &Chars.Id,   &LetterSet.Id, &Count.Id,  &Link.Id,
-      &Link_v.Id,  &Link_next.Id, &LinkRef.Id, &Raw.Id,   &Nest.Id};
+      &Pkg.Id,      &Color.Id,      &Red.Id,         &Green.Id,     &Blue.Id,     &Small.Id,
+      &One.Id,      &Two.Id,        &Three.Id,       &XYZ.Id,       &XYZ_x.Id,    &XYZ_y.Id,
+      &XYZ_z.Id,    &XYZ_zP.Id,     &Opt1.Id,        &Opt1_a.Id,    &Opt1_aP.Id,  &Opt1_b.Id,
+      &AltTag.Id,   &AltTag_num.Id, &AltTag_text.Id, &Alt.Id,       &Alt_P.Id,    &Alt_num.Id,
+      &Alt_text.Id, &Uni.Id,        &Uni_P.Id,       &Uni_num.Id,   &Uni_text.Id, &ByBool.Id,
+      &ByColor.Id,  &Three3.Id,     &Range.Id,       &Letters.Id,   &ByRange.Id,  &ByLetter.Id,
+      &Colors.Id,   &Ranges.Id,     &Chars.Id,       &LetterSet.Id, &Count.Id,    &Link.Id,
+      &Link_v.Id,   &Link_next.Id,  &LinkRef.Id,     &Raw.Id,       &Nest.Id};
   for (xIdNode N : Nodes) xInsertIdNode(N);
   NestSort = &Nest;
 }

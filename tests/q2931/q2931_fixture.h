@@ -35,7 +35,7 @@
 #include "monitor/monsysd.h"
 
 class SortTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { Reset(); }
   void TearDown() override { Reset(); }
   static void Reset() {
@@ -50,14 +50,12 @@ protected:
 inline SDL_Octet_String Octets(const std::vector<int> &Values, bool Held) {
   SDL_Octet_String S{static_cast<int32_t>(Values.size()), Held ? 1 : 0,
                      xAlloc_SDL_Bit_String(Values.size())};
-  for (size_t I = 0; I < Values.size(); ++I)
-    S.Bits[I] = static_cast<unsigned char>(Values[I]);
+  for (size_t I = 0; I < Values.size(); ++I) S.Bits[I] = static_cast<unsigned char>(Values[I]);
   return S;
 }
 inline std::vector<int> OctetsOf(const SDL_Octet_String &S) {
   std::vector<int> R;
-  for (int32_t I = 0; I < S.Length; ++I)
-    R.push_back(S.Bits[I]);
+  for (int32_t I = 0; I < S.Length; ++I) R.push_back(S.Bits[I]);
   return R;
 }
 
@@ -79,8 +77,7 @@ inline std::string OpReport(const std::string &OpText, const std::string &Reason
 // True when Printed holds the operator error (OpText, Reason), or holds
 // nothing when Reason is null.
 inline bool Reports(const std::string &Printed, const char *OpText, const char *Reason) {
-  if (Reason == nullptr)
-    return Printed.empty();
+  if (Reason == nullptr) return Printed.empty();
   return Printed.find(OpReport(OpText, Reason)) != std::string::npos;
 }
 
@@ -95,12 +92,14 @@ inline z_AppQ2931ss_1A_cause CauseWith(int Location, int Value,
 
 // The text of a value in the current notation, copied out of the writer's
 // buffer.
-template <class T> std::string TextOf(T &Value, xSortIdStruct &Sort) {
+template <class T>
+std::string TextOf(T &Value, xSortIdStruct &Sort) {
   return xWriteSort(&Value, &Sort);
 }
 
 // Reads a value of Sort from Text into Value; the result of xReadSort.
-template <class T> int ReadFrom(const std::string &Input, T &Value, xSortIdStruct &Sort) {
+template <class T>
+int ReadFrom(const std::string &Input, T &Value, xSortIdStruct &Sort) {
   TextInput In(Input);
   return xReadSort(&Value, &Sort);
 }
@@ -108,8 +107,7 @@ template <class T> int ReadFrom(const std::string &Input, T &Value, xSortIdStruc
 // The nodes of the subtree under N, N included.
 inline int CountNodes(xIdNode N) {
   int C = 1;
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
-    C += CountNodes(K);
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc) C += CountNodes(K);
   return C;
 }
 // N's first child named Name, or null.
@@ -120,14 +118,12 @@ inline xIdNode Child(xIdNode N, const std::string &Name) {
 }
 inline std::vector<std::string> ChildNames(xIdNode N) {
   std::vector<std::string> R;
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
-    R.push_back(K->Name);
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc) R.push_back(K->Name);
   return R;
 }
 inline void CollectNodes(xIdNode N, std::vector<xIdNode> &Out) {
   Out.push_back(N);
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
-    CollectNodes(K, Out);
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc) CollectNodes(K, Out);
 }
 // The names of N's own state nodes, in order.
 inline std::vector<std::string> StateNames(xIdNode N) {
@@ -139,8 +135,7 @@ inline std::vector<std::string> StateNames(xIdNode N) {
 // The state nodes of the subtree under N, those of its procedures included.
 inline int CountStates(xIdNode N) {
   int C = N->EC == xStateEC;
-  for (xIdNode K = N->First; K != nullptr; K = K->Suc)
-    C += CountStates(K);
+  for (xIdNode K = N->First; K != nullptr; K = K->Suc) C += CountStates(K);
   return C;
 }
 // Each of the Count states of subtype Sub's state list is a node of Sub

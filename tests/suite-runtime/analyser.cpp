@@ -14,7 +14,7 @@
 
 namespace suitetest {
 
-std::vector<int> OctetsOf(const std::string& bits) {
+std::vector<int> OctetsOf(const std::string &bits) {
   std::vector<int> out;
   for (size_t i = 0; i < bits.size(); i += 8) {
     int v = 0;
@@ -26,7 +26,7 @@ std::vector<int> OctetsOf(const std::string& bits) {
 
 namespace {
 
-std::string findTool(const char* name) {
+std::string findTool(const char *name) {
   std::stringstream dirs(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin");
   std::string dir;
   while (std::getline(dirs, dir, ':'))
@@ -34,7 +34,7 @@ std::string findTool(const char* name) {
   return "";
 }
 
-int runTool(const std::vector<std::string>& argv, const std::string& home, std::string* out) {
+int runTool(const std::vector<std::string> &argv, const std::string &home, std::string *out) {
   int p[2];
   if (pipe(p) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -42,11 +42,11 @@ int runTool(const std::vector<std::string>& argv, const std::string& home, std::
   posix_spawn_file_actions_adddup2(&actions, p[1], 1);
   posix_spawn_file_actions_addclose(&actions, p[0]);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<char*> args;
-  for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  std::vector<char *> args;
+  for (const std::string &a : argv) args.push_back(const_cast<char *>(a.c_str()));
   args.push_back(nullptr);
   std::string homeVar = "HOME=" + home, pathVar = "PATH=/usr/bin:/bin";
-  char* env[] = {homeVar.data(), pathVar.data(), nullptr};
+  char *env[] = {homeVar.data(), pathVar.data(), nullptr};
   pid_t pid;
   int spawned = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), env);
   posix_spawn_file_actions_destroy(&actions);
@@ -64,9 +64,10 @@ int runTool(const std::vector<std::string>& argv, const std::string& home, std::
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-}  // namespace
+} // namespace
 
-std::map<std::string, std::string> Analyse(const std::vector<int>& octets, const std::vector<std::string>& fields) {
+std::map<std::string, std::string> Analyse(const std::vector<int> &octets,
+                                           const std::vector<std::string> &fields) {
   std::map<std::string, std::string> found;
   std::string text2pcap = findTool("text2pcap"), tshark = findTool("tshark");
   testkit::TempDir dir;
@@ -81,12 +82,18 @@ std::map<std::string, std::string> Analyse(const std::vector<int>& octets, const
     in << "\n";
   }
   std::string ignored;
-  if (runTool({text2pcap, "-q", "-l", "147", dir.path() + "/in.txt", dir.path() + "/out.pcap"}, dir.path(), &ignored) != 0)
+  if (runTool({text2pcap, "-q", "-l", "147", dir.path() + "/in.txt", dir.path() + "/out.pcap"},
+              dir.path(), &ignored) != 0)
     return found;
-  std::vector<std::string> argv = {tshark, "-n", "-r", dir.path() + "/out.pcap", "-o",
-                                   "uat:user_dlts:\"User 0 (DLT=147)\",\"q2931\",\"0\",\"\",\"0\",\"\"",
-                                   "-T", "fields", "-E", "separator=|", "-E", "occurrence=a", "-E", "aggregator=,"};
-  for (const std::string& f : fields) {
+  std::vector<std::string> argv = {
+      tshark, "-n",
+      "-r",   dir.path() + "/out.pcap",
+      "-o",   "uat:user_dlts:\"User 0 (DLT=147)\",\"q2931\",\"0\",\"\",\"0\",\"\"",
+      "-T",   "fields",
+      "-E",   "separator=|",
+      "-E",   "occurrence=a",
+      "-E",   "aggregator=,"};
+  for (const std::string &f : fields) {
     argv.push_back("-e");
     argv.push_back(f);
   }
@@ -94,13 +101,14 @@ std::map<std::string, std::string> Analyse(const std::vector<int>& octets, const
   runTool(argv, dir.path(), &out);
   std::stringstream line(out.substr(0, out.find('\n')));
   std::string value;
-  for (const std::string& f : fields) {
+  for (const std::string &f : fields) {
     if (!std::getline(line, value, '|')) value.clear();
     found[f] = value;
   }
   // tshark leaves its profile in the home directory.
   std::string cleanup;
-  runTool({"/bin/rm", "-rf", dir.path() + "/.config", dir.path() + "/.local"}, dir.path(), &cleanup);
+  runTool({"/bin/rm", "-rf", dir.path() + "/.config", dir.path() + "/.local"}, dir.path(),
+          &cleanup);
   unlink((dir.path() + "/in.txt").c_str());
   unlink((dir.path() + "/out.pcap").c_str());
   return found;
@@ -108,4 +116,4 @@ std::map<std::string, std::string> Analyse(const std::vector<int>& octets, const
 
 bool AnalyserFound() { return !findTool("tshark").empty() && !findTool("text2pcap").empty(); }
 
-}  // namespace suitetest
+} // namespace suitetest

@@ -13,7 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+extern char **environ;
 
 namespace suitetest {
 
@@ -22,25 +22,28 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int msLeft(Clock::time_point deadline) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
-const char* const BrokerVariables[] = {"POSTPID", "qrvpostpid", "POSTPORT", "POSTHOST", "POSTDEBUG", "qrvchildpid"};
+const char *const BrokerVariables[] = {"POSTPID",  "qrvpostpid", "POSTPORT",
+                                       "POSTHOST", "POSTDEBUG",  "qrvchildpid"};
 
-}  // namespace
+} // namespace
 
-Bench::Bench() : qrvtmp_("qrvtmp", nullptr), broker_((testkit::clearBrokerEnvironment(), dir_.path())) {
+Bench::Bench()
+    : qrvtmp_("qrvtmp", nullptr), broker_((testkit::clearBrokerEnvironment(), dir_.path())) {
   setenv("qrvtmp", dir_.path().c_str(), 1);
 }
 
 Bench::~Bench() { broker_.stop(); }
 
-void Bench::write(const std::string& name, const std::string& content) const {
+void Bench::write(const std::string &name, const std::string &content) const {
   std::ofstream(dir() + "/" + name) << content;
 }
 
-std::string Bench::read(const std::string& name) const {
+std::string Bench::read(const std::string &name) const {
   std::ifstream in(dir() + "/" + name);
   std::stringstream s;
   s << in.rdbuf();
@@ -55,32 +58,34 @@ std::string StandardPixit() {
          "PX_VCI BIT_STRING '0000000000100001'B\n";
 }
 
-Suite::Suite(const Bench& bench, const std::vector<std::string>& extraEnv) {
+Suite::Suite(const Bench &bench, const std::vector<std::string> &extraEnv) {
   int in[2], out[2];
   if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) return;
   std::vector<std::string> envStore;
-  auto named = [](const char* entry, const std::string& name) {
+  auto named = [](const char *entry, const std::string &name) {
     return std::strncmp(entry, name.c_str(), name.size()) == 0 && entry[name.size()] == '=';
   };
-  for (char** e = environ; *e; ++e) {
+  for (char **e = environ; *e; ++e) {
     bool drop = false;
-    for (const char* v : BrokerVariables) drop = drop || named(*e, v);
-    for (const std::string& extra : extraEnv) drop = drop || named(*e, extra.substr(0, extra.find('=')));
+    for (const char *v : BrokerVariables) drop = drop || named(*e, v);
+    for (const std::string &extra : extraEnv)
+      drop = drop || named(*e, extra.substr(0, extra.find('=')));
     if (!drop) envStore.emplace_back(*e);
   }
   envStore.push_back("QRV_L3LOG=" + bench.dir() + "/L3.log");
   envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
-  std::vector<char*> envp;
-  for (std::string& e : envStore) envp.push_back(e.data());
+  std::vector<char *> envp;
+  for (std::string &e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
   std::string program = TESTSUITE_PATH;
-  char* argv[] = {program.data(), nullptr};
+  char *argv[] = {program.data(), nullptr};
   std::string errors = bench.dir() + "/stderr";
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, in[0], 0);
   posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_APPEND,
+                                   0600);
   posix_spawn_file_actions_addchdir_np(&actions, bench.dir().c_str());
   if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
@@ -99,7 +104,7 @@ Suite::~Suite() {
   if (out_ >= 0) close(out_);
 }
 
-void Suite::send(const std::string& text) {
+void Suite::send(const std::string &text) {
   size_t done = 0;
   while (in_ >= 0 && done < text.size()) {
     ssize_t w = write(in_, text.data() + done, text.size() - done);
@@ -123,7 +128,7 @@ bool Suite::fill(int timeoutMs) {
   return true;
 }
 
-std::optional<std::string> Suite::readUntil(const std::string& line, int timeoutMs) {
+std::optional<std::string> Suite::readUntil(const std::string &line, int timeoutMs) {
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     size_t at = 0;
@@ -159,7 +164,7 @@ void Suite::signal(int signo) {
   if (pid_ > 0 && !reaped_) kill(pid_, signo);
 }
 
-int32_t Suite::brokerPid(testkit::RawClient& asker) {
+int32_t Suite::brokerPid(testkit::RawClient &asker) {
   if (!asker.sendText(1104, 0, "42000")) return 0;
   for (;;) {
     auto reply = asker.receive();
@@ -171,14 +176,21 @@ int32_t Suite::brokerPid(testkit::RawClient& asker) {
   }
 }
 
-FakeSimulator::FakeSimulator(const Bench& bench) {
-  if (client_.connectUnix(const_cast<Bench&>(bench).broker().socketPath())) client_.hello(26000, "/test/fakesim");
+FakeSimulator::FakeSimulator(const Bench &bench) {
+  if (client_.connectUnix(const_cast<Bench &>(bench).broker().socketPath()))
+    client_.hello(26000, "/test/fakesim");
 }
 
-bool FakeSimulator::send(int32_t to, int32_t kind, const std::string& text) { return client_.sendText(kind, to, text); }
-bool FakeSimulator::broadcast(int32_t kind, const std::string& text) { return client_.sendText(kind, 0, text); }
+bool FakeSimulator::send(int32_t to, int32_t kind, const std::string &text) {
+  return client_.sendText(kind, to, text);
+}
+bool FakeSimulator::broadcast(int32_t kind, const std::string &text) {
+  return client_.sendText(kind, 0, text);
+}
 
-std::optional<testkit::Frame> FakeSimulator::receive(int timeoutMs) { return client_.receive(timeoutMs); }
+std::optional<testkit::Frame> FakeSimulator::receive(int timeoutMs) {
+  return client_.receive(timeoutMs);
+}
 
 std::optional<std::string> FakeSimulator::expect(int32_t kind, int timeoutMs) {
   auto frame = client_.receive(timeoutMs);
@@ -188,7 +200,7 @@ std::optional<std::string> FakeSimulator::expect(int32_t kind, int timeoutMs) {
 
 bool FakeSimulator::quiet() { return !testkit::readableWithin(client_.fd(), 0); }
 
-std::string BitText(const std::string& hex) {
+std::string BitText(const std::string &hex) {
   std::string digits;
   for (char c : hex)
     if (c != ' ') digits += c;
@@ -200,34 +212,35 @@ std::string BitText(const std::string& hex) {
   return bits;
 }
 
-std::string Dss2Signal(const std::string& pco, const std::string& hexOctets, int32_t node) {
+std::string Dss2Signal(const std::string &pco, const std::string &hexOctets, int32_t node) {
   return Dss2SignalBits(pco, BitText(hexOctets), node);
 }
 
-std::string Dss2SignalBits(const std::string& pco, const std::string& bits, int32_t node) {
+std::string Dss2SignalBits(const std::string &pco, const std::string &bits, int32_t node) {
   return pco + " DSS2_PDU 0 0 " + std::to_string(node) + " 1 (. '" + pco + "', '" + bits + "' .)";
 }
 
-std::string Dss2Pdu(const std::string& flag, const std::string& callReference, const std::string& typeHex,
-                    const std::string& ies) {
+std::string Dss2Pdu(const std::string &flag, const std::string &callReference,
+                    const std::string &typeHex, const std::string &ies) {
   std::string length;
   for (int b = 15; b >= 0; --b) length += ((ies.size() / 8) >> b) & 1 ? '1' : '0';
   return BitText("09 03") + flag + callReference + BitText(typeHex) + BitText("80") + length + ies;
 }
 
-std::pair<std::string, std::string> FetchedSignal(const std::string& text) {
+std::pair<std::string, std::string> FetchedSignal(const std::string &text) {
   // "0 PCO TYPE 0 0 PID 0  (. 'PCO' 'BITS' .)"
   std::istringstream words(text);
   std::string status, pco;
   words >> status >> pco;
   if (pco.empty() || pco == "#NONE") return {};
   size_t close = text.rfind('\'');
-  size_t open = close == std::string::npos || close == 0 ? std::string::npos : text.rfind('\'', close - 1);
+  size_t open =
+      close == std::string::npos || close == 0 ? std::string::npos : text.rfind('\'', close - 1);
   if (open == std::string::npos) return {pco, ""};
   return {pco, text.substr(open + 1, close - open - 1)};
 }
 
-std::optional<std::string> Suite::takeUntil(const std::string& line) {
+std::optional<std::string> Suite::takeUntil(const std::string &line) {
   size_t at = 0;
   for (;;) {
     size_t end = buffered_.find('\n', at);
@@ -241,14 +254,14 @@ std::optional<std::string> Suite::takeUntil(const std::string& line) {
   }
 }
 
-}  // namespace suitetest
+} // namespace suitetest
 
 namespace suitetest {
 
 Session::Session(bool withSimulator, bool withPixit)
     : Session(withPixit ? Pixit{StandardPixit()} : Pixit{}, withSimulator) {}
 
-Session::Session(const Pixit& pixit, bool withSimulator) {
+Session::Session(const Pixit &pixit, bool withSimulator) {
   if (!pixit.text.empty()) bench.write("pixit.ttp", pixit.text);
   if (withSimulator) simulator = std::make_unique<FakeSimulator>(bench);
   suite = std::make_unique<Suite>(bench);
@@ -262,7 +275,7 @@ int Session::quit() {
   return suite->waitExit();
 }
 
-void Session::announce(const std::string& time) {
+void Session::announce(const std::string &time) {
   simulator->send(suitePid, 42101, time);
   announced = true;
 }
@@ -278,23 +291,23 @@ std::optional<std::string> Session::fetch() {
   return simulator->expect(42202);
 }
 
-std::optional<std::string> Session::output(const std::string& hex) {
+std::optional<std::string> Session::output(const std::string &hex) {
   simulator->send(suitePid, 42103, Dss2Signal("L0", hex, simulator->pid()));
   return simulator->expect(42203);
 }
 
-std::string Session::queued(const std::string& hex) const {
+std::string Session::queued(const std::string &hex) const {
   return "0 L0 DSS2_PDU 0 0 " + std::to_string(suitePid) + " 0  (. 'L0' '" + BitText(hex) + "' .)";
 }
 
-std::string Session::run(const std::string& name) {
+std::string Session::run(const std::string &name) {
   suite->send("run " + name + "\n");
   auto out = suite->readUntil("</TC>");
   return out ? *out : "";
 }
 
-std::string Session::runCoSimulated(const std::string& name, const Network& network,
-                                    std::vector<std::string>* fetchedSignals) {
+std::string Session::runCoSimulated(const std::string &name, const Network &network,
+                                    std::vector<std::string> *fetchedSignals) {
   const std::string Never = "2147483647.0000";
   // The frame of the kind wanted; a time answer that crossed the last announcement is passed
   // over (the announcement that follows every exchange is answered again).
@@ -329,8 +342,8 @@ std::string Session::runCoSimulated(const std::string& name, const Network& netw
       if (fetchedSignals) fetchedSignals->push_back(*signal);
       queued.push_back(FetchedSignal(*signal));
     }
-    for (const auto& [pco, bits] : queued)
-      for (const std::string& reply : network(pco, bits)) {
+    for (const auto &[pco, bits] : queued)
+      for (const std::string &reply : network(pco, bits)) {
         simulator->send(suitePid, 42103, reply);
         await(42203);
       }
@@ -338,9 +351,9 @@ std::string Session::runCoSimulated(const std::string& name, const Network& netw
   }
 }
 
-std::string VerdictOf(const std::string& tc) {
+std::string VerdictOf(const std::string &tc) {
   size_t at = tc.find("<VERDICT>\n");
   return at == std::string::npos ? "" : tc.substr(at + 10, tc.find('\n', at + 10) - at - 10);
 }
 
-}  // namespace suitetest
+} // namespace suitetest

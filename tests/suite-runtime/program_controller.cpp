@@ -9,15 +9,17 @@
 namespace suitetest {
 namespace {
 
-std::string repeated(const std::string& text, int n) {
+std::string repeated(const std::string &text, int n) {
   std::string out;
   for (int i = 0; i < n; ++i) out += text;
   return out;
 }
 
 const std::string NoPixit =
-    "<ERROR>\nPIXIT: Couldn't find the pixit file.\n       Expected to find \"pixit.ttp\".\n</ERROR>\n";
-const std::string Registered = "<DEBUG PM>\nInitiated Communication with Broker\n</DEBUG PM>\n<ETS>\n";
+    "<ERROR>\nPIXIT: Couldn't find the pixit file.\n       Expected to find "
+    "\"pixit.ttp\".\n</ERROR>\n";
+const std::string Registered =
+    "<DEBUG PM>\nInitiated Communication with Broker\n</DEBUG PM>\n<ETS>\n";
 
 // A command and the whole answer up to the line it ends with.
 struct Exchange {
@@ -26,8 +28,8 @@ struct Exchange {
   std::string answer;
 };
 
-void converse(Suite& suite, const std::vector<Exchange>& exchanges) {
-  for (const Exchange& e : exchanges) {
+void converse(Suite &suite, const std::vector<Exchange> &exchanges) {
+  for (const Exchange &e : exchanges) {
     suite.send(e.command);
     auto got = suite.readUntil(e.last);
     ASSERT_TRUE(got) << e.command;
@@ -37,64 +39,85 @@ void converse(Suite& suite, const std::vector<Exchange>& exchanges) {
 
 TEST(Controller, StartUpWithoutParameterFileAndTheListings) {
   Session session(false, false);
-  Suite& suite = *session.suite;
+  Suite &suite = *session.suite;
   auto start = session.start;
   ASSERT_TRUE(start);
   // One error block per parameter asked for, all before the broker is reached.
   EXPECT_EQ(*start, repeated(NoPixit, 5) + Registered);
-  converse(suite, {
-      {"pcos\n", "</PCOS>", "<MESSAGE UI::PCOS>\nListing available pcos...\n</MESSAGE UI::PCOS>\n<PCOS>\nL0\nL1\nO\n</PCOS>\n"},
-      {"cps\n", "</CPS>",
-       "<MESSAGE UI::CPS>\nListing available coordination points...\n</MESSAGE UI::CPS>\n<CPS>\n</CPS>\n"},
-      {"runs X\n", "</DEBUG UI>", "<DEBUG UI>\n<<UI: runs \"X\" (IGNORED)\n</DEBUG UI>\n"},
-      // Without the file the parameter has no value.
-      {"gett PX_TWAIT\n", "</ERROR>", "<ERROR>\nCouldn't find the value \"PX_TWAIT\"\n</ERROR>\n"},
-      {"RUN tc_pdu\n", "</ERROR>", "<ERROR>\nUnknown testcase/testgroup - \"tc_pdu\"\n</ERROR>\n"},
-      // s selects seti, which answers nothing; a blank line runs nothing.
-      {"s\n   \n\ncps\n", "</CPS>",
-       "<MESSAGE UI::CPS>\nListing available coordination points...\n</MESSAGE UI::CPS>\n<CPS>\n</CPS>\n"},
-      {"timers\n", "</TIMERS>",
-       "<MESSAGE UI::TIMERS>\nListing available timers...\n</MESSAGE UI::TIMERS>\n<TIMERS>\nTWAIT\nT_MIN\nT_FAST\nT_SLOW\n</TIMERS>\n"},
-      {"glist\n", "</GLIST>",
-       "<MESSAGE UI::GLIST>\nListing test-groups/s...\n</MESSAGE UI::GLIST>\n"
-       "<GLIST>\nG_VERDICTS\nG_PASSNONE\nG_UNKNOWN\nG_INCONC\nG_NOTSELECTED\n</GLIST>\n"},
-      {"cancel\n", "</MESSAGE UI::CANCEL>", "<MESSAGE UI::CANCEL>\nExecution already ended...\n</MESSAGE UI::CANCEL>\n"},
-      // stop outside a run writes nothing.
-      {"stop\ncps\n", "</CPS>",
-       "<MESSAGE UI::CPS>\nListing available coordination points...\n</MESSAGE UI::CPS>\n<CPS>\n</CPS>\n"},
-      {"quit\n", "</ETS>", "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n</ETS>\n"},
-  });
+  converse(
+      suite,
+      {
+          {"pcos\n", "</PCOS>",
+           "<MESSAGE UI::PCOS>\nListing available pcos...\n</MESSAGE "
+           "UI::PCOS>\n<PCOS>\nL0\nL1\nO\n</PCOS>\n"},
+          {"cps\n", "</CPS>",
+           "<MESSAGE UI::CPS>\nListing available coordination points...\n</MESSAGE "
+           "UI::CPS>\n<CPS>\n</CPS>\n"},
+          {"runs X\n", "</DEBUG UI>", "<DEBUG UI>\n<<UI: runs \"X\" (IGNORED)\n</DEBUG UI>\n"},
+          // Without the file the parameter has no value.
+          {"gett PX_TWAIT\n", "</ERROR>",
+           "<ERROR>\nCouldn't find the value \"PX_TWAIT\"\n</ERROR>\n"},
+          {"RUN tc_pdu\n", "</ERROR>",
+           "<ERROR>\nUnknown testcase/testgroup - \"tc_pdu\"\n</ERROR>\n"},
+          // s selects seti, which answers nothing; a blank line runs nothing.
+          {"s\n   \n\ncps\n", "</CPS>",
+           "<MESSAGE UI::CPS>\nListing available coordination points...\n</MESSAGE "
+           "UI::CPS>\n<CPS>\n</CPS>\n"},
+          {"timers\n", "</TIMERS>",
+           "<MESSAGE UI::TIMERS>\nListing available timers...\n</MESSAGE "
+           "UI::TIMERS>\n<TIMERS>\nTWAIT\nT_MIN\nT_FAST\nT_SLOW\n</TIMERS>\n"},
+          {"glist\n", "</GLIST>",
+           "<MESSAGE UI::GLIST>\nListing test-groups/s...\n</MESSAGE UI::GLIST>\n"
+           "<GLIST>\nG_VERDICTS\nG_PASSNONE\nG_UNKNOWN\nG_INCONC\nG_NOTSELECTED\n</GLIST>\n"},
+          {"cancel\n", "</MESSAGE UI::CANCEL>",
+           "<MESSAGE UI::CANCEL>\nExecution already ended...\n</MESSAGE UI::CANCEL>\n"},
+          // stop outside a run writes nothing.
+          {"stop\ncps\n", "</CPS>",
+           "<MESSAGE UI::CPS>\nListing available coordination points...\n</MESSAGE "
+           "UI::CPS>\n<CPS>\n</CPS>\n"},
+          {"quit\n", "</ETS>", "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n</ETS>\n"},
+      });
   EXPECT_EQ(suite.waitExit(), 0);
 }
 
 TEST(Controller, ValuesRunsAndTheSevenFieldsOfAStepText) {
-  Session session;  // with a simulator, so that a run finds one; these runs never wait for it
-  Suite& suite = *session.suite;
+  Session session; // with a simulator, so that a run finds one; these runs never wait for it
+  Suite &suite = *session.suite;
   ASSERT_EQ(session.start, Registered);
-  converse(suite, {
-      {"gett PX_TWAIT\n", "</VALUE>", "<VALUE>\nINTEGER 4 \n</VALUE>\n"},
-      {"gett\n", "</ERROR>", "<ERROR>\nUI: Missing value name\n</ERROR>\n"},
-      {"gett TC_PDU\n", "</ERROR>", "<ERROR>\nCouldn't find the value \"TC_PDU\"\n</ERROR>\n"},
-      {"gett CREF\n", "</VALUE>", "<VALUE>\nCr_value '00000000000000000000010'B \n</VALUE>\n"},
-      {"run TC_STEPTEXT\n", "</TC>",
-       "<MESSAGE UI::RUN>\nRunning TC_STEPTEXT\n</MESSAGE UI::RUN>\n<TC>\n<TIME>\n0.0000\n</TIME>\n"
-       "<STATUS>\n----- TC_STEPTEXT " + std::string(62, '-') + "\n</STATUS>\n"
-       "<LOG>\n[StartTC]      Start Test Case:              TC_STEPTEXT\n</LOG>\n"
-       "<STATUS>\nLINE:1:1\nLABEL:1: \nINDENTATION:2: 0\nBEHAVIOUR:20: (END_FLAG := FALSE)\nCONSTRAINT:1: \n"
-       "VERDICT:1: \nCOMMENT:2:  \n</STATUS>\n"
-       "<STATUS>\nLINE:1:2\nLABEL:1: \nINDENTATION:2: 1\nBEHAVIOUR:22: CPA1!CP_M START TWAIT\nCONSTRAINT:8: S_SETUP\n"
-       "VERDICT:1: \nCOMMENT:5: (1) \n</STATUS>\n"
-       "<LOG>\n[StopTC]       Test Case ended:              TC_STEPTEXT\n</LOG>\n"
-       "<STATUS>\n----- PASS " + std::string(69, '-') + "\n</STATUS>\n<VERDICT>\nPASS\n</VERDICT>\n</TC>\n"},
-      // The test case's variables start again at every test case.
-      {"gett CREF\n", "</VALUE>", "<VALUE>\nCr_value '00000000000000000000100'B \n</VALUE>\n"},
-  });
+  converse(
+      suite,
+      {
+          {"gett PX_TWAIT\n", "</VALUE>", "<VALUE>\nINTEGER 4 \n</VALUE>\n"},
+          {"gett\n", "</ERROR>", "<ERROR>\nUI: Missing value name\n</ERROR>\n"},
+          {"gett TC_PDU\n", "</ERROR>", "<ERROR>\nCouldn't find the value \"TC_PDU\"\n</ERROR>\n"},
+          {"gett CREF\n", "</VALUE>", "<VALUE>\nCr_value '00000000000000000000010'B \n</VALUE>\n"},
+          {"run TC_STEPTEXT\n", "</TC>",
+           "<MESSAGE UI::RUN>\nRunning TC_STEPTEXT\n</MESSAGE "
+           "UI::RUN>\n<TC>\n<TIME>\n0.0000\n</TIME>\n"
+           "<STATUS>\n----- TC_STEPTEXT " +
+               std::string(62, '-') +
+               "\n</STATUS>\n"
+               "<LOG>\n[StartTC]      Start Test Case:              TC_STEPTEXT\n</LOG>\n"
+               "<STATUS>\nLINE:1:1\nLABEL:1: \nINDENTATION:2: 0\nBEHAVIOUR:20: (END_FLAG := "
+               "FALSE)\nCONSTRAINT:1: \n"
+               "VERDICT:1: \nCOMMENT:2:  \n</STATUS>\n"
+               "<STATUS>\nLINE:1:2\nLABEL:1: \nINDENTATION:2: 1\nBEHAVIOUR:22: CPA1!CP_M START "
+               "TWAIT\nCONSTRAINT:8: S_SETUP\n"
+               "VERDICT:1: \nCOMMENT:5: (1) \n</STATUS>\n"
+               "<LOG>\n[StopTC]       Test Case ended:              TC_STEPTEXT\n</LOG>\n"
+               "<STATUS>\n----- PASS " +
+               std::string(69, '-') + "\n</STATUS>\n<VERDICT>\nPASS\n</VERDICT>\n</TC>\n"},
+          // The test case's variables start again at every test case.
+          {"gett CREF\n", "</VALUE>", "<VALUE>\nCr_value '00000000000000000000100'B \n</VALUE>\n"},
+      });
   // A group: one <TC> for all its members, the lowest verdict.
   suite.send("run G_VERDICTS\n");
   auto group = suite.readUntil("</TC>");
   ASSERT_TRUE(group);
-  EXPECT_NE(group->find("[StartTC]      Start Test Case:              G_VERDICTS\n"), std::string::npos);
-  EXPECT_NE(group->find("[StopTC]       Test Case ended:              TC_NONE\n"), std::string::npos);
+  EXPECT_NE(group->find("[StartTC]      Start Test Case:              G_VERDICTS\n"),
+            std::string::npos);
+  EXPECT_NE(group->find("[StopTC]       Test Case ended:              TC_NONE\n"),
+            std::string::npos);
   EXPECT_NE(group->find("<VERDICT>\nFAIL\n</VERDICT>\n</TC>\n"), std::string::npos);
   suite.send("run G_NOTSELECTED\n");
   auto notSelected = suite.readUntil("</TC>");
@@ -108,7 +131,7 @@ TEST(Controller, ValuesRunsAndTheSevenFieldsOfAStepText) {
 
 TEST(Controller, ALineSplitBetweenTwoReadsIsOneCommand) {
   Session session(false);
-  Suite& suite = *session.suite;
+  Suite &suite = *session.suite;
   ASSERT_TRUE(session.start);
   // The first write ends inside a command line; the cps before it shows it has been read.
   suite.send("cps\ngett PX_");
@@ -123,43 +146,48 @@ TEST(Controller, ALineSplitBetweenTwoReadsIsOneCommand) {
   auto end = suite.readUntil("</ETS>");
   ASSERT_TRUE(end);
   EXPECT_EQ(*end,
-            "<MESSAGE UI::CPS>\nListing available coordination points...\n</MESSAGE UI::CPS>\n<CPS>\n</CPS>\n"
+            "<MESSAGE UI::CPS>\nListing available coordination points...\n</MESSAGE "
+            "UI::CPS>\n<CPS>\n</CPS>\n"
             "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n</ETS>\n");
   EXPECT_EQ(suite.waitExit(), 0);
 }
 
 TEST(Controller, BreakpointsHaltARunUntilItIsContinued) {
   Session session;
-  Suite& suite = *session.suite;
+  Suite &suite = *session.suite;
   ASSERT_TRUE(session.start);
-  const std::string set = "<MESSAGE UI::BREAKPOINT>\nSetting breakpoint...\n</MESSAGE UI::BREAKPOINT>\n";
-  converse(suite, {
-      {"breakpoint TC_STEPTEXT 2\n", "</MESSAGE UI::BREAKPOINT>", set},
-      {"b TC_STEPTEXT 2\n", "</MESSAGE UI::BREAKPOINT>", set},
-      {"breakpoint TC_PASS -1\n", "</MESSAGE UI::BREAKPOINT>", set},
-      {"breakpoint TC_PASS 1\n", "</MESSAGE UI::BREAKPOINT>", set},
-      {"breakpoints\n", "</BREAKPOINTS>",
-       "<MESSAGE UI::BREAKPOINTS>\nListing breakpoints...\n</MESSAGE UI::BREAKPOINTS>\n"
-       "<BREAKPOINTS>\nTC_PASS 1\nTC_STEPTEXT 2\n</BREAKPOINTS>\n"},
-  });
+  const std::string set =
+      "<MESSAGE UI::BREAKPOINT>\nSetting breakpoint...\n</MESSAGE UI::BREAKPOINT>\n";
+  converse(suite,
+           {
+               {"breakpoint TC_STEPTEXT 2\n", "</MESSAGE UI::BREAKPOINT>", set},
+               {"b TC_STEPTEXT 2\n", "</MESSAGE UI::BREAKPOINT>", set},
+               {"breakpoint TC_PASS -1\n", "</MESSAGE UI::BREAKPOINT>", set},
+               {"breakpoint TC_PASS 1\n", "</MESSAGE UI::BREAKPOINT>", set},
+               {"breakpoints\n", "</BREAKPOINTS>",
+                "<MESSAGE UI::BREAKPOINTS>\nListing breakpoints...\n</MESSAGE UI::BREAKPOINTS>\n"
+                "<BREAKPOINTS>\nTC_PASS 1\nTC_STEPTEXT 2\n</BREAKPOINTS>\n"},
+           });
   suite.send("run TC_STEPTEXT\n");
   auto halted = suite.readUntil("COMMENT:5: (1) ");
   ASSERT_TRUE(halted);
   suite.readUntil("</STATUS>");
   // Halted: the controller is served, the test case waits.
   converse(suite, {{"pcos\n", "</PCOS>",
-                    "<MESSAGE UI::PCOS>\nListing available pcos...\n</MESSAGE UI::PCOS>\n<PCOS>\nL0\nL1\nO\n</PCOS>\n"}});
+                    "<MESSAGE UI::PCOS>\nListing available pcos...\n</MESSAGE "
+                    "UI::PCOS>\n<PCOS>\nL0\nL1\nO\n</PCOS>\n"}});
   suite.send("run\n");
   auto rest = suite.readUntil("</TC>");
   ASSERT_TRUE(rest);
   EXPECT_EQ(rest->rfind("<MESSAGE UI::RUN>\nContinuing...\n</MESSAGE UI::RUN>\n", 0), 0u);
   EXPECT_NE(rest->find("<VERDICT>\nPASS\n</VERDICT>"), std::string::npos);
   converse(suite, {
-      {"delete TC_STEPTEXT\n", "</MESSAGE UI::DELETE>",
-       "<MESSAGE UI::DELETE>\nDeleting breakpoint/s...\n</MESSAGE UI::DELETE>\n"},
-      {"breakpoints\n", "</BREAKPOINTS>",
-       "<MESSAGE UI::BREAKPOINTS>\nListing breakpoints...\n</MESSAGE UI::BREAKPOINTS>\n<BREAKPOINTS>\nTC_PASS 1\n</BREAKPOINTS>\n"},
-  });
+                      {"delete TC_STEPTEXT\n", "</MESSAGE UI::DELETE>",
+                       "<MESSAGE UI::DELETE>\nDeleting breakpoint/s...\n</MESSAGE UI::DELETE>\n"},
+                      {"breakpoints\n", "</BREAKPOINTS>",
+                       "<MESSAGE UI::BREAKPOINTS>\nListing breakpoints...\n</MESSAGE "
+                       "UI::BREAKPOINTS>\n<BREAKPOINTS>\nTC_PASS 1\n</BREAKPOINTS>\n"},
+                  });
   // step halts before the first line; cancel while halted ends the run with the verdict so far.
   suite.send("step TC_STEPTEXT\n");
   ASSERT_TRUE(suite.readUntil("BEHAVIOUR:20: (END_FLAG := FALSE)"));
@@ -184,18 +212,21 @@ TEST(Controller, BreakpointsHaltARunUntilItIsContinued) {
 TEST(Controller, ProcessSignalsEndTheProgramThroughQuit) {
   struct Case {
     int signo;
-    const char* text;
+    const char *text;
   };
-  const Case cases[] = {{SIGUSR1, "SIGNAL: Unknown signal caught"}, {SIGTERM, "SIGNAL: Sofware termination signal"},
+  const Case cases[] = {{SIGUSR1, "SIGNAL: Unknown signal caught"},
+                        {SIGTERM, "SIGNAL: Sofware termination signal"},
                         {SIGHUP, "SIGNAL: Hangup"}};
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     Session session(false);
-    Suite& suite = *session.suite;
+    Suite &suite = *session.suite;
     ASSERT_TRUE(session.start);
     suite.signal(c.signo);
     auto end = suite.readUntil("</ETS>");
     ASSERT_TRUE(end) << c.text << "\n" << suite.available() << "\n" << session.bench.read("stderr");
-    EXPECT_EQ(*end, std::string("<ERROR>\n") + c.text + "\n</ERROR>\n<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n</ETS>\n");
+    EXPECT_EQ(*end,
+              std::string("<ERROR>\n") + c.text +
+                  "\n</ERROR>\n<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n</ETS>\n");
     EXPECT_EQ(suite.waitExit(), 0);
   }
 }
@@ -212,5 +243,5 @@ TEST(Controller, WithoutABrokerThereIsNoEts) {
   EXPECT_EQ(suite.available().find("<ETS>"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace suitetest
+} // namespace
+} // namespace suitetest

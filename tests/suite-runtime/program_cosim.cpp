@@ -10,10 +10,10 @@
 namespace suitetest {
 namespace {
 
-const char* const Release16 = "09 03 00 00 04 4D 80 00 06 08 80 00 02 80 90";
-const char* const Release16Cref8 = "09 03 00 00 08 4D 80 00 06 08 80 00 02 80 90";
-const char* const ReleaseComplete = "09 03 80 00 04 5A 80 00 00";
-const char* const Alerting = "09 03 80 00 04 01 80 00 00";
+const char *const Release16 = "09 03 00 00 04 4D 80 00 06 08 80 00 02 80 90";
+const char *const Release16Cref8 = "09 03 00 00 08 4D 80 00 06 08 80 00 02 80 90";
+const char *const ReleaseComplete = "09 03 80 00 04 5A 80 00 00";
+const char *const Alerting = "09 03 80 00 04 01 80 00 00";
 const std::string Never = "2147483647.0000";
 
 // A session that quits cleanly at the end.
@@ -22,7 +22,7 @@ struct CoSimulation : Session {
   ~CoSimulation() { EXPECT_EQ(quit(), 0); }
   // The clock moved to 10 by an announcement answered while idle, then the next announcement,
   // then the run.
-  void runFromTen(const std::string& next, const std::string& name) {
+  void runFromTen(const std::string &next, const std::string &name) {
     announce("10.0000");
     EXPECT_EQ(schedule(), "0 10.0000 0");
     // The run starts before the next announcement: announced to an idle suite, the time would
@@ -43,7 +43,9 @@ struct CoSimulation : Session {
     suite->send("run\n");
     auto tc = suite->readUntil("</TC>");
     ASSERT_TRUE(tc);
-    EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << *tc;
+    EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"),
+              std::string::npos)
+        << *tc;
     EXPECT_EQ(tc->find("Timed out Timer"), std::string::npos) << *tc;
     EXPECT_EQ(VerdictOf(*tc), "INCONC");
   }
@@ -65,11 +67,15 @@ TEST(CoSimulation, PairingTheTimeProtocolAndSignalsBothWays) {
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
   EXPECT_EQ(VerdictOf(*tc), "PASS") << *tc;
-  EXPECT_NE(tc->find("[SendE]        Send event:              Row: [1] L0 ! DSS2_PDU\n"), std::string::npos);
-  EXPECT_NE(tc->find("[RecE]         Receive event:           Row: [2] L0 ? DSS2_PDU\n"), std::string::npos);
-  EXPECT_NE(tc->find("[CancelT]      CancelTimer:             Row: [2] TWAIT\n"), std::string::npos);
-  EXPECT_NE(c.bench.read("L3.log").find("Message:2: Received on L0: " + BitText(ReleaseComplete) + "\n"),
+  EXPECT_NE(tc->find("[SendE]        Send event:              Row: [1] L0 ! DSS2_PDU\n"),
             std::string::npos);
+  EXPECT_NE(tc->find("[RecE]         Receive event:           Row: [2] L0 ? DSS2_PDU\n"),
+            std::string::npos);
+  EXPECT_NE(tc->find("[CancelT]      CancelTimer:             Row: [2] TWAIT\n"),
+            std::string::npos);
+  EXPECT_NE(
+      c.bench.read("L3.log").find("Message:2: Received on L0: " + BitText(ReleaseComplete) + "\n"),
+      std::string::npos);
 }
 
 TEST(CoSimulation, QueuedSignalsAreFetchedOldestFirst) {
@@ -106,7 +112,8 @@ TEST(CoSimulation, OnlyThePairedSimulatorIsHeard) {
   ASSERT_TRUE(tc);
   EXPECT_EQ(VerdictOf(*tc), "PASS") << *tc;
   EXPECT_FALSE(stranger.receive(0)) << "the stranger was answered";
-  EXPECT_NE(c.bench.read("stderr").find("Co-simulation message 42103 from " + std::to_string(stranger.pid()) + " ignored"),
+  EXPECT_NE(c.bench.read("stderr").find("Co-simulation message 42103 from " +
+                                        std::to_string(stranger.pid()) + " ignored"),
             std::string::npos);
 }
 
@@ -117,7 +124,8 @@ TEST(CoSimulation, ATimerExpiryHoldsTheTimeAnswerBackUntilTheTestCaseHasReacted)
   // case has sent its reaction.
   EXPECT_EQ(c.schedule(), "0 12.5000 1");
   std::string before = c.suite->available();
-  size_t status = before.find("NAME:T_FAST                         ELAPSED: 0      TIMEOUT:2500   ms\n");
+  size_t status =
+      before.find("NAME:T_FAST                         ELAPSED: 0      TIMEOUT:2500   ms\n");
   size_t expired = before.find("<TIME>\n12.5000\n</TIME>\n");
   size_t timeout = before.find("[Timeout]      Timed out Timer:              T_FAST\n");
   size_t reaction = before.find("[SendE]        Send event:              Row: [3] L0 ! DSS2_PDU\n");
@@ -170,7 +178,8 @@ TEST(CoSimulation, ASimulatorThatStopsEndsTheRunInconclusive) {
   c.simulator->broadcast(3003, "");
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
-  EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos);
+  EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"),
+            std::string::npos);
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
@@ -190,11 +199,12 @@ TEST(CoSimulation, AStopNoticeBehindTheLastAnnouncementEndsTheRunBeforeTimeMoves
 }
 
 // The number of simulators (tool 26000) the broker has connected, asked by a client of the test's.
-int SimulatorsOnTheBroker(testkit::RawClient& asker) {
+int SimulatorsOnTheBroker(testkit::RawClient &asker) {
   if (!asker.sendText(1104, 0, "26000")) return -1;
   for (auto reply = asker.receive(); reply; reply = asker.receive()) {
     int status = 0, count = 0;
-    if (reply->kind == 1204 && std::sscanf(reply->data.c_str(), "%d %d", &status, &count) == 2) return count;
+    if (reply->kind == 1204 && std::sscanf(reply->data.c_str(), "%d %d", &status, &count) == 2)
+      return count;
   }
   return -1;
 }
@@ -202,7 +212,7 @@ int SimulatorsOnTheBroker(testkit::RawClient& asker) {
 TEST(CoSimulation, ASimulatorGoneBeforeATimerWouldExpireEndsTheRunInconclusive) {
   CoSimulation c;
   c.announce("10.0000");
-  EXPECT_EQ(c.schedule(), "0 10.0000 0");  // paired
+  EXPECT_EQ(c.schedule(), "0 10.0000 0"); // paired
   ASSERT_NO_FATAL_FAILURE(c.haltAtTheFastTimer());
   // The simulator announces that it has nothing to do and leaves the broker without a notice;
   // the suite goes on only once the broker has seen it go. Nothing the suite has read says so:
@@ -221,14 +231,17 @@ TEST(CoSimulation, ASimulatorGoneBeforeATimerWouldExpireEndsTheRunInconclusive) 
 TEST(CoSimulation, ASimulatorThatVanishedIsFoundGoneAndLookedForAgain) {
   CoSimulation c;
   c.announce("10.0000");
-  EXPECT_EQ(c.schedule(), "0 10.0000 0");  // paired
+  EXPECT_EQ(c.schedule(), "0 10.0000 0"); // paired
   c.announce(Never);
-  c.simulator.reset();  // gone without a word; the broker reports the suite's next message to it
+  c.simulator.reset(); // gone without a word; the broker reports the suite's next message to it
   std::string first = c.run("TC_PDU");
-  EXPECT_NE(first.find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << first;
+  EXPECT_NE(first.find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"),
+            std::string::npos)
+      << first;
   EXPECT_EQ(VerdictOf(first), "INCONC");
   std::string second = c.run("TC_PDU");
-  EXPECT_NE(second.find("<ERROR>\nNo QRV simulator present\n</ERROR>\n"), std::string::npos) << second;
+  EXPECT_NE(second.find("<ERROR>\nNo QRV simulator present\n</ERROR>\n"), std::string::npos)
+      << second;
   EXPECT_EQ(VerdictOf(second), "INCONC");
 }
 
@@ -238,10 +251,11 @@ TEST(CoSimulation, ADeadlockEndsTheRunInconclusive) {
   c.suite->send("run TC_WAIT\n");
   EXPECT_EQ(c.schedule(), "0 0.0000 1");
   EXPECT_EQ(c.fetch(), c.queued(Release16));
-  c.announce(Never);  // and nothing comes back
+  c.announce(Never); // and nothing comes back
   auto tc = c.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
-  EXPECT_NE(tc->find("<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n"), std::string::npos);
+  EXPECT_NE(tc->find("<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n"),
+            std::string::npos);
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
@@ -273,12 +287,12 @@ TEST(CoSimulation, NothingOfAnEarlierTestCaseReachesTheNext) {
   EXPECT_EQ(c.output(ReleaseComplete), "0");
   ASSERT_TRUE(c.suite->readUntil("</TC>"));
   c.announce(Never);
-  EXPECT_EQ(VerdictOf(c.run("TC_OTHERWISE")), "PASS");  // its OTHERWISE sees nothing left over
+  EXPECT_EQ(VerdictOf(c.run("TC_OTHERWISE")), "PASS"); // its OTHERWISE sees nothing left over
 
   // Components: a parallel component done in one test case is not done in the next.
   EXPECT_EQ(VerdictOf(c.run("TC_PTC")), "PASS");
   EXPECT_EQ(VerdictOf(c.run("TC_DONE_CHECK")), "PASS");
 }
 
-}  // namespace
-}  // namespace suitetest
+} // namespace
+} // namespace suitetest

@@ -6,7 +6,7 @@ namespace suitetest {
 
 namespace {
 
-testkit::TempDir* directory = nullptr;
+testkit::TempDir *directory = nullptr;
 
 class RuntimeEnvironment : public ::testing::Environment {
  public:
@@ -32,11 +32,11 @@ class RuntimeEnvironment : public ::testing::Environment {
   }
 };
 
-const auto* environment = ::testing::AddGlobalTestEnvironment(new RuntimeEnvironment);
+const auto *environment = ::testing::AddGlobalTestEnvironment(new RuntimeEnvironment);
 
-}  // namespace
+} // namespace
 
-const std::string& UnitDirectory() { return directory->path(); }
+const std::string &UnitDirectory() { return directory->path(); }
 
 void TraceRestart() {
   NFIcLogRestart();
@@ -51,4 +51,4 @@ std::string TraceText() {
   return s.str();
 }
 
-}  // namespace suitetest
+} // namespace suitetest

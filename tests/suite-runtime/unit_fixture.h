@@ -39,7 +39,8 @@ class Capture {
       lseek(file_, 0, SEEK_SET);
       char chunk[4096];
       ssize_t n;
-      while ((n = read(file_, chunk, sizeof chunk)) > 0) text_.append(chunk, static_cast<size_t>(n));
+      while ((n = read(file_, chunk, sizeof chunk)) > 0)
+        text_.append(chunk, static_cast<size_t>(n));
       close(file_);
     }
     return text_;
@@ -53,7 +54,7 @@ class Capture {
 };
 
 // The directory of the in-process runs.
-const std::string& UnitDirectory();
+const std::string &UnitDirectory();
 
 // The trace file's records written since the last call of TraceRestart (the next record empties
 // the file).
@@ -66,6 +67,6 @@ class RuntimeTest : public ::testing::Test {
   void TearDown() override { VcFreeFrame(); }
 };
 
-inline VcType* SuiteType(const char* name) { return IcSymTabStr2Type(name); }
+inline VcType *SuiteType(const char *name) { return IcSymTabStr2Type(name); }
 
-}  // namespace suitetest
+} // namespace suitetest

@@ -11,13 +11,13 @@ namespace {
 using GciTest = RuntimeTest;
 
 TEST_F(GciTest, QueriesAndTheirRefusals) {
-  const IcSuite& s = TestSuite();
+  const IcSuite &s = TestSuite();
   EXPECT_EQ(GciGetNoOfPCOs(), 3);
   EXPECT_EQ(GciGetPCO(2), s.GcFirstPCOD + 2);
   EXPECT_STREQ(GciGetPCOName(GciGetPCO(0)), "L0");
   EXPECT_EQ(GciGetNoOfTimers(), 4);
   EXPECT_EQ(GciGetTimerIndex(s.GcFirstTimerD + 3), 3);
-  EXPECT_EQ(GciGetValue("TC_PDU"), nullptr);  // a test case's name has no value, whatever its cell
+  EXPECT_EQ(GciGetValue("TC_PDU"), nullptr); // a test case's name has no value, whatever its cell
   EXPECT_EQ(GciGetTypeDescriptor("OCTET_STRING"), 4);
   EXPECT_EQ(GciGetTypeDescriptor("Flag"), TsDescriptor("Flag"));
   EXPECT_STREQ(GciGetTypeNameString(TsDescriptor("Cause")), "Cause");
@@ -35,25 +35,29 @@ TEST_F(GciTest, QueriesAndTheirRefusals) {
             "GciGetPCO: Index out of borders!\n"
             "GciGetPCOIndex: Not a PCO descriptor!\n"
             "GciGetTimer: Index out of borders!\n"
-            "GciReceive: Illegal PCO Descriptor " + std::to_string(s.GcFirstTimerD) + ", operation is ignored.\n"
-            "GciTimeout: Illegal timer descriptor " + std::to_string(s.GcFirstPCOD) + ". The operation is ignored.\n"
-            "GciGetComponentName: NULL component received!\n"
-            "GciSetType: Type 9999 not found! Returning NULL.\n"
-            "No such test component as NO_SUCH_TREE!\n");
+            "GciReceive: Illegal PCO Descriptor " +
+                std::to_string(s.GcFirstTimerD) +
+                ", operation is ignored.\n"
+                "GciTimeout: Illegal timer descriptor " +
+                std::to_string(s.GcFirstPCOD) +
+                ". The operation is ignored.\n"
+                "GciGetComponentName: NULL component received!\n"
+                "GciSetType: Type 9999 not found! Returning NULL.\n"
+                "No such test component as NO_SUCH_TREE!\n");
 }
 
 TEST_F(GciTest, TheSimulatorIsTheLargestPidTheBrokerNames) {
   struct Case {
-    const char* reply;
+    const char *reply;
     int32_t simulator;
-    const char* out;
+    const char *out;
   };
   const Case cases[] = {
       {"0 2 812 805", 812, ""},
       {"0 0", -1, "<ERROR>\nNo QRV simulator present\n</ERROR>\n"},
       {"3 1 812", -1, "<ERROR>\nNo QRV simulator present\n</ERROR>\n"},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     QRV_PID = 0;
     PM_STATUS = 0;
     Capture out(1);
@@ -67,14 +71,14 @@ TEST_F(GciTest, TheSimulatorIsTheLargestPidTheBrokerNames) {
 }
 
 TEST_F(GciTest, QueuesAndOtherwise) {
-  const IcSuite& s = TestSuite();
+  const IcSuite &s = TestSuite();
   int32_t l0 = s.GcFirstPCOD, l1 = s.GcFirstPCOD + 1, cp = s.GcFirstPCOD + s.IcNoOfPCOs;
-  IcStatusCreate(nullptr);  // the main component alone, with every PCO
+  IcStatusCreate(nullptr); // the main component alone, with every PCO
   VcSetPermAlloc();
   GciReceive(cp, VcSetType(SuiteType("CP_M"), VcMkSEQUENCE(0)));
   GciReceive(l1, VcSetType(SuiteType("AAL_EST_IN"), VcMkSEQUENCE(0)));
   VcSetTempAlloc();
-  EXPECT_EQ(IcOtherwise(cp), 0);  // a coordination point is never OTHERWISE
+  EXPECT_EQ(IcOtherwise(cp), 0); // a coordination point is never OTHERWISE
   EXPECT_EQ(IcOtherwise(l1), 1);
   EXPECT_EQ(IcOtherwise(l0), 0);
   Capture out(1);
@@ -95,11 +99,12 @@ TEST_F(GciTest, QueuesAndOtherwise) {
 }
 
 std::vector<std::string> calls;
-void recordEncode(int pco, VcValue*, const char* text, int length) {
-  calls.push_back("kind " + std::to_string(pco) + " " + (text ? text : "-") + " " + std::to_string(length));
+void recordEncode(int pco, VcValue *, const char *text, int length) {
+  calls.push_back("kind " + std::to_string(pco) + " " + (text ? text : "-") + " " +
+                  std::to_string(length));
 }
 void recordPre(int) { calls.push_back("pre"); }
-void recordPost(int, const char* name) { calls.push_back(std::string("post ") + name); }
+void recordPost(int, const char *name) { calls.push_back(std::string("post ") + name); }
 
 TEST_F(GciTest, TheGenericCodecWalksTheTypeAndCallsAHookPerKind) {
   AdStructHooks saved = AdHooks;
@@ -112,7 +117,7 @@ TEST_F(GciTest, TheGenericCodecWalksTheTypeAndCallsAHookPerKind) {
   AdHooks.pre_struct_encode = recordPre;
   AdHooks.post_struct_encode = recordPost;
   calls.clear();
-  VcValue* ie = VcSetType(SuiteType("CallState"), VcMkSEQUENCE(0));
+  VcValue *ie = VcSetType(SuiteType("CallState"), VcMkSEQUENCE(0));
   VcAddElemZ(VcSetType(SuiteType("State_value"), VcMkBIT_STRING("000011")), ie);
   VcAddElemZ(VcMkOmit(VcBIT_STRING), ie);
   Encode(1, ie);
@@ -136,7 +141,7 @@ TEST_F(GciTest, TheGenericEncodeNumbersThePCOsAsTheSuiteDeclaresThem) {
       AdKindHooks[i].encode = recordEncode;
     }
   calls.clear();
-  VcValue* state = VcSetType(SuiteType("State_value"), VcMkBIT_STRING("000011"));
+  VcValue *state = VcSetType(SuiteType("State_value"), VcMkBIT_STRING("000011"));
   Capture err(2);
   EXPECT_EQ(AdEncode(2, state), 2);
   EXPECT_EQ(AdEncode(3, state), 3);
@@ -148,5 +153,5 @@ TEST_F(GciTest, TheGenericEncodeNumbersThePCOsAsTheSuiteDeclaresThem) {
   EXPECT_EQ(warnings.find("Got pcod 2"), std::string::npos) << warnings;
 }
 
-}  // namespace
-}  // namespace suitetest
+} // namespace
+} // namespace suitetest

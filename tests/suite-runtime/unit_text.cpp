@@ -8,13 +8,13 @@ namespace {
 
 using TextTest = RuntimeTest;
 
-std::string written(VcValue* v, const char* pco = nullptr) { return sdl_encode(pco, v); }
+std::string written(VcValue *v, const char *pco = nullptr) { return sdl_encode(pco, v); }
 
 TEST_F(TextTest, Writing) {
-  VcValue* content = VcMkSEQUENCE(2);
+  VcValue *content = VcMkSEQUENCE(2);
   VcSetField(VcMkCSTRING("L0"), 1, content);
   VcSetField(VcMkCSTRING("0101"), 2, content);
-  VcValue* pdu = VcMkSEQUENCE(1);
+  VcValue *pdu = VcMkSEQUENCE(1);
   VcSetField(content, 1, pdu);
   VcSetType(SuiteType("DSS2_PDU"), pdu);
   EXPECT_EQ(written(pdu, "L0"), "L0 DSS2_PDU (. 'L0' '0101' .)");
@@ -22,43 +22,45 @@ TEST_F(TextTest, Writing) {
   EXPECT_EQ(written(VcMkBOOLEAN(1)), "BOOLEAN true ");
   EXPECT_EQ(written(VcMkOCTET_STRING("8A")), "OCTET_STRING '8A'H ");
   EXPECT_EQ(written(VcMkBIT_STRING("01")), "BIT_STRING '01'B ");
-  VcValue* list = VcMkSEQUENCE_OF(VcINTEGER);
+  VcValue *list = VcMkSEQUENCE_OF(VcINTEGER);
   VcAddElemZ(VcMkINTEGER(1), list);
   VcAddElemZ(VcMkINTEGER(2), list);
   EXPECT_EQ(written(list), "SEQUENCE_OF (: 1 2 :)");
   EXPECT_EQ(written(VcMkCHOICE(VcMkINTEGER(5), "Gca")), "CHOICE a : 5 ");
   Capture out(1);
   EXPECT_EQ(written(VcMkREAL(1, 10, 0)), "REAL ");
-  EXPECT_EQ(out.text(), "<ERROR>\nENCODER: REAL value encoding currently not supported\n</ERROR>\n");
+  EXPECT_EQ(out.text(),
+            "<ERROR>\nENCODER: REAL value encoding currently not supported\n</ERROR>\n");
 }
 
 TEST_F(TextTest, Reading) {
-  VcValue* seq = sdl_decode("DSS2_PDU", "(. 'L0', '0101' .)");
+  VcValue *seq = sdl_decode("DSS2_PDU", "(. 'L0', '0101' .)");
   ASSERT_NE(seq, nullptr);
   EXPECT_EQ(VcGetType(seq), SuiteType("DSS2_PDU"));
   ASSERT_EQ(VcSeqSize(seq), 1);
-  VcValue* inner = VcGetField(1, seq);
+  VcValue *inner = VcGetField(1, seq);
   EXPECT_EQ(VcSeqSize(inner), 2);
   EXPECT_STREQ(VcGetCSTRING(VcGetField(2, inner)), "0101");
   EXPECT_STREQ(NFSignalBitText(seq), "0101");
 
-  VcValue* two = sdl_decode("SEQUENCE", "(. 1 2 .)");
+  VcValue *two = sdl_decode("SEQUENCE", "(. 1 2 .)");
   ASSERT_NE(two, nullptr);
   EXPECT_EQ(VcSeqSize(two), 1);
   EXPECT_EQ(VcSeqSize(VcGetField(1, two)), 2);
-  VcValue* list = sdl_decode("SEQUENCE_OF", "(: 1 2 :)");
+  VcValue *list = sdl_decode("SEQUENCE_OF", "(: 1 2 :)");
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(VcSeqOfSize(list), 2);
 
-  VcValue* b = sdl_decode("BIT_STRING", "'0101'B");
+  VcValue *b = sdl_decode("BIT_STRING", "'0101'B");
   EXPECT_EQ(VcGetBaseType(VcGetType(b)), VcBIT_STRINGD);
   EXPECT_STREQ(VcGetCSTRING(b), "0101");
-  VcValue* o = sdl_decode("OCTET_STRING", "'8A'O");
+  VcValue *o = sdl_decode("OCTET_STRING", "'8A'O");
   EXPECT_EQ(VcGetBaseType(VcGetType(o)), VcOCTET_STRINGD);
-  // An OCTET STRING is written with H, so it reads back a HEXSTRING (then retyped by the type asked for).
-  VcValue* h = sdl_decode("SEQUENCE", written(VcMkOCTET_STRING("8A")).substr(13).c_str());
+  // An OCTET STRING is written with H, so it reads back a HEXSTRING (then retyped by the type asked
+  // for).
+  VcValue *h = sdl_decode("SEQUENCE", written(VcMkOCTET_STRING("8A")).substr(13).c_str());
   EXPECT_EQ(VcGetBaseType(VcGetType(VcGetField(1, h))), VcHEXSTRINGD);
-  VcValue* choice = sdl_decode("CHOICE", "a : 5");
+  VcValue *choice = sdl_decode("CHOICE", "a : 5");
   ASSERT_NE(choice, nullptr);
   EXPECT_STREQ(VcGetCHOICEName(choice), "Gca");
   EXPECT_EQ(VcGetINTEGER(VcGetCHOICE(choice)), 5);
@@ -69,30 +71,32 @@ TEST_F(TextTest, Reading) {
   EXPECT_EQ(sdl_decode("INTEGER", "a:5"), nullptr);
   EXPECT_EQ(sdl_decode("INTEGER", ""), nullptr);
   EXPECT_EQ(sdl_decode("NO_SUCH_TYPE", "1"), nullptr);
-  EXPECT_EQ(sdl_decode("SEQUENCE_OF", "(: 1 2"), nullptr);   // unterminated
-  EXPECT_EQ(sdl_decode("IA5String", "'abc"), nullptr);       // no closing quote
-  VcValue* quoted = sdl_decode("IA5String", "'a\\'b'");
+  EXPECT_EQ(sdl_decode("SEQUENCE_OF", "(: 1 2"), nullptr); // unterminated
+  EXPECT_EQ(sdl_decode("IA5String", "'abc"), nullptr);     // no closing quote
+  VcValue *quoted = sdl_decode("IA5String", "'a\\'b'");
   EXPECT_STREQ(VcGetCSTRING(quoted), "a\\'b");
 }
 
 TEST_F(TextTest, MalformedAndDeepTextsAreReportedNotFatal) {
   struct Case {
-    const char* type;
+    const char *type;
     std::string text;
-    const char* error;
+    const char *error;
   };
   const Case cases[] = {
       {"INTEGER", ".)", "DECODER: Malformed value text: .)"},
       {"SEQUENCE", "1 :) 2", "DECODER: Malformed value text: 1 :) 2"},
       {"SEQUENCE", "(. 1 : .)", "DECODER: Malformed value text: (. 1 : .)"},
-      {"SEQUENCE", std::string(100, '(') , ""},
-      {"SEQUENCE", [] {
+      {"SEQUENCE", std::string(100, '('), ""},
+      {"SEQUENCE",
+       [] {
          std::string t;
          for (int i = 0; i < 100; ++i) t += "(. ";
          return t;
-       }(), "DECODER: Value text nested too deeply: "},
+       }(),
+       "DECODER: Value text nested too deeply: "},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     Capture out(1);
     EXPECT_EQ(sdl_decode(c.type, c.text.c_str()) == nullptr || !*c.error, true) << c.text;
     std::string o = out.text();
@@ -121,34 +125,43 @@ class PixitTest : public TextTest {
                                                      "PX_VCI BIT_STRING '0000000000100001'B\n";
     TextTest::TearDown();
   }
-  static void pixit(const std::string& content) { std::ofstream(UnitDirectory() + "/pixit.ttp") << content; }
+  static void pixit(const std::string &content) {
+    std::ofstream(UnitDirectory() + "/pixit.ttp") << content;
+  }
 };
 
 TEST_F(PixitTest, ReadingParameters) {
   VcSetPermAlloc();
-  pixit("   PX_A INTEGER 7\n"
-        "px_b INTEGER 1\n"
-        "PX_ONLY\n"
-        "PX_B INTEGER 2\n"
-        "PX_C NO_SUCH_TYPE 1\n"
-        "PX_D INTEGER\n"
-        "PX_D INTEGER 5\n"
-        "PX_S IA5String '2'\n");
+  pixit(
+      "   PX_A INTEGER 7\n"
+      "px_b INTEGER 1\n"
+      "PX_ONLY\n"
+      "PX_B INTEGER 2\n"
+      "PX_C NO_SUCH_TYPE 1\n"
+      "PX_D INTEGER\n"
+      "PX_D INTEGER 5\n"
+      "PX_S IA5String '2'\n");
   struct Case {
-    const char* symbol;
-    long integer;  // -1: no value
-    const char* error;
+    const char *symbol;
+    long integer; // -1: no value
+    const char *error;
   };
   const Case cases[] = {
       {"GcPX_A", 7, ""},
       {"GcPX_B", 2, ""},
-      {"GcPX_ONLY", -1, "<ERROR>\nPIXIT: Couldn't find the variable \"PX_ONLY\"\n       in pixit file \"pixit.ttp\"\n</ERROR>\n"},
-      {"GcPX_C", -1, "<ERROR>\nPIXIT: Couldn't find the variable \"PX_C\"\n       in pixit file \"pixit.ttp\"\n</ERROR>\n"},
-      {"GcPX_D", -1, "<ERROR>\nPIXIT: Couldn't find the variable \"PX_D\"\n       in pixit file \"pixit.ttp\"\n</ERROR>\n"},
+      {"GcPX_ONLY", -1,
+       "<ERROR>\nPIXIT: Couldn't find the variable \"PX_ONLY\"\n       in pixit file "
+       "\"pixit.ttp\"\n</ERROR>\n"},
+      {"GcPX_C", -1,
+       "<ERROR>\nPIXIT: Couldn't find the variable \"PX_C\"\n       in pixit file "
+       "\"pixit.ttp\"\n</ERROR>\n"},
+      {"GcPX_D", -1,
+       "<ERROR>\nPIXIT: Couldn't find the variable \"PX_D\"\n       in pixit file "
+       "\"pixit.ttp\"\n</ERROR>\n"},
   };
-  for (const Case& c : cases) {
+  for (const Case &c : cases) {
     Capture out(1);
-    VcValue* v = GciReadTSPar(c.symbol, "ref");
+    VcValue *v = GciReadTSPar(c.symbol, "ref");
     EXPECT_EQ(out.text(), c.error) << c.symbol;
     if (c.integer < 0)
       EXPECT_EQ(v, nullptr) << c.symbol;
@@ -156,15 +169,17 @@ TEST_F(PixitTest, ReadingParameters) {
       EXPECT_EQ(VcGetINTEGER(v), c.integer) << c.symbol;
     VcRmValue(v);
   }
-  VcValue* s = GciReadTSPar("GcPX_S", "");
+  VcValue *s = GciReadTSPar("GcPX_S", "");
   EXPECT_STREQ(VcGetCSTRING(s), "2");
   VcRmValue(s);
   unlink((UnitDirectory() + "/pixit.ttp").c_str());
   Capture out(1);
   EXPECT_EQ(GciReadTSPar("GcPX_A", ""), nullptr);
-  EXPECT_EQ(out.text(), "<ERROR>\nPIXIT: Couldn't find the pixit file.\n       Expected to find \"pixit.ttp\".\n</ERROR>\n");
+  EXPECT_EQ(out.text(),
+            "<ERROR>\nPIXIT: Couldn't find the pixit file.\n       Expected to find "
+            "\"pixit.ttp\".\n</ERROR>\n");
   VcSetTempAlloc();
 }
 
-}  // namespace
-}  // namespace suitetest
+} // namespace
+} // namespace suitetest

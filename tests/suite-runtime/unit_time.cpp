@@ -36,10 +36,15 @@ TEST_F(TimeTest, ConversionsTable) {
     Time expected;
   };
   const ToTime toTime[] = {
-      {2500, -3, {2, 500000000}}, {7, 0, {7, 0}}, {35791394, 60, {2147483640, 0}}, {35791395, 60, {TimeNever, 0}},
-      {1500000, -6, {1, 500000000}}, {1999999999, -9, {1, 999999999}}, {5000, -12, {0, 5}},
+      {2500, -3, {2, 500000000}},
+      {7, 0, {7, 0}},
+      {35791394, 60, {2147483640, 0}},
+      {35791395, 60, {TimeNever, 0}},
+      {1500000, -6, {1, 500000000}},
+      {1999999999, -9, {1, 999999999}},
+      {5000, -12, {0, 5}},
   };
-  for (const ToTime& c : toTime) {
+  for (const ToTime &c : toTime) {
     Time t = TimeConvertToTime(c.value, c.unit);
     EXPECT_EQ(t.seconds, c.expected.seconds) << c.value << " " << c.unit;
     EXPECT_EQ(t.nanoseconds, c.expected.nanoseconds) << c.value << " " << c.unit;
@@ -53,7 +58,7 @@ TEST_F(TimeTest, ConversionsTable) {
       {{89, 600000000}, 0, 90}, {{89, 400000000}, 0, 89}, {{119, 600000000}, 60, 2},
       {{1, 0}, -3, 1000},       {{2, 5000}, -6, 2000005}, {{0, 7}, -12, 7000},
   };
-  for (const ToUnit& c : toUnit) EXPECT_EQ(TimeConvertToUnit(c.time, c.unit), c.expected);
+  for (const ToUnit &c : toUnit) EXPECT_EQ(TimeConvertToUnit(c.time, c.unit), c.expected);
   {
     Capture out(1);
     Time t = TimeConvertToTime(5, 7);
@@ -86,7 +91,7 @@ TEST_F(TimeTest, ATimerStartedAtTenExpiresAtTwelveAndAHalf) {
   EXPECT_EQ(now(), "12.5000");
   EXPECT_TRUE(SIM_STATUS & SimTimerExpired);
   EXPECT_EQ(IcGetTimer(fast)->Status, 2);
-  EXPECT_EQ(TimerRead(fast), -1);  // an expired timer has left the list
+  EXPECT_EQ(TimerRead(fast), -1); // an expired timer has left the list
   // Nothing runs and the simulator has nothing to do: time cannot advance.
   EXPECT_EQ(TimeUpdate(), 0);
   IcGetTimer(fast)->Status = 0;
@@ -104,7 +109,7 @@ TEST_F(TimeTest, ATimerAndTheWakeUpAtTheSameTimeTheTimerFirst) {
   EXPECT_EQ(now(), "40.0000");
   EXPECT_TRUE(SIM_STATUS & SimTimerExpired);
   SIM_STATUS = 0;
-  EXPECT_EQ(TimeUpdate(), 1);  // the wake-up, at the same time
+  EXPECT_EQ(TimeUpdate(), 1); // the wake-up, at the same time
   EXPECT_EQ(now(), "40.0000");
   EXPECT_FALSE(SIM_STATUS & SimTimerExpired);
   IcGetTimer(slow)->Status = 0;
@@ -143,11 +148,13 @@ TEST_F(TimeTest, TestTimersAsTheTreesSeeThem) {
   EXPECT_EQ(IcStartTimer(tmin, VcMkINTEGER(4000), 3, "T_MIN", ""), 1);
   EXPECT_EQ(TimerTimeout(tmin), 4000);
   EXPECT_EQ(IcStartTimer(twait, VcMkINTEGER(-1), 4, "TWAIT", ""), 1);
-  EXPECT_EQ(TimerTimeout(twait), 4);  // the default from the parameter file, in seconds
-  EXPECT_EQ(err.text(), "Tried to start timer without default duration!\nValue for timer must be an INTEGER!\n");
+  EXPECT_EQ(TimerTimeout(twait), 4); // the default from the parameter file, in seconds
+  EXPECT_EQ(
+      err.text(),
+      "Tried to start timer without default duration!\nValue for timer must be an INTEGER!\n");
   GciTimeout(twait);
   EXPECT_EQ(IcTimeout(twait), 1);
-  EXPECT_EQ(IcTimeout(twait), 0);  // an expiry is taken once
+  EXPECT_EQ(IcTimeout(twait), 0); // an expiry is taken once
   GciTimeout(twait);
   IcCancelTimer(-1, 5, "ALL");
   EXPECT_EQ(IcTimeout(-1), 0);
@@ -155,5 +162,5 @@ TEST_F(TimeTest, TestTimersAsTheTreesSeeThem) {
   ui_log_close();
 }
 
-}  // namespace
-}  // namespace suitetest
+} // namespace
+} // namespace suitetest

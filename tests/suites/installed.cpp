@@ -21,12 +21,14 @@ void InstalledSuite::SetUp() {
   ASSERT_EQ(GciInit(), GciOk);
 }
 
-std::string Encoded(VcValue* value) {
+std::string Encoded(VcValue *value) {
   std::string out;
   NFEncode(out, value, 0);
   return out;
 }
 
-VcValue* Received(const std::string& bitText) { return NFSig2PDU(enginetest::FakeRuntime::Signal("L0", bitText)); }
+VcValue *Received(const std::string &bitText) {
+  return NFSig2PDU(enginetest::FakeRuntime::Signal("L0", bitText));
+}
 
-}  // namespace suitetest
+} // namespace suitetest

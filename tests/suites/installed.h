@@ -24,8 +24,8 @@ class InstalledSuite : public ::testing::Environment {
 };
 
 // The bit text of a value as a send gives it to the simulator.
-std::string Encoded(VcValue* value);
+std::string Encoded(VcValue *value);
 // A DSS2 PDU given as bit text, received on L0: the value that receive constraints match.
-VcValue* Received(const std::string& bitText);
+VcValue *Received(const std::string &bitText);
 
-}  // namespace suitetest
+} // namespace suitetest

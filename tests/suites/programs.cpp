@@ -9,7 +9,7 @@
 
 namespace suitetest {
 
-std::string ReadFile(const std::string& path) {
+std::string ReadFile(const std::string &path) {
   std::ifstream in(path);
   std::stringstream s;
   s << in.rdbuf();
@@ -18,7 +18,7 @@ std::string ReadFile(const std::string& path) {
 
 std::string ReferencePixit() { return ReadFile(PIXIT_FILE); }
 
-std::string PixitWith(const std::string& name, const std::string& line) {
+std::string PixitWith(const std::string &name, const std::string &line) {
   std::string text = ReferencePixit();
   size_t at = text.find("\n" + name + " ");
   if (at == std::string::npos) return text;
@@ -26,9 +26,9 @@ std::string PixitWith(const std::string& name, const std::string& line) {
   return text.replace(at + 1, end - at - 1, line);
 }
 
-void ExpectGolden(const std::string& name, const std::string& text) {
+void ExpectGolden(const std::string &name, const std::string &text) {
   std::string path = std::string(GOLDEN_DIR) + "/" + name;
-  if (const char* update = std::getenv("QRV_UPDATE_GOLDEN"); update && *update == '1') {
+  if (const char *update = std::getenv("QRV_UPDATE_GOLDEN"); update && *update == '1') {
     std::ofstream(path) << text;
     return;
   }
@@ -44,13 +44,14 @@ void ExpectGolden(const std::string& name, const std::string& text) {
     bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
     if (!ga && !gb) break;
     if (la != lb || ga != gb) {
-      ADD_FAILURE() << name << ": line " << line << " differs\n  golden: " << la << "\n  now:    " << lb;
+      ADD_FAILURE() << name << ": line " << line << " differs\n  golden: " << la
+                    << "\n  now:    " << lb;
       return;
     }
   }
 }
 
-std::optional<std::string> StartAndListings(Session& s) {
+std::optional<std::string> StartAndListings(Session &s) {
   if (!s.start) return std::nullopt;
   s.suite->send("list\nglist\npcos\ncps\ntimers\n");
   auto out = s.suite->readUntil("</TIMERS>");
@@ -67,7 +68,7 @@ void ExpectStartAndListingsAsGolden() {
   EXPECT_EQ(s.bench.read("stderr"), "");
 }
 
-std::vector<std::string> ListedCases(Session& s, const std::string& prefix) {
+std::vector<std::string> ListedCases(Session &s, const std::string &prefix) {
   s.suite->send("list\n");
   auto list = s.suite->readUntil("</LIST>");
   std::vector<std::string> cases;
@@ -77,11 +78,11 @@ std::vector<std::string> ListedCases(Session& s, const std::string& prefix) {
   return cases;
 }
 
-std::vector<std::string> Silent(const std::string&, const std::string&) { return {}; }
+std::vector<std::string> Silent(const std::string &, const std::string &) { return {}; }
 
-SilentRuns RunEachAgainstSilence(Session& s, const std::vector<std::string>& cases) {
+SilentRuns RunEachAgainstSilence(Session &s, const std::vector<std::string> &cases) {
   SilentRuns runs;
-  for (const std::string& c : cases) {
+  for (const std::string &c : cases) {
     std::string tc = s.runCoSimulated(c, Silent);
     std::string verdict = VerdictOf(tc);
     EXPECT_FALSE(verdict.empty()) << c << " did not end:\n" << tc;
@@ -93,14 +94,15 @@ SilentRuns RunEachAgainstSilence(Session& s, const std::vector<std::string>& cas
   return runs;
 }
 
-std::string TreeRecords(const std::string& trace) {
+std::string TreeRecords(const std::string &trace) {
   std::istringstream in(trace);
   std::string out, line;
   while (std::getline(in, line)) {
     if (line.rfind("[Match]\tSucceded\t:0:", 0) == 0 || line.rfind("NoMatch:1:", 0) == 0) continue;
     if (line.rfind("Message:2: ", 0) == 0) {
       std::string rest = line.substr(11);
-      bool stepText = !rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0])) && rest.find("$ ") != std::string::npos;
+      bool stepText = !rest.empty() && std::isdigit(static_cast<unsigned char>(rest[0])) &&
+                      rest.find("$ ") != std::string::npos;
       if (!stepText && rest.rfind("Received on", 0) != 0) continue;
     }
     out += line + "\n";
@@ -108,4 +110,4 @@ std::string TreeRecords(const std::string& trace) {
   return out;
 }
 
-}  // namespace suitetest
+} // namespace suitetest

@@ -29,26 +29,30 @@ using Lookup = int (*)(xIdNode Root, const char *File, int Line, xIdNode *Unit, 
 
 inline bool IsUnit(xIdNode N) {
   switch (N->EC) {
-  case xProcessEC:
-  case xProcessTypeEC:
-  case xProcedureEC:
-  case xOperatorEC:
-  case xServiceEC:
-  case xServiceTypeEC: return true;
-  default: return false;
+    case xProcessEC:
+    case xProcessTypeEC:
+    case xProcedureEC:
+    case xOperatorEC:
+    case xServiceEC:
+    case xServiceTypeEC:
+      return true;
+    default:
+      return false;
   }
 }
 
 inline bool HasBody(xIdNode N) {
   switch (N->EC) {
-  case xProcessEC:
-  case xProcessTypeEC: {
-    auto *P = xDesc<xPrsIdStruct>(N);
-    return P->PAD_Function != nullptr && P->PAD_Function != xServicesPAD;
-  }
-  case xProcedureEC:
-  case xOperatorEC: return xDesc<xPrdIdStruct>(N)->Assoc_Function != nullptr;
-  default: return xDesc<xSrvIdStruct>(N)->PAD_Function != nullptr;
+    case xProcessEC:
+    case xProcessTypeEC: {
+      auto *P = xDesc<xPrsIdStruct>(N);
+      return P->PAD_Function != nullptr && P->PAD_Function != xServicesPAD;
+    }
+    case xProcedureEC:
+    case xOperatorEC:
+      return xDesc<xPrdIdStruct>(N)->Assoc_Function != nullptr;
+    default:
+      return xDesc<xSrvIdStruct>(N)->PAD_Function != nullptr;
   }
 }
 
@@ -101,33 +105,35 @@ inline int Scan(xIdNode Root, const char *File, int Line, xIdNode *Unit, int *Sy
 
 inline bool ValidKind(int Kind) {
   switch (Kind) {
-  case xsk_START:
-  case xsk_INPUT:
-  case xsk_PRIORITYINPUT:
-  case xsk_CONTINUOUSSIGNAL:
-  case xsk_TASK:
-  case xsk_FIRSTSTATEMENT:
-  case xsk_STATEMENT:
-  case xsk_OUTPUT:
-  case xsk_CREATE:
-  case xsk_DECISION:
-  case xsk_TRANSITIONOPTION:
-  case xsk_SET:
-  case xsk_RESET:
-  case xsk_EXPORT:
-  case xsk_CALL:
-  case xsk_VALUECALL:
-  case xsk_RPC:
-  case xsk_NEXTSTATE:
-  case xsk_JOIN:
-  case xsk_STOP:
-  case xsk_RETURN:
-  case xsk_PCALL_INPUT:
-  case xsk_PCALL_CALL:
-  case xsk_PREPLY_OUTPUT:
-  case xsk_PCALL_NEXTSTATE:
-  case xsk_PREPLY_INPUT: return true;
-  default: return false;
+    case xsk_START:
+    case xsk_INPUT:
+    case xsk_PRIORITYINPUT:
+    case xsk_CONTINUOUSSIGNAL:
+    case xsk_TASK:
+    case xsk_FIRSTSTATEMENT:
+    case xsk_STATEMENT:
+    case xsk_OUTPUT:
+    case xsk_CREATE:
+    case xsk_DECISION:
+    case xsk_TRANSITIONOPTION:
+    case xsk_SET:
+    case xsk_RESET:
+    case xsk_EXPORT:
+    case xsk_CALL:
+    case xsk_VALUECALL:
+    case xsk_RPC:
+    case xsk_NEXTSTATE:
+    case xsk_JOIN:
+    case xsk_STOP:
+    case xsk_RETURN:
+    case xsk_PCALL_INPUT:
+    case xsk_PCALL_CALL:
+    case xsk_PREPLY_OUTPUT:
+    case xsk_PCALL_NEXTSTATE:
+    case xsk_PREPLY_INPUT:
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -199,11 +205,17 @@ inline Result Walk(Lookup Find, const std::string &SourceDir) {
     R.Symbols += T->Count;
     int Max = -2;
     switch (U->EC) {
-    case xProcessEC:
-    case xProcessTypeEC: Max = xDesc<xPrsIdStruct>(U)->MaxSymbolNumber; break;
-    case xProcedureEC:
-    case xOperatorEC: Max = xDesc<xPrdIdStruct>(U)->MaxSymbolNumber; break;
-    default: Max = xDesc<xSrvIdStruct>(U)->MaxSymbolNumber; break;
+      case xProcessEC:
+      case xProcessTypeEC:
+        Max = xDesc<xPrsIdStruct>(U)->MaxSymbolNumber;
+        break;
+      case xProcedureEC:
+      case xOperatorEC:
+        Max = xDesc<xPrdIdStruct>(U)->MaxSymbolNumber;
+        break;
+      default:
+        Max = xDesc<xSrvIdStruct>(U)->MaxSymbolNumber;
+        break;
     }
     if (Max != T->Count - 1)
       Fault("MaxSymbolNumber " + std::to_string(Max) + " for a table of " +

@@ -72,8 +72,9 @@ class Pump {
       if (which.empty() || poll(fds.data(), fds.size(), -1) < 0 || fds[0].revents) return;
       for (size_t k = 0; k < which.size(); ++k) {
         if (!(fds[k + 1].revents & POLLOUT)) continue;
-        auto& [fd, bytes] = work_[which[k]];
-        ssize_t n = send(fd, bytes.data() + done[which[k]], bytes.size() - done[which[k]], MSG_DONTWAIT | MSG_NOSIGNAL);
+        auto &[fd, bytes] = work_[which[k]];
+        ssize_t n = send(fd, bytes.data() + done[which[k]], bytes.size() - done[which[k]],
+                         MSG_DONTWAIT | MSG_NOSIGNAL);
         if (n > 0) done[which[k]] += static_cast<size_t>(n);
         if (n < 0 && errno != EAGAIN && errno != EINTR) done[which[k]] = bytes.size();
       }
@@ -105,7 +106,7 @@ TEST_F(BrokerTest, ServesAWellBehavedClientWhileStalledAndNonReadingClientsAreCo
   std::vector<RawClient> deaf;
   for (int i = 0; i < 5; ++i) deaf.push_back(raw(18000));
   std::string message(32 * 1024, 'n');
-  for (RawClient& d : deaf)
+  for (RawClient &d : deaf)
     for (int k = 0; k < 31; ++k) ASSERT_TRUE(flooder.send(26001, d.pid(), message));
   // The broker has handled all of that when it answers the flooder's next request.
   flooder.sendText(1103, 0, std::to_string(deaf[0].pid()));
@@ -117,7 +118,7 @@ TEST_F(BrokerTest, ServesAWellBehavedClientWhileStalledAndNonReadingClientsAreCo
     ASSERT_EQ(SPSendToPid(peer.pid(), 26001, "pong", 5), 0);
     ASSERT_EQ(next(peer), "26001 " + std::to_string(lib) + " pong");
   }
-  for (const RawClient* c : {&stalled.front(), &stalled.back(), &deaf.front(), &deaf.back()}) {
+  for (const RawClient *c : {&stalled.front(), &stalled.back(), &deaf.front(), &deaf.back()}) {
     peer.sendText(1103, 0, std::to_string(c->pid()));
     EXPECT_EQ(next(peer), "1203 0 0 1") << "all of them are still connected";
   }
@@ -126,14 +127,18 @@ TEST_F(BrokerTest, ServesAWellBehavedClientWhileStalledAndNonReadingClientsAreCo
   // the pool for large frames in progress (16 MiB), every client that does not read the output
   // bound and one frame of the largest size (2 MiB) — and 8 MiB for the program itself.
   const long connections = static_cast<long>(stalled.size() + deaf.size()) + 3;
-  const long boundKb = connections * 64 + 16 * 1024 + static_cast<long>(deaf.size()) * 2 * 1024 + 8 * 1024;
+  const long boundKb =
+      connections * 64 + 16 * 1024 + static_cast<long>(deaf.size()) * 2 * 1024 + 8 * 1024;
   long peakKb = testkit::statusKb(broker->pid(), "VmHWM");
   long nowKb = testkit::statusKb(broker->pid(), "VmRSS");
-  std::printf("[ memory   ] broker resident %ld kB, at most %ld kB so far; bound %ld kB\n", nowKb, peakKb, boundKb);
+  std::printf("[ memory   ] broker resident %ld kB, at most %ld kB so far; bound %ld kB\n", nowKb,
+              peakKb, boundKb);
   RecordProperty("broker_peak_rss_kb", std::to_string(peakKb));
   ASSERT_GT(peakKb, 0);
 #ifdef QRV_SANITIZED
-  std::printf("[ memory   ] not compared with the bound: the sanitizer's own memory counts in this build\n");
+  std::printf(
+      "[ memory   ] not compared with the bound: the sanitizer's own memory counts in this "
+      "build\n");
 #else
   EXPECT_LT(peakKb, boundKb);
 #endif
@@ -156,7 +161,8 @@ TEST_F(BrokerTest, LargeFramesFromManyClientsAtOnceAllArrive) {
     Read r = read();
     ASSERT_EQ(r.result, 0) << "after " << i << " frames, " << SPErrorString(sperrno);
     ASSERT_EQ(r.length, LargestFrame);
-    auto sender = std::find_if(senders.begin(), senders.end(), [&](const RawClient& c) { return c.pid() == r.sender; });
+    auto sender = std::find_if(senders.begin(), senders.end(),
+                               [&](const RawClient &c) { return c.pid() == r.sender; });
     ASSERT_NE(sender, senders.end());
     char fill = static_cast<char>('a' + (sender - senders.begin()));
     EXPECT_EQ(mess.data->bytes[0], fill);
@@ -168,12 +174,13 @@ TEST_F(BrokerTest, LargeFramesFromManyClientsAtOnceAllArrive) {
 }
 
 // The lines the broker writes on standard error until `count` of them contain one of the texts.
-std::vector<std::string> linesWith(testkit::BrokerProcess& broker, const std::vector<std::string>& texts, size_t count) {
+std::vector<std::string> linesWith(testkit::BrokerProcess &broker,
+                                   const std::vector<std::string> &texts, size_t count) {
   std::vector<std::string> found;
   while (found.size() < count) {
     auto line = broker.process().readErrorLine();
     if (!line) break;
-    for (const std::string& text : texts)
+    for (const std::string &text : texts)
       if (line->find(text) != std::string::npos) found.push_back(text);
   }
   std::sort(found.begin(), found.end());
@@ -186,11 +193,15 @@ TEST_F(BrokerTest, ConnectionsWithoutHelloOrWithAStalledFrameEndAfterTheFrameTim
   ASSERT_GT(lib, 0);
   RawClient idle = raw(27000), small = raw(27000), large = raw(27000), silent;
   ASSERT_TRUE(silent.connectUnix(broker->socketPath()));
-  ASSERT_TRUE(testkit::writeAll(small.fd(), testkit::encodeFrame(26001, 0, lib, "0123456789").substr(0, 25)));
+  ASSERT_TRUE(testkit::writeAll(small.fd(),
+                                testkit::encodeFrame(26001, 0, lib, "0123456789").substr(0, 25)));
   ASSERT_TRUE(testkit::writeAll(large.fd(), halfOfTheLargestFrame(lib)));
-  for (RawClient* gone : {&silent, &small, &large}) EXPECT_TRUE(testkit::sawEndOfStream(gone->fd()));
-  EXPECT_EQ(linesWith(*broker, {"said no hello within 200 ms", "sent no complete frame within 200 ms"}, 3),
-            (std::vector<std::string>{"said no hello within 200 ms", "sent no complete frame within 200 ms",
+  for (RawClient *gone : {&silent, &small, &large})
+    EXPECT_TRUE(testkit::sawEndOfStream(gone->fd()));
+  EXPECT_EQ(linesWith(*broker,
+                      {"said no hello within 200 ms", "sent no complete frame within 200 ms"}, 3),
+            (std::vector<std::string>{"said no hello within 200 ms",
+                                      "sent no complete frame within 200 ms",
                                       "sent no complete frame within 200 ms"}));
   // Clients with nothing begun stay, however long they are idle; these two were idle for longer
   // than the timeout.
@@ -204,10 +215,10 @@ TEST_F(BrokerTest, ConnectionsWithoutHelloOrWithAStalledFrameEndAfterTheFrameTim
 // requests. Those that wait for it to read go on.
 TEST_F(BrokerTest, ClientsThatDoNotReadTheirMessagesAreDisconnected) {
   const struct {
-    const char* what;
+    const char *what;
     bool ownReplies;
   } cases[] = {{"messages from another client", false}, {"replies to its own requests", true}};
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     startBroker({"-unread-timeout", "200"}, true);
     lib = SPInit(26000, "sim", nullptr);
     ASSERT_GT(lib, 0);
@@ -215,9 +226,11 @@ TEST_F(BrokerTest, ClientsThatDoNotReadTheirMessagesAreDisconnected) {
     std::string flood;
     if (c.ownReplies) {
       // 1.6 MiB of answers to "is the simulator alive?".
-      for (int k = 0; k < 70000; ++k) flood += testkit::encodeFrame(1103, deaf.pid(), 0, testkit::withZero(std::to_string(lib)));
+      for (int k = 0; k < 70000; ++k)
+        flood += testkit::encodeFrame(1103, deaf.pid(), 0, testkit::withZero(std::to_string(lib)));
     } else {
-      for (int k = 0; k < 48; ++k) flood += testkit::encodeFrame(26001, sender.pid(), deaf.pid(), std::string(32 * 1024, 'u'));
+      for (int k = 0; k < 48; ++k)
+        flood += testkit::encodeFrame(26001, sender.pid(), deaf.pid(), std::string(32 * 1024, 'u'));
     }
     Pump pump({{c.ownReplies ? deaf.fd() : sender.fd(), flood}});
     EXPECT_TRUE(broker->errorLineWith("bytes unread for 200 ms; disconnected")) << c.what;
@@ -225,7 +238,7 @@ TEST_F(BrokerTest, ClientsThatDoNotReadTheirMessagesAreDisconnected) {
     asker.sendText(1103, 0, std::to_string(deaf.pid()));
     EXPECT_EQ(next(asker), "1203 0 0 0") << c.what;
     ASSERT_TRUE(pump.finished()) << "the rest of the flood is taken once the receiver is gone";
-    RawClient& other = c.ownReplies ? asker : sender;
+    RawClient &other = c.ownReplies ? asker : sender;
     expectPassed(other, "the others are still served");
     SPExit();
     broker.reset();
@@ -237,9 +250,11 @@ TEST_F(BrokerTest, LinesAboutBadFramesAreRateLimited) {
   RawClient early;
   ASSERT_TRUE(early.connectUnix(broker->socketPath()));
   std::string frames;
-  for (int i = 0; i < 1000; ++i) frames += testkit::encodeFrame(26001, 0, 0, testkit::withZero("x"));
+  for (int i = 0; i < 1000; ++i)
+    frames += testkit::encodeFrame(26001, 0, 0, testkit::withZero("x"));
   ASSERT_TRUE(testkit::writeAll(early.fd(), frames));
-  for (int i = 0; i < 1000; ++i) ASSERT_EQ(next(early), "1004 0 1010\n0\n0\n26001\n") << "every one is answered";
+  for (int i = 0; i < 1000; ++i)
+    ASSERT_EQ(next(early), "1004 0 1010\n0\n0\n26001\n") << "every one is answered";
   // The log has a few of them and then the count of the others.
   long shown = 0, omitted = 0;
   while (shown + omitted < 1000) {
@@ -248,7 +263,8 @@ TEST_F(BrokerTest, LinesAboutBadFramesAreRateLimited) {
     long n = 0;
     if (line->find("client 0: Tool is in unconnected mode in broker (26001)") != std::string::npos)
       ++shown;
-    else if (std::sscanf(line->c_str(), "qrvbroker: %ld more such lines not shown (in 500 ms)", &n) == 1)
+    else if (std::sscanf(line->c_str(), "qrvbroker: %ld more such lines not shown (in 500 ms)",
+                         &n) == 1)
       omitted += n;
   }
   EXPECT_EQ(shown + omitted, 1000);
@@ -257,7 +273,9 @@ TEST_F(BrokerTest, LinesAboutBadFramesAreRateLimited) {
 
 TEST_F(BrokerTest, OutOfDescriptorsTheBrokerBacksOffAndKeepsServing) {
   constexpr int BackoffMs = 20, IntervalMs = 500;
-  startBroker({"-accept-backoff", std::to_string(BackoffMs), "-log-interval", std::to_string(IntervalMs)}, true);
+  startBroker(
+      {"-accept-backoff", std::to_string(BackoffMs), "-log-interval", std::to_string(IntervalMs)},
+      true);
   pid_t pid = broker->pid();
   // Room for three more connections above the highest descriptor, and any free below it.
   std::vector<int> fds = testkit::openDescriptors(pid);
@@ -269,7 +287,7 @@ TEST_F(BrokerTest, OutOfDescriptorsTheBrokerBacksOffAndKeepsServing) {
   for (size_t i = 0; i < room; ++i) served.push_back(raw(27000));
   ASSERT_GE(served.size(), 2u);
   RawClient waiting[2];
-  for (RawClient& w : waiting) {
+  for (RawClient &w : waiting) {
     ASSERT_TRUE(w.connectUnix(broker->socketPath()));
     ASSERT_TRUE(w.sendText(1111, 0, "27000 /test/waiting"));
   }
@@ -288,12 +306,14 @@ TEST_F(BrokerTest, OutOfDescriptorsTheBrokerBacksOffAndKeepsServing) {
   auto summary = broker->errorLineWith("more such lines not shown");
   ASSERT_TRUE(summary);
   double elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-  double cpuMs = static_cast<double>(testkit::cpuTicks(pid) - startTicks) * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+  double cpuMs = static_cast<double>(testkit::cpuTicks(pid) - startTicks) * 1000.0 /
+                 static_cast<double>(sysconf(_SC_CLK_TCK));
   long attempts = 0;
   ASSERT_EQ(std::sscanf(summary->c_str(), "qrvbroker: %ld", &attempts), 1) << *summary;
   EXPECT_GE(attempts, 1) << "it tries again";
   EXPECT_LE(attempts, IntervalMs / BackoffMs + 1) << "it tries again at once";
-  EXPECT_LT(cpuMs, elapsedMs / 2) << "it spins: " << cpuMs << " ms of CPU in " << elapsedMs << " ms";
+  EXPECT_LT(cpuMs, elapsedMs / 2) << "it spins: " << cpuMs << " ms of CPU in " << elapsedMs
+                                  << " ms";
 
   // A client that leaves frees a descriptor, and a waiting client is let in.
   served.pop_back();
@@ -305,4 +325,4 @@ TEST_F(BrokerTest, OutOfDescriptorsTheBrokerBacksOffAndKeepsServing) {
   EXPECT_EQ(reply->text().rfind("0 ", 0), 0u) << reply->text();
 }
 
-}  // namespace
+} // namespace

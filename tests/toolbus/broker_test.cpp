@@ -27,7 +27,7 @@ TEST_F(BrokerTest, RegistersClientsWithDistinctPids) {
   EXPECT_NE(a.pid(), b.pid());
   a.sendText(1104, 0, "18000");
   EXPECT_EQ(next(a), "1204 0 0 2 " + std::to_string(a.pid()) + " " + std::to_string(b.pid()));
-  a.send(1104, 0, "26000");  // the query as SPSendToTool sends it, without a zero
+  a.send(1104, 0, "26000"); // the query as SPSendToTool sends it, without a zero
   EXPECT_EQ(next(a), "1204 0 0 1 " + std::to_string(lib));
   a.sendText(1104, 0, "5000");
   EXPECT_EQ(next(a), "1204 0 0 0");
@@ -36,7 +36,8 @@ TEST_F(BrokerTest, RegistersClientsWithDistinctPids) {
 TEST_F(BrokerTest, AddressedMessagesArriveInOrderFromTheRealSender) {
   startWithSimulator();
   RawClient a = raw(27000);
-  for (int i = 0; i < 200; ++i) ASSERT_TRUE(a.send(26001, lib, testkit::withZero("m" + std::to_string(i)), 4242));
+  for (int i = 0; i < 200; ++i)
+    ASSERT_TRUE(a.send(26001, lib, testkit::withZero("m" + std::to_string(i)), 4242));
   for (int i = 0; i < 200; ++i) {
     Read r = read();
     ASSERT_EQ(r.result, 0);
@@ -50,7 +51,7 @@ TEST_F(BrokerTest, BroadcastReachesEveryOtherClient) {
   startWithSimulator();
   RawClient a = raw(27000), b = raw(18000);
   ASSERT_EQ(SPBroadcast(26001, "Sig 0 0 1 2 5", 14), 0);
-  for (RawClient* client : {&a, &b}) {
+  for (RawClient *client : {&a, &b}) {
     auto frame = client->receive();
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->kind, 26001);
@@ -81,14 +82,15 @@ TEST_F(BrokerTest, IsAliveKnowsRegisteredClients) {
   EXPECT_EQ(next(asker), "1203 0 0 0");
   asker.sendText(1103, 0, "nonsense");
   EXPECT_EQ(next(asker), "1203 0 1100 0");
-  other.send(1003, 0, "");  // goodbye: the broker closes the connection
+  other.send(1003, 0, ""); // goodbye: the broker closes the connection
   ASSERT_TRUE(testkit::sawEndOfStream(other.fd()));
   asker.sendText(1103, 0, std::to_string(other.pid()));
   EXPECT_EQ(next(asker), "1203 0 0 0");
 }
 
 TEST_F(BrokerTest, StartToolStartsTheConfiguredProgram) {
-  startBroker({"-tool", "18000=" QRV_UITOOL_PATH, "-tool", "7000=/nonexistent/editor", "-tool", "7001=/bin/true"});
+  startBroker({"-tool", "18000=" QRV_UITOOL_PATH, "-tool", "7000=/nonexistent/editor", "-tool",
+               "7001=/bin/true"});
   RawClient sim = raw(26000);
   sim.sendText(1101, 0, "18000");
   auto reply = sim.receive();
@@ -148,14 +150,15 @@ TEST_F(BrokerTest, NoTcpUnlessAsked) {
   auto listening = testkit::listeningTcpInodes();
   for (unsigned long inode : testkit::socketInodes(broker->pid()))
     EXPECT_EQ(std::count(listening.begin(), listening.end(), inode), 0) << "a TCP listener";
-  for (const std::string& name : dir.entries()) EXPECT_EQ(name.rfind(".qrvsecret", 0), std::string::npos) << name;
+  for (const std::string &name : dir.entries())
+    EXPECT_EQ(name.rfind(".qrvsecret", 0), std::string::npos) << name;
 }
 
 TEST_F(BrokerTest, TcpClientsMustShowTheSecretFirst) {
   startBroker({"-port", "0"});
   ASSERT_GT(broker->port(), 0);
   std::string secretFile = ".qrvsecret" + std::to_string(broker->port());
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(lstat((dir.path() + "/" + secretFile).c_str(), &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));
   EXPECT_EQ(st.st_mode & 0777, 0600u);
@@ -170,19 +173,22 @@ TEST_F(BrokerTest, TcpClientsMustShowTheSecretFirst) {
   std::string wrong = secret;
   wrong[0] = wrong[0] == '0' ? '1' : '0';
   const struct {
-    const char* what;
+    const char *what;
     std::string frame;
-    const char* answer;
+    const char *answer;
   } cases[] = {
-      {"hello without a secret", testkit::encodeFrame(1111, 0, 0, testkit::withZero("18000 /test/raw")),
-       "1211 0 1 1008 1.0"},
+      {"hello without a secret",
+       testkit::encodeFrame(1111, 0, 0, testkit::withZero("18000 /test/raw")), "1211 0 1 1008 1.0"},
       {"wrong secret", testkit::encodeFrame(1110, 0, 0, testkit::withZero(wrong)), "1210 0 1 1008"},
-      {"secret cut short", testkit::encodeFrame(1110, 0, 0, testkit::withZero(secret.substr(0, 63))), "1210 0 1 1008"},
-      {"another message", testkit::encodeFrame(26001, 0, lib, testkit::withZero("hi")), "1004 0 1008\n0\n0\n26001\n"},
-      {"a long frame", testkit::encodeFrame(1110, 0, 0, std::string(9000, 'x')), "1004 0 1017\n0\n0\n9000\n"},
+      {"secret cut short",
+       testkit::encodeFrame(1110, 0, 0, testkit::withZero(secret.substr(0, 63))), "1210 0 1 1008"},
+      {"another message", testkit::encodeFrame(26001, 0, lib, testkit::withZero("hi")),
+       "1004 0 1008\n0\n0\n26001\n"},
+      {"a long frame", testkit::encodeFrame(1110, 0, 0, std::string(9000, 'x')),
+       "1004 0 1017\n0\n0\n9000\n"},
       {"right secret", testkit::encodeFrame(1110, 0, 0, testkit::withZero(secret)), "1210 0 0"},
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     RawClient client;
     ASSERT_TRUE(client.connectTcp(broker->port())) << c.what;
     ASSERT_TRUE(testkit::writeAll(client.fd(), c.frame)) << c.what;
@@ -212,7 +218,7 @@ TEST_F(BrokerTest, LibraryClientShowsTheSecretOverTcp) {
   expectPassed(a, "to the TCP client");
   SPExit();
 
-  auto rewrite = [&](const std::string& text, mode_t mode) {
+  auto rewrite = [&](const std::string &text, mode_t mode) {
     unlink(secretPath.c_str());
     int fd = open(secretPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
     ASSERT_GE(fd, 0);
@@ -223,17 +229,17 @@ TEST_F(BrokerTest, LibraryClientShowsTheSecretOverTcp) {
   std::string wrong(64, 'a');
   if (wrong == secret) wrong[0] = 'b';
   const struct {
-    const char* what;
+    const char *what;
     std::string contents;
     mode_t mode;
-    int code;  // 0: connects
+    int code; // 0: connects
   } cases[] = {
       {"wrong secret", wrong + "\n", 0600, 1008},
       {"readable by others", secret + "\n", 0644, 1004},
       {"no secret in it", "not a secret\n", 0600, 1004},
       {"the broker's own", secret + "\n", 0600, 0},
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     rewrite(c.contents, c.mode);
     int pid = SPInit(26000, "sim", nullptr);
     if (c.code == 0) {
@@ -252,7 +258,7 @@ TEST_F(BrokerTest, LibraryClientShowsTheSecretOverTcp) {
 TEST_F(BrokerTest, PostpidThatIsNoPidFallsBackToDiscovery) {
   startBroker();
   std::string dead = std::to_string(testkit::deadPid());
-  for (const char* postPid : {"0", "abc", "-5"}) {
+  for (const char *postPid : {"0", "abc", "-5"}) {
     testkit::ScopedEnv a("POSTPID", postPid), b("qrvpostpid", dead.c_str());
     ASSERT_GT(SPInit(26000, "sim", nullptr), 0) << postPid;
     EXPECT_EQ(spPostPid, broker->pid());
@@ -284,8 +290,9 @@ TEST_F(BrokerTest, SecondBrokerSaysAnotherLiveBrokerIsThere) {
   startBroker({}, true);
   testkit::BrokerProcess second(dir.path(), {}, true);
   ASSERT_TRUE(second.ready()) << "it starts all the same";
-  EXPECT_EQ(second.errorLineWith("another live broker"),
-            "qrvbroker: another live broker (pid " + std::to_string(broker->pid()) + ") is there in " + dir.path());
+  EXPECT_EQ(second.errorLineWith("another live broker"), "qrvbroker: another live broker (pid " +
+                                                             std::to_string(broker->pid()) +
+                                                             ") is there in " + dir.path());
   EXPECT_EQ(second.stop(), 0);
   // The first one, alone when it started, said nothing of the kind.
   EXPECT_EQ(broker->stop(), 0);
@@ -294,7 +301,7 @@ TEST_F(BrokerTest, SecondBrokerSaysAnotherLiveBrokerIsThere) {
 
 // A qrvtmp that names a missing directory: broker and clients alike use the working directory.
 TEST_F(BrokerTest, MissingQrvtmpMeansTheWorkingDirectory) {
-  char* cwd = getcwd(nullptr, 0);
+  char *cwd = getcwd(nullptr, 0);
   ASSERT_EQ(chdir(dir.path().c_str()), 0);
   std::string missing = dir.path() + "/missing";
   testkit::BrokerProcess there(missing);
@@ -304,7 +311,8 @@ TEST_F(BrokerTest, MissingQrvtmpMeansTheWorkingDirectory) {
   std::free(cwd);
   ASSERT_EQ(back, 0);
   ASSERT_TRUE(there.ready());
-  EXPECT_EQ(there.socketPath(), ".//.qrv" + std::to_string(there.pid())) << "directory, \"/\", \".qrv\", pid";
+  EXPECT_EQ(there.socketPath(), ".//.qrv" + std::to_string(there.pid()))
+      << "directory, \"/\", \".qrv\", pid";
   EXPECT_TRUE(dir.exists(".qrv" + std::to_string(there.pid())));
   EXPECT_GT(pid, 0);
   EXPECT_EQ(spPostPid, there.pid());
@@ -312,7 +320,7 @@ TEST_F(BrokerTest, MissingQrvtmpMeansTheWorkingDirectory) {
 
 TEST_F(BrokerTest, SocketIsForItsOwnerOnly) {
   startBroker();
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(lstat(broker->socketPath().c_str(), &st), 0);
   EXPECT_TRUE(S_ISSOCK(st.st_mode));
   EXPECT_EQ(st.st_mode & 077, 0u);
@@ -321,16 +329,16 @@ TEST_F(BrokerTest, SocketIsForItsOwnerOnly) {
 
 TEST_F(BrokerTest, StubSuiteAnswersTheCosimulationRequests) {
   startWithSimulator();
-  testkit::Process suite(QRV_STUBSUITE_PATH,
-                         {"-reply", "42101", "0 10.0000 1", "-reply", "42102", "0 L0 DSS2_PDU 0 0 4711 3 5"});
+  testkit::Process suite(QRV_STUBSUITE_PATH, {"-reply", "42101", "0 10.0000 1", "-reply", "42102",
+                                              "0 L0 DSS2_PDU 0 0 4711 3 5"});
   auto ready = suite.readLine();
   ASSERT_TRUE(ready);
   int pid = std::atoi(ready->substr(6).c_str());
   ASSERT_GT(pid, 0);
   const struct {
     int kind;
-    const char* text;
-    const char* reply;
+    const char *text;
+    const char *reply;
   } exchange[] = {
       {42101, "40.0000", "0 10.0000 1"},
       {42102, nullptr, "0 L0 DSS2_PDU 0 0 4711 3 5"},
@@ -339,7 +347,7 @@ TEST_F(BrokerTest, StubSuiteAnswersTheCosimulationRequests) {
       {42103, "L0 DSS2_PDU 1 2 0 0 (. 'L0', '01' .)", "0"},
       {3101, "1", ""},
   };
-  for (const auto& step : exchange) {
+  for (const auto &step : exchange) {
     int length = step.text ? static_cast<int>(std::strlen(step.text) + 1) : 0;
     ASSERT_EQ(SPSendToPid(pid, step.kind, step.text, length), 0);
     Read r = read();
@@ -347,7 +355,8 @@ TEST_F(BrokerTest, StubSuiteAnswersTheCosimulationRequests) {
     EXPECT_EQ(r.kind, step.kind + 100);
     EXPECT_EQ(r.sender, pid);
     EXPECT_EQ(r.text, step.reply);
-    EXPECT_EQ(suite.readLine(), std::to_string(step.kind) + " " + std::to_string(lib) + " " + (step.text ? step.text : ""));
+    EXPECT_EQ(suite.readLine(), std::to_string(step.kind) + " " + std::to_string(lib) + " " +
+                                    (step.text ? step.text : ""));
   }
   EXPECT_EQ(suite.waitExit(), 0) << "a stop request ends it";
 }
@@ -355,7 +364,8 @@ TEST_F(BrokerTest, StubSuiteAnswersTheCosimulationRequests) {
 TEST_F(BrokerTest, UserInterfaceToolAnswersAndSendsItsCommandsInTurn) {
   startWithSimulator();
   std::string target = std::to_string(lib);
-  testkit::Process ui(QRV_UITOOL_PATH, {"-to", target.c_str(), "-send", "18101", "Go\n", "-send", "18101", "Quit\n"});
+  testkit::Process ui(QRV_UITOOL_PATH, {"-to", target.c_str(), "-send", "18101", "Go\n", "-send",
+                                        "18101", "Quit\n"});
   auto ready = ui.readLine();
   ASSERT_TRUE(ready);
   int pid = std::atoi(ready->substr(6).c_str());
@@ -383,4 +393,4 @@ TEST_F(BrokerTest, UserInterfaceToolAnswersAndSendsItsCommandsInTurn) {
   ui.waitExit();
 }
 
-}  // namespace
+} // namespace

@@ -11,12 +11,12 @@
 
 class BrokerTest : public ClientTest {
  protected:
-  void startBroker(const std::vector<std::string>& args = {}, bool captureStderr = false) {
+  void startBroker(const std::vector<std::string> &args = {}, bool captureStderr = false) {
     broker = std::make_unique<testkit::BrokerProcess>(dir.path(), args, captureStderr);
     ASSERT_TRUE(broker->ready());
   }
   // The broker, with this test program registered as the simulator (pid in `lib`).
-  void startWithSimulator(const std::vector<std::string>& args = {}) {
+  void startWithSimulator(const std::vector<std::string> &args = {}) {
     startBroker(args);
     lib = SPInit(26000, "sim", nullptr);
     ASSERT_GT(lib, 0);
@@ -35,14 +35,14 @@ class BrokerTest : public ClientTest {
   };
   Read read() {
     Read r{};
-    char* data = nullptr;
+    char *data = nullptr;
     r.result = SPRead(testkit::Deadline, &r.sender, &r.kind, &data, &r.length);
     if (data) r.text = data;
     std::free(data);
     return r;
   }
   // A message from the raw client reaches the library client next.
-  void expectPassed(testkit::RawClient& from, const std::string& text) {
+  void expectPassed(testkit::RawClient &from, const std::string &text) {
     ASSERT_TRUE(from.sendText(26001, lib, text));
     Read r = read();
     EXPECT_EQ(r.result, 0);
@@ -50,7 +50,7 @@ class BrokerTest : public ClientTest {
     EXPECT_EQ(r.sender, from.pid());
   }
   // The raw client's next message, as "kind sender text".
-  static std::string next(testkit::RawClient& client) {
+  static std::string next(testkit::RawClient &client) {
     auto frame = client.receive();
     if (!frame) return "(nothing)";
     return std::to_string(frame->kind) + " " + std::to_string(frame->sender) + " " + frame->text();

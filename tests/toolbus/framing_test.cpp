@@ -17,10 +17,11 @@ using testkit::withZero;
 TEST(SPFixedMess, IsFiveBigEndianWords) {
   unsigned char header[SPHeaderSize];
   SPMakeFixedMess(header, 0x01020304, 5, -1, 0x7fffffff, 90503042);
-  const unsigned char expected[SPHeaderSize] = {0x01, 0x02, 0x03, 0x04, 0, 0, 0, 5, 0xff, 0xff,
-                                                0xff, 0xff, 0x7f, 0xff, 0xff, 0xff, 0x05, 0x64, 0xf7, 0x82};
+  const unsigned char expected[SPHeaderSize] = {0x01, 0x02, 0x03, 0x04, 0,    0,    0,
+                                                5,    0xff, 0xff, 0xff, 0xff, 0x7f, 0xff,
+                                                0xff, 0xff, 0x05, 0x64, 0xf7, 0x82};
   EXPECT_EQ(std::memcmp(header, expected, SPHeaderSize), 0);
-  EXPECT_EQ(std::string(reinterpret_cast<char*>(header), SPHeaderSize),
+  EXPECT_EQ(std::string(reinterpret_cast<char *>(header), SPHeaderSize),
             encodeFrame(0x01020304, -1, 0x7fffffff, "abcde", 90503042).substr(0, SPHeaderSize));
 
   int32_t kind, length, sender, receiver, stamp;
@@ -34,7 +35,7 @@ TEST(SPFixedMess, IsFiveBigEndianWords) {
 
 int64_t clockSeconds = 0;
 int32_t clockMicroseconds = 0;
-void testClock(int64_t* seconds, int32_t* microseconds) {
+void testClock(int64_t *seconds, int32_t *microseconds) {
   *seconds = clockSeconds;
   *microseconds = clockMicroseconds;
 }
@@ -45,13 +46,14 @@ TEST(SPCGetSysTime, IsTheTimeOfDayAsHHMMSSmmm) {
     int32_t microseconds;
     int32_t stamp;
   } cases[] = {
-      {9 * 3600 + 5 * 60 + 3, 42000, 90503042},  // before 10:00 the stamp has eight digits
+      {9 * 3600 + 5 * 60 + 3, 42000, 90503042}, // before 10:00 the stamp has eight digits
       {0, 0, 0},
-      {0, 999, 0},  // microseconds are cut to milliseconds
+      {0, 999, 0}, // microseconds are cut to milliseconds
       {86399, 999999, 235959999},
-      {20000LL * 86400 + 12 * 3600 + 34 * 60 + 56, 789123, 123456789},  // only the time of day counts
+      {20000LL * 86400 + 12 * 3600 + 34 * 60 + 56, 789123,
+       123456789}, // only the time of day counts
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     clockSeconds = c.seconds;
     clockMicroseconds = c.microseconds;
     SPSetClock(testClock);
@@ -63,7 +65,7 @@ TEST(SPCGetSysTime, IsTheTimeOfDayAsHHMMSSmmm) {
 // A connection to a stand-in broker that answered the hello with "0 7 v1".
 class TransportTest : public ClientTest {
  protected:
-  void connect(const std::string& helloReply = encodeFrame(1211, 0, 7, withZero("0 7 v1"))) {
+  void connect(const std::string &helloReply = encodeFrame(1211, 0, 7, withZero("0 7 v1"))) {
     fake = std::make_unique<testkit::FakeBroker>(dir.path(), getpid(), helloReply);
     result = SPInitConnection(0, 26000, "prog");
     server = fake->takeServerEnd();
@@ -101,17 +103,17 @@ TEST_F(TransportTest, HelloTextForEachKindOfProgramPath) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   const struct {
-    const char* path;
+    const char *path;
     std::string text;
   } cases[] = {
       {"prog", "42000 " + std::string(cwd) + "/prog"},
       {"./prog", "42000 " + std::string(cwd) + "/./prog"},
       {"/opt/qrv/prog", "42000 /opt/qrv/prog"},
-      {"bin/prog", "42000 bin/prog"},  // a path with a directory part goes unchanged
+      {"bin/prog", "42000 bin/prog"}, // a path with a directory part goes unchanged
       {"", "42000"},
       {nullptr, "42000"},
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     testkit::FakeBroker broker(dir.path(), getpid(), encodeFrame(1211, 0, 3, withZero("0 3 v")));
     ASSERT_EQ(SPInitConnection(0, 42000, c.path), 3);
     ASSERT_TRUE(broker.hello());
@@ -122,18 +124,18 @@ TEST_F(TransportTest, HelloTextForEachKindOfProgramPath) {
 
 TEST_F(TransportTest, HelloReplyForms) {
   const struct {
-    std::string reply;  // data of the reply frame; empty: a reply without data
+    std::string reply; // data of the reply frame; empty: a reply without data
     int result;
     int error;
-    const char* version;
+    const char *version;
   } cases[] = {
-      {withZero("0 7"), 7, 0, ""},           // no version word: connected, empty version
+      {withZero("0 7"), 7, 0, ""}, // no version word: connected, empty version
       {withZero("0 8 2.1"), 8, 0, "2.1"},
-      {"0 9 v", 9, 0, "v"},                  // the broker did not count the zero
-      {"", 0, 0, ""},                        // no data: status 0 and pid 0
-      {withZero("3 1004 v"), -1, 1004, ""},  // refused: the second number is the code
+      {"0 9 v", 9, 0, "v"},                 // the broker did not count the zero
+      {"", 0, 0, ""},                       // no data: status 0 and pid 0
+      {withZero("3 1004 v"), -1, 1004, ""}, // refused: the second number is the code
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     sperrno = 0;
     testkit::FakeBroker broker(dir.path(), getpid(), encodeFrame(1211, 0, 0, c.reply));
     EXPECT_EQ(SPInitConnection(0, 26000, "p"), c.result) << c.reply;
@@ -239,7 +241,7 @@ TEST_F(TransportTest, HeaderSplitOverTwoReadsIsReadWholeWithTimeOutZero) {
   ASSERT_TRUE(testkit::writeAll(server, frame.substr(0, 10)));
   splitServer = server;
   splitRest = frame.substr(10);
-  spReadContinueHook = sendRestOfHeader;  // the rest comes only once the client waits for it
+  spReadContinueHook = sendRestOfHeader; // the rest comes only once the client waits for it
   SPMessRec record{};
   ASSERT_EQ(SPReadMessage(&record, 0), 0);
   EXPECT_EQ(continuationTimeout, 2000);
@@ -299,7 +301,7 @@ TEST_F(TransportTest, ReadTakesExactlyOneMebibyte) {
 
 TEST_F(TransportTest, SendRefusesMoreThanOneMebibyteAndWritesNothing) {
   connect();
-  ASSERT_TRUE(nextFrame());  // the announcement
+  ASSERT_TRUE(nextFrame()); // the announcement
   std::string big(SPMaxMessageLength + 1, 'b');
   EXPECT_EQ(SPSendMessage(26001, big.data(), static_cast<int32_t>(big.size()), 5), -1);
   EXPECT_EQ(sperrno, 1014);
@@ -359,13 +361,13 @@ TEST_F(TransportTest, ReleasedHeaderBufferDoesNotBreakTheConnection) {
 
 TEST_F(TransportTest, SigpipeIsIgnoredOnceConnected) {
   connect();
-  struct sigaction current{};
+  struct sigaction current {};
   sigaction(SIGPIPE, nullptr, &current);
   EXPECT_EQ(current.sa_handler, SIG_IGN);
 }
 
 TEST(SPDecodeErrorMessage, ReadsFourValues) {
-  SMBuffer* data = SMAlloc(32);
+  SMBuffer *data = SMAlloc(32);
   std::strcpy(data->bytes, "1009\n0\n0\n77\n");
   SPMessRec notice{1004, data, 13, 0, 0};
   long first = 0, fourth = 0;
@@ -381,4 +383,4 @@ TEST(SPDecodeErrorMessage, ReadsFourValues) {
   SMFree(data);
 }
 
-}  // namespace
+} // namespace

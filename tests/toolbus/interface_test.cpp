@@ -14,38 +14,47 @@ using testkit::withZero;
 TEST(SPErrorString, TextsOfTheCodes) {
   const struct {
     int code;
-    const char* text;
+    const char *text;
   } cases[] = {
-      {1001, "not yet connected"},      {1002, "already connected"},
-      {1003, "lost contact to broker"}, {1004, "no broker to connect to"},
-      {1005, "no message when reading"}, {1006, "timeout when connecting"},
-      {1009, "erroroneous pid value"},  {1010, "connection failed"},
-      {1013, "no memory left"},         {1014, "buffert full"},
-      {1200, "server not connected to broker"}, {1201, "invalid message"},
-      {1007, "Unknown error code"},     {1100, "Unknown error code"},
-      {0, "Unknown error code"},        {-1, "Unknown error code"},
+      {1001, "not yet connected"},
+      {1002, "already connected"},
+      {1003, "lost contact to broker"},
+      {1004, "no broker to connect to"},
+      {1005, "no message when reading"},
+      {1006, "timeout when connecting"},
+      {1009, "erroroneous pid value"},
+      {1010, "connection failed"},
+      {1013, "no memory left"},
+      {1014, "buffert full"},
+      {1200, "server not connected to broker"},
+      {1201, "invalid message"},
+      {1007, "Unknown error code"},
+      {1100, "Unknown error code"},
+      {0, "Unknown error code"},
+      {-1, "Unknown error code"},
   };
-  for (const auto& c : cases) EXPECT_STREQ(SPErrorString(c.code), c.text) << c.code;
+  for (const auto &c : cases) EXPECT_STREQ(SPErrorString(c.code), c.text) << c.code;
 }
 
-const SPMListRec startAndPids[] = {{"start", 1101}, {"getpid", 1104}, {"reply", 42201}, {"", 0}, {"after", 1103}};
+const SPMListRec startAndPids[] = {
+    {"start", 1101}, {"getpid", 1104}, {"reply", 42201}, {"", 0}, {"after", 1103}};
 
 TEST_F(ClientTest, ValidMessageToSendRules) {
   const struct {
     int tool;
-    const SPMListRec* list;
+    const SPMListRec *list;
     int kind;
     int valid;
   } cases[] = {
-      {42000, nullptr, 3003, 0},        // always valid
+      {42000, nullptr, 3003, 0}, // always valid
       {42000, nullptr, 26001, 0},
       {42000, nullptr, 18103, 0},
       {42000, nullptr, 18102, 0},
-      {42000, nullptr, 42101, -1},      // a request, but no list
-      {42000, nullptr, 42201, -1},      // not a request
-      {42000, nullptr, 100001, 0},      // above 100000
+      {42000, nullptr, 42101, -1}, // a request, but no list
+      {42000, nullptr, 42201, -1}, // not a request
+      {42000, nullptr, 100001, 0}, // above 100000
       {42000, nullptr, 100000, -1},
-      {42000, startAndPids, 1101, 0},   // a request in the list
+      {42000, startAndPids, 1101, 0}, // a request in the list
       {42000, startAndPids, 1104, 0},
       {42000, startAndPids, 1102, -1},  // a request not in the list
       {42000, startAndPids, 1103, -1},  // the search stops at the row numbered 0
@@ -55,7 +64,7 @@ TEST_F(ClientTest, ValidMessageToSendRules) {
       {32000, nullptr, 42101, 0},
       {18000, nullptr, 18202, -1},
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     thisTool = c.tool;
     thisSPMList = c.list;
     EXPECT_EQ(ValidMessageToSend(c.kind), c.valid) << "tool " << c.tool << " kind " << c.kind;
@@ -67,15 +76,18 @@ TEST_F(ClientTest, PostdebugLetsEveryKindBeSentFromSPInitOn) {
   EXPECT_EXIT(
       {
         setenv("POSTDEBUG", "", 1);
-        bool failed = SPInit(42000, "p", nullptr) == -1;  // no broker: logMode is on all the same
+        bool failed = SPInit(42000, "p", nullptr) == -1; // no broker: logMode is on all the same
         thisTool = 42000;
-        std::exit(failed && logMode == 1 && ValidMessageToSend(42101) == 0 && ValidMessageToSend(42201) == 0 ? 0 : 1);
+        std::exit(failed && logMode == 1 && ValidMessageToSend(42101) == 0 &&
+                          ValidMessageToSend(42201) == 0
+                      ? 0
+                      : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ClientTest, SPConvertFindsTheFirstRowByExactName) {
-  EXPECT_EQ(SPConvert("start"), -1);  // no list yet
+  EXPECT_EQ(SPConvert("start"), -1); // no list yet
   thisSPMList = startAndPids;
   EXPECT_EQ(SPConvert("start"), 1101);
   EXPECT_EQ(SPConvert("getpid"), 1104);
@@ -85,7 +97,7 @@ TEST_F(ClientTest, SPConvertFindsTheFirstRowByExactName) {
 
 TEST_F(ClientTest, NothingWorksBeforeSPInit) {
   int32_t sender, kind, length;
-  char* data = nullptr;
+  char *data = nullptr;
   EXPECT_EQ(SPSendToPid(5, 3003, nullptr, 0), -1);
   EXPECT_EQ(sperrno, 1010);
   EXPECT_EQ(SPBroadcast(3003, nullptr, 0), -1);
@@ -101,14 +113,15 @@ class InterfaceTest : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
-    fake = std::make_unique<testkit::FakeBroker>(dir.path(), getpid(), encodeFrame(1211, 0, 7, withZero("0 7 v")));
+    fake = std::make_unique<testkit::FakeBroker>(dir.path(), getpid(),
+                                                 encodeFrame(1211, 0, 7, withZero("0 7 v")));
     ASSERT_EQ(SPInit(42000, "suite", nullptr), 7);
     server = fake->takeServerEnd();
     auto announce = testkit::readFrame(server);
     ASSERT_TRUE(announce);
     ASSERT_EQ(announce->kind, 1005);
   }
-  void brokerSends(int32_t kind, int32_t sender, const std::string& data) {
+  void brokerSends(int32_t kind, int32_t sender, const std::string &data) {
     ASSERT_TRUE(testkit::writeAll(server, encodeFrame(kind, sender, 7, data)));
   }
 
@@ -138,25 +151,25 @@ TEST_F(InterfaceTest, SendToToolRefusals) {
     std::string reply;
     int error;
   } cases[] = {
-      {withZero("0 0"), 1200},  // no client of that type
-      {withZero("3 1"), 1201},  // the broker refused the query
-      {"", 1201},               // a reply without a status
+      {withZero("0 0"), 1200}, // no client of that type
+      {withZero("3 1"), 1201}, // the broker refused the query
+      {"", 1201},              // a reply without a status
   };
-  for (const auto& c : cases) {
+  for (const auto &c : cases) {
     brokerSends(1204, 0, c.reply);
     EXPECT_EQ(SPSendToTool(26000, 26001, "x", 2), -1);
     EXPECT_EQ(sperrno, c.error) << c.reply;
-    ASSERT_TRUE(testkit::readFrame(server));  // the query
+    ASSERT_TRUE(testkit::readFrame(server)); // the query
   }
 }
 
 TEST_F(InterfaceTest, SendToToolKeepsWhatArrivesMeanwhileForSPRead) {
   brokerSends(26001, 9, withZero("signal"));
-  brokerSends(1204, 5, withZero("0 1 66"));  // not from the broker: an ordinary message
+  brokerSends(1204, 5, withZero("0 1 66")); // not from the broker: an ordinary message
   brokerSends(1204, 0, withZero("0 1 12"));
   ASSERT_EQ(SPSendToTool(18000, 18103, "out", 4), 0);
   int32_t sender, kind, length;
-  char* data = nullptr;
+  char *data = nullptr;
   ASSERT_EQ(SPRead(0, &sender, &kind, &data, &length), 0);
   EXPECT_EQ(kind, 26001);
   EXPECT_EQ(sender, 9);
@@ -215,7 +228,7 @@ TEST_F(InterfaceTest, ReadHandsOutATerminatedCopy) {
   brokerSends(26001, 9, "abcde");
   brokerSends(3003, 9, "");
   int32_t sender = 0, kind = 0, length = 0;
-  char* data = nullptr;
+  char *data = nullptr;
   ASSERT_EQ(SPRead(testkit::Deadline, &sender, &kind, &data, &length), 0);
   EXPECT_EQ(length, 5);
   ASSERT_NE(data, nullptr);
@@ -235,4 +248,4 @@ TEST_F(InterfaceTest, ExitReleasesTheInterface) {
   EXPECT_EQ(sperrno, 1010);
 }
 
-}  // namespace
+} // namespace

@@ -50,7 +50,8 @@ void Peer::run() {
 
 std::vector<Frame> Peer::waitFrames(size_t N) {
   std::unique_lock<std::mutex> G(Lock);
-  Arrived.wait_for(G, std::chrono::milliseconds(testkit::Deadline), [&] { return Received.size() >= N; });
+  Arrived.wait_for(G, std::chrono::milliseconds(testkit::Deadline),
+                   [&] { return Received.size() >= N; });
   return Received;
 }
 
@@ -138,7 +139,8 @@ std::vector<std::string> TakeEnvPort() {
   while (Env->InputPort.Suc != &Env->InputPort) {
     xSignalNode S = Env->InputPort.Suc;
     std::string T = S->NameNode->Id.Name;
-    if (S->NameNode == &ySigR_RPong) T += "(" + std::to_string(reinterpret_cast<yPDef_RInt *>(S)->Param1) + ")";
+    if (S->NameNode == &ySigR_RPong)
+      T += "(" + std::to_string(reinterpret_cast<yPDef_RInt *>(S)->Param1) + ")";
     xRemoveFromQueue(S);
     xReleaseSignal(&S);
     Out.push_back(T);
@@ -158,7 +160,8 @@ void EnvSendInt(xSignalIdNode Sig, SDL_Integer Value) {
 }
 
 void EnvSendText(const std::string &Text) {
-  auto *S = reinterpret_cast<yPDef_RStr *>(xGetSignal(&ySigR_RText, xSysD.NoReceiver, xSysD.EnvPId));
+  auto *S =
+      reinterpret_cast<yPDef_RStr *>(xGetSignal(&ySigR_RText, xSysD.NoReceiver, xSysD.EnvPId));
   auto *Value = static_cast<char *>(xAlloc(Text.size() + 2));
   Value[0] = 'V';
   memcpy(Value + 1, Text.c_str(), Text.size() + 1);

@@ -34,7 +34,7 @@ inline Outgoing ReplyTo(const testkit::Frame &F, const std::string &Text) {
 // it receives and sends what its handler answers. The default handler
 // answers every request with the status text "0".
 class Peer {
-public:
+ public:
   using Handler = std::function<std::vector<Outgoing>(const testkit::Frame &)>;
   Peer(const std::string &Socket, int ToolType, Handler Answer = {});
   ~Peer();
@@ -49,7 +49,7 @@ public:
   // Leaves the broker (the connection closes without a goodbye).
   void leave();
 
-private:
+ private:
   void run();
   testkit::RawClient Client;
   int32_t Pid = 0;
@@ -71,7 +71,7 @@ std::vector<Outgoing> AnswerRequests(const testkit::Frame &F);
 // A test with a broker of its own, to which the test program is connected
 // as a simulator.
 class LinkTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
   // Connects with no arguments; the start-up text.

@@ -17,8 +17,8 @@ namespace {
 constexpr int Clients = 20;
 constexpr int Messages = 10000;
 
-bool readInts(int fd, int32_t* into, size_t count, int timeoutMs) {
-  auto* bytes = reinterpret_cast<char*>(into);
+bool readInts(int fd, int32_t *into, size_t count, int timeoutMs) {
+  auto *bytes = reinterpret_cast<char *>(into);
   size_t want = count * sizeof(int32_t), got = 0;
   while (got < want) {
     pollfd p{fd, POLLIN, 0};
@@ -30,7 +30,7 @@ bool readInts(int fd, int32_t* into, size_t count, int timeoutMs) {
   return true;
 }
 
-void writeInts(int fd, const int32_t* from, size_t count) {
+void writeInts(int fd, const int32_t *from, size_t count) {
   ssize_t ignored = write(fd, from, count * sizeof(int32_t));
   (void)ignored;
 }
@@ -43,15 +43,16 @@ int ringMember(int index, int toParent, int fromParent) {
   if (pid <= 0) return 2;
   int32_t ring[Clients];
   if (!readInts(fromParent, ring, Clients, testkit::Deadline)) return 3;
-  int32_t successor = ring[(index + 1) % Clients], predecessor = ring[(index + Clients - 1) % Clients];
+  int32_t successor = ring[(index + 1) % Clients],
+          predecessor = ring[(index + Clients - 1) % Clients];
   int32_t received = 0, errors = 0;
   auto take = [&](int timeoutMs) {
     int32_t sender, kind, length;
-    char* data = nullptr;
+    char *data = nullptr;
     if (SPRead(timeoutMs, &sender, &kind, &data, &length) != 0) return false;
     int from = -1, seq = -1;
-    if (kind != 26001 || sender != predecessor || !data || std::sscanf(data, "%d %d", &from, &seq) != 2 ||
-        seq != received)
+    if (kind != 26001 || sender != predecessor || !data ||
+        std::sscanf(data, "%d %d", &from, &seq) != 2 || seq != received)
       ++errors;
     ++received;
     std::free(data);
@@ -104,7 +105,7 @@ TEST_F(ClientTest, TwentyClientsTenThousandMessagesEachInOrder) {
     ASSERT_GT(ring[i], 0) << "member " << i << " could not register";
   }
   auto start = std::chrono::steady_clock::now();
-  for (const Member& m : members) writeInts(m.toChild, ring, Clients);
+  for (const Member &m : members) writeInts(m.toChild, ring, Clients);
   int64_t delivered = 0;
   for (int i = 0; i < Clients; ++i) {
     int32_t report[2] = {0, 0};
@@ -114,7 +115,7 @@ TEST_F(ClientTest, TwentyClientsTenThousandMessagesEachInOrder) {
     delivered += report[0];
   }
   double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  for (const Member& m : members) {
+  for (const Member &m : members) {
     int status = 0;
     waitpid(m.pid, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -122,9 +123,10 @@ TEST_F(ClientTest, TwentyClientsTenThousandMessagesEachInOrder) {
     close(m.toChild);
   }
   auto rate = static_cast<long>(static_cast<double>(delivered) / seconds);
-  std::printf("[ load     ] %d clients x %d messages: %lld delivered in %.3f s, %ld messages per second\n", Clients,
-              Messages, static_cast<long long>(delivered), seconds, rate);
+  std::printf(
+      "[ load     ] %d clients x %d messages: %lld delivered in %.3f s, %ld messages per second\n",
+      Clients, Messages, static_cast<long long>(delivered), seconds, rate);
   RecordProperty("messages_per_second", std::to_string(rate));
 }
 
-}  // namespace
+} // namespace

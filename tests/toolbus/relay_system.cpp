@@ -30,7 +30,8 @@ YSIGNAL(RT, xTimerEC, "T", yPrsR_Echo, xTimerRecord<>)
 // ---------------------------------------------------------------------------
 // Channels and routes.
 
-static xSignalIdNode ySet_L0_toB[] = {&ySigR_RPing, &ySigR_RText, &ySigR_RWho, &ySigR_RArm, nullptr};
+static xSignalIdNode ySet_L0_toB[] = {&ySigR_RPing, &ySigR_RText, &ySigR_RWho, &ySigR_RArm,
+                                      nullptr};
 static xSignalIdNode ySet_L0_toEnv[] = {&ySigR_RPong, &ySigR_REcho, &ySigR_RSeen, nullptr};
 static xSignalIdNode ySet_O_toB[] = {&ySigR_RArm, nullptr};
 static xSignalIdNode ySet_None[] = {nullptr};
@@ -38,22 +39,31 @@ static xIdNode yTo_L0_toB[] = {&yRouR_E_toEcho.Id, nullptr};
 static xIdNode yTo_O_toB[] = {&yRouR_EO_toEcho.Id, nullptr};
 static xIdNode yTo_Env[] = {&yEnvR_env.Id, nullptr};
 xChannelIdStruct yChaR_L0_toB = {.Id = {.EC = xChannelEC, .Parent = &ySysR_Relay.Id, .Name = "L0"},
-                                 .SignalSet = ySet_L0_toB, .ToId = yTo_L0_toB,
+                                 .SignalSet = ySet_L0_toB,
+                                 .ToId = yTo_L0_toB,
                                  .Reverse = &yChaR_L0_toEnv};
-xChannelIdStruct yChaR_L0_toEnv = {.Id = {.EC = xChannelEC, .Parent = &ySysR_Relay.Id, .Name = "L0"},
-                                   .SignalSet = ySet_L0_toEnv, .ToId = yTo_Env,
-                                   .Reverse = &yChaR_L0_toB};
+xChannelIdStruct yChaR_L0_toEnv = {
+    .Id = {.EC = xChannelEC, .Parent = &ySysR_Relay.Id, .Name = "L0"},
+    .SignalSet = ySet_L0_toEnv,
+    .ToId = yTo_Env,
+    .Reverse = &yChaR_L0_toB};
 xChannelIdStruct yChaR_O_toB = {.Id = {.EC = xChannelEC, .Parent = &ySysR_Relay.Id, .Name = "O"},
-                                .SignalSet = ySet_O_toB, .ToId = yTo_O_toB, .Reverse = &yChaR_O_toEnv};
+                                .SignalSet = ySet_O_toB,
+                                .ToId = yTo_O_toB,
+                                .Reverse = &yChaR_O_toEnv};
 xChannelIdStruct yChaR_O_toEnv = {.Id = {.EC = xChannelEC, .Parent = &ySysR_Relay.Id, .Name = "O"},
-                                  .SignalSet = ySet_None, .ToId = yTo_Env, .Reverse = &yChaR_O_toB};
+                                  .SignalSet = ySet_None,
+                                  .ToId = yTo_Env,
+                                  .Reverse = &yChaR_O_toB};
 
 static xIdNode yTo_Echo[] = {&yPrsR_Echo.Id, nullptr};
 static xIdNode yTo_L0Env[] = {&yChaR_L0_toEnv.Id, nullptr};
 static xIdNode yTo_OEnv[] = {&yChaR_O_toEnv.Id, nullptr};
-#define ROUTE(Var, Text, Set, To, Rev)                                                         \
-  xChannelIdStruct Var = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_RB.Id, .Name = Text},     \
-                          .SignalSet = Set, .ToId = To, .Reverse = &Rev};
+#define ROUTE(Var, Text, Set, To, Rev)                                                        \
+  xChannelIdStruct Var = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_RB.Id, .Name = Text}, \
+                          .SignalSet = Set,                                                   \
+                          .ToId = To,                                                         \
+                          .Reverse = &Rev};
 ROUTE(yRouR_E_toEcho, "RE", ySet_L0_toB, yTo_Echo, yRouR_E_toEnv)
 ROUTE(yRouR_E_toEnv, "RE", ySet_L0_toEnv, yTo_L0Env, yRouR_E_toEcho)
 ROUTE(yRouR_EO_toEcho, "REO", ySet_O_toB, yTo_Echo, yRouR_EO_toEnv)
@@ -139,7 +149,7 @@ void yInit() {
   Done = true;
   xRegister(ySysR_Relay, yChaR_L0_toB, yChaR_L0_toEnv, yChaR_O_toB, yChaR_O_toEnv, ySignal_RPing,
             ySignal_RPong, ySignal_RText, ySignal_REcho, ySignal_RWho, ySignal_RSeen, ySignal_RArm,
-            ySignal_RInner, yBlkR_RB, yRouR_E_toEcho, yRouR_E_toEnv, yRouR_EO_toEcho, yRouR_EO_toEnv,
-            yPrsR_Echo, ySigR_REchoStart, yStaR_Echo_Idle, ySignal_RT);
+            ySignal_RInner, yBlkR_RB, yRouR_E_toEcho, yRouR_E_toEnv, yRouR_EO_toEcho,
+            yRouR_EO_toEnv, yPrsR_Echo, ySigR_REchoStart, yStaR_Echo_Idle, ySignal_RT);
   SDL_Create(xGetSignal(&ySigR_REchoStart, xSysD.NullPId, xSysD.NullPId), &yPrsR_Echo, 1);
 }

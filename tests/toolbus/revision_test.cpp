@@ -22,12 +22,12 @@ constexpr bool Simulator = SPRevision == SP_REV_SIMULATOR;
 constexpr bool Oldest = SPRevision == SP_REV_OLD;
 
 // A socket file with nobody listening on it, as a broker that died leaves behind.
-void leaveSocketFile(const std::string& path) {
+void leaveSocketFile(const std::string &path) {
   int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
   close(fd);
 }
 
@@ -43,27 +43,32 @@ void expectRegistered(int pid) {
 }
 
 TEST_F(ClientTest, DiscoveryTakesTheNewestLiveBrokerAndRemovesOnlyOwnStaleSockets) {
-  pid_t deadSmall = testkit::deadPid();  // ended before the brokers started: most likely a smaller pid
+  pid_t deadSmall =
+      testkit::deadPid(); // ended before the brokers started: most likely a smaller pid
   testkit::BrokerProcess a(dir.path()), b(dir.path());
   ASSERT_TRUE(a.ready() && b.ready());
-  const pid_t deadLarge = 99999999;  // beyond any pid_max
+  const pid_t deadLarge = 99999999; // beyond any pid_max
   leaveSocketFile(dir.path() + "/" + name(deadSmall));
   leaveSocketFile(dir.path() + "/" + name(deadLarge));
   leaveSocketFile(dir.path() + "/" + name(deadLarge - 1));
-  bool foreignFile = geteuid() == 0 && chown((dir.path() + "/" + name(deadLarge - 1)).c_str(), 12345, 12345) == 0;
+  bool foreignFile =
+      geteuid() == 0 && chown((dir.path() + "/" + name(deadLarge - 1)).c_str(), 12345, 12345) == 0;
   {
-    FILE* plain = std::fopen((dir.path() + "/" + name(deadLarge - 2)).c_str(), "w");
+    FILE *plain = std::fopen((dir.path() + "/" + name(deadLarge - 2)).c_str(), "w");
     ASSERT_NE(plain, nullptr);
     std::fclose(plain);
   }
 
   expectRegistered(SPInit(26000, "sim", nullptr));
   EXPECT_EQ(spPostPid, std::max(a.pid(), b.pid()));
-  EXPECT_FALSE(dir.exists(name(deadLarge))) << "a stale socket met before the live broker is removed";
+  EXPECT_FALSE(dir.exists(name(deadLarge)))
+      << "a stale socket met before the live broker is removed";
   if (Simulator) {
-    EXPECT_FALSE(dir.exists(name(deadSmall))) << "the simulator revision removes every stale socket";
+    EXPECT_FALSE(dir.exists(name(deadSmall)))
+        << "the simulator revision removes every stale socket";
   } else if (deadSmall < std::min(a.pid(), b.pid())) {
-    EXPECT_TRUE(dir.exists(name(deadSmall))) << "stale sockets after the live broker are not reached";
+    EXPECT_TRUE(dir.exists(name(deadSmall)))
+        << "stale sockets after the live broker are not reached";
   }
   if (foreignFile) {
     EXPECT_TRUE(dir.exists(name(deadLarge - 1))) << "another user's file stays";
@@ -77,7 +82,8 @@ TEST_F(ClientTest, BrokerPidFromTheEnvironment) {
   std::string pa = std::to_string(a.pid()), pb = std::to_string(b.pid());
   testkit::ScopedEnv postPid("POSTPID", pa.c_str()), qrvPostPid("qrvpostpid", pb.c_str());
   expectRegistered(SPInit(26000, "sim", nullptr));
-  EXPECT_EQ(spPostPid, Simulator ? a.pid() : b.pid()) << "only the simulator revision reads POSTPID";
+  EXPECT_EQ(spPostPid, Simulator ? a.pid() : b.pid())
+      << "only the simulator revision reads POSTPID";
 }
 
 TEST_F(ClientTest, TcpByPostHostAndPostPort) {
@@ -86,11 +92,13 @@ TEST_F(ClientTest, TcpByPostHostAndPostPort) {
   std::string port = std::to_string(broker.port());
   testkit::ScopedEnv postPort("POSTPORT", port.c_str()), postHost("POSTHOST", "127.0.0.1");
   expectRegistered(SPInit(26000, "sim", nullptr));
-  EXPECT_EQ(spPostPid, Oldest ? broker.pid() : 0) << "the oldest revision uses UNIX-domain sockets only";
+  EXPECT_EQ(spPostPid, Oldest ? broker.pid() : 0)
+      << "the oldest revision uses UNIX-domain sockets only";
 }
 
 TEST_F(ClientTest, HelloOfTheRevision) {
-  testkit::FakeBroker fake(dir.path(), getpid(), Oldest ? "" : encodeFrame(1211, 0, 7, withZero("0 7 v2")));
+  testkit::FakeBroker fake(dir.path(), getpid(),
+                           Oldest ? "" : encodeFrame(1211, 0, 7, withZero("0 7 v2")));
   testkit::ScopedEnv childPid("qrvchildpid", "4242");
   int pid = SPInit(27000, "/opt/qrv/script", nullptr);
   int server = fake.takeServerEnd();
@@ -125,7 +133,7 @@ TEST_F(ClientTest, StateAfterAFailedSPInit) {
     EXPECT_EQ(hData, nullptr);
   }
   int32_t sender, kind, length;
-  char* data = nullptr;
+  char *data = nullptr;
   EXPECT_EQ(SPRead(0, &sender, &kind, &data, &length), -1);
   EXPECT_EQ(sperrno, Oldest ? 1001 : 1010);
   EXPECT_EQ(SPSendToPid(5, 3003, nullptr, 0), -1);
@@ -144,7 +152,7 @@ TEST_F(ClientTest, RegistersWithTheRealBrokerAndReceives) {
   ASSERT_TRUE(broker.ready());
   int pid = SPInit(27000, "script", nullptr);
   expectRegistered(pid);
-  struct sigaction pipeAction{};
+  struct sigaction pipeAction {};
   sigaction(SIGPIPE, nullptr, &pipeAction);
   EXPECT_EQ(pipeAction.sa_handler, SIG_IGN);
 
@@ -157,7 +165,7 @@ TEST_F(ClientTest, RegistersWithTheRealBrokerAndReceives) {
   EXPECT_EQ(pids->text(), "0 1 " + std::to_string(pid));
   sim.sendText(26001, pid, "Sig 0 0 1 2");
   int32_t sender, kind, length;
-  char* data = nullptr;
+  char *data = nullptr;
   ASSERT_EQ(SPRead(testkit::Deadline, &sender, &kind, &data, &length), 0);
   EXPECT_EQ(sender, sim.pid());
   EXPECT_STREQ(data, "Sig 0 0 1 2");
@@ -169,4 +177,4 @@ TEST_F(ClientTest, RegistersWithTheRealBrokerAndReceives) {
   EXPECT_EQ(stop->sender, pid);
 }
 
-}  // namespace
+} // namespace

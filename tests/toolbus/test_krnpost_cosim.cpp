@@ -22,7 +22,7 @@ const std::string NoContact = "\nNo contact with VORN.\nContinuing without VORN 
 // The stub suite program, registered with the test's broker; its replies are
 // scripted with "-reply KIND TEXT" pairs.
 class StubSuite {
-public:
+ public:
   StubSuite(const std::string &Dir, const std::vector<std::string> &Replies)
       : Program(QRV_STUBSUITE_PATH, Replies, {"qrvtmp=" + Dir}) {
     if (auto Line = Program.readLine()) sscanf(Line->c_str(), "ready %d", &Pid);
@@ -35,18 +35,19 @@ public:
   }
   int32_t Pid = 0;
 
-private:
+ private:
   testkit::Process Program;
 };
 
-std::vector<std::string> Script(std::initializer_list<std::pair<const char *, const char *>> Replies) {
+std::vector<std::string> Script(
+    std::initializer_list<std::pair<const char *, const char *>> Replies) {
   std::vector<std::string> Args;
   for (auto [Kind, Text] : Replies) Args.insert(Args.end(), {"-reply", Kind, Text});
   return Args;
 }
 
 class CoSimTest : public LinkTest {
-protected:
+ protected:
   void SetUp() override {
     LinkTest::SetUp();
     xSysD.Now = SDL_Time{0, 0};
@@ -71,8 +72,7 @@ TEST_F(CoSimTest, IdleTheSuiteIsAskedWithTheLargestTime) {
 }
 
 TEST_F(CoSimTest, ATimerAtFortySecondsAndASignalAtTen) {
-  StubSuite Suite(Dir.path(),
-                  Script({{"42101", "0 10.0000 1"}, {"42102", "0 L0 Ping 0 0 0 0 5"}}));
+  StubSuite Suite(Dir.path(), Script({{"42101", "0 10.0000 1"}, {"42102", "0 L0 Ping 0 0 0 0 5"}}));
   EnvSendInt(&ySigR_RArm, 40);
   RunReady();
   EXPECT_EQ(Printed(xInPM), "");
@@ -95,9 +95,9 @@ TEST_F(CoSimTest, AReadyInstanceIsDueNow) {
 }
 
 TEST_F(CoSimTest, TheSecondOfTwoFetchesFails) {
-  StubSuite Suite(Dir.path(), Script({{"42101", "0 0.0000 2"},
-                                      {"42102", "0 L0 Ping 0 0 0 0 5"},
-                                      {"42102", "4"}}));
+  StubSuite Suite(
+      Dir.path(),
+      Script({{"42101", "0 0.0000 2"}, {"42102", "0 L0 Ping 0 0 0 0 5"}, {"42102", "4"}}));
   EXPECT_EQ(Printed(xInPM), "Error in VORN communication while receiving signals\n");
   EXPECT_NE(xSysD.ReadyQueue->Suc, xSysD.ReadyQueue) << "the first signal was fed in";
   xSysD.TestToolMode = 0;

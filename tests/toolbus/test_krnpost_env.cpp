@@ -13,7 +13,7 @@ using testkit::withZero;
 
 namespace {
 
-const std::string Foreign = "4711 9";  // a PId of another program
+const std::string Foreign = "4711 9"; // a PId of another program
 
 // Sends a signal from another program (the PId "4711 9") to Echoer.
 void SendWho(const std::string &PIdText) {
@@ -21,7 +21,7 @@ void SendWho(const std::string &PIdText) {
 }
 
 class EnvTextTest : public LinkTest {
-protected:
+ protected:
   void SetUp() override {
     LinkTest::SetUp();
     xLinkD.EnvTextMode = 1;
@@ -59,7 +59,8 @@ TEST_F(EnvTextTest, SignalsToTheEnvironmentAsText) {
                                "Pong " + Foreign + " " + Echo + " 42",
                            }))
       << "a PId of another program comes back unchanged, and a NULL PId as 0 0";
-  EXPECT_EQ(TakeEnvPort(), std::vector<std::string>{}) << "nothing went into the environment's port";
+  EXPECT_EQ(TakeEnvPort(), std::vector<std::string>{})
+      << "nothing went into the environment's port";
 }
 
 TEST_F(EnvTextTest, TheLengthLimitOfASignalText) {
@@ -75,7 +76,8 @@ TEST_F(EnvTextTest, TheLengthLimitOfASignalText) {
     EnvSendText(std::string(5000 - Prefix, 'a'));
     RunReady();
   });
-  EXPECT_EQ(Out, "Error while sending signal via QRV.\nToo long parameter list. Signal Echo not sent!\n");
+  EXPECT_EQ(
+      Out, "Error while sending signal via QRV.\nToo long parameter list. Signal Echo not sent!\n");
   EnvSendInt(&ySigR_RPing, 1);
   RunReady();
   Got = Texts(Env, 2);
@@ -96,7 +98,8 @@ TEST_F(LinkTest, SignalsToTheTestSuiteNameTheirChannel) {
   ASSERT_EQ(Got.size(), 2u);
   EXPECT_EQ(Got[0].kind, 42103);
   EXPECT_EQ(Got[0].data, withZero("L0 Pong 0 0 " + EchoPIdText() + " 6"));
-  EXPECT_EQ(Got[1].data, withZero("L0 Echo 0 0 " + EchoPIdText() + " 'abc'")) << "in the SDL notation";
+  EXPECT_EQ(Got[1].data, withZero("L0 Echo 0 0 " + EchoPIdText() + " 'abc'"))
+      << "in the SDL notation";
   EXPECT_EQ(xSysD.Asn1Notation, 1) << "the notation switch is restored";
   EXPECT_EQ(TakeEnvPort(), std::vector<std::string>{}) << "not put into the environment's port";
 }
@@ -114,22 +117,28 @@ TEST_F(LinkTest, SignalsToTheTestSuiteWithoutAPath) {
   auto *Pong = reinterpret_cast<yPDef_RInt *>(xGetSignal(&ySigR_RPong, Other, EchoPId()));
   Pong->Param1 = 3;
   SDL_Output(&Pong->Head, nullptr);
-  std::string Out = Printed([&] { SDL_Output(xGetSignal(&ySigR_RInner, Other, EchoPId()), nullptr); });
+  std::string Out =
+      Printed([&] { SDL_Output(xGetSignal(&ySigR_RInner, Other, EchoPId()), nullptr); });
   xSysD.MonitorOutputNoPath = 0;
-  EXPECT_EQ(Out, "Error while sending signal to VORN.\nError in connection with VORN for SDL signal Inner.\n");
+  EXPECT_EQ(
+      Out,
+      "Error while sending signal to VORN.\nError in connection with VORN for SDL signal Inner.\n");
   EXPECT_EQ(KindsAndData(Suite.waitFrames(1)),
-            (std::vector<KindData>{{42103, withZero("L0 Pong " + Foreign + " " + EchoPIdText() + " 3")}}));
+            (std::vector<KindData>{
+                {42103, withZero("L0 Pong " + Foreign + " " + EchoPIdText() + " 3")}}));
 }
 
 TEST_F(LinkTest, SignalsToATestSuiteThatFailsOrIsMissing) {
-  Peer Suite(socket(), 42000, [](const Frame &F) { return std::vector<Outgoing>{ReplyTo(F, "3")}; });
+  Peer Suite(socket(), 42000,
+             [](const Frame &F) { return std::vector<Outgoing>{ReplyTo(F, "3")}; });
   xSysD.TestToolMode = 1;
   xLinkD.TestToolPid = Suite.pid();
-  EXPECT_EQ(Printed([] {
-              EnvSendInt(&ySigR_RPing, 5);
-              RunReady();
-            }),
-            "Error while sending signal to VORN.\nError in connection with VORN for SDL signal Pong.\n");
+  EXPECT_EQ(
+      Printed([] {
+        EnvSendInt(&ySigR_RPing, 5);
+        RunReady();
+      }),
+      "Error while sending signal to VORN.\nError in connection with VORN for SDL signal Pong.\n");
   Suite.leave();
   ASSERT_TRUE(Forgotten(Suite.pid()));
   xLinkD.TestToolPid = 0;
@@ -148,8 +157,8 @@ TEST_F(LinkTest, SignalsToATestSuiteThatFailsOrIsMissing) {
 struct ReadCase {
   std::string Name;
   std::string Text;
-  std::vector<std::string> Port;  // what reaches the environment through Echoer
-  std::string Printed;            // a part of what is printed ("" for nothing)
+  std::vector<std::string> Port; // what reaches the environment through Echoer
+  std::string Printed;           // a part of what is printed ("" for nothing)
 };
 
 void CheckReading(const ReadCase &C, int Form) {
@@ -166,11 +175,15 @@ void CheckReading(const ReadCase &C, int Form) {
 
 TEST_F(LinkTest, ReadingPlainTexts) {
   const std::string Own = std::to_string(OwnNode());
-  const std::string Discard = "\nError in signal parameter while receiving signal from QRV\nSignal ";
+  const std::string Discard =
+      "\nError in signal parameter while receiving signal from QRV\nSignal ";
   const ReadCase Cases[] = {
       {"routed when the receiver is null", "Ping 0 0 0 0 5", {"Pong(6)"}, ""},
       {"names without regard to case", "PING 0 0 0 0 5", {"Pong(6)"}, ""},
-      {"extra blanks and what follows the parameters", "Ping  0 0   0 0  5 and more", {"Pong(6)"}, ""},
+      {"extra blanks and what follows the parameters",
+       "Ping  0 0   0 0  5 and more",
+       {"Pong(6)"},
+       ""},
       {"an explicit receiver", "Ping " + EchoPIdText() + " 0 0 5", {"Pong(6)"}, ""},
       {"a sender of another program", "Ping 0 0 4711 9 5", {"Pong(6)"}, ""},
       {"a Charstring", "Text 0 0 0 0 'it''s'", {"Echo"}, ""},
@@ -188,7 +201,10 @@ TEST_F(LinkTest, ReadingPlainTexts) {
       {"a parameter that does not parse", "Ping 0 0 0 0 x", {}, Discard + "Ping discarded\n"},
       {"the name as it was read", "PING 0 0 0 0 x", {}, Discard + "PING discarded\n"},
       {"a missing parameter", "Ping 0 0 0 0", {}, Discard + "Ping discarded\n"},
-      {"a PId parameter of no record", "Who 0 0 0 0 " + Own + " 999999", {}, Discard + "Who discarded\n"},
+      {"a PId parameter of no record",
+       "Who 0 0 0 0 " + Own + " 999999",
+       {},
+       Discard + "Who discarded\n"},
   };
   for (const ReadCase &C : Cases) CheckReading(C, xPMPlainForm);
 }
@@ -233,9 +249,9 @@ TEST(PIdTexts, NodeAndHandle) {
   struct Case {
     std::string Text;
     int Read;
-  } Cases[] = {{EchoPIdText(), 1},     {"0 0", 1},        {"4711 9", 1},
-               {std::to_string(OwnNode()) + " 999999", 0}, {"12", 0}, {"a b", 0},
-               {"1 2x", 0},            {"99999999999 1", 0}};
+  } Cases[] = {
+      {EchoPIdText(), 1}, {"0 0", 1}, {"4711 9", 1}, {std::to_string(OwnNode()) + " 999999", 0},
+      {"12", 0},          {"a b", 0}, {"1 2x", 0},   {"99999999999 1", 0}};
   for (const Case &C : Cases) {
     xBeginTextInput(C.Text.c_str());
     SDL_PId P{};

@@ -72,7 +72,7 @@ TEST_F(LinkTest, RemoteCallResults) {
   struct Case {
     const char *Request;
     int Result;
-    const char *Reply;  // null: none handed out
+    const char *Reply; // null: none handed out
   } Cases[] = {
       {"reply 0 5", 0, "0 5"},
       {"reply 7 x", 7, "7 x"},
@@ -137,13 +137,13 @@ TEST_F(LinkTest, ARemoteCallLeavesTheQueueToTheServingFunctions) {
 // Requests of the broker.
 
 class ToolStartTest : public LinkTest {
-protected:
+ protected:
   void SetUp() override {
     testkit::clearBrokerEnvironment();
     setenv("qrvtmp", Dir.path().c_str(), 1);
     Broker = std::make_unique<testkit::BrokerProcess>(
-        Dir.path(), std::vector<std::string>{"-tool", std::string("18000=") + QRV_UITOOL_PATH, "-tool",
-                                             std::string("27000=") + QRV_UITOOL_PATH});
+        Dir.path(), std::vector<std::string>{"-tool", std::string("18000=") + QRV_UITOOL_PATH,
+                                             "-tool", std::string("27000=") + QRV_UITOOL_PATH});
     ASSERT_TRUE(Broker->ready());
     ASSERT_EQ(Connect(), "Connected to QRV.\n");
   }
@@ -217,7 +217,7 @@ TEST_F(LinkTest, ToolsThatHaveGone) {
     int32_t Sender;
     int32_t Kind;
     std::string Data;
-    int32_t UI, Suite, Chart;  // the pids afterwards
+    int32_t UI, Suite, Chart; // the pids afterwards
   } Cases[] = {
       {"the suite stops", 400, 3003, "", 300, 0, 500},
       {"the broker no longer knows the suite", 0, 1004, Unknown + "400\n", 300, 0, 500},
@@ -264,7 +264,8 @@ TEST_F(LinkTest, MonitorOutputGoesToTheUserInterfaceTool) {
             "")
       << "nothing on standard output";
   EXPECT_EQ(KindsAndData(UI.waitFrames(3)),
-            (std::vector<KindData>{{18103, withZero("Hello\n")}, {18102, withZero("0")}, {18201, withZero("0")}}));
+            (std::vector<KindData>{
+                {18103, withZero("Hello\n")}, {18102, withZero("0")}, {18201, withZero("0")}}));
 }
 
 TEST_F(LinkTest, AUserInterfaceToolThatVanishedDoesNotHangTheOutput) {
@@ -306,7 +307,8 @@ TEST(Escaping, QuotesAndBackslashes) {
   struct Case {
     const char *Text;
     const char *Escaped;
-  } Cases[] = {{"abc", "abc"}, {"a\"b", "a\\\"b"}, {"a\\b", "a\\\\b"}, {"\"\"", "\\\"\\\""}, {"", ""}};
+  } Cases[] = {
+      {"abc", "abc"}, {"a\"b", "a\\\"b"}, {"a\\b", "a\\\\b"}, {"\"\"", "\\\"\\\""}, {"", ""}};
   for (const Case &C : Cases) {
     std::vector<char> Buffer(2 * strlen(C.Text) + 1);
     const char *Out = MSCFilter2(C.Text, Buffer.data());
@@ -330,9 +332,12 @@ TEST_F(LinkTest, SymbolReferencesGoToTheDiagramTool) {
 
 std::vector<Outgoing> ChartEditor(const Frame &F) {
   switch (F.kind) {
-  case 7103: return {ReplyTo(F, "0 3")};
-  case 4106: return {ReplyTo(F, "0 9")};
-  default: return AnswerRequests(F);
+    case 7103:
+      return {ReplyTo(F, "0 3")};
+    case 4106:
+      return {ReplyTo(F, "0 9")};
+    default:
+      return AnswerRequests(F);
   }
 }
 
@@ -354,7 +359,8 @@ TEST_F(LinkTest, TheInteractiveChartIsDrawnInTheChartEditor) {
 
 TEST_F(LinkTest, ChartEditorFailures) {
   EXPECT_EQ(Printed([] { EXPECT_EQ(xStartMSC(), 0); }), "\nCould not start MSC editor.\n");
-  Peer Editor(socket(), 7000, [](const Frame &F) { return std::vector<Outgoing>{ReplyTo(F, "0")}; });
+  Peer Editor(socket(), 7000,
+              [](const Frame &F) { return std::vector<Outgoing>{ReplyTo(F, "0")}; });
   EXPECT_EQ(Printed([] { EXPECT_EQ(xStartMSC(), 0); }), "\nCould not create an MSC diagram.\n");
   EXPECT_EQ(xLinkD.ChartEditorPid, 0);
   xLinkD.ChartEditorPid = Editor.pid();
@@ -372,7 +378,7 @@ TEST_F(LinkTest, EnvironmentAndCoSimulationSwitches) {
   struct Step {
     void (*Command)();
     std::string Text;
-    int32_t EnvText, TestTool;  // afterwards
+    int32_t EnvText, TestTool; // afterwards
   } Steps[] = {
       {xStopQRVEnv, "Handling of SDL environment already off\n", 0, 0},
       {xStartQRVEnv, "Handling of SDL environment started\n", 1, 0},
@@ -395,7 +401,8 @@ TEST_F(LinkTest, CallQRVEnvServesTheWaitingMessages) {
   Peer Env(socket(), 27000);
   ASSERT_TRUE(Env.send(26001, 0, withZero("Ping 0 0 0 0 1")));
   ASSERT_TRUE(MessageWaiting());
-  EXPECT_EQ(Printed(xCallQRVEnv), "Checking for incoming signals from the QRV communication mechanism\n");
+  EXPECT_EQ(Printed(xCallQRVEnv),
+            "Checking for incoming signals from the QRV communication mechanism\n");
   RunReady();
   EXPECT_EQ(TakeEnvPort(), std::vector<std::string>{"Pong(2)"});
 }

@@ -37,7 +37,7 @@ int32_t SimulatorPid(testkit::RawClient &Asker) {
 }
 
 class SimulatorTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { testkit::clearBrokerEnvironment(); }
   void TearDown() override { testkit::clearBrokerEnvironment(); }
   std::vector<std::string> Env() const { return {"qrvtmp=" + Dir.path()}; }
@@ -56,10 +56,16 @@ TEST_F(SimulatorTest, ProgramArgumentsChooseTheConnection) {
       {"no arguments, a broker", {}, true, "Connected to QRV.", 0},
       {"-noqrv", {"-noqrv"}, true, "Running stand alone.", 0},
       {"-post without a broker", {"-post"}, false, "No connection to QRV. Aborting ...", 1},
-      {"-post with a pid that is no number", {"-post", "x"}, true,
-       "Incorrect parameters when started using broker.", 1},
-      {"-post with a pid no client can have", {"-post", "-5"}, true,
-       "Incorrect parameters when started using broker.", 1},
+      {"-post with a pid that is no number",
+       {"-post", "x"},
+       true,
+       "Incorrect parameters when started using broker.",
+       1},
+      {"-post with a pid no client can have",
+       {"-post", "-5"},
+       true,
+       "Incorrect parameters when started using broker.",
+       1},
       {"another argument", {"-bogus"}, true, "Incorrect program parameters. Aborting ...", 1},
   };
   for (const Case &C : Cases) {
@@ -141,8 +147,9 @@ struct LinkedSimulator {
   explicit LinkedSimulator(const std::string &Dir)
       : Broker(Dir), UI(Connected(Broker, 18000)), Watcher(Connected(Broker, 9000)) {
     EXPECT_TRUE(Broker.ready());
-    Sim = std::make_unique<testkit::Process>(RELAY_SIM_PATH, std::vector<std::string>{"-post", std::to_string(UI.pid())},
-                                             std::vector<std::string>{"qrvtmp=" + Dir});
+    Sim = std::make_unique<testkit::Process>(
+        RELAY_SIM_PATH, std::vector<std::string>{"-post", std::to_string(UI.pid())},
+        std::vector<std::string>{"qrvtmp=" + Dir});
     SimPid = SimulatorPid(Watcher);
     EXPECT_GT(SimPid, 0);
   }

@@ -34,11 +34,12 @@ struct Client {
     EXPECT_NE(Raw.hello(ToolType), 0);
   }
   testkit::RawClient Raw;
-  bool Closed = false;  // its connection has ended
+  bool Closed = false; // its connection has ended
   std::vector<Frame> Received;
   // The answer to a frame; by default every request gets the status "0".
   std::function<std::vector<Send>(const Frame &)> Answer = [](const Frame &F) {
-    return (F.kind % 1000) / 100 == 1 ? std::vector<Send>{{F.kind + 100, "0"}} : std::vector<Send>{};
+    return (F.kind % 1000) / 100 == 1 ? std::vector<Send>{{F.kind + 100, "0"}}
+                                      : std::vector<Send>{};
   };
   // The texts of the frames of a kind (from one sender, when given).
   std::vector<std::string> TextsOf(int32_t Kind, int32_t Sender = 0) const {
@@ -52,7 +53,7 @@ struct Client {
 // The simulator started with "-post" for the user-interface client, and the
 // clients that talk to it. Monitor output is collected from the 18103 texts.
 class Session {
-public:
+ public:
   Session(const std::string &Dir, const char *Program, int UIToolType = 18000)
       : Broker(Dir), UI(std::make_unique<Client>(Broker, UIToolType)) {
     EXPECT_TRUE(Broker.ready());
@@ -83,8 +84,10 @@ public:
         if (!C->Closed) All.push_back(C);
       std::vector<pollfd> Fds;
       for (Client *C : All) Fds.push_back({C->Raw.fd(), POLLIN, 0});
-      auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - std::chrono::steady_clock::now());
-      if (Left.count() <= 0 || poll(Fds.data(), Fds.size(), static_cast<int>(Left.count())) <= 0) return false;
+      auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          Deadline - std::chrono::steady_clock::now());
+      if (Left.count() <= 0 || poll(Fds.data(), Fds.size(), static_cast<int>(Left.count())) <= 0)
+        return false;
       for (size_t I = 0; I < All.size(); ++I) {
         if (!(Fds[I].revents & (POLLIN | POLLHUP))) continue;
         std::optional<Frame> F = All[I]->Raw.receive();
@@ -102,10 +105,10 @@ public:
   std::unique_ptr<Client> UI;
   std::vector<std::unique_ptr<Client>> Others;
   std::unique_ptr<testkit::Process> Sim;
-  int32_t SimPid = 0;   // the simulator's broker pid, from its first message
-  std::string Output;   // the monitor's output
+  int32_t SimPid = 0; // the simulator's broker pid, from its first message
+  std::string Output; // the monitor's output
 
-private:
+ private:
   std::vector<Client *> Clients() {
     std::vector<Client *> All{UI.get()};
     for (auto &C : Others) All.push_back(C.get());
@@ -130,7 +133,7 @@ void ExpectStopped(Session &S) {
 }
 
 class MonitorSessionTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { testkit::clearBrokerEnvironment(); }
   void TearDown() override { testkit::clearBrokerEnvironment(); }
   testkit::TempDir Dir;
@@ -159,8 +162,10 @@ TEST_F(MonitorSessionTest, EnvironmentSignalsAsBrokerTexts) {
   EXPECT_EQ(FromSim()[1].size(), 4999u);
   S.UI->Raw.sendText(26001, 0, "Text 0 0 0 0 '" + std::string(5000 - Prefix, 'a') + "'");
   std::string Out = S.Command("Go");
-  EXPECT_NE(Out.find("Error while sending signal via QRV.\nToo long parameter list. Signal Echo not sent!\n"),
-            std::string::npos)
+  EXPECT_NE(
+      Out.find(
+          "Error while sending signal via QRV.\nToo long parameter list. Signal Echo not sent!\n"),
+      std::string::npos)
       << Out;
   EXPECT_EQ(FromSim().size(), 2u);
   ExpectStopped(S);
@@ -182,30 +187,30 @@ TEST_F(MonitorSessionTest, CommandsOnlyFromTheLinkedTool) {
 // A test suite in the test: it answers the schedule with the replies its
 // policy gives and acknowledges every signal.
 struct SuitePolicy {
-  std::vector<std::string> Times;      // the next event times it was told
-  std::vector<std::string> Fetched;    // what it handed out for 42102
-  std::vector<std::string> Signals;    // the signal texts it received
-  std::vector<std::string> Queue;      // signals to hand out
+  std::vector<std::string> Times;   // the next event times it was told
+  std::vector<std::string> Fetched; // what it handed out for 42102
+  std::vector<std::string> Signals; // the signal texts it received
+  std::vector<std::string> Queue;   // signals to hand out
   std::function<std::optional<std::string>(const std::string &Time)> Schedule;
   std::vector<Send> operator()(const Frame &F) {
     switch (F.kind) {
-    case 42101: {
-      Times.push_back(F.text());
-      std::optional<std::string> Reply = Schedule(F.text());
-      if (!Reply) return {};
-      return {{42201, *Reply}};
-    }
-    case 42102: {
-      std::string Next = Queue.empty() ? "0 #NONE" : "0 " + Queue.front();
-      if (!Queue.empty()) Queue.erase(Queue.begin());
-      Fetched.push_back(Next);
-      return {{42202, Next}};
-    }
-    case 42103:
-      Signals.push_back(F.text());
-      return {{42203, "0"}};
-    default:
-      return {};
+      case 42101: {
+        Times.push_back(F.text());
+        std::optional<std::string> Reply = Schedule(F.text());
+        if (!Reply) return {};
+        return {{42201, *Reply}};
+      }
+      case 42102: {
+        std::string Next = Queue.empty() ? "0 #NONE" : "0 " + Queue.front();
+        if (!Queue.empty()) Queue.erase(Queue.begin());
+        Fetched.push_back(Next);
+        return {{42202, Next}};
+      }
+      case 42103:
+        Signals.push_back(F.text());
+        return {{42203, "0"}};
+      default:
+        return {};
     }
   }
 };
@@ -268,7 +273,8 @@ TEST_F(MonitorSessionTest, ASuiteThatVanishesDuringTheSchedule) {
   std::string Out = S.Command("Go");
   size_t Error = Out.find("Error in VORN communication while scheduling\n");
   ASSERT_NE(Error, std::string::npos) << Out;
-  EXPECT_NE(Out.find("\nNo contact with VORN.\nContinuing without VORN communication.\n", Error), std::string::npos)
+  EXPECT_NE(Out.find("\nNo contact with VORN.\nContinuing without VORN communication.\n", Error),
+            std::string::npos)
       << Out;
   ExpectStopped(S);
 }

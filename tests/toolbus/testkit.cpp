@@ -19,7 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
+extern char **environ;
 
 namespace testkit {
 
@@ -28,7 +28,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 int msLeft(Clock::time_point deadline) {
-  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  auto left =
+      std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
   return left > 0 ? static_cast<int>(left) : 0;
 }
 
@@ -42,7 +43,7 @@ bool waitReadable(int fd, Clock::time_point deadline) {
   }
 }
 
-bool readExactly(int fd, char* into, size_t n, Clock::time_point deadline) {
+bool readExactly(int fd, char *into, size_t n, Clock::time_point deadline) {
   size_t got = 0;
   while (got < n) {
     if (!waitReadable(fd, deadline)) return false;
@@ -54,20 +55,21 @@ bool readExactly(int fd, char* into, size_t n, Clock::time_point deadline) {
   return true;
 }
 
-void put32(std::string& out, int32_t value) {
+void put32(std::string &out, int32_t value) {
   uint32_t v = htonl(static_cast<uint32_t>(value));
-  out.append(reinterpret_cast<const char*>(&v), 4);
+  out.append(reinterpret_cast<const char *>(&v), 4);
 }
 
-int32_t get32(const char* at) {
+int32_t get32(const char *at) {
   uint32_t v;
   std::memcpy(&v, at, 4);
   return static_cast<int32_t>(ntohl(v));
 }
 
-}  // namespace
+} // namespace
 
-std::string encodeFrame(int32_t kind, int32_t sender, int32_t receiver, const std::string& data, int32_t stamp) {
+std::string encodeFrame(int32_t kind, int32_t sender, int32_t receiver, const std::string &data,
+                        int32_t stamp) {
   std::string out;
   put32(out, kind);
   put32(out, static_cast<int32_t>(data.size()));
@@ -84,7 +86,7 @@ std::string oversizedHeader(int32_t kind, int32_t sender, int32_t receiver) {
   return header.replace(4, 4, length);
 }
 
-bool writeAll(int fd, const std::string& bytes) {
+bool writeAll(int fd, const std::string &bytes) {
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t w = send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -125,29 +127,32 @@ bool sawEndOfStream(int fd, int timeoutMs) {
 
 TempDir::TempDir() {
   char pattern[] = "/tmp/qrvtest.XXXXXX";
-  if (char* made = mkdtemp(pattern)) path_ = made;
+  if (char *made = mkdtemp(pattern)) path_ = made;
 }
 
 TempDir::~TempDir() {
   if (path_.empty()) return;
-  for (const std::string& name : entries()) unlink((path_ + "/" + name).c_str());
+  for (const std::string &name : entries()) unlink((path_ + "/" + name).c_str());
   rmdir(path_.c_str());
 }
 
 std::vector<std::string> TempDir::entries() const {
   std::vector<std::string> names;
-  if (DIR* dir = opendir(path_.c_str())) {
-    while (dirent* e = readdir(dir))
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) names.emplace_back(e->d_name);
+  if (DIR *dir = opendir(path_.c_str())) {
+    while (dirent *e = readdir(dir))
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        names.emplace_back(e->d_name);
     closedir(dir);
   }
   return names;
 }
 
-bool TempDir::exists(const std::string& name) const { return access((path_ + "/" + name).c_str(), F_OK) == 0; }
+bool TempDir::exists(const std::string &name) const {
+  return access((path_ + "/" + name).c_str(), F_OK) == 0;
+}
 
-ScopedEnv::ScopedEnv(const char* name, const char* value) : name_(name) {
-  if (const char* old = std::getenv(name)) old_ = old;
+ScopedEnv::ScopedEnv(const char *name, const char *value) : name_(name) {
+  if (const char *old = std::getenv(name)) old_ = old;
   if (value)
     setenv(name, value, 1);
   else
@@ -162,35 +167,38 @@ ScopedEnv::~ScopedEnv() {
 }
 
 void clearBrokerEnvironment() {
-  for (const char* name : {"POSTPID", "qrvpostpid", "POSTPORT", "POSTHOST", "POSTDEBUG", "qrvchildpid", "qrvtmp"})
+  for (const char *name :
+       {"POSTPID", "qrvpostpid", "POSTPORT", "POSTHOST", "POSTDEBUG", "qrvchildpid", "qrvtmp"})
     unsetenv(name);
 }
 
-Process::Process(const std::string& program, const std::vector<std::string>& args,
-                 const std::vector<std::string>& extraEnv, bool captureStderr, bool pipeInput) {
+Process::Process(const std::string &program, const std::vector<std::string> &args,
+                 const std::vector<std::string> &extraEnv, bool captureStderr, bool pipeInput) {
   int pipeFds[2], errFds[2] = {-1, -1}, inFds[2] = {-1, -1};
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return;
-  if ((captureStderr && pipe2(errFds, O_CLOEXEC) != 0) || (pipeInput && pipe2(inFds, O_CLOEXEC) != 0)) {
+  if ((captureStderr && pipe2(errFds, O_CLOEXEC) != 0) ||
+      (pipeInput && pipe2(inFds, O_CLOEXEC) != 0)) {
     for (int fd : {pipeFds[0], pipeFds[1], errFds[0], errFds[1]})
       if (fd >= 0) close(fd);
     return;
   }
   std::vector<std::string> argStore{program};
   argStore.insert(argStore.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& a : argStore) argv.push_back(a.data());
+  std::vector<char *> argv;
+  for (std::string &a : argStore) argv.push_back(a.data());
   argv.push_back(nullptr);
   // Ours, with the extra settings in place of ours of the same name.
   std::vector<std::string> envStore;
-  for (char** e = environ; *e; ++e) {
+  for (char **e = environ; *e; ++e) {
     std::string entry = *e;
     std::string name = entry.substr(0, entry.find('=') + 1);
-    if (std::none_of(extraEnv.begin(), extraEnv.end(), [&](const std::string& x) { return x.rfind(name, 0) == 0; }))
+    if (std::none_of(extraEnv.begin(), extraEnv.end(),
+                     [&](const std::string &x) { return x.rfind(name, 0) == 0; }))
       envStore.push_back(entry);
   }
   envStore.insert(envStore.end(), extraEnv.begin(), extraEnv.end());
-  std::vector<char*> envp;
-  for (std::string& e : envStore) envp.push_back(e.data());
+  std::vector<char *> envp;
+  for (std::string &e : envStore) envp.push_back(e.data());
   envp.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -200,7 +208,8 @@ Process::Process(const std::string& program, const std::vector<std::string>& arg
     posix_spawn_file_actions_adddup2(&actions, inFds[0], 0);
   else
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+  if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+    pid_ = -1;
   posix_spawn_file_actions_destroy(&actions);
   close(pipeFds[1]);
   out_ = pipeFds[0];
@@ -224,15 +233,19 @@ Process::~Process() {
   if (in_ >= 0) close(in_);
 }
 
-bool Process::writeInput(const std::string& text) {
+bool Process::writeInput(const std::string &text) {
   return in_ >= 0 && write(in_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
-std::optional<std::string> Process::readLine(int timeoutMs) { return lineFrom(out_, buffered_, timeoutMs); }
+std::optional<std::string> Process::readLine(int timeoutMs) {
+  return lineFrom(out_, buffered_, timeoutMs);
+}
 
-std::optional<std::string> Process::readErrorLine(int timeoutMs) { return lineFrom(err_, errBuffered_, timeoutMs); }
+std::optional<std::string> Process::readErrorLine(int timeoutMs) {
+  return lineFrom(err_, errBuffered_, timeoutMs);
+}
 
-std::optional<std::string> Process::lineFrom(int fd, std::string& buffered, int timeoutMs) {
+std::optional<std::string> Process::lineFrom(int fd, std::string &buffered, int timeoutMs) {
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     auto newline = buffered.find('\n');
@@ -280,7 +293,8 @@ int waitForExit(pid_t pid, int timeoutMs) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-BrokerProcess::BrokerProcess(const std::string& directory, const std::vector<std::string>& args, bool captureStderr)
+BrokerProcess::BrokerProcess(const std::string &directory, const std::vector<std::string> &args,
+                             bool captureStderr)
     : process_(QRVBROKER_PATH, args, {"qrvtmp=" + directory}, captureStderr) {
   auto line = process_.readLine();
   if (!line || line->rfind("ready ", 0) != 0) return;
@@ -292,7 +306,7 @@ BrokerProcess::BrokerProcess(const std::string& directory, const std::vector<std
   }
 }
 
-std::optional<std::string> BrokerProcess::errorLineWith(const std::string& text, int timeoutMs) {
+std::optional<std::string> BrokerProcess::errorLineWith(const std::string &text, int timeoutMs) {
   auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
   for (;;) {
     auto line = process_.readErrorLine(msLeft(deadline));
@@ -309,14 +323,16 @@ RawClient::~RawClient() {
   if (fd_ >= 0) close(fd_);
 }
 
-RawClient::RawClient(RawClient&& other) noexcept : fd_(other.fd_), pid_(other.pid_) { other.fd_ = -1; }
+RawClient::RawClient(RawClient &&other) noexcept : fd_(other.fd_), pid_(other.pid_) {
+  other.fd_ = -1;
+}
 
-bool RawClient::connectUnix(const std::string& path) {
+bool RawClient::connectUnix(const std::string &path) {
   fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
-  return fd_ >= 0 && connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  return fd_ >= 0 && connect(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
 }
 
 bool RawClient::connectTcp(int port) {
@@ -325,36 +341,39 @@ bool RawClient::connectTcp(int port) {
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   address.sin_port = htons(static_cast<uint16_t>(port));
-  return fd_ >= 0 && connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  return fd_ >= 0 && connect(fd_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
 }
 
-int32_t RawClient::hello(int toolType, const std::string& path) {
+int32_t RawClient::hello(int toolType, const std::string &path) {
   if (!sendText(1111, 0, std::to_string(toolType) + " " + path)) return 0;
   auto reply = receive();
   int status = -1, pid = 0;
-  if (!reply || std::sscanf(reply->data.c_str(), "%d %d", &status, &pid) != 2 || status != 0) return 0;
+  if (!reply || std::sscanf(reply->data.c_str(), "%d %d", &status, &pid) != 2 || status != 0)
+    return 0;
   pid_ = pid;
   return sendText(1005, 0, std::to_string(toolType) + " " + path) ? pid : 0;
 }
 
-std::optional<std::string> RawClient::showSecret(const std::string& secret) {
+std::optional<std::string> RawClient::showSecret(const std::string &secret) {
   if (!sendText(1110, 0, secret)) return std::nullopt;
   auto reply = receive();
   if (!reply || reply->kind != 1210) return std::nullopt;
   return reply->text();
 }
 
-bool RawClient::send(int32_t kind, int32_t receiver, const std::string& data, int32_t sender) {
+bool RawClient::send(int32_t kind, int32_t receiver, const std::string &data, int32_t sender) {
   return writeAll(fd_, encodeFrame(kind, sender ? sender : pid_, receiver, data));
 }
 
-FakeBroker::FakeBroker(const std::string& directory, pid_t pid, std::string helloReply)
+FakeBroker::FakeBroker(const std::string &directory, pid_t pid, std::string helloReply)
     : path_(directory + "/.qrv" + std::to_string(pid)), helloReply_(std::move(helloReply)) {
   listen_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   std::strncpy(address.sun_path, path_.c_str(), sizeof address.sun_path - 1);
-  if (bind(listen_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(listen_, 4) != 0) return;
+  if (bind(listen_, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+      listen(listen_, 4) != 0)
+    return;
   acceptor_ = std::thread([this] {
     if (!waitReadable(listen_, Clock::now() + std::chrono::milliseconds(Deadline))) return;
     server_ = accept4(listen_, nullptr, nullptr, SOCK_CLOEXEC);
@@ -383,7 +402,7 @@ pid_t deadPid() {
   return child;
 }
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string &path) {
   int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
   std::string text;
@@ -394,13 +413,13 @@ std::optional<std::string> readFile(const std::string& path) {
   return text;
 }
 
-std::string brokerSecret(const std::string& directory, int port) {
+std::string brokerSecret(const std::string &directory, int port) {
   std::string text = readFile(directory + "/.qrvsecret" + std::to_string(port)).value_or("");
   if (!text.empty() && text.back() == '\n') text.pop_back();
   return text;
 }
 
-long statusKb(pid_t pid, const std::string& field) {
+long statusKb(pid_t pid, const std::string &field) {
   std::string status = readFile("/proc/" + std::to_string(pid) + "/status").value_or("");
   auto at = status.find(field + ":");
   return at == std::string::npos ? -1 : std::atol(status.c_str() + at + field.size() + 1);
@@ -427,29 +446,30 @@ namespace {
 std::vector<std::pair<int, std::string>> descriptorLinks(pid_t pid) {
   std::vector<std::pair<int, std::string>> links;
   std::string dirName = "/proc/" + std::to_string(pid) + "/fd";
-  if (DIR* dir = opendir(dirName.c_str())) {
-    while (dirent* e = readdir(dir)) {
+  if (DIR *dir = opendir(dirName.c_str())) {
+    while (dirent *e = readdir(dir)) {
       if (e->d_name[0] == '.') continue;
       char target[256];
       ssize_t n = readlink((dirName + "/" + e->d_name).c_str(), target, sizeof target - 1);
-      links.emplace_back(std::atoi(e->d_name), std::string(target, n > 0 ? static_cast<size_t>(n) : 0));
+      links.emplace_back(std::atoi(e->d_name),
+                         std::string(target, n > 0 ? static_cast<size_t>(n) : 0));
     }
     closedir(dir);
   }
   return links;
 }
 
-}  // namespace
+} // namespace
 
 std::vector<int> openDescriptors(pid_t pid) {
   std::vector<int> fds;
-  for (const auto& link : descriptorLinks(pid)) fds.push_back(link.first);
+  for (const auto &link : descriptorLinks(pid)) fds.push_back(link.first);
   return fds;
 }
 
 std::vector<unsigned long> socketInodes(pid_t pid) {
   std::vector<unsigned long> inodes;
-  for (const auto& [fd, link] : descriptorLinks(pid)) {
+  for (const auto &[fd, link] : descriptorLinks(pid)) {
     unsigned long inode = 0;
     if (std::sscanf(link.c_str(), "socket:[%lu]", &inode) == 1) inodes.push_back(inode);
   }
@@ -458,25 +478,26 @@ std::vector<unsigned long> socketInodes(pid_t pid) {
 
 std::vector<unsigned long> listeningTcpInodes() {
   std::vector<unsigned long> inodes;
-  for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+  for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
     std::string text = readFile(table).value_or("");
-    size_t at = text.find('\n');  // past the heading
+    size_t at = text.find('\n'); // past the heading
     while (at != std::string::npos && at + 1 < text.size()) {
       size_t end = text.find('\n', at + 1);
-      std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+      std::string line =
+          text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
       at = end;
       // sl local remote st tx:rx tr:when retrnsmt uid timeout inode
       char local[64], remote[64];
       unsigned state = 0, uid = 0, timeout = 0;
       unsigned long inode = 0;
       char queues[64], timer[64], retransmits[32];
-      if (std::sscanf(line.c_str(), " %*s %63s %63s %x %63s %63s %31s %u %u %lu", local, remote, &state, queues, timer,
-                      retransmits, &uid, &timeout, &inode) == 9 &&
-          state == 0x0A)  // TCP_LISTEN
+      if (std::sscanf(line.c_str(), " %*s %63s %63s %x %63s %63s %31s %u %u %lu", local, remote,
+                      &state, queues, timer, retransmits, &uid, &timeout, &inode) == 9 &&
+          state == 0x0A) // TCP_LISTEN
         inodes.push_back(inode);
     }
   }
   return inodes;
 }
 
-}  // namespace testkit
+} // namespace testkit

@@ -15,7 +15,7 @@
 
 namespace testkit {
 
-constexpr int Deadline = 10000;  // ms; generous, only a hung peer ever reaches it
+constexpr int Deadline = 10000; // ms; generous, only a hung peer ever reaches it
 
 struct Frame {
   int32_t kind = 0;
@@ -27,12 +27,13 @@ struct Frame {
   std::string text() const { return std::string(data.c_str()); }
 };
 
-std::string encodeFrame(int32_t kind, int32_t sender, int32_t receiver, const std::string& data, int32_t stamp = 0);
+std::string encodeFrame(int32_t kind, int32_t sender, int32_t receiver, const std::string &data,
+                        int32_t stamp = 0);
 // A header that announces 1 MiB + 1 data bytes, one more than anyone accepts.
 std::string oversizedHeader(int32_t kind, int32_t sender, int32_t receiver);
 // A text with its terminating zero.
-inline std::string withZero(const std::string& text) { return text + std::string(1, '\0'); }
-bool writeAll(int fd, const std::string& bytes);
+inline std::string withZero(const std::string &text) { return text + std::string(1, '\0'); }
+bool writeAll(int fd, const std::string &bytes);
 // Reads one frame within the deadline; nullopt on time-out or end of stream.
 std::optional<Frame> readFrame(int fd, int timeoutMs = Deadline);
 // True when the peer has closed its end (read gives 0) within the deadline.
@@ -48,9 +49,9 @@ class TempDir {
  public:
   TempDir();
   ~TempDir();
-  const std::string& path() const { return path_; }
+  const std::string &path() const { return path_; }
   std::vector<std::string> entries() const;
-  bool exists(const std::string& name) const;
+  bool exists(const std::string &name) const;
 
  private:
   std::string path_;
@@ -59,10 +60,10 @@ class TempDir {
 // Sets (or unsets, for null) an environment variable for the lifetime of the object.
 class ScopedEnv {
  public:
-  ScopedEnv(const char* name, const char* value);
+  ScopedEnv(const char *name, const char *value);
   ~ScopedEnv();
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
+  ScopedEnv(const ScopedEnv &) = delete;
+  ScopedEnv &operator=(const ScopedEnv &) = delete;
 
  private:
   std::string name_;
@@ -76,12 +77,12 @@ void clearBrokerEnvironment();
 class Process {
  public:
   // Standard input is /dev/null, or with pipeInput a pipe that writeInput fills.
-  Process(const std::string& program, const std::vector<std::string>& args,
-          const std::vector<std::string>& extraEnv = {}, bool captureStderr = false,
+  Process(const std::string &program, const std::vector<std::string> &args,
+          const std::vector<std::string> &extraEnv = {}, bool captureStderr = false,
           bool pipeInput = false);
   ~Process();
-  Process(const Process&) = delete;
-  Process& operator=(const Process&) = delete;
+  Process(const Process &) = delete;
+  Process &operator=(const Process &) = delete;
   pid_t pid() const { return pid_; }
   bool started() const { return pid_ > 0; }
   // The next line of its output, without the newline; nullopt at the deadline or end of output.
@@ -89,13 +90,13 @@ class Process {
   // The same for its standard error, when captured.
   std::optional<std::string> readErrorLine(int timeoutMs = Deadline);
   // Writes the text to its standard input in one write (pipeInput only).
-  bool writeInput(const std::string& text);
+  bool writeInput(const std::string &text);
   void signal(int signo);
   // The exit status, or -1 when it has not exited within the deadline (it is then killed).
   int waitExit(int timeoutMs = Deadline);
 
  private:
-  static std::optional<std::string> lineFrom(int fd, std::string& buffered, int timeoutMs);
+  static std::optional<std::string> lineFrom(int fd, std::string &buffered, int timeoutMs);
 
   pid_t pid_ = -1;
   int out_ = -1;
@@ -110,15 +111,15 @@ class Process {
 // standard error captured.
 class BrokerProcess {
  public:
-  explicit BrokerProcess(const std::string& directory, const std::vector<std::string>& args = {},
+  explicit BrokerProcess(const std::string &directory, const std::vector<std::string> &args = {},
                          bool captureStderr = false);
   pid_t pid() const { return pid_; }
   int port() const { return port_; }
-  const std::string& socketPath() const { return socketPath_; }
+  const std::string &socketPath() const { return socketPath_; }
   bool ready() const { return pid_ > 0; }
-  Process& process() { return process_; }
+  Process &process() { return process_; }
   // The next line it writes on standard error that contains `text`, skipping the others.
-  std::optional<std::string> errorLineWith(const std::string& text, int timeoutMs = Deadline);
+  std::optional<std::string> errorLineWith(const std::string &text, int timeoutMs = Deadline);
   // SIGTERM, then the exit status.
   int stop();
 
@@ -134,17 +135,19 @@ class RawClient {
  public:
   RawClient() = default;
   ~RawClient();
-  RawClient(RawClient&& other) noexcept;
-  RawClient(const RawClient&) = delete;
-  RawClient& operator=(const RawClient&) = delete;
-  bool connectUnix(const std::string& path);
+  RawClient(RawClient &&other) noexcept;
+  RawClient(const RawClient &) = delete;
+  RawClient &operator=(const RawClient &) = delete;
+  bool connectUnix(const std::string &path);
   bool connectTcp(int port);
   // Says hello as the tool type and returns the pid from the reply, or 0.
-  int32_t hello(int toolType, const std::string& path = "/test/raw");
-  bool send(int32_t kind, int32_t receiver, const std::string& data, int32_t sender = 0);
-  bool sendText(int32_t kind, int32_t receiver, const std::string& text) { return send(kind, receiver, withZero(text)); }
+  int32_t hello(int toolType, const std::string &path = "/test/raw");
+  bool send(int32_t kind, int32_t receiver, const std::string &data, int32_t sender = 0);
+  bool sendText(int32_t kind, int32_t receiver, const std::string &text) {
+    return send(kind, receiver, withZero(text));
+  }
   // Shows a TCP secret (kind 1110); the broker's reply text, or nullopt.
-  std::optional<std::string> showSecret(const std::string& secret);
+  std::optional<std::string> showSecret(const std::string &secret);
   std::optional<Frame> receive(int timeoutMs = Deadline) { return readFrame(fd_, timeoutMs); }
   int fd() const { return fd_; }
   int32_t pid() const { return pid_; }
@@ -159,13 +162,13 @@ class RawClient {
 // end of the connection and drives it directly.
 class FakeBroker {
  public:
-  FakeBroker(const std::string& directory, pid_t pid, std::string helloReply);
+  FakeBroker(const std::string &directory, pid_t pid, std::string helloReply);
   ~FakeBroker();
   // The accepted connection (after the client's SPInit returned); -1 if none came.
   int takeServerEnd();
   // The first frame the client sent (its hello).
-  const std::optional<Frame>& hello() const { return hello_; }
-  const std::string& socketPath() const { return path_; }
+  const std::optional<Frame> &hello() const { return hello_; }
+  const std::string &socketPath() const { return path_; }
 
  private:
   std::string path_;
@@ -180,17 +183,17 @@ class FakeBroker {
 pid_t deadPid();
 
 // The contents of a file, or nullopt.
-std::optional<std::string> readFile(const std::string& path);
+std::optional<std::string> readFile(const std::string &path);
 // The TCP secret that the broker on `port` wrote into `directory`, without its newline.
-std::string brokerSecret(const std::string& directory, int port);
+std::string brokerSecret(const std::string &directory, int port);
 
 // What /proc tells about a process: a field of its status file in kB (VmRSS, VmHWM ...), its
 // CPU time so far in clock ticks, its open descriptors, and the inodes of the sockets among them.
-long statusKb(pid_t pid, const std::string& field);
+long statusKb(pid_t pid, const std::string &field);
 long cpuTicks(pid_t pid);
 std::vector<int> openDescriptors(pid_t pid);
 std::vector<unsigned long> socketInodes(pid_t pid);
 // The inodes of the TCP sockets of this network namespace (IPv4 and IPv6) that listen.
 std::vector<unsigned long> listeningTcpInodes();
 
-}  // namespace testkit
+} // namespace testkit

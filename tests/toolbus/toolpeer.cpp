@@ -1,7 +1,8 @@
 // Test peers reached through the broker: qrv_uitool, a user-interface tool (tool type 18000), and
 // qrv_stubsuite, a stub test suite (tool type 42000). One source; the build picks the defaults.
 //
-//   qrv_uitool | qrv_stubsuite [-post PID] [-type N] [-to PID] [-reply KIND TEXT]... [-send KIND TEXT]...
+//   qrv_uitool | qrv_stubsuite [-post PID] [-type N] [-to PID] [-reply KIND TEXT]... [-send KIND
+//   TEXT]...
 //
 // The peer registers with the broker (found as every client finds it: qrvtmp, qrvpostpid ...)
 // and prints "ready <its broker pid>" on standard output, then one line per message it receives:
@@ -46,9 +47,9 @@ struct Send {
   std::string text;
 };
 
-std::string escaped(const char* text) {
+std::string escaped(const char *text) {
   std::string out;
-  for (const char* p = text; *p; ++p) {
+  for (const char *p = text; *p; ++p) {
     if (*p == '\\')
       out += "\\\\";
     else if (*p == '\n')
@@ -60,7 +61,7 @@ std::string escaped(const char* text) {
 }
 
 // The default answer to a request, or false when there is none.
-bool defaultReply(int kind, const std::string& request, std::string* reply) {
+bool defaultReply(int kind, const std::string &request, std::string *reply) {
   if (kind == StopRequest) {
     *reply = "";
     return true;
@@ -86,19 +87,22 @@ bool defaultReply(int kind, const std::string& request, std::string* reply) {
   return false;
 }
 
-int sendText(int kind, const std::string& text, int to) {
+int sendText(int kind, const std::string &text, int to) {
   auto length = static_cast<int32_t>(text.size() + 1);
-  return to > 0 ? SPSendMessage(kind, text.c_str(), length, to) : SPBroadcastMessage(kind, text.c_str(), length);
+  return to > 0 ? SPSendMessage(kind, text.c_str(), length, to)
+                : SPBroadcastMessage(kind, text.c_str(), length);
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: toolpeer [-post PID] [-type N] [-to PID] [-reply KIND TEXT]... [-send KIND TEXT]...\n");
+  std::fprintf(stderr,
+               "usage: toolpeer [-post PID] [-type N] [-to PID] [-reply KIND TEXT]... [-send KIND "
+               "TEXT]...\n");
   return 2;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
   int toolType = DefaultToolType;
   int target = 0, postPid = 0;
   std::map<int, std::deque<std::string>> replies;
@@ -129,7 +133,7 @@ int main(int argc, char** argv) {
   std::printf("ready %d\n", pid);
   std::fflush(stdout);
 
-  int awaiting = 0;  // the request whose reply the next send waits for
+  int awaiting = 0; // the request whose reply the next send waits for
   for (;;) {
     while (awaiting == 0 && !sends.empty()) {
       Send next = sends.front();
@@ -139,17 +143,18 @@ int main(int argc, char** argv) {
     }
     SPMessRec message{};
     if (SPReadMessage(&message, -1) != 0) return 1;
-    const char* text = message.data ? message.data->bytes : "";
+    const char *text = message.data ? message.data->bytes : "";
     std::printf("%d %d %s\n", message.kind, message.sender, escaped(text).c_str());
     std::fflush(stdout);
     std::string request = text;
     SMFree(message.data);
 
-    if (awaiting != 0 && SPIsReplyTo(message.kind, awaiting) && (target <= 0 || message.sender == target))
+    if (awaiting != 0 && SPIsReplyTo(message.kind, awaiting) &&
+        (target <= 0 || message.sender == target))
       awaiting = 0;
     if (!SPIsRequest(message.kind)) continue;
     std::string reply;
-    auto& queued = replies[message.kind];
+    auto &queued = replies[message.kind];
     if (!queued.empty()) {
       reply = queued.front();
       queued.pop_front();

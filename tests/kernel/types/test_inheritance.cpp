@@ -50,7 +50,7 @@ void Restart() {
 }
 
 class Inheritance : public testing::Test {
-protected:
+ protected:
   void SetUp() override { Restart(); }
   void TearDown() override { Restart(); }
 };

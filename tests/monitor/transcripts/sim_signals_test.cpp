@@ -20,7 +20,7 @@
 namespace {
 
 class Simulator {
-public:
+ public:
   Simulator() {
     int In[2], Out[2];
     EXPECT_EQ(pipe(In), 0);
@@ -104,7 +104,7 @@ public:
 
   const std::string &Seen() const { return Seen_; }
 
-private:
+ private:
   // Appends what the simulator wrote next; false at the end of its output
   // or after the deadline.
   bool ReadMore(std::chrono::steady_clock::time_point Deadline) {

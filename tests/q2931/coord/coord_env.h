@@ -13,8 +13,15 @@
 // The octets of a message of type TypeCode with call reference octets Cr
 // and the given element octets.
 inline std::vector<int> Octs(int TypeCode, std::vector<int> Cr, const std::vector<int> &Body = {}) {
-  std::vector<int> M = {0x09, 0x03, Cr[0], Cr[1], Cr[2], TypeCode, 0x80,
-                        static_cast<int>(Body.size() >> 8), static_cast<int>(Body.size() & 0xFF)};
+  std::vector<int> M = {0x09,
+                        0x03,
+                        Cr[0],
+                        Cr[1],
+                        Cr[2],
+                        TypeCode,
+                        0x80,
+                        static_cast<int>(Body.size() >> 8),
+                        static_cast<int>(Body.size() & 0xFF)};
   M.insert(M.end(), Body.begin(), Body.end());
   return M;
 }
@@ -69,11 +76,11 @@ inline EnvSeen TakeEnv() {
   return Seen;
 }
 
-template <class Record> Record *From(xSignalIdStruct &Sig, const SDL_PId &To) {
+template <class Record>
+Record *From(xSignalIdStruct &Sig, const SDL_PId &To) {
   return reinterpret_cast<Record *>(xGetSignal(&Sig, To, xSysD.EnvPId));
 }
 inline void Send(xSignalNode S) {
   SDL_Output(S, nullptr);
   RunReady();
 }
-

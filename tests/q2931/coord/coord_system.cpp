@@ -24,8 +24,7 @@ xBlockIdStruct yBlkR_Q2931ss = {
     .NumberOfInst = 1};
 
 extern xChannelIdStruct yChaR_ToEnv, yChaR_ToSys, yRouR_Q2931ss_Out, yRouR_Q2931ss_In,
-    yRouR_APCoord_Out, yRouR_APCoord_In, yRouR_NEM_Out, yRouR_NEM_In, yRouR_Ctl_Out,
-    yRouR_Ctl_In;
+    yRouR_APCoord_Out, yRouR_APCoord_In, yRouR_NEM_Out, yRouR_NEM_In, yRouR_Ctl_Out, yRouR_Ctl_In;
 extern xPrsIdStruct yPrsR_Coord, yPrsR_CoordControl;
 
 static xSignalIdNode ySet_ToEnv[] = {&ySigR_z_Q2931ssInterface_01_aal_establish_req,
@@ -39,14 +38,16 @@ static xSignalIdNode ySet_ToSys[] = {&ySigR_z_Q2931ssInterface_06_aal_data_ind,
                                      &ySigR_z_AdmQ2931ssInterface_0_init_q2931ss_req, nullptr};
 static xIdNode yTo_Env[] = {&yEnvR_env.Id, nullptr};
 static xIdNode yTo_Block[] = {&yRouR_Q2931ss_In.Id, &yRouR_Ctl_In.Id, nullptr};
-xChannelIdStruct yChaR_ToEnv = {.Id = {.EC = xChannelEC, .Parent = &ySysR_CoordTest.Id, .Name = "C"},
-                                .SignalSet = ySet_ToEnv,
-                                .ToId = yTo_Env,
-                                .Reverse = &yChaR_ToSys};
-xChannelIdStruct yChaR_ToSys = {.Id = {.EC = xChannelEC, .Parent = &ySysR_CoordTest.Id, .Name = "C"},
-                                .SignalSet = ySet_ToSys,
-                                .ToId = yTo_Block,
-                                .Reverse = &yChaR_ToEnv};
+xChannelIdStruct yChaR_ToEnv = {
+    .Id = {.EC = xChannelEC, .Parent = &ySysR_CoordTest.Id, .Name = "C"},
+    .SignalSet = ySet_ToEnv,
+    .ToId = yTo_Env,
+    .Reverse = &yChaR_ToSys};
+xChannelIdStruct yChaR_ToSys = {
+    .Id = {.EC = xChannelEC, .Parent = &ySysR_CoordTest.Id, .Name = "C"},
+    .SignalSet = ySet_ToSys,
+    .ToId = yTo_Block,
+    .Reverse = &yChaR_ToEnv};
 
 #define ROUTE(Var, Text, Set, To, Rev)                                                             \
   xChannelIdStruct Var = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_Q2931ss.Id, .Name = Text}, \
@@ -129,13 +130,12 @@ struct yVDef_Double_PT {
 YSTATE(Double_PT, Idle, yLOG(00402_setupind), yLOG(00404_call_proceedingind),
        yLOG(00406_alertingind), yLOG(00408_connectind), yLOG(0040A_connect_acknowledgeind),
        yLOG(0040C_releaseind), yLOG(0040E_release_completeind), yLOG(0040G_statusind),
-       yLOG(0040I_status_enquiryind), yLOG(0040K_restartind),
-       yLOG(0040M_restart_acknowledgeind), yLOG(0040O_notifyind), yLOG(0040P_unknownind),
-       yLOG(0040Q_facilityind), yLOG(0040S_party_alertingind), yLOG(0040V_add_partyind),
+       yLOG(0040I_status_enquiryind), yLOG(0040K_restartind), yLOG(0040M_restart_acknowledgeind),
+       yLOG(0040O_notifyind), yLOG(0040P_unknownind), yLOG(0040Q_facilityind),
+       yLOG(0040S_party_alertingind), yLOG(0040V_add_partyind),
        yLOG(0040X_add_party_acknowledgeind), yLOG(0040Z_add_party_rejectind),
-       yLOG(00411_drop_partyind), yLOG(00413_drop_party_acknowledgeind),
-       yLOG(0041B_aal_releaseind), yLOG(0041C_aal_establishcnf), yLOG(0041D_aal_establishind),
-       yLOG(0041E_aal_establish_error),
+       yLOG(00411_drop_partyind), yLOG(00413_drop_party_acknowledgeind), yLOG(0041B_aal_releaseind),
+       yLOG(0041C_aal_establishcnf), yLOG(0041D_aal_establishind), yLOG(0041E_aal_establish_error),
        xInput(ySigR_z_AppQ2931ssInterface_0N_kill_call, Double_PT_Log),
        xInput(ySigR_pCALL_z_Q2931ssTypes_0S_whatrestartstate, Double_PT_Ask))
 #undef yLOG
@@ -158,9 +158,10 @@ static YPAD_FUNCTION(yPAD_Double_PT) {
   XSYMBOL(1, NEXTSTATE)
   XNEXTSTATE(Double_PT_Idle);
 
-  XINPUT(Double_PT_Log) {
-    std::string Entry = std::string(VarP->NameNode->Id.Name) + ":" +
-                        std::to_string(yVarP->Number) + " " + VarP->Signal->NameNode->Id.Name;
+  XINPUT(Double_PT_Log)
+  {
+    std::string Entry = std::string(VarP->NameNode->Id.Name) + ":" + std::to_string(yVarP->Number) +
+                        " " + VarP->Signal->NameNode->Id.Name;
     if (VarP->Signal->NameNode->SigSize >= sizeof(yPDef_z_Q2931ssTypes_Ind)) {
       auto *S = xSignalParams<yPDef_z_Q2931ssTypes_Ind>(VarP);
       Entry += " cr=" + std::to_string(S->Param2.callReference.cRValue) +
@@ -174,7 +175,8 @@ static YPAD_FUNCTION(yPAD_Double_PT) {
   XSYMBOL(3, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
-  XENTRY(Double_PT_Ask, PCALL_INPUT) {
+  XENTRY(Double_PT_Ask, PCALL_INPUT)
+  {
     xDoubleLog.push_back(std::string(VarP->NameNode->Id.Name) + ":" +
                          std::to_string(yVarP->Number) + " whatRestartState");
   }
@@ -207,9 +209,10 @@ YSTARTUP(IncomingCallControl, "IncomingCallControl", yPrsR_IncomingCallControl,
 // A block of type Q2932_BT with the GFP-only coordinations and their
 // controller.
 
-xBlockIdStruct yBlkR_Q2932 = {.Id = {.EC = xBlockEC, .Parent = &ySysR_CoordTest.Id, .Name = "Q2932"},
-                              .Super = &yBloR_z_Q2931ssTypes_005_q2932_bt.Id,
-                              .NumberOfInst = 1};
+xBlockIdStruct yBlkR_Q2932 = {
+    .Id = {.EC = xBlockEC, .Parent = &ySysR_CoordTest.Id, .Name = "Q2932"},
+    .Super = &yBloR_z_Q2931ssTypes_005_q2932_bt.Id,
+    .NumberOfInst = 1};
 extern xChannelIdStruct yRouR_GFP_Out, yRouR_GFP_In;
 extern xPrsIdStruct yPrsR_GFPCoord;
 static xSignalIdNode ySet_GFP[] = {&ySigR_z_Q2931ssInterface_01_aal_establish_req,
@@ -217,21 +220,22 @@ static xSignalIdNode ySet_GFP[] = {&ySigR_z_Q2931ssInterface_01_aal_establish_re
 static xSignalIdNode ySet_GFPIn[] = {nullptr};
 static xIdNode yTo_Env5[] = {&yChaR_ToEnv.Id, nullptr};
 static xIdNode yTo_GFP[] = {&yPrsR_GFPCoord.Id, nullptr};
-xChannelIdStruct yRouR_GFP_Out = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_Q2932.Id, .Name = "Q2931ss"},
-                                  .SignalSet = ySet_GFP,
-                                  .ToId = yTo_Env5,
-                                  .Reverse = &yRouR_GFP_In};
-xChannelIdStruct yRouR_GFP_In = {.Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_Q2932.Id, .Name = "Q2931ss"},
-                                 .SignalSet = ySet_GFPIn,
-                                 .ToId = yTo_GFP,
-                                 .Reverse = &yRouR_GFP_Out};
+xChannelIdStruct yRouR_GFP_Out = {
+    .Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_Q2932.Id, .Name = "Q2931ss"},
+    .SignalSet = ySet_GFP,
+    .ToId = yTo_Env5,
+    .Reverse = &yRouR_GFP_In};
+xChannelIdStruct yRouR_GFP_In = {
+    .Id = {.EC = xSignalrouteEC, .Parent = &yBlkR_Q2932.Id, .Name = "Q2931ss"},
+    .SignalSet = ySet_GFPIn,
+    .ToId = yTo_GFP,
+    .Reverse = &yRouR_GFP_Out};
 static xIdNode yConn_GFP[] = {&yRouR_GFP_Out.Id, nullptr};
 YPROCESS_OF_TYPE(GFPCoord, "Coord", yBlkR_Q2932, z_Q2931ssTypes_0059_coord_pt,
                  {.Connections = yConn_GFP, .MaxInstances = -1})
 YSTARTUP(GFPCoord, "Coord", yPrsR_GFPCoord, yPDef_z_Q2931ssTypes_CoordStartUp)
 static xIdNode yConn_GFPCtl[] = {nullptr};
-YPROCESS_OF_TYPE(GFPCoordControl, "CoordControl", yBlkR_Q2932,
-                 z_Q2931ssTypes_005A_coordcontrol_pt,
+YPROCESS_OF_TYPE(GFPCoordControl, "CoordControl", yBlkR_Q2932, z_Q2931ssTypes_005A_coordcontrol_pt,
                  {.Connections = yConn_GFPCtl, .MaxInstances = 1, .InitialInstances = 1})
 YSTARTUP(GFPCoordControl, "CoordControl", yPrsR_GFPCoordControl, xSignalRecord<>)
 
@@ -270,8 +274,8 @@ void yInit() {
             yRouR_Ctl_Out, yRouR_Ctl_In, yBlkR_Q2932, yRouR_GFP_Out, yRouR_GFP_In);
   xRegister(yPrsR_Coord, ySigR_Coord, yPrsR_CoordControl, ySigR_CoordControl);
   xRegister(yPrsR_Double_PT, yStaR_Double_PT_Idle);
-  xRegister(yPrsR_IORestart, ySigR_IORestart, yPrsR_OutgoingCallControl,
-            ySigR_OutgoingCallControl, yPrsR_IncomingCallControl, ySigR_IncomingCallControl);
+  xRegister(yPrsR_IORestart, ySigR_IORestart, yPrsR_OutgoingCallControl, ySigR_OutgoingCallControl,
+            yPrsR_IncomingCallControl, ySigR_IncomingCallControl);
   xRegister(yPrsR_GFPCoord, ySigR_GFPCoord, yPrsR_GFPCoordControl, ySigR_GFPCoordControl);
   xRegister(yBlkR_Q2931ssVal, yPrsR_ValCoord, ySigR_ValCoord, yPrsR_ValIORestart,
             ySigR_ValIORestart, yPrsR_ValOutgoingCallControl, ySigR_ValOutgoingCallControl);

@@ -32,7 +32,7 @@ xPrsNode InstanceOf(const SDL_PId &P) { return P.LocalPId->PrsP; }
 yCoord *CoordVars(const SDL_PId &P) { return xVarsOf<yCoord>(InstanceOf(P)); }
 
 class CoordTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     RunReady();
     TakeEnv();
@@ -44,9 +44,9 @@ protected:
   // (and so Established) unless told otherwise.
   SDL_PId NewCoord(int Trunk, bool Initialise = true) {
     auto *R = From<yPDef_z_AdmQ2931ssInterface_0_init_q2931ss_req>(
-        ySigR_z_AdmQ2931ssInterface_0_init_q2931ss_req, *yPrsR_CoordControl.ActivePrsList
-                                                             ? (*yPrsR_CoordControl.ActivePrsList)->Self
-                                                             : xSysD.NullPId);
+        ySigR_z_AdmQ2931ssInterface_0_init_q2931ss_req,
+        *yPrsR_CoordControl.ActivePrsList ? (*yPrsR_CoordControl.ActivePrsList)->Self
+                                          : xSysD.NullPId);
     R->Param1.trunkNumber = Trunk;
     R->Param2 = xSysD.EnvPId;
     Send(reinterpret_cast<xSignalNode>(R));
@@ -64,8 +64,8 @@ protected:
     Send(reinterpret_cast<xSignalNode>(N));
   }
   void Octets(const SDL_PId &C, const std::vector<int> &O) {
-    auto *D = From<yPDef_z_Q2931ssInterface_06_aal_data_ind>(
-        ySigR_z_Q2931ssInterface_06_aal_data_ind, C);
+    auto *D =
+        From<yPDef_z_Q2931ssInterface_06_aal_data_ind>(ySigR_z_Q2931ssInterface_06_aal_data_ind, C);
     D->Param1 = ::Octets(O, true);
     Send(reinterpret_cast<xSignalNode>(D));
   }
@@ -183,16 +183,18 @@ TEST_F(CoordTest, GlobalCallReferenceAndStatusEnquiry) {
   SDL_PId C = NewCoord(5);
   xRestartStateAnswer = z_AppQ2931ss_0YD_restartrequest;
   Octets(C, Octs(cAlerting, {0x00, 0x00, 0x00}));
-  EXPECT_EQ(TakeEnv().Texts, std::vector<std::string>(
-                                 {"AAL_DATA_REQ statusMsgId cr=0/1 cause 81 state restartRequest"}));
+  EXPECT_EQ(
+      TakeEnv().Texts,
+      std::vector<std::string>({"AAL_DATA_REQ statusMsgId cr=0/1 cause 81 state restartRequest"}));
   std::vector<std::string> Log = TakeLog();
   ASSERT_EQ(Log.size(), 1u);
   EXPECT_NE(Log[0].find("IORestart:"), std::string::npos);
   EXPECT_NE(Log[0].find("whatRestartState"), std::string::npos);
   // RESTART with the flag bit 1 (decoded globalcallreferenceout).
   Octets(C, Octs(cRestart, {0x80, 0x00, 0x00}));
-  EXPECT_EQ(TakeEnv().Texts, std::vector<std::string>(
-                                 {"AAL_DATA_REQ statusMsgId cr=0/0 cause 81 state restartRequest"}));
+  EXPECT_EQ(
+      TakeEnv().Texts,
+      std::vector<std::string>({"AAL_DATA_REQ statusMsgId cr=0/0 cause 81 state restartRequest"}));
   TakeLog();
   // RESTART with the flag bit 0: to restartInPId.
   Octets(C, Octs(cRestart, {0x00, 0x00, 0x00}));
@@ -315,9 +317,9 @@ TEST_F(CoordTest, LinkSupervisionWithT309) {
 TEST_F(CoordTest, DispatchTableText) {
   SDL_PId C = NewCoord(10, false);
   xSysD.Asn1Notation = 0;
-  EXPECT_EQ(std::string(xWriteSort(&CoordVars(C)->dispatchDict,
-                                   &ySrtR_z_Q2931ssTypes_0042N1F_crtopid)),
-            "(: (others:null) :)");
+  EXPECT_EQ(
+      std::string(xWriteSort(&CoordVars(C)->dispatchDict, &ySrtR_z_Q2931ssTypes_0042N1F_crtopid)),
+      "(: (others:null) :)");
   struct Case {
     const char *Input;
     int Result;
@@ -362,8 +364,7 @@ TEST_F(CoordTest, ValidationIndications) {
   V->Param1.ies.endpointReference = yMake_z_AppQ2931ss_1F_endpointreference(SDL_False, 2);
   V->Param1.ies.causesPresent = SDL_True;
   z_AppQ2931ss_1A_cause Cause = yMake_z_AppQ2931ss_1A_cause(0, 16);
-  yAppend_z_AppQ2931ss_1B_causes(&V->Param1.ies.causes,
-                                 yMkString_z_AppQ2931ss_1B_causes(Cause));
+  yAppend_z_AppQ2931ss_1B_causes(&V->Param1.ies.causes, yMkString_z_AppQ2931ss_1B_causes(Cause));
   yFree_z_AppQ2931ss_1A_cause(&Cause);
   Send(reinterpret_cast<xSignalNode>(V));
   std::vector<std::string> Log = TakeLog();
@@ -383,8 +384,8 @@ TEST_F(CoordTest, ValidationIndications) {
   S->Param1.msgType = z_AppQ2931ss_0003_connectmsgid;
   S->Param1.callReference = yMake_z_AppQ2931ss_01_callreference(SDL_True, 8388607);
   Send(reinterpret_cast<xSignalNode>(S));
-  EXPECT_EQ(TakeEnv().Texts, std::vector<std::string>(
-                                 {"AAL_DATA_REQ releaseCompleteMsgId cr=8388607/1 cause 81"}));
+  EXPECT_EQ(TakeEnv().Texts,
+            std::vector<std::string>({"AAL_DATA_REQ releaseCompleteMsgId cr=8388607/1 cause 81"}));
   // The same as octets is dropped.
   Octets(C, Octs(cConnect, {0x7F, 0xFF, 0xFF}));
   EXPECT_TRUE(TakeEnv().Texts.empty());
@@ -429,24 +430,23 @@ TEST_F(CoordTest, EveryMessageTypeHasItsOwnRow) {
     z_AppQ2931ss_00_messagetype Type;
     const char *Owned;   // the indication the owner receives ("" for none)
     const char *Unowned; // what reaches the environment otherwise
-  } Cases[] = {
-      {z_AppQ2931ss_0000_alertingmsgid, "ALERTINGind", RC81},
-      {z_AppQ2931ss_0001_callproceedingmsgid, "CALL_PROCEEDINGind", RC81},
-      {z_AppQ2931ss_0002_setupmsgid, "", ""},
-      {z_AppQ2931ss_0003_connectmsgid, "CONNECTind", RC81},
-      {z_AppQ2931ss_0004_connectacknowledgemsgid, "CONNECT_ACKNOWLEDGEind", RC81},
-      {z_AppQ2931ss_0006_releasemsgid, "RELEASEind", RC81},
-      {z_AppQ2931ss_0008_releasecompletemsgid, "RELEASE_COMPLETEind", ""},
-      {z_AppQ2931ss_000A_notifymsgid, "NOTIFYind", RC81},
-      {z_AppQ2931ss_000B_statusenquirymsgid, "STATUS_ENQUIRYind", "create_apocc_req"},
-      {z_AppQ2931ss_000C_statusmsgid, "STATUSind", "create_apocc_req"},
-      {z_AppQ2931ss_000D_addpartymsgid, "ADD_PARTYind", RC81},
-      {z_AppQ2931ss_000E_addpartyacknowledgemsgid, "ADD_PARTY_ACKNOWLEDGEind", RC81},
-      {z_AppQ2931ss_000F_addpartyrejectmsgid, "ADD_PARTY_REJECTind", RC81},
-      {z_AppQ2931ss_000G_droppartymsgid, "DROP_PARTYind", RC81},
-      {z_AppQ2931ss_000H_droppartyacknowledgemsgid, "DROP_PARTY_ACKNOWLEDGEind", RC81},
-      {z_AppQ2931ss_000I_partyalertingmsgid, "PARTY_ALERTINGind", RC81},
-      {z_AppQ2931ss_000J_unknownmsgid, "UNKNOWNind", RC81}};
+  } Cases[] = {{z_AppQ2931ss_0000_alertingmsgid, "ALERTINGind", RC81},
+               {z_AppQ2931ss_0001_callproceedingmsgid, "CALL_PROCEEDINGind", RC81},
+               {z_AppQ2931ss_0002_setupmsgid, "", ""},
+               {z_AppQ2931ss_0003_connectmsgid, "CONNECTind", RC81},
+               {z_AppQ2931ss_0004_connectacknowledgemsgid, "CONNECT_ACKNOWLEDGEind", RC81},
+               {z_AppQ2931ss_0006_releasemsgid, "RELEASEind", RC81},
+               {z_AppQ2931ss_0008_releasecompletemsgid, "RELEASE_COMPLETEind", ""},
+               {z_AppQ2931ss_000A_notifymsgid, "NOTIFYind", RC81},
+               {z_AppQ2931ss_000B_statusenquirymsgid, "STATUS_ENQUIRYind", "create_apocc_req"},
+               {z_AppQ2931ss_000C_statusmsgid, "STATUSind", "create_apocc_req"},
+               {z_AppQ2931ss_000D_addpartymsgid, "ADD_PARTYind", RC81},
+               {z_AppQ2931ss_000E_addpartyacknowledgemsgid, "ADD_PARTY_ACKNOWLEDGEind", RC81},
+               {z_AppQ2931ss_000F_addpartyrejectmsgid, "ADD_PARTY_REJECTind", RC81},
+               {z_AppQ2931ss_000G_droppartymsgid, "DROP_PARTYind", RC81},
+               {z_AppQ2931ss_000H_droppartyacknowledgemsgid, "DROP_PARTY_ACKNOWLEDGEind", RC81},
+               {z_AppQ2931ss_000I_partyalertingmsgid, "PARTY_ALERTINGind", RC81},
+               {z_AppQ2931ss_000J_unknownmsgid, "UNKNOWNind", RC81}};
   for (const Case &K : Cases) {
     SDL_PId C = NewCoord(20);
     CreateICC(C, 60);

@@ -14,7 +14,8 @@ namespace {
 
 void Plain(xSignalIdStruct &Sig, const SDL_PId &To) { Send(xGetSignal(&Sig, To, xSysD.EnvPId)); }
 void Octets(const SDL_PId &C, const std::vector<int> &O) {
-  auto *D = From<yPDef_z_Q2931ssInterface_06_aal_data_ind>(ySigR_z_Q2931ssInterface_06_aal_data_ind, C);
+  auto *D =
+      From<yPDef_z_Q2931ssInterface_06_aal_data_ind>(ySigR_z_Q2931ssInterface_06_aal_data_ind, C);
   D->Param1 = ::Octets(O, true);
   Send(reinterpret_cast<xSignalNode>(D));
 }
@@ -30,9 +31,9 @@ TEST(GFPCoordTest, LinkCallMessagesAndFacility) {
   RunReady();
   TakeEnvTexts();
   // The controller of Q2932_BT creates a GFP-only coordination.
-  auto *R = reinterpret_cast<yPDef_z_AdmQ2931ssInterface_0_init_q2931ss_req *>(xGetSignal(
-      &ySigR_z_AdmQ2931ssInterface_0_init_q2931ss_req, (*yPrsR_GFPCoordControl.ActivePrsList)->Self,
-      xSysD.EnvPId));
+  auto *R = reinterpret_cast<yPDef_z_AdmQ2931ssInterface_0_init_q2931ss_req *>(
+      xGetSignal(&ySigR_z_AdmQ2931ssInterface_0_init_q2931ss_req,
+                 (*yPrsR_GFPCoordControl.ActivePrsList)->Self, xSysD.EnvPId));
   R->Param1.trunkNumber = 21;
   R->Param2 = xSysD.EnvPId;
   Send(reinterpret_cast<xSignalNode>(R));

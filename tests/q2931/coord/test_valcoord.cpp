@@ -16,13 +16,13 @@ namespace {
 using Msg = z_AppQ2931ss_1V_q2931ssmessage;
 
 class ValCoordTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     RunReady();
     TakeEnv();
     xDoubleLog.clear();
     auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_CoordStartUp>(&ySigR_ValCoord, xSysD.NullPId,
-                                                                xSysD.NullPId);
+                                                              xSysD.NullPId);
     S->Param1 = xSysD.EnvPId;
     S->Param2.trunkNumber = 4;
     SDL_Create(&S->Head, &yPrsR_ValCoord, 1);
@@ -96,8 +96,8 @@ TEST_F(ValCoordTest, AValueIndicationIsHandledAsAReceivedMessage) {
   Send(reinterpret_cast<xSignalNode>(S));
   EXPECT_EQ(TakeEnv().Texts, std::vector<std::string>({"AAL_DATA_REQ releaseCompleteMsgId cr=77/0 "
                                                        "cause 81"}));
-  auto *C = From<yPDef_z_Q2931ssTypes_Req>(ySigR_z_Q2931ssInterface_0N_release_complete_val_ind,
-                                           Coord);
+  auto *C =
+      From<yPDef_z_Q2931ssTypes_Req>(ySigR_z_Q2931ssInterface_0N_release_complete_val_ind, Coord);
   const Msg RC = Message(z_AppQ2931ss_0008_releasecompletemsgid, false, 78);
   yAss_z_AppQ2931ss_1V_q2931ssmessage(&C->Param1, RC, 0);
   Send(reinterpret_cast<xSignalNode>(C));

@@ -29,11 +29,9 @@ inline std::string FindTool(const char *Name) {
   std::stringstream Dirs(Path != nullptr ? Path : "/usr/bin:/bin");
   std::string Dir;
   while (std::getline(Dirs, Dir, ':')) {
-    if (Dir.empty())
-      continue;
+    if (Dir.empty()) continue;
     const std::string Candidate = Dir + "/" + Name;
-    if (access(Candidate.c_str(), X_OK) == 0)
-      return Candidate;
+    if (access(Candidate.c_str(), X_OK) == 0) return Candidate;
   }
   return "";
 }
@@ -43,20 +41,17 @@ inline std::string FindTool(const char *Name) {
 inline int RunTool(const std::vector<std::string> &Argv, const std::vector<std::string> &Env,
                    std::string *Out) {
   int Pipe[2];
-  if (pipe(Pipe) != 0)
-    return -1;
+  if (pipe(Pipe) != 0) return -1;
   posix_spawn_file_actions_t Actions;
   posix_spawn_file_actions_init(&Actions);
   posix_spawn_file_actions_adddup2(&Actions, Pipe[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
   posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   std::vector<char *> Args;
-  for (const std::string &A : Argv)
-    Args.push_back(const_cast<char *>(A.c_str()));
+  for (const std::string &A : Argv) Args.push_back(const_cast<char *>(A.c_str()));
   Args.push_back(nullptr);
   std::vector<char *> Environment;
-  for (const std::string &E : Env)
-    Environment.push_back(const_cast<char *>(E.c_str()));
+  for (const std::string &E : Env) Environment.push_back(const_cast<char *>(E.c_str()));
   Environment.push_back(nullptr);
   pid_t Pid;
   const int Spawned =
@@ -73,30 +68,26 @@ inline int RunTool(const std::vector<std::string> &Argv, const std::vector<std::
     Out->append(Buffer, static_cast<size_t>(N));
   close(Pipe[0]);
   int Status = 0;
-  if (waitpid(Pid, &Status, 0) != Pid)
-    return -1;
+  if (waitpid(Pid, &Status, 0) != Pid) return -1;
   return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
 using FieldValues = std::map<std::string, std::string>;
 
 class Analyser {
-public:
+ public:
   Analyser() {
     Text2Pcap = FindTool("text2pcap");
     TShark = FindTool("tshark");
-    if (!Ready())
-      return;
+    if (!Ready()) return;
     const char *Tmp = std::getenv("TMPDIR");
     std::string Pattern =
         std::string(Tmp != nullptr && *Tmp != '\0' ? Tmp : "/tmp") + "/q2931-analyser-XXXXXX";
-    if (mkdtemp(Pattern.data()) != nullptr)
-      Dir = Pattern;
+    if (mkdtemp(Pattern.data()) != nullptr) Dir = Pattern;
   }
   // With whatever configuration tshark left in its home there.
   ~Analyser() {
-    if (!Dir.empty())
-      std::filesystem::remove_all(Dir);
+    if (!Dir.empty()) std::filesystem::remove_all(Dir);
   }
   Analyser(const Analyser &) = delete;
   Analyser &operator=(const Analyser &) = delete;
@@ -122,13 +113,8 @@ public:
     *Status = RunTool({Text2Pcap, "-q", "-l", "147", Dir + "/in.txt", Dir + "/out.pcap"},
                       {"HOME=" + Dir}, &Ignored);
     std::vector<std::string> Argv = {
-        TShark, "-n",
-        "-r",   Dir + "/out.pcap",
-        "-o",   UserDlt,
-        "-T",   "fields",
-        "-E",   "separator=|",
-        "-E",   "occurrence=a",
-        "-E",   "aggregator=,"};
+        TShark, "-n",          "-r", Dir + "/out.pcap", "-o", UserDlt,       "-T", "fields",
+        "-E",   "separator=|", "-E", "occurrence=a",    "-E", "aggregator=,"};
     for (const char *F : Fields) {
       Argv.push_back("-e");
       Argv.push_back(F);
@@ -139,10 +125,8 @@ public:
     std::stringstream Line(Out.substr(0, Out.find('\n')));
     std::string Value;
     for (const char *F : Fields) {
-      if (!std::getline(Line, Value, '|'))
-        Value.clear();
-      if (!Value.empty())
-        V[F] = Value;
+      if (!std::getline(Line, Value, '|')) Value.clear();
+      if (!Value.empty()) V[F] = Value;
     }
     return V;
   }
@@ -163,7 +147,7 @@ public:
     return Lines;
   }
 
-private:
+ private:
   static constexpr const char *UserDlt =
       "uat:user_dlts:\"User 0 (DLT=147)\",\"q2931\",\"0\",\"\",\"0\",\"\"";
   std::string Text2Pcap, TShark, Dir;

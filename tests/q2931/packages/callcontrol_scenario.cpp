@@ -22,9 +22,8 @@ YUNIT(Prs, TestParty, ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate,
       ySigR_z_AppQ2931ssInterface_0T_release_req, ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf,
       ySigR_z_Q2931ssTypes_0041J_kill_party, ySigR_z_Q2931ssTypes_0040C_releaseind,
       ySigR_z_Q2931ssTypes_00418_drop_partyextind,
-      ySigR_z_Q2931ssTypes_00419_drop_party_acknowledgeextind,
-      ySigR_z_Q2931ssTypes_0040G_statusind, ySigR_z_Q2931ssTypes_0040I_status_enquiryind,
-      ySigR_z_AppQ2931ssInterface_13_drop_party_req,
+      ySigR_z_Q2931ssTypes_00419_drop_party_acknowledgeextind, ySigR_z_Q2931ssTypes_0040G_statusind,
+      ySigR_z_Q2931ssTypes_0040I_status_enquiryind, ySigR_z_AppQ2931ssInterface_13_drop_party_req,
       ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req,
       ySigR_z_AppQ2931ssInterface_0O_setup_req, ySigR_z_AppQ2931ssInterface_0Z_add_party_req,
       ySigR_z_Q2931ssTypes_00406_alertingind, ySigR_z_Q2931ssTypes_00408_connectind,
@@ -33,22 +32,22 @@ YUNIT(Prs, TestParty, ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate,
       ySigR_z_Q2931ssTypes_00417_add_party_rejectextind)
 enum { TestParty_Idle = 1 };
 enum { TestParty_Ask = 1, TestParty_Release = 2, TestParty_Deleted = 3, TestParty_Log = 4 };
-inline constexpr auto yTestParty_Logged = xItems(
-    xInput(ySigR_z_Q2931ssTypes_0041J_kill_party, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_0040C_releaseind, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_00418_drop_partyextind, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_00419_drop_party_acknowledgeextind, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_0040G_statusind, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_0040I_status_enquiryind, TestParty_Log),
-    xInput(ySigR_z_AppQ2931ssInterface_13_drop_party_req, TestParty_Log),
-    xInput(ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req, TestParty_Log),
-    xInput(ySigR_z_AppQ2931ssInterface_0O_setup_req, TestParty_Log),
-    xInput(ySigR_z_AppQ2931ssInterface_0Z_add_party_req, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_00406_alertingind, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_00408_connectind, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_00414_party_alertingextind, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_00416_add_party_acknowledgeextind, TestParty_Log),
-    xInput(ySigR_z_Q2931ssTypes_00417_add_party_rejectextind, TestParty_Log));
+inline constexpr auto yTestParty_Logged =
+    xItems(xInput(ySigR_z_Q2931ssTypes_0041J_kill_party, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_0040C_releaseind, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_00418_drop_partyextind, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_00419_drop_party_acknowledgeextind, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_0040G_statusind, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_0040I_status_enquiryind, TestParty_Log),
+           xInput(ySigR_z_AppQ2931ssInterface_13_drop_party_req, TestParty_Log),
+           xInput(ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req, TestParty_Log),
+           xInput(ySigR_z_AppQ2931ssInterface_0O_setup_req, TestParty_Log),
+           xInput(ySigR_z_AppQ2931ssInterface_0Z_add_party_req, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_00406_alertingind, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_00408_connectind, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_00414_party_alertingextind, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_00416_add_party_acknowledgeextind, TestParty_Log),
+           xInput(ySigR_z_Q2931ssTypes_00417_add_party_rejectextind, TestParty_Log));
 YSTATE(TestParty, Idle, xInput(ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate, TestParty_Ask),
        xInput(ySigR_z_AppQ2931ssInterface_0T_release_req, TestParty_Release),
        xInput(ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf, TestParty_Deleted), yTestParty_Logged)
@@ -56,14 +55,12 @@ static YPAD_FUNCTION(yPAD_TestParty);
 // The set is named as the incoming call control's createIPC names it.
 YPROCESS(TestParty, "IncomingPartyControl", yBlkR_TestQ2931ss, yVDef_TestParty, yPAD_TestParty,
          YSTATES(yStaR_TestParty_Idle), {})
-YSTARTUP(TestParty, "IncomingPartyControl", yPrsR_TestParty,
-         yPDef_z_Q2931ssTypes_PartyStartUp)
+YSTARTUP(TestParty, "IncomingPartyControl", yPrsR_TestParty, yPDef_z_Q2931ssTypes_PartyStartUp)
 static std::array yFormals_TestParty = {
     YFORMAL(yPrsR_TestParty, "cc", yVDef_TestParty, CC, xSrtR_SDL_PId,
             yPDef_z_Q2931ssTypes_PartyStartUp, Param4),
-    YFORMAL(yPrsR_TestParty, "caller", yVDef_TestParty, Er,
-            ySrtR_z_AppQ2931ss_1F_endpointreference, yPDef_z_Q2931ssTypes_PartyStartUp,
-            Param5)};
+    YFORMAL(yPrsR_TestParty, "caller", yVDef_TestParty, Er, ySrtR_z_AppQ2931ss_1F_endpointreference,
+            yPDef_z_Q2931ssTypes_PartyStartUp, Param5)};
 
 static void yLogParty(xPrsNode VarP, const std::string &What) {
   PartyLog.push_back("P" + std::to_string(xVarsOf<yVDef_TestParty>(VarP)->Index) + " " + What);
@@ -89,7 +86,8 @@ static YPAD_FUNCTION(yPAD_TestParty) {
   XNEXTSTATE(VarP->State);
 
   XINPUT(TestParty_Release)
-  XSYMBOL(8, OUTPUT) {
+  XSYMBOL(8, OUTPUT)
+  {
     yLogParty(VarP, "release_req");
     auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Er>(&ySigR_z_Q2931ssTypes_0041H_delete_pc_req,
                                                     yVarP->CC, VarP->Self);
@@ -150,8 +148,7 @@ std::string MessageText(const z_AppQ2931ss_1V_q2931ssmessage &Sent) {
       T += " #" + std::to_string(yExtr_z_AppQ2931ss_1B_causes(M.ies.causes, I).causeValue);
   if (M.ies.callStatePresent)
     T += " cs=" + yTextOf(&M.ies.callState, &ySrtR_z_AppQ2931ss_0Y_callstate);
-  if (M.ies.endpointReferencePresent)
-    T += " er=" + std::to_string(M.ies.endpointReference.eRValue);
+  if (M.ies.endpointReferencePresent) T += " er=" + std::to_string(M.ies.endpointReference.eRValue);
   if (M.ies.endpointStatePresent)
     T += " es=" + yTextOf(&M.ies.endpointState, &ySrtR_z_AppQ2931ss_1G_endpointstate);
   yFree_z_IntQ2931ss_6_msgerror(&Msge);
@@ -188,8 +185,8 @@ void CallScenario::TearDown() {
 }
 
 xPrsNode CallScenario::Create(xPrsIdStruct &Set, xSignalIdStruct &StartUp, SDL_Integer Protocol) {
-  auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_CallControlStartUp>(&StartUp, xSysD.NullPId,
-                                                                  xSysD.EnvPId);
+  auto *S =
+      xGetSignalOf<yPDef_z_Q2931ssTypes_CallControlStartUp>(&StartUp, xSysD.NullPId, xSysD.EnvPId);
   S->Param1 = xSysD.EnvPId;
   S->Param2 = xSysD.NullPId;
   S->Param3.trunkNumber = 3;
@@ -268,15 +265,16 @@ std::vector<std::string> CallScenario::Out() {
     if (Sort1 == &ySrtR_z_AppQ2931ss_1V_q2931ssmessage) {
       T += " " + MessageText(reinterpret_cast<yPDef_z_Q2931ssTypes_Req *>(S)->Param1);
     } else if (Sort1 == &ySrtR_z_AppQ2931ss_1W_location) {
-      auto *R = reinterpret_cast<xSignalRecord<z_AppQ2931ss_1W_location,
-                                               z_AppQ2931ss_1V_q2931ssmessage> *>(S);
+      auto *R = reinterpret_cast<
+          xSignalRecord<z_AppQ2931ss_1W_location, z_AppQ2931ss_1V_q2931ssmessage> *>(S);
       T += " " + MessageText(R->Param2) + " @" +
            yTextOf(&R->Param1.locside, &ySrtR_z_AppQ2931ss_1X_locationside) + "/" +
            std::to_string(R->Param1.trunkNumber);
     } else if (Sort1 == &ySrtR_z_AppQ2931ss_01_callreference) {
-      T += " " + std::to_string(reinterpret_cast<xSignalRecord<z_AppQ2931ss_01_callreference,
-                                                               SDL_Integer> *>(S)
-                                    ->Param2);
+      T +=
+          " " + std::to_string(
+                    reinterpret_cast<xSignalRecord<z_AppQ2931ss_01_callreference, SDL_Integer> *>(S)
+                        ->Param2);
     }
     Texts.push_back(T);
     xRemoveFromQueue(S);

@@ -39,7 +39,7 @@ std::vector<unsigned char> MessageOctets(int TypeCode, const std::vector<int> &B
 std::string MessageText(const z_AppQ2931ss_1V_q2931ssmessage &M);
 
 class CallScenario : public PackageTest {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
 

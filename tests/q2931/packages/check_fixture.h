@@ -30,7 +30,7 @@ inline std::vector<int> Elements(std::initializer_list<std::vector<int>> Parts) 
 }
 
 class CheckTest : public PackageTest {
-protected:
+ protected:
   using CR = z_IntQ2931ss_9_checkresulttype;
 
   void SetUp() override {
@@ -92,7 +92,9 @@ protected:
   }
   static std::string ResultText(CR R) { return TextOf(&R, &ySrtR_z_IntQ2931ss_9_checkresulttype); }
   // The elements msg keeps.
-  std::string Kept() { return TextOf(&Rec.Super.msg.ies, &ySrtR_z_AppQ2931ss_1U_informationelements); }
+  std::string Kept() {
+    return TextOf(&Rec.Super.msg.ies, &ySrtR_z_AppQ2931ss_1U_informationelements);
+  }
   // The answers built: each message variable that holds a message with a
   // cause, as "name type cause", in declaration order.
   std::string Answers() {
@@ -105,8 +107,8 @@ protected:
     for (const auto &[Name, M] : Vars) {
       if (!M->ies.causesPresent) continue;
       if (!T.empty()) T += "; ";
-      T += std::string(Name) + " " + TextOf(&M->msgType, &ySrtR_z_AppQ2931ss_00_messagetype) +
-           " " + std::to_string(yExtr_z_AppQ2931ss_1B_causes(M->ies.causes, 1).causeValue);
+      T += std::string(Name) + " " + TextOf(&M->msgType, &ySrtR_z_AppQ2931ss_00_messagetype) + " " +
+           std::to_string(yExtr_z_AppQ2931ss_1B_causes(M->ies.causes, 1).causeValue);
     }
     return T;
   }

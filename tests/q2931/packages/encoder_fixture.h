@@ -16,7 +16,7 @@ struct SdlCoding {
 };
 
 class EncoderTest : public ProcedureTest {
-protected:
+ protected:
   // Encodes Msg with Q2931ssEncode into a result variable that held Old.
   // Stepping stops before every symbol, of the encoder and of the
   // procedures it calls, and resumes there.
@@ -31,8 +31,7 @@ protected:
         R.Finished = true;
         break;
       }
-      if (!Stepping)
-        break; // stopped for another reason: a decision error
+      if (!Stepping) break; // stopped for another reason: a decision error
       xPrdNode F = Instance.ActivePrd;
       if (F->NameNode == &yPrdR_z_Q2931ssTypes_0042N147_erroroccured && F->RestartAddress == 2)
         R.Problems.push_back(

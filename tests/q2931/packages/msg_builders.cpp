@@ -16,60 +16,61 @@ int Pick(unsigned K, unsigned F, int N) {
   return static_cast<int>(X % static_cast<uint32_t>(N));
 }
 bool Flag(unsigned K, unsigned F) { return Pick(K, F, 2) == 1; }
-template <size_t N> int From(unsigned K, unsigned F, const int (&Pool)[N]) {
+template <size_t N>
+int From(unsigned K, unsigned F, const int (&Pool)[N]) {
   return Pool[Pick(K, F, static_cast<int>(N))];
 }
 
 void FillAAL(Msg &M, unsigned K) {
   const int Tag = Pick(K, 1, 6);
   switch (Tag) {
-  case z_AppQ2931ss_1Y1_aaltype1parametervalues: {
-    auto &A = SetAAL1(M, Pick(K, 2, 5), Pick(K, 3, 12));
-    static const int Multipliers[] = {0, 1, 2, 5, 8, 300, 65537, -3};
-    A.multiplierPresent = Flag(K, 4);
-    A.multiplier = From(K, 5, Multipliers);
-    A.sCFRMethodPresent = Flag(K, 6);
-    A.sCFRMethod = Pick(K, 7, 3);
-    A.eCMethodPresent = Flag(K, 8);
-    A.eCMethod = Pick(K, 9, 3);
-    static const int Sizes[] = {0, 1, 376, 65536, 65535};
-    A.sDTBSizePresent = Flag(K, 10);
-    A.sDTBSize = From(K, 11, Sizes);
-    static const int Methods[] = {0, 1, 47, 48, -1};
-    A.pFCMethodPresent = Flag(K, 12);
-    A.pFCMethod = From(K, 13, Methods);
-    break;
-  }
-  case z_AppQ2931ss_1Y3_aaltype34parametervalues: {
-    SetAAL(M, Tag);
-    auto &A = M.ies.aTMAdaptionLayerParameters.U.aALType34ParameterValues;
-    A.fwdMaxCPCSSDUSizePresent = Flag(K, 14);
-    A.fwdMaxCPCSSDUSize = 9188 + static_cast<int>(K);
-    A.bwdMaxCPCSSDUSizePresent = Flag(K, 15);
-    A.bwdMaxCPCSSDUSize = 70000 + static_cast<int>(K);
-    A.mIDRangePresent = Flag(K, 16);
-    A.mIDRange = yMake_z_AppQ2931ss_07_midrange(static_cast<int>(K), 1000 + static_cast<int>(K));
-    A.sSCSTypePresent = Flag(K, 17);
-    A.sSCSType = Pick(K, 18, 4);
-    break;
-  }
-  case z_AppQ2931ss_1Y4_aaltype5parametervalues: {
-    SetAAL(M, Tag);
-    auto &A = M.ies.aTMAdaptionLayerParameters.U.aALType5ParameterValues;
-    A.fwdMaxCPCSSDUSizePresent = Flag(K, 19);
-    A.fwdMaxCPCSSDUSize = 65535 - static_cast<int>(K);
-    A.bwdMaxCPCSSDUSizePresent = Flag(K, 20);
-    A.bwdMaxCPCSSDUSize = static_cast<int>(K);
-    A.sSCSTypePresent = Flag(K, 21);
-    A.sSCSType = Pick(K, 22, 4);
-    break;
-  }
-  case z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues:
-    SetAALUser(M, Flag(K, 23) ? Bytes({0xAB, 0xCD, static_cast<int>(K % 256)}) : Bytes({}));
-    break;
-  default:
-    SetAAL(M, Tag);
-    break;
+    case z_AppQ2931ss_1Y1_aaltype1parametervalues: {
+      auto &A = SetAAL1(M, Pick(K, 2, 5), Pick(K, 3, 12));
+      static const int Multipliers[] = {0, 1, 2, 5, 8, 300, 65537, -3};
+      A.multiplierPresent = Flag(K, 4);
+      A.multiplier = From(K, 5, Multipliers);
+      A.sCFRMethodPresent = Flag(K, 6);
+      A.sCFRMethod = Pick(K, 7, 3);
+      A.eCMethodPresent = Flag(K, 8);
+      A.eCMethod = Pick(K, 9, 3);
+      static const int Sizes[] = {0, 1, 376, 65536, 65535};
+      A.sDTBSizePresent = Flag(K, 10);
+      A.sDTBSize = From(K, 11, Sizes);
+      static const int Methods[] = {0, 1, 47, 48, -1};
+      A.pFCMethodPresent = Flag(K, 12);
+      A.pFCMethod = From(K, 13, Methods);
+      break;
+    }
+    case z_AppQ2931ss_1Y3_aaltype34parametervalues: {
+      SetAAL(M, Tag);
+      auto &A = M.ies.aTMAdaptionLayerParameters.U.aALType34ParameterValues;
+      A.fwdMaxCPCSSDUSizePresent = Flag(K, 14);
+      A.fwdMaxCPCSSDUSize = 9188 + static_cast<int>(K);
+      A.bwdMaxCPCSSDUSizePresent = Flag(K, 15);
+      A.bwdMaxCPCSSDUSize = 70000 + static_cast<int>(K);
+      A.mIDRangePresent = Flag(K, 16);
+      A.mIDRange = yMake_z_AppQ2931ss_07_midrange(static_cast<int>(K), 1000 + static_cast<int>(K));
+      A.sSCSTypePresent = Flag(K, 17);
+      A.sSCSType = Pick(K, 18, 4);
+      break;
+    }
+    case z_AppQ2931ss_1Y4_aaltype5parametervalues: {
+      SetAAL(M, Tag);
+      auto &A = M.ies.aTMAdaptionLayerParameters.U.aALType5ParameterValues;
+      A.fwdMaxCPCSSDUSizePresent = Flag(K, 19);
+      A.fwdMaxCPCSSDUSize = 65535 - static_cast<int>(K);
+      A.bwdMaxCPCSSDUSizePresent = Flag(K, 20);
+      A.bwdMaxCPCSSDUSize = static_cast<int>(K);
+      A.sSCSTypePresent = Flag(K, 21);
+      A.sSCSType = Pick(K, 22, 4);
+      break;
+    }
+    case z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues:
+      SetAALUser(M, Flag(K, 23) ? Bytes({0xAB, 0xCD, static_cast<int>(K % 256)}) : Bytes({}));
+      break;
+    default:
+      SetAAL(M, Tag);
+      break;
   }
 }
 
@@ -78,56 +79,56 @@ void FillBLLI(Msg &M, unsigned K, unsigned Item) {
   z_AppQ2931ss_0W_broadbandlowlayerinformation B = BLLI();
   static const int Windows[] = {0, 1, 7, 127, 128, 129, -5};
   switch (Pick(K, F, 3)) {
-  case 0: {
-    auto &S = L2Std(B, Pick(K, F + 1, 12));
-    S.uIL2PModePresent = Pick(K, F + 2, 4) != 0;
-    S.uIL2PMode = Pick(K, F + 3, 2);
-    S.uIL2PWindowSizePresent = Flag(K, F + 4);
-    S.uIL2PWindowSize = From(K, F + 5, Windows);
-    break;
-  }
-  case 1: {
-    const int V = From(K, F + 6, Windows);
-    L2User(B, Flag(K, F + 7) ? &V : nullptr);
-    break;
-  }
-  default:
-    break;
+    case 0: {
+      auto &S = L2Std(B, Pick(K, F + 1, 12));
+      S.uIL2PModePresent = Pick(K, F + 2, 4) != 0;
+      S.uIL2PMode = Pick(K, F + 3, 2);
+      S.uIL2PWindowSizePresent = Flag(K, F + 4);
+      S.uIL2PWindowSize = From(K, F + 5, Windows);
+      break;
+    }
+    case 1: {
+      const int V = From(K, F + 6, Windows);
+      L2User(B, Flag(K, F + 7) ? &V : nullptr);
+      break;
+    }
+    default:
+      break;
   }
   switch (Pick(K, F + 8, 3)) {
-  case 0: {
-    auto &S = L3Std(B, Pick(K, F + 9, 6));
-    S.uIL3PModePresent = Flag(K, F + 10);
-    S.uIL3PMode = Pick(K, F + 11, 2);
-    S.uIL3PDefaultPacketSizePresent = Flag(K, F + 12);
-    S.uIL3PDefaultPacketSize = Pick(K, F + 13, 9);
-    S.uIL3PPacketWindowSizePresent = Flag(K, F + 14);
-    S.uIL3PPacketWindowSize = From(K, F + 15, Windows);
-    if (Flag(K, F + 16)) {
-      S.additionalLayer3ProtocolInformation = Octets({0x01, 0x02}, true);
-      S.additionalLayer3ProtocolInformationPresent = SDL_True;
+    case 0: {
+      auto &S = L3Std(B, Pick(K, F + 9, 6));
+      S.uIL3PModePresent = Flag(K, F + 10);
+      S.uIL3PMode = Pick(K, F + 11, 2);
+      S.uIL3PDefaultPacketSizePresent = Flag(K, F + 12);
+      S.uIL3PDefaultPacketSize = Pick(K, F + 13, 9);
+      S.uIL3PPacketWindowSizePresent = Flag(K, F + 14);
+      S.uIL3PPacketWindowSize = From(K, F + 15, Windows);
+      if (Flag(K, F + 16)) {
+        S.additionalLayer3ProtocolInformation = Octets({0x01, 0x02}, true);
+        S.additionalLayer3ProtocolInformationPresent = SDL_True;
+      }
+      break;
     }
-    break;
-  }
-  case 1: {
-    const int V = From(K, F + 17, Windows);
-    L3User(B, Flag(K, F + 18) ? &V : nullptr);
-    break;
-  }
-  default:
-    break;
+    case 1: {
+      const int V = From(K, F + 17, Windows);
+      L3User(B, Flag(K, F + 18) ? &V : nullptr);
+      break;
+    }
+    default:
+      break;
   }
   AddBLLI(M, B);
 }
 
 z_AppQ2931ss_11_partynumbercontents Contents(unsigned K, unsigned F) {
   switch (Pick(K, F, 3)) {
-  case 0:
-    return Digits("4930");
-  case 1:
-    return Digits("");
-  default:
-    return NSAP(Bytes({0x47, 0x00, 0x05, static_cast<int>(K % 256)}));
+    case 0:
+      return Digits("4930");
+    case 1:
+      return Digits("");
+    default:
+      return NSAP(Bytes({0x47, 0x00, 0x05, static_cast<int>(K % 256)}));
   }
 }
 
@@ -160,8 +161,7 @@ void FillVariant(Msg &M, unsigned K, bool WithMaximumDelay) {
   const std::vector<int> Info = {0x01, 0x02, 0x03};
   SetBHLI(M, Pick(K, 39, 4), Flag(K, 40) ? &Info : nullptr);
 
-  for (unsigned Item = 0; Item < 3; ++Item)
-    FillBLLI(M, K, Item);
+  for (unsigned Item = 0; Item < 3; ++Item) FillBLLI(M, K, Item);
 
   SetCallState(M, Pick(K, 41, 15));
   SetCalled(M, Pick(K, 42, 6), Pick(K, 43, 3), Contents(K, 44));

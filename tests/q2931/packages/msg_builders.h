@@ -218,8 +218,7 @@ inline void SetDelay(Msg &M, int Cumulative, const int *Maximum) {
   M.ies.endToEndTransitDelayPresent = SDL_True;
   M.ies.endToEndTransitDelay = yMake_z_AppQ2931ss_1H_endtoendtransitdelay(Cumulative);
   M.ies.endToEndTransitDelay.maximumEndToEndTransitDelayPresent = Maximum != nullptr;
-  if (Maximum != nullptr)
-    M.ies.endToEndTransitDelay.maximumEndToEndTransitDelay = *Maximum;
+  if (Maximum != nullptr) M.ies.endToEndTransitDelay.maximumEndToEndTransitDelay = *Maximum;
 }
 inline void SetRestart(Msg &M, SDL_Integer R) {
   M.ies.restartIndicatorPresent = SDL_True;

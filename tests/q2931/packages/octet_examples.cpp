@@ -3,13 +3,15 @@
 
 namespace {
 
-const char *const Multiplier = "sg!ies!aTMAdaptionLayerParameters!aALType1ParameterValues!"
-                               "multiplier should be greater than 1.";
+const char *const Multiplier =
+    "sg!ies!aTMAdaptionLayerParameters!aALType1ParameterValues!"
+    "multiplier should be greater than 1.";
 const char *const SDTBSize =
     "msg!ies!aTMAdaptionLayerParameters!aALType1ParameterValues!sDTBSize should be not 0";
-const char *const Layer2Window = "msg!ies!broadbandLowLayerInformations(j)!"
-                                 "userInformationLayer2Protocol!standardizedUIL2P!uIL2PWindowSize "
-                                 "should be not 0";
+const char *const Layer2Window =
+    "msg!ies!broadbandLowLayerInformations(j)!"
+    "userInformationLayer2Protocol!standardizedUIL2P!uIL2PWindowSize "
+    "should be not 0";
 const char *const CalledE164 =
     "iSDNNumberingPlanE164 needs msg!ies!calledPartyNumber!contents!numberDigits to be present";
 const char *const CalledSub =
@@ -52,8 +54,8 @@ std::function<void(Msg &)> MID(int Low, int High) {
   };
 }
 // One low layer information item made by Build.
-std::function<void(Msg &)>
-Item(std::function<void(z_AppQ2931ss_0W_broadbandlowlayerinformation &)> Build) {
+std::function<void(Msg &)> Item(
+    std::function<void(z_AppQ2931ss_0W_broadbandlowlayerinformation &)> Build) {
   return [=](Msg &X) {
     auto B = BLLI();
     Build(B);
@@ -78,8 +80,7 @@ const int W0 = 0, W5 = 5, W7 = 7, W127 = 127, W128 = 128, W129 = 129, W133 = 133
 
 std::vector<int> Counting(int N) {
   std::vector<int> V;
-  for (int K = 1; K <= N; ++K)
-    V.push_back(K);
+  for (int K = 1; K <= N; ++K) V.push_back(K);
   return V;
 }
 

@@ -9,21 +9,20 @@
 #include "monitor/monsysd.h"
 
 class PackageTest : public SortTest {
-protected:
+ protected:
   static void SetUpTestSuite() { yInit_q2931sstypes(); }
 };
 
 // An instance that calls procedures: Push links a frame as its innermost
 // one, Run resumes the chain of frames.
 class ProcedureTest : public PackageTest {
-protected:
+ protected:
   ProcedureTest() {
     Instance.NameNode = &Type;
     Instance.Self = SDL_PId{1, nullptr};
   }
   ~ProcedureTest() override {
-    while (Instance.ActivePrd != nullptr)
-      xReleasePrd(&Instance);
+    while (Instance.ActivePrd != nullptr) xReleasePrd(&Instance);
   }
   // A frame of Prd with zero parameters and locals.
   static xPrdNode NewFrame(xPrdIdStruct &Prd) {
@@ -37,8 +36,7 @@ protected:
   // first, as the kernel does for a suspended transition.
   int Run() {
     xPrdNode F = Instance.ActivePrd;
-    while (F->DynamicFather != nullptr)
-      F = F->DynamicFather;
+    while (F->DynamicFather != nullptr) F = F->DynamicFather;
     return F->RestartPRD(&Instance, F);
   }
   // Runs the frame until it returns, with every symbol a stop when Stepping;
@@ -48,8 +46,7 @@ protected:
     int Stops = 0;
     while (Run() != 0) {
       ++Stops;
-      if (Stops > 100000)
-        break;
+      if (Stops > 100000) break;
     }
     xMonD.StepSymbolCount = 0;
     return Stops;

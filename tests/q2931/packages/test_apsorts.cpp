@@ -15,7 +15,7 @@ using yCPN = z_AppQ2931ss_12_calledpartynumber;
 using yTS = z_Q2931ssTypes_001710_trunkstring;
 
 class APSortTest : public PackageTest {
-protected:
+ protected:
   ~APSortTest() override {
     for (yCPN &N : Numbers) yFree_z_AppQ2931ss_12_calledpartynumber(&N);
     for (yPTT *A : {&A1, &A2}) yFree_z_Q2931ssTypes_00170S_partytotrunk(A);
@@ -87,10 +87,10 @@ TEST_F(APSortTest, StringPositionsAreCorrectedWithAReport) {
   yTS S;
   yDef_z_Q2931ssTypes_001710_trunkstring(&S);
   for (int T : {4, 5, 6})
-    yAss_z_Q2931ssTypes_001710_trunkstring(
-        &S,
-        yConcat_z_Q2931ssTypes_001710_trunkstring(S, yMkString_z_Q2931ssTypes_001710_trunkstring(T)),
-        0);
+    yAss_z_Q2931ssTypes_001710_trunkstring(&S,
+                                           yConcat_z_Q2931ssTypes_001710_trunkstring(
+                                               S, yMkString_z_Q2931ssTypes_001710_trunkstring(T)),
+                                           0);
   yTS Empty;
   yDef_z_Q2931ssTypes_001710_trunkstring(&Empty);
   struct Case {
@@ -109,8 +109,8 @@ TEST_F(APSortTest, StringPositionsAreCorrectedWithAReport) {
        "Index <= 0. Index set to 1", 4},
       {"read 4", [&] { return yExtr_z_Q2931ssTypes_001710_trunkstring(S, 4); }, Extract,
        "Index > string length. Index set to 1", 4},
-      {"read of empty", [&] { return yExtr_z_Q2931ssTypes_001710_trunkstring(Empty, 1); },
-       Extract, "String is empty. Returns default value", 0},
+      {"read of empty", [&] { return yExtr_z_Q2931ssTypes_001710_trunkstring(Empty, 1); }, Extract,
+       "String is empty. Returns default value", 0},
       {"write -1",
        [&] {
          *yAddr_z_Q2931ssTypes_001710_trunkstring(&S, -1) = 9;
@@ -167,8 +167,7 @@ TEST_F(APSortTest, EmptyCallTableReadGivesTheDefaultEntry) {
   z_Q2931ssTypes_00170W_activecallstring Acs;
   yDef_z_Q2931ssTypes_00170W_activecallstring(&Acs);
   z_Q2931ssTypes_00170V_activecall E{};
-  std::string Text =
-      Printed([&] { E = yExtr_z_Q2931ssTypes_00170W_activecallstring(Acs, 1); });
+  std::string Text = Printed([&] { E = yExtr_z_Q2931ssTypes_00170W_activecallstring(Acs, 1); });
   EXPECT_TRUE(Reports(Text, "Extract in string sort", "String is empty. Returns default value"));
   EXPECT_TRUE(xEq_SDL_PId_NULL(&E.inpid));
   EXPECT_TRUE(xEq_SDL_PId_NULL(&E.outpid));

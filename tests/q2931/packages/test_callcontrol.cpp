@@ -45,7 +45,7 @@ std::vector<unsigned char> UnknownMessage(int Ai, const std::vector<int> &Body =
 }
 
 class CallControlTest : public CallScenario {
-protected:
+ protected:
   void SetUp() override {
     CallScenario::SetUp();
     Create(yPrsR_TestCallControl, ySigR_TestCallControl);
@@ -73,11 +73,17 @@ TEST_F(CallControlTest, ReleaseFromTheUserInTheActiveState) {
     Strings Release, Complete;
   };
   const Case Cases[] = {
-      {"with a cause", Cause(16), {"release_ind RELEASE #16 @noLocation/3"},
+      {"with a cause",
+       Cause(16),
+       {"release_ind RELEASE #16 @noLocation/3"},
        {"RELEASE_COMPLETEreq RELEASE_COMPLETE #16"}},
-      {"without a cause", {}, {"release_ind RELEASE #31 @noLocation/3"},
+      {"without a cause",
+       {},
+       {"release_ind RELEASE #31 @noLocation/3"},
        {"RELEASE_COMPLETEreq RELEASE_COMPLETE #96"}},
-      {"with a faulty cause", BadCause(), {"release_ind RELEASE #31 @noLocation/3"},
+      {"with a faulty cause",
+       BadCause(),
+       {"release_ind RELEASE #31 @noLocation/3"},
        {"RELEASE_COMPLETEreq RELEASE_COMPLETE #100"}},
   };
   for (const Case &C : Cases) {
@@ -147,8 +153,7 @@ TEST_F(CallControlTest, AwaitReleaseCnfSavesAndServes) {
   Request(ySigR_z_AppQ2931ssInterface_0T_release_req, R.M);
   EXPECT_EQ(Out(), Strings{"release_req RELEASE #16"});
   Send(ySigR_z_AppQ2931ssInterface_0N_kill_call);
-  SDL_Output(xGetSignal(&ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate, Self, xSysD.EnvPId),
-             nullptr);
+  SDL_Output(xGetSignal(&ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate, Self, xSysD.EnvPId), nullptr);
   RunReady();
   EXPECT_EQ(Out(), Strings{"pREPLY_whatLinkState"});
   EXPECT_EQ(PortOf(CC), Strings{"kill_call"});
@@ -281,7 +286,8 @@ TEST_F(CallControlTest, UnknownMessageByItsActionIndicator) {
       {-1, {"STATUSreq STATUS #97 cs=activeState"}, yST(ActiveState)},
       {2, {"STATUSreq STATUS #97 cs=activeState"}, yST(ActiveState)},
       {1, {}, yST(ActiveState)},
-      {0, {"release_ind RELEASE #97 @noLocation/3", "RELEASEreq RELEASE #97"},
+      {0,
+       {"release_ind RELEASE #97 @noLocation/3", "RELEASEreq RELEASE #97"},
        yST(ReleaseIndication)},
   };
   for (const Case &C : Cases) {
@@ -519,10 +525,10 @@ TEST_F(CallControlTest, DeletePartyRequestIsConfirmed) {
 TEST_F(CallControlTest, TheStatesInThePackageTree) {
   xIdNode Type = &yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt.Id;
   const Strings Own = StateNames(Type);
-  EXPECT_EQ(Own, (Strings{"NullState", "CallDelivered", "CallReceived", "ConnectRequest",
-                          "ActiveState", "OutgoingCallProceeding", "IncomingCallProceeding",
-                          "CallInitiated", "CallPresent", "ReleaseIndication", "ReleaseRequest",
-                          "*"}));
+  EXPECT_EQ(Own,
+            (Strings{"NullState", "CallDelivered", "CallReceived", "ConnectRequest", "ActiveState",
+                     "OutgoingCallProceeding", "IncomingCallProceeding", "CallInitiated",
+                     "CallPresent", "ReleaseIndication", "ReleaseRequest", "*"}));
   EXPECT_EQ(CountStates(Type), 13);
   EXPECT_EQ(StateNames(&yPrdR_z_Q2931ssTypes_0042V0O_sendpartiesreleasereq.Id),
             Strings{"AwaitReleaseCnf"});

@@ -26,8 +26,12 @@ struct Case {
 };
 
 xPrdNode DropParty(Preres *P, CR *R) { return yFrame_checkDropPartyER(P, R); }
-xPrdNode DropAckFirst(Preres *P, CR *R) { return yFrame_checkDropPartyAcknowledgeER(P, SDL_True, R); }
-xPrdNode DropAckLater(Preres *P, CR *R) { return yFrame_checkDropPartyAcknowledgeER(P, SDL_False, R); }
+xPrdNode DropAckFirst(Preres *P, CR *R) {
+  return yFrame_checkDropPartyAcknowledgeER(P, SDL_True, R);
+}
+xPrdNode DropAckLater(Preres *P, CR *R) {
+  return yFrame_checkDropPartyAcknowledgeER(P, SDL_False, R);
+}
 xPrdNode AddParty(Preres *P, CR *R) { return yFrame_checkAddPartyER(P, R); }
 xPrdNode PartyAlerting(Preres *P, CR *R) { return yFrame_checkPartyAlertingER(P, R); }
 xPrdNode AddPartyReject(Preres *P, CR *R) { return yFrame_checkAddPartyRejectER(P, R); }
@@ -73,7 +77,8 @@ std::vector<Case> Cases() {
       {"ADD PARTY for a new endpoint", AddParty, cAddParty, Elements({Called(), ER2()}), "ok",
        cNone,
        "{ calledPartyNumber { typeOfNumber unknownTypeOfNumber, numberingPlanIdentification "
-       "iSDNNumberingPlanE164, contents numberDigits : \"12\" }, endpointReference { eRFlag TRUE, eRValue 2 } }",
+       "iSDNNumberingPlanE164, contents numberDigits : \"12\" }, endpointReference { eRFlag TRUE, "
+       "eRValue 2 } }",
        "", 0},
       {"ADD PARTY without endpoint reference", AddParty, cAddParty, Called(), "statusAndIgnore",
        cNone,
@@ -83,8 +88,15 @@ std::vector<Case> Cases() {
       {"PARTY ALERTING of no party", PartyAlerting, cPartyAlerting, ER2(), "dropAck", cNone,
        "{ endpointReference { eRFlag TRUE, eRValue 2 } }",
        "outmsgDropAck dropPartyAcknowledgeMsgId 89", 0},
-      {"PARTY ALERTING without endpoint reference", PartyAlerting, cPartyAlerting, {},
-       "statusAndIgnore", cNone, "{  }", "outmsgStatus statusMsgId 96", 1},
+      {"PARTY ALERTING without endpoint reference",
+       PartyAlerting,
+       cPartyAlerting,
+       {},
+       "statusAndIgnore",
+       cNone,
+       "{  }",
+       "outmsgStatus statusMsgId 96",
+       1},
       {"ADD PARTY REJECT of no party", AddPartyReject, cAddPartyReject,
        Elements({GoodCause(), ER2()}), "ignore", cNone,
        "{ causes { { location 2, causeValue 16 } }, endpointReference { eRFlag TRUE, eRValue 2 } }",
@@ -99,7 +111,8 @@ TEST_F(CheckTest, CallControlCheckersWithPreres) {
   for (const Case &C : Cases())
     for (bool Stepping : {false, true}) {
       SetUp();
-      InBlockOf(yBloR_z_Q2931ssTypes_008_q2931ssnetsim_bt, yVirt_z_Q2931ssTypes_008_q2931ssnetsim_bt);
+      InBlockOf(yBloR_z_Q2931ssTypes_008_q2931ssnetsim_bt,
+                yVirt_z_Q2931ssTypes_008_q2931ssnetsim_bt);
       yAss_z_Q2931ssTypes_0042A_ertopid(&Rec.partyDict,
                                         yMake_z_Q2931ssTypes_0042A_ertopid(xSysD.NullPId), 0);
       *yAddr_z_Q2931ssTypes_0042A_ertopid(&Rec.partyDict, {SDL_True, 1}) = SDL_PId{1, nullptr};

@@ -33,8 +33,8 @@ TEST_F(CallControlProcs, ContainsCauseValue) {
   // A message without causes (an absent field that holds entries is not
   // built: copies keep such entries that no release frees).
   Message None(z_AppQ2931ss_000C_statusmsgid);
-  for (const Case &C : {Case{true, 30, true}, Case{true, 31, true}, Case{true, 41, false},
-                        Case{false, 30, false}})
+  for (const Case &C :
+       {Case{true, 30, true}, Case{true, 31, true}, Case{true, 41, false}, Case{false, 30, false}})
     for (bool Stepping : {false, true}) {
       SDL_Boolean Found = SDL_False;
       const int32_t *Cov = yPrdR_z_Q2931ssTypes_0042V15_containscausevalue.CoverageArray;

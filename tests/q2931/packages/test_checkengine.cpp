@@ -22,19 +22,22 @@ TEST_F(CheckTest, MergeCheckResultRanksSixLiterals) {
   struct Case {
     CR A, B, Merged;
   };
-  const Case Cases[] = {{ClearParty, ClearCall, ClearCall}, {DropAck, ClearParty, ClearParty},
+  const Case Cases[] = {{ClearParty, ClearCall, ClearCall},
+                        {DropAck, ClearParty, ClearParty},
                         {CauseSplit, StatusAndIgnore, CauseSplit},
                         {Ignore, StatusAndIgnore, StatusAndIgnore},
-                        {Ok, StatusAndOk, Ok},           {StatusAndOk, StatusAndOk, Ok},
-                        {DiscardIE, StatusAndOk, Ok},    {DiscardIE, Ok, Ok},
-                        {StatusAndOk, Ignore, Ignore},   {DropAck, CauseSplit, DropAck},
+                        {Ok, StatusAndOk, Ok},
+                        {StatusAndOk, StatusAndOk, Ok},
+                        {DiscardIE, StatusAndOk, Ok},
+                        {DiscardIE, Ok, Ok},
+                        {StatusAndOk, Ignore, Ignore},
+                        {DropAck, CauseSplit, DropAck},
                         {Ok, Ok, Ok}};
   for (const Case &C : Cases)
     for (bool Swapped : {false, true}) {
       const CR A = Swapped ? C.B : C.A, B = Swapped ? C.A : C.B;
       CR Result = -1;
-      RunFrame(yFrame_mergeCheckResult(yPrdR_z_Q2931ssTypes_0042R1_mergecheckresult, A, B,
-                                       &Result),
+      RunFrame(yFrame_mergeCheckResult(yPrdR_z_Q2931ssTypes_0042R1_mergecheckresult, A, B, &Result),
                false);
       EXPECT_EQ(ResultText(Result), ResultText(C.Merged)) << ResultText(A) << ", " << ResultText(B);
       EXPECT_EQ(xMergeCheckResult(A, B), C.Merged);
@@ -87,8 +90,7 @@ TEST_F(CheckTest, ReactionsToElementErrors) {
   constexpr auto NS = z_IntQ2931ss_26_ieainotsignificant, Clr = z_IntQ2931ss_20_ieaiclearcall,
                  DAP = z_IntQ2931ss_21_ieaidiscardandproceed,
                  DPR = z_IntQ2931ss_22_ieaidiscardproceedandreport,
-                 Res = z_IntQ2931ss_25_ieaireserved,
-                 DMI = z_IntQ2931ss_23_ieaidiscardmsgandignore;
+                 Res = z_IntQ2931ss_25_ieaireserved, DMI = z_IntQ2931ss_23_ieaidiscardmsgandignore;
   constexpr auto MNS = z_IntQ2931ss_04_msgainotsignificant,
                  MDI = z_IntQ2931ss_01_msgaidiscardandignore, MRes = z_IntQ2931ss_03_msgaireserved;
   constexpr auto Rel = z_AppQ2931ss_0006_releasemsgid,
@@ -104,16 +106,16 @@ TEST_F(CheckTest, ReactionsToElementErrors) {
        "outmsgClear releaseCompleteMsgId 96", -1},
       {"SETUP, faulty mandatory", Reaction::Mandatory, Setup, false, DPR, true, MNS, ClearCall,
        "outmsgClear releaseCompleteMsgId 100", -1},
-      {"CONNECT without mandatory", Reaction::Absent, Conn, false, NS, false, MNS,
-       StatusAndIgnore, "outmsgStatus statusMsgId 96", -1},
+      {"CONNECT without mandatory", Reaction::Absent, Conn, false, NS, false, MNS, StatusAndIgnore,
+       "outmsgStatus statusMsgId 96", -1},
       {"ADD PARTY without mandatory, with ER", Reaction::Absent, Add, true, NS, false, MNS,
        ClearParty, "outmsgDropAck addPartyRejectMsgId 96", -1},
       {"ADD PARTY without mandatory nor ER", Reaction::Absent, Add, false, NS, false, MNS,
        StatusAndIgnore, "", -1},
       {"not allowed, no content error", Reaction::Unexpected, Conn, false, DPR, false, MNS,
        StatusAndOk, "outmsgStatus statusMsgId 99", -1},
-      {"allowed, no content error", Reaction::UnexpectedKnown, Conn, false, Clr, false, MNS, Ok,
-       "", -1},
+      {"allowed, no content error", Reaction::UnexpectedKnown, Conn, false, Clr, false, MNS, Ok, "",
+       -1},
       {"unexpected in RELEASE COMPLETE", Reaction::Unexpected, RelC, false, Clr, true, MNS,
        DiscardIE, "", -1},
       {"unexpected in RELEASE", Reaction::Unexpected, Rel, false, Clr, false, MNS, DiscardIE, "",
@@ -158,21 +160,21 @@ TEST_F(CheckTest, ReactionsToElementErrors) {
     CR Result = -1;
     xPrdNode F = nullptr;
     switch (C.Proc) {
-    case Reaction::Absent:
-      F = yFrame_AbsentMandPara(yPrdR_z_Q2931ssTypes_0042R2_absentmandpara, &Result);
-      break;
-    case Reaction::Unexpected:
-    case Reaction::UnexpectedKnown:
-      F = yFrame_UnexpectedPara(yPrdR_z_Q2931ssTypes_0042R3_unexpectedpara, Ies,
-                                C.Proc == Reaction::UnexpectedKnown ? SDL_True : SDL_False,
-                                &Result);
-      break;
-    case Reaction::Mandatory:
-      F = yFrame_reaction(yPrdR_z_Q2931ssTypes_0042R4_mandatorypara, Ies, &Result);
-      break;
-    case Reaction::MandatoryER:
-      F = yFrame_reaction(yPrdR_z_Q2931ssTypes_0042R8_mandatoryparaer, Ies, &Result);
-      break;
+      case Reaction::Absent:
+        F = yFrame_AbsentMandPara(yPrdR_z_Q2931ssTypes_0042R2_absentmandpara, &Result);
+        break;
+      case Reaction::Unexpected:
+      case Reaction::UnexpectedKnown:
+        F = yFrame_UnexpectedPara(yPrdR_z_Q2931ssTypes_0042R3_unexpectedpara, Ies,
+                                  C.Proc == Reaction::UnexpectedKnown ? SDL_True : SDL_False,
+                                  &Result);
+        break;
+      case Reaction::Mandatory:
+        F = yFrame_reaction(yPrdR_z_Q2931ssTypes_0042R4_mandatorypara, Ies, &Result);
+        break;
+      case Reaction::MandatoryER:
+        F = yFrame_reaction(yPrdR_z_Q2931ssTypes_0042R8_mandatoryparaer, Ies, &Result);
+        break;
     }
     RunFrame(F, false);
     EXPECT_EQ(ResultText(Result), ResultText(C.Result)) << C.Name;
@@ -208,15 +210,23 @@ std::vector<CheckerCase> CheckerCases() {
              ReleaseComplete = yFrame_checkReleaseComplete, Notify = yFrame_checkNotify;
   const char *const Cause = "{ causes { { location 2, causeValue 16 } } }";
   return {
-      {"STATUS without elements", Status, cStatus, {}, StatusAndIgnore, "{  }",
-       "outmsgStatus statusMsgId 96", -1, 1},
+      {"STATUS without elements",
+       Status,
+       cStatus,
+       {},
+       StatusAndIgnore,
+       "{  }",
+       "outmsgStatus statusMsgId 96",
+       -1,
+       1},
       {"STATUS without call state and cause, with endpoint state and ER", Status, cStatus,
        Elements({EndpointStateIE(), EndpointRefIE()}), StatusAndIgnore,
        "{ endpointReference { eRFlag TRUE, eRValue 1 }, endpointState activePartyState }",
        "outmsgStatus statusMsgId 96", -1, 0},
-      {"STATUS complete", Status, cStatus, Elements({CallStateIE(), GoodCause(), EndpointStateIE()}),
-       Ok, "{ callState activeState, causes { { location 2, causeValue 16 } }, endpointState "
-           "activePartyState }",
+      {"STATUS complete", Status, cStatus,
+       Elements({CallStateIE(), GoodCause(), EndpointStateIE()}), Ok,
+       "{ callState activeState, causes { { location 2, causeValue 16 } }, endpointState "
+       "activePartyState }",
        "", -1, 1},
       {"STATUS, second cause faulty", Status, cStatus,
        Elements({CallStateIE(), GoodCause(), BadCause()}), StatusAndIgnore,
@@ -238,8 +248,15 @@ std::vector<CheckerCase> CheckerCases() {
       {"FACILITY empty", Facility, cFacility, {}, Ok, "{  }", "", -1, -1},
       {"RELEASE with a right cause", Release, cRelease, GoodCause(), Ok,
        "{ causes { { location 2, causeValue 16 } } }", "", -1, -1},
-      {"RELEASE without cause", Release, cRelease, {}, CauseSplit, "{  }", "inmsg releaseMsgId 31",
-       96, -1},
+      {"RELEASE without cause",
+       Release,
+       cRelease,
+       {},
+       CauseSplit,
+       "{  }",
+       "inmsg releaseMsgId 31",
+       96,
+       -1},
       {"RELEASE with a faulty cause", Release, cRelease, BadCause(0x90), CauseSplit,
        "{ causes { { location 0, causeValue 31 } } }", "inmsg releaseMsgId 31", 100, -1},
       {"RELEASE with a called-party number", Release, cRelease,
@@ -248,8 +265,15 @@ std::vector<CheckerCase> CheckerCases() {
        CauseSplit, "{  }", "inmsg releaseMsgId 31", 99, -1},
       {"RELEASE with an endpoint reference", Release, cRelease,
        Elements({GoodCause(), EndpointRefIE()}), Ok, Cause, "", 99, -1},
-      {"RELEASE COMPLETE without cause", ReleaseComplete, cReleaseComplete, {}, CauseSplit, "{  }",
-       "inmsg releaseCompleteMsgId 31", -1, -1},
+      {"RELEASE COMPLETE without cause",
+       ReleaseComplete,
+       cReleaseComplete,
+       {},
+       CauseSplit,
+       "{  }",
+       "inmsg releaseCompleteMsgId 31",
+       -1,
+       -1},
       {"RELEASE COMPLETE with a notification indicator", ReleaseComplete, cReleaseComplete,
        Elements({GoodCause(), NotificationIE()}), Ok, Cause, "", -1, -1},
       {"RELEASE with a notification indicator", Release, cRelease,
@@ -257,11 +281,17 @@ std::vector<CheckerCase> CheckerCases() {
        "{ causes { { location 2, causeValue 16 } }, notificationIndicator '00'H }", "", -1, -1},
       {"NOTIFY with its indicator", Notify, cNotify, NotificationIE(), Ok,
        "{ notificationIndicator '00'H }", "", -1, 1},
-      {"NOTIFY without indicator", Notify, cNotify, {}, StatusAndIgnore, "{  }",
-       "outmsgStatus statusMsgId 96", -1, 1},
+      {"NOTIFY without indicator",
+       Notify,
+       cNotify,
+       {},
+       StatusAndIgnore,
+       "{  }",
+       "outmsgStatus statusMsgId 96",
+       -1,
+       1},
       {"NOTIFY with ER", Notify, cNotify, Elements({NotificationIE(), EndpointRefIE()}), Ok,
-       "{ endpointReference { eRFlag TRUE, eRValue 1 }, notificationIndicator '00'H }", "", -1,
-       0}};
+       "{ endpointReference { eRFlag TRUE, eRValue 1 }, notificationIndicator '00'H }", "", -1, 0}};
 }
 
 TEST_F(CheckTest, CheckersByTheirRoleTables) {
@@ -364,8 +394,7 @@ TEST_F(CheckTest, SymbolCountsOfTheReactions) {
 // The epilogue of the endpoint-reference variants, on a member of the
 // tests' own: the cause mandatory, then the epilogue.
 
-const xCheckRow yRows_checkTestER[] = {YCHECK(MandatorySplit, causes),
-                                       YCHECK(Allowed, facilities),
+const xCheckRow yRows_checkTestER[] = {YCHECK(MandatorySplit, causes), YCHECK(Allowed, facilities),
                                        YCHECK(NotAllowed, plainParameters),
                                        YCHECK_BLOCK(None, xPreresEpilogue)};
 } // namespace
@@ -391,13 +420,12 @@ TEST_F(CheckTest, EpilogueHandsTheCausesToPreres) {
   const Case Cases[] = {
       {"right cause", cRelease, GoodCause(), Ok, "{ res ok }"},
       {"no cause", cRelease, {}, Ok, "{ res causeSplitAndOk, cv1 31, cv2 96 }"},
-      {"no cause, no second cause", cReleaseComplete, {}, Ok,
-       "{ res causeSplitAndOk, cv1 31 }"},
+      {"no cause, no second cause", cReleaseComplete, {}, Ok, "{ res causeSplitAndOk, cv1 31 }"},
       // statusAndOk merged with ok is ok: the epilogue sees ok.
       {"reported unrecognised element", cConnect, Elements({GoodCause(), UnknownIE(0x92)}), Ok,
        "{ res ok }"},
-      {"unrecognised element, discard message", cConnect,
-       Elements({GoodCause(), UnknownIE(0x96)}), StatusAndIgnore, "{ res ok }"}};
+      {"unrecognised element, discard message", cConnect, Elements({GoodCause(), UnknownIE(0x96)}),
+       StatusAndIgnore, "{ res ok }"}};
   for (const Case &C : Cases)
     for (bool Stepping : {false, true}) {
       SetUp();

@@ -31,13 +31,11 @@ TEST_F(PackageTest, CodePointsHoldTheirBitLiteralsInBothSets) {
 
 TEST_F(PackageTest, CodePointsOccupyPositions1LTo8NBut4Y77And7Y) {
   std::set<int> Positions;
-  for (const xQ2931CodePointEntry &E : xQ2931CodePoints)
-    Positions.insert(Base36(E.Index));
+  for (const xQ2931CodePointEntry &E : xQ2931CodePoints) Positions.insert(Base36(E.Index));
   EXPECT_EQ(Positions.size(), 252u);
   EXPECT_EQ(*Positions.begin(), Base36("1L"));
   EXPECT_EQ(*Positions.rbegin(), Base36("8N"));
-  for (const char *Gap : {"4Y", "77", "7Y"})
-    EXPECT_EQ(Positions.count(Base36(Gap)), 0u) << Gap;
+  for (const char *Gap : {"4Y", "77", "7Y"}) EXPECT_EQ(Positions.count(Base36(Gap)), 0u) << Gap;
   // Declaration order is ascending position order.
   for (int K = 1; K < xQ2931CodePointCount; ++K)
     EXPECT_LT(Base36(xQ2931CodePoints[K - 1].Index), Base36(xQ2931CodePoints[K].Index));
@@ -75,8 +73,7 @@ TEST_F(PackageTest, CodePointsWhoseValuesTheCodingDependsOn) {
   // Masks with bits H down to L set.
   for (int K = 0; K < xQ2931CodePointCount; ++K) {
     const std::string Name = xQ2931CodePoints[K].Name;
-    if (Name.size() != 4 || Name.rfind("cm", 0) != 0 || !std::isdigit(Name[2]))
-      continue;
+    if (Name.size() != 4 || Name.rfind("cm", 0) != 0 || !std::isdigit(Name[2])) continue;
     const int High = Name[2] - '0', Low = Name[3] - '0';
     const int Mask = ((1 << High) - 1) & ~((1 << (Low - 1)) - 1);
     EXPECT_EQ(xQ2931CodePoints[K].Value, Mask) << Name;
@@ -97,8 +94,7 @@ TEST_F(PackageTest, FieldTablesNameEachLiteralsCodePoint) {
     }
     ASSERT_NE(T.Sort->Family, nullptr);
     EXPECT_EQ(T.Count, T.Sort->Family->LiteralCount);
-    if (Field == xQ2931Field::AALType)
-      continue;
+    if (Field == xQ2931Field::AALType) continue;
     const std::string Between = Field == xQ2931Field::FwdOAMF5FlowIndicator   ? "fwd"
                                 : Field == xQ2931Field::BwdOAMF5FlowIndicator ? "bwd"
                                                                               : "";
@@ -160,8 +156,7 @@ TEST_F(PackageTest, FieldTablesTranslateBothWays) {
     const xQ2931FieldTable &T = xQ2931Fields[F];
     for (SDL_Integer L = 0; L < T.Count; ++L) {
       const int Code = xQ2931CodeOfLiteral(S, static_cast<xQ2931Field>(F), L);
-      if (Code < 0)
-        continue;
+      if (Code < 0) continue;
       EXPECT_EQ(xQ2931LiteralOfCode(S, static_cast<xQ2931Field>(F), static_cast<SDL_Octet>(Code)),
                 L)
           << T.Name << " " << L;
@@ -171,8 +166,7 @@ TEST_F(PackageTest, FieldTablesTranslateBothWays) {
 
 TEST_F(PackageTest, HdlcFamilyOfTheLayer2Protocols) {
   int Count = 0;
-  for (bool B : xQ2931UIL2IsHDLC)
-    Count += B ? 1 : 0;
+  for (bool B : xQ2931UIL2IsHDLC) Count += B ? 1 : 0;
   EXPECT_EQ(Count, 8);
   EXPECT_FALSE(xQ2931UIL2IsHDLC[z_AppQ2931ss_0L4_itutt71]);
   EXPECT_TRUE(xQ2931UIL2IsHDLC[z_AppQ2931ss_0L7_hdlcabm]);

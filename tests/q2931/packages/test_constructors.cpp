@@ -18,8 +18,7 @@ std::set<std::string> PresentElements(const Msg &M) {
   const xSortFamily &F = *ySrtR_z_AppQ2931ss_1U_informationelements.Family;
   for (int32_t K = 0; K < F.ComponentCount; ++K) {
     const xVarIdStruct &C = F.Components[K];
-    if (C.Id.EC != xSynthesizedVariableEC)
-      continue;
+    if (C.Id.EC != xSynthesizedVariableEC) continue;
     SDL_Boolean P;
     std::memcpy(&P, reinterpret_cast<const char *>(&M.ies) + C.Offset, sizeof P);
     if (P) {
@@ -41,7 +40,7 @@ void FillEarlier(Msg &M) {
 }
 
 class ConstructorTest : public EncoderTest {
-protected:
+ protected:
   const CR Cr = yMake_z_AppQ2931ss_01_callreference(SDL_True, 5);
   const ER Er = yMake_z_AppQ2931ss_1F_endpointreference(SDL_False, 3);
   static constexpr int Cv = 31;
@@ -112,23 +111,17 @@ TEST_F(ConstructorTest, EachBuildsItsMessage) {
         const auto *V = xDesc<xVarIdStruct>(N);
         void *At = reinterpret_cast<char *>(F) + V->Offset;
         const std::string Name = N->Name;
-        if (Name == "cr")
-          std::memcpy(At, &Cr, sizeof Cr);
-        if (Name == "er")
-          std::memcpy(At, &Er, sizeof Er);
-        if (Name == "cv")
-          *static_cast<SDL_Integer *>(At) = Cv;
-        if (Name == "cs")
-          *static_cast<SDL_Integer *>(At) = z_AppQ2931ss_0Y9_activestate;
-        if (Name == "msg")
-          *static_cast<Msg **>(At) = &Out.M;
+        if (Name == "cr") std::memcpy(At, &Cr, sizeof Cr);
+        if (Name == "er") std::memcpy(At, &Er, sizeof Er);
+        if (Name == "cv") *static_cast<SDL_Integer *>(At) = Cv;
+        if (Name == "cs") *static_cast<SDL_Integer *>(At) = z_AppQ2931ss_0Y9_activestate;
+        if (Name == "msg") *static_cast<Msg **>(At) = &Out.M;
       }
       Push(F);
       xMonD.StepSymbolCount = Mode == 1 ? 1 : 0;
       xMonD.StepStatementCount = Mode == 2 ? 1 : 0;
       int Stops = 0;
-      while (Run() != 0)
-        ++Stops;
+      while (Run() != 0) ++Stops;
       xMonD.StepSymbolCount = xMonD.StepStatementCount = 0;
       const int Highest = static_cast<int>(C.Kinds.size()) - 1;
       int OpeningSymbols = 0;

@@ -42,7 +42,7 @@ inline std::vector<int> Join(std::initializer_list<std::vector<int>> Parts) {
 }
 
 class DecodeTest : public PackageTest {
-protected:
+ protected:
   void SetUp() override {
     PackageTest::SetUp();
     // The decoder's records and reports are looked at here, not its trace.
@@ -95,8 +95,7 @@ inline ElementResult DecodeContents(int Row, const std::vector<int> &Contents, i
   SDL_Octet_String Data = Octets(Contents, true);
   std::vector<unsigned char> Par(R.Sort != nullptr ? R.Sort->SortSize : 1, 0);
   if (R.Sort != nullptr) xDefValue(R.Sort, Par.data());
-  const SDL_Integer Length =
-      Announced < 0 ? static_cast<SDL_Integer>(Contents.size()) : Announced;
+  const SDL_Integer Length = Announced < 0 ? static_cast<SDL_Integer>(Contents.size()) : Announced;
   const bool V = Plain ? xQ2931ElementDecoders[Row](xOctetView(Data), 0, Length, Par.data())
                        : xdDecodeElement(Row, Data, 0, Length, Par.data()) != SDL_False;
   std::string T = R.Sort != nullptr ? Asn1(Par.data(), R.Sort) : std::string();

@@ -12,7 +12,7 @@
 struct ContentsCase {
   std::vector<int> Contents;
   bool Verdict;
-  const char *Text; // the record; null when not compared
+  const char *Text;   // the record; null when not compared
   int Announced = -1; // the length the header announces, when not the count
 };
 typedef std::function<void(const char *Element, std::initializer_list<ContentsCase> Cases)>
@@ -80,15 +80,19 @@ inline void HighLayerInformationCases(const CaseVisitor &Check) {
           true,
           "{ highLayerInformationType userSpecificHighLayerInformation, highLayerInformation "
           "'1122'H }"},
-         {{0x80}, true, "{ highLayerInformationType isoIecHighLayerInformation, "
-                        "highLayerInformation ''H }"},
+         {{0x80},
+          true,
+          "{ highLayerInformationType isoIecHighLayerInformation, "
+          "highLayerInformation ''H }"},
          {{0x83, 1, 2, 3, 4, 5, 6},
           true,
           "{ highLayerInformationType vendorSpecificApplicationIdentifier, "
           "highLayerInformation '010203040506'H }"},
          // Only its first octet: the information empty but present.
-         {{0x84}, true, "{ highLayerInformationType teleserviceHighLayerInformation, "
-                        "highLayerInformation ''H }"},
+         {{0x84},
+          true,
+          "{ highLayerInformationType teleserviceHighLayerInformation, "
+          "highLayerInformation ''H }"},
          {{0x82}, false, nullptr},
          {{0x85}, false, nullptr},
          {{0xFF}, false, nullptr},
@@ -287,8 +291,8 @@ inline void BearerCapabilityCases(const CaseVisitor &Check) {
 }
 
 inline void AALParametersCases(const CaseVisitor &Check) {
-  std::vector<int> Seventeen = {0x01, 0x85, 0x01, 0x86, 0x80, 0x87, 0x00, 0x02, 0x88, 0x01,
-                                0x89, 0x01, 0x8A, 0x01, 0x78, 0x8B, 0x07};
+  std::vector<int> Seventeen = {0x01, 0x85, 0x01, 0x86, 0x80, 0x87, 0x00, 0x02, 0x88,
+                                0x01, 0x89, 0x01, 0x8A, 0x01, 0x78, 0x8B, 0x07};
   std::vector<int> Eighteen = Seventeen;
   Eighteen.push_back(0x00);
   Check("aTMAdaptionLayerParameters",
@@ -299,8 +303,7 @@ inline void AALParametersCases(const CaseVisitor &Check) {
          {{0x04}, false, "AALTypeVoiceParameterValues : Null"},
          {{0x06}, false, nullptr},
          {{0xFF}, false, nullptr},
-         {Seventeen,
-          true,
+         {Seventeen, true,
           "AALType1ParameterValues : { aAL1Subtype aAL1Subtype1, cBRRate cBRn64k, multiplier 2, "
           "sCFRMethod synchronousResidualTimeStamp, eCMethod fwdCorrectionLossSensitive, "
           "sDTBSize 376, pFCMethod 7 }"},
@@ -397,12 +400,8 @@ inline void LowLayerInformationCases(const CaseVisitor &Check) {
          {{0x46}, false, nullptr},
          {{0x46, 0x20}, false, nullptr},
          {{0x46, 0x20, 0x07}, false, nullptr},
-         {{0xD0},
-          true,
-          "{ userInformationLayer2Protocol UserSpecifiedUIL2P : {  } }"},
-         {{0x50, 0x85},
-          true,
-          "{ userInformationLayer2Protocol UserSpecifiedUIL2P : { value 5 } }"},
+         {{0xD0}, true, "{ userInformationLayer2Protocol UserSpecifiedUIL2P : {  } }"},
+         {{0x50, 0x85}, true, "{ userInformationLayer2Protocol UserSpecifiedUIL2P : { value 5 } }"},
          {{0x50}, false, nullptr},
          {{0x50, 0x05}, false, nullptr},
          {{0x21}, false, nullptr},
@@ -432,12 +431,8 @@ inline void LowLayerInformationCases(const CaseVisitor &Check) {
          {{0x66, 0x60, 0x87}, false, nullptr},
          {{0x69, 0xA0}, false, nullptr},
          {{0x6A, 0xA0}, false, nullptr},
-         {{0xF0},
-          true,
-          "{ userInformationLayer3Protocol UserSpecifiedUIL3P : {  } }"},
-         {{0x70, 0x85},
-          true,
-          "{ userInformationLayer3Protocol UserSpecifiedUIL3P : { value 5 } }"},
+         {{0xF0}, true, "{ userInformationLayer3Protocol UserSpecifiedUIL3P : {  } }"},
+         {{0x70, 0x85}, true, "{ userInformationLayer3Protocol UserSpecifiedUIL3P : { value 5 } }"},
          {{0x70, 0x05}, false, nullptr},
          {{0xE6, 0x00}, false, nullptr},
          {{0xE9, 0x80}, false, nullptr},

@@ -8,7 +8,7 @@
 namespace {
 
 class DecodeElements : public DecodeTest {
-protected:
+ protected:
   void Check(const char *Element, std::initializer_list<ContentsCase> Cases) {
     const int Row = RowNamed(Element);
     for (const ContentsCase &C : Cases) {
@@ -37,84 +37,44 @@ protected:
   }
 };
 
-TEST_F(DecodeElements, SendingComplete) {
-  SendingCompleteCases(Checker());
-}
+TEST_F(DecodeElements, SendingComplete) { SendingCompleteCases(Checker()); }
 
-TEST_F(DecodeElements, RepeatIndicatorAndShifts) {
-  RepeatIndicatorAndShiftsCases(Checker());
-}
+TEST_F(DecodeElements, RepeatIndicatorAndShifts) { RepeatIndicatorAndShiftsCases(Checker()); }
 
-TEST_F(DecodeElements, NotificationIndicator) {
-  NotificationIndicatorCases(Checker());
-}
+TEST_F(DecodeElements, NotificationIndicator) { NotificationIndicatorCases(Checker()); }
 
-TEST_F(DecodeElements, RestartIndicator) {
-  RestartIndicatorCases(Checker());
-}
+TEST_F(DecodeElements, RestartIndicator) { RestartIndicatorCases(Checker()); }
 
-TEST_F(DecodeElements, Facility) {
-  FacilityCases(Checker());
-}
+TEST_F(DecodeElements, Facility) { FacilityCases(Checker()); }
 
-TEST_F(DecodeElements, HighLayerInformation) {
-  HighLayerInformationCases(Checker());
-}
+TEST_F(DecodeElements, HighLayerInformation) { HighLayerInformationCases(Checker()); }
 
-TEST_F(DecodeElements, CallStateAndEndpointState) {
-  CallStateAndEndpointStateCases(Checker());
-}
+TEST_F(DecodeElements, CallStateAndEndpointState) { CallStateAndEndpointStateCases(Checker()); }
 
-TEST_F(DecodeElements, Cause) {
-  CauseCases(Checker());
-}
+TEST_F(DecodeElements, Cause) { CauseCases(Checker()); }
 
-TEST_F(DecodeElements, ConnectionIdentifier) {
-  ConnectionIdentifierCases(Checker());
-}
+TEST_F(DecodeElements, ConnectionIdentifier) { ConnectionIdentifierCases(Checker()); }
 
-TEST_F(DecodeElements, EndpointReference) {
-  EndpointReferenceCases(Checker());
-}
+TEST_F(DecodeElements, EndpointReference) { EndpointReferenceCases(Checker()); }
 
-TEST_F(DecodeElements, OAMTrafficDescriptor) {
-  OAMTrafficDescriptorCases(Checker());
-}
+TEST_F(DecodeElements, OAMTrafficDescriptor) { OAMTrafficDescriptorCases(Checker()); }
 
-TEST_F(DecodeElements, QualityOfService) {
-  QualityOfServiceCases(Checker());
-}
+TEST_F(DecodeElements, QualityOfService) { QualityOfServiceCases(Checker()); }
 
-TEST_F(DecodeElements, EndToEndTransitDelay) {
-  EndToEndTransitDelayCases(Checker());
-}
+TEST_F(DecodeElements, EndToEndTransitDelay) { EndToEndTransitDelayCases(Checker()); }
 
-TEST_F(DecodeElements, ATMTrafficDescriptor) {
-  ATMTrafficDescriptorCases(Checker());
-}
+TEST_F(DecodeElements, ATMTrafficDescriptor) { ATMTrafficDescriptorCases(Checker()); }
 
-TEST_F(DecodeElements, BearerCapability) {
-  BearerCapabilityCases(Checker());
-}
+TEST_F(DecodeElements, BearerCapability) { BearerCapabilityCases(Checker()); }
 
-TEST_F(DecodeElements, AALParameters) {
-  AALParametersCases(Checker());
-}
+TEST_F(DecodeElements, AALParameters) { AALParametersCases(Checker()); }
 
-TEST_F(DecodeElements, LowLayerInformation) {
-  LowLayerInformationCases(Checker());
-}
+TEST_F(DecodeElements, LowLayerInformation) { LowLayerInformationCases(Checker()); }
 
-TEST_F(DecodeElements, PartyNumbers) {
-  PartyNumbersCases(Checker());
-}
+TEST_F(DecodeElements, PartyNumbers) { PartyNumbersCases(Checker()); }
 
-TEST_F(DecodeElements, Subaddresses) {
-  SubaddressesCases(Checker());
-}
+TEST_F(DecodeElements, Subaddresses) { SubaddressesCases(Checker()); }
 
-TEST_F(DecodeElements, TransitNetworkSelection) {
-  TransitNetworkSelectionCases(Checker());
-}
+TEST_F(DecodeElements, TransitNetworkSelection) { TransitNetworkSelectionCases(Checker()); }
 
 } // namespace

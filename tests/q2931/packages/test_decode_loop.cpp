@@ -45,9 +45,8 @@ TEST_F(DecodeLoop, DispatchTable) {
        ME(aTMTrafficDescriptorED), 0, xdLimitOnly, xdLimitOnly},
       {0x5E, "broadbandBearerCapabilityIEDecode", xdSingle, IE(broadbandBearerCapability),
        ME(broadbandBearerCapabilityED), 0, xdLimitOnly, xdLimitOnly},
-      {0x5D, "broadbandHighLayerInformationIEDecode", xdSingle,
-       IE(broadbandHighLayerInformation), ME(broadbandHighLayerInformationED), 0, xdLimitOnly,
-       xdLimitOnly},
+      {0x5D, "broadbandHighLayerInformationIEDecode", xdSingle, IE(broadbandHighLayerInformation),
+       ME(broadbandHighLayerInformationED), 0, xdLimitOnly, xdLimitOnly},
       {0x62, "broadbandSendingCompleteIEDecode", xdSingle, IE(broadbandSendingComplete),
        ME(broadbandSendingCompleteED), 0, xdLimitOnly, xdLimitOnly},
       {0x14, "callStateIEDecode", xdSingle, IE(callState), ME(callStateED), 0, xdLimitOnly,
@@ -83,12 +82,12 @@ TEST_F(DecodeLoop, DispatchTable) {
        xdLimitOnly},
       {0x78, "transitNetworkSelectionIEDecode", xdRepeatable, IE(transitNetworkSelections),
        ME(transitNetworkSelectionsEDs), 4, xdLimitOrApart, xdLimitOnly},
-      {0x1C, "facilityIEDecode", xdRepeatable, IE(facilities), ME(facilitiesEDs), 4,
-       xdLimitOrApart, xdLimitOnly},
+      {0x1C, "facilityIEDecode", xdRepeatable, IE(facilities), ME(facilitiesEDs), 4, xdLimitOrApart,
+       xdLimitOnly},
       {0x63, "broadbandRepeatIndicatorIEDecode", xdRepeat, 0, ME(plainParametersEDs), 0,
        xdLimitOnly, xdLimitOnly},
-      {0x61, "broadbandNonLockingShiftIEDecode", xdShift, 0, ME(plainParametersEDs), 0,
-       xdLimitOnly, xdLimitOnly},
+      {0x61, "broadbandNonLockingShiftIEDecode", xdShift, 0, ME(plainParametersEDs), 0, xdLimitOnly,
+       xdLimitOnly},
       {0x60, "broadbandLockingShiftIEDecode", xdShift, 0, ME(plainParametersEDs), 0, xdLimitOnly,
        xdLimitOnly},
       {-1, nullptr, xdNotDecoded, 0, ME(plainParametersEDs), 0, xdLimitOnly, xdLimitOnly},
@@ -149,8 +148,8 @@ TEST_F(DecodeLoop, SingleElements) {
 
 TEST_F(DecodeLoop, Causes) {
   // Three in a row: two stored.
-  Decode(SetupMessage(Join({Element(0x08, GoodCause), Element(0x08, {0x81, 0x9F}),
-                            Element(0x08, {0x83, 0x91})})));
+  Decode(SetupMessage(
+      Join({Element(0x08, GoodCause), Element(0x08, {0x81, 0x9F}), Element(0x08, {0x83, 0x91})})));
   EXPECT_EQ(Elements(),
             "{ causes { { location 2, causeValue 16 }, { location 1, causeValue 31 } } }");
   EXPECT_TRUE(Has(Errors(), std::string("causesEDs { ") + Good + ", " + Good + " }"));
@@ -185,16 +184,16 @@ TEST_F(DecodeLoop, LowLayerInformations) {
                   "iTUTX25PacketLayer } }, { userInformationLayer2Protocol StandardizedUIL2P : { "
                   "uIL2ProtocolId lANLogicalLinkControl } } }"));
   // A good one, another element, a bad one: the bad one leaves no record.
-  Decode(SetupMessage(
-      Join({Element(0x5F, GoodBLLI), Element(0x14, {0x0A}), Element(0x5F, BadBLLI)})));
+  Decode(
+      SetupMessage(Join({Element(0x5F, GoodBLLI), Element(0x14, {0x0A}), Element(0x5F, BadBLLI)})));
   EXPECT_TRUE(Has(Errors(), std::string("broadbandLowLayerInformationsEDs { ") + Good + " }"));
   // Right behind one, the bad one is recorded.
   Decode(SetupMessage(Join({Element(0x5F, GoodBLLI), Element(0x5F, BadBLLI)})));
   EXPECT_TRUE(
       Has(Errors(), std::string("broadbandLowLayerInformationsEDs { ") + Good + ", " + Bad + " }"));
   // Bad occurrences use up places too.
-  Decode(SetupMessage(Join({Element(0x5F, BadBLLI), Element(0x5F, BadBLLI),
-                            Element(0x5F, BadBLLI), Element(0x5F, GoodBLLI)})));
+  Decode(SetupMessage(Join({Element(0x5F, BadBLLI), Element(0x5F, BadBLLI), Element(0x5F, BadBLLI),
+                            Element(0x5F, GoodBLLI)})));
   EXPECT_FALSE(Has(Elements(), "broadbandLowLayerInformations"));
   EXPECT_TRUE(Has(Errors(), std::string("broadbandLowLayerInformationsEDs { ") + Bad + ", " + Bad +
                                 ", " + Bad + " }"));
@@ -254,12 +253,12 @@ TEST_F(DecodeLoop, Shifts) {
   EXPECT_TRUE(Has(Errors(), std::string("plainParametersEDs { ") + Bad + " }"));
   EXPECT_FALSE(Has(Errors(), "aTMAdaptionLayerParametersED"));
   // A non-locking shift never chains: the second reads as 0xFF.
-  Decode(SetupMessage(
-      Join({Element(0x61, {0x80}), Element(0x61, {0x80}), Element(0x08, GoodCause)})));
+  Decode(
+      SetupMessage(Join({Element(0x61, {0x80}), Element(0x61, {0x80}), Element(0x08, GoodCause)})));
   EXPECT_TRUE(Has(Elements(), "causes"));
   // Locking: every later element, a second locking shift included.
-  Decode(SetupMessage(Join({Element(0x60, {0x80}), Element(0x08, GoodCause),
-                            Element(0x60, {0x80}), Element(0x14, {0x0A}), Element(0x14, {})})));
+  Decode(SetupMessage(Join({Element(0x60, {0x80}), Element(0x08, GoodCause), Element(0x60, {0x80}),
+                            Element(0x14, {0x0A}), Element(0x14, {})})));
   EXPECT_EQ(Elements(), "{  }");
   EXPECT_TRUE(
       Has(Errors(), std::string("plainParametersEDs { ") + Bad + ", " + Bad + ", " + Bad + " }"));

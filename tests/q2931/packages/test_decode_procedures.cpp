@@ -19,12 +19,23 @@ using DecodeProcedures = DecodeTest;
 enum Word { Start, Task, Decision, Call, Return, None };
 Word WordOf(int Kind) {
   switch (Kind) {
-  case 0: return Start;
-  case 4: case 5: case 6: return Task;
-  case 9: case 10: case 11: return Decision;
-  case 16: case 17: return Call;
-  case 23: return Return;
-  default: return None;
+    case 0:
+      return Start;
+    case 4:
+    case 5:
+    case 6:
+      return Task;
+    case 9:
+    case 10:
+    case 11:
+      return Decision;
+    case 16:
+    case 17:
+      return Call;
+    case 23:
+      return Return;
+    default:
+      return None;
   }
 }
 
@@ -213,8 +224,19 @@ std::vector<std::vector<int>> BranchMessages() {
 // followed by every octet, alone and with an octet after it.
 const std::pair<const char *, std::vector<std::vector<int>>> Sweeps[] = {
     {"aTMAdaptionLayerParameters",
-     {{}, {0x01}, {0x01, 0x85}, {0x01, 0x86}, {0x01, 0x88}, {0x01, 0x89}, {0x01, 0x8B}, {0x03},
-      {0x03, 0x84}, {0x03, 0x8C, 0x00}, {0x03, 0x81, 0x00}, {0x05}, {0x05, 0x84},
+     {{},
+      {0x01},
+      {0x01, 0x85},
+      {0x01, 0x86},
+      {0x01, 0x88},
+      {0x01, 0x89},
+      {0x01, 0x8B},
+      {0x03},
+      {0x03, 0x84},
+      {0x03, 0x8C, 0x00},
+      {0x03, 0x81, 0x00},
+      {0x05},
+      {0x05, 0x84},
       {0x01, 0x85, 0x00, 0x86}}},
     {"aTMTrafficDescriptor", {{}, {0x85, 0, 0, 1}, {0x82, 0, 0}, {0x83, 0, 0}}},
     {"broadbandBearerCapability", {{}, {0x10}, {0x81}}},

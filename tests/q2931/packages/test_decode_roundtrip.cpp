@@ -37,18 +37,21 @@ const Difference Differences[] = {
     // What the encoder writes of values outside the fields (it reports most).
     {"call reference of 2^23", "the call reference value is written in 23 bits"},
     {"endpoint reference of 2^15", "the endpoint reference value is written in 15 bits"},
-    {"AAL 1 multiplier", "the multiplier is written modulo 2^16 (n x 64 kbit/s, raised to 2) or "
-                         "modulo 8 (n x 8 kbit/s, raised to 1)"},
+    {"AAL 1 multiplier",
+     "the multiplier is written modulo 2^16 (n x 64 kbit/s, raised to 2) or "
+     "modulo 8 (n x 8 kbit/s, raised to 1)"},
     {"AAL 1 multiplier without n x rate",
      "the multiplier is written only with the n x 64 and n x 8 kbit/s rates"},
     {"AAL 1 SDTB size", "the SDTB size is written modulo 2^16, raised to 1"},
     {"AAL 1 PFC method", "the partially filled cells method is written modulo 48, raised to 1"},
     {"AAL sizes", "the CPCS-SDU sizes are written modulo 2^16, the MID range values modulo 1024"},
     {"ATD rates", "the cell rates are written modulo 2^24"},
-    {"BBC options", "traffic type and timing requirements are written only for bearer class X "
-                    "with both"},
-    {"BHLI without information", "high layer information written without its information reads "
-                                 "as present and empty"},
+    {"BBC options",
+     "traffic type and timing requirements are written only for bearer class X "
+     "with both"},
+    {"BHLI without information",
+     "high layer information written without its information reads "
+     "as present and empty"},
     {"BLLI layer 2 options",
      "the layer 2 mode and window size are written only for an HDLC protocol with a mode"},
     {"BLLI window sizes", "the window sizes are written modulo 128, raised to 1"},
@@ -111,7 +114,7 @@ void Filter(List &L, List (*Mk)(Item), List *(*Append)(List *, List), List *(*De
   Free(&L);
   L = R;
 }
-#define YFILTER(Stem, L, Keep)                                                                     \
+#define YFILTER(Stem, L, Keep) \
   Filter<Stem>(L, yMkString_##Stem, yAppend_##Stem, yDef_##Stem, yFree_##Stem, Keep)
 
 void Entry(Ie &ED, SDL_Boolean &Present, bool Accepted,
@@ -128,7 +131,7 @@ void ListEntry(z_IntQ2931ss_5_ieerrorstructs &EDs, SDL_Boolean &Present, bool Ac
 // The record and error record the decoder must give for the encoding of
 // the sent record, and the differences met on the way.
 class Expectation {
-public:
+ public:
   Expectation(const Msg &Sent, std::map<std::string, int> &Met) : Met(Met) {
     xAssValue(&ySrtR_z_AppQ2931ss_1V_q2931ssmessage, &E.M, &Sent, 0);
     yDef_z_IntQ2931ss_6_msgerror(&Err);
@@ -144,7 +147,7 @@ public:
   Message E;
   z_IntQ2931ss_6_msgerror Err;
 
-private:
+ private:
   std::map<std::string, int> &Met;
   Ies &I() { return E.M.ies; }
 
@@ -157,7 +160,8 @@ private:
     ADD_FAILURE() << "unnamed difference " << Name;
   }
   // Value V becomes W, noted as Name when they differ.
-  template <class T> void Becomes(T &V, T W, const char *Name) {
+  template <class T>
+  void Becomes(T &V, T W, const char *Name) {
     if (V != W) Note(Name);
     V = W;
   }
@@ -175,7 +179,8 @@ private:
     Note(Name);
     return false;
   }
-  template <class List> void EmptyList(const List &L, SDL_Boolean &Present) {
+  template <class List>
+  void EmptyList(const List &L, SDL_Boolean &Present) {
     if (Present && L.Length == 0) {
       Note("empty list");
       Present = SDL_False;
@@ -211,7 +216,8 @@ private:
     }
     return Accepted;
   }
-  template <class A> void Sizes(A &V) {
+  template <class A>
+  void Sizes(A &V) {
     if (V.fwdMaxCPCSSDUSizePresent)
       Becomes(V.fwdMaxCPCSSDUSize, V.fwdMaxCPCSSDUSize % 65536, "AAL sizes");
     if (V.bwdMaxCPCSSDUSizePresent)
@@ -219,25 +225,25 @@ private:
   }
   bool AAL(z_AppQ2931ss_0B_atmadaptionlayerparameters &V) {
     switch (V.Present) {
-    case z_AppQ2931ss_1Y1_aaltype1parametervalues:
-      return AAL1(V.U.aALType1ParameterValues);
-    case z_AppQ2931ss_1Y3_aaltype34parametervalues: {
-      auto &A = V.U.aALType34ParameterValues;
-      Sizes(A);
-      if (A.mIDRangePresent) {
-        Becomes(A.mIDRange.lowestMIDRange, A.mIDRange.lowestMIDRange % 1024, "AAL sizes");
-        Becomes(A.mIDRange.highestMIDRange, A.mIDRange.highestMIDRange % 1024, "AAL sizes");
+      case z_AppQ2931ss_1Y1_aaltype1parametervalues:
+        return AAL1(V.U.aALType1ParameterValues);
+      case z_AppQ2931ss_1Y3_aaltype34parametervalues: {
+        auto &A = V.U.aALType34ParameterValues;
+        Sizes(A);
+        if (A.mIDRangePresent) {
+          Becomes(A.mIDRange.lowestMIDRange, A.mIDRange.lowestMIDRange % 1024, "AAL sizes");
+          Becomes(A.mIDRange.highestMIDRange, A.mIDRange.highestMIDRange % 1024, "AAL sizes");
+        }
+        return true;
       }
-      return true;
-    }
-    case z_AppQ2931ss_1Y4_aaltype5parametervalues:
-      Sizes(V.U.aALType5ParameterValues);
-      return true;
-    case z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues:
-      return V.U.aALTypeUserDefinedParameterValues.Length == 4 ||
-             Refused("AAL user-defined refused");
-    default:
-      return true;
+      case z_AppQ2931ss_1Y4_aaltype5parametervalues:
+        Sizes(V.U.aALType5ParameterValues);
+        return true;
+      case z_AppQ2931ss_1Y5_aaltypeuserdefinedparametervalues:
+        return V.U.aALTypeUserDefinedParameterValues.Length == 4 ||
+               Refused("AAL user-defined refused");
+      default:
+        return true;
     }
   }
   bool ATD(z_AppQ2931ss_0C_atmtrafficdescriptor &T) {
@@ -297,7 +303,8 @@ private:
     return V < 1 ? 1 : V;
   }
   // A user-specified value as written and read: its octet in 7 bits.
-  template <class U> void UserValue(U &V) {
+  template <class U>
+  void UserValue(U &V) {
     if (V.valuePresent)
       Becomes(V.value, OctetOf(V.value % 128) & 0x7F, "BLLI user-specified values");
   }
@@ -379,27 +386,28 @@ private:
   void LowLayers() {
     EmptyList(I().broadbandLowLayerInformations, I().broadbandLowLayerInformationsPresent);
     if (!I().broadbandLowLayerInformationsPresent) return;
-    YFILTER(z_AppQ2931ss_0X_broadbandlowlayerinformations, I().broadbandLowLayerInformations,
-            [&](Low &B) {
-              if (!B.userInformationLayer2ProtocolPresent &&
-                  !B.userInformationLayer3ProtocolPresent) {
-                Note("empty element");
-                return false;
-              }
-              if (B.userInformationLayer2ProtocolPresent) Layer2(B.userInformationLayer2Protocol);
-              const bool Accepted = !B.userInformationLayer3ProtocolPresent ||
-                                    Layer3(B.userInformationLayer3Protocol);
-              ListEntry(Err.broadbandLowLayerInformationsEDs,
-                        Err.broadbandLowLayerInformationsEDsPresent, Accepted);
-              return Accepted;
-            });
+    YFILTER(
+        z_AppQ2931ss_0X_broadbandlowlayerinformations, I().broadbandLowLayerInformations,
+        [&](Low &B) {
+          if (!B.userInformationLayer2ProtocolPresent && !B.userInformationLayer3ProtocolPresent) {
+            Note("empty element");
+            return false;
+          }
+          if (B.userInformationLayer2ProtocolPresent) Layer2(B.userInformationLayer2Protocol);
+          const bool Accepted =
+              !B.userInformationLayer3ProtocolPresent || Layer3(B.userInformationLayer3Protocol);
+          ListEntry(Err.broadbandLowLayerInformationsEDs,
+                    Err.broadbandLowLayerInformationsEDsPresent, Accepted);
+          return Accepted;
+        });
     I().broadbandLowLayerInformationsPresent =
         I().broadbandLowLayerInformations.Length > 0 ? SDL_True : SDL_False;
   }
 
   // ---- Party numbers and subaddresses.
 
-  template <class N> bool Number(N &V) {
+  template <class N>
+  bool Number(N &V) {
     if (V.numberingPlanIdentification == z_AppQ2931ss_102_privatenumberingplan) {
       Note("private numbering plan");
       V.typeOfNumber =
@@ -420,7 +428,8 @@ private:
     V.contents = ::Digits(Digits.c_str());
     return Accepted;
   }
-  template <class S> void Subaddress(S &V) {
+  template <class S>
+  void Subaddress(S &V) {
     if (V.subAddressInformation.Length <= 20) return;
     Note("subaddress over 20 octets");
     xFreeValue_SDL_Bit_String(&V.subAddressInformation);
@@ -466,8 +475,7 @@ private:
   void Listed(const List &L, SDL_Boolean &Present, EDs &ED, SDL_Boolean &EDPresent) {
     EmptyList(L, Present);
     if (Present)
-      for (int32_t K = 0; K < L.Length; ++K)
-        ListEntry(ED, EDPresent, true);
+      for (int32_t K = 0; K < L.Length; ++K) ListEntry(ED, EDPresent, true);
   }
   void Others() {
     Single(I().connectionIdentifier, I().connectionIdentifierPresent, Err.connectionIdentifierED,
@@ -553,7 +561,7 @@ std::string Differing(void *A, void *B, xSortIdNode Sort, bool Elements) {
 }
 
 class DecodeRoundTrip : public DecodeTest {
-protected:
+ protected:
   void Check(const z_AppQ2931ss_1V_q2931ssmessage &Sent) {
     const PlainCoding P = CodePlain(Sent);
     ASSERT_TRUE(P.Complete);

@@ -93,8 +93,7 @@ TEST_F(EncoderTest, EndpointReferenceInstructionOctetDependsOnTheMessageType) {
 
 TEST_F(EncoderTest, MessageLengthCountsEverythingAfterTheHeader) {
   Message M(z_AppQ2931ss_0006_releasemsgid);
-  for (int K = 0; K < 100; ++K)
-    AddCause(M.M, 0, K);
+  for (int K = 0; K < 100; ++K) AddCause(M.M, 0, K);
   const std::vector<int> O = CodeSDL(M.M, false).Octets;
   ASSERT_EQ(O.size(), 9u + 600u);
   EXPECT_EQ(O[7], 0x02);

@@ -29,7 +29,7 @@ struct Observation {
 };
 
 class EncoderSymbolTest : public EncoderTest {
-protected:
+ protected:
   void Observe(const Msg &M, Observation &O) {
     SDL_Octet_String Result{0, 1, nullptr};
     Push(yFrame_z_Q2931ssTypes_0042N14_q2931ssencode(M, &Result));
@@ -46,8 +46,7 @@ protected:
       const int Line = xMonD.CurrentSourceLine;
       auto [At, New] = O.LineOf.emplace(N, Line);
       EXPECT_EQ(At->second, Line) << "symbol " << N << " at two places";
-      if (Called && Last >= 0)
-        O.ContinuationOf[Last].insert(N);
+      if (Called && Last >= 0) O.ContinuationOf[Last].insert(N);
       O.Sequence.push_back(N);
       Last = N;
       Called = false;
@@ -69,8 +68,7 @@ protected:
       // Without a maximum delay the call before the test of it goes on at
       // that test, which has no symbol of its own.
       const auto &D = M.M.ies.endToEndTransitDelay;
-      if (M.M.ies.endToEndTransitDelayPresent && !D.maximumEndToEndTransitDelayPresent)
-        continue;
+      if (M.M.ies.endToEndTransitDelayPresent && !D.maximumEndToEndTransitDelayPresent) continue;
       Observe(M.M, O);
     }
     return O;
@@ -83,8 +81,7 @@ TEST_F(EncoderSymbolTest, NumbersFollowTheRule) {
   // Every symbol is passed; the loops' re-entry points never are.
   for (int N = 5; N <= 553; ++N)
     EXPECT_EQ(O.LineOf.count(N), 1u) << "symbol " << N << " not passed";
-  for (int N = 0; N <= 4; ++N)
-    EXPECT_EQ(O.LineOf.count(N), 0u) << N;
+  for (int N = 0; N <= 4; ++N) EXPECT_EQ(O.LineOf.count(N), 0u) << N;
 
   // A symbol is a call exactly when a frame of another procedure runs
   // before the encoder's next symbol, and each call goes on at one symbol.
@@ -100,22 +97,18 @@ TEST_F(EncoderSymbolTest, NumbersFollowTheRule) {
   // after a call, in the order of the calls, then the others, all in the
   // order in which they appear (the source order of the body).
   std::map<int, int> ByLine; // line -> number
-  for (const auto &[N, Line] : O.LineOf)
-    ByLine[Line] = N;
+  for (const auto &[N, Line] : O.LineOf) ByLine[Line] = N;
   ASSERT_EQ(ByLine.size(), O.LineOf.size()) << "two symbols on one line";
   std::map<int, int> Derived; // number seen -> number by the rule
   int Next = 5;
   for (const auto &[Line, N] : ByLine) {
-    if (!O.ContinuationOf.count(N))
-      continue;
+    if (!O.ContinuationOf.count(N)) continue;
     const int Continuation = *O.ContinuationOf.at(N).begin();
-    if (!Derived.count(Continuation))
-      Derived[Continuation] = Next++;
+    if (!Derived.count(Continuation)) Derived[Continuation] = Next++;
   }
   EXPECT_EQ(Next, 185);
   for (const auto &[Line, N] : ByLine)
-    if (!Derived.count(N))
-      Derived[N] = Next++;
+    if (!Derived.count(N)) Derived[N] = Next++;
   EXPECT_EQ(Next, 554);
   for (const auto &[N, ByRule] : Derived)
     EXPECT_EQ(N, ByRule) << "the symbol at line " << O.LineOf.at(N);
@@ -194,16 +187,14 @@ TEST_F(EncoderSymbolTest, NumbersOfTheLastElements) {
 TEST_F(EncoderSymbolTest, SymbolTables) {
   const xRefFunc Ref = Encoder.yRef;
   std::map<int, int> Count;
-  for (int N = 0; N <= 553; ++N)
-    ++Count[KindOf(Ref, N)];
+  for (int N = 0; N <= 553; ++N) ++Count[KindOf(Ref, N)];
   EXPECT_EQ(Count[0], 1);
   EXPECT_EQ(Count[5], 167);
   EXPECT_EQ(Count[9], 127);
   EXPECT_EQ(Count[16], 258);
   EXPECT_EQ(Count[23], 1);
   EXPECT_EQ(Count.size(), 5u);
-  for (int N = 1; N <= 4; ++N)
-    EXPECT_EQ(KindOf(Ref, N), 9);
+  for (int N = 1; N <= 4; ++N) EXPECT_EQ(KindOf(Ref, N), 9);
   EXPECT_EQ(KindOf(Ref, 553), 23);
   int Kind = 0;
   EXPECT_STREQ(Ref(554, &Kind), "");

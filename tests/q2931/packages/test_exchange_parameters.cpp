@@ -60,7 +60,8 @@ std::vector<int> SentElement(int Identifier, int Length, const std::vector<int> 
 // The message that carries one element whose contents and announced length
 // are the two parameters.
 std::vector<int> ParameterMessage(int Identifier, const char *LengthName, const char *ValueName) {
-  return SetupMessage(SentElement(Identifier, ParameterNumber(LengthName), ParameterOctets(ValueName)));
+  return SetupMessage(
+      SentElement(Identifier, ParameterNumber(LengthName), ParameterOctets(ValueName)));
 }
 
 TEST_F(ExchangeParameters, TheContentsTheTesterSendsAreRightContentsForTheNetwork) {
@@ -77,15 +78,16 @@ TEST_F(ExchangeParameters, TheContentsTheTesterSendsAreRightContentsForTheNetwor
     const char *ErrorField;
     size_t Octets;
   } Cases[] = {
-      {"PX_VPCI, PX_VCI", SetupMessage(SentElement(0x5A, 5, Ci)), "connectionIdentifierED", Ci.size()},
+      {"PX_VPCI, PX_VCI", SetupMessage(SentElement(0x5A, 5, Ci)), "connectionIdentifierED",
+       Ci.size()},
       {"PX_AALP_VALUE", ParameterMessage(0x58, "PX_AALP_LENGTH", "PX_AALP_VALUE"),
        "aTMAdaptionLayerParametersED", ParameterOctets("PX_AALP_VALUE").size()},
       {"PX_LLC_VALUE", ParameterMessage(0x5F, "PX_LLC_LENGTH", "PX_LLC_VALUE"),
        "broadbandLowLayerInformationsEDs", ParameterOctets("PX_LLC_VALUE").size()},
       {"PX_BBC_VALUE", ParameterMessage(0x5E, "PX_BBC_LENGTH", "PX_BBC_VALUE"),
        "broadbandBearerCapabilityED", ParameterOctets("PX_BBC_VALUE").size()},
-      {"PX_NI_VALUE", ParameterMessage(0x27, "PX_NI_LENGTH", "PX_NI_VALUE"), "notificationIndicatorED",
-       ParameterOctets("PX_NI_VALUE").size()},
+      {"PX_NI_VALUE", ParameterMessage(0x27, "PX_NI_LENGTH", "PX_NI_VALUE"),
+       "notificationIndicatorED", ParameterOctets("PX_NI_VALUE").size()},
   };
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.Parameter);
@@ -102,8 +104,10 @@ TEST_F(ExchangeParameters, TheContentsTheTesterSendsAreRightContentsForTheNetwor
 // must be faulty contents for the network, or the instruction field of the
 // element is never applied and those test cases fail against a sound network.
 TEST_F(ExchangeParameters, TheInvalidNotificationIndicatorIsFaultyContentsForTheNetwork) {
-  const std::vector<int> Message = ParameterMessage(0x27, "PX_NI_LENGTH_INVALID", "PX_NI_VALUE_INVALID");
-  ASSERT_EQ(static_cast<size_t>(Message[11] * 256 + Message[12]), ParameterOctets("PX_NI_VALUE_INVALID").size());
+  const std::vector<int> Message =
+      ParameterMessage(0x27, "PX_NI_LENGTH_INVALID", "PX_NI_VALUE_INVALID");
+  ASSERT_EQ(static_cast<size_t>(Message[11] * 256 + Message[12]),
+            ParameterOctets("PX_NI_VALUE_INVALID").size());
   Decode(Message);
   const std::string Errors = this->Errors();
   EXPECT_NE(Errors.find("notificationIndicatorED"), std::string::npos) << Errors;

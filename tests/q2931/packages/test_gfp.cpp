@@ -13,7 +13,7 @@ const std::vector<int> EmptyFacility = {0x09, 0x03, 0x7F, 0xFF, 0xFF, 0x62, 0x82
                                         0x00, 0x05, 0x1C, 0x86, 0x00, 0x01, 0x91};
 
 class GFPTest : public EncoderTest {
-protected:
+ protected:
   GFPTest() { Instance.Self = xSysD.EnvPId; }
   void SetUp() override {
     EncoderTest::SetUp();
@@ -22,8 +22,7 @@ protected:
   }
   void TearDown() override {
     xSysD.MonitorOutputNoPath = 0;
-    for (xSignalNode S : TakeOutputs())
-      xReleaseSignal(&S);
+    for (xSignalNode S : TakeOutputs()) xReleaseSignal(&S);
     EncoderTest::TearDown();
   }
   // The signals output so far, oldest first, out of the environment's port.
@@ -400,8 +399,7 @@ TEST_F(GFPTest, EachKindOfComponent) {
       EXPECT_EQ(CharsOf(S->Param1.calledPartyNumber.contents.U.numberDigits), "12");
       EXPECT_FALSE(S->Param1.callingPartyNumberPresent);
     }
-    for (xSignalNode S : Out)
-      xReleaseSignal(&S);
+    for (xSignalNode S : Out) xReleaseSignal(&S);
   }
 }
 

@@ -25,7 +25,7 @@ struct SetupMsg : Message {
 };
 
 class IncomingCallTest : public CallScenario {
-protected:
+ protected:
   // A call on a trunk of Protocol, SETUP sent.
   void Offer(SDL_Integer Protocol) {
     Create(yPrsR_TestIncomingCallControl, ySigR_TestIncomingCallControl, Protocol);
@@ -64,8 +64,8 @@ TEST_F(IncomingCallTest, T303ResendsOnceThenReleases) {
   EXPECT_EQ(Out(), Strings{"SETUPreq SETUP"});
   EXPECT_EQ(State(), yST(CallPresent));
   RunUntil(After(40));
-  EXPECT_EQ(Out(), (Strings{"release_ind RELEASE #18 @networkProtocolIncoming/3",
-                            "delete_icc_req 3"}));
+  EXPECT_EQ(Out(),
+            (Strings{"release_ind RELEASE #18 @networkProtocolIncoming/3", "delete_icc_req 3"}));
   EXPECT_EQ(State(), yST(NullState));
 }
 
@@ -77,8 +77,9 @@ TEST_F(IncomingCallTest, AnswersUpToTheActiveState) {
   Out();
   Receive(ySigR_z_Q2931ssTypes_00404_call_proceedingind, cCallProceeding,
           IE(0x5A, {0x88, 0x00, 0x40, 0x00, 0x40}));
-  EXPECT_EQ(Out(), (Strings{"first_msg_no_er",
-                            "call_proceeding_ind CALL_PROCEEDING er=0 @networkProtocolIncoming/3"}));
+  EXPECT_EQ(Out(),
+            (Strings{"first_msg_no_er",
+                     "call_proceeding_ind CALL_PROCEEDING er=0 @networkProtocolIncoming/3"}));
   EXPECT_EQ(State(), yST(IncomingCallProceeding));
   Receive(ySigR_z_Q2931ssTypes_00406_alertingind, cAlerting, {});
   EXPECT_EQ(Out(), Strings{"alerting_ind ALERTING er=0 @networkProtocolIncoming/3"});
@@ -243,8 +244,7 @@ TEST_F(IncomingCallTest, TheStatesInThePackageTree) {
   EXPECT_EQ(CountStates(Type), 12);
   ExpectRefinedStates(yPrsR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt,
                       yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt, 11);
-  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_Asterisk.StateNumber,
-            xAsteriskState);
+  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_Asterisk.StateNumber, xAsteriskState);
   EXPECT_EQ(yStaR_z_Q2931ssTypes_0042O_incomingcallcontrol_pt_Asterisk.SuperState,
             &yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_Asterisk);
 }

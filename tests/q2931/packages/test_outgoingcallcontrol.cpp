@@ -44,8 +44,13 @@ YUNIT(Prs, TestOutParty, ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate,
       ySigR_z_Q2931ssTypes_0040C_releaseind, ySigR_z_Q2931ssTypes_0040I_status_enquiryind,
       ySigR_z_Q2931ssTypes_0040G_statusind)
 enum { TestOutParty_Idle = 1 };
-enum { TestOutParty_Ask = 1, TestOutParty_Release = 2, TestOutParty_Deleted = 3,
-       TestOutParty_Kill = 4, TestOutParty_Log = 5 };
+enum {
+  TestOutParty_Ask = 1,
+  TestOutParty_Release = 2,
+  TestOutParty_Deleted = 3,
+  TestOutParty_Kill = 4,
+  TestOutParty_Log = 5
+};
 YSTATE(TestOutParty, Idle, xInput(ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate, TestOutParty_Ask),
        xInput(ySigR_z_AppQ2931ssInterface_0T_release_req, TestOutParty_Release),
        xInput(ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf, TestOutParty_Deleted),
@@ -71,8 +76,7 @@ static std::array yFormals_TestOutParty = {
     YFORMAL(yPrsR_TestOutParty, "cc", yVDef_TestOutParty, CC, xSrtR_SDL_PId,
             yPDef_z_Q2931ssTypes_PartyStartUp, Param4),
     YFORMAL(yPrsR_TestOutParty, "caller", yVDef_TestOutParty, Er,
-            ySrtR_z_AppQ2931ss_1F_endpointreference, yPDef_z_Q2931ssTypes_PartyStartUp,
-            Param5),
+            ySrtR_z_AppQ2931ss_1F_endpointreference, yPDef_z_Q2931ssTypes_PartyStartUp, Param5),
     YVARIABLE(yPrsR_TestOutParty, "msg", yVDef_TestOutParty, Msg,
               ySrtR_z_AppQ2931ss_1V_q2931ssmessage)};
 
@@ -100,7 +104,8 @@ static YPAD_FUNCTION(yPAD_TestOutParty) {
   XNEXTSTATE(VarP->State);
 
   XINPUT(TestOutParty_Release)
-  XSYMBOL(9, OUTPUT) {
+  XSYMBOL(9, OUTPUT)
+  {
     yLogOutParty(VarP, "release_req");
     auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_Er>(&ySigR_z_Q2931ssTypes_0041H_delete_pc_req,
                                                     yVarP->CC, VarP->Self);
@@ -127,8 +132,8 @@ static YPAD_FUNCTION(yPAD_TestOutParty) {
   yLogOutParty(VarP, VarP->Signal->NameNode->Id.Name);
   if (VarP->Signal->NameNode == &ySigR_z_Q2931ssTypes_00402_setupind ||
       VarP->Signal->NameNode == &ySigR_z_Q2931ssTypes_00415_add_partyextind)
-    yAss_z_AppQ2931ss_1V_q2931ssmessage(
-        &yVarP->Msg, xSignalParams<yPDef_z_Q2931ssTypes_Ind>(VarP)->Param2, 0);
+    yAss_z_AppQ2931ss_1V_q2931ssmessage(&yVarP->Msg,
+                                        xSignalParams<yPDef_z_Q2931ssTypes_Ind>(VarP)->Param2, 0);
   XSYMBOL(15, NEXTSTATE)
   XNEXTSTATE(VarP->State);
   YPAD_END
@@ -167,8 +172,7 @@ std::vector<int> ERFlagged(int V, bool Flag, int Octet2 = 0x80) {
 // A SETUP body: the four mandatory elements, then More.
 std::vector<int> SetupBody(bool PointToMultiPoint, int Bwd,
                            std::initializer_list<std::vector<int>> More = {}) {
-  std::vector<int> B =
-      Elements({TrafficIE(Bwd), BearerIE(PointToMultiPoint), CalledIE(), QoSIE()});
+  std::vector<int> B = Elements({TrafficIE(Bwd), BearerIE(PointToMultiPoint), CalledIE(), QoSIE()});
   for (const std::vector<int> &M : More) B.insert(B.end(), M.begin(), M.end());
   return B;
 }
@@ -225,8 +229,8 @@ std::vector<OutgoingCheckCase> SetupCases() {
       "calledpartynumber qualityofserviceparameter";
   static const std::string WithTransit = std::string(cFour) + " transitnetworkselections";
   return {
-      {"the four mandatory elements, point-to-point", cSetup, SetupBody(false, 0), false, Ok,
-       cFour, "", 1},
+      {"the four mandatory elements, point-to-point", cSetup, SetupBody(false, 0), false, Ok, cFour,
+       "", 1},
       {"point-to-multipoint with an endpoint reference", cSetup,
        SetupBody(true, 0, {ERFlagged(1, true)}), false, Ok, WithER.c_str(), "", 0},
       {"point-to-multipoint with a backward peak cell rate", cSetup,
@@ -238,9 +242,8 @@ std::vector<OutgoingCheckCase> SetupCases() {
        "outmsgClear releaseCompleteMsgId 96", 1},
       {"a backward rate on a point-to-point call", cSetup, SetupBody(false, 1), false, Ok, cFour,
        "", 1},
-      {"no called party number", cSetup, Elements({TrafficIE(0), BearerIE(false), QoSIE()}),
-       false, ClearCall,
-       "atmtrafficdescriptor broadbandbearercapability qualityofserviceparameter",
+      {"no called party number", cSetup, Elements({TrafficIE(0), BearerIE(false), QoSIE()}), false,
+       ClearCall, "atmtrafficdescriptor broadbandbearercapability qualityofserviceparameter",
        "outmsgClear releaseCompleteMsgId 96", 1},
       {"a faulty quality of service, discard and proceed", cSetup,
        Elements({TrafficIE(0), BearerIE(false), CalledIE(), BadQoSIE(0x91)}), false, ClearCall,
@@ -256,8 +259,8 @@ std::vector<OutgoingCheckCase> SetupCases() {
        WithCalling.c_str(), "", 1},
       {"a call state, discard the message", cSetup, SetupBody(false, 0, {IE(0x14, {0x0A}, 0x95)}),
        false, Ignore, cFour, "", 1},
-      {"a call state, clear the call", cSetup, SetupBody(false, 0, {IE(0x14, {0x0A}, 0x90)}),
-       false, ClearCall, cFour, "outmsgClear releaseMsgId 99", 1},
+      {"a call state, clear the call", cSetup, SetupBody(false, 0, {IE(0x14, {0x0A}, 0x90)}), false,
+       ClearCall, cFour, "outmsgClear releaseMsgId 99", 1},
       {"an unrecognised element to report", cSetup, SetupBody(false, 0, {UnknownIE(0x96)}), false,
        StatusAndIgnore, cFour, "outmsgStatus statusMsgId 99", 1},
       {"an endpoint reference the user did not allocate, reported", cSetup,
@@ -286,8 +289,8 @@ std::vector<OutgoingCheckCase> ConnectAcknowledgeCases() {
       {"empty", cConnectAcknowledge, {}, false, Ok, "", "", -1},
       {"a notification indicator", cConnectAcknowledge, NotificationIE(), false, Ok,
        "notificationindicator", "", -1},
-      {"a called party number, discard and proceed", cConnectAcknowledge, CalledIE(0x91), false,
-       Ok, "", "", -1},
+      {"a called party number, discard and proceed", cConnectAcknowledge, CalledIE(0x91), false, Ok,
+       "", "", -1},
       {"an endpoint reference, clear the call", cConnectAcknowledge, IE(0x54, {0, 0, 1}, 0x90),
        false, ClearCall, "", "outmsgClear releaseMsgId 99", -1},
       {"two facilities, the first faulty", cConnectAcknowledge,
@@ -306,9 +309,9 @@ TEST_F(OutgoingCheckTest, SetupAndConnectAcknowledgeByTheirTables) {
     std::vector<OutgoingCheckCase> Cases;
     xPrdNode (*Frame)(CR *);
   };
-  const Member Members[] = {{"checkSetup", SetupCases(), yFrame_checkSetup},
-                            {"checkConnectAcknowledge", ConnectAcknowledgeCases(),
-                             yFrame_checkConnectAcknowledge}};
+  const Member Members[] = {
+      {"checkSetup", SetupCases(), yFrame_checkSetup},
+      {"checkConnectAcknowledge", ConnectAcknowledgeCases(), yFrame_checkConnectAcknowledge}};
   for (const Member &M : Members)
     for (const OutgoingCheckCase &C : M.Cases)
       for (bool Stepping : {false, true}) {
@@ -374,12 +377,12 @@ TEST_F(OutgoingCheckTest, SymbolCounts) {
 // type's.
 TEST_F(OutgoingCheckTest, TheTypeInThePackageTree) {
   xIdNode Type = &yPrsR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt.Id;
-  EXPECT_EQ(ChildNames(Type),
-            (Strings{"destroySelf", "createOPC", "resetTimers", "whatLoc",
-                     "checkSetup", "checkConnectAcknowledge", "NullState", "CallDelivered",
-                     "callReceived", "connectRequest", "ActiveState", "OutgoingCallProceeding",
-                     "incomingCallProceeding", "CallInitiated", "callPresent",
-                     "releaseIndication", "releaseRequest", "*"}));
+  EXPECT_EQ(
+      ChildNames(Type),
+      (Strings{"destroySelf", "createOPC", "resetTimers", "whatLoc", "checkSetup",
+               "checkConnectAcknowledge", "NullState", "CallDelivered", "callReceived",
+               "connectRequest", "ActiveState", "OutgoingCallProceeding", "incomingCallProceeding",
+               "CallInitiated", "callPresent", "releaseIndication", "releaseRequest", "*"}));
   std::vector<xIdNode> All;
   CollectNodes(Type, All);
   int Prds = 0, Formals = 0, Variables = 0, States = 0;
@@ -395,8 +398,7 @@ TEST_F(OutgoingCheckTest, TheTypeInThePackageTree) {
   EXPECT_EQ(States, 12);
   ExpectRefinedStates(yPrsR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt,
                       yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt, 11);
-  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_Asterisk.StateNumber,
-            xAsteriskState);
+  EXPECT_EQ(yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_Asterisk.StateNumber, xAsteriskState);
   EXPECT_EQ(yStaR_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt_Asterisk.SuperState,
             &yStaR_z_Q2931ssTypes_0042V_callcontrol_pt_Asterisk);
 }
@@ -405,7 +407,7 @@ TEST_F(OutgoingCheckTest, TheTypeInThePackageTree) {
 // Scenarios.
 
 class OutgoingCallTest : public CallScenario {
-protected:
+ protected:
   void SetUp() override {
     CallScenario::SetUp();
     static bool Registered = false;
@@ -452,8 +454,9 @@ protected:
   std::string FirstER() {
     xPrsNode Env = EnvInstance();
     if (Env->InputPort.Suc == &Env->InputPort) return "empty";
-    auto *R = reinterpret_cast<xSignalRecord<z_AppQ2931ss_1W_location,
-                                             z_AppQ2931ss_1V_q2931ssmessage> *>(Env->InputPort.Suc);
+    auto *R =
+        reinterpret_cast<xSignalRecord<z_AppQ2931ss_1W_location, z_AppQ2931ss_1V_q2931ssmessage> *>(
+            Env->InputPort.Suc);
     const auto &Ies = R->Param2.ies;
     if (!Ies.endpointReferencePresent) return "none";
     return std::string("{") + (Ies.endpointReference.eRFlag ? "true" : "false") + ", " +
@@ -504,18 +507,36 @@ TEST_F(OutgoingCallTest, SetupAcceptedClearedOrAnswered) {
     int State;
   };
   const Case Cases[] = {
-      {"point-to-multipoint with its first party", SetupBody(true, 0, {ER(1)}),
-       {"setup_ind SETUP er=1 @networkProtocolOutgoing/3"}, {"P1 SETUPind"}, yST(CallInitiated)},
-      {"backward peak cell rate 1", SetupBody(true, 1, {ER(1)}),
-       {"RELEASE_COMPLETEreq RELEASE_COMPLETE #73", "delete_occ_req 3"}, {}, yST(NullState)},
-      {"no endpoint reference", SetupBody(true, 0),
-       {"RELEASE_COMPLETEreq RELEASE_COMPLETE #96", "delete_occ_req 3"}, {}, yST(NullState)},
-      {"both", SetupBody(true, 1),
-       {"RELEASE_COMPLETEreq RELEASE_COMPLETE #96", "delete_occ_req 3"}, {}, yST(NullState)},
-      {"an endpoint reference with flag false", SetupBody(true, 0, {ERFlagged(1, false, 0x96)}),
-       {"STATUSreq STATUS #100 cs=nullState", "delete_occ_req 3"}, {}, yST(NullState)},
+      {"point-to-multipoint with its first party",
+       SetupBody(true, 0, {ER(1)}),
+       {"setup_ind SETUP er=1 @networkProtocolOutgoing/3"},
+       {"P1 SETUPind"},
+       yST(CallInitiated)},
+      {"backward peak cell rate 1",
+       SetupBody(true, 1, {ER(1)}),
+       {"RELEASE_COMPLETEreq RELEASE_COMPLETE #73", "delete_occ_req 3"},
+       {},
+       yST(NullState)},
+      {"no endpoint reference",
+       SetupBody(true, 0),
+       {"RELEASE_COMPLETEreq RELEASE_COMPLETE #96", "delete_occ_req 3"},
+       {},
+       yST(NullState)},
+      {"both",
+       SetupBody(true, 1),
+       {"RELEASE_COMPLETEreq RELEASE_COMPLETE #96", "delete_occ_req 3"},
+       {},
+       yST(NullState)},
+      {"an endpoint reference with flag false",
+       SetupBody(true, 0, {ERFlagged(1, false, 0x96)}),
+       {"STATUSreq STATUS #100 cs=nullState", "delete_occ_req 3"},
+       {},
+       yST(NullState)},
       {"an unrecognised element that discards the message",
-       SetupBody(false, 0, {UnknownIE(0x95)}), {"delete_occ_req 3"}, {}, yST(NullState)},
+       SetupBody(false, 0, {UnknownIE(0x95)}),
+       {"delete_occ_req 3"},
+       {},
+       yST(NullState)},
   };
   bool First = true;
   for (const Case &C : Cases) {
@@ -562,12 +583,12 @@ TEST_F(OutgoingCallTest, AnswersAndPartyEventsReachTheirParties) {
   EXPECT_EQ(State(), yST(ActiveState));
   PartyLog.clear();
   AddParty(2);
-  Answer(ySigR_z_AppQ2931ssInterface_12_party_alerting_req,
-         z_AppQ2931ss_000I_partyalertingmsgid, 2);
+  Answer(ySigR_z_AppQ2931ssInterface_12_party_alerting_req, z_AppQ2931ss_000I_partyalertingmsgid,
+         2);
   Answer(ySigR_z_AppQ2931ssInterface_11_add_party_acknowledge_req,
          z_AppQ2931ss_000E_addpartyacknowledgemsgid, 2);
-  Answer(ySigR_z_AppQ2931ssInterface_10_add_party_reject_req,
-         z_AppQ2931ss_000F_addpartyrejectmsgid, 1);
+  Answer(ySigR_z_AppQ2931ssInterface_10_add_party_reject_req, z_AppQ2931ss_000F_addpartyrejectmsgid,
+         1);
   EXPECT_EQ(PartyLog, (Strings{"P2 ADD_PARTYEXTind", "P2 party_alerting_req",
                                "P2 add_party_acknowledge_req", "P1 add_party_reject_req"}));
   EXPECT_TRUE(Out().empty());
@@ -600,9 +621,9 @@ TEST_F(OutgoingCallTest, ReleaseCompleteInCallInitiated) {
     Answer(ySigR_z_AppQ2931ssInterface_0U_release_complete_req,
            z_AppQ2931ss_0008_releasecompletemsgid, 1);
     EXPECT_EQ(Out(), (Strings{"RELEASE_COMPLETEreq RELEASE_COMPLETE er=1", "delete_occ_req 3"}));
-    const Strings Parties = PointToMultiPoint ? Strings{"P1 SETUPind", "P1 release_complete_req",
-                                                        "P1 kill_party"}
-                                              : Strings{};
+    const Strings Parties = PointToMultiPoint
+                                ? Strings{"P1 SETUPind", "P1 release_complete_req", "P1 kill_party"}
+                                : Strings{};
     EXPECT_EQ(PartyLog, Parties);
     EXPECT_EQ(State(), yST(NullState));
   }
@@ -642,8 +663,7 @@ TEST_F(OutgoingCallTest, AddPartyByTheCheck) {
   EXPECT_TRUE(Out().empty());
   EXPECT_EQ(State(), yST(CallDelivered));
   PartyLog.clear();
-  Receive(ySigR_z_Q2931ssTypes_0040V_add_partyind, cAddPartyCode,
-          Elements({BadCalledIE(), ER(4)}));
+  Receive(ySigR_z_Q2931ssTypes_0040V_add_partyind, cAddPartyCode, Elements({BadCalledIE(), ER(4)}));
   EXPECT_EQ(Out(), Strings{"ADD_PARTY_REJECTreq ADD_PARTY_REJECT #100 er=4"});
   EXPECT_TRUE(PartyLog.empty());
   // Party 1 answers activePartyState from now on.
@@ -668,8 +688,7 @@ TEST_F(OutgoingCallTest, ConnectAcknowledgeAnsweredOrClearing) {
   Answer(ySigR_z_AppQ2931ssInterface_0R_connect_req, z_AppQ2931ss_0003_connectmsgid, 1);
   Out();
   PartyLog.clear();
-  Receive(ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind, cConnectAcknowledge,
-          UnknownIE(0x96));
+  Receive(ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind, cConnectAcknowledge, UnknownIE(0x96));
   EXPECT_EQ(Out(), Strings{"STATUSreq STATUS #99 cs=activeState"});
   EXPECT_EQ(State(), yST(ActiveState));
   Receive(ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind, cConnectAcknowledge,
@@ -760,9 +779,9 @@ TEST_F(OutgoingCallTest, ASteppedCallGivesTheSameOutputs) {
 // port, the call's end included (kept as the behaviour is).
 TEST_F(OutgoingCallTest, AStoppedPartyHangsTheCall) {
   DeliveredWithFirstParty();
-  SDL_Output(xGetSignal(&ySigR_z_Q2931ssTypes_0041J_kill_party,
-                        yCCPartyOf(CC, yCCER{1, 1}), xSysD.EnvPId),
-             nullptr);
+  SDL_Output(
+      xGetSignal(&ySigR_z_Q2931ssTypes_0041J_kill_party, yCCPartyOf(CC, yCCER{1, 1}), xSysD.EnvPId),
+      nullptr);
   RunReady();
   PartyLog.clear();
   AddParty(1);

@@ -79,10 +79,10 @@ TEST_F(PackageTest, TreeOfThePackage) {
   EXPECT_EQ(Q2931ssChildren[1], "SETUPreq");
   EXPECT_EQ(Q2931ssChildren[55], "kill_party");
   std::vector<std::string> Tail = {"ERToPId", "ERString"};
-  for (const char *T : {"Coord_PT", "IncomingCallControl_PT", "CoordControl_PT",
-                        "IncomingPartyControl_PT", "MsgHandler_PT", "OutgoingCallControl_PT",
-                        "PartyControl_PT", "OutgoingPartyControl_PT", "CallControl_PT",
-                        "IORestart_PT"}) {
+  for (const char *T :
+       {"Coord_PT", "IncomingCallControl_PT", "CoordControl_PT", "IncomingPartyControl_PT",
+        "MsgHandler_PT", "OutgoingCallControl_PT", "PartyControl_PT", "OutgoingPartyControl_PT",
+        "CallControl_PT", "IORestart_PT"}) {
     Tail.push_back(T);
     Tail.push_back("-");
   }
@@ -111,14 +111,13 @@ TEST_F(PackageTest, TreeOfThePackage) {
   const std::vector<std::string> CoordChildren = ChildNames(Coord);
   ASSERT_EQ(CoordChildren.size(), 2u + 19u + 1u + 5u + 1u + 13u);
   EXPECT_EQ(std::vector<std::string>(CoordChildren.begin(), CoordChildren.begin() + 13),
-            std::vector<std::string>({"uniPartner", "config", "createRestartProc", "createOCC",
-                                      "sendAALReleaseInd", "sendAALEstablishInd",
-                                      "sendAALEstablishCnf", "sendAALEstablishError", "whatLoc",
-                                      "getMSGENoError", "Q2931ssEncode", "Q2931ssDecode",
-                                      "n_5_6_3_2_a"}));
+            std::vector<std::string>(
+                {"uniPartner", "config", "createRestartProc", "createOCC", "sendAALReleaseInd",
+                 "sendAALEstablishInd", "sendAALEstablishCnf", "sendAALEstablishError", "whatLoc",
+                 "getMSGENoError", "Q2931ssEncode", "Q2931ssDecode", "n_5_6_3_2_a"}));
   EXPECT_EQ(std::vector<std::string>(CoordChildren.begin() + 21, CoordChildren.begin() + 28),
-            std::vector<std::string>({"CRToPId", "Idle", "Established", "AwaitEstablish",
-                                      "Unconnected", "*", "T309"}));
+            std::vector<std::string>(
+                {"CRToPId", "Idle", "Established", "AwaitEstablish", "Unconnected", "*", "T309"}));
   EXPECT_EQ(CoordChildren.back(), "resetsender");
   xIdNode Encode = Child(Coord, "Q2931ssEncode");
   ASSERT_NE(Encode, nullptr);
@@ -170,8 +169,7 @@ TEST_F(PackageTest, TreeOfThePackage) {
   std::vector<xIdNode> All;
   CollectNodes(Package, All);
   for (xIdNode N : All) {
-    if (N->EC != xProcedureEC)
-      continue;
+    if (N->EC != xProcedureEC) continue;
     const auto *P = xDesc<xPrdIdStruct>(N);
     EXPECT_NE(P->yRef, nullptr) << N->Name;
     EXPECT_NE(P->CoverageArray, nullptr) << N->Name;
@@ -189,12 +187,11 @@ TEST_F(PackageTest, StateNodesOfTheProcessTypes) {
     int States;
     bool Asterisk;
   };
-  const Case Cases[] = {{"Coord_PT", 6, true},
-                        {"IncomingCallControl_PT", 12, true}, {"CoordControl_PT", 1, false},
-                        {"IncomingPartyControl_PT", 9, true}, {"MsgHandler_PT", 0, false},
-                        {"OutgoingCallControl_PT", 12, true}, {"PartyControl_PT", 10, true},
-                        {"OutgoingPartyControl_PT", 9, true}, {"CallControl_PT", 13, true},
-                        {"IORestart_PT", 4, true}};
+  const Case Cases[] = {{"Coord_PT", 6, true},         {"IncomingCallControl_PT", 12, true},
+                        {"CoordControl_PT", 1, false}, {"IncomingPartyControl_PT", 9, true},
+                        {"MsgHandler_PT", 0, false},   {"OutgoingCallControl_PT", 12, true},
+                        {"PartyControl_PT", 10, true}, {"OutgoingPartyControl_PT", 9, true},
+                        {"CallControl_PT", 13, true},  {"IORestart_PT", 4, true}};
   xIdNode Q2931ss = Child(yPacR_z_Q2931ssTypes__q2931sstypes.Id.First->First, "Q2931ss_BT");
   ASSERT_NE(Q2931ss, nullptr);
   for (const Case &C : Cases) {
@@ -204,9 +201,8 @@ TEST_F(PackageTest, StateNodesOfTheProcessTypes) {
     std::vector<xStateIdNode> Own;
     for (xIdNode K = Type->First; K != nullptr; K = K->Suc)
       if (K->EC == xStateEC) Own.push_back(xDesc<xStateIdStruct>(K));
-    const auto Star = std::find_if(Own.begin(), Own.end(), [](xStateIdNode S) {
-      return std::string(S->Id.Name) == "*";
-    });
+    const auto Star = std::find_if(Own.begin(), Own.end(),
+                                   [](xStateIdNode S) { return std::string(S->Id.Name) == "*"; });
     if (!C.Asterisk) {
       EXPECT_EQ(Star, Own.end()) << C.Type;
       continue;
@@ -225,10 +221,9 @@ TEST_F(PackageTest, StateNodesOfTheProcessTypes) {
 TEST_F(PackageTest, TheGFPCodersHaveSubtreesOfTheirOwn) {
   const struct {
     xPrdIdStruct *Copy, *Original;
-  } Cases[] = {{&yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp,
-                &yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode},
-               {&yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp,
-                &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode}};
+  } Cases[] = {
+      {&yPrdR_z_Q2931ssTypes_005909_q2931ssencodegfp, &yPrdR_z_Q2931ssTypes_0042N14_q2931ssencode},
+      {&yPrdR_z_Q2931ssTypes_00590A_q2931ssdecodegfp, &yPrdR_z_Q2931ssTypes_0042N15_q2931ssdecode}};
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.Copy->Id.Name);
     EXPECT_EQ(C.Copy->Id.Parent, &yPrsR_z_Q2931ssTypes_0059_coord_pt.Id);
@@ -270,7 +265,7 @@ TEST_F(PackageTest, RedefinedWhatLocTracesOneParameter) {
     xPrdNode F = xGetPrd(P);
     // Both frames hold the result's address right after the head.
     *reinterpret_cast<z_AppQ2931ss_1W_location **>(reinterpret_cast<char *>(F) +
-                                                    sizeof(xPrdStruct)) = &Loc;
+                                                   sizeof(xPrdStruct)) = &Loc;
     testing::internal::CaptureStdout();
     int First = 1;
     xWritePrdParameters(P, F, &First);
@@ -299,7 +294,7 @@ TEST_F(PackageTest, InitialiserRunsOnce) {
 // whatUsage.
 
 class UsageTest : public ProcedureTest {
-protected:
+ protected:
   // A process of a system block that is an instance of Type.
   void InBlockOf(xBlockIdStruct &Type, xPrdIdNode *Virtual) {
     Block = xBlockIdStruct{

@@ -70,11 +70,11 @@ std::string Describe(const Msg &M) {
   if (M.ies.causesPresent) {
     T += " causes=[";
     for (SDL_Integer I = 1; I <= yLength_z_AppQ2931ss_1B_causes(M.ies.causes); ++I)
-      T += (I > 1 ? "," : "") + std::to_string(yExtr_z_AppQ2931ss_1B_causes(M.ies.causes, I).causeValue);
+      T += (I > 1 ? "," : "") +
+           std::to_string(yExtr_z_AppQ2931ss_1B_causes(M.ies.causes, I).causeValue);
     T += "]";
   }
-  if (M.ies.endpointReferencePresent)
-    T += " er=" + std::to_string(M.ies.endpointReference.eRValue);
+  if (M.ies.endpointReferencePresent) T += " er=" + std::to_string(M.ies.endpointReference.eRValue);
   if (M.ies.endpointStatePresent)
     T += " es=" + TextOf(&M.ies.endpointState, &ySrtR_z_AppQ2931ss_1G_endpointstate);
   if (M.ies.callStatePresent)
@@ -113,19 +113,24 @@ YUNIT(Prs, RigPeer, ySigR_z_Q2931ssTypes_00410_drop_partyreq,
       ySigR_z_AppQ2931ssInterface_1N_add_party_reject_ind,
       ySigR_z_AppQ2931ssInterface_1M_add_party_ind, ySigR_z_AppQ2931ssInterface_0T_release_req,
       ySigR_z_Q2931ssTypes_0041G_release_cnf, ySigR_z_Q2931ssTypes_0041H_delete_pc_req,
-      ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate,
-      ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive)
+      ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate, ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive)
 enum { RigPeer_Serving = 1 };
-enum { RigPeer_Req = 2, RigPeer_Ind = 3, RigPeer_Other = 4, RigPeer_Delete = 5, RigPeer_Link = 6,
-       RigPeer_Active = 7 };
+enum {
+  RigPeer_Req = 2,
+  RigPeer_Ind = 3,
+  RigPeer_Other = 4,
+  RigPeer_Delete = 5,
+  RigPeer_Link = 6,
+  RigPeer_Active = 7
+};
 #define yREQ(S) xInput(ySigR_z_Q2931ssTypes_##S, RigPeer_Req)
 #define yIND(S) xInput(ySigR_z_AppQ2931ssInterface_##S, RigPeer_Ind)
 YSTATE(RigPeer, Serving, yREQ(00410_drop_partyreq), yREQ(00412_drop_party_acknowledgereq),
        yREQ(0040Y_add_party_rejectreq), yREQ(0040F_statusreq), yREQ(0040U_add_partyreq),
-       yREQ(0040T_party_alertingreq), yREQ(0040W_add_party_acknowledgereq),
-       yIND(1Q_drop_party_ind), yIND(1R_drop_party_acknowledge_ind),
-       yIND(1H_release_complete_ind), yIND(1P_party_alerting_ind),
-       yIND(1O_add_party_acknowledge_ind), yIND(1N_add_party_reject_ind), yIND(1M_add_party_ind),
+       yREQ(0040T_party_alertingreq), yREQ(0040W_add_party_acknowledgereq), yIND(1Q_drop_party_ind),
+       yIND(1R_drop_party_acknowledge_ind), yIND(1H_release_complete_ind),
+       yIND(1P_party_alerting_ind), yIND(1O_add_party_acknowledge_ind),
+       yIND(1N_add_party_reject_ind), yIND(1M_add_party_ind),
        xInput(ySigR_z_AppQ2931ssInterface_0T_release_req, RigPeer_Other),
        xInput(ySigR_z_Q2931ssTypes_0041G_release_cnf, RigPeer_Other),
        xInput(ySigR_z_Q2931ssTypes_0041H_delete_pc_req, RigPeer_Delete),
@@ -135,12 +140,12 @@ YSTATE(RigPeer, Serving, yREQ(00410_drop_partyreq), yREQ(00412_drop_party_acknow
 #undef yIND
 struct yVDef_RigPeer {
   xPrsStruct Head;
-  SDL_PId Caller;  // the party whose otherPartyActive is being served
-  size_t Asked;    // the next of Peer.Parties to ask
+  SDL_PId Caller; // the party whose otherPartyActive is being served
+  size_t Asked;   // the next of Peer.Parties to ask
 };
 static YPAD_FUNCTION(yPAD_RigPeer);
-YPROCESS(RigPeer, "Peer", yBlkR_RigNet, yVDef_RigPeer, yPAD_RigPeer,
-         YSTATES(yStaR_RigPeer_Serving), {.MaxInstances = 1})
+YPROCESS(RigPeer, "Peer", yBlkR_RigNet, yVDef_RigPeer, yPAD_RigPeer, YSTATES(yStaR_RigPeer_Serving),
+         {.MaxInstances = 1})
 YSTARTUP(RigPeer, "Peer", yPrsR_RigPeer, xSignalRecord<>)
 
 static void yLog(const std::string &T) { Peer.Log.push_back(T); }
@@ -158,7 +163,8 @@ static YPAD_FUNCTION(yPAD_RigPeer) {
   XNEXTSTATE(RigPeer_Serving);
 
   XINPUT(RigPeer_Ind) // a report to the access point
-  XSYMBOL(10, TASK) {
+  XSYMBOL(10, TASK)
+  {
     auto *S = xSignalParams<xSignalRecord<z_AppQ2931ss_1W_location, Msg>>(VarP);
     yLog(std::string(VarP->Signal->NameNode->Id.Name) + " " + LocText(S->Param1) + " " +
          Describe(S->Param2));
@@ -180,13 +186,14 @@ static YPAD_FUNCTION(yPAD_RigPeer) {
   yLog("delete_pc_req er=" +
        std::to_string(xSignalParams<yPDef_z_Q2931ssTypes_Er>(VarP)->Param1.eRValue));
   if (Peer.AnswerDelete)
-    xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf,
-                                          VarP->Sender, VarP->Self));
+    xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf, VarP->Sender,
+                                          VarP->Self));
   XSYMBOL(15, NEXTSTATE)
   XNEXTSTATE(RigPeer_Serving);
 
   XENTRY(RigPeer_Link, PCALL_INPUT)
-  XSYMBOL(16, PREPLY_OUTPUT) {
+  XSYMBOL(16, PREPLY_OUTPUT)
+  {
     yLog("whatLinkState");
     auto *R = xRemoteReply<yPDef_pREPLY_z_Q2931ssTypes_0T_whatlinkstate>(
         VarP, ySigR_pREPLY_z_Q2931ssTypes_0T_whatlinkstate);
@@ -218,7 +225,8 @@ yl_ask:
     ++yVarP->Asked;
     XJOIN(24, yl_ask)
   }
-  XSYMBOL(25, PREPLY_OUTPUT) {
+  XSYMBOL(25, PREPLY_OUTPUT)
+  {
     auto *R = xGetSignalOf<yPDef_pREPLY_z_Q2931ssTypes_0U_otherpartyactive>(
         &ySigR_pREPLY_z_Q2931ssTypes_0U_otherpartyactive, yVarP->Caller, VarP->Self);
     R->Param1 = Peer.OtherActive ? SDL_True : SDL_False;
@@ -241,7 +249,7 @@ inline std::vector<int> ER(int Value) { return IE(0x54, {0x00, Value >> 8, Value
 inline std::vector<int> Cause(int Value) { return IE(0x08, {0x80, 0x80 | Value}); }
 
 class PartyControl : public PackageTest {
-protected:
+ protected:
   static void SetUpTestSuite() {
     PackageTest::SetUpTestSuite();
     static bool Registered = false;
@@ -281,8 +289,7 @@ protected:
   // A party of Set on trunk 2 with endpoint reference cER, its creator the
   // double (which is its partner, coordination and call control).
   xPrsNode Create(xPrsIdStruct &Set, xSignalIdStruct &StartUp) {
-    auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_PartyStartUp>(&StartUp, xSysD.NullPId,
-                                                                PeerP->Self);
+    auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_PartyStartUp>(&StartUp, xSysD.NullPId, PeerP->Self);
     S->Param1.trunkNumber = 2;
     S->Param2 = S->Param3 = S->Param4 = PeerP->Self;
     S->Param5 = yMake_z_AppQ2931ss_1F_endpointreference(SDL_False, cER);
@@ -292,12 +299,13 @@ protected:
     return P;
   }
   yPartyControl &Vars(xPrsNode P) { return *xVarsOf<yPartyControl>(P); }
-  static bool Alive(xPrsNode P, SDL_PId Self) { return xPIdIsCurrent(Self) && P->Self.LocalPId == Self.LocalPId; }
+  static bool Alive(xPrsNode P, SDL_PId Self) {
+    return xPIdIsCurrent(Self) && P->Self.LocalPId == Self.LocalPId;
+  }
 
   // Sends Sig from the double to P with the message of type TypeCode on
   // call reference 5, decoded from the element octets Body.
-  void DecodeInto(int TypeCode, const std::vector<int> &Body, z_IntQ2931ss_6_msgerror &E,
-                  Msg &M) {
+  void DecodeInto(int TypeCode, const std::vector<int> &Body, z_IntQ2931ss_6_msgerror &E, Msg &M) {
     const std::vector<int> Octs = WithHeader(TypeCode, Body, {0x00, 0x00, 0x05});
     std::vector<unsigned char> Bytes(Octs.begin(), Octs.end());
     xQ2931DecodeMessage(xOctetView(Bytes.data(), static_cast<int32_t>(Bytes.size())), E, M);
@@ -308,8 +316,8 @@ protected:
     SDL_Output(&S->Head, nullptr);
     RunReady();
   }
-  void SendExt(xPrsNode P, xSignalIdStruct &Sig, int TypeCode, const std::vector<int> &Body,
-               CR Res, std::optional<int> Cv1 = {}, std::optional<int> Cv2 = {}) {
+  void SendExt(xPrsNode P, xSignalIdStruct &Sig, int TypeCode, const std::vector<int> &Body, CR Res,
+               std::optional<int> Cv1 = {}, std::optional<int> Cv2 = {}) {
     auto *S = xGetSignalOf<yPDef_z_Q2931ssTypes_ExtInd>(&Sig, P->Self, PeerP->Self);
     DecodeInto(TypeCode, Body, S->Param1, S->Param2);
     S->Param3.res = Res;
@@ -532,19 +540,17 @@ TEST_F(PartyControl, DropPartyFromTheUserByVerdict) {
 
 TEST_F(PartyControl, ReleaseReqInAddPartyReceivedRejectsThePartyFirst) {
   xPrsNode P = Create(yPrsR_RigOPC, ySigR_RigOPC);
-  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
-          z_IntQ2931ss_90_ok);
+  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER), z_IntQ2931ss_90_ok);
   EXPECT_EQ(TakeLog(), Texts({"add_party_ind networkProtocolOutgoing/2 addPartyMsgId cr=5 er=3"}));
   EXPECT_EQ(P->State, z_Q2931ssTypes_0042U_outgoingpartycontrol_pt_AddPartyReceived);
   SendReq(P, ySigR_z_AppQ2931ssInterface_0T_release_req, 0x4D, Cause(16));
-  EXPECT_EQ(TakeLog(), Texts({"whatLinkState",
-                              "ADD_PARTY_REJECTreq addPartyRejectMsgId cr=5 causes=[16] er=3",
-                              "delete_pc_req er=3", "release_cnf"}));
+  EXPECT_EQ(TakeLog(),
+            Texts({"whatLinkState", "ADD_PARTY_REJECTreq addPartyRejectMsgId cr=5 causes=[16] er=3",
+                   "delete_pc_req er=3", "release_cnf"}));
   // In another call state only the delete request and the confirmation.
   Peer.Link = z_AppQ2931ss_0Y8_incomingcallproceeding;
   P = Create(yPrsR_RigOPC, ySigR_RigOPC);
-  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
-          z_IntQ2931ss_90_ok);
+  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER), z_IntQ2931ss_90_ok);
   TakeLog();
   SendReq(P, ySigR_z_AppQ2931ssInterface_0T_release_req, 0x4D, Cause(16));
   EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "delete_pc_req er=3", "release_cnf"}));
@@ -553,8 +559,9 @@ TEST_F(PartyControl, ReleaseReqInAddPartyReceivedRejectsThePartyFirst) {
 TEST_F(PartyControl, StatusEnquiryStatusKillAndWhatPartyState) {
   xPrsNode P = ActiveIncomingParty();
   SendInd(P, ySigR_z_Q2931ssTypes_0040I_status_enquiryind, 0x75, ER(cER));
-  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[30] er=3 "
-                                               "es=activePartyState cs=activeState"}));
+  EXPECT_EQ(TakeLog(), Texts({"whatLinkState",
+                              "STATUSreq statusMsgId cr=5 causes=[30] er=3 "
+                              "es=activePartyState cs=activeState"}));
   EXPECT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_activeState);
   // A STATUS with the party's own state: nothing.
   SendInd(P, ySigR_z_Q2931ssTypes_0040G_statusind, 0x7D,
@@ -589,13 +596,12 @@ TEST_F(PartyControl, WhatPartyStateIsAnsweredWhileDestroySelfWaits) {
   auto *Call = xGetSignalOf<yPDef_pCALL_z_Q2931ssTypes_0V_whatpartystate>(
       &ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate, P->Self, xSysD.EnvPId);
   SDL_Output(&Call->Head, nullptr);
-  SendExt(P, ySigR_z_Q2931ssTypes_00418_drop_partyextind, cDropParty, ER(cER),
-          z_IntQ2931ss_90_ok);
+  SendExt(P, ySigR_z_Q2931ssTypes_00418_drop_partyextind, cDropParty, ER(cER), z_IntQ2931ss_90_ok);
   xPrsNode Env = EnvInstance();
   ASSERT_NE(Env->InputPort.Suc, &Env->InputPort);
-  EXPECT_EQ(reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0V_whatpartystate *>(Env->InputPort.Suc)
-                ->Param1,
-            z_AppQ2931ss_1G5_activepartystate);
+  EXPECT_EQ(
+      reinterpret_cast<yPDef_pREPLY_z_Q2931ssTypes_0V_whatpartystate *>(Env->InputPort.Suc)->Param1,
+      z_AppQ2931ss_1G5_activepartystate);
   EXPECT_EQ(TakeEnvPort(), Texts({"pREPLY_whatPartyState"}));
   EXPECT_EQ(TakeLog(), Texts{}) << "the DROP PARTY is discarded";
   Send(P, ySigR_z_Q2931ssTypes_0041I_delete_pc_cnf);
@@ -608,10 +614,10 @@ TEST_F(PartyControl, WhatPartyStateIsAnsweredWhileDestroySelfWaits) {
 TEST_F(PartyControl, UnknownAtPartyAnswersStatus101Or97) {
   // ADD PARTY at an active party: STATUS 101, whatever the action indicator.
   xPrsNode P = ActiveIncomingParty();
-  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
-          z_IntQ2931ss_90_ok);
-  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[101] er=3 "
-                                               "es=activePartyState cs=activeState"}));
+  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER), z_IntQ2931ss_90_ok);
+  EXPECT_EQ(TakeLog(), Texts({"whatLinkState",
+                              "STATUSreq statusMsgId cr=5 causes=[101] er=3 "
+                              "es=activePartyState cs=activeState"}));
   EXPECT_EQ(P->State, z_Q2931ssTypes_0042Q_incomingpartycontrol_pt_activeState);
   // A message of an unknown type (instruction field: discard and report):
   // STATUS 97.
@@ -622,8 +628,9 @@ TEST_F(PartyControl, UnknownAtPartyAnswersStatus101Or97) {
   S->Param1.msgAI = z_IntQ2931ss_02_msgaidiscardandreport;
   SDL_Output(&S->Head, nullptr);
   RunReady();
-  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[97] er=3 "
-                                               "es=activePartyState cs=activeState"}));
+  EXPECT_EQ(TakeLog(), Texts({"whatLinkState",
+                              "STATUSreq statusMsgId cr=5 causes=[97] er=3 "
+                              "es=activePartyState cs=activeState"}));
 }
 
 TEST_F(PartyControl, UnknownAtPartyByTheMessageActionIndicator) {
@@ -634,7 +641,8 @@ TEST_F(PartyControl, UnknownAtPartyByTheMessageActionIndicator) {
     bool Stops;
   };
   const Case Cases[] = {
-      {z_IntQ2931ss_00_msgaiclearcall, z_AppQ2931ss_0Y9_activestate,
+      {z_IntQ2931ss_00_msgaiclearcall,
+       z_AppQ2931ss_0Y9_activestate,
        {"whatLinkState", "delete_pc_req er=3",
         "release_complete_ind networkProtocolIncoming/2 releaseCompleteMsgId cr=5 causes=[101]",
         "release_req releaseMsgId cr=5 causes=[101]"},
@@ -642,11 +650,13 @@ TEST_F(PartyControl, UnknownAtPartyByTheMessageActionIndicator) {
       // The call is being cleared already: nothing changes.
       {z_IntQ2931ss_00_msgaiclearcall, z_AppQ2931ss_0YA_releaserequest, {"whatLinkState"}, false},
       {z_IntQ2931ss_01_msgaidiscardandignore, z_AppQ2931ss_0Y9_activestate, {}, false},
-      {z_IntQ2931ss_03_msgaireserved, z_AppQ2931ss_0Y9_activestate,
+      {z_IntQ2931ss_03_msgaireserved,
+       z_AppQ2931ss_0Y9_activestate,
        {"whatLinkState",
         "STATUSreq statusMsgId cr=5 causes=[101] er=3 es=activePartyState cs=activeState"},
        false},
-      {z_IntQ2931ss_04_msgainotsignificant, z_AppQ2931ss_0Y9_activestate,
+      {z_IntQ2931ss_04_msgainotsignificant,
+       z_AppQ2931ss_0Y9_activestate,
        {"whatLinkState",
         "STATUSreq statusMsgId cr=5 causes=[101] er=3 es=activePartyState cs=activeState"},
        false}};
@@ -707,8 +717,7 @@ TEST_F(PartyControl, OutgoingAddPartyWithAnotherVerdictStaysInNullState) {
 TEST_F(PartyControl, OutgoingRejectOfTheLastPartyClearsTheCall) {
   Peer.OtherActive = false;
   xPrsNode P = Create(yPrsR_RigOPC, ySigR_RigOPC);
-  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
-          z_IntQ2931ss_90_ok);
+  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER), z_IntQ2931ss_90_ok);
   TakeLog();
   SDL_PId Self = P->Self;
   SendReq(P, ySigR_z_AppQ2931ssInterface_10_add_party_reject_req, cAddPartyReject,
@@ -740,22 +749,21 @@ TEST_F(PartyControl, ASteppedRunGivesTheSameOutputs) {
   SendReq(P, ySigR_z_AppQ2931ssInterface_13_drop_party_req, cDropParty,
           Elements({Cause(16), ER(cER)}));
   RunUntil(After(4));
-  EXPECT_EQ(TakeLog(), Texts({"DROP_PARTYreq dropPartyMsgId cr=5 causes=[16] er=3",
-                              "otherPartyActive er=3",
-                              "DROP_PARTY_ACKNOWLEDGEreq dropPartyAcknowledgeMsgId cr=5 "
-                              "causes=[102,16] er=3",
-                              "drop_party_acknowledge_ind networkProtocolIncoming/2 "
-                              "dropPartyAcknowledgeMsgId cr=5 causes=[102,16] er=3",
-                              "delete_pc_req er=3"}));
+  EXPECT_EQ(TakeLog(),
+            Texts({"DROP_PARTYreq dropPartyMsgId cr=5 causes=[16] er=3", "otherPartyActive er=3",
+                   "DROP_PARTY_ACKNOWLEDGEreq dropPartyAcknowledgeMsgId cr=5 "
+                   "causes=[102,16] er=3",
+                   "drop_party_acknowledge_ind networkProtocolIncoming/2 "
+                   "dropPartyAcknowledgeMsgId cr=5 causes=[102,16] er=3",
+                   "delete_pc_req er=3"}));
   P = ActiveIncomingParty();
-  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
-          z_IntQ2931ss_90_ok);
-  EXPECT_EQ(TakeLog(), Texts({"whatLinkState", "STATUSreq statusMsgId cr=5 causes=[101] er=3 "
-                                               "es=activePartyState cs=activeState"}));
+  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER), z_IntQ2931ss_90_ok);
+  EXPECT_EQ(TakeLog(), Texts({"whatLinkState",
+                              "STATUSreq statusMsgId cr=5 causes=[101] er=3 "
+                              "es=activePartyState cs=activeState"}));
   Peer.OtherActive = false;
   P = Create(yPrsR_RigOPC, ySigR_RigOPC);
-  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER),
-          z_IntQ2931ss_90_ok);
+  SendExt(P, ySigR_z_Q2931ssTypes_00415_add_partyextind, cAddParty, ER(cER), z_IntQ2931ss_90_ok);
   SendReq(P, ySigR_z_AppQ2931ssInterface_10_add_party_reject_req, cAddPartyReject,
           Elements({Cause(21), ER(cER)}));
   EXPECT_EQ(TakeLog(), Texts({"add_party_ind networkProtocolOutgoing/2 addPartyMsgId cr=5 er=3",
@@ -876,12 +884,35 @@ TEST_F(PartyControl, IncomingAddPartyReject) {
 // lists them.
 TEST_F(PartyControl, TheTypesInThePackageTree) {
   EXPECT_EQ(ChildNames(&yPrsR_z_Q2931ssTypes_0042T_partycontrol_pt.Id),
-            Texts({"config", "partner", "coord", "cc", "caller", "whatLoc", "whatPartyState",
-                   "destroySelf", "resetTimers", "checkAddPartyReject", "checkDropParty",
-                   "checkDropPartyAcknowledge", "checkUnknownAtParty", "AddPartyInitiated",
-                   "PartyAlertingReceived", "PartyAlertingDelivered", "ActiveState",
-                   "AddPartyReceived", "DropPartyInitiated", "DropPartyReceived", "NullState", "*",
-                   "T398", "ES", "callcr", "dropmsg", "sendStatus", "relsender", "preres",
+            Texts({"config",
+                   "partner",
+                   "coord",
+                   "cc",
+                   "caller",
+                   "whatLoc",
+                   "whatPartyState",
+                   "destroySelf",
+                   "resetTimers",
+                   "checkAddPartyReject",
+                   "checkDropParty",
+                   "checkDropPartyAcknowledge",
+                   "checkUnknownAtParty",
+                   "AddPartyInitiated",
+                   "PartyAlertingReceived",
+                   "PartyAlertingDelivered",
+                   "ActiveState",
+                   "AddPartyReceived",
+                   "DropPartyInitiated",
+                   "DropPartyReceived",
+                   "NullState",
+                   "*",
+                   "T398",
+                   "ES",
+                   "callcr",
+                   "dropmsg",
+                   "sendStatus",
+                   "relsender",
+                   "preres",
                    "tmpcs"}));
   EXPECT_EQ(ChildNames(&yPrdR_z_Q2931ssTypes_0042T0H_destroyself.Id), Texts({"AwaitDeleteCnf"}));
   EXPECT_EQ(ChildNames(&yPrdR_z_Q2931ssTypes_0042T0M_checkunknownatparty.Id), Texts({"res"}));

@@ -11,7 +11,9 @@ constexpr CR Ok = z_IntQ2931ss_90_ok, ClearCall = z_IntQ2931ss_91_clearcall,
              StatusAndIgnore = z_IntQ2931ss_92_statusandignore, Ignore = z_IntQ2931ss_94_ignore;
 constexpr int cRestart = 0x46, cRestartAcknowledge = 0x4E;
 
-std::vector<int> RestartIE(int Class = 0x82, int Octet2 = 0x80) { return IE(0x79, {Class}, Octet2); }
+std::vector<int> RestartIE(int Class = 0x82, int Octet2 = 0x80) {
+  return IE(0x79, {Class}, Octet2);
+}
 std::vector<int> ConnectionIE(int Vpci = 32, int Octet2 = 0x80) {
   return IE(0x5A, {0x88, Vpci >> 8, Vpci & 0xFF, 0x00, 0x40}, Octet2);
 }
@@ -45,22 +47,20 @@ std::vector<Case> Cases() {
        "outmsgClear releaseMsgId 100"},
       {"faulty restart indicator, discard message and ignore", BadRestartIE(0x95), Ignore, "{  }",
        ""},
-      {"faulty restart indicator without instruction", BadRestartIE(0x80), StatusAndIgnore,
-       "{  }", "outmsgStatus statusMsgId 100"},
+      {"faulty restart indicator without instruction", BadRestartIE(0x80), StatusAndIgnore, "{  }",
+       "outmsgStatus statusMsgId 100"},
       // Discard the element and proceed: the message's action indicator
       // (not significant in the header) decides.
       {"faulty restart indicator, discard and proceed", BadRestartIE(0x91), ClearCall, "{  }",
        "outmsgClear releaseCompleteMsgId 96"},
       {"faulty connection identifier, discard message and ignore",
        Elements({ConnectionIE(0, 0x95), RestartIE()}), Ignore, Indicator, ""},
-      {"called party number, discard message and report",
-       Elements({CalledIE(0x96), RestartIE()}), StatusAndIgnore, Indicator,
-       "outmsgStatus statusMsgId 99"},
+      {"called party number, discard message and report", Elements({CalledIE(0x96), RestartIE()}),
+       StatusAndIgnore, Indicator, "outmsgStatus statusMsgId 99"},
       {"called party number, discard and proceed", Elements({CalledIE(0x91), RestartIE()}), Ok,
        Indicator, ""},
-      {"called party number to clear the call, outweighing a missing indicator",
-       CalledIE(0x90), ClearCall, "{  }",
-       "outmsgStatus statusMsgId 96; outmsgClear releaseMsgId 99"},
+      {"called party number to clear the call, outweighing a missing indicator", CalledIE(0x90),
+       ClearCall, "{  }", "outmsgStatus statusMsgId 96; outmsgClear releaseMsgId 99"},
       {"a missing indicator after a report of the called party number", CalledIE(0x96),
        StatusAndIgnore, "{  }", "outmsgStatus statusMsgId 96"},
       {"a cause is unexpected: every entry", Elements({GoodCause(), GoodCause(), RestartIE()}), Ok,
@@ -74,9 +74,9 @@ TEST_F(CheckTest, RestartChecksByTheirRoleTables) {
     xPrdNode (*Frame)(CR *);
     int TypeCode;
   };
-  const Twin Twins[] = {{"checkRestart", yFrame_checkRestart, cRestart},
-                        {"checkRestartAcknowledge", yFrame_checkRestartAcknowledge,
-                         cRestartAcknowledge}};
+  const Twin Twins[] = {
+      {"checkRestart", yFrame_checkRestart, cRestart},
+      {"checkRestartAcknowledge", yFrame_checkRestartAcknowledge, cRestartAcknowledge}};
   for (const Case &C : Cases())
     for (const Twin &T : Twins)
       for (bool Stepping : {false, true}) {

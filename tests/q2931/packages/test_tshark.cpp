@@ -83,20 +83,18 @@ const char *const Fields[] = {
 };
 
 class AnalyserTest : public EncoderTest {
-protected:
+ protected:
   void SetUp() override {
     EncoderTest::SetUp();
-    if (!Tools.Ready())
-      GTEST_SKIP() << "tshark or text2pcap not found";
+    if (!Tools.Ready()) GTEST_SKIP() << "tshark or text2pcap not found";
     ASSERT_TRUE(Tools.HasDir());
   }
 
   // What tshark finds in the octets: each field's values, comma-separated.
   FieldValues Analyse(const std::vector<int> &Octets) {
     int Status = -1;
-    FieldValues V =
-        Tools.Analyse(Octets, std::vector<const char *>(std::begin(Fields), std::end(Fields)),
-                      &Status);
+    FieldValues V = Tools.Analyse(
+        Octets, std::vector<const char *>(std::begin(Fields), std::end(Fields)), &Status);
     EXPECT_EQ(Status, 0);
     return V;
   }
@@ -137,15 +135,13 @@ TEST_F(AnalyserTest, MessagesReadBack) {
     ASSERT_TRUE(S.Finished);
     const FieldValues Found = Analyse(S.Octets);
     if (std::getenv("Q2931_ANALYSER_DUMP") != nullptr)
-      for (const auto &[F, V] : Found)
-        std::printf("%s: %s = %s\n", A.Name, F.c_str(), V.c_str());
+      for (const auto &[F, V] : Found) std::printf("%s: %s = %s\n", A.Name, F.c_str(), V.c_str());
     for (const auto &[F, V] : A.Expected) {
       const auto At = Found.find(F);
       EXPECT_EQ(At == Found.end() ? std::string("(none)") : At->second, V)
           << F << (A.Design != nullptr ? std::string(" -- ") + A.Design : std::string());
     }
-    if (A.Lines.empty())
-      continue;
+    if (A.Lines.empty()) continue;
     const std::vector<std::string> Printed = Details();
     auto From = Printed.begin();
     for (const std::string &L : A.Lines) {

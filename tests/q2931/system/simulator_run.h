@@ -40,10 +40,12 @@ inline std::string BitsOf(const std::vector<int> &Octets) {
 }
 inline std::vector<int> OctetsOf(const std::string &Bits) {
   std::vector<int> O;
-  for (size_t I = 0; I + 8 <= Bits.size(); I += 8) O.push_back(std::stoi(Bits.substr(I, 8), nullptr, 2));
+  for (size_t I = 0; I + 8 <= Bits.size(); I += 8)
+    O.push_back(std::stoi(Bits.substr(I, 8), nullptr, 2));
   return O;
 }
-inline std::string Send(const std::string &Pco, const std::string &Bits, const std::string &Channel) {
+inline std::string Send(const std::string &Pco, const std::string &Bits,
+                        const std::string &Channel) {
   return "Output-Via DSS2_PDU (. '" + Pco + "', '" + Bits + "' .) " + Channel;
 }
 
@@ -54,11 +56,19 @@ inline std::vector<int> IE(int Id, const std::vector<int> &Contents) {
   R.insert(R.end(), Contents.begin(), Contents.end());
   return R;
 }
-inline std::vector<int> Message(int Cr, bool Flag, int Type, const std::vector<std::vector<int>> &IEs) {
+inline std::vector<int> Message(int Cr, bool Flag, int Type,
+                                const std::vector<std::vector<int>> &IEs) {
   std::vector<int> Body;
   for (const std::vector<int> &E : IEs) Body.insert(Body.end(), E.begin(), E.end());
-  std::vector<int> R = {0x09, 0x03, Flag ? 0x80 : 0x00, (Cr >> 8) & 0xFF, Cr & 0xFF, Type, 0x80,
-                        static_cast<int>(Body.size() >> 8), static_cast<int>(Body.size() & 0xFF)};
+  std::vector<int> R = {0x09,
+                        0x03,
+                        Flag ? 0x80 : 0x00,
+                        (Cr >> 8) & 0xFF,
+                        Cr & 0xFF,
+                        Type,
+                        0x80,
+                        static_cast<int>(Body.size() >> 8),
+                        static_cast<int>(Body.size() & 0xFF)};
   R.insert(R.end(), Body.begin(), Body.end());
   return R;
 }
@@ -72,7 +82,7 @@ inline std::vector<int> EndpointReference(bool Flag, int Value) {
 // unless another is given, the commands and Quit; the whole output,
 // standard error included.
 class SimulatorRun {
-public:
+ public:
   SimulatorRun(const char *Program, const std::string &Prologue,
                const std::vector<std::string> &Commands, int TraceLevel) {
     char Pattern[] = "/tmp/simulator-run-XXXXXX";
@@ -95,8 +105,8 @@ public:
     posix_spawn_file_actions_addclose(&A, Pipe[0]);
     posix_spawn_file_actions_addchdir_np(&A, SOURCE_ROOT);
     const std::string Tmp = "qrvtmp=" + Dir_;
-    std::vector<char *> Env = {const_cast<char *>(Tmp.c_str()), const_cast<char *>("PATH=/usr/bin:/bin"),
-                               nullptr};
+    std::vector<char *> Env = {const_cast<char *>(Tmp.c_str()),
+                               const_cast<char *>("PATH=/usr/bin:/bin"), nullptr};
     char *Argv[] = {const_cast<char *>(Program), nullptr};
     pid_t Pid;
     const int Spawned = posix_spawn(&Pid, Program, &A, nullptr, Argv, Env.data());
@@ -105,7 +115,8 @@ public:
     if (Spawned == 0) {
       char Buffer[65536];
       ssize_t N;
-      while ((N = read(Pipe[0], Buffer, sizeof Buffer)) > 0) Out_.append(Buffer, static_cast<size_t>(N));
+      while ((N = read(Pipe[0], Buffer, sizeof Buffer)) > 0)
+        Out_.append(Buffer, static_cast<size_t>(N));
       int Status = 0;
       if (waitpid(Pid, &Status, 0) == Pid && WIFEXITED(Status)) Status_ = WEXITSTATUS(Status);
     }
@@ -132,17 +143,18 @@ public:
     return R;
   }
 
-private:
+ private:
   std::string Dir_, Out_;
   int Status_ = -1;
 };
 
-const char *const Fields[] = {"q2931.disc",    "q2931.call_ref_flag", "q2931.call_ref",
-                              "q2931.message_type", "q2931.call_state", "q2931.cause.value"};
+const char *const Fields[] = {"q2931.disc",         "q2931.call_ref_flag", "q2931.call_ref",
+                              "q2931.message_type", "q2931.call_state",    "q2931.cause.value"};
 
 inline analyser::FieldValues Read(analyser::Analyser &T, const std::string &Bits) {
   int Status = 0;
-  analyser::FieldValues V = T.Analyse(OctetsOf(Bits), {std::begin(Fields), std::end(Fields)}, &Status);
+  analyser::FieldValues V =
+      T.Analyse(OctetsOf(Bits), {std::begin(Fields), std::end(Fields)}, &Status);
   EXPECT_EQ(Status, 0);
   return V;
 }

@@ -11,11 +11,9 @@ namespace {
 std::vector<xSortIdNode> AllGeneratedSorts() {
   std::vector<xSortIdNode> R;
   for (xIdNode P = xSymbolTableIdRec.Id.First; P != nullptr; P = P->Suc) {
-    if (P->EC != xPackageEC || std::string(P->Name) == "Predefined")
-      continue;
+    if (P->EC != xPackageEC || std::string(P->Name) == "Predefined") continue;
     for (xIdNode N = P->First; N != nullptr; N = N->Suc)
-      if (N->EC == xSortEC)
-        R.push_back(xDesc<xSortIdStruct>(N));
+      if (N->EC == xSortEC) R.push_back(xDesc<xSortIdStruct>(N));
   }
   return R;
 }
@@ -30,83 +28,83 @@ TEST(Descriptors, EveryGeneratedSortFollowsItsFamily) {
     EXPECT_EQ(S->Id.EC, xSortEC);
     EXPECT_EQ(S->TestFunc, nullptr);
     switch (S->SortType) {
-    case xSyntype: {
-      xSortIdNode Root = S->CompOrFatherSort;
-      ASSERT_NE(Root, nullptr);
-      ASSERT_NE(S->IndexSort, nullptr);
-      EXPECT_NE(Root->SortType, xSyntype);
-      EXPECT_EQ(xRootSort(S->IndexSort), Root);
-      EXPECT_EQ(S->SortSize, Root->SortSize);
-      EXPECT_EQ(Owns(S), Owns(Root));
-      EXPECT_EQ(S->Family, nullptr);
-      const bool Boolean = Root == &xSrtR_SDL_Boolean;
-      EXPECT_EQ(S->LowValueInSubrange, 0);
-      EXPECT_EQ(S->HighValueInSubrange, Boolean ? 1 : 0);
-      break;
-    }
-    case xEnum: {
-      ASSERT_NE(S->Family, nullptr);
-      EXPECT_EQ(S->SortSize, sizeof(SDL_Integer));
-      EXPECT_FALSE(Owns(S));
-      for (int32_t I = 0; I < S->Family->LiteralCount; ++I)
-        EXPECT_EQ(S->Family->Literals[I].Id.Parent, &S->Id);
-      break;
-    }
-    case xStruct:
-    case xChoice: {
-      const xSortFamily &F = *S->Family;
-      ASSERT_GT(F.ComponentCount, 0);
-      bool AnyOwns = false;
-      size_t End = 0;
-      for (int32_t I = 0; I < F.ComponentCount; ++I) {
-        const xVarIdStruct &C = F.Components[I];
-        EXPECT_EQ(C.Id.Parent, &S->Id);
-        EXPECT_LE(C.Offset + xRootSort(C.TypeNode)->SortSize, S->SortSize) << C.Id.Name;
-        if (C.Id.EC == xSynthesizedVariableEC) {
-          ASSERT_GT(I, 0);
-          EXPECT_EQ(std::string(C.Id.Name), std::string(F.Components[I - 1].Id.Name) + "Present");
-          EXPECT_EQ(C.TypeNode, &xSrtR_SDL_Boolean);
-        } else {
-          EXPECT_EQ(C.Id.EC, xVariableEC);
-          AnyOwns |= Owns(C.TypeNode);
-        }
-        if (S->SortType == xStruct) {
-          EXPECT_GE(C.Offset, End) << C.Id.Name;
-          End = C.Offset + xRootSort(C.TypeNode)->SortSize;
-        }
+      case xSyntype: {
+        xSortIdNode Root = S->CompOrFatherSort;
+        ASSERT_NE(Root, nullptr);
+        ASSERT_NE(S->IndexSort, nullptr);
+        EXPECT_NE(Root->SortType, xSyntype);
+        EXPECT_EQ(xRootSort(S->IndexSort), Root);
+        EXPECT_EQ(S->SortSize, Root->SortSize);
+        EXPECT_EQ(Owns(S), Owns(Root));
+        EXPECT_EQ(S->Family, nullptr);
+        const bool Boolean = Root == &xSrtR_SDL_Boolean;
+        EXPECT_EQ(S->LowValueInSubrange, 0);
+        EXPECT_EQ(S->HighValueInSubrange, Boolean ? 1 : 0);
+        break;
       }
-      EXPECT_EQ(Owns(S), AnyOwns);
-      if (S->SortType == xChoice) {
-        EXPECT_STREQ(F.Components[0].Id.Name, "Present");
-        EXPECT_EQ(F.Components[0].Offset, 0u);
-        xSortIdNode Tag = F.Components[0].TypeNode;
-        EXPECT_EQ(Tag->SortType, xEnum);
-        EXPECT_EQ(Tag->Family->Operators, nullptr);
-        EXPECT_EQ(Tag->Family->LiteralCount, F.ComponentCount - 1);
-        for (int32_t I = 2; I < F.ComponentCount; ++I)
-          EXPECT_EQ(F.Components[I].Offset, F.Components[1].Offset);
-        // The tag sort is registered right after the choice.
-        EXPECT_EQ(S->Id.Suc, &Tag->Id);
+      case xEnum: {
+        ASSERT_NE(S->Family, nullptr);
+        EXPECT_EQ(S->SortSize, sizeof(SDL_Integer));
+        EXPECT_FALSE(Owns(S));
+        for (int32_t I = 0; I < S->Family->LiteralCount; ++I)
+          EXPECT_EQ(S->Family->Literals[I].Id.Parent, &S->Id);
+        break;
       }
-      EXPECT_EQ(S->ReadFunc, nullptr);
-      EXPECT_EQ(S->WriteFunc, nullptr);
-      break;
-    }
-    case xString:
-    case xBag: {
-      ASSERT_NE(S->CompOrFatherSort, nullptr);
-      EXPECT_NE(S->ReadFunc, nullptr);
-      EXPECT_NE(S->WriteFunc, nullptr);
-      EXPECT_TRUE(Owns(S));
-      EXPECT_EQ(S->SortSize, sizeof(xListValue));
-      EXPECT_EQ(S->Family->DataOffset + xRootSort(S->CompOrFatherSort)->SortSize <=
-                    S->Family->NodeSize,
-                true);
-      EXPECT_EQ(S->Id.First, nullptr);
-      break;
-    }
-    default:
-      ADD_FAILURE() << "unexpected kind " << S->SortType;
+      case xStruct:
+      case xChoice: {
+        const xSortFamily &F = *S->Family;
+        ASSERT_GT(F.ComponentCount, 0);
+        bool AnyOwns = false;
+        size_t End = 0;
+        for (int32_t I = 0; I < F.ComponentCount; ++I) {
+          const xVarIdStruct &C = F.Components[I];
+          EXPECT_EQ(C.Id.Parent, &S->Id);
+          EXPECT_LE(C.Offset + xRootSort(C.TypeNode)->SortSize, S->SortSize) << C.Id.Name;
+          if (C.Id.EC == xSynthesizedVariableEC) {
+            ASSERT_GT(I, 0);
+            EXPECT_EQ(std::string(C.Id.Name), std::string(F.Components[I - 1].Id.Name) + "Present");
+            EXPECT_EQ(C.TypeNode, &xSrtR_SDL_Boolean);
+          } else {
+            EXPECT_EQ(C.Id.EC, xVariableEC);
+            AnyOwns |= Owns(C.TypeNode);
+          }
+          if (S->SortType == xStruct) {
+            EXPECT_GE(C.Offset, End) << C.Id.Name;
+            End = C.Offset + xRootSort(C.TypeNode)->SortSize;
+          }
+        }
+        EXPECT_EQ(Owns(S), AnyOwns);
+        if (S->SortType == xChoice) {
+          EXPECT_STREQ(F.Components[0].Id.Name, "Present");
+          EXPECT_EQ(F.Components[0].Offset, 0u);
+          xSortIdNode Tag = F.Components[0].TypeNode;
+          EXPECT_EQ(Tag->SortType, xEnum);
+          EXPECT_EQ(Tag->Family->Operators, nullptr);
+          EXPECT_EQ(Tag->Family->LiteralCount, F.ComponentCount - 1);
+          for (int32_t I = 2; I < F.ComponentCount; ++I)
+            EXPECT_EQ(F.Components[I].Offset, F.Components[1].Offset);
+          // The tag sort is registered right after the choice.
+          EXPECT_EQ(S->Id.Suc, &Tag->Id);
+        }
+        EXPECT_EQ(S->ReadFunc, nullptr);
+        EXPECT_EQ(S->WriteFunc, nullptr);
+        break;
+      }
+      case xString:
+      case xBag: {
+        ASSERT_NE(S->CompOrFatherSort, nullptr);
+        EXPECT_NE(S->ReadFunc, nullptr);
+        EXPECT_NE(S->WriteFunc, nullptr);
+        EXPECT_TRUE(Owns(S));
+        EXPECT_EQ(S->SortSize, sizeof(xListValue));
+        EXPECT_EQ(
+            S->Family->DataOffset + xRootSort(S->CompOrFatherSort)->SortSize <= S->Family->NodeSize,
+            true);
+        EXPECT_EQ(S->Id.First, nullptr);
+        break;
+      }
+      default:
+        ADD_FAILURE() << "unexpected kind " << S->SortType;
     }
   }
 }
@@ -145,8 +143,7 @@ TEST(Descriptors, OwnershipOfTheMessageSorts) {
       {ySrtR_z_SAAL_0_pcocont, true},
       {ySrtR_z_Q2931ss_2_aalrelease, false},
   };
-  for (const Case &C : Cases)
-    EXPECT_EQ(Owns(&C.Sort), C.Owns) << C.Sort.Id.Name;
+  for (const Case &C : Cases) EXPECT_EQ(Owns(&C.Sort), C.Owns) << C.Sort.Id.Name;
   EXPECT_EQ(ySrtR_z_AppQ2931ss_1U_informationelements.FreeFunc,
             yFree_z_AppQ2931ss_1U_informationelements);
   EXPECT_EQ(ySrtR_z_GFPAPDU_0Y_phonenumber.FreeFunc, yFree_z_AppQ2931ss_12_calledpartynumber);

@@ -62,8 +62,7 @@ TEST_F(InterfaceDataTest, MsgErrorReleasesItsFiveLists) {
                 z_IntQ2931ss_21_ieaidiscardandproceed, z_IntQ2931ss_31_iecontenterror)),
             yMkString_z_IntQ2931ss_5_ieerrorstructs(yMake_z_IntQ2931ss_4_ieerrorstruct(0, 0))),
         0);
-    for (auto *N = L->First; N != nullptr; N = N->Suc)
-      Nodes.push_back(N);
+    for (auto *N = L->First; N != nullptr; N = N->Suc) Nodes.push_back(N);
   }
   EXPECT_EQ(Nodes.size(), 10u);
   E.callStateED = yMake_z_IntQ2931ss_4_ieerrorstruct(z_IntQ2931ss_24_ieaidiscardmsgandreport, 1);

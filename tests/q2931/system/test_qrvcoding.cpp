@@ -8,13 +8,13 @@
 namespace {
 
 class QRVCodingTest : public SortTest {
-protected:
+ protected:
   QRVCodingTest() { Instance.NameNode = &Type; }
   ~QRVCodingTest() override {
-    while (Instance.ActivePrd != nullptr)
-      xReleasePrd(&Instance);
+    while (Instance.ActivePrd != nullptr) xReleasePrd(&Instance);
   }
-  template <class Frame> Frame *Push(xPrdIdStruct &Op) {
+  template <class Frame>
+  Frame *Push(xPrdIdStruct &Op) {
     auto *F = reinterpret_cast<Frame *>(xGetPrd(&Op));
     xAddPrdCall(&F->Head, &Instance, -1, 0);
     return F;

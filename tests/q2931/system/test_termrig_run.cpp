@@ -10,7 +10,7 @@ using namespace simrun;
 
 // One run of termrig_sim after the start-up run.
 class TermrigRun : public SimulatorRun {
-public:
+ public:
   explicit TermrigRun(const std::vector<std::string> &Commands, int TraceLevel = 6)
       : SimulatorRun(TERMRIG_SIM, "Go\n", Commands, TraceLevel) {}
 };
@@ -40,8 +40,8 @@ size_t InstancesOf(const std::string &Out, const std::string &Set) {
 // ENQUIRY finds its call control in CallPresent, and the STATUS reports the
 // state as the network numbers it: call initiated.
 TEST(TermrigRun, TheStatusOfACallInCallPresentReportsCallInitiated) {
-  TermrigRun R({"Output-Via SETUP_PARTY1 O", "Proceed-Until 1",
-                OnL0(Message(1, true, 0x75, {})), "Proceed-Until 2"});
+  TermrigRun R({"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(Message(1, true, 0x75, {})),
+                "Proceed-Until 2"});
   ASSERT_EQ(R.Status(), 0) << R.Output();
   const std::vector<Pdu> Out = R.PdusOut();
   ASSERT_EQ(Out.size(), 2u) << R.Output();
@@ -127,11 +127,10 @@ TEST(TermrigRun, ANotificationIndicatorOfThreeOctetsIsAContentError) {
   for (const Case &C : {Case{{0xFF, 0xFF}, false}, Case{{0xFF, 0xFF, 0xFF}, true}}) {
     std::vector<int> Indicator = {0x27, 0x90, 0, static_cast<int>(C.Contents.size())};
     Indicator.insert(Indicator.end(), C.Contents.begin(), C.Contents.end());
-    TermrigRun R({"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(CallProceeding),
-                  "Proceed-Until 2", OnL0(Connect), "Proceed-Until 3", "Output-Via ADD_PARTY2 O",
-                  "Proceed-Until 4",
-                  OnL0(Message(1, true, 0x85, {Indicator, EndpointReference(true, 2)})),
-                  "Proceed-Until 5"});
+    TermrigRun R(
+        {"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(CallProceeding), "Proceed-Until 2",
+         OnL0(Connect), "Proceed-Until 3", "Output-Via ADD_PARTY2 O", "Proceed-Until 4",
+         OnL0(Message(1, true, 0x85, {Indicator, EndpointReference(true, 2)})), "Proceed-Until 5"});
     ASSERT_EQ(R.Status(), 0) << R.Output();
     const std::vector<Pdu> Out = R.PdusOut();
     // SETUP, CONNECT ACKNOWLEDGE, ADD PARTY, and the RELEASE when cleared.
@@ -164,9 +163,15 @@ TEST(TermrigRun, ADropCommandOfTheSameInstantOvertakesTheAddPartyAcknowledge) {
     size_t Messages;
   };
   for (const Case &C : {Case{true, 5}, Case{false, 4}}) {
-    std::vector<std::string> Commands = {"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(CallProceeding),
-                                         "Proceed-Until 2", OnL0(Connect), "Proceed-Until 3",
-                                         "Output-Via ADD_PARTY2 O", "Proceed-Until 4", OnL0(PartyAlerting),
+    std::vector<std::string> Commands = {"Output-Via SETUP_PARTY1 O",
+                                         "Proceed-Until 1",
+                                         OnL0(CallProceeding),
+                                         "Proceed-Until 2",
+                                         OnL0(Connect),
+                                         "Proceed-Until 3",
+                                         "Output-Via ADD_PARTY2 O",
+                                         "Proceed-Until 4",
+                                         OnL0(PartyAlerting),
                                          OnL0(AddPartyAck)};
     if (!C.SameInstant) Commands.push_back("Proceed-Until 5");
     Commands.insert(Commands.end(), {Drop, "Proceed-Until 6"});
@@ -197,7 +202,8 @@ TEST(TermrigRun, ARestartClearsTheCallAndIsAcknowledged) {
   TermrigRun R({"Output-Via SETUP_PARTY1 O", "Proceed-Until 1", OnL0(CallProceeding),
                 "Proceed-Until 2", OnL0(Connect), "Proceed-Until 3",
                 OnL0(Message(0, false, 0x46, {IE(0x79, {0x82})})), "Proceed-Until 4",
-                OnL0(Message(1, true, 0x75, {EndpointReference(true, 1)})), "Proceed-Until 300010"});
+                OnL0(Message(1, true, 0x75, {EndpointReference(true, 1)})),
+                "Proceed-Until 300010"});
   ASSERT_EQ(R.Status(), 0) << R.Output();
   const std::string &Out = R.Output();
   const size_t Passed = Out.find("*      Input  : restart_ind");
@@ -232,11 +238,11 @@ TEST(TermrigRun, ARestartClearsTheCallAndIsAcknowledged) {
 // other (which is why the reference parameter file says that no
 // unacceptable cumulative transit delay exists).
 TEST(TermrigRun, AnAddPartyIsAlertedWhateverTransitDelayItAsks) {
-  const std::vector<int> Setup = Message(
-      1, false, 0x05,
-      {IE(0x59, {0x82, 0, 1, 0x2C, 0x83, 0, 0, 0, 0x84, 0, 1, 0x2C, 0x85, 0, 0, 0}),
-       IE(0x5E, {0x83, 0x81}), IE(0x70, {0x91, '1'}), IE(0x5A, {0x88, 0, 37, 0, 37}),
-       IE(0x5C, {0, 0}), IE(0x62, {0xA1}), EndpointReference(false, 1)});
+  const std::vector<int> Setup =
+      Message(1, false, 0x05,
+              {IE(0x59, {0x82, 0, 1, 0x2C, 0x83, 0, 0, 0, 0x84, 0, 1, 0x2C, 0x85, 0, 0, 0}),
+               IE(0x5E, {0x83, 0x81}), IE(0x70, {0x91, '1'}), IE(0x5A, {0x88, 0, 37, 0, 37}),
+               IE(0x5C, {0, 0}), IE(0x62, {0xA1}), EndpointReference(false, 1)});
   const std::vector<int> AddParty =
       Message(1, false, 0x80,
               {IE(0x70, {0x91, '2'}), IE(0x62, {0xA1}), EndpointReference(false, 2),

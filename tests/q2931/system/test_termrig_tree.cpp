@@ -27,12 +27,28 @@ TEST(TermrigTree, TheSystemIsTermrigWithTheSingleBlockQ2931ssTermrig) {
   EXPECT_EQ(ySysR_Termrig.SystemType, &ySysR_z_Q2931ssTest_1_q2931sstermrig_st.Id);
   EXPECT_EQ(yBlkR_Q2931ssTermrig.Super, &yBloR_z_Q2931ssTest_10_q2931sstermrig_bt.Id);
   EXPECT_EQ(BlocksAndSets(&yBlkR_Q2931ssTermrig.Id), (Names{"NEM", "UserAP", "Q2931ss", "SAAL"}));
-  EXPECT_EQ(ChildrenOf(&yBlkR_Q2931ssTermrig.Id),
-            (Names{"UC", "UC", "TSAALL0", "TSAALL0", "UC_channel2", "UC_channel2",
-                   "AdmAppQ2931ss_channel", "AdmAppQ2931ss_channel", "AP_channel", "AP_channel",
-                   "AdmQ2931ss_channel", "AdmQ2931ss_channel", "Q2931ss_channel",
-                   "Q2931ss_channel", "AdmSAAL_channel", "AdmSAAL_channel", "SAAL0_channel",
-                   "SAAL0_channel", "NEM", "UserAP", "Q2931ss", "SAAL"}));
+  EXPECT_EQ(ChildrenOf(&yBlkR_Q2931ssTermrig.Id), (Names{"UC",
+                                                         "UC",
+                                                         "TSAALL0",
+                                                         "TSAALL0",
+                                                         "UC_channel2",
+                                                         "UC_channel2",
+                                                         "AdmAppQ2931ss_channel",
+                                                         "AdmAppQ2931ss_channel",
+                                                         "AP_channel",
+                                                         "AP_channel",
+                                                         "AdmQ2931ss_channel",
+                                                         "AdmQ2931ss_channel",
+                                                         "Q2931ss_channel",
+                                                         "Q2931ss_channel",
+                                                         "AdmSAAL_channel",
+                                                         "AdmSAAL_channel",
+                                                         "SAAL0_channel",
+                                                         "SAAL0_channel",
+                                                         "NEM",
+                                                         "UserAP",
+                                                         "Q2931ss",
+                                                         "SAAL"}));
 }
 
 TEST(TermrigTree, TheInnerBlocksAreOfTheUserSidesTypes) {
@@ -78,4 +94,6 @@ TEST(TermrigTree, FourInstancesAreReadyInCreationOrder) {
 
 } // namespace
 
-int main(int argc, char **argv) { return systree::RunAfterStartUp(argc, argv, "termrig_tree_tests"); }
+int main(int argc, char **argv) {
+  return systree::RunAfterStartUp(argc, argv, "termrig_tree_tests");
+}

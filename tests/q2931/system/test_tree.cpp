@@ -12,16 +12,14 @@ std::map<int, int> KindsUnder(xIdNode Package) {
   std::vector<xIdNode> All;
   CollectNodes(Package, All);
   std::map<int, int> R;
-  for (size_t I = 1; I < All.size(); ++I)
-    R[All[I]->EC]++;
+  for (size_t I = 1; I < All.size(); ++I) R[All[I]->EC]++;
   return R;
 }
 
 std::vector<std::string> SortNames(xIdNode Package) {
   std::vector<std::string> R;
   for (xIdNode N = Package->First; N != nullptr; N = N->Suc)
-    if (N->EC == xSortEC)
-      R.push_back(N->Name);
+    if (N->EC == xSortEC) R.push_back(N->Name);
   return R;
 }
 
@@ -154,12 +152,10 @@ TEST(PackageTree, EnumerationOperatorsFollowTheirSort) {
        {&yPacR_AppQ2931ss, &yPacR_AdmQ2931ss, &yPacR_GFPAPDU, &yPacR_IntQ2931ss}) {
     SCOPED_TRACE(P->Id.Name);
     for (xIdNode N = P->Id.First; N != nullptr; N = N->Suc) {
-      if (N->EC == xOperatorEC)
-        continue;
+      if (N->EC == xOperatorEC) continue;
       ASSERT_EQ(N->EC, xSortEC);
       auto *S = xDesc<xSortIdStruct>(N);
-      if (S->SortType != xEnum || S->Family == nullptr || S->Family->Operators == nullptr)
-        continue;
+      if (S->SortType != xEnum || S->Family == nullptr || S->Family->Operators == nullptr) continue;
       xIdNode Op = N->Suc;
       for (const char *Name : xEnumOpName) {
         ASSERT_NE(Op, nullptr);
@@ -344,8 +340,7 @@ TEST(PackageTree, SignalPackages) {
 TEST(PackageTree, PackageNodesUnderTheRoot) {
   std::vector<std::string> Packages;
   for (xIdNode N = xSymbolTableIdRec.Id.First; N != nullptr; N = N->Suc)
-    if (N->EC == xPackageEC && std::string(N->Name) != "Predefined")
-      Packages.push_back(N->Name);
+    if (N->EC == xPackageEC && std::string(N->Name) != "Predefined") Packages.push_back(N->Name);
   EXPECT_EQ(Packages,
             (std::vector<std::string>{
                 "QRVCoding", "AppQ2931ss", "AdmQ2931ss", "GFPAPDU", "AdmGFPInterface",

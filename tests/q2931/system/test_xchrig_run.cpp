@@ -25,13 +25,14 @@ std::vector<int> UserSetup(int Cr, const std::string &Digits) {
 // One run of xchrig_sim, after the routing of config/routing.com and the
 // start-up run.
 class XchrigRun : public SimulatorRun {
-public:
+ public:
   explicit XchrigRun(const std::vector<std::string> &Commands, int TraceLevel = 6)
       : SimulatorRun(XCHRIG_SIM, "Include-File config/routing.com\nGo\n", Commands, TraceLevel) {}
 };
 
 // RESTART of call reference 4 without a restart indicator, from the user.
-const std::vector<int> RestartWithoutIndicator = {0x09, 0x03, 0x00, 0x00, 0x04, 0x46, 0x80, 0x00, 0x00};
+const std::vector<int> RestartWithoutIndicator = {0x09, 0x03, 0x00, 0x00, 0x04,
+                                                  0x46, 0x80, 0x00, 0x00};
 
 } // namespace
 
@@ -52,7 +53,7 @@ TEST(XchrigRun, RestartWithoutIndicatorGivesStatusNullCause96) {
   EXPECT_EQ(V.at("q2931.call_ref_flag"), "1");
   EXPECT_EQ(V.at("q2931.call_ref"), "000004");
   EXPECT_EQ(V.at("q2931.message_type"), "0x7d");
-  EXPECT_EQ(V.at("q2931.call_state"), "0x00"); // null
+  EXPECT_EQ(V.at("q2931.call_state"), "0x00");  // null
   EXPECT_EQ(V.at("q2931.cause.value"), "0x60"); // 96
 }
 
@@ -172,8 +173,7 @@ TEST(XchrigRun, ACallFromL1ToL2IsSetUpConnectedAndReleased) {
   // passes the caller's cause (normal call clearing) on.
   int Status = 0;
   const analyser::FieldValues Setup =
-      T.Analyse(OctetsOf(Out[1].Bits), {"q2931.number.string"},
-                &Status);
+      T.Analyse(OctetsOf(Out[1].Bits), {"q2931.number.string"}, &Status);
   EXPECT_EQ(Setup.at("q2931.number.string"), "L3");
   EXPECT_EQ(Read(T, Out[6].Bits).at("q2931.cause.value"), "0x10");
 }
@@ -184,14 +184,14 @@ TEST(XchrigRun, ACallFromL1ToL2IsSetUpConnectedAndReleased) {
 TEST(XchrigRun, APartyAddedByTheCallerIsOfferedOnL0AndReleasedWithTheCall) {
   const std::vector<int> Cause16 = {0x08, 0x80, 0x00, 0x02, 0x81, 0x90};
   std::vector<int> Number = {0x91, 'L', '0'};
-  XchrigRun R({Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
-               Send("L2", BitsOf(Message(1, true, 0x07, {EndpointReference(true, 1)})), "L2"),
-               "Proceed-Until 2", Send("L1", BitsOf(Message(5, false, 0x0F, {})), "L1"),
-               "Proceed-Until 3",
-               Send("L1", BitsOf(Message(5, false, 0x80, {IE(0x70, Number), EndpointReference(false, 2)})),
-                    "L1"),
-               "Proceed-Until 4", Send("L1", BitsOf(Message(5, false, 0x4D, {Cause16})), "L1"),
-               "Proceed-Until 5"});
+  XchrigRun R(
+      {Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
+       Send("L2", BitsOf(Message(1, true, 0x07, {EndpointReference(true, 1)})), "L2"),
+       "Proceed-Until 2", Send("L1", BitsOf(Message(5, false, 0x0F, {})), "L1"), "Proceed-Until 3",
+       Send("L1", BitsOf(Message(5, false, 0x80, {IE(0x70, Number), EndpointReference(false, 2)})),
+            "L1"),
+       "Proceed-Until 4", Send("L1", BitsOf(Message(5, false, 0x4D, {Cause16})), "L1"),
+       "Proceed-Until 5"});
   ASSERT_EQ(R.Status(), 0) << R.Output();
   const std::vector<Pdu> Out = R.PdusOut();
   ASSERT_GE(Out.size(), 5u) << R.Output();
@@ -199,8 +199,8 @@ TEST(XchrigRun, APartyAddedByTheCallerIsOfferedOnL0AndReleasedWithTheCall) {
   analyser::Analyser T;
   if (!T.Ready() || !T.HasDir()) GTEST_SKIP() << "text2pcap or tshark is not installed";
   int Status = 0;
-  const analyser::FieldValues V = T.Analyse(
-      OctetsOf(Out[4].Bits), {"q2931.message_type", "q2931.number.string"}, &Status);
+  const analyser::FieldValues V =
+      T.Analyse(OctetsOf(Out[4].Bits), {"q2931.message_type", "q2931.number.string"}, &Status);
   EXPECT_EQ(V.at("q2931.message_type"), "0x05");
   EXPECT_EQ(V.at("q2931.number.string"), "L0");
 }
@@ -236,7 +236,8 @@ TEST(XchrigRun, AConnectedCallIsClearedByEitherSideAtEveryTraceLevel) {
                   Level);
       ASSERT_EQ(R.Status(), 0) << C.Name << " at level " << Level << "\n" << R.Output();
       EXPECT_NE(R.Output().find("acs (ActiveCallString) = (.  .)"), std::string::npos)
-          << C.Name << " at level " << Level << "\n" << R.Output();
+          << C.Name << " at level " << Level << "\n"
+          << R.Output();
       if (Level == 6) {
         EXPECT_NE(R.Output().find(C.Query), std::string::npos) << C.Name;
       }

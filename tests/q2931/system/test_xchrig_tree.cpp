@@ -18,12 +18,23 @@ using namespace systree;
 
 TEST(ProtocolTestTree, TheSystemComesFirstThenThePackagesInTheirOrder) {
   const Names Root = ChildrenOf(&xSymbolTableIdRec.Id);
-  const Names Expected = {"ProtocolTest", "Q2931ssTest",        "QRVCoding",
-                          "AppQ2931ss",   "AdmQ2931ss",         "GFPAPDU",
-                          "AdmGFPInterface", "AdmAppQ2931ssInterface", "Q2931ssTypes",
-                          "IntQ2931ss",   "AdmSAALInterface",   "AdmQ2931ssInterface",
-                          "SAAL",         "SAALInterface",      "Q2931ssInterface",
-                          "Q2931ss",      "AppQ2931ssInterface"};
+  const Names Expected = {"ProtocolTest",
+                          "Q2931ssTest",
+                          "QRVCoding",
+                          "AppQ2931ss",
+                          "AdmQ2931ss",
+                          "GFPAPDU",
+                          "AdmGFPInterface",
+                          "AdmAppQ2931ssInterface",
+                          "Q2931ssTypes",
+                          "IntQ2931ss",
+                          "AdmSAALInterface",
+                          "AdmQ2931ssInterface",
+                          "SAAL",
+                          "SAALInterface",
+                          "Q2931ssInterface",
+                          "Q2931ss",
+                          "AppQ2931ssInterface"};
   // The kernel's own nodes (predefined sorts) may come before.
   auto First = std::find(Root.begin(), Root.end(), "ProtocolTest");
   ASSERT_NE(First, Root.end());
@@ -39,10 +50,10 @@ TEST(ProtocolTestTree, BlocksHoldTheirGatesConnectionsAndSetsInInsertionOrder) {
   EXPECT_EQ(ChildrenOf(&ySysR_ProtocolTest.Id),
             (Names{"L0", "L0", "L1", "L1", "L2", "L2", "O", "O", "Q2931ssProtocolTest"}));
   EXPECT_EQ(ChildrenOf(&yBlkR_SAAL.Id),
-            (Names{"SAALL0", "SAALL0", "Q2931ss", "Q2931ss", "SAALL1", "SAALL1", "SAALL2",
-                   "SAALL2", "AdmSAAL", "AdmSAAL", "L0_route", "L0_route", "prot0_route",
-                   "prot0_route", "L1_route", "L1_route", "L2_route", "L2_route", "NEM_route",
-                   "NEM_route", "Converter"}));
+            (Names{"SAALL0",      "SAALL0",      "Q2931ss",  "Q2931ss",  "SAALL1",   "SAALL1",
+                   "SAALL2",      "SAALL2",      "AdmSAAL",  "AdmSAAL",  "L0_route", "L0_route",
+                   "prot0_route", "prot0_route", "L1_route", "L1_route", "L2_route", "L2_route",
+                   "NEM_route",   "NEM_route",   "Converter"}));
   Names Sets;
   for (const std::string &N : ChildrenOf(&yBlkR_Q2931ss.Id))
     if (N.find("_Route") == std::string::npos && N != "Q2931ss" && N != "AppQ2931ss" &&
@@ -85,11 +96,10 @@ TEST(ProtocolTestTree, ExportersAreListedNewestFirst) {
   };
   EXPECT_EQ(Exporters(yRPCR_z_Q2931ssTypes_0V_whatpartystate),
             (Names{"OutgoingPartyControl", "IncomingPartyControl"}));
-  for (xRemotePrdIdStruct *R : {&yRPCR_z_Q2931ssTypes_0W_whatpartystateoflink,
-                                &yRPCR_z_Q2931ssTypes_0T_whatlinkstate,
-                                &yRPCR_z_Q2931ssTypes_0U_otherpartyactive})
-    EXPECT_EQ(Exporters(*R), (Names{"OutgoingCallControl", "IncomingCallControl"}))
-        << R->Id.Name;
+  for (xRemotePrdIdStruct *R :
+       {&yRPCR_z_Q2931ssTypes_0W_whatpartystateoflink, &yRPCR_z_Q2931ssTypes_0T_whatlinkstate,
+        &yRPCR_z_Q2931ssTypes_0U_otherpartyactive})
+    EXPECT_EQ(Exporters(*R), (Names{"OutgoingCallControl", "IncomingCallControl"})) << R->Id.Name;
   EXPECT_EQ(Exporters(yRPCR_z_Q2931ssTypes_0S_whatrestartstate), (Names{"IORestart"}));
 }
 
@@ -99,4 +109,6 @@ TEST(ProtocolTestTree, FourInstancesAreReadyInCreationOrder) {
 
 } // namespace
 
-int main(int argc, char **argv) { return systree::RunAfterStartUp(argc, argv, "xchrig_tree_tests"); }
+int main(int argc, char **argv) {
+  return systree::RunAfterStartUp(argc, argv, "xchrig_tree_tests");
+}

@@ -32,8 +32,7 @@ CR Ref(int Value) { return yMake_z_AppQ2931ss_01_callreference(SDL_True, Value);
 // A temporary bag with the items in order (repeats included).
 CRSet Temp(const std::vector<int> &Values) {
   CRSet B = yEmpty_z_IntQ2931ss_7_crset();
-  for (int V : Values)
-    B = yIncl_z_IntQ2931ss_7_crset(Ref(V), B);
+  for (int V : Values) B = yIncl_z_IntQ2931ss_7_crset(Ref(V), B);
   return B;
 }
 CRSet Held(const std::vector<int> &Values) {
@@ -46,8 +45,7 @@ CRSet Held(const std::vector<int> &Values) {
 // (value, count) per node, in node order.
 std::vector<std::pair<int, int>> Nodes(const CRSet &B) {
   std::vector<std::pair<int, int>> R;
-  for (auto *N = B.First; N != nullptr; N = N->Suc)
-    R.push_back({N->Data.cRValue, N->NoOfItems});
+  for (auto *N = B.First; N != nullptr; N = N->Suc) R.push_back({N->Data.cRValue, N->NoOfItems});
   return R;
 }
 using NodeList = std::vector<std::pair<int, int>>;
@@ -123,8 +121,7 @@ TEST_F(BagTest, IntersectionAndUnion) {
   CRSet Or2 = yOr_z_IntQ2931ss_7_crset(Temp({8, 7}), H);
   EXPECT_EQ(Nodes(Or2), (NodeList{{7, 2}, {8, 1}}));
   EXPECT_EQ(Nodes(H), (NodeList{{7, 1}}));
-  for (CRSet *B : {&And, &Or, &Or2, &H})
-    yFree_z_IntQ2931ss_7_crset(B);
+  for (CRSet *B : {&And, &Or, &Or2, &H}) yFree_z_IntQ2931ss_7_crset(B);
 }
 
 TEST_F(BagTest, Containment) {
@@ -145,11 +142,9 @@ TEST_F(BagTest, Containment) {
   auto *Node = T.First;
   EXPECT_TRUE(yLE_z_IntQ2931ss_7_crset(T, Temp({4, 5})));
   bool Released = false;
-  for (auto *N = yAvail_z_IntQ2931ss_7_crset; N != nullptr; N = N->Suc)
-    Released |= N == Node;
+  for (auto *N = yAvail_z_IntQ2931ss_7_crset; N != nullptr; N = N->Suc) Released |= N == Node;
   EXPECT_TRUE(Released);
-  for (CRSet *X : {&A, &B, &Twice, &Three, &One})
-    yFree_z_IntQ2931ss_7_crset(X);
+  for (CRSet *X : {&A, &B, &Twice, &Three, &One}) yFree_z_IntQ2931ss_7_crset(X);
 }
 
 TEST_F(BagTest, TakeAndTakeByIndex) {
@@ -211,8 +206,7 @@ TEST_F(BagTest, AssignmentCopyListAndRelease) {
   EXPECT_EQ(Nodes(Bag), (NodeList{{2, 1}}));
   EXPECT_EQ(Bag.Length, 1);
   CRSet Extra{N, N, 1, 0};
-  for (CRSet *X : {&V, &W, &Bag, &Extra})
-    yFree_z_IntQ2931ss_7_crset(X);
+  for (CRSet *X : {&V, &W, &Bag, &Extra}) yFree_z_IntQ2931ss_7_crset(X);
 }
 
 // A long bag (every call reference so far, one more per call) is searched
@@ -221,12 +215,9 @@ TEST_F(BagTest, AssignmentCopyListAndRelease) {
 // nodes released and taken by another bag.
 TEST_F(BagTest, ALongBagFindsWhatItHoldsAndNothingElse) {
   CRSet Keys = Held({});
-  for (int V = 1; V <= 60; ++V)
-    yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(V));
-  for (int V : {1, 30, 60})
-    EXPECT_TRUE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
-  for (int V : {0, 61, 1000})
-    EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
+  for (int V = 1; V <= 60; ++V) yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(V));
+  for (int V : {1, 30, 60}) EXPECT_TRUE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
+  for (int V : {0, 61, 1000}) EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(V), Keys)) << V;
   yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(61)); // appended after the filter was made
   yInclInto_z_IntQ2931ss_7_crset(&Keys, Ref(30)); // counted on its node
   EXPECT_TRUE(yIn_z_IntQ2931ss_7_crset(Ref(61), Keys));
@@ -243,10 +234,8 @@ TEST_F(BagTest, ALongBagFindsWhatItHoldsAndNothingElse) {
   yFree_z_IntQ2931ss_7_crset(&Keys);
   // The released nodes make another bag, which starts where the first did.
   CRSet Other = Held({});
-  for (int V = 101; V <= 140; ++V)
-    yInclInto_z_IntQ2931ss_7_crset(&Other, Ref(V));
-  for (int V : {101, 120, 140})
-    EXPECT_TRUE(yIn_z_IntQ2931ss_7_crset(Ref(V), Other)) << V;
+  for (int V = 101; V <= 140; ++V) yInclInto_z_IntQ2931ss_7_crset(&Other, Ref(V));
+  for (int V : {101, 120, 140}) EXPECT_TRUE(yIn_z_IntQ2931ss_7_crset(Ref(V), Other)) << V;
   EXPECT_FALSE(yIn_z_IntQ2931ss_7_crset(Ref(30), Other));
   yFree_z_IntQ2931ss_7_crset(&Other);
 }
@@ -286,8 +275,7 @@ TEST_F(BagTest, ALongBagReadCountsARepeatOnItsNode) {
 TEST_F(BagTest, AnAbsentComponentDoesNotHideAnItem) {
   yTaggedSet B;
   yDef_yTaggedSet(&B);
-  for (int V = 1; V <= 40; ++V)
-    yInclInto_yTaggedSet(&B, yTagged{V, V, SDL_False});
+  for (int V = 1; V <= 40; ++V) yInclInto_yTaggedSet(&B, yTagged{V, V, SDL_False});
   EXPECT_FALSE(yIn_yTaggedSet(yTagged{100, 0, SDL_False}, B)); // a whole search
   for (int V : {3, 17, 40}) {
     EXPECT_TRUE(yIn_yTaggedSet(yTagged{V, -7, SDL_False}, B)) << V;

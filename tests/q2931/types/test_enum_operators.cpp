@@ -9,11 +9,10 @@ namespace {
 // An operator called from a stand-in instance that is not in the ready
 // queue (so a decision error reports without changing any real instance).
 class OperatorCall {
-public:
+ public:
   OperatorCall() { Instance.NameNode = &Type; }
   ~OperatorCall() {
-    while (Instance.ActivePrd != nullptr)
-      xReleasePrd(&Instance);
+    while (Instance.ActivePrd != nullptr) xReleasePrd(&Instance);
   }
   int Start(xPrdIdStruct &Op, SDL_Integer Operand) {
     xPrdNode Frame = xGetPrd(&Op);
@@ -39,8 +38,7 @@ SDL_Integer Apply(xSortIdNode Sort, xEnumOp Op, SDL_Integer Operand,
   Output Out;
   int R = Call.Start(Sort->Family->Operators[Op], Operand);
   std::string Text = Out.Take();
-  if (Printed != nullptr)
-    *Printed = Text;
+  if (Printed != nullptr) *Printed = Text;
   EXPECT_EQ(R, 0) << Sort->Id.Name << " " << xEnumOpName[Op];
   EXPECT_TRUE(Call.Finished());
   xSysD.ErrorPending = 0;
@@ -116,8 +114,7 @@ TEST_F(OpsTest, NumOfLocationSideAndRestartIndicatorIsThePosition) {
   for (xSortIdStruct *S :
        {&ySrtR_z_AppQ2931ss_1X_locationside, &ySrtR_z_AppQ2931ss_1N_restartindicator,
         &ySrtR_z_AdmQ2931ss_0_typeofreferencepoint})
-    for (int32_t K = 0; K < S->Family->LiteralCount; ++K)
-      EXPECT_EQ(Apply(S, xOpNum, K), K);
+    for (int32_t K = 0; K < S->Family->LiteralCount; ++K) EXPECT_EQ(Apply(S, xOpNum, K), K);
 }
 
 // For every enumeration of every package: First and Last ignore the

@@ -41,8 +41,7 @@ CPN Number(const char *Digits) {
 
 int Entries(const ERToPId &A) {
   int C = 0;
-  for (auto *E = A.First; E != nullptr; E = E->Suc)
-    ++C;
+  for (auto *E = A.First; E != nullptr; E = E->Suc) ++C;
   return C;
 }
 
@@ -107,8 +106,7 @@ TEST_F(GArrayTest, AssignmentDropsEntriesEqualToOthers) {
   yAss_z_ArrayTests_0_ertopid(&Y, Z, 0);
   EXPECT_EQ(Entries(Y), 0);
   EXPECT_EQ(TextOf(Y, ySrtR_z_ArrayTests_0_ertopid), "(: (others:null) :)");
-  for (ERToPId *X : {&V, &W, &Y})
-    yFree_z_ArrayTests_0_ertopid(X);
+  for (ERToPId *X : {&V, &W, &Y}) yFree_z_ArrayTests_0_ertopid(X);
 }
 
 // Entries found for an index are remembered; what is found stays right when
@@ -128,9 +126,10 @@ TEST_F(GArrayTest, FoundEntriesStayRightAcrossCopiesAndReuse) {
     EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(B, Ref(30)).GlobalNodeNr, 300);
   }
   // A flag makes another index.
-  EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, yMake_z_AppQ2931ss_1F_endpointreference(SDL_True, 30))
-                .GlobalNodeNr,
-            0);
+  EXPECT_EQ(
+      yExtrInner_z_ArrayTests_0_ertopid(A, yMake_z_AppQ2931ss_1F_endpointreference(SDL_True, 30))
+          .GlobalNodeNr,
+      0);
   // Released entries go back to the free list and a new array takes them.
   auto *OldFirst = A.First;
   yFree_z_ArrayTests_0_ertopid(&A);
@@ -207,31 +206,31 @@ TEST_F(GArrayTest, MissedIndexesStayRightAcrossChanges) {
   };
   // A short table is searched; a long one also has a filter of its indexes.
   for (int Length : {20, 200})
-  for (const Case &C : Cases) {
-    SCOPED_TRACE(Length);
-    ERToPId A, B;
-    yDef_z_ArrayTests_0_ertopid(&A);
-    yDef_z_ArrayTests_0_ertopid(&B);
-    for (int K = 1; K <= Length; ++K) {
-      if (K == 50) continue;
-      *yAddr_z_ArrayTests_0_ertopid(&A, Ref(K)) = Pid(K);
-      *yAddr_z_ArrayTests_0_ertopid(&B, Ref(K)) = Pid(100 + K);
+    for (const Case &C : Cases) {
+      SCOPED_TRACE(Length);
+      ERToPId A, B;
+      yDef_z_ArrayTests_0_ertopid(&A);
+      yDef_z_ArrayTests_0_ertopid(&B);
+      for (int K = 1; K <= Length; ++K) {
+        if (K == 50) continue;
+        *yAddr_z_ArrayTests_0_ertopid(&A, Ref(K)) = Pid(K);
+        *yAddr_z_ArrayTests_0_ertopid(&B, Ref(K)) = Pid(100 + K);
+      }
+      for (int Pass = 0; Pass < 2; ++Pass)
+        EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(50)).GlobalNodeNr, 0) << C.Name;
+      C.Change(A, B);
+      for (int Pass = 0; Pass < 2; ++Pass)
+        EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(50)).GlobalNodeNr, C.Expected) << C.Name;
+      // A flag makes another index, which stays missing.
+      EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(
+                    A, yMake_z_AppQ2931ss_1F_endpointreference(SDL_True, 50))
+                    .GlobalNodeNr,
+                0)
+          << C.Name;
+      EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(2)).GlobalNodeNr, C.ExpectedTwo) << C.Name;
+      yFree_z_ArrayTests_0_ertopid(&A);
+      yFree_z_ArrayTests_0_ertopid(&B);
     }
-    for (int Pass = 0; Pass < 2; ++Pass)
-      EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(50)).GlobalNodeNr, 0) << C.Name;
-    C.Change(A, B);
-    for (int Pass = 0; Pass < 2; ++Pass)
-      EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(50)).GlobalNodeNr, C.Expected) << C.Name;
-    // A flag makes another index, which stays missing.
-    EXPECT_EQ(
-        yExtrInner_z_ArrayTests_0_ertopid(A, yMake_z_AppQ2931ss_1F_endpointreference(SDL_True, 50))
-            .GlobalNodeNr,
-        0)
-        << C.Name;
-    EXPECT_EQ(yExtrInner_z_ArrayTests_0_ertopid(A, Ref(2)).GlobalNodeNr, C.ExpectedTwo) << C.Name;
-    yFree_z_ArrayTests_0_ertopid(&A);
-    yFree_z_ArrayTests_0_ertopid(&B);
-  }
 }
 
 // An index that owns storage is copied with the entries and released with
@@ -256,8 +255,7 @@ TEST_F(GArrayTest, OwningIndexesAreCopiedAndReleased) {
   EXPECT_EQ(B.First, nullptr);
   EXPECT_EQ(yExtr_z_ArrayTests_1_partytotrunk(B, N1), 3);
   yFree_z_ArrayTests_1_partytotrunk(&B);
-  for (CPN *N : {&N1, &N2, &Unknown})
-    yFree_z_AppQ2931ss_12_calledpartynumber(N);
+  for (CPN *N : {&N1, &N2, &Unknown}) yFree_z_AppQ2931ss_12_calledpartynumber(N);
 }
 
 TEST_F(GArrayTest, TextRoundTrip) {

@@ -317,8 +317,7 @@ TEST_F(NotationTest, StringReaderRules) {
     std::string Printed = Out.Take();
     EXPECT_EQ(Printed, "") << C.Input;
     std::vector<int> Values;
-    for (auto *N = S.First; N != nullptr; N = N->Suc)
-      Values.push_back(N->Data.causeValue);
+    for (auto *N = S.First; N != nullptr; N = N->Suc) Values.push_back(N->Data.causeValue);
     EXPECT_EQ(Values, C.Values) << C.Input;
     EXPECT_EQ(S.Length, static_cast<SDL_Integer>(C.Values.size()));
     EXPECT_EQ(S.IsAssigned, 1);

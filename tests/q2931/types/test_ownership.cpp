@@ -40,15 +40,13 @@ Message HeldMessage(std::initializer_list<int> Causes) {
 
 std::vector<int> CauseValues(const Message &M) {
   std::vector<int> R;
-  for (auto *N = M.ies.causes.First; N != nullptr; N = N->Suc)
-    R.push_back(N->Data.causeValue);
+  for (auto *N = M.ies.causes.First; N != nullptr; N = N->Suc) R.push_back(N->Data.causeValue);
   return R;
 }
 
 bool OnCauseFreeList(const void *Node) {
   for (auto *N = yAvail_z_AppQ2931ss_1B_causes; N != nullptr; N = N->Suc)
-    if (N == Node)
-      return true;
+    if (N == Node) return true;
   return false;
 }
 

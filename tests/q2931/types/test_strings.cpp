@@ -38,8 +38,7 @@ Causes Held(const std::vector<int> &Values) {
 
 std::vector<int> ValuesOf(const Causes &S) {
   std::vector<int> R;
-  for (auto *N = S.First; N != nullptr; N = N->Suc)
-    R.push_back(N->Data.causeValue);
+  for (auto *N = S.First; N != nullptr; N = N->Suc) R.push_back(N->Data.causeValue);
   return R;
 }
 
@@ -48,22 +47,19 @@ int FreeNodes() {
   std::vector<const void *> Seen;
   for (auto *N = yAvail_z_AppQ2931ss_1B_causes; N != nullptr; N = N->Suc) {
     for (const void *P : Seen)
-      if (P == N)
-        return -1;
+      if (P == N) return -1;
     Seen.push_back(N);
   }
   return static_cast<int>(Seen.size());
 }
 bool OnFreeList(const void *Node) {
   for (auto *N = yAvail_z_AppQ2931ss_1B_causes; N != nullptr; N = N->Suc)
-    if (N == Node)
-      return true;
+    if (N == Node) return true;
   return false;
 }
 std::vector<const void *> NodesOf(const Causes &S) {
   std::vector<const void *> R;
-  for (auto *N = S.First; N != nullptr; N = N->Suc)
-    R.push_back(N);
+  for (auto *N = S.First; N != nullptr; N = N->Suc) R.push_back(N);
   return R;
 }
 
@@ -180,8 +176,7 @@ TEST_F(StringTest, SubStringChecksAndCopies) {
   std::vector<const void *> Nodes = NodesOf(T);
   Causes R = ySubString_z_AppQ2931ss_1B_causes(T, 3, 1);
   EXPECT_EQ(ValuesOf(R), (std::vector<int>{3}));
-  for (const void *N : Nodes)
-    EXPECT_TRUE(OnFreeList(N));
+  for (const void *N : Nodes) EXPECT_TRUE(OnFreeList(N));
   yFree_z_AppQ2931ss_1B_causes(&R);
   yFree_z_AppQ2931ss_1B_causes(&S);
 }
@@ -249,8 +244,7 @@ TEST_F(StringTest, FirstLastAndLength) {
   std::vector<const void *> Nodes = NodesOf(T1), More = NodesOf(T2);
   Nodes.insert(Nodes.end(), More.begin(), More.end());
   EXPECT_FALSE(yEq_z_AppQ2931ss_1B_causes(T1, T2));
-  for (const void *N : Nodes)
-    EXPECT_TRUE(OnFreeList(N));
+  for (const void *N : Nodes) EXPECT_TRUE(OnFreeList(N));
   Causes Copy = Held({4, 5, 6});
   EXPECT_TRUE(yEq_z_AppQ2931ss_1B_causes(S, Copy));
   Copy.Last->Data.diagnostics.Bits[0] = 9;

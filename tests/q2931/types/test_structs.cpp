@@ -6,11 +6,11 @@ namespace {
 
 using StructTest = SortTest;
 
-template <class T> bool AllZero(const T &V) {
+template <class T>
+bool AllZero(const T &V) {
   const auto *B = reinterpret_cast<const unsigned char *>(&V);
   for (size_t I = 0; I < sizeof V; ++I)
-    if (B[I] != 0)
-      return false;
+    if (B[I] != 0) return false;
   return true;
 }
 
@@ -278,8 +278,7 @@ TEST_F(StructTest, ChoiceEqualityDefaultAndRelease) {
   EXPECT_TRUE(yEq_z_AppQ2931ss_11_partynumbercontents(D1, D2));
   EXPECT_FALSE(yEq_z_AppQ2931ss_11_partynumbercontents(D1, N1));
   EXPECT_TRUE(yEq_z_AppQ2931ss_11_partynumbercontents(E1, E2));
-  for (PNC *V : {&D1, &D2, &N1, &E1, &E2})
-    yFree_z_AppQ2931ss_11_partynumbercontents(V);
+  for (PNC *V : {&D1, &D2, &N1, &E1, &E2}) yFree_z_AppQ2931ss_11_partynumbercontents(V);
 
   // GFP choices: nullID equals nullID, never invokeID.
   z_GFPAPDU_0F_invokechoice I1 = ynullidMake_z_GFPAPDU_0F_invokechoice(0);

@@ -16,15 +16,15 @@ class FakeRuntime {
  public:
   FakeRuntime();
   ~FakeRuntime();
-  FakeRuntime(const FakeRuntime&) = delete;
-  FakeRuntime& operator=(const FakeRuntime&) = delete;
+  FakeRuntime(const FakeRuntime &) = delete;
+  FakeRuntime &operator=(const FakeRuntime &) = delete;
 
   // The calls so far; tabs in record texts are shown as "\t".
   std::vector<std::string> calls;
   // The answer of the n-th snapshot (from 1); by default 1, after doing nothing.
   std::function<int(int n)> onSnapshot;
   // The step hook's answer for a line of a tree; by default 1.
-  std::function<int(const std::string& tree, const std::string& line)> onStep;
+  std::function<int(const std::string &tree, const std::string &line)> onStep;
   // Timers whose expiry the next TIMEOUT test takes, and components that are done.
   std::set<std::string> expired;
   std::set<std::string> done;
@@ -36,11 +36,11 @@ class FakeRuntime {
   std::vector<std::string> since(size_t from) const;
 
   // Queues a value on a PCO or coordination point (a copy in permanent memory).
-  static void Queue(const char* pco, VcValue* value);
+  static void Queue(const char *pco, VcValue *value);
   // Queues a DSS2 PDU given as bit text on a bit-text PCO, as the simulator delivers it.
-  static void QueueBits(const char* pco, const std::string& bits);
+  static void QueueBits(const char *pco, const std::string &bits);
   // That signal, in the current memory.
-  static VcValue* Signal(const char* pco, const std::string& bits);
+  static VcValue *Signal(const char *pco, const std::string &bits);
 };
 
-}  // namespace enginetest
+} // namespace enginetest

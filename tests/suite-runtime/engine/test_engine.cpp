@@ -89,7 +89,8 @@ const Files Mini = {
      "tree testcase TC_DEFAULT\n"
      "  default DEF\n"
      "  | 1 | 0 | \"P!Msg START T\" | \"M(\\\"ping\\\")\" |  | \"(1)\" |\n"
-     "  | 2 | 1 | \"P?Msg (SEEN := Msg.word) CANCEL T\" | \"M(\\\"pong\\\")\" | \"(P)\" | \"(2)\" |\n"
+     "  | 2 | 1 | \"P?Msg (SEEN := Msg.word) CANCEL T\" | \"M(\\\"pong\\\")\" | \"(P)\" | \"(2)\" "
+     "|\n"
      "  | 3 | 1 | \"?TIMEOUT T\" |  | \"F\" | \"no response\" |\n"
      "tree testcase TC_ATTACH\n"
      "  default DEF\n"
@@ -112,16 +113,16 @@ const Files Mini = {
      "  | 1 | 0 | \"START T2(PX_T) , START T, CANCEL\" |  | \"P\" |  |\n"},
 };
 
-VcValue* notEven(VcValue* const*, int) { return VcMkBOOLEAN(0); }
+VcValue *notEven(VcValue *const *, int) { return VcMkBOOLEAN(0); }
 const engine::OperationEntry Operations[] = {{"NOT_EVEN", notEven}};
 
-std::vector<suitedata::SourceFile> sources(const Files& files) {
+std::vector<suitedata::SourceFile> sources(const Files &files) {
   std::vector<suitedata::SourceFile> v;
-  for (const auto& [name, text] : files) v.push_back({name, text});
+  for (const auto &[name, text] : files) v.push_back({name, text});
   return v;
 }
 
-bool install(const Files& files, std::vector<std::string>& errors) {
+bool install(const Files &files, std::vector<std::string> &errors) {
   std::vector<suitedata::SourceFile> v = sources(files);
   engine::Program p;
   p.data = v;
@@ -146,16 +147,16 @@ class Installed : public ::testing::Environment {
   }
   std::unique_ptr<testkit::TempDir> dir;
 };
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new Installed);
+const auto *const environment = ::testing::AddGlobalTestEnvironment(new Installed);
 
 // A test case run on its own execution control block: its verdict.
-int run(const char* name, IcECB& ecb) {
-  const IcSymTabEntry* e = IcSymTabEntryOf(engine::Descriptor(name));
+int run(const char *name, IcECB &ecb) {
+  const IcSymTabEntry *e = IcSymTabEntryOf(engine::Descriptor(name));
   return e->Behav(*e, nullptr, 0, &ecb);
 }
 
-VcValue* message(const char* text) {
-  VcValue* t = VcMkCSTRING(text);
+VcValue *message(const char *text) {
+  VcValue *t = VcMkCSTRING(text);
   return engine::Build("M", {t});
 }
 
@@ -175,22 +176,23 @@ TEST_F(Trees, ASetWithADefaultCallsItThenWaitsAndTriesTheSetAgainFromItsFirstAlt
     return 1;
   };
   EXPECT_EQ(run("TC_DEFAULT", ecb), GciInConc);
-  EXPECT_EQ(rt.calls, (Calls{
-                          "init timers",
-                          // the send line: the step hook first, then the send and its timer
-                          "hook TC_DEFAULT 1", "send P Msg 1", "start T -1  1", "106 1\\t\\tTab: TC_DEFAULT",
-                          // the set: both alternatives fail, the default finds nothing either
-                          "receive P", "107 2\\t\\tTab: TC_DEFAULT", "timeout T", "107 3\\t\\tTab: TC_DEFAULT",
-                          "status -1 3", "102 [3] DEF\\t\\tTab: TC_DEFAULT", "otherwise P", "107 1\\t\\tTab: DEF",
-                          "status -2 1", "103 [3] DEF\\t\\tTab: TC_DEFAULT", "snapshot",
-                          // an unexpected message: the default takes it and goes back at once
-                          "receive P", "107 2\\t\\tTab: TC_DEFAULT", "timeout T", "107 3\\t\\tTab: TC_DEFAULT",
-                          "status -1 3", "102 [3] DEF\\t\\tTab: TC_DEFAULT", "otherwise P", "hook DEF 1",
-                          "remove P OTHERWISE 1", "verdict 1", "105 \\t\\tTab: DEF", "106 1\\t\\tTab: DEF",
-                          "103 [3] DEF\\t\\tTab: TC_DEFAULT", "snapshot",
-                          // the answer: the step hook, the assignment, the timer, the receive event
-                          "receive P", "hook TC_DEFAULT 2", "cancel T 2", "remove P Msg 2", "verdict 2",
-                          "105 \\t\\tTab: TC_DEFAULT", "106 2\\t\\tTab: TC_DEFAULT", "status 1 2"}));
+  EXPECT_EQ(
+      rt.calls,
+      (Calls{"init timers",
+             // the send line: the step hook first, then the send and its timer
+             "hook TC_DEFAULT 1", "send P Msg 1", "start T -1  1", "106 1\\t\\tTab: TC_DEFAULT",
+             // the set: both alternatives fail, the default finds nothing either
+             "receive P", "107 2\\t\\tTab: TC_DEFAULT", "timeout T", "107 3\\t\\tTab: TC_DEFAULT",
+             "status -1 3", "102 [3] DEF\\t\\tTab: TC_DEFAULT", "otherwise P",
+             "107 1\\t\\tTab: DEF", "status -2 1", "103 [3] DEF\\t\\tTab: TC_DEFAULT", "snapshot",
+             // an unexpected message: the default takes it and goes back at once
+             "receive P", "107 2\\t\\tTab: TC_DEFAULT", "timeout T", "107 3\\t\\tTab: TC_DEFAULT",
+             "status -1 3", "102 [3] DEF\\t\\tTab: TC_DEFAULT", "otherwise P", "hook DEF 1",
+             "remove P OTHERWISE 1", "verdict 1", "105 \\t\\tTab: DEF", "106 1\\t\\tTab: DEF",
+             "103 [3] DEF\\t\\tTab: TC_DEFAULT", "snapshot",
+             // the answer: the step hook, the assignment, the timer, the receive event
+             "receive P", "hook TC_DEFAULT 2", "cancel T 2", "remove P Msg 2", "verdict 2",
+             "105 \\t\\tTab: TC_DEFAULT", "106 2\\t\\tTab: TC_DEFAULT", "status 1 2"}));
   EXPECT_STREQ(VcGetCSTRING(engine::Value("SEEN")), "pong");
 }
 
@@ -200,12 +202,27 @@ TEST_F(Trees, AnAttachedTreeThatFindsNothingIsAttachedAgainAfterTheDefaultAndASn
     return 1;
   };
   run("TC_ATTACH", ecb);
-  EXPECT_EQ(rt.calls, (Calls{"init timers", "117 [1] WAIT_STEP\\t\\tTab: TC_ATTACH", "receive P",
-                             "107 1\\t\\tTab: WAIT_STEP", "status -2 1", "107 1\\t\\tTab: TC_ATTACH",
-                             "102 [1] DEF\\t\\tTab: TC_ATTACH", "otherwise P", "107 1\\t\\tTab: DEF", "status -2 1",
-                             "103 [1] DEF\\t\\tTab: TC_ATTACH", "snapshot", "117 [1] WAIT_STEP\\t\\tTab: TC_ATTACH",
-                             "receive P", "hook WAIT_STEP 1", "remove P Msg 1", "verdict 2", "105 \\t\\tTab: WAIT_STEP",
-                             "106 1\\t\\tTab: WAIT_STEP", "status 1 1", "106 1\\t\\tTab: TC_ATTACH"}));
+  EXPECT_EQ(rt.calls, (Calls{"init timers",
+                             "117 [1] WAIT_STEP\\t\\tTab: TC_ATTACH",
+                             "receive P",
+                             "107 1\\t\\tTab: WAIT_STEP",
+                             "status -2 1",
+                             "107 1\\t\\tTab: TC_ATTACH",
+                             "102 [1] DEF\\t\\tTab: TC_ATTACH",
+                             "otherwise P",
+                             "107 1\\t\\tTab: DEF",
+                             "status -2 1",
+                             "103 [1] DEF\\t\\tTab: TC_ATTACH",
+                             "snapshot",
+                             "117 [1] WAIT_STEP\\t\\tTab: TC_ATTACH",
+                             "receive P",
+                             "hook WAIT_STEP 1",
+                             "remove P Msg 1",
+                             "verdict 2",
+                             "105 \\t\\tTab: WAIT_STEP",
+                             "106 1\\t\\tTab: WAIT_STEP",
+                             "status 1 1",
+                             "106 1\\t\\tTab: TC_ATTACH"}));
   EXPECT_EQ(ecb.status, 1);
 }
 
@@ -216,20 +233,23 @@ TEST_F(Trees, AtTheRootOfATreeWithoutDefaultAnAttachmentThatFindsNothingWaitsFor
   };
   run("TC_ROOT", ecb);
   // The step without default does not hand -2 up: it waits and attaches again itself.
-  EXPECT_EQ(rt.calls, (Calls{"init timers", "117 [1] NO_DEFAULT_ROOT\\t\\tTab: TC_ROOT",
-                             "117 [1] WAIT_STEP\\t\\tTab: NO_DEFAULT_ROOT", "receive P", "107 1\\t\\tTab: WAIT_STEP",
-                             "status -2 1", "107 1\\t\\tTab: NO_DEFAULT_ROOT", "snapshot",
-                             "117 [1] WAIT_STEP\\t\\tTab: NO_DEFAULT_ROOT", "receive P", "hook WAIT_STEP 1",
-                             "remove P Msg 1", "verdict 2", "105 \\t\\tTab: WAIT_STEP", "106 1\\t\\tTab: WAIT_STEP",
-                             "status 1 1", "106 1\\t\\tTab: NO_DEFAULT_ROOT", "106 1\\t\\tTab: TC_ROOT"}));
+  EXPECT_EQ(rt.calls,
+            (Calls{"init timers", "117 [1] NO_DEFAULT_ROOT\\t\\tTab: TC_ROOT",
+                   "117 [1] WAIT_STEP\\t\\tTab: NO_DEFAULT_ROOT", "receive P",
+                   "107 1\\t\\tTab: WAIT_STEP", "status -2 1", "107 1\\t\\tTab: NO_DEFAULT_ROOT",
+                   "snapshot", "117 [1] WAIT_STEP\\t\\tTab: NO_DEFAULT_ROOT", "receive P",
+                   "hook WAIT_STEP 1", "remove P Msg 1", "verdict 2", "105 \\t\\tTab: WAIT_STEP",
+                   "106 1\\t\\tTab: WAIT_STEP", "status 1 1", "106 1\\t\\tTab: NO_DEFAULT_ROOT",
+                   "106 1\\t\\tTab: TC_ROOT"}));
 }
 
 TEST_F(Trees, ARepeatAttachesItsTreeAgainInTheSamePassUntilItsConditionHolds) {
   run("TC_REPEAT", ecb);
   EXPECT_EQ(rt.calls, (Calls{"init timers", "117 [1] LOOP_STEP\\t\\tTab: TC_REPEAT",
                              "117 [1] LOOP_STEP_BODY\\t\\tTab: LOOP_STEP", "hook LOOP_STEP 2",
-                             "106 2\\t\\tTab: LOOP_STEP", "status 1 2", "117 [1] LOOP_STEP_BODY\\t\\tTab: LOOP_STEP",
-                             "hook LOOP_STEP 2", "106 2\\t\\tTab: LOOP_STEP", "status 1 2", "106 1\\t\\tTab: LOOP_STEP",
+                             "106 2\\t\\tTab: LOOP_STEP", "status 1 2",
+                             "117 [1] LOOP_STEP_BODY\\t\\tTab: LOOP_STEP", "hook LOOP_STEP 2",
+                             "106 2\\t\\tTab: LOOP_STEP", "status 1 2", "106 1\\t\\tTab: LOOP_STEP",
                              "status 1 1", "106 1\\t\\tTab: TC_REPEAT"}));
   // The repetition's own assignment when it ends.
   EXPECT_FALSE(VcGetBOOLEAN(engine::Value("END_FLAG")));
@@ -242,19 +262,37 @@ TEST_F(Trees, ADoneLineGoesOnInTheSamePassAndOneWithAVerdictGivesItBeforeItsStep
     return 1;
   };
   EXPECT_EQ(run("TC_DONE", ecb), GciNone);
-  EXPECT_EQ(rt.calls, (Calls{"init timers", "hook TC_DONE 1", "create PTC1 PTC_TREE", "106 1\\t\\tTab: TC_DONE",
-                             "done PTC1", "107 2\\t\\tTab: TC_DONE", "status -1 2", "102 [2] DEF\\t\\tTab: TC_DONE",
-                             "otherwise P", "107 1\\t\\tTab: DEF", "status -2 1", "103 [2] DEF\\t\\tTab: TC_DONE",
-                             "snapshot", "done PTC1", "hook TC_DONE 2", "106 2\\t\\tTab: TC_DONE", "done PTC1",
-                             "verdict 4", "104 \\t\\tTab: TC_DONE", "hook TC_DONE 3", "cancel T 3",
-                             "106 3\\t\\tTab: TC_DONE", "status 2 3"}));
+  EXPECT_EQ(rt.calls, (Calls{"init timers",
+                             "hook TC_DONE 1",
+                             "create PTC1 PTC_TREE",
+                             "106 1\\t\\tTab: TC_DONE",
+                             "done PTC1",
+                             "107 2\\t\\tTab: TC_DONE",
+                             "status -1 2",
+                             "102 [2] DEF\\t\\tTab: TC_DONE",
+                             "otherwise P",
+                             "107 1\\t\\tTab: DEF",
+                             "status -2 1",
+                             "103 [2] DEF\\t\\tTab: TC_DONE",
+                             "snapshot",
+                             "done PTC1",
+                             "hook TC_DONE 2",
+                             "106 2\\t\\tTab: TC_DONE",
+                             "done PTC1",
+                             "verdict 4",
+                             "104 \\t\\tTab: TC_DONE",
+                             "hook TC_DONE 3",
+                             "cancel T 3",
+                             "106 3\\t\\tTab: TC_DONE",
+                             "status 2 3"}));
 }
 
 TEST_F(Trees, AStepHookThatRefusesStopsEveryTreeUpToTheTestCase) {
-  rt.onStep = [](const std::string&, const std::string& line) { return line == "2" ? 0 : 1; };
+  rt.onStep = [](const std::string &, const std::string &line) { return line == "2" ? 0 : 1; };
   EXPECT_EQ(run("TC_REPEAT", ecb), GciNone);
   EXPECT_EQ(rt.calls, (Calls{"init timers", "117 [1] LOOP_STEP\\t\\tTab: TC_REPEAT",
-                             "117 [1] LOOP_STEP_BODY\\t\\tTab: LOOP_STEP", "hook LOOP_STEP 2", "status -5 2"}));
+                             "117 [1] LOOP_STEP_BODY\\t\\tTab: LOOP_STEP", "hook LOOP_STEP 2",
+                             "status -5 2"}));
   EXPECT_EQ(ecb.status, -5);
 }
 
@@ -268,14 +306,17 @@ TEST_F(Trees, ARefusedSnapshotStopsTheTestCaseWithLineZero) {
 
 TEST_F(Trees, TimerOperationsInTheirOrderWithTheDeclaredDurationOrANamedOne) {
   run("TC_SELECTED", ecb);
-  EXPECT_EQ(rt.calls, (Calls{"init timers", "hook TC_SELECTED 1", "start T2 250 GcPX_T 1", "start T -1  1",
-                             "cancel every timer 1", "verdict 2", "104 \\t\\tTab: TC_SELECTED", "106 1\\t\\tTab: TC_SELECTED", "status 2 1"}));
+  EXPECT_EQ(rt.calls,
+            (Calls{"init timers", "hook TC_SELECTED 1", "start T2 250 GcPX_T 1", "start T -1  1",
+                   "cancel every timer 1", "verdict 2", "104 \\t\\tTab: TC_SELECTED",
+                   "106 1\\t\\tTab: TC_SELECTED", "status 2 1"}));
 }
 
 TEST_F(Trees, ATreeThatLogsThroughTheAdaptorWritesItsRecordsToTheControllersLog) {
   run("TC_LOGGED", ecb);
-  EXPECT_EQ(rt.calls, (Calls{"init timers", "adaptor hook TC_LOGGED 1", "verdict 2", "file 105 \\t\\tTab: TC_LOGGED",
-                             "file 106 1\\t\\tTab: TC_LOGGED", "status 1 1"}));
+  EXPECT_EQ(rt.calls, (Calls{"init timers", "adaptor hook TC_LOGGED 1", "verdict 2",
+                             "file 105 \\t\\tTab: TC_LOGGED", "file 106 1\\t\\tTab: TC_LOGGED",
+                             "status 1 1"}));
 }
 
 TEST_F(Trees, ATestCaseWhoseSelectionIsFalseIsNotRunAndGivesNone) {
@@ -284,7 +325,7 @@ TEST_F(Trees, ATestCaseWhoseSelectionIsFalseIsNotRunAndGivesNone) {
 }
 
 TEST_F(Trees, TheBuilderTypesTheValuesByTheirPlaces) {
-  VcValue* m = engine::Build("M_FLAG", {VcMkCSTRING("x"), engine::Value("F1")});
+  VcValue *m = engine::Build("M_FLAG", {VcMkCSTRING("x"), engine::Value("F1")});
   ASSERT_NE(m, nullptr);
   EXPECT_EQ(VcGetType(m), engine::Type("Msg"));
   EXPECT_EQ(VcGetType(VcGetField(1, m)), engine::Type("Word"));
@@ -295,7 +336,7 @@ TEST_F(Trees, TheBuilderTypesTheValuesByTheirPlaces) {
   EXPECT_EQ(VcGetType(VcGetField(2, m)), engine::Type("Flag"));
   VcSetValueAttribute(VcPlainValue, engine::Value("F1"));
   // Matching symbols take the types of their places.
-  VcValue* any = engine::Build("M_ANY", {});
+  VcValue *any = engine::Build("M_ANY", {});
   EXPECT_EQ(VcValueAttribute(VcGetField(1, any)), VcAnyValue);
   EXPECT_EQ(VcGetType(VcGetField(1, any)), engine::Type("Word"));
   EXPECT_EQ(VcValueAttribute(VcGetField(2, any)), VcAnyOrOmit);
@@ -307,36 +348,44 @@ TEST_F(Trees, TheBuilderTypesTheValuesByTheirPlaces) {
 // --- start-up errors -----------------------------------------------------------------------
 
 struct Fault {
-  const char* what;
-  const char* from;
-  const char* to;
-  const char* error;
+  const char *what;
+  const char *from;
+  const char *to;
+  const char *error;
 };
 
 TEST(StartUp, AMalformedLineIsAnErrorNamingItsTreeAndLine) {
   static const Fault Cases[] = {
       {"no type after the PCO", "\"P!Msg START T\"", "\"P!\"",
-       "trees.txt:16: tree TC_DEFAULT line 1: malformed behaviour \"P!\": expected a name at column 3"},
+       "trees.txt:16: tree TC_DEFAULT line 1: malformed behaviour \"P!\": expected a name at "
+       "column 3"},
       {"unknown PCO", "\"P!Msg START T\"", "\"Q!Msg START T\"",
        "trees.txt:16: tree TC_DEFAULT line 1: Q is no PCO or coordination point"},
-      {"unknown timer", "\"?TIMEOUT T\"", "\"?TIMEOUT TX\"", "trees.txt:18: tree TC_DEFAULT line 3: TX is no timer"},
+      {"unknown timer", "\"?TIMEOUT T\"", "\"?TIMEOUT TX\"",
+       "trees.txt:18: tree TC_DEFAULT line 3: TX is no timer"},
       {"START without a timer", "\"P!Msg START T\"", "\"P!Msg START\"",
-       "tree TC_DEFAULT line 1: malformed behaviour \"P!Msg START\": expected a blank and a timer at column 12"},
+       "tree TC_DEFAULT line 1: malformed behaviour \"P!Msg START\": expected a blank and a timer "
+       "at column 12"},
       {"text after the timers", "\"P!Msg START T\"", "\"P!Msg START T junk\"",
-       "tree TC_DEFAULT line 1: malformed behaviour \"P!Msg START T junk\": expected START or CANCEL at column 15"},
-      {"assignment to a constant", "(END_FLAG := TRUE)\" |  |  |  |\n"
-                                   "tree testcase",
-       "(F0 := TRUE)\" |  |  |  |\ntree testcase", "trees.txt:13: tree PTC_TREE line 1: F0 is no test-case variable"},
+       "tree TC_DEFAULT line 1: malformed behaviour \"P!Msg START T junk\": expected START or "
+       "CANCEL at column 15"},
+      {"assignment to a constant",
+       "(END_FLAG := TRUE)\" |  |  |  |\n"
+       "tree testcase",
+       "(F0 := TRUE)\" |  |  |  |\ntree testcase",
+       "trees.txt:13: tree PTC_TREE line 1: F0 is no test-case variable"},
       {"unknown name in an assignment", "(END_FLAG := SECOND,", "(END_FLAG := NOPE,",
        "trees.txt:11: tree LOOP_STEP_BODY line 2: unknown name NOPE"},
-      {"a field the type has not", "Msg.word", "Msg.nope", "tree TC_DEFAULT line 2: Msg has no field nope"},
+      {"a field the type has not", "Msg.word", "Msg.nope",
+       "tree TC_DEFAULT line 2: Msg has no field nope"},
       {"a message without constraint", "\"M(\\\"ping\\\")\"", "",
        "tree TC_DEFAULT line 1: a Msg is sent or received without a constraint"},
       {"a constraint on a timeout", "\"?TIMEOUT T\" |  |", "\"?TIMEOUT T\" | \"M_ANY\" |",
        "tree TC_DEFAULT line 3: a constraint where the line sends and receives nothing"},
       {"CREATE of no tree", "CREATE(PTC1:PTC_TREE)", "CREATE(PTC1:NO_TREE)",
        "tree TC_DONE line 1: NO_TREE is no test step or local tree to run in a component"},
-      {"DONE of no component", "\"?DONE(PTC1)\" |", "\"?DONE(P)\" |", "tree TC_DONE line 2: P is no parallel test component"},
+      {"DONE of no component", "\"?DONE(PTC1)\" |", "\"?DONE(P)\" |",
+       "tree TC_DONE line 2: P is no parallel test component"},
       {"RETURN outside a default", "| 1 | 0 | \"(END_FLAG := TRUE)\" |  |  |  |\n",
        "| 1 | 0 | \"(END_FLAG := TRUE)\" |  |  |  |\n  | 2 | 1 | RETURN |  |  |  |\n",
        "tree PTC_TREE line 2: RETURN stands only in a default"},
@@ -344,19 +393,20 @@ TEST(StartUp, AMalformedLineIsAnErrorNamingItsTreeAndLine) {
        "tree TC_DONE line 2: a final verdict on a line that is no leaf"},
       {"an unclosed qualifier", "\"(END_FLAG := TRUE)\" |  |  |  |\ntree testcase",
        "\"[END_FLAG\" |  |  |  |\ntree testcase",
-       "tree PTC_TREE line 1: malformed behaviour \"[END_FLAG\": no closing bracket for '[' at column 10"},
+       "tree PTC_TREE line 1: malformed behaviour \"[END_FLAG\": no closing bracket for '[' at "
+       "column 10"},
   };
-  for (const Fault& c : Cases) {
+  for (const Fault &c : Cases) {
     SCOPED_TRACE(c.what);
     Files f = Mini;
-    std::string& text = f["trees.txt"];
+    std::string &text = f["trees.txt"];
     size_t at = text.find(c.from);
     ASSERT_NE(at, std::string::npos) << c.from;
     text.replace(at, std::strlen(c.from), c.to);
     std::vector<std::string> errors;
     EXPECT_FALSE(install(f, errors));
     std::string all;
-    for (const std::string& e : errors) all += e + "\n";
+    for (const std::string &e : errors) all += e + "\n";
     EXPECT_NE(all.find(c.error), std::string::npos) << "wanted: " << c.error << "\ngot:\n" << all;
   }
   // An operation the program has no function for.
@@ -365,12 +415,13 @@ TEST(StartUp, AMalformedLineIsAnErrorNamingItsTreeAndLine) {
   std::vector<std::string> errors;
   EXPECT_FALSE(install(f, errors));
   ASSERT_FALSE(errors.empty());
-  EXPECT_EQ(errors.front(), "declarations.txt:34: operation NO_FUNCTION: the suite program has no function for it");
+  EXPECT_EQ(errors.front(),
+            "declarations.txt:34: operation NO_FUNCTION: the suite program has no function for it");
   // The installed suite is the one of the first install of this program.
   errors.clear();
   ASSERT_TRUE(install(Mini, errors));
   ASSERT_EQ(GciInit(), GciOk);
 }
 
-}  // namespace
-}  // namespace enginetest
+} // namespace
+} // namespace enginetest

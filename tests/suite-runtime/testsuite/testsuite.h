@@ -9,20 +9,21 @@
 
 #include "suite-runtime/ic.h"
 
-const IcSuite& TestSuite();
+const IcSuite &TestSuite();
 // The descriptor of the entry of that name (the table is built on first use); -1 for none.
-int32_t TsDescriptor(const char* name);
+int32_t TsDescriptor(const char *name);
 // The value cell of the entry of that name, or null.
-VcValue** TsCell(const char* name);
+VcValue **TsCell(const char *name);
 
 // The PDU builders the trees use, also for the codec tests.
-VcValue* TsMessage(const char* msgType, const char* flag, const char* cref, const char* length, VcValue* ies);
-VcValue* TsIeHeader(const char* id);
-VcValue* TsCause(const char* value);
-VcValue* TsReleaseIes(VcValue* cause);
-VcValue* TsCpM(const char* text);
+VcValue *TsMessage(const char *msgType, const char *flag, const char *cref, const char *length,
+                   VcValue *ies);
+VcValue *TsIeHeader(const char *id);
+VcValue *TsCause(const char *value);
+VcValue *TsReleaseIes(VcValue *cause);
+VcValue *TsCpM(const char *text);
 // A received message of that type (its 8 bits), whatever its call reference and elements hold.
-VcValue* TsReceived(const char* msgType);
+VcValue *TsReceived(const char *msgType);
 // A RELEASE with cause 16 on the call reference 4, as the co-simulation trees send it, and its
 // octets: 09 03 00 00 04 4D 80 00 06 08 80 00 02 80 90.
-VcValue* TsRelease16();
+VcValue *TsRelease16();

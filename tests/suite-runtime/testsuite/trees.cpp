@@ -14,15 +14,16 @@ namespace {
 enum class Flow { EndCycle, Return };
 
 struct Tree {
-  const char* name;
-  IcECB* ecb;
+  const char *name;
+  IcECB *ecb;
   int line = 1;
   bool snapshot = false;
 
-  bool hook(int n, int indentation, const char* behaviour, const char* constraint = "", const char* verdict = "",
-            const char* comment = "") {
+  bool hook(int n, int indentation, const char *behaviour, const char *constraint = "",
+            const char *verdict = "", const char *comment = "") {
     char text[512];
-    std::snprintf(text, sizeof text, "%d$ $ %d$ %s$ %s$ %s$ %s $ ", n, indentation, behaviour, constraint, verdict, comment);
+    std::snprintf(text, sizeof text, "%d$ $ %d$ %s$ %s$ %s$ %s $ ", n, indentation, behaviour,
+                  constraint, verdict, comment);
     std::string number = std::to_string(n);
     if (NFAdStep(number.c_str(), name, text)) return true;
     IcSetEcbStatus(ecb, -5, n);
@@ -78,41 +79,47 @@ struct Tree {
   }
 
   // Action lines: the step hook, then the action. False when the hook stopped the tree.
-  bool startTimer(int n, int indentation, const char* timer) {
+  bool startTimer(int n, int indentation, const char *timer) {
     if (!hook(n, indentation, (std::string("START ") + timer).c_str())) return false;
     IcStartTimer(TsDescriptor(timer), VcMkINTEGER(-1), n, timer, "");
     return true;
   }
-  bool create(int n, int indentation, const char* ptc, const char* tree) {
-    if (!hook(n, indentation, (std::string("CREATE(") + ptc + ":" + tree + ")").c_str())) return false;
+  bool create(int n, int indentation, const char *ptc, const char *tree) {
+    if (!hook(n, indentation, (std::string("CREATE(") + ptc + ":" + tree + ")").c_str()))
+      return false;
     IcCreate(TsDescriptor(ptc), tree, nullptr, ptc);
     return true;
   }
 
   // Event lines: tested first; the step hook only when the event is there.
   enum class Event { Matched, Failed, Stopped };
-  Event seen(bool there, int n, int indentation, const std::string& behaviour, const char* verdictText) {
+  Event seen(bool there, int n, int indentation, const std::string &behaviour,
+             const char *verdictText) {
     if (!there) return Event::Failed;
-    return hook(n, indentation, behaviour.c_str(), "", verdictText) ? Event::Matched : Event::Stopped;
+    return hook(n, indentation, behaviour.c_str(), "", verdictText) ? Event::Matched
+                                                                    : Event::Stopped;
   }
-  Event timeout(int n, int indentation, const char* timer, const char* verdictText) {
-    return seen(IcTimeout(TsDescriptor(timer)) != 0, n, indentation, std::string("?TIMEOUT ") + timer, verdictText);
+  Event timeout(int n, int indentation, const char *timer, const char *verdictText) {
+    return seen(IcTimeout(TsDescriptor(timer)) != 0, n, indentation,
+                std::string("?TIMEOUT ") + timer, verdictText);
   }
-  Event otherwise(int n, int indentation, const char* pco, const char* verdictText) {
-    Event e = seen(IcOtherwise(TsDescriptor(pco)) != 0, n, indentation, std::string(pco) + "?OTHERWISE", verdictText);
+  Event otherwise(int n, int indentation, const char *pco, const char *verdictText) {
+    Event e = seen(IcOtherwise(TsDescriptor(pco)) != 0, n, indentation,
+                   std::string(pco) + "?OTHERWISE", verdictText);
     if (e == Event::Matched) {
       IcObject = IcGetReceiveObject(TsDescriptor(pco));
       IcRemoveObject(TsDescriptor(pco), n, pco, "OTHERWISE");
     }
     return e;
   }
-  bool sendOnCp(int n, int indentation, const char* text, const char* constraint) {
+  bool sendOnCp(int n, int indentation, const char *text, const char *constraint) {
     if (!hook(n, indentation, "CPA1!CP_M", constraint)) return false;
     IcObject = TsCpM(text);
     IcSend(TsDescriptor("CPA1"), IcObject, n, "CPA1", "CP_M");
     return true;
   }
-  Event receiveOnCp(int n, int indentation, const char* text, const char* constraint, const char* verdictText) {
+  Event receiveOnCp(int n, int indentation, const char *text, const char *constraint,
+                    const char *verdictText) {
     int32_t cp = TsDescriptor("CPA1");
     IcObject = TsCpM(text);
     if (!IcReceive(cp, IcObject)) return Event::Failed;
@@ -121,8 +128,9 @@ struct Tree {
     IcRemoveObject(cp, n, "CPA1", "CP_M");
     return Event::Matched;
   }
-  Event doneEvent(int n, int indentation, const char* ptc, const char* verdictText) {
-    return seen(IcDone(TsDescriptor(ptc)) != 0, n, indentation, std::string("?DONE(") + ptc + ")", verdictText);
+  Event doneEvent(int n, int indentation, const char *ptc, const char *verdictText) {
+    return seen(IcDone(TsDescriptor(ptc)) != 0, n, indentation, std::string("?DONE(") + ptc + ")",
+                verdictText);
   }
 
   // The last alternative of the top-level set of a tree without default failed.
@@ -136,7 +144,7 @@ struct Tree {
 // Cycles until the tree returns. A cycle that moves on to the next line in the same cycle does
 // so by returning EndCycle with the line set and no snapshot: the next cycle starts at once.
 template <class F>
-int run(Tree& t, F&& cycle) {
+int run(Tree &t, F &&cycle) {
   for (;;) {
     VcMkFrame();
     if (cycle() == Flow::Return) return IcGetVerdict();
@@ -156,34 +164,35 @@ void startTestCase() {
   IcInitTimers();
 }
 
-constexpr const char* ReleaseComplete = "01011010";
+constexpr const char *ReleaseComplete = "01011010";
 
-bool sendRelease(Tree& t, int n, int indentation, const char* cref = "00000000000000000000100") {
+bool sendRelease(Tree &t, int n, int indentation, const char *cref = "00000000000000000000100") {
   if (!t.hook(n, indentation, "L0!DSS2_PDU", "Ms(RL, F0, CREF, RL_S1(C16))")) return false;
   IcObject = TsMessage("01001101", "0", cref, "0000000000000110", TsReleaseIes(TsCause("0010000")));
   IcSend(TsDescriptor("L0"), IcObject, n, "L0", "DSS2_PDU");
   return true;
 }
 
-bool receiveReleaseComplete(Tree& t, int n, int indentation, const char* actions) {
+bool receiveReleaseComplete(Tree &t, int n, int indentation, const char *actions) {
   IcObject = TsReceived(ReleaseComplete);
   if (!IcReceive(TsDescriptor("L0"), IcObject)) return false;
-  if (!t.hook(n, indentation, (std::string("L0?DSS2_PDU") + actions).c_str(), "Mr(RC)", "P")) return false;
+  if (!t.hook(n, indentation, (std::string("L0?DSS2_PDU") + actions).c_str(), "Mr(RC)", "P"))
+    return false;
   IcObject = IcGetReceiveObject(TsDescriptor("L0"));
   return true;
 }
 
 // A leaf of an event line that has matched, else the next alternative or, for the last one of
 // its set, the wait for a snapshot.
-Flow leafOr(Tree& t, Tree::Event e, int n, int code, int firstOfSet, bool last) {
+Flow leafOr(Tree &t, Tree::Event e, int n, int code, int firstOfSet, bool last) {
   if (e == Tree::Event::Stopped) return t.stopped();
   if (e == Tree::Event::Matched) return t.tail(n, code, true, true);
   return last ? t.failLast(n, firstOfSet) : t.failNext(n);
 }
 
-}  // namespace
+} // namespace
 
-int TsStepText(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsStepText(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
   return run(t, [&] {
@@ -206,13 +215,13 @@ int TsStepText(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   });
 }
 
-int TsVerdictCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsVerdictCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
   int code = std::strcmp(e.Name, "TC_FAIL") == 0     ? GciFail
              : std::strcmp(e.Name, "TC_INCONC") == 0 ? GciInConc
              : std::strcmp(e.Name, "TC_NONE") == 0   ? -1
-                                                      : GciPass;
+                                                     : GciPass;
   return run(t, [&] {
     if (!t.hook(1, 0, "(END_FLAG := TRUE)", "", code < 0 ? "" : "verdict")) return t.stopped();
     VcAssign(*TsCell("END_FLAG"), VcMkBOOLEAN(1), 1, "GcEND_FLAG");
@@ -221,7 +230,7 @@ int TsVerdictCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
 }
 
 // A receive line for RELEASE COMPLETE on L0 with its actions; the leaf with a final PASS.
-Flow receiveLeaf(Tree& t, int n, int indentation, const char* actions, int firstOfSet, bool last) {
+Flow receiveLeaf(Tree &t, int n, int indentation, const char *actions, int firstOfSet, bool last) {
   if (receiveReleaseComplete(t, n, indentation, actions)) {
     if (std::strstr(actions, "CANCEL TWAIT")) IcCancelTimer(TsDescriptor("TWAIT"), n, "TWAIT");
     IcRemoveObject(TsDescriptor("L0"), n, "L0", "DSS2_PDU");
@@ -231,7 +240,7 @@ Flow receiveLeaf(Tree& t, int n, int indentation, const char* actions, int first
   return last ? t.failLast(n, firstOfSet) : t.failNext(n);
 }
 
-int TsPduCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsPduCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
   return run(t, [&] {
@@ -253,7 +262,7 @@ int TsPduCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   });
 }
 
-int TsWaitCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsWaitCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
   return run(t, [&] {
@@ -270,7 +279,7 @@ int TsWaitCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   });
 }
 
-int TsTwoSendsCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsTwoSendsCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
   return run(t, [&] {
@@ -294,10 +303,10 @@ int TsTwoSendsCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   });
 }
 
-int TsTimerCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsTimerCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
-  const char* timer = static_cast<const char*>(e.BehavData);
+  const char *timer = static_cast<const char *>(e.BehavData);
   return run(t, [&] {
     switch (t.line) {
       case 1:
@@ -306,9 +315,12 @@ int TsTimerCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
         [[fallthrough]];
       case 2:
         switch (t.timeout(2, 1, timer, "(P)")) {
-          case Tree::Event::Failed: return t.failLast(2, 2);
-          case Tree::Event::Stopped: return t.stopped();
-          case Tree::Event::Matched: break;
+          case Tree::Event::Failed:
+            return t.failLast(2, 2);
+          case Tree::Event::Stopped:
+            return t.stopped();
+          case Tree::Event::Matched:
+            break;
         }
         t.tail(2, GciPass, false, false);
         [[fallthrough]];
@@ -324,7 +336,7 @@ int TsTimerCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
   });
 }
 
-int TsKeepTimerCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsKeepTimerCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
   return run(t, [&] {
@@ -335,7 +347,7 @@ int TsKeepTimerCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
 
 // START T_FAST, then a set: the event of the test (a failure) or the timeout (a pass).
 template <class Test>
-int againstTheFastTimer(const IcSymTabEntry& e, IcECB* ecb, Test&& test) {
+int againstTheFastTimer(const IcSymTabEntry &e, IcECB *ecb, Test &&test) {
   startTestCase();
   Tree t{e.Name, ecb};
   return run(t, [&] {
@@ -354,15 +366,15 @@ int againstTheFastTimer(const IcSymTabEntry& e, IcECB* ecb, Test&& test) {
   });
 }
 
-int TsOtherwiseCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
-  return againstTheFastTimer(e, ecb, [](Tree& t) { return t.otherwise(2, 1, "L0", "F"); });
+int TsOtherwiseCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
+  return againstTheFastTimer(e, ecb, [](Tree &t) { return t.otherwise(2, 1, "L0", "F"); });
 }
 
-int TsDoneCheckCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
-  return againstTheFastTimer(e, ecb, [](Tree& t) { return t.doneEvent(2, 1, "PTC1", "F"); });
+int TsDoneCheckCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
+  return againstTheFastTimer(e, ecb, [](Tree &t) { return t.doneEvent(2, 1, "PTC1", "F"); });
 }
 
-int TsPtcCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsPtcCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
   return run(t, [&] {
@@ -378,9 +390,12 @@ int TsPtcCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
       case 3:
         // A DONE line without a verdict: the next line in the next cycle.
         switch (t.doneEvent(3, 2, "PTC1", "")) {
-          case Tree::Event::Failed: return t.failLast(3, 3);
-          case Tree::Event::Stopped: return t.stopped();
-          case Tree::Event::Matched: break;
+          case Tree::Event::Failed:
+            return t.failLast(3, 3);
+          case Tree::Event::Stopped:
+            return t.stopped();
+          case Tree::Event::Matched:
+            break;
         }
         t.record(GciLogMatch, 3);
         t.line = 4;
@@ -400,7 +415,7 @@ int TsPtcCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
 }
 
 // The main component ends while PTC1 still waits for an answer that never comes.
-int TsStrandedCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsStrandedCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
   return run(t, [&] {
@@ -419,7 +434,7 @@ int TsStrandedCase(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
 }
 
 // PTC1: sends ping on CPA1 and waits for pong.
-int TsPingTree(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsPingTree(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   Tree t{e.Name, ecb};
   return run(t, [&] {
     switch (t.line) {
@@ -437,15 +452,18 @@ int TsPingTree(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
 
 // PTC2: answers ping with pong; a first line that finds nothing leaves the tree with -2, and
 // the component runs it again after the next snapshot.
-int TsPongTree(const IcSymTabEntry& e, VcValue* const*, int, IcECB* ecb) {
+int TsPongTree(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   Tree t{e.Name, ecb};
   return run(t, [&] {
     switch (t.line) {
       case 1:
         switch (t.receiveOnCp(1, 0, "ping", "PING", "")) {
-          case Tree::Event::Failed: return t.failTop(1);
-          case Tree::Event::Stopped: return t.stopped();
-          case Tree::Event::Matched: break;
+          case Tree::Event::Failed:
+            return t.failTop(1);
+          case Tree::Event::Stopped:
+            return t.stopped();
+          case Tree::Event::Matched:
+            break;
         }
         t.tail(1, -1, false, false);
         [[fallthrough]];

@@ -8,16 +8,16 @@
 // Puts the test-case variables to their start values (their first values when still empty).
 void TsInitTestCaseVariables();
 
-int TsStepText(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsVerdictCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsPduCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsWaitCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsTwoSendsCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsTimerCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsKeepTimerCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsOtherwiseCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsPtcCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsStrandedCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsDoneCheckCase(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsPingTree(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
-int TsPongTree(const IcSymTabEntry& e, VcValue* const* args, int n, IcECB* ecb);
+int TsStepText(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsVerdictCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsPduCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsWaitCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsTwoSendsCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsTimerCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsKeepTimerCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsOtherwiseCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsPtcCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsStrandedCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsDoneCheckCase(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsPingTree(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);
+int TsPongTree(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb);

@@ -13,7 +13,8 @@
 namespace datachecks {
 
 // The suite loaded from Files; a fault in the data fails the test and stops.
-const suitedata::Suite &loadOrStop(suitedata::LoadResult &R, std::span<const suitedata::SourceFile> Files);
+const suitedata::Suite &loadOrStop(suitedata::LoadResult &R,
+                                   std::span<const suitedata::SourceFile> Files);
 
 const suitedata::Tree &tree(const suitedata::Suite &S, std::string_view Name);
 // Line Nr of a tree or of one of its local trees.
@@ -32,7 +33,8 @@ struct Leaf {
 };
 // Leaf group g (from 1) holds PREFIX_gg_01 .. PREFIX_gg_nn without a gap, and
 // the suite's test-case list is these in order.
-void checkLeaves(const suitedata::Suite &S, const char *Prefix, std::span<const Leaf> Expect, size_t Total);
+void checkLeaves(const suitedata::Suite &S, const char *Prefix, std::span<const Leaf> Expect,
+                 size_t Total);
 
 // Line texts as the engine reports them, and the first and last line numbers
 // of trees.

@@ -88,18 +88,21 @@ TEST(EndptData, GroupTree) {
   const Declarations &D = S.decls;
   ASSERT_EQ(D.groups.size(), 57u);
   EXPECT_EQ(D.suiteName, "Suite_Endpt");
-  EXPECT_EQ(D.topGroups, (std::vector<std::string>{"Suite_Endpt_Coincident_Sb_Tb_and_Tb", "Suite_Endpt_Tb"}));
-  EXPECT_EQ(S.group("Suite_Endpt_Coincident_Sb_Tb_and_Tb")->members,
-            (std::vector<std::string>{"Suite_Endpt_Coincident_Sb_Tb_and_Tb_Add_Party_Originating",
-                                      "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Add_Party_Destination",
-                                      "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Drop_Party",
-                                      "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Restart_Procedure",
-                                      "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Error_Procedures",
-                                      "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Notification_Procedure"}));
+  EXPECT_EQ(D.topGroups,
+            (std::vector<std::string>{"Suite_Endpt_Coincident_Sb_Tb_and_Tb", "Suite_Endpt_Tb"}));
+  EXPECT_EQ(
+      S.group("Suite_Endpt_Coincident_Sb_Tb_and_Tb")->members,
+      (std::vector<std::string>{"Suite_Endpt_Coincident_Sb_Tb_and_Tb_Add_Party_Originating",
+                                "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Add_Party_Destination",
+                                "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Drop_Party",
+                                "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Restart_Procedure",
+                                "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Error_Procedures",
+                                "Suite_Endpt_Coincident_Sb_Tb_and_Tb_Notification_Procedure"}));
   EXPECT_EQ(S.group("Suite_Endpt_Tb")->members,
-            (std::vector<std::string>{"Suite_Endpt_Tb_Add_Party_Destination", "Suite_Endpt_Tb_Drop_party",
-                                      "Suite_Endpt_Tb_Restart_Procedures", "Suite_Endpt_Tb_Error_Procedures",
-                                      "Suite_Endpt_Tb_Notification_Procedure"}));
+            (std::vector<std::string>{
+                "Suite_Endpt_Tb_Add_Party_Destination", "Suite_Endpt_Tb_Drop_party",
+                "Suite_Endpt_Tb_Restart_Procedures", "Suite_Endpt_Tb_Error_Procedures",
+                "Suite_Endpt_Tb_Notification_Procedure"}));
   EXPECT_EQ(S.group("Suite_Endpt_Coincident_Sb_Tb_and_Tb_Error_Procedures")->members.size(), 14u);
   EXPECT_EQ(S.group("Suite_Endpt_Tb_Error_Procedures")->members.size(), 13u);
   EXPECT_EQ(D.groups.front().name, "Suite_Endpt_Coincident_Sb_Tb_and_Tb");
@@ -107,8 +110,7 @@ TEST(EndptData, GroupTree) {
   std::map<std::string, size_t> Below;
   for (const CaseEntry &C : D.cases) {
     std::string G = C.group;
-    while (!S.group(G)->parent.empty())
-      G = S.group(G)->parent;
+    while (!S.group(G)->parent.empty()) G = S.group(G)->parent;
     ++Below[G];
   }
   EXPECT_EQ(Below["Suite_Endpt_Coincident_Sb_Tb_and_Tb"], 439u);
@@ -116,13 +118,14 @@ TEST(EndptData, GroupTree) {
   // The four groups that a selection expression guards.
   std::map<std::string, std::string> Guards;
   for (const Group &G : D.groups)
-    if (!G.guard.empty())
-      Guards[G.name] = G.guard;
+    if (!G.guard.empty()) Guards[G.name] = G.guard;
   EXPECT_EQ(Guards, (std::map<std::string, std::string>{
                         {"Suite_Endpt_Tb", "Tb_REFERENCE_POINT"},
-                        {"Suite_Endpt_Coincident_Sb_Tb_and_Tb_Drop_Party_Drop_All_Parties", "DROP_ALL_PARTIES_ROOT"},
+                        {"Suite_Endpt_Coincident_Sb_Tb_and_Tb_Drop_Party_Drop_All_Parties",
+                         "DROP_ALL_PARTIES_ROOT"},
                         {"Suite_Endpt_Tb_Drop_party_Drop_All_Parties", "DROP_ALL_PARTIES_Tb"},
-                        {"Suite_Endpt_Tb_Add_Party_Destination_QOS_And_Traffic_Parameter", "CUMTD_UNACC_EXISTS"}}));
+                        {"Suite_Endpt_Tb_Add_Party_Destination_QOS_And_Traffic_Parameter",
+                         "CUMTD_UNACC_EXISTS"}}));
 }
 
 TEST(EndptData, TheMainTestComponentAlone) {
@@ -132,8 +135,7 @@ TEST(EndptData, TheMainTestComponentAlone) {
   EXPECT_TRUE(D.components.empty());
   EXPECT_TRUE(D.configs.empty());
   EXPECT_TRUE(D.cps.empty());
-  for (const CaseEntry &C : D.cases)
-    EXPECT_EQ(C.config, "") << C.name;
+  for (const CaseEntry &C : D.cases) EXPECT_EQ(C.config, "") << C.name;
   for (const Tree &T : endpt().trees)
     for (const Row &R : T.rows)
       for (const char *No : {"CREATE(", "?DONE(", "CPA"})
@@ -150,8 +152,7 @@ TEST(EndptData, SelectionExpressions) {
   const Suite &S = endpt();
   std::map<std::string, int> Count;
   for (const CaseEntry &C : S.decls.cases)
-    if (!C.selection.empty())
-      ++Count[C.selection];
+    if (!C.selection.empty()) ++Count[C.selection];
   EXPECT_EQ(Count, (std::map<std::string, int>{{"STABLE_U7_P3", 140},
                                                {"NI_INVALID_EXISTS", 39},
                                                {"NOTIFY_ATM_ENDPOINT_STABLE", 8},
@@ -176,23 +177,23 @@ TEST(EndptData, SelectionExpressions) {
       {"L3MU_43_37", ""},
       {"L3MU_49_03", "NOTIFY_ATM_ENDPOINT"},
   };
-  for (auto &[Name, Sel] : Cases)
-    EXPECT_EQ(S.testCase(Name)->selection, Sel) << Name;
+  for (auto &[Name, Sel] : Cases) EXPECT_EQ(S.testCase(Name)->selection, Sel) << Name;
   // Seven are a parameter's value itself, three are computed from them.
   std::map<std::string, std::string> Values;
   for (const Selection &Se : S.decls.selections)
     Values[Se.name] = Se.parameter.empty() ? Se.value.str() : "= " + Se.parameter;
-  EXPECT_EQ(Values, (std::map<std::string, std::string>{
-                        {"Tb_REFERENCE_POINT", "= PX_Tb"},
-                        {"Sb_Tb_REFERENCE_POINT", "NOT PX_Tb"},
-                        {"STABLE_U7_P3", "= PX_STABLE_U7_P3"},
-                        {"UNSTABLE_U7_P3", "NOT PX_STABLE_U7_P3"},
-                        {"DROP_ALL_PARTIES_ROOT", "= PX_DROP_ALL_ROOT"},
-                        {"DROP_ALL_PARTIES_Tb", "= PX_DROP_ALL_Tb"},
-                        {"NOTIFY_ATM_ENDPOINT", "= PX_NOTIFY_ATM_ENDPOINT"},
-                        {"NOTIFY_ATM_ENDPOINT_STABLE", "(PX_NOTIFY_ATM_ENDPOINT AND PX_STABLE_U7_P3)"},
-                        {"CUMTD_UNACC_EXISTS", "= PX_CUMTD_UNACC_EXISTS"},
-                        {"NI_INVALID_EXISTS", "= PX_NI_INVALID_EXISTS"}}));
+  EXPECT_EQ(Values,
+            (std::map<std::string, std::string>{
+                {"Tb_REFERENCE_POINT", "= PX_Tb"},
+                {"Sb_Tb_REFERENCE_POINT", "NOT PX_Tb"},
+                {"STABLE_U7_P3", "= PX_STABLE_U7_P3"},
+                {"UNSTABLE_U7_P3", "NOT PX_STABLE_U7_P3"},
+                {"DROP_ALL_PARTIES_ROOT", "= PX_DROP_ALL_ROOT"},
+                {"DROP_ALL_PARTIES_Tb", "= PX_DROP_ALL_Tb"},
+                {"NOTIFY_ATM_ENDPOINT", "= PX_NOTIFY_ATM_ENDPOINT"},
+                {"NOTIFY_ATM_ENDPOINT_STABLE", "(PX_NOTIFY_ATM_ENDPOINT AND PX_STABLE_U7_P3)"},
+                {"CUMTD_UNACC_EXISTS", "= PX_CUMTD_UNACC_EXISTS"},
+                {"NI_INVALID_EXISTS", "= PX_NI_INVALID_EXISTS"}}));
 }
 
 TEST(EndptData, Defaults) {
@@ -229,8 +230,10 @@ TEST(EndptData, LineTexts) {
   static const datachecks::LineText Cases[] = {
       {"L3MU_13_01", 2, "2$ $ 1$ L0!DSS2_PDU START TAC$ Ms(AP,F0,CREF,AP_S1(F0,EREF1))$ $ (1) $ "},
       {"L3MU_13_01", 5, "5$ $ 2$ ?TIMEOUT TAC$ $ (F)$ no response $ "},
-      {"L3MU_13_04", 2, "2$ $ 1$ L0!DSS2_PDU START TAC$ Ms(APR,F0,CREF,APR_S1(F0,EREF1,C16))$ $ (1) $ "},
-      {"L3MU_14_27", 3, "3$ $ 2$ L0!DSS2_PDU START TAC$ Ms(APA,F1,CREF,ERR_APA1(F1,CLR))$ $ (2) $ "},
+      {"L3MU_13_04", 2,
+       "2$ $ 1$ L0!DSS2_PDU START TAC$ Ms(APR,F0,CREF,APR_S1(F0,EREF1,C16))$ $ (1) $ "},
+      {"L3MU_14_27", 3,
+       "3$ $ 2$ L0!DSS2_PDU START TAC$ Ms(APA,F1,CREF,ERR_APA1(F1,CLR))$ $ (2) $ "},
       {"L3MU_14_09", 4, "4$ $ 3$ ?TIMEOUT TNOAC$ $ (P)$ no response $ "},
       {"L3MU_01_01", 2, "2$ $ 1$ O!DISPLAY START TWAIT$ SETUP_PARTY1$ $ (1) $ "},
       {"L3MU_01_01", 14, "14$ $ 2$ ?TIMEOUT TWAIT$ $ I$ no response $ "},
@@ -250,9 +253,12 @@ TEST(EndptData, LineTexts) {
        "$ (1) $ "},
       {"L3MU_46_01", 3, "3$ $ 2$ L0!AAL_REL_RQ START TAC$ $ $ (1) $ "},
       {"L3MU_15_05", 7, "7$ $ 6$ L0!DSS2_PDU$ Ms(RC,F1,CREF,RC_S1)$ $ (6) $ "},
-      {"L3MU_PR_U10I", 10, "10$ $ 4$ L0?DSS2_PDU CANCEL$ Mr(CN,F1,CREF,CN_R1(F1,EREF1))$ (P)$ (7) $ "},
-      {"L3MU_PR_U7", 3, "3$ $ 2$ L0?DSS2_PDU CANCEL T303, START T310$ Mr(CPR,F1,CREF,CP_R1(F1,EREF1))$ $ (2) $ "},
-      {"L3MU_CS1", 3, "3$ $ 0$ L0?AAL_REL_IN [(ES= U0) AND PX_L2_RELEASE_U00] CANCEL T322$ $ (P)$ (3) $ "},
+      {"L3MU_PR_U10I", 10,
+       "10$ $ 4$ L0?DSS2_PDU CANCEL$ Mr(CN,F1,CREF,CN_R1(F1,EREF1))$ (P)$ (7) $ "},
+      {"L3MU_PR_U7", 3,
+       "3$ $ 2$ L0?DSS2_PDU CANCEL T303, START T310$ Mr(CPR,F1,CREF,CP_R1(F1,EREF1))$ $ (2) $ "},
+      {"L3MU_CS1", 3,
+       "3$ $ 0$ L0?AAL_REL_IN [(ES= U0) AND PX_L2_RELEASE_U00] CANCEL T322$ $ (P)$ (3) $ "},
       {"L3MU_DEF", 9, "9$ $ 1$ ?TIMEOUT T308$ $ F$ no response $ "},
   };
   datachecks::checkLineTexts(endpt(), Cases);
@@ -292,29 +298,29 @@ TEST(EndptData, ADDPartyCasesWithoutAPartyPreambleLeaveOutLineTwo) {
   // The ADD PARTY cases of the first two trees of the T_B non-mandatory
   // element group have no line 2: their lines 3 to 9 are lines 2 to 8, one
   // level up.
-  for (const char *Name : {"L3MU_43_01", "L3MU_43_02", "L3MU_43_03", "L3MU_43_04", "L3MU_43_07", "L3MU_43_08",
-                           "L3MU_43_09", "L3MU_43_10"}) {
+  for (const char *Name : {"L3MU_43_01", "L3MU_43_02", "L3MU_43_03", "L3MU_43_04", "L3MU_43_07",
+                           "L3MU_43_08", "L3MU_43_09", "L3MU_43_10"}) {
     SCOPED_TRACE(Name);
     const Tree &T = tree(Name);
     ASSERT_EQ(T.rows.size(), 8u);
     std::vector<int> Ind;
-    for (const Row &R : T.rows)
-      Ind.push_back(R.ind);
+    for (const Row &R : T.rows) Ind.push_back(R.ind);
     EXPECT_EQ(Ind, (std::vector<int>{0, 1, 2, 3, 4, 5, 2, 3}));
     EXPECT_EQ(T.rows[1].behaviour, "L0!DSS2_PDU START TAC");
     EXPECT_EQ(T.rows[7].behaviour, "+L3MU_PO(F0)");
     EXPECT_NE(T.fromTemplate.find("_NO_PARTY"), std::string::npos);
   }
   EXPECT_EQ(row("L3MU_43_01", 6).lineText(), "6$ $ 5$ L0!DSS2_PDU$ Ms(RC,F0,CREF,RC_S1)$ $ (5) $ ");
-  EXPECT_EQ(row("L3MU_43_03", 3).lineText(),
-            "3$ $ 2$ L0?DSS2_PDU CANCEL TAC$ Mr(ST,F1,CREF,ST_R1(C99,U7,F1,EREF2,P0))$ (P)$ (2) $ ");
+  EXPECT_EQ(
+      row("L3MU_43_03", 3).lineText(),
+      "3$ $ 2$ L0?DSS2_PDU CANCEL TAC$ Mr(ST,F1,CREF,ST_R1(C99,U7,F1,EREF2,P0))$ (P)$ (2) $ ");
   EXPECT_EQ(tree("L3MU_43_13").rows.size(), 9u);
 }
 
 TEST(EndptData, RepetitionsAndFlags) {
-  for (auto &[Step, Line, Local] :
-       {std::tuple{"L3MU_PR_U0", 3, "L3MU_PR_U0_SUBTREE_PR_N0"}, std::tuple{"L3MU_CS1", 2, "L3MU_CS1_SUBTREE_CS1"},
-        std::tuple{"L3MU_CS2", 2, "L3MU_CS2_SUBTREE_CS2"}}) {
+  for (auto &[Step, Line, Local] : {std::tuple{"L3MU_PR_U0", 3, "L3MU_PR_U0_SUBTREE_PR_N0"},
+                                    std::tuple{"L3MU_CS1", 2, "L3MU_CS1_SUBTREE_CS1"},
+                                    std::tuple{"L3MU_CS2", 2, "L3MU_CS2_SUBTREE_CS2"}}) {
     const Row &R = row(Step, Line);
     ASSERT_EQ(R.kind, Row::Kind::Repeat) << Step;
     EXPECT_EQ(R.target, Local);
@@ -325,10 +331,8 @@ TEST(EndptData, RepetitionsAndFlags) {
   for (const Tree &T : endpt().trees) {
     EXPECT_FALSE(T.adaptorLogging) << T.name;
     EXPECT_FALSE(T.finalSnapshot) << T.name;
-    for (const Row &R : T.rows)
-      Repeats += R.kind == Row::Kind::Repeat;
-    for (const Row &R : T.rows)
-      EXPECT_TRUE(R.built.empty()) << T.name << " line " << R.nr;
+    for (const Row &R : T.rows) Repeats += R.kind == Row::Kind::Repeat;
+    for (const Row &R : T.rows) EXPECT_TRUE(R.built.empty()) << T.name << " line " << R.nr;
   }
   EXPECT_EQ(Repeats, 3);
   EXPECT_EQ(row("L3MU_PR_U10O", 4).kind, Row::Kind::Attach);
@@ -381,8 +385,7 @@ TEST(EndptData, SymbolsAndDescriptors) {
       {"Suite_Endpt_Tb_Notification_Procedure", 1313},
       {"VAR_CALCULATE_MSG_LENGTH", -1},
   };
-  for (auto &[Name, D] : Descriptors)
-    EXPECT_EQ(S.descriptor(Name), D) << Name;
+  for (auto &[Name, D] : Descriptors) EXPECT_EQ(S.descriptor(Name), D) << Name;
   std::map<SymbolKind, int> Kinds;
   for (const Symbol &Sy : S.symbols) {
     ++Kinds[Sy.kind];
@@ -464,8 +467,7 @@ TEST(EndptData, ConstraintsTakenFromTheNetworkSide) {
   ASSERT_EQ(S.constraints.size(), 176u);
   int Shared = 0;
   for (const Constraint &C : S.constraints) {
-    if (C.sharedFrom.empty())
-      continue;
+    if (C.sharedFrom.empty()) continue;
     ++Shared;
     SCOPED_TRACE(C.name);
     EXPECT_EQ(C.sharedFrom, "exchange/constraints.txt");

@@ -90,15 +90,15 @@ TEST(ExchangeData, GroupTree) {
   const Declarations &D = exchange().decls;
   ASSERT_EQ(D.groups.size(), 62u);
   EXPECT_EQ(D.suiteName, "Suite_Exchange");
-  EXPECT_EQ(D.topGroups, (std::vector<std::string>{"Suite_Exchange_Coincident_Sb_Tb_and_Tb", "Suite_Exchange_Tb"}));
+  EXPECT_EQ(D.topGroups, (std::vector<std::string>{"Suite_Exchange_Coincident_Sb_Tb_and_Tb",
+                                                   "Suite_Exchange_Tb"}));
   EXPECT_EQ(D.groups.front().name, "Suite_Exchange_Coincident_Sb_Tb_and_Tb");
   EXPECT_EQ(D.groups.back().name, "Suite_Exchange_Tb_Notification_Procedure");
   // The test cases below each top group, and the one guard.
   std::map<std::string, size_t> Below;
   for (const CaseEntry &C : D.cases) {
     std::string G = C.group;
-    while (!exchange().group(G)->parent.empty())
-      G = exchange().group(G)->parent;
+    while (!exchange().group(G)->parent.empty()) G = exchange().group(G)->parent;
     ++Below[G];
   }
   EXPECT_EQ(Below["Suite_Exchange_Coincident_Sb_Tb_and_Tb"], 398u);
@@ -116,19 +116,17 @@ TEST(ExchangeData, ConfigurationsMatchTheCreateLines) {
     ++Count[C.config];
     std::vector<std::string> Created;
     for (const Row &R : tree(C.name).rows) {
-      if (!R.hasText() || R.behaviour.rfind("CREATE(", 0) != 0)
-        continue;
-      EXPECT_EQ(R.nr, static_cast<int>(Created.size()) + 1) << "a CREATE line after line " << Created.size();
+      if (!R.hasText() || R.behaviour.rfind("CREATE(", 0) != 0) continue;
+      EXPECT_EQ(R.nr, static_cast<int>(Created.size()) + 1)
+          << "a CREATE line after line " << Created.size();
       std::string Ptc = after(R.behaviour, "CREATE(")[0];
       std::string Tree = after(R.behaviour, Ptc + ":")[0];
       Created.push_back(Ptc);
       EXPECT_NE(exchange().tree(Tree), nullptr) << Tree;
     }
     std::vector<std::string> Want;
-    if (C.config != "CONFIG0")
-      Want.push_back("PTC1");
-    if (C.config == "CONFIG2")
-      Want.push_back("PTC2");
+    if (C.config != "CONFIG0") Want.push_back("PTC1");
+    if (C.config == "CONFIG2") Want.push_back("PTC2");
     EXPECT_EQ(Created, Want);
   }
   EXPECT_EQ(Count["CONFIG0"], 11);
@@ -139,18 +137,25 @@ TEST(ExchangeData, ConfigurationsMatchTheCreateLines) {
 TEST(ExchangeData, SelectionExpressions) {
   std::map<std::string, int> Count;
   for (const CaseEntry &C : exchange().decls.cases)
-    if (!C.selection.empty())
-      ++Count[C.selection];
-  std::map<std::string, int> Want{{"CPN_INVALID_EXISTS", 2},  {"DROP_ALL_PARTIES_ROOT", 5}, {"NOTIFY_OF_LEAF", 3},
-                                  {"DROP_ALL_PARTIES_Tb", 5}, {"NI_INVALID_EXISTS", 50}};
+    if (!C.selection.empty()) ++Count[C.selection];
+  std::map<std::string, int> Want{{"CPN_INVALID_EXISTS", 2},
+                                  {"DROP_ALL_PARTIES_ROOT", 5},
+                                  {"NOTIFY_OF_LEAF", 3},
+                                  {"DROP_ALL_PARTIES_Tb", 5},
+                                  {"NI_INVALID_EXISTS", 50}};
   EXPECT_EQ(Count, Want);
   static const std::pair<const char *, const char *> Cases[] = {
-      {"L3MN_03_01", "CPN_INVALID_EXISTS"}, {"L3MN_12_05", "DROP_ALL_PARTIES_ROOT"}, {"L3MN_22_20", ""},
-      {"L3MN_22_21", "NI_INVALID_EXISTS"},  {"L3MN_22_31", "NI_INVALID_EXISTS"},     {"L3MN_40_03", "NI_INVALID_EXISTS"},
-      {"L3MN_40_05", ""},                   {"L3MN_41_36", "NI_INVALID_EXISTS"},     {"L3MN_47_39", "NI_INVALID_EXISTS"},
+      {"L3MN_03_01", "CPN_INVALID_EXISTS"},
+      {"L3MN_12_05", "DROP_ALL_PARTIES_ROOT"},
+      {"L3MN_22_20", ""},
+      {"L3MN_22_21", "NI_INVALID_EXISTS"},
+      {"L3MN_22_31", "NI_INVALID_EXISTS"},
+      {"L3MN_40_03", "NI_INVALID_EXISTS"},
+      {"L3MN_40_05", ""},
+      {"L3MN_41_36", "NI_INVALID_EXISTS"},
+      {"L3MN_47_39", "NI_INVALID_EXISTS"},
       {"L3MN_47_40", ""}};
-  for (auto &[Name, Sel] : Cases)
-    EXPECT_EQ(exchange().testCase(Name)->selection, Sel) << Name;
+  for (auto &[Name, Sel] : Cases) EXPECT_EQ(exchange().testCase(Name)->selection, Sel) << Name;
   for (const Selection &Se : exchange().decls.selections)
     EXPECT_EQ(Se.parameter.substr(0, 3), "PX_") << Se.name;
 }
@@ -164,12 +169,20 @@ TEST(ExchangeData, Defaults) {
     ASSERT_TRUE(T->defaultRef.has_value()) << T->name;
     EXPECT_EQ(T->defaultRef->str(), Offered ? "L3MN_DEF(F1)" : "L3MN_DEF(F0)") << T->name;
   }
-  static const std::pair<const char *, const char *> Steps[] = {
-      {"L3MN_PR_N0", ""},           {"L3MN_PR_N3", "L3MN_DEF(F0)"}, {"L3MN_PR_N6", "L3MN_DEF(F1)"},
-      {"L3MN_PR_P2", ""},           {"L3MN_PR_P3", "L3MN_DEF(F0)"}, {"L3MN_PR_P1", "L3MN_DEF(F1)"},
-      {"L3MN_PO", ""},              {"L3MN_CS1", "L3MN_DEF(FL)"},   {"L3MN_CS3", ""},
-      {"PTC1_IN", "PTC1_DEF(F0)"}, {"PTC1_OUT", "PTC1_DEF(F1)"},   {"PTC2_OUT", "PTC2_DEF"},
-      {"END_PTC1", ""},             {"L3MN_DEF", ""}};
+  static const std::pair<const char *, const char *> Steps[] = {{"L3MN_PR_N0", ""},
+                                                                {"L3MN_PR_N3", "L3MN_DEF(F0)"},
+                                                                {"L3MN_PR_N6", "L3MN_DEF(F1)"},
+                                                                {"L3MN_PR_P2", ""},
+                                                                {"L3MN_PR_P3", "L3MN_DEF(F0)"},
+                                                                {"L3MN_PR_P1", "L3MN_DEF(F1)"},
+                                                                {"L3MN_PO", ""},
+                                                                {"L3MN_CS1", "L3MN_DEF(FL)"},
+                                                                {"L3MN_CS3", ""},
+                                                                {"PTC1_IN", "PTC1_DEF(F0)"},
+                                                                {"PTC1_OUT", "PTC1_DEF(F1)"},
+                                                                {"PTC2_OUT", "PTC2_DEF"},
+                                                                {"END_PTC1", ""},
+                                                                {"L3MN_DEF", ""}};
   for (auto &[Name, Def] : Steps)
     EXPECT_EQ(tree(Name).defaultRef ? tree(Name).defaultRef->str() : "", Def) << Name;
 }
@@ -182,9 +195,11 @@ TEST(ExchangeData, NamesTheLinesUse) {
 
 TEST(ExchangeData, LineTexts) {
   static const datachecks::LineText Cases[] = {
-      {"L3MN_09_01", 5, "5$ $ 4$ L0!DSS2_PDU START T398$ Ms(DP,F0,CREF,DP_S1(F0,EREF2,C16))$ $ (3) $ "},
+      {"L3MN_09_01", 5,
+       "5$ $ 4$ L0!DSS2_PDU START T398$ Ms(DP,F0,CREF,DP_S1(F0,EREF2,C16))$ $ (3) $ "},
       {"L3MN_09_01", 10, "10$ $ 5$ ?TIMEOUT T398$ $ (F)$ no response $ "},
-      {"L3MN_01_01", 5, "5$ $ 4$ L0?DSS2_PDU CANCEL T303$ Mr(CPR,F1,CREF,CP_R1(F1,EREF1))$ (P)$ (4) $ "},
+      {"L3MN_01_01", 5,
+       "5$ $ 4$ L0?DSS2_PDU CANCEL T303$ Mr(CPR,F1,CREF,CP_R1(F1,EREF1))$ (P)$ (4) $ "},
       {"L3MN_PR_N0", 1, "1$ $ 0$ [ESTABLISH_UNDERLYING_LAYERS()]$ $ (P)$  $ "},
       {"L3MN_PR_N3", 2, "2$ $ 1$ CPA1!CP_M$ R_SETUP$ $ (1) $ "},
       {"L3MN_PO", 4, "4$ $ 1$ ?TIMEOUT T308$ $ (I)$ no response $ "},
@@ -227,15 +242,18 @@ TEST(ExchangeData, BuiltConstraintsThatDifferFromTheText) {
     const char *shown, *built;
   };
   static const Case Cases[] = {
-      {"L3MN_07_04", 3, "Ms(AL,F1,CREF,AL_S1(VCI,VPCI,VPAS,F1,EREF1))", "Ms(AL,F1,CREF,AL_S1(VPCI,VCI,VPAS,F1,EREF1))"},
-      {"L3MN_07_05", 3, "Ms(CN,F1,CREF,CN_S1(VCI,VPCI,VPAS,F1,EREF1))", "Ms(CN,F1,CREF,CN_S1(VPCI,VCI,VPAS,F1,EREF1))"},
-      {"L3MN_36_10", 4, "Mr(RL,F0,CREF,RL_R1) was: Mr(DP,F0,CREF,DP_R1(F0,EREF2))", "Mr(RL,F0,CREF,RL_R1)"},
-      {"L3MN_36_11", 4, "Mr(RL,F0,CREF,RL_R1) was: Mr(DP,F0,CREF,DP_R1(F0,EREF2))", "Mr(RL,F0,CREF,RL_R1)"},
+      {"L3MN_07_04", 3, "Ms(AL,F1,CREF,AL_S1(VCI,VPCI,VPAS,F1,EREF1))",
+       "Ms(AL,F1,CREF,AL_S1(VPCI,VCI,VPAS,F1,EREF1))"},
+      {"L3MN_07_05", 3, "Ms(CN,F1,CREF,CN_S1(VCI,VPCI,VPAS,F1,EREF1))",
+       "Ms(CN,F1,CREF,CN_S1(VPCI,VCI,VPAS,F1,EREF1))"},
+      {"L3MN_36_10", 4, "Mr(RL,F0,CREF,RL_R1) was: Mr(DP,F0,CREF,DP_R1(F0,EREF2))",
+       "Mr(RL,F0,CREF,RL_R1)"},
+      {"L3MN_36_11", 4, "Mr(RL,F0,CREF,RL_R1) was: Mr(DP,F0,CREF,DP_R1(F0,EREF2))",
+       "Mr(RL,F0,CREF,RL_R1)"},
   };
   int Differ = 0;
   for (const Tree &T : exchange().trees)
-    for (const Row &R : T.rows)
-      Differ += !R.built.empty();
+    for (const Row &R : T.rows) Differ += !R.built.empty();
   EXPECT_EQ(Differ, static_cast<int>(std::size(Cases)));
   for (const Case &C : Cases) {
     const Row &R = row(C.tree, C.nr);
@@ -248,10 +266,8 @@ TEST(ExchangeData, BuiltConstraintsThatDifferFromTheText) {
 TEST(ExchangeData, TreeFlags) {
   std::set<std::string> Adaptor, Final;
   for (const Tree &T : exchange().trees) {
-    if (T.adaptorLogging)
-      Adaptor.insert(T.name);
-    if (T.finalSnapshot)
-      Final.insert(T.name);
+    if (T.adaptorLogging) Adaptor.insert(T.name);
+    if (T.finalSnapshot) Final.insert(T.name);
   }
   EXPECT_EQ(Adaptor, (std::set<std::string>{"L3MN_PR_N7", "PTC1_IN_MAINTREE", "L3MN_29_01"}));
   EXPECT_EQ(Final, (std::set<std::string>{"PTC1_IN"}));
@@ -309,11 +325,9 @@ TEST(ExchangeData, SymbolsAndDescriptors) {
       {"Suite_Exchange_Tb_Notification_Procedure", 1489},
       {"VAR_CALCULATE_MSG_LENGTH", -1},
   };
-  for (auto &[Name, D] : Descriptors)
-    EXPECT_EQ(S.descriptor(Name), D) << Name;
+  for (auto &[Name, D] : Descriptors) EXPECT_EQ(S.descriptor(Name), D) << Name;
   std::map<SymbolKind, int> Kinds;
-  for (const Symbol &Sy : S.symbols)
-    ++Kinds[Sy.kind];
+  for (const Symbol &Sy : S.symbols) ++Kinds[Sy.kind];
   EXPECT_EQ(Kinds[SymbolKind::TypeConstraint], 178);
   EXPECT_EQ(Kinds[SymbolKind::TtcnPduConstraint], 1);
   EXPECT_EQ(Kinds[SymbolKind::Asn1PduConstraint], 5);

@@ -17,89 +17,92 @@ namespace {
 
 // A complete small suite, one file per kind of block.
 const std::map<std::string, std::string> Mini = {
-    {"types.txt", "# two types\n"
-                  "type Flag BIT STRING SIZE 1\n"
-                  "type Msg SEQUENCE\n"
-                  "  field 1 Flag name flag\n"
-                  "  field 2 IA5String OPTIONAL anon 0\n"
-                  "  category ttcn-cm\n"
-                  "type Set SET\n"
-                  "  field 1 Msg\n"
-                  "  field 2 Flag OPTIONAL anon 1\n"
-                  "type Alt CHOICE\n"
-                  "  alt one Set\n"},
-    {"decls.txt", "operation INVERSE\n"
-                  "operation HIDDEN unlisted\n"
-                  "parameter PX_T INTEGER \"ref\"\n"
-                  "parameter PX_ON BOOLEAN \"ref 2 \"\n"
-                  "selection ON PX_ON\n"
-                  "constant F0 Flag '0'B\n"
-                  "constant F1 Flag '1'B\n"
-                  "variable DONE BOOLEAN FALSE TRUE\n"
-                  "pcotype SAP\n"
-                  "pco L0 SAP 1\n"
-                  "cp CP\n"
-                  "timer T PX_T ms\n"
-                  "component MTC mtc\n"
-                  "component P1 ptc\n"
-                  "config C0\n"
-                  "  component MTC pcos L0 cps CP\n"
-                  "steps\n"
-                  "  STEP\n"
-                  "defaults\n"
-                  "  DEF\n"
-                  "localtrees\n"
-                  "  STEP_SUB STEP_LOOP\n"
-                  "suite S\n"
-                  "  member S_G\n"
-                  "group S_G guard ON\n"
-                  "  case TC_1 C0\n"
-                  "  case TC_2 C0 select ON\n"
-                  "  case TC_3 C0\n"},
-    {"constraints.txt", "constraint M(FLAG) : Msg\n"
-                        "  {FLAG,\n"
-                        "   \"x\"}\n"
-                        "constraint M0 : Msg\n"
-                        "  {F0}\n"
-                        "constraint A(FLAG) : Alt\n"
-                        "  one: {Msg: M(FLAG), Flag: F1 IF_PRESENT}\n"},
-    {"trees.txt", "tree default DEF(FL)\n"
-                  "  | 1 | 0 | \"L0?OTHERWISE\" |  | \"(F)\" |  |\n"
-                  "tree step STEP(FL)\n"
-                  "  default DEF(FL)\n"
-                  "  | 1 | 0 | \"L0!Msg\" | \"M(FL)\" |  | \"(1)\" |\n"
-                  "  | 2 | 1 | +SUB(INVERSE(FL)) |  |  |  |\n"
-                  "  | 3 | 1 | REPEAT STEP_LOOP UNTIL [DONE] (DONE := FALSE) |  |  |  |\n"
-                  "  local SUB(X)\n"
-                  "  | 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |  |\n"
-                  "  local LOOP\n"
-                  "  | 5 | 0 | \"(DONE := TRUE)\" |  |  |  |\n"
-                  "tree testcase TC_1\n"
-                  "  default DEF(F0)\n"
-                  "  | 1 | 0 | +STEP(F1) |  |  |  |\n"},
-    {"groups.txt", "template T\n"
-                   "  default DEF(F0)\n"
-                   "  | 1 | 0 | \"L0!Msg  START T\" | \"<c>\" |  | \"<note>\" |\n"
-                   "  | 2 | 1 | \"?TIMEOUT T\" |  | \"(I)\" | \"no \\\"response\\\"\" |\n"
-                   "members T\n"
-                   "  | Test case | <c> | <note> | Remarks |\n"
-                   "  | TC_2 | M0 | one |  |\n"
-                   "  | TC_3 | \"M(F0)\" built \"M(F1)\" | \"two  words\" | \"a remark\" |\n"},
+    {"types.txt",
+     "# two types\n"
+     "type Flag BIT STRING SIZE 1\n"
+     "type Msg SEQUENCE\n"
+     "  field 1 Flag name flag\n"
+     "  field 2 IA5String OPTIONAL anon 0\n"
+     "  category ttcn-cm\n"
+     "type Set SET\n"
+     "  field 1 Msg\n"
+     "  field 2 Flag OPTIONAL anon 1\n"
+     "type Alt CHOICE\n"
+     "  alt one Set\n"},
+    {"decls.txt",
+     "operation INVERSE\n"
+     "operation HIDDEN unlisted\n"
+     "parameter PX_T INTEGER \"ref\"\n"
+     "parameter PX_ON BOOLEAN \"ref 2 \"\n"
+     "selection ON PX_ON\n"
+     "constant F0 Flag '0'B\n"
+     "constant F1 Flag '1'B\n"
+     "variable DONE BOOLEAN FALSE TRUE\n"
+     "pcotype SAP\n"
+     "pco L0 SAP 1\n"
+     "cp CP\n"
+     "timer T PX_T ms\n"
+     "component MTC mtc\n"
+     "component P1 ptc\n"
+     "config C0\n"
+     "  component MTC pcos L0 cps CP\n"
+     "steps\n"
+     "  STEP\n"
+     "defaults\n"
+     "  DEF\n"
+     "localtrees\n"
+     "  STEP_SUB STEP_LOOP\n"
+     "suite S\n"
+     "  member S_G\n"
+     "group S_G guard ON\n"
+     "  case TC_1 C0\n"
+     "  case TC_2 C0 select ON\n"
+     "  case TC_3 C0\n"},
+    {"constraints.txt",
+     "constraint M(FLAG) : Msg\n"
+     "  {FLAG,\n"
+     "   \"x\"}\n"
+     "constraint M0 : Msg\n"
+     "  {F0}\n"
+     "constraint A(FLAG) : Alt\n"
+     "  one: {Msg: M(FLAG), Flag: F1 IF_PRESENT}\n"},
+    {"trees.txt",
+     "tree default DEF(FL)\n"
+     "  | 1 | 0 | \"L0?OTHERWISE\" |  | \"(F)\" |  |\n"
+     "tree step STEP(FL)\n"
+     "  default DEF(FL)\n"
+     "  | 1 | 0 | \"L0!Msg\" | \"M(FL)\" |  | \"(1)\" |\n"
+     "  | 2 | 1 | +SUB(INVERSE(FL)) |  |  |  |\n"
+     "  | 3 | 1 | REPEAT STEP_LOOP UNTIL [DONE] (DONE := FALSE) |  |  |  |\n"
+     "  local SUB(X)\n"
+     "  | 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |  |\n"
+     "  local LOOP\n"
+     "  | 5 | 0 | \"(DONE := TRUE)\" |  |  |  |\n"
+     "tree testcase TC_1\n"
+     "  default DEF(F0)\n"
+     "  | 1 | 0 | +STEP(F1) |  |  |  |\n"},
+    {"groups.txt",
+     "template T\n"
+     "  default DEF(F0)\n"
+     "  | 1 | 0 | \"L0!Msg  START T\" | \"<c>\" |  | \"<note>\" |\n"
+     "  | 2 | 1 | \"?TIMEOUT T\" |  | \"(I)\" | \"no \\\"response\\\"\" |\n"
+     "members T\n"
+     "  | Test case | <c> | <note> | Remarks |\n"
+     "  | TC_2 | M0 | one |  |\n"
+     "  | TC_3 | \"M(F0)\" built \"M(F1)\" | \"two  words\" | \"a remark\" |\n"},
 };
 
 using Files = std::map<std::string, std::string>;
 
 LoadResult loadFiles(const Files &F) {
   std::vector<SourceFile> V;
-  for (auto &[N, T] : F)
-    V.push_back({N, T});
+  for (auto &[N, T] : F) V.push_back({N, T});
   return load(V);
 }
 
 std::string allErrors(const LoadResult &R) {
   std::string S;
-  for (const Diagnostic &D : R.errors)
-    S += D.text() + "\n";
+  for (const Diagnostic &D : R.errors) S += D.text() + "\n";
   return S;
 }
 
@@ -127,7 +130,8 @@ void expectFault(Files F, const Fault &C) {
   LoadResult R = loadFiles(F);
   EXPECT_FALSE(R.ok());
   EXPECT_EQ(R.suite, nullptr);
-  EXPECT_NE(allErrors(R).find(C.error), std::string::npos) << "wanted: " << C.error << "\ngot:\n" << allErrors(R);
+  EXPECT_NE(allErrors(R).find(C.error), std::string::npos) << "wanted: " << C.error << "\ngot:\n"
+                                                           << allErrors(R);
 }
 
 } // namespace
@@ -140,11 +144,12 @@ TEST(Notation, SmallSuiteLoads) {
   // Symbols in their order, from descriptor 100; the unlisted operation has
   // none.
   std::vector<std::string> Names;
-  for (const Symbol &Sy : S.symbols)
-    Names.push_back(Sy.name);
-  EXPECT_EQ(Names, (std::vector<std::string>{"Flag", "Msg", "Set", "Alt", "INVERSE", "PX_T", "PX_ON", "ON", "F0", "F1",
-                                             "DONE", "SAP", "L0", "CP", "T", "MTC", "P1", "C0", "M", "M0", "A", "TC_1",
-                                             "TC_2", "TC_3", "STEP", "DEF", "STEP_SUB", "STEP_LOOP", "S_G"}));
+  for (const Symbol &Sy : S.symbols) Names.push_back(Sy.name);
+  EXPECT_EQ(Names, (std::vector<std::string>{
+                       "Flag", "Msg", "Set",      "Alt",       "INVERSE", "PX_T", "PX_ON", "ON",
+                       "F0",   "F1",  "DONE",     "SAP",       "L0",      "CP",   "T",     "MTC",
+                       "P1",   "C0",  "M",        "M0",        "A",       "TC_1", "TC_2",  "TC_3",
+                       "STEP", "DEF", "STEP_SUB", "STEP_LOOP", "S_G"}));
   EXPECT_EQ(S.descriptor("Flag"), 100);
   EXPECT_EQ(S.descriptor("S_G"), 128);
   EXPECT_EQ(S.descriptor("HIDDEN"), -1);
@@ -187,8 +192,7 @@ TEST(Notation, SmallSuiteLoads) {
 
   // Expanded test cases.
   std::vector<std::string> Cases;
-  for (const Tree *T : S.testCases())
-    Cases.push_back(T->name);
+  for (const Tree *T : S.testCases()) Cases.push_back(T->name);
   EXPECT_EQ(Cases, (std::vector<std::string>{"TC_1", "TC_2", "TC_3"}));
   const Tree *Tc3 = S.tree("TC_3");
   ASSERT_NE(Tc3, nullptr);
@@ -212,60 +216,75 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
   // file, or a file added) and names an error the loader must report.
   static const Fault Cases[] = {
       {"unknown block", "bad.txt", "", "bogus x\n", "bad.txt:1: unknown block \"bogus\""},
-      {"indented line first", "bad.txt", "", "\n  field 1 Flag\n", "bad.txt:2: indented line outside any block"},
+      {"indented line first", "bad.txt", "", "\n  field 1 Flag\n",
+       "bad.txt:2: indented line outside any block"},
       {"five cells", "trees.txt", "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |  |",
        "| 4 | 0 | \"L0?Msg\" | \"M(X)\" | \"P\" |",
-       "trees.txt:9: a row has 6 cells (Nr, Ind, Behaviour, Constraint, Verdict, Comment), this one 5"},
+       "trees.txt:9: a row has 6 cells (Nr, Ind, Behaviour, Constraint, Verdict, Comment), this "
+       "one 5"},
       {"numbering gap", "trees.txt", "| 4 | 0 | \"L0?Msg\"", "| 5 | 0 | \"L0?Msg\"",
        "trees.txt:9: STEP_SUB: line 5 where line 4 comes next"},
       {"indentation jump", "trees.txt", "| 2 | 1 | +SUB", "| 2 | 2 | +SUB",
        "trees.txt:6: STEP: line 2 has indentation 2, at most one more than the line before"},
       {"local tree not at 0", "trees.txt", "| 4 | 0 | \"L0?Msg\"", "| 4 | 1 | \"L0?Msg\"",
        "trees.txt:9: STEP_SUB: line 4 has indentation 1, a tree starts at 0"},
-      {"unknown verdict", "trees.txt", "\"(F)\"", "\"(X)\"", "trees.txt:2: unknown verdict \"(X)\""},
+      {"unknown verdict", "trees.txt", "\"(F)\"", "\"(X)\"",
+       "trees.txt:2: unknown verdict \"(X)\""},
       {"bare text", "trees.txt", "\"L0?OTHERWISE\"", "L0?OTHERWISE",
        "trees.txt:2: a bare behaviour is +TREE, REPEAT or RETURN; texts are strings: L0?OTHERWISE"},
       {"bare constraint", "trees.txt", "\"M(FL)\"", "M(FL)",
        "trees.txt:5: constraint, verdict and comment are strings: M(FL)"},
-      {"unterminated string", "trees.txt", "\"(1)\" |", "\"(1) |", "trees.txt:5: unterminated string in row"},
-      {"unknown tree", "trees.txt", "+STEP(F1)", "+NOPE(F1)", "trees.txt:14: TC_1 line 1: unknown tree NOPE"},
+      {"unterminated string", "trees.txt", "\"(1)\" |", "\"(1) |",
+       "trees.txt:5: unterminated string in row"},
+      {"unknown tree", "trees.txt", "+STEP(F1)", "+NOPE(F1)",
+       "trees.txt:14: TC_1 line 1: unknown tree NOPE"},
       {"attachment arity", "trees.txt", "+STEP(F1)", "+STEP",
        "trees.txt:14: TC_1 line 1: STEP takes 1 parameters, given 0"},
       {"repeated tree with parameters", "trees.txt", "REPEAT STEP_LOOP", "REPEAT SUB",
        "trees.txt:7: STEP line 3: STEP_SUB takes 1 parameters, given 0"},
-      {"unknown name in arguments", "trees.txt", "+STEP(F1)", "+STEP(F9)", "TC_1 line 1: unknown name F9"},
+      {"unknown name in arguments", "trees.txt", "+STEP(F1)", "+STEP(F9)",
+       "TC_1 line 1: unknown name F9"},
       {"no constraint", "trees.txt", "\"M(FL)\"", "\"FL\"",
        "trees.txt:5: STEP line 1: \"FL\" is no constraint reference"},
       {"constraint arity", "trees.txt", "\"M(FL)\"", "\"M(FL, FL)\"",
        "trees.txt:5: STEP line 1: constraint M takes 1 parameters, given 2"},
-      {"bad reference", "trees.txt", "\"M(FL)\"", "\"M(FL\"", "trees.txt:5: expected ')' at the end of \"M(FL\""},
-      {"default of a local tree", "trees.txt", "  local SUB(X)\n", "  local SUB(X)\n  default DEF(F0)\n",
+      {"bad reference", "trees.txt", "\"M(FL)\"", "\"M(FL\"",
+       "trees.txt:5: expected ')' at the end of \"M(FL\""},
+      {"default of a local tree", "trees.txt", "  local SUB(X)\n",
+       "  local SUB(X)\n  default DEF(F0)\n",
        "trees.txt:9: a local tree or a default has no default of its own"},
-      {"unknown default", "trees.txt", "default DEF(F0)", "default NODEF(F0)", "TC_1: unknown default NODEF"},
+      {"unknown default", "trees.txt", "default DEF(F0)", "default NODEF(F0)",
+       "TC_1: unknown default NODEF"},
       {"placeholder without column", "groups.txt", "\"<note>\" |\n", "\"<nope>\" |\n",
        "groups.txt:5: template T uses <nope>, which has no column"},
       {"unused column", "groups.txt", "\"<note>\" |\n", "\"\" |\n",
        "groups.txt:5: column <note> is not used by template T"},
-      {"members without template", "groups.txt", "members T", "members U", "groups.txt:5: no template U in this file"},
+      {"members without template", "groups.txt", "members T", "members U",
+       "groups.txt:5: no template U in this file"},
       {"member row too short", "groups.txt", "| TC_2 | M0 | one |  |", "| TC_2 | M0 |  |",
        "groups.txt:7: member row has 3 cells, the header 4"},
-      {"bad header", "groups.txt", "| Test case | <c> | <note> | Remarks |", "| Case | <c> | <note> | Remarks |",
-       "groups.txt:6: the first row names the columns"},
+      {"bad header", "groups.txt", "| Test case | <c> | <note> | Remarks |",
+       "| Case | <c> | <note> | Remarks |", "groups.txt:6: the first row names the columns"},
       {"expansion fault", "groups.txt", "| TC_2 | M0 |", "| TC_2 | M0( |",
        "groups.txt:7: TC_2 (template T, line 3): expected a value at the end of \"M0(\""},
-      {"test case in no group", "decls.txt", "  case TC_3 C0\n", "", "groups.txt:8: test case TC_3 is in no group"},
-      {"test case without tree", "decls.txt", "  case TC_3 C0\n", "  case TC_3 C0\n  case TC_4 C0\n",
-       "decls.txt:29: test case TC_4 has no tree"},
+      {"test case in no group", "decls.txt", "  case TC_3 C0\n", "",
+       "groups.txt:8: test case TC_3 is in no group"},
+      {"test case without tree", "decls.txt", "  case TC_3 C0\n",
+       "  case TC_3 C0\n  case TC_4 C0\n", "decls.txt:29: test case TC_4 has no tree"},
       {"unknown configuration", "decls.txt", "case TC_1 C0", "case TC_1 C9",
        "decls.txt:26: TC_1: unknown configuration C9"},
-      {"unknown selection", "decls.txt", "select ON", "select OFF", "decls.txt:27: TC_2: unknown selection OFF"},
-      {"unknown guard", "decls.txt", "guard ON", "guard OFF", "decls.txt:25: group S_G: unknown selection OFF"},
+      {"unknown selection", "decls.txt", "select ON", "select OFF",
+       "decls.txt:27: TC_2: unknown selection OFF"},
+      {"unknown guard", "decls.txt", "guard ON", "guard OFF",
+       "decls.txt:25: group S_G: unknown selection OFF"},
       {"group not in the tree", "decls.txt", "  member S_G\n", "",
        "decls.txt:24: group S_G is no member of the group tree"},
       {"missing from the steps list", "decls.txt", "  STEP\n", "  \n",
        "trees.txt:3: step STEP is missing from the steps list"},
-      {"listed twice", "decls.txt", "  STEP\n", "  STEP STEP\n", "decls.txt:17: the steps list names STEP twice"},
-      {"unknown parameter type", "decls.txt", "PX_T INTEGER", "PX_T REAL", "decls.txt:3: unknown type REAL"},
+      {"listed twice", "decls.txt", "  STEP\n", "  STEP STEP\n",
+       "decls.txt:17: the steps list names STEP twice"},
+      {"unknown parameter type", "decls.txt", "PX_T INTEGER", "PX_T REAL",
+       "decls.txt:3: unknown type REAL"},
       {"timer without parameter", "decls.txt", "timer T PX_T ms", "timer T PX_X ms",
        "decls.txt:12: timer T: unknown parameter PX_X"},
       {"not a literal", "decls.txt", "constant F0 Flag '0'B", "constant F0 Flag X",
@@ -274,8 +293,10 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
        "types.txt:5: field 3 out of order: expected 2"},
       {"unknown field type", "types.txt", "field 1 Flag name flag", "field 1 Flags name flag",
        "types.txt:4: unknown type Flags"},
-      {"anon gap", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 2", "types.txt:9: anon numbers have a gap before 2"},
-      {"anon twice", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 0", "types.txt:9: anon 0 also at line 5"},
+      {"anon gap", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 2",
+       "types.txt:9: anon numbers have a gap before 2"},
+      {"anon twice", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 0",
+       "types.txt:9: anon 0 also at line 5"},
       {"name taken", "constraints.txt", "constraint M0 : Msg", "constraint Flag : Msg",
        "constraints.txt:4: constraint Flag has the name of the one at types.txt:2"},
       {"literal of the wrong size", "constraints.txt", "{F0}", "{'01'B}",
@@ -298,19 +319,20 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
        "constraints.txt:1: constraint M: unknown name FLAGS"},
       {"operation without ()", "constraints.txt", "{F0}", "{INVERSE}",
        "constraints.txt:4: constraint M0: operation INVERSE is called with ()"},
-      {"constraint without value", "constraints.txt", "  {F0}\n", "", "constraints.txt:4: constraint M0 has no value"},
+      {"constraint without value", "constraints.txt", "  {F0}\n", "",
+       "constraints.txt:4: constraint M0 has no value"},
   };
-  for (const Fault &C : Cases)
-    expectFault(Mini, C);
+  for (const Fault &C : Cases) expectFault(Mini, C);
 }
 
 TEST(Notation, OneRunReportsEveryFault) {
   Files F = Mini;
-  F["bad.txt"] = "bogus\n"
-                 "tree step X\n"
-                 "  | 1 | 0 | \"a\" |\n"
-                 "constraint Y : Nope\n"
-                 "  {}\n";
+  F["bad.txt"] =
+      "bogus\n"
+      "tree step X\n"
+      "  | 1 | 0 | \"a\" |\n"
+      "constraint Y : Nope\n"
+      "  {}\n";
   LoadResult R = loadFiles(F);
   std::string E = allErrors(R);
   EXPECT_NE(E.find("bad.txt:1: unknown block"), std::string::npos) << E;
@@ -340,7 +362,8 @@ TEST(Notation, Expressions) {
       {"EREF2 <> EREF1", "(EREF2 <> EREF1)"},
       {"END_FLAG AND TRUE_OR_FALSE OR X", "((END_FLAG AND TRUE_OR_FALSE) OR X)"},
       {"NOT A = B", "(NOT A = B)"},
-      {"DSS2_PDU.messageHeader.callReference.cr_value", "DSS2_PDU.messageHeader.callReference.cr_value"},
+      {"DSS2_PDU.messageHeader.callReference.cr_value",
+       "DSS2_PDU.messageHeader.callReference.cr_value"},
       {"TRUE", "TRUE"},
       {"OMIT IF_PRESENT IF_PRESENT", "OMIT IF_PRESENT IF_PRESENT"},
   };
@@ -425,8 +448,7 @@ Files oneComponent() {
     std::string &T = F[File];
     size_t P = T.find(From);
     EXPECT_NE(P, std::string::npos) << From;
-    if (P != std::string::npos)
-      T.replace(P, From.size(), To);
+    if (P != std::string::npos) T.replace(P, From.size(), To);
   };
   replace("decls.txt", "operation INVERSE\n", "operation INVERSE kind 89\n");
   replace("decls.txt", "selection ON PX_ON\n",
@@ -434,31 +456,34 @@ Files oneComponent() {
   replace("decls.txt", "variable DONE BOOLEAN FALSE TRUE\n",
           "variable DONE BOOLEAN FALSE TRUE\nvariable REF Flag 0 fresh\n");
   replace("decls.txt", "  case TC_1 C0\n  case TC_2 C0 select ON\n  case TC_3 C0\n",
-          "  case TC_1\n  case TC_2 select OFF\n  case TC_3 C0 select BOTH\n  case TC_4\n  case TC_5\n");
-  F["other/constraints.txt"] = "constraint M2(FLAG) : Msg\n"
-                               "  {FLAG, \"y\"}\n"
-                               "constraint UNUSED : Nope\n"
-                               "  {NOPE}\n"
-                               "constraint M3 : Msg\n"
-                               "  {F1}\n"
-                               "constraint M : Msg\n"
-                               "  {F0}\n";
+          "  case TC_1\n  case TC_2 select OFF\n  case TC_3 C0 select BOTH\n  case TC_4\n  case "
+          "TC_5\n");
+  F["other/constraints.txt"] =
+      "constraint M2(FLAG) : Msg\n"
+      "  {FLAG, \"y\"}\n"
+      "constraint UNUSED : Nope\n"
+      "  {NOPE}\n"
+      "constraint M3 : Msg\n"
+      "  {F1}\n"
+      "constraint M : Msg\n"
+      "  {F0}\n";
   F["constraints.txt"] += "shared other/constraints.txt\n  M3\n  M2\n";
-  F["groups2.txt"] = "template T\n"
-                     "  default DEF(F1)\n"
-                     "  | 1 | 0 | +STEP(F1) |  |  |  |\n"
-                     "  | 2 | 1 | +<step> |  |  |  |\n"
-                     "  | 3 | 2 | \"L0!Msg\" | \"<c>\" |  | \"(1)\" |\n"
-                     "  | 4 | 3 | \"?TIMEOUT T\" |  | \"(P)\" |  |\n"
-                     "  | 5 | 1 | \"?TIMEOUT T\" |  | \"(F)\" |  |\n"
-                     "template T_SHORT\n"
-                     "  from T without 2\n"
-                     "members T\n"
-                     "  | Test case | <step> | <c> | Remarks |\n"
-                     "  | TC_4 | STEP(F0) | M2(F0) |  |\n"
-                     "members T_SHORT\n"
-                     "  | Test case | <c> | Remarks |\n"
-                     "  | TC_5 | M3 |  |\n";
+  F["groups2.txt"] =
+      "template T\n"
+      "  default DEF(F1)\n"
+      "  | 1 | 0 | +STEP(F1) |  |  |  |\n"
+      "  | 2 | 1 | +<step> |  |  |  |\n"
+      "  | 3 | 2 | \"L0!Msg\" | \"<c>\" |  | \"(1)\" |\n"
+      "  | 4 | 3 | \"?TIMEOUT T\" |  | \"(P)\" |  |\n"
+      "  | 5 | 1 | \"?TIMEOUT T\" |  | \"(F)\" |  |\n"
+      "template T_SHORT\n"
+      "  from T without 2\n"
+      "members T\n"
+      "  | Test case | <step> | <c> | Remarks |\n"
+      "  | TC_4 | STEP(F0) | M2(F0) |  |\n"
+      "members T_SHORT\n"
+      "  | Test case | <c> | Remarks |\n"
+      "  | TC_5 | M3 |  |\n";
   return F;
 }
 
@@ -514,8 +539,10 @@ TEST(Notation, OneComponentSuiteLoads) {
   EXPECT_EQ(Tc5->defaultRef->str(), "DEF(F1)");
   std::vector<std::string> Rows;
   for (const Row &Rw : Tc5->rows)
-    Rows.push_back(std::to_string(Rw.nr) + "/" + std::to_string(Rw.ind) + " " + Rw.behaviour + " " + Rw.constraint);
-  EXPECT_EQ(Rows, (std::vector<std::string>{"1/0 +STEP(F1) ", "2/1 L0!Msg M3", "3/2 ?TIMEOUT T ", "4/1 ?TIMEOUT T "}));
+    Rows.push_back(std::to_string(Rw.nr) + "/" + std::to_string(Rw.ind) + " " + Rw.behaviour + " " +
+                   Rw.constraint);
+  EXPECT_EQ(Rows, (std::vector<std::string>{"1/0 +STEP(F1) ", "2/1 L0!Msg M3", "3/2 ?TIMEOUT T ",
+                                            "4/1 ?TIMEOUT T "}));
   EXPECT_EQ(S.tree("TC_4")->rows.size(), 5u);
 }
 
@@ -537,7 +564,8 @@ TEST(Notation, OneComponentFormsReportTheirFaults) {
        "expected \"case NAME [CONFIG] [select SELECTION]\""},
       {"unknown shared constraint", "constraints.txt", "  M3\n", "  M4\n",
        "constraints.txt:9: other/constraints.txt has no constraint M4"},
-      {"shared file not loaded", "constraints.txt", "shared other/constraints.txt", "shared more/constraints.txt",
+      {"shared file not loaded", "constraints.txt", "shared other/constraints.txt",
+       "shared more/constraints.txt",
        "constraints.txt:8: shared: no data file more/constraints.txt is loaded"},
       {"shared constraint checked here", "constraints.txt", "  M2\n", "  M2 UNUSED\n",
        "other/constraints.txt:3: constraint UNUSED: unknown type Nope"},
@@ -551,12 +579,13 @@ TEST(Notation, OneComponentFormsReportTheirFaults) {
        "groups2.txt:8: template T_SHORT: T has no line 9"},
       {"derived with rows", "groups2.txt", "  from T without 2\n",
        "  from T without 2\n  | 1 | 0 | +STEP(F1) |  |  |  |\n",
-       "groups2.txt:8: template T_SHORT is derived from T and has no rows or attributes of its own"},
-      {"derived keeps a column it lost", "groups2.txt", "| Test case | <c> | Remarks |\n  | TC_5 | M3 |",
+       "groups2.txt:8: template T_SHORT is derived from T and has no rows or attributes of its "
+       "own"},
+      {"derived keeps a column it lost", "groups2.txt",
+       "| Test case | <c> | Remarks |\n  | TC_5 | M3 |",
        "| Test case | <step> | <c> | Remarks |\n  | TC_5 | STEP(F0) | M3 |",
        "column <step> is not used by template T_SHORT"},
   };
   Files F = oneComponent();
-  for (const Fault &C : Cases)
-    expectFault(F, C);
+  for (const Fault &C : Cases) expectFault(F, C);
 }

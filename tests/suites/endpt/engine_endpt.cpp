@@ -8,13 +8,17 @@
 
 namespace {
 
-VcValue* none(VcValue* const*, int) { return nullptr; }
+VcValue *none(VcValue *const *, int) { return nullptr; }
 
 // The operations the user side declares; their functions are the suite program's, not under
 // test here.
 const engine::OperationEntry Operations[] = {
-    {"ESTABLISH_UNDERLYING_LAYERS", none}, {"CALCULATE_MSG_LENGTH", none}, {"RANDOM_EREF", none},
-    {"RANDOM_CREF", none},                 {"INVERSE", none},              {"VAR_CALCULATE_MSG_LENGTH", none},
+    {"ESTABLISH_UNDERLYING_LAYERS", none},
+    {"CALCULATE_MSG_LENGTH", none},
+    {"RANDOM_EREF", none},
+    {"RANDOM_CREF", none},
+    {"INVERSE", none},
+    {"VAR_CALCULATE_MSG_LENGTH", none},
 };
 
 TEST(SuiteEndpt, CompilesOnTheEngineWithItsOwnDescriptorsAndCounts) {
@@ -27,7 +31,7 @@ TEST(SuiteEndpt, CompilesOnTheEngineWithItsOwnDescriptorsAndCounts) {
   std::vector<std::string> errors;
   ASSERT_TRUE(engine::Install(p, errors)) << errors.front() << "\n(" << errors.size() << " faults)";
   EXPECT_EQ(IcSymTabCount(), 1214);
-  const IcSuite& s = IcCurrentSuite();
+  const IcSuite &s = IcCurrentSuite();
   EXPECT_EQ(s.GcFirstPCOD, 326);
   EXPECT_EQ(s.IcNoOfPCOs, 2);
   EXPECT_EQ(s.IcNoOfCPs, 0);
@@ -40,7 +44,7 @@ TEST(SuiteEndpt, CompilesOnTheEngineWithItsOwnDescriptorsAndCounts) {
   EXPECT_EQ(IcSymTabEntryOf(172)->Type, GcTTCN_ASP_TypeDefD);
   EXPECT_STREQ(IcSymTabEntryOf(172)->Name, "AAL_EST_RQ");
   EXPECT_EQ(IcSymTabEntryOf(180)->Type, 89);
-  const IcSymTabEntry* first = IcSymTabEntryOf(517);
+  const IcSymTabEntry *first = IcSymTabEntryOf(517);
   EXPECT_STREQ(first->Name, "L3MU_01_01");
   EXPECT_EQ(first->Type, GcTestCaseD);
   EXPECT_NE(first->Behav, nullptr);
@@ -49,4 +53,4 @@ TEST(SuiteEndpt, CompilesOnTheEngineWithItsOwnDescriptorsAndCounts) {
   EXPECT_EQ(IcSymTabEntryOf(1313)->Type, GcTestGroupD);
 }
 
-}  // namespace
+} // namespace

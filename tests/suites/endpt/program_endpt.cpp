@@ -12,9 +12,9 @@
 namespace suitetest {
 namespace {
 
-const char* const CallProceeding = "00000010";
-const char* const StatusEnquiry = "01110101";
-const char* const Release = "01001101";
+const char *const CallProceeding = "00000010";
+const char *const StatusEnquiry = "01110101";
+const char *const Release = "01001101";
 
 // The terminal, as the user-side model answers in the cases run here. The operator command
 // SETUP_PARTY1 on O makes it send a SETUP on call reference 1 with endpoint reference 1, both
@@ -24,15 +24,16 @@ const char* const Release = "01001101";
 // party state. A RELEASE is answered with RELEASE COMPLETE, cause 16.
 class Terminal {
  public:
-  explicit Terminal(Session& s) : s_(s) {}
+  explicit Terminal(Session &s) : s_(s) {}
 
-  std::vector<std::string> operator()(const std::string& pco, const std::string& bits) {
+  std::vector<std::string> operator()(const std::string &pco, const std::string &bits) {
     std::vector<std::string> out;
     if (pco == "O") {
       commands.push_back(bits);
       if (bits == "SETUP_PARTY1") {
         callState_ = "01";
-        out.push_back(signal(Dss2Pdu("0", std::string(22, '0') + "1", "05", BitText(SetupElements))));
+        out.push_back(
+            signal(Dss2Pdu("0", std::string(22, '0') + "1", "05", BitText(SetupElements))));
       }
       return out;
     }
@@ -40,8 +41,9 @@ class Terminal {
     std::string type = Pdu::messageType(bits);
     if (type == CallProceeding) callState_ = "03";
     if (type == StatusEnquiry)
-      out.push_back(signal(Pdu::reply(bits, "7D", "08 80 00 02 80 9E  14 80 00 01 " + callState_ +
-                                                       "  54 80 00 03 00 00 01  55 80 00 01 01")));
+      out.push_back(signal(Pdu::reply(bits, "7D",
+                                      "08 80 00 02 80 9E  14 80 00 01 " + callState_ +
+                                          "  54 80 00 03 00 00 01  55 80 00 01 01")));
     if (type == Release) out.push_back(signal(Pdu::reply(bits, "5A", "08 80 00 02 80 90")));
     return out;
   }
@@ -52,32 +54,36 @@ class Terminal {
   // The elements of its SETUP: ATM traffic descriptor (peak cell rates of 300 cells a second),
   // broadband bearer capability, connection identifier (VPCI 37, VCI 37), QoS parameter and
   // endpoint reference.
-  static constexpr const char* SetupElements =
+  static constexpr const char *SetupElements =
       "59 80 00 10 82 00 01 2C 83 00 00 00 84 00 01 2C 85 00 00 00  5E 80 00 02 83 81"
       "  5A 80 00 05 88 00 25 00 25  5C 80 00 02 00 00  54 81 00 03 00 00 01";
 
  private:
-  std::string signal(const std::string& pdu) { return Dss2SignalBits("L0", pdu, s_.simulator->pid()); }
-  Session& s_;
+  std::string signal(const std::string &pdu) {
+    return Dss2SignalBits("L0", pdu, s_.simulator->pid());
+  }
+  Session &s_;
   std::string callState_ = "00";
 };
 
 // The scripted terminal as the co-simulation's peer (it stays owned by the test).
-Network Peer(Terminal& t) {
-  return [&t](const std::string& pco, const std::string& bits) { return t(pco, bits); };
+Network Peer(Terminal &t) {
+  return [&t](const std::string &pco, const std::string &bits) { return t(pco, bits); };
 }
 
 // The message types of the DSS2 PDUs fetched, the operator commands as "O <text>".
-std::vector<std::string> Fetched(const std::vector<std::string>& signals) {
+std::vector<std::string> Fetched(const std::vector<std::string> &signals) {
   std::vector<std::string> out;
-  for (const std::string& f : signals) {
+  for (const std::string &f : signals) {
     auto [pco, text] = FetchedSignal(f);
     out.push_back(pco == "O" ? "O " + text : Pdu::messageType(text));
   }
   return out;
 }
 
-TEST(SuiteEndpt, StartsWithTheReferenceParameterFileAndListsItsParts) { ExpectStartAndListingsAsGolden(); }
+TEST(SuiteEndpt, StartsWithTheReferenceParameterFileAndListsItsParts) {
+  ExpectStartAndListingsAsGolden();
+}
 
 // L3MU_01_01: the operator command on O, the SETUP from the terminal, the STATUS ENQUIRY
 // answered, the call released.
@@ -112,8 +118,10 @@ TEST(SuiteEndpt, ACaseThatWaitsForNoAnswerAgainstAScriptedTerminal) {
   std::vector<std::string> fetched;
   std::string tc = s.runCoSimulated("L3MU_01_11", Peer(terminal), &fetched);
   EXPECT_EQ(VerdictOf(tc), "PASS") << tc;
-  EXPECT_EQ(Fetched(fetched), (std::vector<std::string>{"O SETUP_PARTY1", CallProceeding, StatusEnquiry, Release}));
-  EXPECT_NE(tc.find("[Timeout]      Timed out Timer:              TNOAC\n"), std::string::npos) << tc;
+  EXPECT_EQ(Fetched(fetched),
+            (std::vector<std::string>{"O SETUP_PARTY1", CallProceeding, StatusEnquiry, Release}));
+  EXPECT_NE(tc.find("[Timeout]      Timed out Timer:              TNOAC\n"), std::string::npos)
+      << tc;
   EXPECT_NE(tc.find("<TIME>\n3.0000\n</TIME>\n"), std::string::npos) << tc;
   EXPECT_EQ(s.quit(), 0);
 }
@@ -157,13 +165,15 @@ TEST(SuiteEndpt, EveryTestCaseEndsWithAVerdictAgainstASilentTerminal) {
   ASSERT_EQ(cases.size(), 712u);
   auto [tally, none] = RunEachAgainstSilence(s, cases);
   EXPECT_EQ(tally["PASS"], 0);
-  EXPECT_EQ(none, (std::vector<std::string>{"L3MU_06_03", "L3MU_06_04", "L3MU_06_05", "L3MU_06_06", "L3MU_06_07",
-                                            "L3MU_06_08", "L3MU_06_09", "L3MU_06_10", "L3MU_29_06"}));
+  EXPECT_EQ(none, (std::vector<std::string>{"L3MU_06_03", "L3MU_06_04", "L3MU_06_05", "L3MU_06_06",
+                                            "L3MU_06_07", "L3MU_06_08", "L3MU_06_09", "L3MU_06_10",
+                                            "L3MU_29_06"}));
   EXPECT_EQ(tally["FAIL"] + tally["INCONC"], 703);
   EXPECT_EQ(s.quit(), 0);
   std::istringstream err(s.bench.read("stderr"));
-  for (std::string line; std::getline(err, line);) EXPECT_EQ(line.rfind("Try to output ", 0), 0u) << line;
+  for (std::string line; std::getline(err, line);)
+    EXPECT_EQ(line.rfind("Try to output ", 0), 0u) << line;
 }
 
-}  // namespace
-}  // namespace suitetest
+} // namespace
+} // namespace suitetest

@@ -10,24 +10,28 @@
 namespace suitetest {
 namespace {
 
-const char* const AddParty = "10000000";
-const char* const StatusEnquiry = "01110101";
+const char *const AddParty = "10000000";
+const char *const StatusEnquiry = "01110101";
 
 // The network as L3MN_14_01 expects it: an ADD PARTY on a call that does not exist is answered
 // with RELEASE COMPLETE, cause 81; the STATUS ENQUIRY with STATUS, cause 30, call state N0.
-Network CallReferenceUnknown(Session& s) {
-  return [&s](const std::string& pco, const std::string& bits) {
+Network CallReferenceUnknown(Session &s) {
+  return [&s](const std::string &pco, const std::string &bits) {
     std::vector<std::string> out;
     if (pco != "L0") return out;
     if (Pdu::messageType(bits) == AddParty)
-      out.push_back(Dss2SignalBits("L0", Pdu::reply(bits, "5A", "08 80 00 02 80 D1"), s.simulator->pid()));
+      out.push_back(
+          Dss2SignalBits("L0", Pdu::reply(bits, "5A", "08 80 00 02 80 D1"), s.simulator->pid()));
     if (Pdu::messageType(bits) == StatusEnquiry)
-      out.push_back(Dss2SignalBits("L0", Pdu::reply(bits, "7D", "08 80 00 02 80 9E 14 80 00 01 00"), s.simulator->pid()));
+      out.push_back(Dss2SignalBits("L0", Pdu::reply(bits, "7D", "08 80 00 02 80 9E 14 80 00 01 00"),
+                                   s.simulator->pid()));
     return out;
   };
 }
 
-TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) { ExpectStartAndListingsAsGolden(); }
+TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) {
+  ExpectStartAndListingsAsGolden();
+}
 
 TEST(SuiteExchange, ACaseInTheMainComponentAloneAgainstAScriptedNetwork) {
   Session s(Pixit{ReferencePixit()});
@@ -47,7 +51,7 @@ TEST(SuiteExchange, ACaseInTheMainComponentAloneAgainstAScriptedNetwork) {
 
 TEST(SuiteExchange, TwoRunsOfTheProgramDrawTheSameCallReference) {
   std::string first[2];
-  for (std::string& f : first) {
+  for (std::string &f : first) {
     Session s(Pixit{ReferencePixit()});
     std::vector<std::string> fetched;
     s.runCoSimulated("L3MN_14_01", CallReferenceUnknown(s), &fetched);
@@ -77,12 +81,16 @@ TEST(ParallelComponents, SuiteExchangeCreatesRunsAndJoinsItsComponent) {
     EXPECT_LT(ended, done);
     EXPECT_LT(done, caseEnded);
     std::string trace = s.bench.read("L3.log");
-    EXPECT_NE(trace.find("[StartTC]\tStart Test Case:\t:117: [1] PTC1_PR\t\tTab: PTC1_OUT\n"), std::string::npos);
-    EXPECT_NE(trace.find("[StartTC]\tStart Test Case:\t:117: [2] PTC1_OUT_MAINTREE\t\tTab: PTC1_OUT\n"), std::string::npos);
+    EXPECT_NE(trace.find("[StartTC]\tStart Test Case:\t:117: [1] PTC1_PR\t\tTab: PTC1_OUT\n"),
+              std::string::npos);
+    EXPECT_NE(
+        trace.find("[StartTC]\tStart Test Case:\t:117: [2] PTC1_OUT_MAINTREE\t\tTab: PTC1_OUT\n"),
+        std::string::npos);
     EXPECT_NE(trace.find("Unknown:104: \t\tTab: END_PTC1\n"), std::string::npos);
   }
   EXPECT_EQ(s.quit(), 0);
-  EXPECT_EQ(s.bench.read("stderr").find("ThreadSanitizer"), std::string::npos) << s.bench.read("stderr");
+  EXPECT_EQ(s.bench.read("stderr").find("ThreadSanitizer"), std::string::npos)
+      << s.bench.read("stderr");
 }
 
 // Every tree of the suite runs: against a network that answers nothing, each test case ends
@@ -95,8 +103,9 @@ TEST(SuiteExchange, EveryTestCaseEndsWithAVerdictAgainstASilentNetwork) {
   ASSERT_EQ(cases.size(), 810u);
   auto [tally, none] = RunEachAgainstSilence(s, cases);
   EXPECT_EQ(tally["PASS"], 0);
-  EXPECT_EQ(none, (std::vector<std::string>{"L3MN_12_01", "L3MN_12_02", "L3MN_12_03", "L3MN_12_04", "L3MN_12_05",
-                                            "L3MN_38_01", "L3MN_38_02", "L3MN_38_03", "L3MN_38_04", "L3MN_38_05"}));
+  EXPECT_EQ(none, (std::vector<std::string>{"L3MN_12_01", "L3MN_12_02", "L3MN_12_03", "L3MN_12_04",
+                                            "L3MN_12_05", "L3MN_38_01", "L3MN_38_02", "L3MN_38_03",
+                                            "L3MN_38_04", "L3MN_38_05"}));
   EXPECT_EQ(tally["FAIL"] + tally["INCONC"], 800);
   EXPECT_EQ(s.quit(), 0);
   EXPECT_EQ(s.bench.read("stderr"), "");
@@ -123,8 +132,11 @@ TEST(SuiteExchange, BadInputGetsAnErrorBlockAndTheSuiteGoesOn) {
   // A malformed value in the parameter file: the error blocks at start-up, then the suite runs.
   Session s(Pixit{PixitWith("PX_TWAIT", "PX_TWAIT INTEGER .) 3")});
   ASSERT_TRUE(s.start);
-  EXPECT_NE(s.start->find("<ERROR>\nDECODER: Malformed value text: .) 3\n</ERROR>\n"), std::string::npos) << *s.start;
-  EXPECT_NE(s.start->find("<ERROR>\nPIXIT: Couldn't find the variable \"PX_TWAIT\"\n       in pixit file \"pixit.ttp\"\n"
+  EXPECT_NE(s.start->find("<ERROR>\nDECODER: Malformed value text: .) 3\n</ERROR>\n"),
+            std::string::npos)
+      << *s.start;
+  EXPECT_NE(s.start->find("<ERROR>\nPIXIT: Couldn't find the variable \"PX_TWAIT\"\n       in "
+                          "pixit file \"pixit.ttp\"\n"
                           "</ERROR>\n"),
             std::string::npos)
       << *s.start;
@@ -132,11 +144,13 @@ TEST(SuiteExchange, BadInputGetsAnErrorBlockAndTheSuiteGoesOn) {
   s.suite->send("run L3MN_99_01\n");
   auto unknown = s.suite->readUntil("</ERROR>");
   ASSERT_TRUE(unknown);
-  EXPECT_NE(unknown->find("<ERROR>\nUnknown testcase/testgroup - \"L3MN_99_01\"\n</ERROR>\n"), std::string::npos);
+  EXPECT_NE(unknown->find("<ERROR>\nUnknown testcase/testgroup - \"L3MN_99_01\"\n</ERROR>\n"),
+            std::string::npos);
   s.suite->send("run Suite_Exchange_Nothing\n");
   unknown = s.suite->readUntil("</ERROR>");
   ASSERT_TRUE(unknown);
-  EXPECT_NE(unknown->find("Unknown testcase/testgroup - \"Suite_Exchange_Nothing\""), std::string::npos);
+  EXPECT_NE(unknown->find("Unknown testcase/testgroup - \"Suite_Exchange_Nothing\""),
+            std::string::npos);
   // The suite goes on: a case runs to its verdict.
   std::string tc = s.runCoSimulated("L3MN_14_01", CallReferenceUnknown(s));
   EXPECT_EQ(VerdictOf(tc), "PASS") << tc;
@@ -156,10 +170,11 @@ TEST(SuiteExchange, ASimulatorThatStopsMidCaseGivesInconclusiveNotPass) {
   s.simulator->broadcast(3003, "");
   auto tc = s.suite->readUntil("</TC>");
   ASSERT_TRUE(tc);
-  EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos) << *tc;
+  EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"), std::string::npos)
+      << *tc;
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
   EXPECT_EQ(s.quit(), 0);
 }
 
-}  // namespace
-}  // namespace suitetest
+} // namespace
+} // namespace suitetest

@@ -29,7 +29,8 @@ class Installed : public suitetest::InstalledSuite {
   }
   std::string firstCREF, firstVCI;
 };
-Installed* const installed = static_cast<Installed*>(::testing::AddGlobalTestEnvironment(new Installed));
+Installed *const installed =
+    static_cast<Installed *>(::testing::AddGlobalTestEnvironment(new Installed));
 
 class Exchange : public ::testing::Test {
  protected:
@@ -39,7 +40,7 @@ class Exchange : public ::testing::Test {
 
 // A record with its random parts shown as placeholders: a run of 15 bits or more as <bits>, the
 // number after "at " as <handle>.
-std::string normalised(const std::string& text) {
+std::string normalised(const std::string &text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
     size_t j = i;
@@ -47,7 +48,8 @@ std::string normalised(const std::string& text) {
     if (j - i >= 15) {
       out += "<bits>";
       i = j;
-    } else if (text.compare(i, 3, "at ") == 0 && i + 3 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 3]))) {
+    } else if (text.compare(i, 3, "at ") == 0 && i + 3 < text.size() &&
+               std::isdigit(static_cast<unsigned char>(text[i + 3]))) {
       out += "at <handle>";
       for (i += 3; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]));) ++i;
     } else {
@@ -57,14 +59,15 @@ std::string normalised(const std::string& text) {
   return out;
 }
 
-VcValue* v(const char* name) { return engine::Value(name); }
-VcValue* bits(const char* text) { return VcMkBIT_STRING(text); }
+VcValue *v(const char *name) { return engine::Value(name); }
+VcValue *bits(const char *text) { return VcMkBIT_STRING(text); }
 
-std::string pdu(const std::string& flag, const std::string& cref, const char* typeHex, const std::string& ies) {
+std::string pdu(const std::string &flag, const std::string &cref, const char *typeHex,
+                const std::string &ies) {
   return suitetest::Dss2Pdu(flag, cref, typeHex, ies);
 }
 
-std::string endpointReference(const std::string& flag, const std::string& value) {
+std::string endpointReference(const std::string &flag, const std::string &value) {
   return BitText("54 80 00 03 00") + flag + value;
 }
 const std::string ConnectionId = BitText("5A 80 00 05 88 00 11 00 11");
@@ -74,7 +77,7 @@ TEST_F(Exchange, TheSymbolTableAndTheRecordsTheRuntimeReads) {
   EXPECT_EQ(IcSymTabCount(), 1390);
   const struct {
     int32_t descriptor;
-    const char* name;
+    const char *name;
     int32_t kind;
   } Entries[] = {
       {100, "ANPI_value", GcASN1_TypeDefD},
@@ -107,9 +110,9 @@ TEST_F(Exchange, TheSymbolTableAndTheRecordsTheRuntimeReads) {
       {1428, "Suite_Exchange_Coincident_Sb_Tb_and_Tb", GcTestGroupD},
       {1489, "Suite_Exchange_Tb_Notification_Procedure", GcTestGroupD},
   };
-  for (const auto& e : Entries) {
+  for (const auto &e : Entries) {
     SCOPED_TRACE(e.name);
-    const IcSymTabEntry* entry = IcSymTabEntryOf(e.descriptor);
+    const IcSymTabEntry *entry = IcSymTabEntryOf(e.descriptor);
     ASSERT_NE(entry, nullptr);
     EXPECT_STREQ(entry->Name, e.name);
     EXPECT_EQ(entry->Type, e.kind);
@@ -134,7 +137,7 @@ TEST_F(Exchange, TheSymbolTableAndTheRecordsTheRuntimeReads) {
   EXPECT_STREQ(c[2]->UsedCPs[0], "CPA2");
   EXPECT_EQ(IcSymTabEntryOf(engine::Descriptor("L3MN_01_04"))->config[1], nullptr);
 
-  const IcSuite& s = IcCurrentSuite();
+  const IcSuite &s = IcCurrentSuite();
   EXPECT_EQ(s.GcFirstPCOD, 340);
   EXPECT_EQ(s.IcNoOfPCOs, 4);
   EXPECT_EQ(s.IcNoOfCPs, 2);
@@ -148,20 +151,22 @@ TEST_F(Exchange, TheSymbolTableAndTheRecordsTheRuntimeReads) {
 }
 
 TEST_F(Exchange, TypesAndDeclarations) {
-  VcType* cr = engine::Type("Cr_value");
+  VcType *cr = engine::Type("Cr_value");
   EXPECT_EQ(VcGetName(cr), 105);
   EXPECT_EQ(VcGetParent(cr), VcBIT_STRING);
   EXPECT_TRUE(VcRestrict(engine::Type("FCR_value"), bits("000000000000000000000000")));
   EXPECT_FALSE(VcRestrict(engine::Type("FCR_value"), bits("00000000000000000000000")));
-  EXPECT_FALSE(VcRestrict(engine::Type("AAL_contents"), VcMkOCTET_STRING("000000000000000000000000000000000000")));
-  EXPECT_TRUE(VcRestrict(engine::Type("NI_contents"), VcMkOCTET_STRING("00000000000000000000000000000000000000")));
+  EXPECT_FALSE(VcRestrict(engine::Type("AAL_contents"),
+                          VcMkOCTET_STRING("000000000000000000000000000000000000")));
+  EXPECT_TRUE(VcRestrict(engine::Type("NI_contents"),
+                         VcMkOCTET_STRING("00000000000000000000000000000000000000")));
   EXPECT_NE(VcGetLocal("GcOctet5a", engine::Type("CallingPartyNumber")), nullptr);
   EXPECT_NE(VcGetLocal("GcMaximum_td", engine::Type("EndToEndTransitDelay")), nullptr);
 
   // Before any test case, and at the start of each.
   EXPECT_EQ(installed->firstCREF, "00000000000000000000010");
   EXPECT_EQ(installed->firstVCI, "0010000000001000");
-  VcValue* cref = v("CREF");
+  VcValue *cref = v("CREF");
   IcInitTC_VarDclList();
   EXPECT_EQ(v("CREF"), cref) << "assigned in place";
   EXPECT_STREQ(VcGetBIT_STRING(cref), "00000000000000000000100");
@@ -186,13 +191,14 @@ TEST_F(Exchange, Operations) {
   EXPECT_STREQ(VcGetBIT_STRING(NFCreateBitstring(16, 37)), "0000000000100101");
   EXPECT_STREQ(VcGetBIT_STRING(NFCreateBitstring(0, 37)), "");
   EXPECT_STREQ(VcGetBIT_STRING(NFCreateBitstring(3, 13)), "101");
-  VcValue* zero[] = {bits("0")};
-  VcValue* one[] = {bits("1")};
+  VcValue *zero[] = {bits("0")};
+  VcValue *one[] = {bits("1")};
   EXPECT_STREQ(VcGetBIT_STRING(exchange::Inverse(zero, 1)), "1");
   EXPECT_STREQ(VcGetBIT_STRING(exchange::Inverse(one, 1)), "0");
-  EXPECT_EQ(std::string(VcGetBIT_STRING(exchange::RandomEndpointReference(nullptr, 0))).size(), 15u);
+  EXPECT_EQ(std::string(VcGetBIT_STRING(exchange::RandomEndpointReference(nullptr, 0))).size(),
+            15u);
   EXPECT_TRUE(VcGetBOOLEAN(exchange::EstablishUnderlyingLayers(nullptr, 0)));
-  VcValue* any = exchange::VarCalculateMessageLength(nullptr, 0);
+  VcValue *any = exchange::VarCalculateMessageLength(nullptr, 0);
   EXPECT_EQ(VcValueAttribute(any), VcAnyValue);
   EXPECT_TRUE(VcMatch(any, VcSetType(engine::Type("MessageLength"), bits("0000000000101011"))));
   {
@@ -210,23 +216,36 @@ TEST_F(Exchange, Operations) {
 }
 
 TEST_F(Exchange, SentConstraintsAndTheirBitText) {
-  VcValue* eref1 = bits("000000000000001");
+  VcValue *eref1 = bits("000000000000001");
   // The message header of a sent message.
   EXPECT_EQ(Encoded(engine::Build("MSG_HDR_send", {v("SU"), v("F0"), v("CREF")})),
-            "00001001" "0000" "0011" "0" + std::string(VcGetBIT_STRING(v("CREF"))) + "00000101" "10000010");
+            "00001001"
+            "0000"
+            "0011"
+            "0" +
+                std::string(VcGetBIT_STRING(v("CREF"))) +
+                "00000101"
+                "10000010");
   // An endpoint reference.
   EXPECT_EQ(Encoded(engine::Build("ER_S1", {v("F0"), eref1})),
-            "01010100" "10000110" "0000000000000011" "00000000" "0" "000000000000001");
+            "01010100"
+            "10000110"
+            "0000000000000011"
+            "00000000"
+            "0"
+            "000000000000001");
   // The length of a sent PDU counts the octets of its elements.
-  VcValue* ack = engine::Build("Ms", {v("CA"), v("F0"), v("CREF"), engine::Build("CA_S1", {})});
+  VcValue *ack = engine::Build("Ms", {v("CA"), v("F0"), v("CREF"), engine::Build("CA_S1", {})});
   EXPECT_EQ(Encoded(ack).substr(56), "0000000000000000");
-  VcValue* apa = engine::Build("Ms", {v("APA"), v("F0"), v("CREF"), engine::Build("APA_S1", {v("F0"), eref1})});
+  VcValue *apa = engine::Build(
+      "Ms", {v("APA"), v("F0"), v("CREF"), engine::Build("APA_S1", {v("F0"), eref1})});
   EXPECT_EQ(Encoded(apa).substr(56, 16), "0000000000000111");
   EXPECT_EQ(Encoded(apa).size(), 72u + 56u);
-  VcValue* missing = engine::Build("Ms", {v("APA"), v("F0"), v("CREF"), engine::Build("ERR_APA3", {})});
+  VcValue *missing =
+      engine::Build("Ms", {v("APA"), v("F0"), v("CREF"), engine::Build("ERR_APA3", {})});
   EXPECT_EQ(Encoded(missing).substr(56), "0000000000000000");
   // A SETUP's elements in the order of its constraint.
-  VcValue* setup = engine::Build("SU_S1", {v("F0"), eref1, engine::Build("ATMTD_S", {})});
+  VcValue *setup = engine::Build("SU_S1", {v("F0"), eref1, engine::Build("ATMTD_S", {})});
   std::string ies = Encoded(setup);
   std::vector<std::string> order;
   for (size_t at = 0; at + 32 <= ies.size();) {
@@ -234,13 +253,19 @@ TEST_F(Exchange, SentConstraintsAndTheirBitText) {
     size_t length = std::stoul(ies.substr(at + 16, 16), nullptr, 2);
     at += 32 + 8 * length;
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"01011001", "01011110", "01110000", "01011100", "01100010", "01010100"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"01011001", "01011110", "01110000", "01011100",
+                                             "01100010", "01010100"}));
   // An erroneous set: the invalid low-layer information before the invalid endpoint reference,
   // each with the flag and action indicator it was given.
-  VcValue* err = engine::Build("ERR_AP5", {v("F0"), v("EREF2"), v("F1"), v("DIR"), v("F1"), v("DIP")});
+  VcValue *err =
+      engine::Build("ERR_AP5", {v("F0"), v("EREF2"), v("F1"), v("DIR"), v("F1"), v("DIP")});
   std::string e = Encoded(err);
-  size_t lli = e.find("01011111" "10010001");
-  size_t er = e.find("01010100" "10010110");
+  size_t lli = e.find(
+      "01011111"
+      "10010001");
+  size_t er = e.find(
+      "01010100"
+      "10010110");
   ASSERT_NE(lli, std::string::npos) << e;
   ASSERT_NE(er, std::string::npos) << e;
   EXPECT_LT(lli, er);
@@ -262,25 +287,30 @@ TEST_F(Exchange, TheParameterFilesNotificationIndicatorsFitAndOverflowTheElement
 TEST_F(Exchange, ReceiveConstraintsAndWhatTheyMatch) {
   std::string cref(VcGetBIT_STRING(v("CREF")));
   std::string eref = "000000000000101";
-  VcValue* er = bits(eref.c_str());
-  VcValue* alerting = engine::Build("Mr", {v("AL"), v("F1"), v("CREF"), engine::Build("AL_R1", {v("F1"), er})});
+  VcValue *er = bits(eref.c_str());
+  VcValue *alerting =
+      engine::Build("Mr", {v("AL"), v("F1"), v("CREF"), engine::Build("AL_R1", {v("F1"), er})});
   EXPECT_TRUE(VcMatch(alerting, Received(pdu("1", cref, "01", endpointReference("1", eref)))));
-  EXPECT_TRUE(
-      VcMatch(alerting, Received(pdu("1", cref, "01", ConnectionId + Notification + endpointReference("1", eref)))));
+  EXPECT_TRUE(VcMatch(
+      alerting,
+      Received(pdu("1", cref, "01", ConnectionId + Notification + endpointReference("1", eref)))));
   EXPECT_FALSE(VcMatch(alerting, Received(pdu("1", cref, "01", endpointReference("0", eref)))));
   EXPECT_FALSE(VcMatch(alerting, Received(pdu("0", cref, "01", endpointReference("1", eref)))));
   // CALL PROCEEDING needs the connection identifier.
-  VcValue* proceeding = engine::Build("Mr", {v("CPR"), v("F1"), v("CREF"), engine::Build("CP_R1", {v("F1"), er})});
-  EXPECT_TRUE(VcMatch(proceeding, Received(pdu("1", cref, "02", ConnectionId + endpointReference("1", eref)))));
+  VcValue *proceeding =
+      engine::Build("Mr", {v("CPR"), v("F1"), v("CREF"), engine::Build("CP_R1", {v("F1"), er})});
+  EXPECT_TRUE(VcMatch(proceeding,
+                      Received(pdu("1", cref, "02", ConnectionId + endpointReference("1", eref)))));
   EXPECT_FALSE(VcMatch(proceeding, Received(pdu("1", cref, "02", endpointReference("1", eref)))));
   // Any message of the call with the flag.
-  VcValue* any = engine::Build("Any", {v("F1"), v("CREF")});
+  VcValue *any = engine::Build("Any", {v("F1"), v("CREF")});
   EXPECT_TRUE(VcMatch(any, Received(pdu("1", cref, "01", endpointReference("1", eref)))));
   EXPECT_TRUE(VcMatch(any, Received(pdu("1", cref, "5A", ""))));
   EXPECT_FALSE(VcMatch(any, Received(pdu("0", cref, "5A", ""))));
   // A RELEASE COMPLETE: the cause's IF_PRESENT is inside the causes element, which the
   // constraint needs.
-  VcValue* complete = engine::Build("Mr", {v("RC"), v("F1"), v("CREF"), engine::Build("RC_R1", {})});
+  VcValue *complete =
+      engine::Build("Mr", {v("RC"), v("F1"), v("CREF"), engine::Build("RC_R1", {})});
   EXPECT_TRUE(VcMatch(complete, Received(pdu("1", cref, "5A", BitText("08 80 00 02 80 90")))));
   EXPECT_FALSE(VcMatch(complete, Received(pdu("1", cref, "5A", ""))));
 }
@@ -293,38 +323,45 @@ TEST_F(Exchange, TheN3PreambleCallsTheRuntimeInTheOrderOfItsLines) {
     if (n == 2) {
       std::string cref(VcGetBIT_STRING(v("CREF")));
       std::string eref(VcGetBIT_STRING(v("EREF1")));
-      FakeRuntime::QueueBits("L0", pdu("1", cref, "02", ConnectionId + endpointReference("1", eref)));
+      FakeRuntime::QueueBits("L0",
+                             pdu("1", cref, "02", ConnectionId + endpointReference("1", eref)));
     }
     return 1;
   };
   IcECB ecb{0};
-  const IcSymTabEntry* n3 = IcSymTabEntryOf(engine::Descriptor("L3MN_PR_N3"));
+  const IcSymTabEntry *n3 = IcSymTabEntryOf(engine::Descriptor("L3MN_PR_N3"));
   EXPECT_EQ(n3->Behav(*n3, nullptr, 0, &ecb), GciPass);
   EXPECT_EQ(ecb.status, 1);
   std::vector<std::string> calls;
-  for (const std::string& c : rt.calls) calls.push_back(normalised(c));
+  for (const std::string &c : rt.calls) calls.push_back(normalised(c));
   // Cycles 2 and 3 (default, snapshot) are the same; the second snapshot brings CALL PROCEEDING.
   const std::vector<std::string> failedCycle = {
-      "receive L0", "107 4\\t\\tTab: L3MN_PR_N3", "timeout T303", "107 5\\t\\tTab: L3MN_PR_N3", "status -1 5",
-      "102 [5] L3MN_DEF\\t\\tTab: L3MN_PR_N3", "receive L0", "107 1\\t\\tTab: L3MN_DEF", "receive L0",
-      "107 3\\t\\tTab: L3MN_DEF", "otherwise L0", "107 5\\t\\tTab: L3MN_DEF", "status -2 5",
-      "103 [5] L3MN_DEF\\t\\tTab: L3MN_PR_N3", "snapshot"};
+      "receive L0",   "107 4\\t\\tTab: L3MN_PR_N3",
+      "timeout T303", "107 5\\t\\tTab: L3MN_PR_N3",
+      "status -1 5",  "102 [5] L3MN_DEF\\t\\tTab: L3MN_PR_N3",
+      "receive L0",   "107 1\\t\\tTab: L3MN_DEF",
+      "receive L0",   "107 3\\t\\tTab: L3MN_DEF",
+      "otherwise L0", "107 5\\t\\tTab: L3MN_DEF",
+      "status -2 5",  "103 [5] L3MN_DEF\\t\\tTab: L3MN_PR_N3",
+      "snapshot"};
   std::vector<std::string> expected = {
       // Cycle 1, line 1: the N0 preamble, to its leaf.
-      "117 [1] L3MN_PR_N0\\t\\tTab: L3MN_PR_N3", "hook L3MN_PR_N0 1", "verdict 2", "105 \\t\\tTab: L3MN_PR_N0",
-      "106 1\\t\\tTab: L3MN_PR_N0", "hook L3MN_PR_N0 2", "106 MyRandomCREF: <bits>\\n",
-      "106 Assign to CREF at <handle>: <bits>\\n", "106 2\\t\\tTab: L3MN_PR_N0",
-      "117 [3] L3MN_PR_N0_SUBTREE_PR_N0\\t\\tTab: L3MN_PR_N0", "hook L3MN_PR_N0 5", "106 5\\t\\tTab: L3MN_PR_N0",
-      "hook L3MN_PR_N0 6", "106 6\\t\\tTab: L3MN_PR_N0", "hook L3MN_PR_N0 7", "106 7\\t\\tTab: L3MN_PR_N0",
-      "status 1 7", "106 3\\t\\tTab: L3MN_PR_N0", "status 1 3", "106 1\\t\\tTab: L3MN_PR_N3",
+      "117 [1] L3MN_PR_N0\\t\\tTab: L3MN_PR_N3", "hook L3MN_PR_N0 1", "verdict 2",
+      "105 \\t\\tTab: L3MN_PR_N0", "106 1\\t\\tTab: L3MN_PR_N0", "hook L3MN_PR_N0 2",
+      "106 MyRandomCREF: <bits>\\n", "106 Assign to CREF at <handle>: <bits>\\n",
+      "106 2\\t\\tTab: L3MN_PR_N0", "117 [3] L3MN_PR_N0_SUBTREE_PR_N0\\t\\tTab: L3MN_PR_N0",
+      "hook L3MN_PR_N0 5", "106 5\\t\\tTab: L3MN_PR_N0", "hook L3MN_PR_N0 6",
+      "106 6\\t\\tTab: L3MN_PR_N0", "hook L3MN_PR_N0 7", "106 7\\t\\tTab: L3MN_PR_N0", "status 1 7",
+      "106 3\\t\\tTab: L3MN_PR_N0", "status 1 3", "106 1\\t\\tTab: L3MN_PR_N3",
       // Line 2: the coordination message; line 3: the SETUP and T303.
       "hook L3MN_PR_N3 2", "send CPA1 CP_M 2", "106 2\\t\\tTab: L3MN_PR_N3", "hook L3MN_PR_N3 3",
       "107 msbuild cref at <handle>: <bits>\\n", "send L0 DSS2_PDU 3", "start T303 -1  3",
       "106 3\\t\\tTab: L3MN_PR_N3"};
   expected.insert(expected.end(), failedCycle.begin(), failedCycle.end());
   expected.insert(expected.end(), failedCycle.begin(), failedCycle.end());
-  for (const char* c : {"receive L0", "hook L3MN_PR_N3 4", "cancel T303 4", "remove L0 DSS2_PDU 4", "verdict 2",
-                        "105 \\t\\tTab: L3MN_PR_N3", "106 4\\t\\tTab: L3MN_PR_N3", "status 1 4"})
+  for (const char *c :
+       {"receive L0", "hook L3MN_PR_N3 4", "cancel T303 4", "remove L0 DSS2_PDU 4", "verdict 2",
+        "105 \\t\\tTab: L3MN_PR_N3", "106 4\\t\\tTab: L3MN_PR_N3", "status 1 4"})
     expected.push_back(c);
   EXPECT_EQ(calls, expected);
   // The SETUP went out with the preamble's call and endpoint references.
@@ -333,4 +370,4 @@ TEST_F(Exchange, TheN3PreambleCallsTheRuntimeInTheOrderOfItsLines) {
   EXPECT_EQ(rt.sentBits[0].substr(40, 8), "00000101");
 }
 
-}  // namespace
+} // namespace

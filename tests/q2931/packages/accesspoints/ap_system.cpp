@@ -17,8 +17,7 @@
 
 // No trace: the tests read what the doubles received.
 xSystemIdStruct ySysR_APTest = {
-    .Id = {.EC = xSystemEC, .Parent = &xSymbolTableIdRec.Id, .Name = "APTest"},
-    .Trace_Default = 0};
+    .Id = {.EC = xSystemEC, .Parent = &xSymbolTableIdRec.Id, .Name = "APTest"}, .Trace_Default = 0};
 xBlockIdStruct yBlkR_APs = {.Id = {.EC = xBlockEC, .Parent = &ySysR_APTest.Id, .Name = "APs"},
                             .NumberOfInst = 1};
 static xIdNode yNoEnvConnections[] = {nullptr};
@@ -30,8 +29,8 @@ xIdNode *xEnvConnections = yNoEnvConnections;
   ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, ySigR_z_AdmGFPInterface_1_init_gfpiop_cnf, \
       ySigR_z_AppQ2931ssInterface_0E_create_apocc_cnf,                                             \
       ySigR_z_AppQ2931ssInterface_0F_create_icc_req,                                               \
-      ySigR_z_AppQ2931ssInterface_0K_create_restart_req,                                           \
-      ySigR_z_AppQ2931ssInterface_0N_kill_call, ySigR_z_AppQ2931ssInterface_0O_setup_req,          \
+      ySigR_z_AppQ2931ssInterface_0K_create_restart_req, ySigR_z_AppQ2931ssInterface_0N_kill_call, \
+      ySigR_z_AppQ2931ssInterface_0O_setup_req,                                                    \
       ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req,                                          \
       ySigR_z_AppQ2931ssInterface_0Q_alerting_req, ySigR_z_AppQ2931ssInterface_0R_connect_req,     \
       ySigR_z_AppQ2931ssInterface_0S_connect_acknowledge_req,                                      \
@@ -47,12 +46,9 @@ xIdNode *xEnvConnections = yNoEnvConnections;
       ySigR_z_AppQ2931ssInterface_13_drop_party_req,                                               \
       ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req,                                   \
       ySigR_z_AppQ2931ssInterface_15_notify_req, ySigR_z_AppQ2931ssInterface_16_gfp_invoke_req,    \
-      ySigR_z_AppQ2931ssInterface_17_gfp_result_req,                                               \
-      ySigR_z_AppQ2931ssInterface_18_gfp_error_req,                                                \
-      ySigR_z_AppQ2931ssInterface_19_gfp_reject_req,                                               \
-      ySigR_z_AppQ2931ssInterface_1A_facility_req,                                                 \
-      ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate,                                                 \
-      ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive,                                              \
+      ySigR_z_AppQ2931ssInterface_17_gfp_result_req, ySigR_z_AppQ2931ssInterface_18_gfp_error_req, \
+      ySigR_z_AppQ2931ssInterface_19_gfp_reject_req, ySigR_z_AppQ2931ssInterface_1A_facility_req,  \
+      ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate, ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive, \
       ySigR_pCALL_z_Q2931ssTypes_0V_whatpartystate,                                                \
       ySigR_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink
 
@@ -63,8 +59,8 @@ enum { Peer_PT_Waiting = 1 };
 YUNIT(Prs, Peer_PT, yPEER_SIGNALS)
 YSTATE(Peer_PT, Waiting, xSaveOthers())
 static YPAD_FUNCTION(yPAD_Peer_PT);
-YPROCESS(Peer_PT, "Peer_PT", yBlkR_APs, yVDef_Peer_PT, yPAD_Peer_PT,
-         YSTATES(yStaR_Peer_PT_Waiting), {.IsType = true})
+YPROCESS(Peer_PT, "Peer_PT", yBlkR_APs, yVDef_Peer_PT, yPAD_Peer_PT, YSTATES(yStaR_Peer_PT_Waiting),
+         {.IsType = true})
 static YPAD_FUNCTION(yPAD_Peer_PT) {
   YPAD_BEGIN(yVDef_Peer_PT)
   XSYMBOL(1, NEXTSTATE)
@@ -97,8 +93,7 @@ static xIdNode yConn_Nem[] = {&yRouR_FromNem.Id, nullptr};
 YPROCESS_OF_TYPE(NetAP, "NetAP", yBlkR_APs, z_Q2931ssTypes_0017_netap_pt, {.Connections = yConn_AP})
 YPROCESS_OF_TYPE(UserAP, "UserAP", yBlkR_APs, z_Q2931ssTypes_0037_userap_pt,
                  {.Connections = yConn_AP})
-YPROCESS_OF_TYPE(GFPAP, "GFPAP", yBlkR_APs, z_Q2931ssTypes_0025_gfpap_pt,
-                 {.Connections = yConn_AP})
+YPROCESS_OF_TYPE(GFPAP, "GFPAP", yBlkR_APs, z_Q2931ssTypes_0025_gfpap_pt, {.Connections = yConn_AP})
 YPROCESS_OF(Peer, "Peer", yBlkR_APs, Peer_PT, {})
 YPROCESS_OF(Nem, "Nem", yBlkR_APs, Peer_PT, {.Connections = yConn_Nem})
 YSTARTUP(NetAP, "NetAP", yPrsR_NetAP, xSignalRecord<>)
@@ -213,9 +208,8 @@ SDL_PId AccessPointTest::Start(xPrsIdStruct &Set, xSignalIdStruct &StartUp) {
 namespace {
 xSortIdNode FirstParamSort(xSignalNode S) {
   xIdNode First = S->NameNode->Id.First;
-  return First != nullptr && First->EC == xSignalParameterEC
-             ? xDesc<xVarIdStruct>(First)->TypeNode
-             : nullptr;
+  return First != nullptr && First->EC == xSignalParameterEC ? xDesc<xVarIdStruct>(First)->TypeNode
+                                                             : nullptr;
 }
 } // namespace
 
@@ -323,9 +317,9 @@ void NetAPTest::SetUp() {
 }
 
 void NetAPTest::Route(const char *Number, int Trunk) {
-  auto *S = xGetSignalOf<xSignalRecord<z_AppQ2931ss_12_calledpartynumber,
-                                       z_AdmQ2931ss_3_trunknumber>>(
-      &ySigR_z_AdmAppQ2931ssInterface_2_add_party_to_trunk, AP, Nem);
+  auto *S =
+      xGetSignalOf<xSignalRecord<z_AppQ2931ss_12_calledpartynumber, z_AdmQ2931ss_3_trunknumber>>(
+          &ySigR_z_AdmAppQ2931ssInterface_2_add_party_to_trunk, AP, Nem);
   S->Param1.typeOfNumber = z_AppQ2931ss_0Z1_internationalnumber;
   S->Param1.numberingPlanIdentification = z_AppQ2931ss_101_isdnnumberingplane164;
   S->Param1.contents = Digits(Number);
@@ -347,8 +341,7 @@ std::shared_ptr<HeldMsg> NetAPTest::CallingSetup(int CRValue, int ERValue, const
   return ThroughWire(S.M);
 }
 
-std::shared_ptr<HeldMsg> NetAPTest::CallingAddParty(int CRValue, int ERValue,
-                                                  const char *Number) {
+std::shared_ptr<HeldMsg> NetAPTest::CallingAddParty(int CRValue, int ERValue, const char *Number) {
   Message A(z_AppQ2931ss_000D_addpartymsgid);
   A.M.callReference = CR(false, CRValue);
   SetER(A.M, false, ERValue);

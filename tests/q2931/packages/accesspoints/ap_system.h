@@ -32,7 +32,9 @@ struct HeldMsg {
     std::memset(static_cast<void *>(&M), 0, sizeof M);
     yDef_z_AppQ2931ss_1V_q2931ssmessage(&M);
   }
-  explicit HeldMsg(const Msg &From) : HeldMsg() { yAss_z_AppQ2931ss_1V_q2931ssmessage(&M, From, 0); }
+  explicit HeldMsg(const Msg &From) : HeldMsg() {
+    yAss_z_AppQ2931ss_1V_q2931ssmessage(&M, From, 0);
+  }
   ~HeldMsg() { yFree_z_AppQ2931ss_1V_q2931ssmessage(&M); }
   HeldMsg(const HeldMsg &) = delete;
   HeldMsg &operator=(const HeldMsg &) = delete;
@@ -86,7 +88,7 @@ constexpr z_AppQ2931ss_1X_locationside yInSide = z_AppQ2931ss_1X3_networkprotoco
 // The fixture: each test gets new instances of what it drives, and every
 // instance it made is stopped at its end.
 class AccessPointTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override;
   void TearDown() override;
 
@@ -96,7 +98,10 @@ protected:
   // The double of the network element manager, which the routes of the
   // system lead the access points' confirmations to.
   SDL_PId StartNem() { return Start(yPrsR_Nem, ySigR_Nem); }
-  template <class V> static V *Vars(SDL_PId P) { return xVarsOf<V>(P.LocalPId->PrsP); }
+  template <class V>
+  static V *Vars(SDL_PId P) {
+    return xVarsOf<V>(P.LocalPId->PrsP);
+  }
   static int StateOf(SDL_PId P) { return P.LocalPId->PrsP->State; }
   static std::vector<std::string> Port(SDL_PId P) { return PortOf(P.LocalPId->PrsP); }
 
@@ -107,8 +112,8 @@ protected:
   // Outputs in the name of From (a peer or the environment) to To.
   static void Send(xSignalIdStruct &Sig, SDL_PId From, SDL_PId To);
   static void SendMsg(xSignalIdStruct &Sig, SDL_PId From, SDL_PId To, const Msg &M);
-  static void SendInd(xSignalIdStruct &Sig, SDL_PId From, SDL_PId To,
-                      z_AppQ2931ss_1W_location L, const Msg &M);
+  static void SendInd(xSignalIdStruct &Sig, SDL_PId From, SDL_PId To, z_AppQ2931ss_1W_location L,
+                      const Msg &M);
   static void SendPId(xSignalIdStruct &Sig, SDL_PId From, SDL_PId To, SDL_PId P);
   static void SendCRTrunk(xSignalIdStruct &Sig, SDL_PId From, SDL_PId To,
                           z_AppQ2931ss_01_callreference C, int Trunk);
@@ -125,7 +130,7 @@ protected:
 // A network access point with its trunks 1 to 3 initialised, each with a
 // coordination peer, in Idle.
 class NetAPTest : public AccessPointTest {
-protected:
+ protected:
   void SetUp() override;
   yVDef_z_Q2931ssTypes_0017_netap_pt *V() { return Vars<yVDef_z_Q2931ssTypes_0017_netap_pt>(AP); }
   // Routes the called number Digits to Trunk.

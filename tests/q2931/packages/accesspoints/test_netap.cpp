@@ -148,8 +148,8 @@ TEST_F(NetAPTest, AlertingAndConnectFollowTheCallingSidesCallState) {
     Message A(C.Connect ? z_AppQ2931ss_0003_connectmsgid : z_AppQ2931ss_0000_alertingmsgid);
     A.M.callReference = CR(true, Call_);
     SetER(A.M, true, Call_);
-    SetConnection(A.M, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D0_exclusivevci,
-                  40, 41);
+    SetConnection(A.M, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D0_exclusivevci, 40,
+                  41);
     auto Answer = ThroughWire(A.M);
     SendInd(C.Connect ? ySigR_z_AppQ2931ssInterface_1E_connect_ind
                       : ySigR_z_AppQ2931ssInterface_1D_alerting_ind,
@@ -371,12 +371,10 @@ TEST_F(AccessPointTest, NetAPSavesCallsUntilItsTrunksAreInitialised) {
   Message R(z_AppQ2931ss_0005_restartmsgid);
   R.M.callReference = CR(false, 0);
   SetRestart(R.M, z_AppQ2931ss_1N0_indicatedvc);
-  SetConnection(R.M, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D0_exclusivevci, 3,
-                40);
+  SetConnection(R.M, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D0_exclusivevci, 3, 40);
   auto Restart = ThroughWire(R.M);
   SDL_PId IORestart = NewPeer();
-  SendInd(ySigR_z_AppQ2931ssInterface_1K_restart_ind, IORestart, AP, Loc(yOutSide, 1),
-          Restart->M);
+  SendInd(ySigR_z_AppQ2931ssInterface_1K_restart_ind, IORestart, AP, Loc(yOutSide, 1), Restart->M);
   RunReady();
   std::vector<Received> Out = Take(IORestart);
   ASSERT_EQ(Names(Out), Names_{"restart_acknowledge_req"});
@@ -524,8 +522,7 @@ TEST_F(NetAPTest, QuestionToAStoppedCallControlIsNeverAnswered) {
   Route("2", 2);
   auto [Occ, Icc, Setup] = Establish(90);
   SDL_Stop(Occ.LocalPId->PrsP);
-  auto Alerting = FromUser(z_AppQ2931ss_0000_alertingmsgid, true, V()->outcrvalue,
-                           V()->outervalue);
+  auto Alerting = FromUser(z_AppQ2931ss_0000_alertingmsgid, true, V()->outcrvalue, V()->outervalue);
   std::string Text;
   {
     Output Printed;

@@ -12,7 +12,7 @@ using Names_ = std::vector<std::string>;
 using yUAP = yVDef_z_Q2931ssTypes_0037_userap_pt;
 
 class UserAPTest : public AccessPointTest {
-protected:
+ protected:
   void SetUp() override {
     AccessPointTest::SetUp();
     AP = Start(yPrsR_UserAP, ySigR_UserAP);
@@ -225,9 +225,8 @@ TEST_F(UserAPTest, DisplayAddParty2WaitsForTheCallToAlert) {
                           : ySigR_z_AppQ2931ssInterface_1D_alerting_ind,
             Icc, AP, Loc(z_AppQ2931ss_1X1_userprotocoloutgoing, 1), In->M);
     RunReady();
-    EXPECT_EQ(Names(Take(Icc)), C.ThenConnect
-                                    ? (Names_{"connect_acknowledge_req", "add_party_req"})
-                                    : Names_{"add_party_req"});
+    EXPECT_EQ(Names(Take(Icc)), C.ThenConnect ? (Names_{"connect_acknowledge_req", "add_party_req"})
+                                              : Names_{"add_party_req"});
     EXPECT_FALSE(V()->AwaitAlertingAndSendAP2);
   }
 }
@@ -379,8 +378,8 @@ TEST_F(UserAPTest, ARestartKillsTheCallAndIsAcknowledged) {
     R.M.callReference = CR(true, 0);
     SetRestart(R.M, z_AppQ2931ss_1N2_allvc);
     if (C.WithConnection)
-      SetConnection(R.M, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D0_exclusivevci,
-                    3, 40);
+      SetConnection(R.M, z_AppQ2931ss_1C1_explicitvpciindication, z_AppQ2931ss_1D0_exclusivevci, 3,
+                    40);
     auto Restart = ThroughWire(R.M);
     SDL_PId IORestart = NewPeer();
     std::string Text;

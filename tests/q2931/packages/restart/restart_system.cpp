@@ -2,7 +2,6 @@
 // log and the system initialiser.
 #include "tests/q2931/packages/restart/restart_system.h"
 
-
 #include "kernel/krnpid.h"
 #include "kernel/notation/valnot.h"
 #include "q2931/packages/q2931decodeoctets.h"
@@ -78,9 +77,9 @@ YSTARTUP(Coord, "Coord", yPrsR_Coord, xSignalRecord<>)
 namespace {
 enum { Coord_Idle = 1 };
 enum { Coord_Request = 4, Coord_Ask = 7, Coord_Reply = 9, Coord_Renew = 11 };
-inline constexpr auto yCoordRequests =
-    xSignals(ySigR_z_Q2931ssTypes_0040J_restartreq, ySigR_z_Q2931ssTypes_0040L_restart_acknowledgereq,
-             ySigR_z_Q2931ssTypes_0040F_statusreq);
+inline constexpr auto yCoordRequests = xSignals(ySigR_z_Q2931ssTypes_0040J_restartreq,
+                                                ySigR_z_Q2931ssTypes_0040L_restart_acknowledgereq,
+                                                ySigR_z_Q2931ssTypes_0040F_statusreq);
 // Creates an IORestart instance as createRestartProc does; its PId.
 SDL_PId yCreateRestart(xPrsNode VarP, yVDef_Coord *V) {
   xPrsIdNode Set = xProcessSetIn(VarP, "IORestart");
@@ -232,13 +231,12 @@ void BuildStructure() {
   S.Gates(yPrsR_AP, {"APIOR", "Test"});
   xIdNode B = &yBlkR_Q2931ss.Id;
   const xEntityClassType R = xSignalrouteEC;
-  S.Connect(R, "IOR_Route", B, yPrsR_IORestart, "IOR", yPrsR_Coord, "IOR",
-            {&ySigR_z_Q2931ssTypes_0040J_restartreq,
-             &ySigR_z_Q2931ssTypes_0040L_restart_acknowledgereq,
-             &ySigR_z_Q2931ssTypes_0040F_statusreq},
-            {&ySigR_z_Q2931ssTypes_0040K_restartind,
-             &ySigR_z_Q2931ssTypes_0040M_restart_acknowledgeind,
-             &ySigR_z_Q2931ssTypes_0040G_statusind, &ySigR_z_AppQ2931ssInterface_0N_kill_call});
+  S.Connect(
+      R, "IOR_Route", B, yPrsR_IORestart, "IOR", yPrsR_Coord, "IOR",
+      {&ySigR_z_Q2931ssTypes_0040J_restartreq, &ySigR_z_Q2931ssTypes_0040L_restart_acknowledgereq,
+       &ySigR_z_Q2931ssTypes_0040F_statusreq},
+      {&ySigR_z_Q2931ssTypes_0040K_restartind, &ySigR_z_Q2931ssTypes_0040M_restart_acknowledgeind,
+       &ySigR_z_Q2931ssTypes_0040G_statusind, &ySigR_z_AppQ2931ssInterface_0N_kill_call});
   S.Connect(R, "AOIOR_Route", B, yPrsR_IORestart, "APIOR", yPrsR_AP, "APIOR",
             {&ySigR_z_AppQ2931ssInterface_1K_restart_ind,
              &ySigR_z_AppQ2931ssInterface_1L_restart_acknowledge_ind},

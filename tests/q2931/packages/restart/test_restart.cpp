@@ -27,8 +27,14 @@ Octets Message(int Type, std::initializer_list<std::vector<int>> Elements, int F
     Body.insert(Body.end(), {E[0], E[1], 0, static_cast<int>(E.size() - 2)});
     Body.insert(Body.end(), E.begin() + 2, E.end());
   }
-  Octets O = {0x09, 0x03, static_cast<SDL_Octet>(Flag ? 0x80 : 0x00), 0x00, 0x00,
-              static_cast<SDL_Octet>(Type), 0x80, static_cast<SDL_Octet>(Body.size() >> 8),
+  Octets O = {0x09,
+              0x03,
+              static_cast<SDL_Octet>(Flag ? 0x80 : 0x00),
+              0x00,
+              0x00,
+              static_cast<SDL_Octet>(Type),
+              0x80,
+              static_cast<SDL_Octet>(Body.size() >> 8),
               static_cast<SDL_Octet>(Body.size() & 0xFF)};
   O.reserve(O.size() + Body.size());
   for (int B : Body) O.push_back(static_cast<SDL_Octet>(B));
@@ -85,7 +91,7 @@ std::string CS(const SDL_PId &P) {
 }
 
 class RestartTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override {
     Renew();
     In = RestartIn();
@@ -125,8 +131,8 @@ TEST_F(RestartTest, RestartWithoutIndicatorInTheNullStateGetsAStatus) {
   EXPECT_EQ(D.Cause(), 96);
   EXPECT_EQ(D.M.callReference.cRValue, 0);
   // Nothing for the access point; the process stays where it was.
-  EXPECT_EQ(TakeLog(), std::vector<std::string>({"Coord:1 <- STATUSreq(statusMsgId) from " +
-                                                 PIdText(In)}));
+  EXPECT_EQ(TakeLog(),
+            std::vector<std::string>({"Coord:1 <- STATUSreq(statusMsgId) from " + PIdText(In)}));
   EXPECT_EQ(StateOf(In), NullState);
   EXPECT_EQ(CS(In), "nullState");
 }
@@ -149,8 +155,7 @@ TEST_F(RestartTest, RestartWithoutIndicatorInTheRestartStateTellsTheRestartState
 }
 
 TEST_F(RestartTest, AnUnexpectedElementToReportGetsCause99) {
-  Indication(ySigR_z_Q2931ssTypes_0040K_restartind, In,
-             Message(cRestart, {CalledReport, AllVC}));
+  Indication(ySigR_z_Q2931ssTypes_0040K_restartind, In, Message(cRestart, {CalledReport, AllVC}));
   RunReady();
   std::vector<Sent> S = TakeSent();
   ASSERT_EQ(S.size(), 1u);
@@ -252,8 +257,7 @@ TEST_F(RestartTest, RestartReqSendsRestartAgainAfterT316ThenSilence) {
   EXPECT_EQ(S[0].Request, "RESTARTreq");
   Decoded D(S[0].Bytes);
   EXPECT_EQ(D.Type(), "restartMsgId");
-  EXPECT_EQ(ValueText(&D.M.ies.restartIndicator, &ySrtR_z_AppQ2931ss_1N_restartindicator),
-            "allVC");
+  EXPECT_EQ(ValueText(&D.M.ies.restartIndicator, &ySrtR_z_AppQ2931ss_1N_restartindicator), "allVC");
   EXPECT_EQ(RecordOf(Out)->restartTimes, 2);
   // The second expiry ends the procedure without a word; no third RESTART.
   RunUntil(After(300000));
@@ -350,7 +354,8 @@ TEST_F(RestartTest, AStatusWithAnotherCallStateEndsTheRestart) {
   RunReady();
   TakeLog();
   // The same call state: nothing changes.
-  Indication(ySigR_z_Q2931ssTypes_0040G_statusind, In, Message(cStatus, {{0x14, 0x80, 62}, Cause16}, 1));
+  Indication(ySigR_z_Q2931ssTypes_0040G_statusind, In,
+             Message(cStatus, {{0x14, 0x80, 62}, Cause16}, 1));
   RunReady();
   EXPECT_EQ(StateOf(In), Restart);
   Indication(ySigR_z_Q2931ssTypes_0040G_statusind, In, Message(cStatus, {CallState0, Cause16}, 1));
@@ -535,16 +540,15 @@ TEST_F(RestartTest, TheAnalyserReadsTheStatusAndTheRestartSent) {
   const std::vector<const char *> Fields = {"q2931.message_type", "q2931.call_ref",
                                             "q2931.call_state", "q2931.cause.value",
                                             "q2931.restart_indicator"};
-  const analyser::FieldValues Expected[] = {
-      // STATUS: the null call state, cause 96.
-      {{"q2931.message_type", "0x7d"},
-       {"q2931.call_ref", "000000"},
-       {"q2931.call_state", "0x00"},
-       {"q2931.cause.value", "0x60"}},
-      // RESTART of all virtual channels of the interface.
-      {{"q2931.message_type", "0x46"},
-       {"q2931.call_ref", "000000"},
-       {"q2931.restart_indicator", "0x02"}}};
+  const analyser::FieldValues Expected[] = {// STATUS: the null call state, cause 96.
+                                            {{"q2931.message_type", "0x7d"},
+                                             {"q2931.call_ref", "000000"},
+                                             {"q2931.call_state", "0x00"},
+                                             {"q2931.cause.value", "0x60"}},
+                                            // RESTART of all virtual channels of the interface.
+                                            {{"q2931.message_type", "0x46"},
+                                             {"q2931.call_ref", "000000"},
+                                             {"q2931.restart_indicator", "0x02"}}};
   for (size_t K = 0; K < S.size(); ++K) {
     int Status = -1;
     analyser::FieldValues Found =
@@ -568,24 +572,23 @@ TEST_F(RestartTest, TheTraceShowsTheNetworkSideRestart) {
   const std::string T = testing::internal::GetCapturedStdout();
   Level = 0;
   const std::string ToCoord = PIdText(Coord()->Self);
-  const std::vector<std::string> Lines = {
-      "*      Input  : restart_req",
-      "*   ASSIGN  msg := (. restartMsgId,",
-      "*   ASSIGN  restartTimes := 1",
-      "*   ASSIGN  restartmsg := (. restartMsgId,",
-      "*   SET on timer T316 at ",
-      "*   OUTPUT of RESTARTreq to " + ToCoord,
-      "*   ASSIGN  CS := restartRequest",
-      "*** NEXTSTATE  RestartRequest",
-      "*      Input  : T316",
-      "*   DECISION  Value: true",
-      "*   ASSIGN  restartTimes := 2",
-      "*   OUTPUT of RESTARTreq to " + ToCoord,
-      "*   SET on timer T316 at ",
-      "*      Input  : T316",
-      "*   DECISION  Value: false",
-      "*   ASSIGN  CS := nullState",
-      "*** NEXTSTATE  NullState"};
+  const std::vector<std::string> Lines = {"*      Input  : restart_req",
+                                          "*   ASSIGN  msg := (. restartMsgId,",
+                                          "*   ASSIGN  restartTimes := 1",
+                                          "*   ASSIGN  restartmsg := (. restartMsgId,",
+                                          "*   SET on timer T316 at ",
+                                          "*   OUTPUT of RESTARTreq to " + ToCoord,
+                                          "*   ASSIGN  CS := restartRequest",
+                                          "*** NEXTSTATE  RestartRequest",
+                                          "*      Input  : T316",
+                                          "*   DECISION  Value: true",
+                                          "*   ASSIGN  restartTimes := 2",
+                                          "*   OUTPUT of RESTARTreq to " + ToCoord,
+                                          "*   SET on timer T316 at ",
+                                          "*      Input  : T316",
+                                          "*   DECISION  Value: false",
+                                          "*   ASSIGN  CS := nullState",
+                                          "*** NEXTSTATE  NullState"};
   size_t At = 0;
   for (const std::string &L : Lines) {
     At = T.find(L, At);

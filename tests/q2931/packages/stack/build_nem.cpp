@@ -15,7 +15,8 @@ using namespace stacktest;
 
 namespace {
 // Steps the scheduler until Done holds (or nothing is ready).
-template <class F> bool StepUntil(F &&Done) {
+template <class F>
+bool StepUntil(F &&Done) {
   for (int Steps = 0; Steps < 10000 && !ReadyEmpty(); ++Steps) {
     if (Done()) return true;
     xSchedulerStep(xSysD.Now);

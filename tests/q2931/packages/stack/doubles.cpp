@@ -31,14 +31,16 @@ static YPAD_FUNCTION(yPAD_CoordControl) {
   XNEXTSTATE(CoordControl_Idle);
   XINPUT(CoordControl_Req)
   stacktest::LogSignal(VarP);
-  XSYMBOL(3, CREATE) {
+  XSYMBOL(3, CREATE)
+  {
     auto *In = xSignalParams<yPDef_z_AdmQ2931ssInterface_0_init_q2931ss_req>(VarP);
     auto *S = xGetSignalOf<yPDef_CoordStartUp>(&ySigR_Coord, xSysD.NullPId, VarP->Self);
     S->Param1 = In->Param2;
     S->Param2 = In->Param1;
     SDL_Create(&S->Head, &yPrsR_Coord, 1);
   }
-  XSYMBOL(4, OUTPUT) {
+  XSYMBOL(4, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmQ2931ssInterface_1_init_q2931ss_cnf>(
         &ySigR_z_AdmQ2931ssInterface_1_init_q2931ss_cnf, VarP->Sender, VarP->Self);
     S->Param1 = VarP->Offspring;
@@ -73,7 +75,8 @@ static YPAD_FUNCTION(yPAD_Coord) {
   YPAD_BEGIN(yVDef_Coord)
   XSYMBOL(1, NEXTSTATE)
   XNEXTSTATE(Coord_Idle);
-  XINPUT(Coord_Notify) {
+  XINPUT(Coord_Notify)
+  {
     stacktest::LogSignal(VarP);
     auto *In = xSignalParams<yPDef_z_AdmQ2931ssInterface_2_init_appq2931ss_notify>(VarP);
     yVarP->appPartner = In->Param1;
@@ -119,7 +122,8 @@ static YPAD_FUNCTION(yPAD_NetAP) {
   XNEXTSTATE(NetAP_PreIdle);
   XINPUT(NetAP_Req)
   stacktest::LogSignal(VarP);
-  XSYMBOL(3, OUTPUT) {
+  XSYMBOL(3, OUTPUT)
+  {
     auto *S = xGetSignalOf<yPDef_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf>(
         &ySigR_z_AdmAppQ2931ssInterface_1_init_appq2931ss_cnf, xSysD.NoReceiver, VarP->Self);
     S->Param1 = VarP->Self;
@@ -193,8 +197,8 @@ static YPAD_FUNCTION(yPAD_Manager) {
   XNEXTSTATE(VarP->State);
   YPAD_END
 }
-YPROCESS(Manager, "Manager", yBlkR_Stack, yVDef_Double, yPAD_Manager,
-         YSTATES(yStaR_Manager_Idle), {.MaxInstances = 1, .InitialInstances = 1})
+YPROCESS(Manager, "Manager", yBlkR_Stack, yVDef_Double, yPAD_Manager, YSTATES(yStaR_Manager_Idle),
+         {.MaxInstances = 1, .InitialInstances = 1})
 
 // ---------------------------------------------------------------------------
 

@@ -65,15 +65,15 @@ TEST(ValidationManager, BuildsThreeTrunksThenRoutesFourNumbersAndAnnouncesTheEnd
   Built.pop_back();
   EXPECT_EQ(TakeLog(), Built);
   const std::string Number = "(. internationalNumber, iSDNNumberingPlanE164, numberDigits : ";
-  EXPECT_EQ(Port(NetAP), (Lines{"add_party_to_trunk(" + Number + "'L2' .), 1)",
-                                "add_party_to_trunk(" + Number + "'L3' .), 2)",
-                                "add_party_to_trunk(" + Number + "'L1' .), 3)",
-                                "add_party_to_trunk(" + Number + "'L0' .), 3)",
-                                "init_trunks_done"}));
+  EXPECT_EQ(Port(NetAP),
+            (Lines{"add_party_to_trunk(" + Number + "'L2' .), 1)",
+                   "add_party_to_trunk(" + Number + "'L3' .), 2)",
+                   "add_party_to_trunk(" + Number + "'L1' .), 3)",
+                   "add_party_to_trunk(" + Number + "'L0' .), 3)", "init_trunks_done"}));
   RunReady();
   EXPECT_EQ(NetAP->State, NetAP_Idle);
   EXPECT_EQ(TakeLog(), (Lines{"Coord:3 <- init_AppQ2931ss_notify(NetAP:1, null) from NEM:1",
-                               "NetAP:1 <- init_trunks_done() from NEM:1"}));
+                              "NetAP:1 <- init_trunks_done() from NEM:1"}));
 
   // Established: the base type's transitions.
   auto *V = reinterpret_cast<yNEM *>(NEM);

@@ -22,8 +22,8 @@
 
 xSystemIdStruct ySysR_StackTest = {
     .Id = {.EC = xSystemEC, .Parent = &xSymbolTableIdRec.Id, .Name = "StackTest"}};
-xBlockIdStruct yBlkR_Stack = {.Id = {.EC = xBlockEC, .Parent = &ySysR_StackTest.Id, .Name = "Stack"},
-                              .NumberOfInst = 1};
+xBlockIdStruct yBlkR_Stack = {
+    .Id = {.EC = xBlockEC, .Parent = &ySysR_StackTest.Id, .Name = "Stack"}, .NumberOfInst = 1};
 
 // The package's process types as instance sets, as the system declares them.
 // Built with STACK_NEM, the network element manager is that redefinition of
@@ -38,7 +38,7 @@ xBlockIdStruct yBlkR_Stack = {.Id = {.EC = xBlockEC, .Parent = &ySysR_StackTest.
 #define YSTARTUP_SIGNAL(Type) YSTARTUP_OF(Type)
 YNEM_OF(STACK_NEM)
 YPROCESS_OF_TYPE(Converter, "Converter", yBlkR_Stack, z_Q2931ssTypes_00CB_converter_bt,
-             {.MaxInstances = 1, .InitialInstances = 1})
+                 {.MaxInstances = 1, .InitialInstances = 1})
 YPROCESS_OF_TYPE(VALConvCoord, "VALConvCoord", yBlkR_Stack, z_Q2931ssTypes_00BO_valconvcoord_pt, {})
 YPROCESS_OF_TYPE(VALConv, "VALConv", yBlkR_Stack, z_Q2931ssTypes_00BP_valconv_pt, {})
 
@@ -228,8 +228,7 @@ void yInit() {
   // testers and the validation manager.
   SDL_Create(xGetSignal(&YSTARTUP_SIGNAL(STACK_NEM), xSysD.NullPId, xSysD.NullPId), &yPrsR_NEM, 1);
   SDL_Create(xGetSignal(&ySigR_NetAP, xSysD.NullPId, xSysD.NullPId), &yPrsR_NetAP, 1);
-  SDL_Create(xGetSignal(&ySigR_CoordControl, xSysD.NullPId, xSysD.NullPId), &yPrsR_CoordControl,
-             1);
+  SDL_Create(xGetSignal(&ySigR_CoordControl, xSysD.NullPId, xSysD.NullPId), &yPrsR_CoordControl, 1);
   SDL_Create(xGetSignal(&ySigR_z_Q2931ssTypes_00CB_converter_bt, xSysD.NullPId, xSysD.NullPId),
              &yPrsR_Converter, 1);
   SDL_Create(xGetSignal(&ySigR_L0, xSysD.NullPId, xSysD.NullPId), &yPrsR_L0, 1);

@@ -18,10 +18,11 @@ namespace stacktest {
 
 // Signals given one by one or as sets (xSignals).
 class Signals {
-public:
+ public:
   Signals() = default;
   Signals(std::initializer_list<xSignalIdNode> List) : List_(List) {}
-  template <size_t N> Signals(const xSignalSet<N> &Set) : List_(Set.begin(), Set.end()) {}
+  template <size_t N>
+  Signals(const xSignalSet<N> &Set) : List_(Set.begin(), Set.end()) {}
   Signals &operator+=(const Signals &More) {
     for (xSignalIdNode S : More.List_) Add(S);
     return *this;
@@ -33,13 +34,13 @@ public:
   }
   const std::vector<xSignalIdNode> &List() const { return List_; }
 
-private:
+ private:
   std::vector<xSignalIdNode> List_;
 };
 inline Signals operator+(Signals A, const Signals &B) { return A += B; }
 
 class Structure {
-public:
+ public:
   // The gates of a process, in gate order.
   void Gates(xPrsIdStruct &Process, std::initializer_list<const char *> Names);
   // A connection of class Class (xChannelEC or xSignalrouteEC) named Name,
@@ -53,7 +54,7 @@ public:
   void Build();
   void Register();
 
-private:
+ private:
   struct Record {
     xChannelIdStruct R{};
     std::vector<xSignalIdNode> Set;

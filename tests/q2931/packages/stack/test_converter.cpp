@@ -30,7 +30,6 @@ yVDef_z_Q2931ssTypes_00CB_converter_bt &Converter() {
 std::string Coord(int Trunk) { return PIdText(CoordOfTrunk(Trunk)->Self); }
 std::string Conv() { return PIdText(Instance(yPrsR_Converter)->Self); }
 
-
 // The bit text of octets, written independently of the converter: eight
 // characters per octet, the most significant bit first.
 std::string BitText(const std::vector<SDL_Octet> &Octets) {
@@ -41,7 +40,8 @@ std::string BitText(const std::vector<SDL_Octet> &Octets) {
 }
 
 // Runs F with the textual trace at level 3; the level goes back after.
-template <class F> int WithTrace(F &&Body) {
+template <class F>
+int WithTrace(F &&Body) {
   int32_t &Level = *xDefaultTraceLevel(xTextTrace);
   const int32_t Before = Level;
   Level = 3;
@@ -51,7 +51,7 @@ template <class F> int WithTrace(F &&Body) {
 }
 
 class ConverterTest : public testing::Test {
-protected:
+ protected:
   void SetUp() override { TakeLog(); }
   void TearDown() override { EXPECT_TRUE(ReadyEmpty()); }
 };
@@ -60,8 +60,8 @@ protected:
 
 TEST_F(ConverterTest, TheBuiltStackMapsL1L2L0ToTheCoordinationsOfTrunks123) {
   EXPECT_EQ(ValueText(&Converter().pcoDict, &ySrtR_z_Q2931ssTypes_00CB2_pcotopiddict),
-            "(: (others:null), ('L1':" + Coord(1) + "), ('L2':" + Coord(2) + "), ('L0':" +
-                Coord(3) + ") :)");
+            "(: (others:null), ('L1':" + Coord(1) + "), ('L2':" + Coord(2) +
+                "), ('L0':" + Coord(3) + ") :)");
   EXPECT_EQ(ValueText(&Converter().q2931ssDict, &ySrtR_z_Q2931ssTypes_00CB3_pidtopcodict),
             "(: (others:''), (" + Coord(1) + ":'L1'), (" + Coord(2) + ":'L2'), (" + Coord(3) +
                 ":'L0') :)");
@@ -78,11 +78,11 @@ TEST_F(ConverterTest, BitTextsBecomeOctets) {
   struct Case {
     std::string Bits, Octets;
   } Cases[] = {
-      {"101", "'A0'H"},              // 160: the last octet filled with zero bits
-      {"000010011", "'0980'H"},      // 9, then one more bit: 128
-      {"0000100x", "'08'H"},         // any character but 1 is a zero bit
+      {"101", "'A0'H"},         // 160: the last octet filled with zero bits
+      {"000010011", "'0980'H"}, // 9, then one more bit: 128
+      {"0000100x", "'08'H"},    // any character but 1 is a zero bit
       {"00001002", "'08'H"},
-      {"", "''H"},                   // no bits, no octets
+      {"", "''H"}, // no bits, no octets
       {"1111111100000000", "'FF00'H"},
   };
   for (const Case &C : Cases) {
@@ -156,8 +156,7 @@ TEST_F(ConverterTest, TheConversionLoopsCountEachSymbolOncePerBit) {
     else
       Run();
     EXPECT_EQ(Log, (Lines{Coord(3) + " <- AAL_DATA_IND('B2'H) from " + Conv()})) << W.Name;
-    EXPECT_EQ(Back,
-              (Lines{"L0:1 <- DSS2_PDU((. 'L0', '1011001000000001' .)) from " + Conv()}))
+    EXPECT_EQ(Back, (Lines{"L0:1 <- DSS2_PDU((. 'L0', '1011001000000001' .)) from " + Conv()}))
         << W.Name;
     EXPECT_EQ(Delta(Counts(ToOctets, 12), OctetsBefore),
               (std::vector<int32_t>{8, 7, 1, 6, 7, 7, 7, 1}))
@@ -257,17 +256,17 @@ TEST_F(ConverterTest, ValueSignalsAndOtherRequestsAreDiscarded) {
   Send(&ySigR_z_Q2931ssInterface_0B_setup_val_ind, yPrsR_L0);
   Send(&ySigR_z_Q2931ssInterface_0V_restart_acknowledge_val_ind, yPrsR_L2);
   Send(&ySigR_z_AdmSAALInterface_2_init_q2931ss_notify, yPrsR_NEM);
-  for (xSignalIdNode S : {&ySigR_z_Q2931ssInterface_0A_setup_val_req,
-                          &ySigR_z_Q2931ssInterface_04_aal_release_req,
-                          &ySigR_z_Q2931ssInterface_08_aal_unidata_req})
+  for (xSignalIdNode S :
+       {&ySigR_z_Q2931ssInterface_0A_setup_val_req, &ySigR_z_Q2931ssInterface_04_aal_release_req,
+        &ySigR_z_Q2931ssInterface_08_aal_unidata_req})
     xOutput(xGetSignal(S, To, CoordOfTrunk(1)->Self));
   std::string Printed;
   EXPECT_EQ(WithTrace([&] { EXPECT_EQ(RunLog(&Printed), Lines{}); }), 0);
   EXPECT_EQ(Printed.find("OUTPUT"), std::string::npos) << Printed;
   EXPECT_EQ(Instance(yPrsR_Converter)->State, z_Q2931ssTypes_00CB_converter_bt_Idle);
   EXPECT_EQ(ValueText(&Converter().pcoDict, &ySrtR_z_Q2931ssTypes_00CB2_pcotopiddict),
-            "(: (others:null), ('L1':" + Coord(1) + "), ('L2':" + Coord(2) + "), ('L0':" +
-                Coord(3) + ") :)");
+            "(: (others:null), ('L1':" + Coord(1) + "), ('L2':" + Coord(2) +
+                "), ('L0':" + Coord(3) + ") :)");
 }
 
 namespace {
@@ -316,18 +315,16 @@ TEST_F(ConverterTest, ANewNotificationForAMappedTrunkTakesThePCOOver) {
   Notify(New);
   EXPECT_EQ(RunLog(), (Lines{NewText + " <- AAL_DATA_IND('03'H) from " + Conv()}));
   EXPECT_EQ(ValueText(&Converter().pcoDict, &ySrtR_z_Q2931ssTypes_00CB2_pcotopiddict),
-            "(: (others:null), ('L1':" + Coord(1) + "), ('L2':" + Coord(2) + "), ('L0':" +
-                NewText + ") :)");
+            "(: (others:null), ('L1':" + Coord(1) + "), ('L2':" + Coord(2) + "), ('L0':" + NewText +
+                ") :)");
   const std::string Reverse = "(: (others:''), (" + Coord(1) + ":'L1'), (" + Coord(2) +
                               ":'L2'), (" + Coord(3) + ":'L0'), (" + NewText + ":'L0') :)";
-  EXPECT_EQ(ValueText(&Converter().q2931ssDict, &ySrtR_z_Q2931ssTypes_00CB3_pidtopcodict),
-            Reverse);
+  EXPECT_EQ(ValueText(&Converter().q2931ssDict, &ySrtR_z_Q2931ssTypes_00CB3_pidtopcodict), Reverse);
 
   InitSAAL(7);
   Notify(CoordOfTrunk(1));
   EXPECT_EQ(RunLog(), Lines{});
-  EXPECT_EQ(ValueText(&Converter().q2931ssDict, &ySrtR_z_Q2931ssTypes_00CB3_pidtopcodict),
-            Reverse);
+  EXPECT_EQ(ValueText(&Converter().q2931ssDict, &ySrtR_z_Q2931ssTypes_00CB3_pidtopcodict), Reverse);
 
   InitSAAL(3);
   Notify(CoordOfTrunk(3));

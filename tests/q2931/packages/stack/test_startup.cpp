@@ -41,7 +41,7 @@ TEST(StartUp, TheManagerBuildsTrunks123InTurnThenReleasesTheAccessPoint) {
   Lines Expected;
   for (int Trunk = 1; Trunk <= 3; ++Trunk) {
     const std::string Coord = "Coord:" + std::to_string(Trunk);
-    Lines One = {"init_SAAL_req to Converter:1",   "init_SAAL_cnf to NEM:1",
+    Lines One = {"init_SAAL_req to Converter:1",       "init_SAAL_cnf to NEM:1",
                  "init_Q2931ss_req to CoordControl:1", "init_Q2931ss_cnf to NEM:1",
                  "init_Q2931ss_notify to Converter:1", "init_AppQ2931ss_req to NetAP:1",
                  "init_AppQ2931ss_cnf to NEM:1",       "init_AppQ2931ss_notify to " + Coord};
@@ -77,7 +77,8 @@ TEST(StartUp, EveryRequestCarriesTheTrunksConfiguration) {
   for (int Trunk = 1; Trunk <= 3; ++Trunk) {
     const std::string Config = "(. " + std::to_string(Trunk) + ", tbRefPoint, q2971Supported .)";
     const std::string Coord = "Coord:" + std::to_string(Trunk);
-    Expected.push_back("CoordControl:1 <- init_Q2931ss_req(" + Config + ", Converter:1) from NEM:1");
+    Expected.push_back("CoordControl:1 <- init_Q2931ss_req(" + Config +
+                       ", Converter:1) from NEM:1");
     Expected.push_back("NetAP:1 <- init_AppQ2931ss_req(" + Config + ", " + Coord + ") from NEM:1");
     Expected.push_back(Coord + " <- init_AppQ2931ss_notify(NetAP:1, null) from NEM:1");
   }

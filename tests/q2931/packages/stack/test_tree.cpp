@@ -35,9 +35,9 @@ TEST(PackageTree, TheConverterTheManagerAndTheRelays) {
   ASSERT_EQ(ChildNames(Converter->Parent), (Names{"Converter_BT", "-"}));
   EXPECT_STREQ(Converter->Parent->Name, "SAAL_BT");
   EXPECT_EQ(ChildNames(Converter),
-            (Names{"AALDataToPDUContent", "PDUContentToAALData", "pcoToPIdDict",
-                   "PIdToPCODict", "Idle", "AwaitSAALNotify", "pcoDict", "q2931ssDict",
-                   "q2931sspid", "config", "nempid", "data", "pco", "pcocont"}));
+            (Names{"AALDataToPDUContent", "PDUContentToAALData", "pcoToPIdDict", "PIdToPCODict",
+                   "Idle", "AwaitSAALNotify", "pcoDict", "q2931ssDict", "q2931sspid", "config",
+                   "nempid", "data", "pco", "pcocont"}));
   EXPECT_EQ(ChildNames(Child(Converter, "AALDataToPDUContent")),
             (Names{"data", "pdu", "bitdata", "index"}));
   EXPECT_EQ(ChildNames(Child(Converter, "PDUContentToAALData")),
@@ -53,8 +53,8 @@ TEST(PackageTree, TheConverterTheManagerAndTheRelays) {
 
   xIdNode VALSAAL = yPrsR_z_Q2931ssTypes_00BO_valconvcoord_pt.Id.Parent;
   EXPECT_STREQ(VALSAAL->Name, "VALSAAL_BT");
-  EXPECT_EQ(ChildNames(VALSAAL),
-            (Names{"valconv_notify", "valconv_init_req", "VALConvCoord_PT", "-", "VALConv_PT", "-"}));
+  EXPECT_EQ(ChildNames(VALSAAL), (Names{"valconv_notify", "valconv_init_req", "VALConvCoord_PT",
+                                        "-", "VALConv_PT", "-"}));
   EXPECT_EQ(ChildNames(Child(VALSAAL, "VALConvCoord_PT")),
             (Names{"AwaitVALConv1", "AwaitVALConv2", "AwaitVALConv3", "Idle", "q2931sspid",
                    "config", "nempid", "tr", "valconv1", "valconv2", "valconv3"}));
@@ -62,9 +62,9 @@ TEST(PackageTree, TheConverterTheManagerAndTheRelays) {
             (Names{"Unconnected", "Idle", "msg", "coord"}));
 
   // Types only: the package makes no instances of them.
-  for (xPrsIdNode T : {&yPrsR_z_Q2931ssTypes_00CB_converter_bt, &yPrsR_z_Q2931ssTypes_00D9_nem_pt,
-                       &yPrsR_z_Q2931ssTypes_00BO_valconvcoord_pt,
-                       &yPrsR_z_Q2931ssTypes_00BP_valconv_pt}) {
+  for (xPrsIdNode T :
+       {&yPrsR_z_Q2931ssTypes_00CB_converter_bt, &yPrsR_z_Q2931ssTypes_00D9_nem_pt,
+        &yPrsR_z_Q2931ssTypes_00BO_valconvcoord_pt, &yPrsR_z_Q2931ssTypes_00BP_valconv_pt}) {
     EXPECT_EQ(T->Id.EC, xProcessTypeEC) << T->Id.Name;
     EXPECT_EQ(*T->ActivePrsList, nullptr) << T->Id.Name;
   }
@@ -81,8 +81,9 @@ TEST(PackageTree, TheConvertersSymbols) {
   EXPECT_EQ(Kind, 29);
   EXPECT_STREQ(xSymbolText(T, -1, &Kind), "");
   EXPECT_EQ(Kind, 29);
-  EXPECT_NE(std::string(xSymbolText(T, 48, &Kind)).find("#QRVREF(TEXT,q2931/packages/converter.cpp,"),
-            std::string::npos);
+  EXPECT_NE(
+      std::string(xSymbolText(T, 48, &Kind)).find("#QRVREF(TEXT,q2931/packages/converter.cpp,"),
+      std::string::npos);
 }
 
 // The converter's dictionaries read their text form back; a text whose

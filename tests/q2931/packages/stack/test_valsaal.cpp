@@ -23,7 +23,6 @@ namespace {
 
 using Value = xSignalRecord<z_AppQ2931ss_1V_q2931ssmessage>;
 
-
 std::string Text(xPrsNode P) { return PIdText(P->Self); }
 
 // A value signal of a message type from one instance to another, by the
@@ -76,21 +75,21 @@ TEST(ValidationRelays, RelayValueSignalsBetweenTesterAndCoordination) {
   EXPECT_EQ(Coordinator->State, z_Q2931ssTypes_00BO_valconvcoord_pt_Idle);
   InitSAAL(3);
   InitSAAL(1);
-  EXPECT_EQ(RunLog(), (Lines{"Manager:1 <- init_SAAL_cnf(" + Text(Relay[2]) + ") from " +
-                                 Text(Coordinator),
-                             "Manager:1 <- init_SAAL_cnf(" + Text(Relay[0]) + ") from " +
-                                 Text(Coordinator)}));
+  EXPECT_EQ(
+      RunLog(),
+      (Lines{"Manager:1 <- init_SAAL_cnf(" + Text(Relay[2]) + ") from " + Text(Coordinator),
+             "Manager:1 <- init_SAAL_cnf(" + Text(Relay[0]) + ") from " + Text(Coordinator)}));
 
   // An unconnected relay keeps what it gets until it learns its
   // coordination; then the indication goes on to the coordination.
   xPrsNode Tester = Instance(yPrsR_V), Coord = CoordOfTrunk(2);
-  SendValue(ySigR_z_Q2931ssInterface_0B_setup_val_ind, z_AppQ2931ss_0002_setupmsgid, Tester,
-            "PCO", Relay[1]);
+  SendValue(ySigR_z_Q2931ssInterface_0B_setup_val_ind, z_AppQ2931ss_0002_setupmsgid, Tester, "PCO",
+            Relay[1]);
   EXPECT_EQ(RunLog(), Lines{});
   EXPECT_EQ(Relay[1]->State, z_Q2931ssTypes_00BP_valconv_pt_Unconnected);
   Notify(Relay[1], Coord);
-  EXPECT_EQ(RunLog(), (Lines{Text(Coord) + " <- SETUP_val_ind(setupMsgId) from " +
-                             Text(Relay[1])}));
+  EXPECT_EQ(RunLog(),
+            (Lines{Text(Coord) + " <- SETUP_val_ind(setupMsgId) from " + Text(Relay[1])}));
   EXPECT_EQ(Relay[1]->State, z_Q2931ssTypes_00BP_valconv_pt_Idle);
 
   // A request from the coordination leaves by the relay's first gate,

@@ -105,8 +105,8 @@ TEST_F(PackageTest, ChildrenComeInTheOrderOfTheirKinds) {
     const std::vector<int> Block = {xProcedureEC, xSignalEC, xSortEC, xProcessTypeEC};
     const std::vector<int> Type = {xFormalParameterEC, xProcedureEC, xSortEC,
                                    xStateEC,           xTimerEC,     xVariableEC};
-    const std::vector<int> Prd = {xFormalParameterEC, -1, xProcedureEC,
-                                  xSortEC,            xStateEC, xVariableEC};
+    const std::vector<int> Prd = {xFormalParameterEC, -1,         xProcedureEC, xSortEC,
+                                  xStateEC,           xVariableEC};
     int EC = C->EC;
     const std::vector<int> *Order = &Prd;
     if (Parent->EC == xBlockTypeEC) {
