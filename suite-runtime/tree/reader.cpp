@@ -294,10 +294,10 @@ class Reader {
         C.optional = true;
       else if (K == "tagged" && Field)
         C.tagged = true;
-      else if (K == "anon" && I < W.size()) {
-        long N;
-        if (!toInt(W[I++], N) || N < 0) return err(Wh, "bad anon number"), false;
-        C.anon = static_cast<int>(N);
+      else if (K == "anon") {
+        if (I < W.size() && std::isdigit(static_cast<unsigned char>(W[I][0])))
+          return err(Wh, AnonNumbered), false;
+        C.anon = AnonMarked;
       } else if (K == "name" && Field && I < W.size() && isName(W[I]))
         C.name = W[I++];
       else
@@ -329,14 +329,13 @@ class Reader {
         C.name = W[1];
         C.pos = static_cast<int>(Alts->size()) + 1;
         if (component(W, 2, C, false, L.where)) Alts->push_back(C);
-      } else if (W[0] == "anon" && Extras && W.size() >= 3) {
-        long N;
-        if (!toInt(W[1], N) || N < 0) {
-          err(L.where, "bad anon number");
+      } else if (W[0] == "anon" && Extras && W.size() >= 2) {
+        if (std::isdigit(static_cast<unsigned char>(W[1][0]))) {
+          err(L.where, AnonNumbered);
           continue;
         }
-        C.anon = static_cast<int>(N);
-        size_t I = 2;
+        C.anon = AnonMarked;
+        size_t I = 1;
         if (spec(W, I, C.spec, L.where)) {
           if (I != W.size())
             err(L.where, "unexpected \"" + W[I] + "\"");
@@ -841,6 +840,12 @@ class Reader {
     if (Header) err(B.where, "members " + M.id + " has no header row");
     R.members.push_back(std::move(M));
   }
+
+  // The mark of a component that has its own descriptor, until the checks
+  // number them.
+  static constexpr int AnonMarked = 0;
+  static constexpr const char *AnonNumbered =
+      "\"anon\" takes no number: the loader numbers the descriptors";
 
   Suite &S;
   ReadResult &R;

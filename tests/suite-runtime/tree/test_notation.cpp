@@ -22,11 +22,11 @@ const std::map<std::string, std::string> Mini = {
      "type Flag BIT STRING SIZE 1\n"
      "type Msg SEQUENCE\n"
      "  field 1 Flag name flag\n"
-     "  field 2 IA5String OPTIONAL anon 0\n"
+     "  field 2 IA5String OPTIONAL anon\n"
      "  category ttcn-cm\n"
      "type Set SET\n"
      "  field 1 Msg\n"
-     "  field 2 Flag OPTIONAL anon 1\n"
+     "  field 2 Flag OPTIONAL anon\n"
      "type Alt CHOICE\n"
      "  alt one Set\n"},
     {"decls.txt",
@@ -155,6 +155,12 @@ TEST(Notation, SmallSuiteLoads) {
   EXPECT_EQ(S.descriptor("HIDDEN"), -1);
   EXPECT_EQ(S.symbols[18].kind, SymbolKind::CmConstraint);
   EXPECT_EQ(S.symbols[20].kind, SymbolKind::TypeConstraint);
+
+  // The components marked anon are numbered in type order; the others have
+  // no descriptor of their own.
+  EXPECT_EQ(S.type("Msg")->fields[1].anon, 0);
+  EXPECT_EQ(S.type("Set")->fields[1].anon, 1);
+  EXPECT_EQ(S.type("Set")->fields[0].anon, -1);
 
   // Declarations as written.
   EXPECT_EQ(S.decls.parameters[1].reference, "ref 2 ");
@@ -293,10 +299,11 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
        "types.txt:5: field 3 out of order: expected 2"},
       {"unknown field type", "types.txt", "field 1 Flag name flag", "field 1 Flags name flag",
        "types.txt:4: unknown type Flags"},
-      {"anon gap", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 2",
-       "types.txt:9: anon numbers have a gap before 2"},
-      {"anon twice", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 0",
-       "types.txt:9: anon 0 also at line 5"},
+      {"anon with a number", "types.txt", "Flag OPTIONAL anon", "Flag OPTIONAL anon 1",
+       "types.txt:9: \"anon\" takes no number: the loader numbers the descriptors"},
+      {"descriptor with a number", "types.txt", "  alt one Set\n",
+       "  alt one Set\n  anon 3 BIT STRING SIZE 3\n",
+       "types.txt:12: \"anon\" takes no number: the loader numbers the descriptors"},
       {"name taken", "constraints.txt", "constraint M0 : Msg", "constraint Flag : Msg",
        "constraints.txt:4: constraint Flag has the name of the one at types.txt:2"},
       {"literal of the wrong size", "constraints.txt", "{F0}", "{'01'B}",
