@@ -596,3 +596,119 @@ TEST(Notation, OneComponentFormsReportTheirFaults) {
   Files F = oneComponent();
   for (const Fault &C : Cases) expectFault(F, C);
 }
+
+namespace {
+
+// The small suite whose types are another suite's file's, with differences:
+// a type in place of the shared one of its name, two types of its own after
+// a shared one (written before the block that takes the types), and a type
+// left out together with its local.
+Files sharedTypes() {
+  Files F = Mini;
+  F["other/types.txt"] =
+      "type Flag BIT STRING SIZE 1\n"
+      "type Msg SEQUENCE\n"
+      "  field 1 Flag name flag\n"
+      "  field 2 IA5String OPTIONAL anon\n"
+      "  category ttcn-cm\n"
+      "type Set SET\n"
+      "  field 1 Msg\n"
+      "type Gone SEQUENCE\n"
+      "  field 1 local Part anon\n"
+      "local Part in Gone\n"
+      "  field 1 Flag anon\n"
+      "type Alt CHOICE\n"
+      "  alt one Set\n"
+      "type Kept SEQUENCE\n"
+      "  field 1 local Inner OPTIONAL anon\n"
+      "  anon BIT STRING SIZE 3\n"
+      "local Inner in Kept\n"
+      "  field 1 BIT STRING SIZE 2 anon\n";
+  F["types.txt"] =
+      "type Word IA5String SIZE 0..4\n"
+      "  after Flag\n"
+      "type Word2 IA5String\n"
+      "  after Flag\n"
+      "shared types other/types.txt\n"
+      "  without Gone\n"
+      "type Set SET\n"
+      "  field 1 Msg\n"
+      "  field 2 Flag OPTIONAL anon\n"
+      "  field 3 Word OPTIONAL\n";
+  return F;
+}
+
+} // namespace
+
+TEST(Notation, SharedTypesWithDifferences) {
+  LoadResult R = loadFiles(sharedTypes());
+  ASSERT_TRUE(R.ok()) << allErrors(R);
+  const Suite &S = *R.suite;
+
+  // The shared file's order with the differences in their places; the types
+  // are the suite's first symbols.
+  std::vector<std::string> Names;
+  for (const TypeDesc &T : S.types) Names.push_back(T.name);
+  EXPECT_EQ(Names,
+            (std::vector<std::string>{"Flag", "Word", "Word2", "Msg", "Set", "Alt", "Kept"}));
+  EXPECT_EQ(S.descriptor("Word"), 101);
+  EXPECT_EQ(S.descriptor("Kept"), 106);
+  EXPECT_EQ(S.descriptor("INVERSE"), 107);
+
+  // A shared type keeps where its file writes it; the replacement is this
+  // suite's.
+  EXPECT_EQ(S.type("Msg")->where.file, "other/types.txt");
+  EXPECT_EQ(S.type("Set")->where.file, "types.txt");
+  EXPECT_EQ(S.type("Set")->fields.size(), 3u);
+
+  // The locals of the types taken; the left-out type's is gone.
+  ASSERT_EQ(S.localTypes.size(), 1u);
+  EXPECT_EQ(S.localTypes[0].name, "Inner");
+  EXPECT_EQ(S.type("Kept")->locals, std::vector<std::string>{"Inner"});
+
+  // Descriptor numbers over the merged types: a local's fields before its
+  // owner's own components, a standalone descriptor after the fields.
+  EXPECT_EQ(S.type("Msg")->fields[1].anon, 0);
+  EXPECT_EQ(S.type("Set")->fields[1].anon, 1);
+  EXPECT_EQ(S.localTypes[0].fields[0].anon, 2);
+  EXPECT_EQ(S.type("Kept")->fields[0].anon, 3);
+  EXPECT_EQ(S.type("Kept")->extras[0].anon, 4);
+}
+
+TEST(Notation, SharedTypesReportTheirFaults) {
+  static const Fault Cases[] = {
+      {"after a type the shared file lacks", "types.txt", "  after Flag\ntype Word2",
+       "  after Flags\ntype Word2", "types.txt:2: type Word: other/types.txt has no type Flags"},
+      {"leaving out a type the shared file lacks", "types.txt", "without Gone", "without Gones",
+       "types.txt:6: other/types.txt has no type Gones to leave out"},
+      {"replacing a type the shared file lacks", "types.txt", "type Set SET", "type Sets SET",
+       "types.txt:7: type Sets: other/types.txt has no type Sets to replace; a type of this "
+       "suite's own says after which type it stands"},
+      {"a replacement placed", "types.txt", "type Set SET\n", "type Set SET\n  after Flag\n",
+       "types.txt:8: type Set takes the place of the one of other/types.txt and says after which "
+       "type it stands"},
+      {"after a type left out", "types.txt", "  after Flag\ntype Word2", "  after Gone\ntype Word2",
+       "types.txt:2: type Word stands after Gone, which is left out"},
+      {"left out and written here", "types.txt", "without Gone", "without Set",
+       "types.txt:7: type Set is left out of other/types.txt and written here"},
+      {"a local given to a shared type", "types.txt", "  without Gone\n",
+       "  without Gone\nlocal Extra in Kept\n  field 1 Flag\n",
+       "types.txt:7: local Extra in Kept: Kept is taken from other/types.txt as it is; a type "
+       "written here has the locals written here"},
+      {"a second shared types block", "types.txt", "  without Gone\n",
+       "  without Gone\nshared types other/types.txt\n",
+       "types.txt:7: the types are taken from other/types.txt already, at line 5 of types.txt"},
+      {"a line of another kind", "types.txt", "without Gone", "leave Gone",
+       "types.txt:6: expected \"without TYPE ...\" in a shared types block"},
+      {"shared types file not loaded", "types.txt", "shared types other/types.txt",
+       "shared types more/types.txt", "types.txt:5: shared: no data file more/types.txt is loaded"},
+      {"a shared type checked here", "other/types.txt", "local Inner OPTIONAL",
+       "local Nope OPTIONAL", "other/types.txt:15: no local type Nope in Kept"},
+      {"after without shared types", "types.txt", "shared types other/types.txt\n  without Gone\n",
+       "",
+       "types.txt:2: type Word: \"after\" places a type among shared ones, and this suite takes no "
+       "shared types"},
+  };
+  Files F = sharedTypes();
+  for (const Fault &C : Cases) expectFault(F, C);
+}
