@@ -102,14 +102,6 @@ class Checker {
   }
 
   void types() {
-    std::map<int, Where> Anons;
-    auto anon = [&](const Component &C) {
-      if (C.anon < 0) return;
-      auto [It, New] = Anons.emplace(C.anon, C.where);
-      if (!New)
-        err(C.where,
-            "anon " + std::to_string(C.anon) + " also at line " + std::to_string(It->second.line));
-    };
     for (LocalType &L : S.localTypes) {
       TypeDesc *Owner = const_cast<TypeDesc *>(S.type(L.owner));
       if (!Owner) {
@@ -117,16 +109,12 @@ class Checker {
         continue;
       }
       Owner->locals.push_back(L.name);
-      for (const Component &C : L.fields) {
-        spec(C.spec, L.owner, C.where);
-        anon(C);
-      }
+      for (const Component &C : L.fields) spec(C.spec, L.owner, C.where);
     }
     for (const TypeDesc &T : S.types) {
       for (const auto *List : {&T.fields, &T.alts, &T.extras})
         for (const Component &C : *List) {
           spec(C.spec, T.name, C.where);
-          anon(C);
           if (C.tagged && C.spec.kind != TypeSpec::Kind::Named)
             err(C.where, "only a reference to a named type is marked tagged");
         }
@@ -139,10 +127,24 @@ class Checker {
           T.restriction.kind != Restriction::Kind::None)
         err(T.where, "a structured type has no restriction");
     }
-    int Expect = 0;
-    for (auto &[N, W] : Anons) {
-      if (N != Expect) err(W, "anon numbers have a gap before " + std::to_string(N));
-      Expect = N + 1;
+    numberAnons();
+  }
+
+  // The components marked "anon" get their descriptor numbers from 0, in the
+  // order the engine makes the descriptors: type by type, a type's locals'
+  // fields first, then its own fields, alternatives and further descriptors.
+  void numberAnons() {
+    int Next = 0;
+    auto number = [&](std::vector<Component> &List) {
+      for (Component &C : List)
+        if (C.anon >= 0) C.anon = Next++;
+    };
+    for (TypeDesc &T : S.types) {
+      for (LocalType &L : S.localTypes)
+        if (L.owner == T.name) number(L.fields);
+      number(T.fields);
+      number(T.alts);
+      number(T.extras);
     }
   }
 

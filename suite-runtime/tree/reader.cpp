@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "suite-runtime/tree/loader.h"
 
@@ -153,6 +155,10 @@ class Reader {
     for (Block &B : blocks(F, Out)) block(B);
   }
 
+  // After every file: where the suite takes its types from another suite's
+  // file, its types become that file's with this suite's differences.
+  void finish() { mergeSharedTypes(); }
+
  private:
   void err(const Where &W, const std::string &M) { Out.push_back({W, M}); }
 
@@ -294,10 +300,10 @@ class Reader {
         C.optional = true;
       else if (K == "tagged" && Field)
         C.tagged = true;
-      else if (K == "anon" && I < W.size()) {
-        long N;
-        if (!toInt(W[I++], N) || N < 0) return err(Wh, "bad anon number"), false;
-        C.anon = static_cast<int>(N);
+      else if (K == "anon") {
+        if (I < W.size() && std::isdigit(static_cast<unsigned char>(W[I][0])))
+          return err(Wh, AnonNumbered), false;
+        C.anon = AnonMarked;
       } else if (K == "name" && Field && I < W.size() && isName(W[I]))
         C.name = W[I++];
       else
@@ -329,14 +335,13 @@ class Reader {
         C.name = W[1];
         C.pos = static_cast<int>(Alts->size()) + 1;
         if (component(W, 2, C, false, L.where)) Alts->push_back(C);
-      } else if (W[0] == "anon" && Extras && W.size() >= 3) {
-        long N;
-        if (!toInt(W[1], N) || N < 0) {
-          err(L.where, "bad anon number");
+      } else if (W[0] == "anon" && Extras && W.size() >= 2) {
+        if (std::isdigit(static_cast<unsigned char>(W[1][0]))) {
+          err(L.where, AnonNumbered);
           continue;
         }
-        C.anon = static_cast<int>(N);
-        size_t I = 2;
+        C.anon = AnonMarked;
+        size_t I = 1;
         if (spec(W, I, C.spec, L.where)) {
           if (I != W.size())
             err(L.where, "unexpected \"" + W[I] + "\"");
@@ -390,12 +395,26 @@ class Reader {
       T.restriction = Sp.restriction;
     }
     if (I != W.size()) return err(B.where, "type " + T.name + ": unexpected \"" + W[I] + "\"");
+    // "after NAME" places a type of this suite's own among the shared ones.
+    std::optional<Placed> After;
+    std::erase_if(B.lines, [&](const Line &L) {
+      std::vector<std::string> A = words(L.text);
+      if (L.row || A.empty() || A[0] != "after") return false;
+      if (A.size() != 2 || !isName(A[1]))
+        err(L.where, "expected \"after TYPE\"");
+      else if (After)
+        err(L.where, "type " + T.name + " says after which type it stands twice");
+      else
+        After = Placed{S.types.size(), A[1], L.where};
+      return true;
+    });
     fields(B, T.fields, &T.alts, &T.extras, &T.category);
     if (!T.fields.empty() && T.base != Base::Sequence && T.base != Base::Set)
       err(B.where, "type " + T.name + " has fields but is no SEQUENCE or SET");
     if (!T.alts.empty() && T.base != Base::Choice)
       err(B.where, "type " + T.name + " has alternatives but is no CHOICE");
     S.types.push_back(std::move(T));
+    if (After) Afters.push_back(*After);
   }
 
   void local(Block &B) {
@@ -662,13 +681,18 @@ class Reader {
 
   // shared FILE: the constraints named on the following lines are those of
   // FILE, a data file of another suite, taken in the order named.
+  // shared types FILE: the types are those of FILE, with the differences that
+  // this suite states.
   void shared(Block &B) {
     std::vector<std::string> W = words(B.args);
-    if (W.size() != 1) return err(B.where, "expected \"shared FILE\"");
+    bool Types = W.size() == 2 && W[0] == "types";
+    if (W.size() != 1 && !Types)
+      return err(B.where, "expected \"shared FILE\" or \"shared types FILE\"");
     if (!Libs) return err(B.where, "a shared file takes nothing from another");
-    auto It = Libs->find(W[0]);
+    auto It = Libs->find(W.back());
     if (It == Libs->end() || !It->second.read)
-      return err(B.where, "shared: no data file " + W[0] + " is loaded");
+      return err(B.where, "shared: no data file " + W.back() + " is loaded");
+    if (Types) return sharedTypes(B, It->first, It->second.suite);
     if (B.lines.empty()) return err(B.where, "shared " + W[0] + " names no constraint");
     for (const Line &L : B.lines) {
       if (L.row) {
@@ -685,6 +709,106 @@ class Reader {
         Copy.sharedFrom = W[0];
         S.constraints.push_back(std::move(Copy));
       }
+    }
+  }
+
+  // The lines of "shared types FILE": "without TYPE ..." leaves types of FILE
+  // out.
+  void sharedTypes(const Block &B, const std::string &File, const Suite &From) {
+    if (Shared)
+      return err(B.where, "the types are taken from " + Shared->file + " already, at line " +
+                              std::to_string(Shared->where.line) + " of " + Shared->where.file);
+    Shared = SharedTypes{File, B.where, &From, {}};
+    for (const Line &L : B.lines) {
+      std::vector<std::string> W = words(L.text);
+      if (L.row || W.size() < 2 || W[0] != "without") {
+        err(L.where, "expected \"without TYPE ...\" in a shared types block");
+        continue;
+      }
+      for (size_t I = 1; I < W.size(); ++I) Shared->without.push_back({W[I], L.where});
+    }
+  }
+
+  // The types of FILE in its order: a type of this suite with the name of one
+  // of them takes its place, one that says "after NAME" follows NAME (those
+  // after the same type in the order written), and the types left out are
+  // gone. A type taken unchanged brings FILE's locals of it; a type written
+  // here has the locals written here.
+  void mergeSharedTypes() {
+    if (!Shared) {
+      for (const Placed &A : Afters)
+        err(A.where, "type " + S.types[A.index].name + ": \"after\" places a type among " +
+                         "shared ones, and this suite takes no shared types");
+      return;
+    }
+    const Suite &From = *Shared->from;
+    const std::string &File = Shared->file;
+    std::vector<TypeDesc> Own = std::move(S.types);
+    std::vector<LocalType> OwnLocals = std::move(S.localTypes);
+    std::vector<const Placed *> AfterOf(Own.size(), nullptr);
+    for (const Placed &A : Afters) AfterOf[A.index] = &A;
+
+    std::map<std::string, size_t> Replacing; // FILE's type -> this suite's, in Own
+    std::set<std::string> Without;
+    for (const LeftOut &X : Shared->without) {
+      if (!From.type(X.name))
+        err(X.where, File + " has no type " + X.name + " to leave out");
+      else
+        Without.insert(X.name);
+    }
+    std::vector<bool> Done(Own.size(), false);
+    for (size_t I = 0; I < Own.size(); ++I) {
+      const TypeDesc &T = Own[I];
+      const auto *A = AfterOf[I];
+      if (From.type(T.name)) {
+        if (A)
+          err(A->where, "type " + T.name + " takes the place of the one of " + File +
+                            " and says after which type it stands");
+        else if (Without.count(T.name))
+          err(T.where, "type " + T.name + " is left out of " + File + " and written here");
+        else
+          Replacing.emplace(T.name, I); // a second one of the name is kept for the checks
+        continue;
+      }
+      if (!A)
+        err(T.where, "type " + T.name + ": " + File + " has no type " + T.name +
+                         " to replace; a type of this suite's own says after which type it stands");
+      else if (!From.type(A->name))
+        err(A->where, "type " + T.name + ": " + File + " has no type " + A->name);
+      else if (Without.count(A->name))
+        err(A->where, "type " + T.name + " stands after " + A->name + ", which is left out");
+    }
+
+    for (const TypeDesc &T : From.types) {
+      if (Without.count(T.name)) continue;
+      auto R = Replacing.find(T.name);
+      if (R != Replacing.end()) {
+        S.types.push_back(std::move(Own[R->second]));
+        Done[R->second] = true;
+      } else {
+        S.types.push_back(T);
+      }
+      for (size_t I = 0; I < Own.size(); ++I)
+        if (!Done[I] && AfterOf[I] && AfterOf[I]->name == T.name && !From.type(Own[I].name)) {
+          S.types.push_back(std::move(Own[I]));
+          Done[I] = true;
+        }
+    }
+    // What could not be placed is reported above; it is kept, so that the
+    // checks still see it.
+    for (size_t I = 0; I < Own.size(); ++I)
+      if (!Done[I]) S.types.push_back(std::move(Own[I]));
+
+    auto takenUnchanged = [&](const std::string &Owner) {
+      return From.type(Owner) && !Without.count(Owner) && !Replacing.count(Owner);
+    };
+    for (const LocalType &L : From.localTypes)
+      if (takenUnchanged(L.owner)) S.localTypes.push_back(L);
+    for (LocalType &L : OwnLocals) {
+      if (takenUnchanged(L.owner))
+        err(L.where, "local " + L.name + " in " + L.owner + ": " + L.owner + " is taken from " +
+                         File + " as it is; a type written here has the locals written here");
+      S.localTypes.push_back(std::move(L));
     }
   }
 
@@ -842,10 +966,35 @@ class Reader {
     R.members.push_back(std::move(M));
   }
 
+  // A type's "after NAME"; index is the type's place in S.types.
+  struct Placed {
+    size_t index;
+    std::string name;
+    Where where;
+  };
+  struct LeftOut {
+    std::string name;
+    Where where;
+  };
+  struct SharedTypes {
+    std::string file;
+    Where where;
+    const Suite *from;
+    std::vector<LeftOut> without;
+  };
+
+  // The mark of a component that has its own descriptor, until the checks
+  // number them.
+  static constexpr int AnonMarked = 0;
+  static constexpr const char *AnonNumbered =
+      "\"anon\" takes no number: the loader numbers the descriptors";
+
   Suite &S;
   ReadResult &R;
   Diagnostics &Out;
   const Libraries *Libs;
+  std::optional<SharedTypes> Shared;
+  std::vector<Placed> Afters;
 };
 
 bool parseAttachment(const std::string &Text, const Where &W, Row &R, Diagnostics &Out) {
@@ -1040,20 +1189,24 @@ bool makeRow(const std::vector<Cell> &C, const Where &W, Row &R, Diagnostics &Ou
 
 ReadResult read(std::span<const SourceFile> Files, Suite &S, Diagnostics &Out) {
   // A file that a "shared" block names belongs to another suite: it is read on
-  // its own, and only the constraints named are taken from it.
+  // its own, and only the constraints named, or its types with this suite's
+  // differences, are taken from it.
   Libraries Libs;
   for (const SourceFile &F : Files) {
     Diagnostics Ignored; // reported when the file is read below
     for (const Block &B : blocks(F, Ignored)) {
       std::vector<std::string> W = words(B.args);
-      if (B.keyword == "shared" && W.size() == 1) Libs[W[0]];
+      if (B.keyword == "shared" && (W.size() == 1 || (W.size() == 2 && W[0] == "types")))
+        Libs[W.back()];
     }
   }
   for (const SourceFile &F : Files) {
     auto It = Libs.find(F.name);
     if (It == Libs.end()) continue;
     ReadResult Unused;
-    Reader(It->second.suite, Unused, Out, nullptr).file(F);
+    Reader Lib(It->second.suite, Unused, Out, nullptr);
+    Lib.file(F);
+    Lib.finish();
     It->second.suite.index();
     It->second.read = true;
   }
@@ -1061,6 +1214,7 @@ ReadResult read(std::span<const SourceFile> Files, Suite &S, Diagnostics &Out) {
   Reader Rd(S, R, Out, &Libs);
   for (const SourceFile &F : Files)
     if (!Libs.count(F.name)) Rd.file(F);
+  Rd.finish();
   return R;
 }
 

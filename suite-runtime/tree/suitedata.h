@@ -57,7 +57,7 @@ struct Component {
   TypeSpec spec;
   bool optional = false;
   bool tagged = false;
-  int anon = -1; // number of its anonymous component descriptor, or -1
+  int anon = -1; // number of its anonymous component descriptor (the loader's), or -1
   Where where;
 };
 

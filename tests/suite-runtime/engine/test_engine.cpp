@@ -27,7 +27,7 @@ const Files Mini = {
      "type Word IA5String\n"
      "type Msg SEQUENCE\n"
      "  field 1 Word name word\n"
-     "  field 2 Flag OPTIONAL anon 0 name flag\n"
+     "  field 2 Flag OPTIONAL anon name flag\n"
      "  category ttcn-cm\n"
      "type Prim SEQUENCE\n"
      "  category ttcn-asp\n"},

@@ -22,11 +22,11 @@ const std::map<std::string, std::string> Mini = {
      "type Flag BIT STRING SIZE 1\n"
      "type Msg SEQUENCE\n"
      "  field 1 Flag name flag\n"
-     "  field 2 IA5String OPTIONAL anon 0\n"
+     "  field 2 IA5String OPTIONAL anon\n"
      "  category ttcn-cm\n"
      "type Set SET\n"
      "  field 1 Msg\n"
-     "  field 2 Flag OPTIONAL anon 1\n"
+     "  field 2 Flag OPTIONAL anon\n"
      "type Alt CHOICE\n"
      "  alt one Set\n"},
     {"decls.txt",
@@ -155,6 +155,12 @@ TEST(Notation, SmallSuiteLoads) {
   EXPECT_EQ(S.descriptor("HIDDEN"), -1);
   EXPECT_EQ(S.symbols[18].kind, SymbolKind::CmConstraint);
   EXPECT_EQ(S.symbols[20].kind, SymbolKind::TypeConstraint);
+
+  // The components marked anon are numbered in type order; the others have
+  // no descriptor of their own.
+  EXPECT_EQ(S.type("Msg")->fields[1].anon, 0);
+  EXPECT_EQ(S.type("Set")->fields[1].anon, 1);
+  EXPECT_EQ(S.type("Set")->fields[0].anon, -1);
 
   // Declarations as written.
   EXPECT_EQ(S.decls.parameters[1].reference, "ref 2 ");
@@ -293,10 +299,11 @@ TEST(Notation, MalformedInputIsReportedWithFileAndLine) {
        "types.txt:5: field 3 out of order: expected 2"},
       {"unknown field type", "types.txt", "field 1 Flag name flag", "field 1 Flags name flag",
        "types.txt:4: unknown type Flags"},
-      {"anon gap", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 2",
-       "types.txt:9: anon numbers have a gap before 2"},
-      {"anon twice", "types.txt", "OPTIONAL anon 1", "OPTIONAL anon 0",
-       "types.txt:9: anon 0 also at line 5"},
+      {"anon with a number", "types.txt", "Flag OPTIONAL anon", "Flag OPTIONAL anon 1",
+       "types.txt:9: \"anon\" takes no number: the loader numbers the descriptors"},
+      {"descriptor with a number", "types.txt", "  alt one Set\n",
+       "  alt one Set\n  anon 3 BIT STRING SIZE 3\n",
+       "types.txt:12: \"anon\" takes no number: the loader numbers the descriptors"},
       {"name taken", "constraints.txt", "constraint M0 : Msg", "constraint Flag : Msg",
        "constraints.txt:4: constraint Flag has the name of the one at types.txt:2"},
       {"literal of the wrong size", "constraints.txt", "{F0}", "{'01'B}",
@@ -587,5 +594,121 @@ TEST(Notation, OneComponentFormsReportTheirFaults) {
        "column <step> is not used by template T_SHORT"},
   };
   Files F = oneComponent();
+  for (const Fault &C : Cases) expectFault(F, C);
+}
+
+namespace {
+
+// The small suite whose types are another suite's file's, with differences:
+// a type in place of the shared one of its name, two types of its own after
+// a shared one (written before the block that takes the types), and a type
+// left out together with its local.
+Files sharedTypes() {
+  Files F = Mini;
+  F["other/types.txt"] =
+      "type Flag BIT STRING SIZE 1\n"
+      "type Msg SEQUENCE\n"
+      "  field 1 Flag name flag\n"
+      "  field 2 IA5String OPTIONAL anon\n"
+      "  category ttcn-cm\n"
+      "type Set SET\n"
+      "  field 1 Msg\n"
+      "type Gone SEQUENCE\n"
+      "  field 1 local Part anon\n"
+      "local Part in Gone\n"
+      "  field 1 Flag anon\n"
+      "type Alt CHOICE\n"
+      "  alt one Set\n"
+      "type Kept SEQUENCE\n"
+      "  field 1 local Inner OPTIONAL anon\n"
+      "  anon BIT STRING SIZE 3\n"
+      "local Inner in Kept\n"
+      "  field 1 BIT STRING SIZE 2 anon\n";
+  F["types.txt"] =
+      "type Word IA5String SIZE 0..4\n"
+      "  after Flag\n"
+      "type Word2 IA5String\n"
+      "  after Flag\n"
+      "shared types other/types.txt\n"
+      "  without Gone\n"
+      "type Set SET\n"
+      "  field 1 Msg\n"
+      "  field 2 Flag OPTIONAL anon\n"
+      "  field 3 Word OPTIONAL\n";
+  return F;
+}
+
+} // namespace
+
+TEST(Notation, SharedTypesWithDifferences) {
+  LoadResult R = loadFiles(sharedTypes());
+  ASSERT_TRUE(R.ok()) << allErrors(R);
+  const Suite &S = *R.suite;
+
+  // The shared file's order with the differences in their places; the types
+  // are the suite's first symbols.
+  std::vector<std::string> Names;
+  for (const TypeDesc &T : S.types) Names.push_back(T.name);
+  EXPECT_EQ(Names,
+            (std::vector<std::string>{"Flag", "Word", "Word2", "Msg", "Set", "Alt", "Kept"}));
+  EXPECT_EQ(S.descriptor("Word"), 101);
+  EXPECT_EQ(S.descriptor("Kept"), 106);
+  EXPECT_EQ(S.descriptor("INVERSE"), 107);
+
+  // A shared type keeps where its file writes it; the replacement is this
+  // suite's.
+  EXPECT_EQ(S.type("Msg")->where.file, "other/types.txt");
+  EXPECT_EQ(S.type("Set")->where.file, "types.txt");
+  EXPECT_EQ(S.type("Set")->fields.size(), 3u);
+
+  // The locals of the types taken; the left-out type's is gone.
+  ASSERT_EQ(S.localTypes.size(), 1u);
+  EXPECT_EQ(S.localTypes[0].name, "Inner");
+  EXPECT_EQ(S.type("Kept")->locals, std::vector<std::string>{"Inner"});
+
+  // Descriptor numbers over the merged types: a local's fields before its
+  // owner's own components, a standalone descriptor after the fields.
+  EXPECT_EQ(S.type("Msg")->fields[1].anon, 0);
+  EXPECT_EQ(S.type("Set")->fields[1].anon, 1);
+  EXPECT_EQ(S.localTypes[0].fields[0].anon, 2);
+  EXPECT_EQ(S.type("Kept")->fields[0].anon, 3);
+  EXPECT_EQ(S.type("Kept")->extras[0].anon, 4);
+}
+
+TEST(Notation, SharedTypesReportTheirFaults) {
+  static const Fault Cases[] = {
+      {"after a type the shared file lacks", "types.txt", "  after Flag\ntype Word2",
+       "  after Flags\ntype Word2", "types.txt:2: type Word: other/types.txt has no type Flags"},
+      {"leaving out a type the shared file lacks", "types.txt", "without Gone", "without Gones",
+       "types.txt:6: other/types.txt has no type Gones to leave out"},
+      {"replacing a type the shared file lacks", "types.txt", "type Set SET", "type Sets SET",
+       "types.txt:7: type Sets: other/types.txt has no type Sets to replace; a type of this "
+       "suite's own says after which type it stands"},
+      {"a replacement placed", "types.txt", "type Set SET\n", "type Set SET\n  after Flag\n",
+       "types.txt:8: type Set takes the place of the one of other/types.txt and says after which "
+       "type it stands"},
+      {"after a type left out", "types.txt", "  after Flag\ntype Word2", "  after Gone\ntype Word2",
+       "types.txt:2: type Word stands after Gone, which is left out"},
+      {"left out and written here", "types.txt", "without Gone", "without Set",
+       "types.txt:7: type Set is left out of other/types.txt and written here"},
+      {"a local given to a shared type", "types.txt", "  without Gone\n",
+       "  without Gone\nlocal Extra in Kept\n  field 1 Flag\n",
+       "types.txt:7: local Extra in Kept: Kept is taken from other/types.txt as it is; a type "
+       "written here has the locals written here"},
+      {"a second shared types block", "types.txt", "  without Gone\n",
+       "  without Gone\nshared types other/types.txt\n",
+       "types.txt:7: the types are taken from other/types.txt already, at line 5 of types.txt"},
+      {"a line of another kind", "types.txt", "without Gone", "leave Gone",
+       "types.txt:6: expected \"without TYPE ...\" in a shared types block"},
+      {"shared types file not loaded", "types.txt", "shared types other/types.txt",
+       "shared types more/types.txt", "types.txt:5: shared: no data file more/types.txt is loaded"},
+      {"a shared type checked here", "other/types.txt", "local Inner OPTIONAL",
+       "local Nope OPTIONAL", "other/types.txt:15: no local type Nope in Kept"},
+      {"after without shared types", "types.txt", "shared types other/types.txt\n  without Gone\n",
+       "",
+       "types.txt:2: type Word: \"after\" places a type among shared ones, and this suite takes no "
+       "shared types"},
+  };
+  Files F = sharedTypes();
   for (const Fault &C : Cases) expectFault(F, C);
 }
