@@ -7,7 +7,7 @@
 
 #include "q2931/packages/blocksorts.h"
 #include "q2931/packages/msghandler.h"
-#include "q2931/system/admq2931ss.h"
+#include "q2931/types/admq2931ss.h"
 
 struct yVDef_z_Q2931ssTypes_0042V_callcontrol_pt {
   yMsgHandler Super;

@@ -5,7 +5,7 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/intq2931ss.h"
+#include "q2931/interfaces/intq2931ss.h"
 
 struct yVDef_z_Q2931ssTypes_00400_whatusage {
   xPrdStruct Head;
