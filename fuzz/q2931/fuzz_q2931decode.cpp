@@ -15,7 +15,7 @@
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931decodeoctets.h"
-#include "q2931/packages/q2931sstypes.h"
+#include "q2931/packages/q2931sstypesinit.h"
 #include "q2931/interfaces/intq2931ss.h"
 #include "q2931/types/appq2931ss.h"
 #include "kernel/layer/sortfamily.h"

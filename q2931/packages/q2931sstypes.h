@@ -1,7 +1,7 @@
 // Package Q2931ssTypes: the package node, its block types and their
-// substructure, the coordination process types that hold the coder's code
-// points, and the package initialiser, which registers the package's tree
-// and sets the code points at start-up.
+// substructure, and the coordination process types that hold the coder's
+// code points. The package's initialiser, which registers the package's
+// tree and sets the code points at start-up, is in q2931sstypesinit.h.
 #pragma once
 
 #include <cstddef>
@@ -31,8 +31,3 @@ extern xBlockIdStruct yBloR_z_Q2931ssTypes_00D_nem_bt;
 // coordination's behaviour belongs to its own unit.
 extern xPrsIdStruct yPrsR_z_Q2931ssTypes_0042N_coord_pt;
 extern xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt;
-
-// Once only: inserts the package node, runs the initialisers of the packages
-// it uses, then inserts the package's descriptors in the order of the tree
-// and sets the two sets of code points where that order places them.
-void yInit_q2931sstypes();

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "kernel/krnstr.h"
-#include "q2931/packages/q2931sstypes.h"
+#include "q2931/packages/q2931sstypesinit.h"
 #include "q2931/interfaces/admappq2931ssinterface.h"
 #include "q2931/interfaces/admgfpinterface.h"
 #include "q2931/types/admq2931ss.h"

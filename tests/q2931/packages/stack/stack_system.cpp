@@ -9,6 +9,7 @@
 #include "kernel/krnpid.h"
 #include "kernel/krnstr.h"
 #include "kernel/notation/valnot.h"
+#include "q2931/packages/q2931sstypesinit.h"
 #include "q2931/interfaces/admappq2931ssinterface.h"
 #include "q2931/interfaces/admq2931ssinterface.h"
 #include "q2931/interfaces/admsaalinterface.h"

@@ -1,5 +1,8 @@
-// Package Q2931ssTypes: its structure descriptors and its initialiser.
-#include "q2931/packages/q2931sstypes.h"
+// The registration of package Q2931ssTypes: the initialiser that inserts
+// the package's tree, unit by unit, and sets the coordinations' code points.
+// It sits at the top of the package: it includes every unit, and no unit
+// includes it.
+#include "q2931/packages/q2931sstypesinit.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,13 +38,13 @@
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931ssencode.h"
+#include "q2931/packages/q2931sstypes.h"
 #include "q2931/packages/remoteprocedures.h"
 #include "q2931/packages/userap.h"
 #include "q2931/packages/valsaal.h"
 #include "q2931/packages/whatusage.h"
 #include "q2931/interfaces/admappq2931ssinterface.h"
 #include "q2931/interfaces/admgfpinterface.h"
-#include "q2931/types/admq2931ss.h"
 #include "q2931/interfaces/admq2931ssinterface.h"
 #include "q2931/interfaces/admsaalinterface.h"
 #include "q2931/interfaces/appq2931ssinterface.h"
@@ -52,6 +55,7 @@
 #include "q2931/interfaces/qrvcoding.h"
 #include "q2931/interfaces/saal.h"
 #include "q2931/interfaces/saalinterface.h"
+#include "q2931/types/admq2931ss.h"
 #include "q2931/types/appq2931ss.h"
 
 xPackageIdStruct yPacR_z_Q2931ssTypes__q2931sstypes = {
