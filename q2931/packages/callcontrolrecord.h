@@ -52,6 +52,6 @@ struct yVDef_z_Q2931ssTypes_0042V_callcontrol_pt {
 };
 using yCallControl = yVDef_z_Q2931ssTypes_0042V_callcontrol_pt;
 
-// The process type's descriptor (its identity until its own unit lands;
-// q2931sstypes.cpp).
+// The process type's descriptor (declared by its unit in
+// callcontrol.cpp).
 extern xPrsIdStruct yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt;
