@@ -12,7 +12,7 @@
 #include "monitor/trace.h"
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
-#include "q2931/packages/q2931sstypes.h"
+#include "q2931/packages/q2931sstypesinit.h"
 #include "q2931/packages/q2931decodeoctets.h"
 
 static xIdNode yNoEnvConnections[] = {nullptr};

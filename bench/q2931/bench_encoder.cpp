@@ -13,7 +13,7 @@
 #include "monitor/trace.h"
 #include "q2931/packages/q2931octets.h"
 #include "q2931/packages/q2931ssencode.h"
-#include "q2931/packages/q2931sstypes.h"
+#include "q2931/packages/q2931sstypesinit.h"
 
 static xIdNode yNoEnvConnections[] = {nullptr};
 xIdNode *xEnvConnections = yNoEnvConnections;

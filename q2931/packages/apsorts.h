@@ -8,7 +8,7 @@
 #pragma once
 
 #include "kernel/layer/sortfamily.h"
-#include "q2931/system/admq2931ss.h"
+#include "q2931/types/admq2931ss.h"
 #include "q2931/types/appq2931ss.h"
 
 YGARRAY_TYPES(z_Q2931ssTypes_00170S_partytotrunk, z_AppQ2931ss_12_calledpartynumber,

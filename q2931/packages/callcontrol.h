@@ -13,7 +13,7 @@
 #include "q2931/packages/callcontrolrecord.h"
 #include "q2931/packages/checkengine.h"
 #include "q2931/packages/remoteprocedures.h"
-#include "q2931/system/appq2931ssinterface.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
 
 // The two builds of the call control. They differ in the end of a clearing
 // whose RELEASE went unanswered twice (the network side's instance returns

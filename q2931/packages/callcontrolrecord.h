@@ -7,7 +7,7 @@
 
 #include "q2931/packages/blocksorts.h"
 #include "q2931/packages/msghandler.h"
-#include "q2931/system/admq2931ss.h"
+#include "q2931/types/admq2931ss.h"
 
 struct yVDef_z_Q2931ssTypes_0042V_callcontrol_pt {
   yMsgHandler Super;
@@ -52,6 +52,6 @@ struct yVDef_z_Q2931ssTypes_0042V_callcontrol_pt {
 };
 using yCallControl = yVDef_z_Q2931ssTypes_0042V_callcontrol_pt;
 
-// The process type's descriptor (its identity until its own unit lands;
-// q2931sstypes.cpp).
+// The process type's descriptor (declared by its unit in
+// callcontrol.cpp).
 extern xPrsIdStruct yPrsR_z_Q2931ssTypes_0042V_callcontrol_pt;

@@ -34,11 +34,11 @@
 #include "kernel/krnos.h"
 #include "kernel/krnpid.h"
 #include "kernel/krnstr.h"
-#include "q2931/system/admsaalinterface.h"
-#include "q2931/system/intq2931ss.h"
-#include "q2931/system/q2931ssinterface.h"
-#include "q2931/system/saalinterface.h"
-#include "q2931/system/valuesignals.h"
+#include "q2931/interfaces/admsaalinterface.h"
+#include "q2931/interfaces/intq2931ss.h"
+#include "q2931/interfaces/q2931ssinterface.h"
+#include "q2931/interfaces/saalinterface.h"
+#include "q2931/interfaces/valuesignals.h"
 
 // ---------------------------------------------------------------------------
 // The dictionary sorts, local to the process type.

@@ -6,14 +6,14 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/admq2931ss.h"
-#include "q2931/system/intq2931ss.h"
-#include "q2931/system/q2931ss.h"
-#include "q2931/system/saal.h"
-#include "q2931/system/admsaalinterface.h"
-#include "q2931/system/q2931ssinterface.h"
-#include "q2931/system/saalinterface.h"
-#include "q2931/system/valuesignals.h"
+#include "q2931/types/admq2931ss.h"
+#include "q2931/interfaces/intq2931ss.h"
+#include "q2931/interfaces/q2931ss.h"
+#include "q2931/interfaces/saal.h"
+#include "q2931/interfaces/admsaalinterface.h"
+#include "q2931/interfaces/q2931ssinterface.h"
+#include "q2931/interfaces/saalinterface.h"
+#include "q2931/interfaces/valuesignals.h"
 
 // Its two dictionaries: the coordination of each PCO and the PCO of each
 // coordination (general arrays with NULL and the empty name as defaults).

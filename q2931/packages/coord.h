@@ -21,11 +21,11 @@
 #include "q2931/packages/gfprequests.h"
 #include "q2931/packages/msghandler.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/admq2931ss.h"
-#include "q2931/system/admq2931ssinterface.h"
-#include "q2931/system/appq2931ssinterface.h"
-#include "q2931/system/q2931ss.h"
-#include "q2931/system/q2931ssinterface.h"
+#include "q2931/types/admq2931ss.h"
+#include "q2931/interfaces/admq2931ssinterface.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
+#include "q2931/interfaces/q2931ss.h"
+#include "q2931/interfaces/q2931ssinterface.h"
 
 // ---------------------------------------------------------------------------
 // The dispatch table's sort: call reference -> PId, every index not written

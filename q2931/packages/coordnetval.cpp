@@ -12,7 +12,7 @@
 #include <array>
 #include <iterator>
 
-#include "q2931/system/q2931ssinterface.h"
+#include "q2931/interfaces/q2931ssinterface.h"
 
 #define yVAL yPrsR_z_Q2931ssTypes_00A1_coord_pt
 

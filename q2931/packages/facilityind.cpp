@@ -4,8 +4,8 @@
 #include "kernel/krnstr.h"
 #include "q2931/packages/gfprequests.h"
 #include "kernel/layer/layer.h"
-#include "q2931/system/appq2931ssinterface.h"
-#include "q2931/system/qrvcoding.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
+#include "q2931/interfaces/qrvcoding.h"
 
 namespace {
 

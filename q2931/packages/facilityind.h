@@ -7,7 +7,7 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/gfpapdu.h"
+#include "q2931/interfaces/gfpapdu.h"
 #include "q2931/types/appq2931ss.h"
 
 struct yVDef_z_Q2931ssTypes_0M_processfacilityind {

@@ -5,9 +5,9 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/admappq2931ssinterface.h"
-#include "q2931/system/admgfpinterface.h"
-#include "q2931/system/appq2931ssinterface.h"
+#include "q2931/interfaces/admappq2931ssinterface.h"
+#include "q2931/interfaces/admgfpinterface.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
 
 YUNIT(Prs, z_Q2931ssTypes_0025_gfpap_pt, ySigR_z_AdmGFPInterface_0_init_gfpiop_req,
       ySigR_z_AdmAppQ2931ssInterface_3_netapp_restart_req,

@@ -3,7 +3,7 @@
 
 #include "kernel/krnstr.h"
 #include "kernel/layer/layer.h"
-#include "q2931/system/qrvcoding.h"
+#include "q2931/interfaces/qrvcoding.h"
 
 namespace {
 

@@ -27,8 +27,8 @@
 #include "q2931/packages/checkengine.h"
 #include "q2931/packages/msghandler.h"
 #include "q2931/packages/remoteprocedures.h"
-#include "q2931/system/admq2931ss.h"
-#include "q2931/system/appq2931ssinterface.h"
+#include "q2931/types/admq2931ss.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
 #include "q2931/types/appq2931ss.h"
 
 extern xSignalIdStruct ySigR_z_Q2931ssTypes_0042W_t316;

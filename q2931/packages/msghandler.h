@@ -22,8 +22,8 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/gfpapdu.h"
-#include "q2931/system/intq2931ss.h"
+#include "q2931/interfaces/gfpapdu.h"
+#include "q2931/interfaces/intq2931ss.h"
 #include "q2931/types/appq2931ss.h"
 
 // ---------------------------------------------------------------------------

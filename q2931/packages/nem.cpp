@@ -21,10 +21,10 @@
 //   Each state of buildStack saves every other signal.
 #include "q2931/packages/nem.h"
 
-#include "q2931/system/admappq2931ssinterface.h"
-#include "q2931/system/admgfpinterface.h"
-#include "q2931/system/admq2931ssinterface.h"
-#include "q2931/system/admsaalinterface.h"
+#include "q2931/interfaces/admappq2931ssinterface.h"
+#include "q2931/interfaces/admgfpinterface.h"
+#include "q2931/interfaces/admq2931ssinterface.h"
+#include "q2931/interfaces/admsaalinterface.h"
 
 namespace {
 

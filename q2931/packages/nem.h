@@ -6,11 +6,11 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/admq2931ss.h"
-#include "q2931/system/admappq2931ssinterface.h"
-#include "q2931/system/admgfpinterface.h"
-#include "q2931/system/admq2931ssinterface.h"
-#include "q2931/system/admsaalinterface.h"
+#include "q2931/types/admq2931ss.h"
+#include "q2931/interfaces/admappq2931ssinterface.h"
+#include "q2931/interfaces/admgfpinterface.h"
+#include "q2931/interfaces/admq2931ssinterface.h"
+#include "q2931/interfaces/admsaalinterface.h"
 #include "q2931/types/appq2931ss.h"
 
 struct yVDef_z_Q2931ssTypes_00D9_nem_pt {

@@ -8,9 +8,9 @@
 #include "kernel/layer/layer.h"
 #include "q2931/packages/apsorts.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/admappq2931ssinterface.h"
-#include "q2931/system/appq2931ssinterface.h"
-#include "q2931/system/intq2931ss.h"
+#include "q2931/interfaces/admappq2931ssinterface.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
+#include "q2931/interfaces/intq2931ss.h"
 #include "q2931/types/appq2931ss.h"
 
 // The input signal set, in the order of the state tables. The access

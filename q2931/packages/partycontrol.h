@@ -21,8 +21,8 @@
 #include "q2931/packages/blocksignals.h"
 #include "q2931/packages/checkengine.h"
 #include "q2931/packages/msghandler.h"
-#include "q2931/system/admq2931ss.h"
-#include "q2931/system/appq2931ssinterface.h"
+#include "q2931/types/admq2931ss.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
 #include "q2931/types/appq2931ss.h"
 
 // The start-up record of the party controls: config, partner, coord, cc,

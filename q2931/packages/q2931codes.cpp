@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "kernel/krnstr.h"
-#include "q2931/system/intq2931ss.h"
+#include "q2931/interfaces/intq2931ss.h"
 #include "q2931/types/appq2931ss.h"
 
 const xQ2931CodePointEntry xQ2931CodePoints[xQ2931CodePointCount] = {

@@ -16,7 +16,7 @@
 #include "q2931/packages/q2931codes.h"
 #include "q2931/packages/q2931decode.h"
 #include "q2931/packages/q2931decodeview.h"
-#include "q2931/system/intq2931ss.h"
+#include "q2931/interfaces/intq2931ss.h"
 #include "q2931/types/appq2931ss.h"
 
 // ---------------------------------------------------------------------------

@@ -27,7 +27,7 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/q2931ss.h"
+#include "q2931/interfaces/q2931ss.h"
 #include "q2931/types/appq2931ss.h"
 
 // Frames. In parameters are copies owned by the frame; an in/out parameter

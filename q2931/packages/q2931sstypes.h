@@ -1,7 +1,9 @@
-// Package Q2931ssTypes: the package node, its block types and their
-// substructure, the coordination process types that hold the coder's code
-// points, and the package initialiser, which registers the package's tree
-// and sets the code points at start-up.
+// Package Q2931ssTypes, what its units share: the package node, its block
+// types and their substructure, the block types' virtual-procedure tables
+// and the coordination process types that hold the coder's code points. It
+// includes no unit; the package's initialiser, which registers the
+// package's tree and sets the code points at start-up, is in
+// q2931sstypesinit.h.
 #pragma once
 
 #include <cstddef>
@@ -32,7 +34,11 @@ extern xBlockIdStruct yBloR_z_Q2931ssTypes_00D_nem_bt;
 extern xPrsIdStruct yPrsR_z_Q2931ssTypes_0042N_coord_pt;
 extern xPrsIdStruct yPrsR_z_Q2931ssTypes_0059_coord_pt;
 
-// Once only: inserts the package node, runs the initialisers of the packages
-// it uses, then inserts the package's descriptors in the order of the tree
-// and sets the two sets of code points where that order places them.
-void yInit_q2931sstypes();
+// The virtual-procedure tables of the six block types that declare the
+// usage query whatUsage (filled in by its unit, whatusage.cpp).
+extern xPrdIdNode yVirt_z_Q2931ssTypes_004_q2931ss_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_006_q2931ssnet_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_007_q2931ssuser_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_008_q2931ssnetsim_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_009_q2931ssusersim_bt[];
+extern xPrdIdNode yVirt_z_Q2931ssTypes_00A_q2931ssnetval_bt[];

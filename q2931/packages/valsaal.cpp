@@ -24,11 +24,11 @@
 //   Idle discards the AAL primitives, the DSS2 PDU and init_Q2931ss_notify.
 #include "q2931/packages/valsaal.h"
 
-#include "q2931/system/admsaalinterface.h"
-#include "q2931/system/q2931ss.h"
-#include "q2931/system/q2931ssinterface.h"
-#include "q2931/system/saalinterface.h"
-#include "q2931/system/valuesignals.h"
+#include "q2931/interfaces/admsaalinterface.h"
+#include "q2931/interfaces/q2931ss.h"
+#include "q2931/interfaces/q2931ssinterface.h"
+#include "q2931/interfaces/saalinterface.h"
+#include "q2931/interfaces/valuesignals.h"
 
 YSIGNAL(z_Q2931ssTypes_00B0_valconv_notify, xSignalEC, "valconv_notify",
         yBloR_z_Q2931ssTypes_00B_valsaal_bt, yPDef_z_Q2931ssTypes_00B0_valconv_notify,

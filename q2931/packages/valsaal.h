@@ -8,12 +8,12 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/admq2931ss.h"
-#include "q2931/system/admsaalinterface.h"
-#include "q2931/system/q2931ss.h"
-#include "q2931/system/q2931ssinterface.h"
-#include "q2931/system/saalinterface.h"
-#include "q2931/system/valuesignals.h"
+#include "q2931/types/admq2931ss.h"
+#include "q2931/interfaces/admsaalinterface.h"
+#include "q2931/interfaces/q2931ss.h"
+#include "q2931/interfaces/q2931ssinterface.h"
+#include "q2931/interfaces/saalinterface.h"
+#include "q2931/interfaces/valuesignals.h"
 #include "q2931/types/appq2931ss.h"
 
 // The block type's two signals, each with one PId: a relay announces itself

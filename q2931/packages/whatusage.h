@@ -5,7 +5,7 @@
 
 #include "kernel/layer/layer.h"
 #include "q2931/packages/q2931sstypes.h"
-#include "q2931/system/intq2931ss.h"
+#include "q2931/interfaces/intq2931ss.h"
 
 struct yVDef_z_Q2931ssTypes_00400_whatusage {
   xPrdStruct Head;
@@ -33,13 +33,8 @@ xPrdIdNode yWhatUsageOf(xPrsNode VarP);
 // A frame of that version whose answer goes to *Result, for XCALL.
 xPrdNode yFrame_z_Q2931ssTypes_00400_whatusage(xPrsNode VarP, z_IntQ2931ss_B_usagetype *Result);
 
-// The virtual-procedure tables of the six block types.
-extern xPrdIdNode yVirt_z_Q2931ssTypes_004_q2931ss_bt[];
-extern xPrdIdNode yVirt_z_Q2931ssTypes_006_q2931ssnet_bt[];
-extern xPrdIdNode yVirt_z_Q2931ssTypes_007_q2931ssuser_bt[];
-extern xPrdIdNode yVirt_z_Q2931ssTypes_008_q2931ssnetsim_bt[];
-extern xPrdIdNode yVirt_z_Q2931ssTypes_009_q2931ssusersim_bt[];
-extern xPrdIdNode yVirt_z_Q2931ssTypes_00A_q2931ssnetval_bt[];
+// The virtual-procedure tables of the six block types are declared with
+// the block types (q2931sstypes.h); whatusage.cpp fills them in.
 
 extern const xNodeList yTree_z_Q2931ssTypes_00400_whatusage;
 extern const xNodeList yTree_z_Q2931ssTypes_0060_whatusage;

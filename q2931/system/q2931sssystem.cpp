@@ -20,15 +20,15 @@
 #include "q2931/packages/partycontrol.h"
 #include "q2931/packages/remoteprocedures.h"
 #include "q2931/packages/whatusage.h"
-#include "q2931/system/admappq2931ssinterface.h"
-#include "q2931/system/admgfpinterface.h"
-#include "q2931/system/admq2931ssinterface.h"
-#include "q2931/system/admsaalinterface.h"
-#include "q2931/system/appq2931ssinterface.h"
-#include "q2931/system/q2931ssinterface.h"
+#include "q2931/interfaces/admappq2931ssinterface.h"
+#include "q2931/interfaces/admgfpinterface.h"
+#include "q2931/interfaces/admq2931ssinterface.h"
+#include "q2931/interfaces/admsaalinterface.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
+#include "q2931/interfaces/q2931ssinterface.h"
 #include "q2931/system/q2931sstest.h"
-#include "q2931/system/saalinterface.h"
-#include "q2931/system/valuesignals.h"
+#include "q2931/interfaces/saalinterface.h"
+#include "q2931/interfaces/valuesignals.h"
 
 // ---------------------------------------------------------------------------
 // The instance sets of the protocol block and of SAAL, each with the start-up

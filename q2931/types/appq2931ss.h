@@ -3,7 +3,7 @@
 // generated operators, and the package's synonyms.
 #pragma once
 
-#include "q2931/system/admq2931ss.h"
+#include "q2931/types/admq2931ss.h"
 #include "kernel/layer/sortfamily.h"
 
 extern xPackageIdStruct yPacR_AppQ2931ss;

@@ -1,6 +1,6 @@
 // The 19 message requests that the validation coordination turns into value
 // requests, in the order of its redefined transitions (and of the value
-// requests of q2931/system/valuesignals.h).
+// requests of q2931/interfaces/valuesignals.h).
 #pragma once
 
 #include "q2931/packages/blocksignals.h"

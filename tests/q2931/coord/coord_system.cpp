@@ -9,7 +9,7 @@
 
 #include "q2931/packages/coordnetval.h"
 #include "q2931/packages/gfpcoord.h"
-#include "q2931/packages/q2931sstypes.h"
+#include "q2931/packages/q2931sstypesinit.h"
 #include "q2931/packages/whatusage.h"
 
 // ---------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "q2931/system/valuesignals.h"
+#include "q2931/interfaces/valuesignals.h"
 #include "tests/q2931/coord/coord_env.h"
 #include "tests/q2931/value_requests.h"
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "q2931/packages/q2931codes.h"
-#include "q2931/packages/q2931sstypes.h"
+#include "q2931/packages/q2931sstypesinit.h"
 #include "tests/q2931/q2931_fixture.h"
 #include "monitor/monsysd.h"
 

@@ -3,7 +3,7 @@
 // indications to the partner, or rejects to the coordination).
 #include "q2931/packages/facilityind.h"
 #include "q2931/packages/gfprequests.h"
-#include "q2931/system/appq2931ssinterface.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
 #include "tests/q2931/packages/encoder_fixture.h"
 #include "monitor/monsysd.h"
 

@@ -4,7 +4,7 @@
 // NEM, access point and protocol block type, the four initial instances in
 // their order, and the user side's build of the call control.
 #include "q2931/packages/callcontrol.h"
-#include "q2931/packages/q2931sstypes.h"
+#include "q2931/packages/q2931sstypesinit.h"
 #include "q2931/system/q2931sstest.h"
 #include "q2931/system/termrig.h"
 #include "tests/q2931/system/system_tree.h"

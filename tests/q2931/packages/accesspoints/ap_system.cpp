@@ -10,7 +10,7 @@
 
 #include "q2931/packages/q2931decodeoctets.h"
 #include "q2931/packages/q2931octets.h"
-#include "q2931/packages/q2931sstypes.h"
+#include "q2931/packages/q2931sstypesinit.h"
 
 // ---------------------------------------------------------------------------
 // Structure: system APTest, block APs.

@@ -6,7 +6,7 @@
 #include "kernel/notation/valnot.h"
 #include "q2931/packages/q2931decodeoctets.h"
 #include "q2931/packages/q2931octets.h"
-#include "q2931/packages/q2931sstypes.h"
+#include "q2931/packages/q2931sstypesinit.h"
 #include "tests/q2931/packages/stack/signal_text.h"
 #include "tests/q2931/packages/stack/structure.h"
 #include "tests/support/kernel_run.h"

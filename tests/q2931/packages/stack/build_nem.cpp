@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "q2931/system/admq2931ssinterface.h"
+#include "q2931/interfaces/admq2931ssinterface.h"
 #include "tests/q2931/packages/stack/doubles.h"
 #include "tests/q2931/packages/stack/stack_system.h"
 #include "tests/support/kernel_run.h"

@@ -1,12 +1,12 @@
 // The test doubles of the stack's partners (see doubles.h).
 #include "tests/q2931/packages/stack/doubles.h"
 
-#include "q2931/system/admappq2931ssinterface.h"
-#include "q2931/system/admq2931ssinterface.h"
-#include "q2931/system/admsaalinterface.h"
-#include "q2931/system/q2931ssinterface.h"
-#include "q2931/system/saalinterface.h"
-#include "q2931/system/valuesignals.h"
+#include "q2931/interfaces/admappq2931ssinterface.h"
+#include "q2931/interfaces/admq2931ssinterface.h"
+#include "q2931/interfaces/admsaalinterface.h"
+#include "q2931/interfaces/q2931ssinterface.h"
+#include "q2931/interfaces/saalinterface.h"
+#include "q2931/interfaces/valuesignals.h"
 
 // ---------------------------------------------------------------------------
 // CoordControl: one state, one input.

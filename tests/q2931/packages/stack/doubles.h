@@ -19,7 +19,7 @@
 //   Manager: takes init_SAAL_cnf (the validation coordinator's answer).
 #pragma once
 
-#include "q2931/system/admq2931ss.h"
+#include "q2931/types/admq2931ss.h"
 #include "tests/q2931/packages/stack/stack_system.h"
 
 // The start-up signals of the doubles' instance sets.

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "q2931/system/admappq2931ssinterface.h"
-#include "q2931/system/admq2931ssinterface.h"
+#include "q2931/interfaces/admappq2931ssinterface.h"
+#include "q2931/interfaces/admq2931ssinterface.h"
 #include "q2931/system/q2931sstest.h"
 #include "tests/q2931/packages/stack/doubles.h"
 #include "tests/q2931/packages/stack/stack_system.h"

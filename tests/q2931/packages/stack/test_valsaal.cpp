@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "kernel/krnsdl.h"
-#include "q2931/system/admsaalinterface.h"
-#include "q2931/system/q2931ssinterface.h"
+#include "q2931/interfaces/admsaalinterface.h"
+#include "q2931/interfaces/q2931ssinterface.h"
 #include "tests/q2931/packages/stack/doubles.h"
 #include "tests/q2931/packages/stack/stack_system.h"
 #include "tests/support/kernel_run.h"

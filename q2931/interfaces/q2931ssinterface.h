@@ -2,7 +2,7 @@
 // and the validation signals that carry a whole message record.
 #pragma once
 
-#include "q2931/system/q2931ss.h"
+#include "q2931/interfaces/q2931ss.h"
 #include "kernel/layer/layer.h"
 #include "q2931/types/appq2931ss.h"
 

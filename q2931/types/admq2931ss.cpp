@@ -1,5 +1,5 @@
 // Descriptor tables, operators and initialiser of package AdmQ2931ss.
-#include "q2931/system/admq2931ss.h"
+#include "q2931/types/admq2931ss.h"
 
 #include <iterator>
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "kernel/layer/layer.h"
-#include "q2931/system/gfpapdu.h"
+#include "q2931/interfaces/gfpapdu.h"
 #include "q2931/types/appq2931ss.h"
 #include "kernel/layer/sortfamily.h"
 

@@ -1,5 +1,5 @@
 // Signal descriptors and initialiser of package AdmSAALInterface.
-#include "q2931/system/admsaalinterface.h"
+#include "q2931/interfaces/admsaalinterface.h"
 
 xPackageIdStruct yPacR_AdmSAALInterface = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "AdmSAALInterface"}};

@@ -1,5 +1,5 @@
 // Signal descriptors and initialiser of package Q2931ssInterface.
-#include "q2931/system/q2931ssinterface.h"
+#include "q2931/interfaces/q2931ssinterface.h"
 
 xPackageIdStruct yPacR_Q2931ssInterface = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "Q2931ssInterface"}};

@@ -1,7 +1,7 @@
 // Package AdmAppQ2931ssInterface: management of the network access point.
 #pragma once
 
-#include "q2931/system/admq2931ss.h"
+#include "q2931/types/admq2931ss.h"
 #include "kernel/layer/layer.h"
 #include "q2931/types/appq2931ss.h"
 

@@ -1,5 +1,5 @@
 // Descriptor tables, operators and initialiser of package GFPAPDU.
-#include "q2931/system/gfpapdu.h"
+#include "q2931/interfaces/gfpapdu.h"
 
 #include <iterator>
 

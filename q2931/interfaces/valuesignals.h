@@ -5,7 +5,7 @@
 #pragma once
 
 #include "kernel/layer/declare.h"
-#include "q2931/system/q2931ssinterface.h"
+#include "q2931/interfaces/q2931ssinterface.h"
 
 inline constexpr auto yValueIndications = xSignals(
     ySigR_z_Q2931ssInterface_0B_setup_val_ind, ySigR_z_Q2931ssInterface_14_add_party_val_ind,

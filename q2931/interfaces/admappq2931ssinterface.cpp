@@ -1,5 +1,5 @@
 // Signal descriptors and initialiser of package AdmAppQ2931ssInterface.
-#include "q2931/system/admappq2931ssinterface.h"
+#include "q2931/interfaces/admappq2931ssinterface.h"
 
 xPackageIdStruct yPacR_AdmAppQ2931ssInterface = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "AdmAppQ2931ssInterface"}};

@@ -1,5 +1,5 @@
 // Signal descriptors and initialiser of package AppQ2931ssInterface.
-#include "q2931/system/appq2931ssinterface.h"
+#include "q2931/interfaces/appq2931ssinterface.h"
 
 xPackageIdStruct yPacR_AppQ2931ssInterface = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "AppQ2931ssInterface"}};

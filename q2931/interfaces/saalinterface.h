@@ -2,8 +2,8 @@
 // and observation.
 #pragma once
 
-#include "q2931/system/q2931ssinterface.h"
-#include "q2931/system/saal.h"
+#include "q2931/interfaces/q2931ssinterface.h"
+#include "q2931/interfaces/saal.h"
 #include "kernel/layer/layer.h"
 
 extern xPackageIdStruct yPacR_SAALInterface;

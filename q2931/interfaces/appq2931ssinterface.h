@@ -2,8 +2,8 @@
 // protocol block, and the operator's user-control commands.
 #pragma once
 
-#include "q2931/system/admq2931ss.h"
-#include "q2931/system/gfpapdu.h"
+#include "q2931/types/admq2931ss.h"
+#include "q2931/interfaces/gfpapdu.h"
 #include "kernel/layer/layer.h"
 #include "q2931/types/appq2931ss.h"
 

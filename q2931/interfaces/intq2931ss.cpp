@@ -1,5 +1,5 @@
 // Descriptor tables, operators and initialiser of package IntQ2931ss.
-#include "q2931/system/intq2931ss.h"
+#include "q2931/interfaces/intq2931ss.h"
 
 #include <iterator>
 

@@ -1,6 +1,6 @@
 // Package QRVCoding: its sort, the two operator bodies on the shared layer,
 // their descriptors and the initialiser.
-#include "q2931/system/qrvcoding.h"
+#include "q2931/interfaces/qrvcoding.h"
 
 #include "kernel/krnstr.h"
 

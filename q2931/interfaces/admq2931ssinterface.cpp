@@ -1,5 +1,5 @@
 // Signal descriptors and initialiser of package AdmQ2931ssInterface.
-#include "q2931/system/admq2931ssinterface.h"
+#include "q2931/interfaces/admq2931ssinterface.h"
 
 xPackageIdStruct yPacR_AdmQ2931ssInterface = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "AdmQ2931ssInterface"}};

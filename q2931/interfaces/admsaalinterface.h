@@ -1,7 +1,7 @@
 // Package AdmSAALInterface: management of the SAAL converter.
 #pragma once
 
-#include "q2931/system/admq2931ss.h"
+#include "q2931/types/admq2931ss.h"
 #include "kernel/layer/layer.h"
 
 extern xPackageIdStruct yPacR_AdmSAALInterface;

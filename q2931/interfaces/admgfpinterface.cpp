@@ -1,5 +1,5 @@
 // Signal descriptors and initialiser of package AdmGFPInterface.
-#include "q2931/system/admgfpinterface.h"
+#include "q2931/interfaces/admgfpinterface.h"
 
 xPackageIdStruct yPacR_AdmGFPInterface = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "AdmGFPInterface"}};

@@ -2,7 +2,7 @@
 // from the coordination controller and the coordinations.
 #pragma once
 
-#include "q2931/system/admq2931ss.h"
+#include "q2931/types/admq2931ss.h"
 #include "kernel/layer/layer.h"
 #include "q2931/types/appq2931ss.h"
 

@@ -1,5 +1,5 @@
 // Descriptor tables, operators and initialiser of package Q2931ss.
-#include "q2931/system/q2931ss.h"
+#include "q2931/interfaces/q2931ss.h"
 
 #include <iterator>
 

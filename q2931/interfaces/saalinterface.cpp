@@ -1,5 +1,5 @@
 // Signal descriptors and initialiser of package SAALInterface.
-#include "q2931/system/saalinterface.h"
+#include "q2931/interfaces/saalinterface.h"
 
 xPackageIdStruct yPacR_SAALInterface = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "SAALInterface"}};

@@ -1,8 +1,8 @@
 // Package AdmGFPInterface: management of a GFP access point.
 #pragma once
 
-#include "q2931/system/admappq2931ssinterface.h"
-#include "q2931/system/admq2931ss.h"
+#include "q2931/interfaces/admappq2931ssinterface.h"
+#include "q2931/types/admq2931ss.h"
 #include "kernel/layer/layer.h"
 
 extern xPackageIdStruct yPacR_AdmGFPInterface;

@@ -1,5 +1,5 @@
 // Descriptor tables, operators and initialiser of package SAAL.
-#include "q2931/system/saal.h"
+#include "q2931/interfaces/saal.h"
 
 #include <iterator>
 
