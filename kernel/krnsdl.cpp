@@ -89,7 +89,7 @@ static void xResetCounters(int32_t *Counters, int N) {
 
 uint32_t xSymbolTreeGeneration = 0;
 
-xUnitLayerCalls xUnitLayer = {};
+constinit xUnitLayerCalls xUnitLayer = {};
 
 namespace {
 void xPrepareInserted(xIdNode Unit) {
