@@ -2,11 +2,12 @@
 // transition; the simulation goes on and the monitor stops at the next symbol.
 #include <cstring>
 
+#include "kernel/hooks.h"
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnpid.h"
 #include "kernel/krnsdl.h"
-#include "kernel/layer/body.h"
+#include "kernel/units.h"
 
 static const char *const xErrorBanner =
     "\n*************************** ERROR **************************";

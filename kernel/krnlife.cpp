@@ -7,9 +7,8 @@
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
-#include "kernel/layer/body.h"
-#include "kernel/layer/symbols.h"
 #include "kernel/quiet.h"
+#include "kernel/units.h"
 
 // ---------------------------------------------------------------------------
 // Local PId records and their handles.
@@ -158,7 +157,7 @@ static inline void xRecycleFrame(xPrdNode Frame) {
 
 SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
   xPrsNode P;
-  if (Prs->Symbols == &xUnprobed) xPrepareUnit(&Prs->Id);
+  xPrepareIfUnprobed(&Prs->Id, Prs->Symbols);
   if (Prs->AvailPrsList != nullptr && *Prs->AvailPrsList != nullptr) {
     P = *Prs->AvailPrsList;
     *Prs->AvailPrsList = P->NextPrs;
@@ -254,7 +253,7 @@ void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber) {
 
 xSrvNode xGetService(xSrvIdNode Srv, xPrsNode P) {
   xSrvNode S;
-  if (Srv->Symbols == &xUnprobed) xPrepareUnit(&Srv->Id);
+  xPrepareIfUnprobed(&Srv->Id, Srv->Symbols);
   if (Srv->AvailSrvList != nullptr && *Srv->AvailSrvList != nullptr) {
     S = *Srv->AvailSrvList;
     *Srv->AvailSrvList = S->NextSrv;
@@ -383,7 +382,7 @@ static xPrdNode *xPrdChainOf(xPrsNode P) {
 
 xPrdNode xGetPrd(xPrdIdNode Prd) {
   xPrdNode F;
-  if (Prd->Symbols == &xUnprobed) xPrepareUnit(&Prd->Id);
+  xPrepareIfUnprobed(&Prd->Id, Prd->Symbols);
   if (Prd->AvailPrdList != nullptr && *Prd->AvailPrdList != nullptr) {
     F = *Prd->AvailPrdList;
     *Prd->AvailPrdList = F->DynamicFather;

@@ -1,4 +1,5 @@
-// The symbol tree, the kernel's own descriptors, start-up and the main loop.
+// The symbol tree, the kernel's own descriptors, the notes of where the
+// running units are, start-up and the main loop.
 #include "kernel/krnsdl.h"
 
 #include <climits>
@@ -8,8 +9,8 @@
 #include "kernel/krnos.h"
 #include "kernel/krntime.h"
 #include "kernel/hooks.h"
-#include "kernel/layer/symbols.h"
 #include "kernel/quiet.h"
+#include "kernel/units.h"
 
 xSystemData xSysD;
 
@@ -88,6 +89,14 @@ static void xResetCounters(int32_t *Counters, int N) {
 
 uint32_t xSymbolTreeGeneration = 0;
 
+constinit xUnitLayerCalls xUnitLayer = {};
+
+namespace {
+void xPrepareInserted(xIdNode Unit) {
+  if (xUnitLayer.PrepareUnit != nullptr) xUnitLayer.PrepareUnit(Unit);
+}
+} // namespace
+
 void xInsertIdNode(xIdNode Node) {
   ++xSymbolTreeGeneration;
   Node->First = nullptr;
@@ -125,14 +134,14 @@ void xInsertIdNode(xIdNode Node) {
     case xProcedureEC:
     case xOperatorEC: {
       auto *P = xDesc<xPrdIdStruct>(Node);
-      xPrepareUnit(Node);
+      xPrepareInserted(Node);
       xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
       break;
     }
     case xProcessTypeEC:
     case xProcessEC: {
       auto *P = xDesc<xPrsIdStruct>(Node);
-      xPrepareUnit(Node);
+      xPrepareInserted(Node);
       if (Node->EC == xProcessTypeEC || P->Super == nullptr) {
         xResetCounters(P->CoverageArray, P->MaxSymbolNumber + 1);
         P->NoOfStartTransitions = 0;
@@ -144,7 +153,7 @@ void xInsertIdNode(xIdNode Node) {
     case xServiceTypeEC:
     case xServiceEC: {
       auto *S = xDesc<xSrvIdStruct>(Node);
-      xPrepareUnit(Node);
+      xPrepareInserted(Node);
       if (Node->EC == xServiceTypeEC || S->Super == nullptr) {
         xResetCounters(S->CoverageArray, S->MaxSymbolNumber + 1);
         S->NoOfStartTransitions = 0;
@@ -178,6 +187,33 @@ bool xInSignalList(xSignalIdNode Signal, xSignalIdNode *List) {
   for (; *List != nullptr; ++List)
     if (*List == Signal) return true;
   return false;
+}
+
+// ---------------------------------------------------------------------------
+// Notes of where the running units are.
+
+const char xSymbolNoted[] = " ";
+
+const char *xNoteText(const xSymbolNote &Note) {
+  if (Note.Restart == -1) return static_cast<const char *>(Note.Where);
+  if (xUnitLayer.SymbolRefText == nullptr) return " ";
+  xIdNode Unit = static_cast<xIdNode>(const_cast<void *>(Note.Where));
+  return xUnitLayer.SymbolRefText(
+      Unit, Note.Restart >= 0 ? Note.Restart % xStatementStride : -2 - Note.Restart);
+}
+
+const char *xCurrentSymbolRef() {
+  if (xSysD.CurrentSymbolRef != xSymbolNoted) return xSysD.CurrentSymbolRef;
+  return xNoteText(xSysD.SymbolNow);
+}
+
+void xResetSymbolNotes() {
+  xSysD.SymbolNow = xSymbolNote{" ", -1};
+  xSysD.SymbolBefore = xSymbolNote{"", -1};
+  xSysD.SymbolLine = xSymbolNote{nullptr, -1};
+  xSysD.SymbolBetween = 0;
+  xSysD.CurrentSymbolNumber = 0;
+  xSysD.CurrentSymbolRef = xSymbolNoted;
 }
 
 // ---------------------------------------------------------------------------

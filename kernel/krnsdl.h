@@ -166,11 +166,11 @@ typedef int (*xPRD)(xPrsNode VarP, xPrdNode Frame);
 // Symbol-reference function of a unit: reference text and kind of a symbol.
 typedef const char *(*xRefFunc)(int SymbolNo, int *SymbolKind);
 // The symbols of a unit as its body declares them (kernel/layer/symbols.h):
-// kind and source line of each symbol number; made by the kernel when the
-// unit is registered or first runs.
+// kind and source line of each symbol number; made by the unit layer when
+// the unit is registered or first runs (kernel/units.h).
 struct xUnitSymbols;
 // Where a running unit is, as the monitor shows it and error reports name
-// it (kernel/layer/body.h keeps it, kernel/layer/symbols.h makes its text):
+// it (kernel/units.h keeps it, the unit layer names its symbol):
 // a symbol of a unit passed before it ran (Restart >= 0, its restart
 // address), a symbol entered or counted (Restart <= -2, symbol -2 -
 // Restart: no source line of its own), or a text (Restart -1, Where the
@@ -806,6 +806,12 @@ xPrdNode xGetPrd(xPrdIdNode Prd);
 void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress);
 void xReleasePrd(xPrsNode P);
 void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply);
+// Runs the body of the frame that the given caller frame (null: the instance
+// or its active service) called. Returns what the body returns.
+int xResumePrd(xPrsNode VarP, xPrdNode Caller);
+// Reports a restart address that the unit's switch does not know (a fault in
+// the unit) and leaves the instance in the decision error state.
+void xUnknownRestartAddress(xPrsNode VarP);
 SDL_PId xGetExportingPrs(xRemotePrdIdNode Prd, xPrsNode Caller);
 bool xIsInSameInstance(xIdNode Scope, xPrsIdNode A, xPrsIdNode B);
 void *xGetExportAddr(xRemoteVarIdNode Var, SDL_PId *From, int FromGiven, xPrsNode Importer);

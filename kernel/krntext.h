@@ -39,7 +39,9 @@ char *xWri_SDL_PId(void *Value);
 char *xWriteSDL_Time(SDL_Time *Value, int Decimals);
 
 // Readers: argument a pointer to the storage; result 1 after storing the
-// value, 0 after printing a message.
+// value, 0 after printing a message. They read with the input scanner and
+// are the notation's (kernel/notation/predread.cpp): the descriptors name
+// them, the value notation calls them.
 int xRead_SDL_Bit(void *Value);
 int xRead_SDL_Bit_String(void *Value);
 int xRead_SDL_Octet(void *Value);

@@ -8,8 +8,7 @@
 
 #include "kernel/hooks.h"
 #include "kernel/krnsdl.h"
-#include "kernel/layer/body.h"
-#include "kernel/layer/symbols.h"
+#include "kernel/units.h"
 
 inline bool xEventsQuiet() { return (xSysD.HooksQuiet & xQuietEvents) != 0; }
 

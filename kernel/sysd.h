@@ -32,7 +32,7 @@ struct xKernelData {
   int32_t ChartExplicitReset; // set while an explicit RESET runs
   // The symbol last recorded before a symbol of a transition, and its
   // reference text (" " for none); error reports name them. The text is
-  // made when it is read (xCurrentSymbolRef, kernel/layer/symbols.h) from
+  // made when it is read (xCurrentSymbolRef, kernel/units.h) from
   // the notes below: while the field holds xSymbolNoted the notes hold it,
   // any other text is the reference.
   int32_t CurrentSymbolNumber;

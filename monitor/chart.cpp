@@ -16,7 +16,6 @@
 #include "kernel/notation/scanner.h"
 #include "monitor/trace.h"
 #include "kernel/notation/valnot.h"
-#include "toolbus/krnpost.h"
 
 void xMSafeStrcat(char *Buffer, const char *Text) {
   size_t Have = strlen(Buffer), Add = strlen(Text);
@@ -94,7 +93,7 @@ __attribute__((format(printf, 1, 2))) void xAddf(const char *Format, ...) {
 // Writes the line: to the chart editor for the interactive log, else as a
 // line of the batch file.
 void MPrintString(const char *Line) {
-  if (xLinkD.BrokerConnected && xMonD.ChartLogInteractive) {
+  if (xLinkBrokerConnected() && xMonD.ChartLogInteractive) {
     xMPrintString(Line);
   } else if (xMonD.ChartLogFile != nullptr) {
     fputs(Line, xMonD.ChartLogFile);
@@ -646,7 +645,7 @@ void xStartInteractiveMSCLog() {
     xPrintString("MSC-Log already started\n");
     return;
   }
-  if (!xLinkD.BrokerConnected) {
+  if (!xLinkBrokerConnected()) {
     xPrintString("No connection to QRV\n");
     return;
   }

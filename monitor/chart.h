@@ -28,8 +28,8 @@ void xCHVWTask(const char *Text);
 void xCHVWAssign(const char *Text, void *Value, xSortIdNode Sort);
 void xCHVWTransition(xPrsNode P);
 
-// The chart editor has stopped: an interactive log running into it ends.
-void xMSCEditorStopped();
+// The chart editor's stop (xMSCEditorStopped) is declared in kernel/monlink.h.
+
 // Reads the chart's level of detail into ChartLevel; 1 on success.
 int xMSC_Level();
 

@@ -1,11 +1,12 @@
 // Commands and services that the monitor's command table dispatches to and
-// that other facilities define: help and news, command files and monitor
-// logs, trace levels, coverage and symbol-table printouts, chart logs and
-// signal logs (monitor/), and the broker link's user-interface,
-// diagram-editor and environment services (toolbus/krnpost.cpp).
+// that other facilities of the monitor define: help and news, command files
+// and monitor logs, trace levels, coverage and symbol-table printouts, chart
+// logs and signal logs. The broker link's commands and services are in
+// kernel/monlink.h.
 #pragma once
 
 #include "kernel/krnsdl.h"
+#include "kernel/monlink.h"
 
 // Help (Help true) and News.
 void xGetHelp(int Help);
@@ -31,16 +32,5 @@ void xListSignalLog();
 // Log-On 28 and Command-Log-On 83; Log-Off 29 and Command-Log-Off 84.
 void xLogOn(int Command);
 void xLogOff(int Command);
-void xStartQRVEnv();
-void xStopQRVEnv();
-void xCallQRVEnv();
-void xStartVORNCom();
-void xStartUI();
-
-// Broker-link services the monitor calls.
-void xSendUIChange();
-void xSendCommandReply();
-// Shows a symbol reference in the diagram editor.
-void xGRTraceSymbol(const char *Reference);
 // Graphical trace level in force for an instance (null: the first ready).
 int xIsGRTraced(xPrsNode P);

@@ -9,7 +9,6 @@
 #include "monitor/monitor.h"
 #include "monitor/moncmd.h"
 #include "kernel/notation/scanner.h"
-#include "toolbus/postsysd.h"
 
 namespace {
 
@@ -183,7 +182,7 @@ void AddCommand(const char *Name, int Number) {
 void xInitMonitorCommands() {
   xMonD.CommandRoot = &xCommandRoot;
   for (const xCommandEntry &E : xCommandTable)
-    if (!E.BrokerOnly || xLinkD.BrokerConnected) AddCommand(E.Name, E.Number);
+    if (!E.BrokerOnly || xLinkBrokerConnected()) AddCommand(E.Name, E.Number);
 }
 
 xCommandIdNode xGetCommand(const char *Text, int Token, xIdNode Root) {

@@ -9,7 +9,6 @@
 #include "monitor/siglog.h"
 #include "monitor/symtab.h"
 #include "monitor/trace.h"
-#include "toolbus/krnpost.h"
 
 // Neither a textual or graphical trace nor the chart log is on anywhere:
 // the trace and chart writers would all return at once, so the hooks below

@@ -19,7 +19,6 @@
 #include "monitor/cmdhooks.h"
 #include "monitor/moncmd.h"
 #include "kernel/notation/scanner.h"
-#include "toolbus/postsysd.h"
 
 xMonitorSystemData xMonD;
 
@@ -124,7 +123,7 @@ static int64_t xMonotonicMicroseconds() {
 
 int xCheckForInput() {
   if (xSysD.UICommandPending) return 1;
-  if (xLinkD.UIToolPid != 0) return 0;
+  if (xLinkUIToolLinked()) return 0;
   // With nothing at all to run, Go-Forever waits here for input (or an
   // interrupt) instead of spinning.
   long Wait = xMonD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
@@ -267,7 +266,7 @@ static int xReadCommandToken(char *Buffer) {
 }
 
 static void xPrintPrompt(bool AfterInterrupt) {
-  if (xLinkD.UIToolPid == 0) {
+  if (!xLinkUIToolLinked()) {
     xPrintString("\nCommand : ");
   } else if (!AfterInterrupt) {
     xPrintString("\nCommand :");
@@ -275,9 +274,9 @@ static void xPrintPrompt(bool AfterInterrupt) {
   }
   if (xSysD.IncludeFile != nullptr) return;
   if (xMonD.WelcomeState == 1) {
-    if (xLinkD.UIToolPid != 0) xSendUIChange();
+    if (xLinkUIToolLinked()) xSendUIChange();
     xMonD.WelcomeState = 2;
-  } else if (!AfterInterrupt && xLinkD.BrokerConnected && xLinkD.UIToolPid != 0) {
+  } else if (!AfterInterrupt && xLinkBrokerConnected() && xLinkUIToolLinked()) {
     xSendCommandReply();
     xSendUIChange();
   }
@@ -308,7 +307,7 @@ static void xCommandLoop(bool BeganWithInterrupt) {
   }
   xMonD.InMonitor = 0;
   xPollNext(); // the first check after resuming polls
-  if (xLinkD.UIToolPid == 0) xStdinRunStarts();
+  if (!xLinkUIToolLinked()) xStdinRunStarts();
   xHookRefreshWatching();
 }
 
@@ -468,7 +467,7 @@ static int xEndProgram(const char *Typed, const char *FullName) {
   if (xfEqualIdString(Typed, FullName) != 2 && !xVerify("Do you really want to exit program : "))
     return 0;
   xPrintString("Simulation terminated\n");
-  if (xLinkD.UIToolPid != 0) xSendCommandReply();
+  if (xLinkUIToolLinked()) xSendCommandReply();
   SDL_Halt();
 }
 

@@ -6,6 +6,7 @@
 #include "kernel/krnsdl.h"
 #include "kernel/layer/body.h"
 #include "kernel/layer/symbols.h"
+#include "kernel/monlink.h"
 #include "kernel/quiet.h"
 #include "monitor/monsysd.h"
 
@@ -13,7 +14,7 @@
 // Start-up, the stop decision and execution control (monitor.cpp).
 
 void xInitMonitorSystem();
-void xCheckMonitors();
+// xCheckMonitors, the check between two steps: kernel/monlink.h.
 SDL_Time xNextMonTime();
 // The stop decision before a symbol of the running instance P.
 int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol);

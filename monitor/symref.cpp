@@ -17,7 +17,6 @@
 #include "monitor/monitor.h"
 #include "kernel/notation/scanner.h"
 #include "kernel/notation/valnot.h"
-#include "toolbus/postsysd.h"
 
 const char *const xSymbolTypeStr[29] = {"START",
                                         "INPUT",
@@ -188,7 +187,7 @@ void xGetSymbolRef(int SymbolNumber) {
   if (P == xSysD.ReadyQueue) return;
   int Kind;
   const char *Ref = xSymbolRefOf(xRunningUnitOf(P), SymbolNumber, &Kind);
-  if (xLinkD.BrokerConnected)
+  if (xLinkBrokerConnected())
     xGRTraceSymbol(Ref);
   else
     xPrintf("QRV reference: %s\n", Ref);
@@ -209,7 +208,7 @@ int xGRShowPreviousSymbol() {
 static void xShowSymbol(const char *Ref, int (*Show)(), const char *NoneText) {
   if (Ref == nullptr || *Ref == '\0') {
     xPrintString("No symbol reference\n");
-  } else if (!xLinkD.BrokerConnected) {
+  } else if (!xLinkBrokerConnected()) {
     xPrintf("%s\n", Ref);
   } else if (!Show()) {
     xPrintString(NoneText);

@@ -13,7 +13,6 @@
 
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
-#include "monitor/monitor.h"
 #include "toolbus/sp.h"
 #include "toolbus/spcomrot.h"
 
@@ -190,6 +189,8 @@ void xClosePM() {
   SPExit();
   xLinkD.BrokerConnected = 0;
 }
+
+bool xLinkBrokerConnected() { return xLinkD.BrokerConnected != 0; }
 
 // ---------------------------------------------------------------------------
 // Sending, the deferred queue and reading.
@@ -421,6 +422,8 @@ void xSendPrintString(const char *Text) {
 void xSendCommandReply() { PMSend(xLinkD.UIToolPid, KindUICommandReply, "0"); }
 
 void xSendUIChange() { PM_RPC(xLinkD.UIToolPid, KindUIStateChanged, "0", nullptr); }
+
+bool xLinkUIToolLinked() { return xLinkD.UIToolPid != 0; }
 
 // ---------------------------------------------------------------------------
 // The diagram tool and the chart editor.

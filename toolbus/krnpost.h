@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "kernel/krnsdl.h"
+#include "kernel/monlink.h"
 #include "toolbus/postsysd.h"
 
 // Tool types.
@@ -34,13 +35,11 @@ enum : int {
 // Connection and serving (krnpost.cpp).
 
 // Start-up from the program arguments: connect as a simulator or run stand
-// alone. A fatal start-up failure ends the program with status 1.
+// alone. A fatal start-up failure ends the program with status 1. What the
+// monitor calls of the link (serving, leaving, the user-interface tool, the
+// diagram tool, the chart editor and the link's commands) is declared in
+// kernel/monlink.h.
 void xInitPM(int argc, char **argv);
-// Tells the broker that this tool stops and leaves it.
-void xClosePM();
-// Serves every waiting broker message; in test-tool mode then runs one
-// co-simulation step. Does nothing when not connected.
-void xInPM();
 // Serves broker messages until the user-interface tool has delivered a
 // command line (or is gone, or the connection is lost).
 void xLoopForMessage();
@@ -81,22 +80,10 @@ void StartSimUI();
 void xInit_UI_sdlenv();
 // A piece of monitor output, sent to the user-interface tool.
 void xSendPrintString(const char *Text);
-// Tells the user-interface tool that its command has been handled.
-void xSendCommandReply();
-// Tells the user-interface tool that the simulator's state changed.
-void xSendUIChange();
-// Shows a symbol reference in the diagram tool.
-void xGRTraceSymbol(const char *Reference);
 // The text with every double quote and backslash preceded by a backslash:
 // the text itself when it holds neither, else a copy in Buffer, which must
 // hold twice the text's length plus one.
 const char *MSCFilter2(const char *Text, char *Buffer);
-// Finds or starts the chart editor and opens a chart in it: 1 when ready.
-int xStartMSC();
-// Draws one line of the interactive chart log.
-void xMPrintString(const char *Line);
-// The chart log's reaction to the chart editor's stop.
-void xMSCEditorStopped();
 
 // ---------------------------------------------------------------------------
 // Environment signals as text (krnenv.cpp).
@@ -135,13 +122,3 @@ void xPMTestToolStep();
 SDL_Time xPMNextEventTime();
 // Sends one signal text to the test suite and waits for its acknowledgement.
 void xPMSendToTestTool(const char *Text, const char *SignalName);
-
-// ---------------------------------------------------------------------------
-// Broker-link commands of the monitor (krnpost.cpp): each prints the
-// monitor's answer.
-
-void xStartQRVEnv();  // Start-QRV-Env: environment signals go out as 26001 texts
-void xStopQRVEnv();   // Stop-QRV-Env
-void xCallQRVEnv();   // Call-QRV-Env: serve the waiting broker messages once
-void xStartVORNCom(); // Start-VORN-Com: co-simulation with a test suite
-void xStartUI();      // Start-UI: start the environment tool

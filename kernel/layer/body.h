@@ -13,16 +13,7 @@
 #include "kernel/hooks.h"
 #include "kernel/krnsdl.h"
 #include "kernel/layer/symbols.h"
-
-// A second or later statement inside one task symbol restarts at the symbol
-// number plus a multiple of this stride, so every restart point is unique
-// while the symbol number stays recoverable (restart address % stride).
-enum { xStatementStride = 0x10000 };
-// A restart address is not negative: its symbol is its low bits.
-inline int xSymbolOfRestart(int RestartAddress) {
-  return RestartAddress >= 0 ? RestartAddress & (xStatementStride - 1)
-                             : RestartAddress % xStatementStride;
-}
+#include "kernel/units.h"
 
 // Restart address of the point behind a call in symbol S: unique in the
 // unit, and it still names S.
@@ -141,12 +132,9 @@ inline void xEndOfTransition(xPrsNode, const xBodyUnit &) {
 // the start-up signal into the instance (its copies are handed over).
 void xStartTransition(xPrsNode VarP, const xBodyUnit &U);
 
-// Runs the body of the frame that the given caller frame (null: the instance
-// or its active service) called. Returns what the body returns.
-int xResumePrd(xPrsNode VarP, xPrdNode Caller);
-// Reports a restart address that the unit's switch does not know (a fault in
-// the unit) and leaves the instance in the decision error state.
-void xUnknownRestartAddress(xPrsNode VarP);
+// The kernel resumes a frame's body (xResumePrd) and reports a restart
+// address that the unit's switch does not know (xUnknownRestartAddress,
+// kernel/krnsdl.h).
 
 // ---------------------------------------------------------------------------
 // Begin and end of a body.

@@ -14,6 +14,17 @@
 xProbeState *xActiveProbe = nullptr;
 xUnitSymbols xUnprobed;
 
+// The layer registers its calls with the kernel (kernel/units.h) when the
+// program starts, before any unit is inserted or run: every unit declared
+// with the layer starts with xUnprobed, so a program that holds one links
+// this file and its registration.
+namespace {
+[[maybe_unused]] const bool xLayerRegistered = [] {
+  xUnitLayer = xUnitLayerCalls{&xUnprobed, xPrepareUnit, xSymbolRefText};
+  return true;
+}();
+} // namespace
+
 struct xProbeState {
   bool Hit = false; // a symbol or statement label answered
   bool End = false; // the default label answered
@@ -122,20 +133,6 @@ const char *xSymbolRefText(xIdNode Unit, int Symbol) {
 // ---------------------------------------------------------------------------
 // Notes of where the running units are.
 
-const char xSymbolNoted[] = " ";
-
-const char *xNoteText(const xSymbolNote &Note) {
-  if (Note.Restart == -1) return static_cast<const char *>(Note.Where);
-  xIdNode Unit = static_cast<xIdNode>(const_cast<void *>(Note.Where));
-  return xSymbolRefText(Unit,
-                        Note.Restart >= 0 ? Note.Restart % xStatementStride : -2 - Note.Restart);
-}
-
-const char *xCurrentSymbolRef() {
-  if (xSysD.CurrentSymbolRef != xSymbolNoted) return xSysD.CurrentSymbolRef;
-  return xNoteText(xSysD.SymbolNow);
-}
-
 void xNoteLine(const char **File, int *Line, int *Between) {
   const xSymbolNote &L = xSysD.SymbolNow.Restart >= 0 ? xSysD.SymbolNow : xSysD.SymbolLine;
   *Between = xSysD.SymbolNow.Restart >= 0 ? 0 : xSysD.SymbolBetween;
@@ -147,15 +144,6 @@ void xNoteLine(const char **File, int *Line, int *Between) {
   const xUnitSymbols *Table = xSymbolsOf(static_cast<xIdNode>(const_cast<void *>(L.Where)));
   *File = Table != nullptr ? Table->File : "";
   *Line = xSymbolLine(Table, L.Restart);
-}
-
-void xResetSymbolNotes() {
-  xSysD.SymbolNow = xSymbolNote{" ", -1};
-  xSysD.SymbolBefore = xSymbolNote{"", -1};
-  xSysD.SymbolLine = xSymbolNote{nullptr, -1};
-  xSysD.SymbolBetween = 0;
-  xSysD.CurrentSymbolNumber = 0;
-  xSysD.CurrentSymbolRef = xSymbolNoted;
 }
 
 // ---------------------------------------------------------------------------

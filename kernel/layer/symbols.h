@@ -17,6 +17,7 @@
 #include <string>
 
 #include "kernel/krnsdl.h"
+#include "kernel/units.h"
 
 // Symbol kinds: the index of a kind's word in the monitor's list. A body
 // names them without the prefix (XSYMBOL(4, TASK)).
@@ -87,37 +88,12 @@ const char *xSymbolRefOf(xIdNode Unit, int Symbol, int *Kind);
 const char *xSymbolRefText(xIdNode Unit, int Symbol);
 
 // ---------------------------------------------------------------------------
-// Notes of where the running units are (xSysD.SymbolNow, kernel/sysd.h):
-// the bodies note every symbol (kernel/layer/body.h), and the texts the
-// monitor shows and the error reports name are made from the notes when
-// they are read.
+// Notes of where the running units are: the kernel keeps them
+// (kernel/units.h); the source file and line of one are the layer's.
 
-// What xSysD.CurrentSymbolRef holds while the notes hold the reference.
-extern const char xSymbolNoted[];
-// The reference text of a note.
-const char *xNoteText(const xSymbolNote &Note);
-// The reference of the current symbol: xSysD.CurrentSymbolRef, or the text
-// of the note while that is xSymbolNoted.
-const char *xCurrentSymbolRef();
-// SymbolNow is about to become another note: a symbol passed keeps its line.
-inline void xNoteKeepLine() {
-  if (xSysD.SymbolNow.Restart >= 0) {
-    xCopyNote(xSysD.SymbolLine, xSysD.SymbolNow);
-    xSysD.SymbolBetween = 0;
-  }
-}
-// The current symbol becomes Note (the monitor's choice between
-// transitions: where the next one starts); the previous one stays.
-inline void xNoteSymbol(const xSymbolNote &Note) {
-  xNoteKeepLine();
-  xSysD.SymbolNow = Note;
-  xSysD.CurrentSymbolRef = xSymbolNoted;
-}
 // The source file and line of the last symbol passed (null and 0 before
 // any), and whether a transition has ended since.
 void xNoteLine(const char **File, int *Line, int *Between);
-// No symbol passed yet: the current reference " ", the previous one "".
-void xResetSymbolNotes();
 
 // The table a unit declared with the layer starts with: its body is probed
 // when the unit is registered or first runs. A descriptor written without
