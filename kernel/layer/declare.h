@@ -372,27 +372,6 @@ constexpr auto xStateItemsOf(const A &...Args) {
   return xItems(xItemOf<Unit, State>(Args)...);
 }
 
-// A positional state table (its columns known only by their order), until
-// the units that have one name their columns.
-template <size_t Columns>
-struct xStateTableRow {
-  xSignalIdStruct *Signal;
-  std::array<int16_t, Columns> Entry;
-};
-template <const auto &Table, size_t Column>
-constexpr auto xInputsOf() {
-  constexpr size_t N = [] {
-    size_t Count = 0;
-    for (const auto &Row : Table) Count += Row.Entry[Column] != 0;
-    return Count;
-  }();
-  std::array<xStateItem, N> Items{};
-  size_t I = 0;
-  for (const auto &Row : Table)
-    if (Row.Entry[Column] != 0) Items[I++] = xInput(*Row.Signal, Row.Entry[Column]);
-  return Items;
-}
-
 // What a state declares, for the checks at start-up: its items and its
 // owner (the unit whose body has the entries).
 struct xStateDecl {
