@@ -31,7 +31,10 @@ enum class xDeclError {
   EntryNotASymbolNumber,
   SignalTwiceInSignalSet,
   ContinuousSignalWithoutCondition,
-  ParameterCountDisagrees
+  ParameterCountDisagrees,
+  RowNotOneCellPerColumn,
+  ColumnsNotTheStates,
+  StateBesideItsTable
 };
 
 void xDeclError_an_input_or_save_names_a_signal_that_is_not_in_the_units_signal_set();
@@ -63,6 +66,38 @@ constexpr bool xRequire(xDeclError E) {
     case xDeclError::ParameterCountDisagrees:
       xDeclError_the_sorts_given_do_not_match_the_parameters_of_the_record();
       break;
+    case xDeclError::RowNotOneCellPerColumn:
+    case xDeclError::ColumnsNotTheStates:
+    case xDeclError::StateBesideItsTable:
+      break; // a mistake of a state table: xRequireIn reports it with the unit
+  }
+  return true;
+}
+
+// The mistakes of a unit's state table name the unit as well: the error
+// names a function of xDeclErrorIn<Unit>, Unit the unit's descriptor. (They
+// have empty bodies, as a unit of an unnamed namespace makes them internal;
+// a call while compiling stops the build all the same.)
+template <const auto &Unit>
+struct xDeclErrorIn {
+  static void xDeclError_a_row_of_the_state_table_has_not_one_cell_per_column() {}
+  static void xDeclError_the_columns_are_not_the_states_of_the_state_list_in_order() {}
+  static void xDeclError_a_state_does_not_take_its_inputs_from_the_units_state_table() {}
+};
+template <const auto &Unit>
+constexpr bool xRequireIn(xDeclError E) {
+  switch (E) {
+    case xDeclError::RowNotOneCellPerColumn:
+      xDeclErrorIn<Unit>::xDeclError_a_row_of_the_state_table_has_not_one_cell_per_column();
+      break;
+    case xDeclError::ColumnsNotTheStates:
+      xDeclErrorIn<Unit>::xDeclError_the_columns_are_not_the_states_of_the_state_list_in_order();
+      break;
+    case xDeclError::StateBesideItsTable:
+      xDeclErrorIn<Unit>::xDeclError_a_state_does_not_take_its_inputs_from_the_units_state_table();
+      break;
+    default:
+      return xRequire(E);
   }
   return true;
 }
@@ -229,27 +264,112 @@ constexpr auto xItems(const A &...Args) {
   return R;
 }
 
-// A state table held as data: per input signal the entry (the transition)
-// it starts in each of Columns states, 0 where the state has none.
-// xInputsOf<Table, Column>() gives the input items of one column's state,
-// for YSTATE: YSTATE(Stem, State, xInputsOf<yTable, 3>()).
-template <size_t Columns>
-struct xStateTableRow {
-  xSignalIdStruct *Signal;
-  std::array<int16_t, Columns> Entry;
+// ---------------------------------------------------------------------------
+// State tables.
+//
+// A state table holds as data what each input does in each state of a
+// unit: a row per signal, in it a cell per state with the entry of the
+// transition the signal starts there, 0 where the state has none (the signal
+// is discarded, or in a subtype looked up in the super state). The columns
+// are the unit's states, named once (YSTATE_COLUMNS) in the order of its
+// state list, and a state takes its inputs from the table by its own name
+// (the item xInputsFrom<Table>). The compiler checks the columns against
+// the state list (YPROCESS, YPROCEDURE_STATES, YSERVICE), each row against
+// the columns, and that every state of the unit takes its inputs from the
+// table (kernel/layer/layer.h shows the call control's).
+
+// The columns of unit Unit's state table: its states, in the order of its
+// state list.
+template <const auto &Unit, xStateIdStruct &...States>
+struct xStateColumns {};
+
+// The columns of a unit's state table (YSTATE_COLUMNS); void for a unit
+// without one.
+template <const auto &Unit>
+struct xStateColumnsOf {
+  using Type = void;
 };
-template <const auto &Table, size_t Column>
-constexpr auto xInputsOf() {
+
+// A state as a type, to find it among the columns while compiling (by the
+// state itself, never by comparing addresses).
+template <xStateIdStruct &State>
+struct xStateKey {};
+
+// A row of a state table with the columns Columns: the signal, and one cell
+// per column (a row with a cell too few or too many does not build).
+template <class Columns>
+struct xStateRow;
+template <const auto &Unit, xStateIdStruct &...States>
+struct xStateRow<xStateColumns<Unit, States...>> {
+  using Columns = xStateColumns<Unit, States...>;
+  xSignalIdStruct *Signal;
+  std::array<int32_t, sizeof...(States)> Entry;
+  template <size_t K>
+  constexpr xStateRow(xSignalIdStruct *S, const int32_t (&Cells)[K]) : Signal(S), Entry{} {
+    static_assert(xRequireIn<Unit>(K == sizeof...(States) ? xDeclError::None
+                                                          : xDeclError::RowNotOneCellPerColumn));
+    for (size_t I = 0; I < K && I < sizeof...(States); ++I) Entry[I] = Cells[I];
+  }
+  // The column of State; -1 when no column is State.
+  template <xStateIdStruct &State>
+  static constexpr int ColumnOf() {
+    int Column = -1, I = 0;
+    ((Column = std::is_same_v<xStateKey<State>, xStateKey<States>> ? I : Column, ++I), ...);
+    return Column;
+  }
+};
+
+// The item "the inputs of this state's column of Table", for YSTATE and its
+// kin: YSTATE(Stem, State, xInputsFrom<yStateTable>). Each non-zero cell of
+// the column is an input of the row's signal, in the order of the rows.
+template <const auto &Table>
+struct xTableInputs {};
+template <const auto &Table>
+inline constexpr xTableInputs<Table> xInputsFrom{};
+
+template <class T>
+struct xIsTableInputs : std::false_type {};
+template <const auto &Table>
+struct xIsTableInputs<xTableInputs<Table>> : std::true_type {};
+
+// An item of state State of unit Unit: the item as given, or the inputs of
+// the state's column of a table.
+template <const auto &Unit, xStateIdStruct &State, class A>
+constexpr const A &xItemOf(const A &Item) {
+  return Item;
+}
+template <const auto &Unit, xStateIdStruct &State, const auto &Table>
+constexpr auto xItemOf(const xTableInputs<Table> &) {
+  using Row = std::remove_cvref_t<decltype(Table[0])>;
+  constexpr int Column = Row::template ColumnOf<State>();
+  static_assert(xRequireIn<Unit>(
+      Column >= 0 && std::is_same_v<typename Row::Columns, typename xStateColumnsOf<Unit>::Type>
+          ? xDeclError::None
+          : xDeclError::ColumnsNotTheStates));
   constexpr size_t N = [] {
     size_t Count = 0;
-    for (const auto &Row : Table) Count += Row.Entry[Column] != 0;
+    if (Column >= 0)
+      for (const auto &R : Table) Count += R.Entry[Column] != 0;
     return Count;
   }();
   std::array<xStateItem, N> Items{};
-  size_t I = 0;
-  for (const auto &Row : Table)
-    if (Row.Entry[Column] != 0) Items[I++] = xInput(*Row.Signal, Row.Entry[Column]);
+  if constexpr (Column >= 0) {
+    size_t I = 0;
+    for (const auto &R : Table)
+      if (R.Entry[Column] != 0) Items[I++] = xInput(*R.Signal, R.Entry[Column]);
+  }
   return Items;
+}
+
+// The items of state State of unit Unit (YSTATE and its kin): in a unit with
+// a state table, a state takes its inputs from it.
+template <const auto &Unit, xStateIdStruct &State, class... A>
+constexpr auto xStateItemsOf(const A &...Args) {
+  static_assert(xRequireIn<Unit>(std::is_void_v<typename xStateColumnsOf<Unit>::Type> ||
+                                         (xIsTableInputs<A>::value || ...)
+                                     ? xDeclError::None
+                                     : xDeclError::StateBesideItsTable));
+  return xItems(xItemOf<Unit, State>(Args)...);
 }
 
 // What a state declares, for the checks at start-up: its items and its
@@ -402,6 +522,32 @@ constexpr xStateIdStruct xStateOf(const char *Name, int32_t Number, xStateIdNode
 // The state list of a unit, indexed by state number; the last entry is null.
 template <xStateIdStruct &...States>
 inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
+// The same as YSTATES gives it: a value that is the kernel's list where a
+// list is wanted, and whose type names the states for the checks while
+// compiling.
+template <xStateIdStruct &...States>
+struct xStateList {
+  constexpr operator xStateIdNode *() const { return xStateListOf<States...>; }
+};
+
+// Whether the columns of unit Unit's state table, if it has one, are the
+// states of its state list List (an xStateList) in the same order.
+template <class Columns, class List>
+struct xColumnsAreStates : std::false_type {};
+template <const auto &Unit, xStateIdStruct &...States>
+struct xColumnsAreStates<xStateColumns<Unit, States...>, xStateList<States...>> : std::true_type {};
+template <const auto &Unit, class List>
+constexpr bool xCheckColumns() {
+  using Columns = typename xStateColumnsOf<Unit>::Type;
+  if constexpr (std::is_void_v<Columns>)
+    return true;
+  else
+    return xRequireIn<Unit>(xColumnsAreStates<Columns, List>::value
+                                ? xDeclError::None
+                                : xDeclError::ColumnsNotTheStates);
+}
+#define YCHECK_COLUMNS_(Stem, ...) \
+  static_assert(xCheckColumns<yUnit_##Stem, std::remove_cvref_t<decltype(__VA_ARGS__)>>());
 
 // ---------------------------------------------------------------------------
 // Units.
@@ -428,17 +574,22 @@ inline xStateIdNode xStateListOf[] = {&xStartStateIdRec, &States..., nullptr};
   inline constexpr auto ySignals_##Stem = ySignals_##OwnerStem;
 
 // State State of unit Stem (its number the constant Stem_State) with its
-// items: xInput, xSave, xSaveOthers, xPriority, xProvided, xContinuous, xSpontaneous, or
-// lists of them made with xItems.
+// items: xInput, xSave, xSaveOthers, xPriority, xProvided, xContinuous,
+// xSpontaneous, lists of them made with xItems, or xInputsFrom<Table> (the
+// inputs of its column of the unit's state table).
 #define YSTATE(Stem, State, ...)                                               \
-  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);         \
+  extern xStateIdStruct yStaR_##Stem##_##State;                                \
+  inline constexpr auto yItems_##Stem##_##State =                              \
+      xStateItemsOf<yUnit_##Stem, yStaR_##Stem##_##State>(__VA_ARGS__);        \
   xStateIdStruct yStaR_##Stem##_##State =                                      \
       xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, false>( \
           #State, Stem##_##State, nullptr);
 // A state of a subtype that redefines the same-named state of SuperStem: a
 // signal it names no item for is looked up in the super state.
 #define YSTATE_REDEFINED(Stem, SuperStem, State, ...)                         \
-  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);        \
+  extern xStateIdStruct yStaR_##Stem##_##State;                               \
+  inline constexpr auto yItems_##Stem##_##State =                             \
+      xStateItemsOf<yUnit_##Stem, yStaR_##Stem##_##State>(__VA_ARGS__);       \
   xStateIdStruct yStaR_##Stem##_##State =                                     \
       xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>( \
           #State, Stem##_##State, &yStaR_##SuperStem##_##State);
@@ -468,7 +619,9 @@ constexpr xStateIdStruct xAsteriskStateOf(xStateIdNode Super = nullptr) {
 // The same for a redefinition that carries a name of its own (State), of
 // SuperState of SuperStem at the same number.
 #define YSTATE_REFINES(Stem, SuperStem, State, SuperState, ...)               \
-  inline constexpr auto yItems_##Stem##_##State = xItems(__VA_ARGS__);        \
+  extern xStateIdStruct yStaR_##Stem##_##State;                               \
+  inline constexpr auto yItems_##Stem##_##State =                             \
+      xStateItemsOf<yUnit_##Stem, yStaR_##Stem##_##State>(__VA_ARGS__);       \
   xStateIdStruct yStaR_##Stem##_##State =                                     \
       xStateOf<ySignals_##Stem, yItems_##Stem##_##State, yUnit_##Stem, true>( \
           #State, Stem##_##State, &yStaR_##SuperStem##_##SuperState);
@@ -476,7 +629,67 @@ constexpr xStateIdStruct xAsteriskStateOf(xStateIdNode Super = nullptr) {
 // The states of a unit in number order: YSTATES(yStaR_Game_Idle, ...). A
 // subtype lists the states it inherits unchanged by their super type's
 // descriptors.
-#define YSTATES(...) xStateListOf<__VA_ARGS__>
+#define YSTATES(...) xStateList<__VA_ARGS__>()
+
+// The columns of unit Stem's state table: its states by name (State for
+// yStaR_Stem_State), in the order of its state list. The rows of the table
+// are of type yStateRow_Stem:
+//   YSTATE_COLUMNS(Stem, Idle, Busy)
+//   constexpr yStateRow_Stem yTable[] = {{&ySigR_A, {Stem_A, 0}}, ...};
+//   YSTATE(Stem, Idle, xInputsFrom<yTable>)
+//   YSTATE(Stem, Busy, xInputsFrom<yTable>, xSave(ySigR_B))
+// It comes before the states and outside an unnamed namespace.
+#define YSTATE_COLUMNS(Stem, ...)                                               \
+  extern xStateIdStruct YSTATE_NAMES_(Stem, __VA_ARGS__);                       \
+  template <>                                                                   \
+  struct xStateColumnsOf<yUnit_##Stem> {                                        \
+    using Type = xStateColumns<yUnit_##Stem, YSTATE_NAMES_(Stem, __VA_ARGS__)>; \
+  };                                                                            \
+  using yStateRow_##Stem = xStateRow<xStateColumnsOf<yUnit_##Stem>::Type>;
+// yStaR_Stem_A, yStaR_Stem_B ... for the names A, B ... (up to 32).
+#define YSTATE_NAMES_(Stem, ...) \
+  YSTATE_NAMES_CAT_(YSTATE_NAMES_, YSTATE_COUNT_(__VA_ARGS__))(Stem, __VA_ARGS__)
+#define YSTATE_NAMES_CAT_(A, B) YSTATE_NAMES_CAT2_(A, B)
+#define YSTATE_NAMES_CAT2_(A, B) A##B
+#define YSTATE_COUNT_(...)                                                                        \
+  YSTATE_COUNT2_(__VA_ARGS__, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, \
+                 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0)
+#define YSTATE_COUNT2_(A1, A2, A3, A4, A5, A6, A7, A8, A9, A10, A11, A12, A13, A14, A15, A16, A17, \
+                       A18, A19, A20, A21, A22, A23, A24, A25, A26, A27, A28, A29, A30, A31, A32,  \
+                       N, ...)                                                                     \
+  N
+#define YSTATE_NAMES_1(S, A) yStaR_##S##_##A
+#define YSTATE_NAMES_2(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_1(S, __VA_ARGS__)
+#define YSTATE_NAMES_3(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_2(S, __VA_ARGS__)
+#define YSTATE_NAMES_4(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_3(S, __VA_ARGS__)
+#define YSTATE_NAMES_5(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_4(S, __VA_ARGS__)
+#define YSTATE_NAMES_6(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_5(S, __VA_ARGS__)
+#define YSTATE_NAMES_7(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_6(S, __VA_ARGS__)
+#define YSTATE_NAMES_8(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_7(S, __VA_ARGS__)
+#define YSTATE_NAMES_9(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_8(S, __VA_ARGS__)
+#define YSTATE_NAMES_10(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_9(S, __VA_ARGS__)
+#define YSTATE_NAMES_11(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_10(S, __VA_ARGS__)
+#define YSTATE_NAMES_12(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_11(S, __VA_ARGS__)
+#define YSTATE_NAMES_13(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_12(S, __VA_ARGS__)
+#define YSTATE_NAMES_14(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_13(S, __VA_ARGS__)
+#define YSTATE_NAMES_15(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_14(S, __VA_ARGS__)
+#define YSTATE_NAMES_16(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_15(S, __VA_ARGS__)
+#define YSTATE_NAMES_17(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_16(S, __VA_ARGS__)
+#define YSTATE_NAMES_18(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_17(S, __VA_ARGS__)
+#define YSTATE_NAMES_19(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_18(S, __VA_ARGS__)
+#define YSTATE_NAMES_20(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_19(S, __VA_ARGS__)
+#define YSTATE_NAMES_21(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_20(S, __VA_ARGS__)
+#define YSTATE_NAMES_22(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_21(S, __VA_ARGS__)
+#define YSTATE_NAMES_23(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_22(S, __VA_ARGS__)
+#define YSTATE_NAMES_24(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_23(S, __VA_ARGS__)
+#define YSTATE_NAMES_25(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_24(S, __VA_ARGS__)
+#define YSTATE_NAMES_26(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_25(S, __VA_ARGS__)
+#define YSTATE_NAMES_27(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_26(S, __VA_ARGS__)
+#define YSTATE_NAMES_28(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_27(S, __VA_ARGS__)
+#define YSTATE_NAMES_29(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_28(S, __VA_ARGS__)
+#define YSTATE_NAMES_30(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_29(S, __VA_ARGS__)
+#define YSTATE_NAMES_31(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_30(S, __VA_ARGS__)
+#define YSTATE_NAMES_32(S, A, ...) yStaR_##S##_##A, YSTATE_NAMES_31(S, __VA_ARGS__)
 
 // What a process (type) descriptor takes besides what is derived.
 struct xProcessOptions {
@@ -565,6 +778,7 @@ constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdN
   using yVDefOf_##Stem = VDef;                                                             \
   [[maybe_unused]] static constexpr xPAD yPADOf_##Stem = PAD;                              \
   [[maybe_unused]] static constexpr xStateIdNode *yStatesOf_##Stem = States;               \
+  YCHECK_COLUMNS_(Stem, States)                                                            \
   const char *yRef_##Stem(int Symbol, int *Kind);                                          \
   xPrsIdStruct yPrsR_##Stem = xProcessOf<ySignals_##Stem, VDef>(                           \
       &(Parent).Id, Text, States, PAD, &yActivePrs_##Stem, &yAvailPrs_##Stem, yRef_##Stem, \
@@ -587,12 +801,12 @@ constexpr xPrsIdStruct xProcessSetOf(xIdNode Parent, const char *Name, xStateIdN
 // gives, besides YUNIT and the record VDef, the body PAD and the states
 // YSTATES(...) of the type's descriptor; the type's own file declares it
 // with YPROCESS as usual (with PAD not static).
-#define YPROCESS_TYPE_DECL(Stem, VDef, PAD, States)           \
-  extern xPrsIdStruct yPrsR_##Stem;                           \
-  using yTypeVDef_##Stem = VDef;                              \
-  YPAD_FUNCTION(PAD);                                         \
-  inline constexpr xPAD yTypePAD_##Stem = PAD;                \
-  inline constexpr xStateIdNode *yTypeStates_##Stem = States; \
+#define YPROCESS_TYPE_DECL(Stem, VDef, PAD, States)  \
+  extern xPrsIdStruct yPrsR_##Stem;                  \
+  using yTypeVDef_##Stem = VDef;                     \
+  YPAD_FUNCTION(PAD);                                \
+  inline constexpr xPAD yTypePAD_##Stem = PAD;       \
+  inline constexpr auto yTypeStates_##Stem = States; \
   const char *yRef_##Stem(int Symbol, int *Kind);
 
 // Process Stem named Text, child of Parent: an instance set of the process
@@ -641,6 +855,7 @@ constexpr xPrdIdStruct xProcedureOf(xIdNode Parent, const char *Name, xPRD Body,
 // A procedure with states (declared with YUNIT_IN): its states YSTATES(...).
 #define YPROCEDURE_STATES(Stem, Text, Parent, Frame, Body, States, ...)                       \
   static xPrdNode yAvailPrd_##Stem = nullptr;                                                 \
+  YCHECK_COLUMNS_(Stem, States)                                                               \
   const char *yRef_##Stem(int Symbol, int *Kind);                                             \
   xPrdIdStruct yPrdR_##Stem = xProcedureOf<Frame>(                                            \
       &(Parent).Id, Text, Body, &yAvailPrd_##Stem, yRef_##Stem, States,                       \
@@ -680,6 +895,7 @@ constexpr xSrvIdStruct xServiceOf(xIdNode Parent, const char *Name, xStateIdNode
 // options {.Connections, .Super, .IsType}.
 #define YSERVICE(Stem, Text, Parent, Record, Body, States, ...)                                \
   static xSrvNode yAvailSrv_##Stem = nullptr;                                                  \
+  YCHECK_COLUMNS_(Stem, States)                                                                \
   const char *yRef_##Stem(int Symbol, int *Kind);                                              \
   xSrvIdStruct ySrvR_##Stem =                                                                  \
       xServiceOf<ySignals_##Stem, Record>(&(Parent).Id, Text, States, Body, &yAvailSrv_##Stem, \

@@ -76,6 +76,9 @@
 //                                             at one INPUT symbol
 //     xItems(...)                             a named list of items that
 //                                             several states share
+//     xInputsFrom<Table>                      the inputs of the state's
+//                                             column of the unit's state
+//                                             table (below)
 //     Every other signal of the set is discarded.
 //   YSTATE_REDEFINED(Sub, Super, State, items ...)
 //                                             a subtype's state that
@@ -121,6 +124,49 @@
 //                                             from the start-up signal when
 //                                             the instance starts
 //   YSTARTUP(Set, "Name", yPrsR_Set, Record)  the start-up signal of a set
+//
+// --- A state table -------------------------------------------------------
+//
+// A unit whose states take many signals each holds what they do as one
+// table: a row per signal, in it a cell per state with the entry of the
+// transition the signal starts there, 0 where the state has none (the
+// signal is discarded; in a subtype, the super type's state decides). The
+// columns are the unit's states, named once, in the order of the state
+// list; each state takes the inputs of its own column, which the layer finds
+// by the state's name. The compiler stops on a column list that is not the
+// state list (a state missing, too many, two swapped), on a row with a cell
+// too few or too many, and on a state of the unit that does not take its
+// inputs from the table; the message names the unit. The call control's
+// table (q2931/packages/callcontrol.cpp), some of its rows:
+//
+//   YSTATE_COLUMNS(z_Q2931ssTypes_0042V_callcontrol_pt, NullState, CallDelivered,
+//                  CallReceived, ConnectRequest, ActiveState, OutgoingCallProceeding,
+//                  IncomingCallProceeding, CallInitiated, CallPresent, ReleaseIndication,
+//                  ReleaseRequest)
+//   namespace {
+//   #define yALL(T) { T, T, T, T, T, T, T, T, T, T, T }
+//   constexpr yStateRow_z_Q2931ssTypes_0042V_callcontrol_pt yStateTable[] = {
+//     //                                            Nul  CD  CR CoR Act OCP ICP  CI  CP RIn RRq
+//     {&ySigR_z_AppQ2931ssInterface_0T_release_req, { 0, 16, 16, 16, 16, 16, 16,  0, 16,  0,  0}},
+//     {&ySigR_z_Q2931ssTypes_0040C_releaseind,      { 0, 12, 12, 12, 12, 12, 12, 12,  0, 19, 25}},
+//     {&ySigR_z_Q2931ssTypes_00411_drop_partyind,   {55,  4,  4,  4,  4, 55, 55, 55, 55, 55, 55}},
+//     {&ySigR_z_Q2931ssTypes_0040O_notifyind,       { 0, 40, 40,  0, 40, 40, 40, 40,  0,  0,  0}},
+//     {&ySigR_z_Q2931ssTypes_0040V_add_partyind,    yALL(49)},
+//     {&ySigR_z_Q2931ssTypes_0042V01_t308,          { 0,  0,  0,  0,  0,  0,  0,  0,  0, 21,  0}},
+//     {&ySigR_z_Q2931ssTypes_0042V03_delaydestroyt, { 1,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0}},
+//       ...
+//   };
+//   } // namespace
+//   YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, NullState, xInputsFrom<yStateTable>)
+//   YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallDelivered, xInputsFrom<yStateTable>)
+//   ...
+//
+// YSTATE_COLUMNS(Stem, names ...) declares the columns (the descriptors
+// yStaR_Stem_Name) and the row type yStateRow_Stem; it stands before the
+// states and outside an unnamed namespace. A state may add items of its own
+// to xInputsFrom<Table> (a save, a priority input). A subtype's table has a
+// column for each of its states: the states it takes over unchanged have
+// empty columns.
 //
 // A procedure: YPROCEDURE(Stem, "Name", Parent, yVDef_Stem, Body,
 // {.Super = &yPrdR_Virtual (it redefines a virtual procedure), .IsOperator});
@@ -222,15 +268,16 @@
 // signal set, an entry that is no symbol number, an enabling condition or
 // continuous signal without its condition, signal sorts that do not match
 // the record, a record that does not begin with the kernel's, a symbol
-// number written twice. At start-up, where the program stops with "Error
-// in the declaration of <unit>:" and a line per mistake: an entry that the
-// body lacks or has as another kind, symbol numbers with a gap, a state at
-// the wrong place of its list or of another unit, a subtype's state list
-// that does not match its super type's, a redefinition numbered unlike the
-// state it redefines, a field whose size is not its sort's; and again the
-// checks of signals (a build with GCC's null-pointer sanitizers cannot
-// compare signals while compiling: there the tables are made when the
-// program starts, and the start-up finds those mistakes).
+// number written twice, and the mistakes of a state table (above). At
+// start-up, where the program stops with "Error in the declaration of
+// <unit>:" and a line per mistake: an entry that the body lacks or has as
+// another kind, symbol numbers with a gap, a state at the wrong place of
+// its list or of another unit, a subtype's state list that does not match
+// its super type's, a redefinition numbered unlike the state it redefines,
+// a field whose size is not its sort's; and again the checks of signals (a
+// build with GCC's null-pointer sanitizers cannot compare signals while
+// compiling: there the tables are made when the program starts, and the
+// start-up finds those mistakes).
 //
 // The kernel's hooks (kernel/hooks.h) are the only calls a body makes for
 // the monitor: before each symbol (xSymbol: a coverage increment and the

@@ -23,69 +23,73 @@ YSIGNAL(z_Q2931ssTypes_0042V03_delaydestroyt, xTimerEC, "delayDestroyT",
 
 // ---------------------------------------------------------------------------
 // The state table: for each input the transition it starts in each state
-// (0: none, the input is discarded). Columns in the order Null, CI, OCP,
-// CD, CP, CR, ConR, ICP, Act, RelReq, RelInd.
+// (0: none, the input is discarded). The columns are the states, in the
+// order of the state list.
 
+YSTATE_COLUMNS(z_Q2931ssTypes_0042V_callcontrol_pt, NullState, CallDelivered, CallReceived,
+               ConnectRequest, ActiveState, OutgoingCallProceeding, IncomingCallProceeding,
+               CallInitiated, CallPresent, ReleaseIndication, ReleaseRequest)
 namespace {
 #define yALL(T) \
   { T, T, T, T, T, T, T, T, T, T, T }
-constexpr xStateTableRow<11> yStateTable[] = {
+constexpr yStateRow_z_Q2931ssTypes_0042V_callcontrol_pt yStateTable[] = {
     // clang-format off
-    {&ySigR_z_AppQ2931ssInterface_0U_release_complete_req,   {0, 0, 0, 0, 0, 0, 0, 0, 0, 24, 0}},
-    {&ySigR_z_AppQ2931ssInterface_0T_release_req,            {0, 0, 16, 16, 16, 16, 16, 16, 16, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_13_drop_party_req,         {0, 0, 0, 2, 0, 2, 2, 0, 2, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req, {0, 0, 0, 3, 0, 3, 3, 0, 3, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_15_notify_req,             {0, 43, 43, 43, 0, 43, 0, 43, 43, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_16_gfp_invoke_req,         {0, 0, 0, 37, 0, 37, 37, 0, 37, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_17_gfp_result_req,         {0, 0, 0, 38, 0, 38, 38, 0, 38, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_18_gfp_error_req,          {0, 0, 0, 35, 0, 35, 35, 0, 35, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_19_gfp_reject_req,         {0, 0, 0, 36, 0, 36, 36, 0, 36, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_1A_facility_req,           {0, 0, 0, 39, 0, 39, 39, 0, 39, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_0V_status_enquiry_req,     {0, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27}},
-    {&ySigR_z_AppQ2931ssInterface_0N_kill_call,              yALL(69)},
-    {&ySigR_z_Q2931ssTypes_0041B_aal_releaseind,             {0, 63, 63, 63, 63, 63, 63, 63, 61, 63, 63}},
-    {&ySigR_z_Q2931ssTypes_0041C_aal_establishcnf,           {0, 0, 0, 0, 0, 0, 0, 0, 62, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_0041D_aal_establishind,           {0, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60}},
-    {&ySigR_z_Q2931ssTypes_0040V_add_partyind,               yALL(49)},
-    {&ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind,     yALL(48)},
-    {&ySigR_z_Q2931ssTypes_0040X_add_party_acknowledgeind,   yALL(51)},
-    {&ySigR_z_Q2931ssTypes_0040Z_add_party_rejectind,        yALL(53)},
-    {&ySigR_z_Q2931ssTypes_00406_alertingind,                yALL(44)},
-    {&ySigR_z_Q2931ssTypes_00404_call_proceedingind,         yALL(47)},
-    {&ySigR_z_Q2931ssTypes_0040S_party_alertingind,          yALL(52)},
-    {&ySigR_z_Q2931ssTypes_00408_connectind,                 yALL(46)},
-    {&ySigR_z_Q2931ssTypes_0040C_releaseind,                 {0, 12, 12, 12, 0, 12, 12, 12, 12, 25, 19}},
-    {&ySigR_z_Q2931ssTypes_0040E_release_completeind,        {0, 13, 13, 13, 0, 13, 13, 13, 13, 23, 20}},
-    {&ySigR_z_Q2931ssTypes_00411_drop_partyind,              {55, 55, 55, 4, 55, 4, 4, 55, 4, 55, 55}},
-    {&ySigR_z_Q2931ssTypes_00413_drop_party_acknowledgeind,  {56, 56, 56, 6, 56, 6, 6, 56, 6, 0, 22}},
-    {&ySigR_z_Q2931ssTypes_0040I_status_enquiryind,          yALL(26)},
-    {&ySigR_z_Q2931ssTypes_0040G_statusind,                  yALL(28)},
-    {&ySigR_z_Q2931ssTypes_0040O_notifyind,                  {0, 40, 40, 40, 0, 40, 0, 40, 40, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_0040P_unknownind,                 yALL(57)},
-    {&ySigR_z_Q2931ssTypes_0040Q_facilityind,                {33, 33, 0, 34, 33, 34, 34, 0, 34, 33, 33}},
-    {&ySigR_z_Q2931ssTypes_0041H_delete_pc_req,              yALL(70)},
-    {&ySigR_z_Q2931ssTypes_0042V01_t308,                     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 21}},
-    {&ySigR_z_Q2931ssTypes_0042V02_t322,                     {0, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30}},
-    {&ySigR_z_Q2931ssTypes_0042V03_delaydestroyt,            {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
-    {&ySigR_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink,    yALL(71)},
-    {&ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate,           yALL(72)},
-    {&ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive,        yALL(73)},
+    //                                                           Nul  CD  CR CoR Act OCP ICP  CI  CP RIn RRq
+    {&ySigR_z_AppQ2931ssInterface_0U_release_complete_req,       { 0,  0,  0,  0,  0,  0,  0,  0,  0,  0, 24}},
+    {&ySigR_z_AppQ2931ssInterface_0T_release_req,                { 0, 16, 16, 16, 16, 16, 16,  0, 16,  0,  0}},
+    {&ySigR_z_AppQ2931ssInterface_13_drop_party_req,             { 0,  2,  2,  2,  2,  0,  0,  0,  0,  0,  0}},
+    {&ySigR_z_AppQ2931ssInterface_14_drop_party_acknowledge_req, { 0,  3,  3,  3,  3,  0,  0,  0,  0,  0,  0}},
+    {&ySigR_z_AppQ2931ssInterface_15_notify_req,                 { 0, 43, 43,  0, 43, 43, 43, 43,  0,  0,  0}},
+    {&ySigR_z_AppQ2931ssInterface_16_gfp_invoke_req,             { 0, 37, 37, 37, 37,  0,  0,  0,  0,  0,  0}},
+    {&ySigR_z_AppQ2931ssInterface_17_gfp_result_req,             { 0, 38, 38, 38, 38,  0,  0,  0,  0,  0,  0}},
+    {&ySigR_z_AppQ2931ssInterface_18_gfp_error_req,              { 0, 35, 35, 35, 35,  0,  0,  0,  0,  0,  0}},
+    {&ySigR_z_AppQ2931ssInterface_19_gfp_reject_req,             { 0, 36, 36, 36, 36,  0,  0,  0,  0,  0,  0}},
+    {&ySigR_z_AppQ2931ssInterface_1A_facility_req,               { 0, 39, 39, 39, 39,  0,  0,  0,  0,  0,  0}},
+    {&ySigR_z_AppQ2931ssInterface_0V_status_enquiry_req,         { 0, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27}},
+    {&ySigR_z_AppQ2931ssInterface_0N_kill_call,                  yALL(69)},
+    {&ySigR_z_Q2931ssTypes_0041B_aal_releaseind,                 { 0, 63, 63, 63, 61, 63, 63, 63, 63, 63, 63}},
+    {&ySigR_z_Q2931ssTypes_0041C_aal_establishcnf,               { 0,  0,  0,  0, 62,  0,  0,  0,  0,  0,  0}},
+    {&ySigR_z_Q2931ssTypes_0041D_aal_establishind,               { 0, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60}},
+    {&ySigR_z_Q2931ssTypes_0040V_add_partyind,                   yALL(49)},
+    {&ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind,         yALL(48)},
+    {&ySigR_z_Q2931ssTypes_0040X_add_party_acknowledgeind,       yALL(51)},
+    {&ySigR_z_Q2931ssTypes_0040Z_add_party_rejectind,            yALL(53)},
+    {&ySigR_z_Q2931ssTypes_00406_alertingind,                    yALL(44)},
+    {&ySigR_z_Q2931ssTypes_00404_call_proceedingind,             yALL(47)},
+    {&ySigR_z_Q2931ssTypes_0040S_party_alertingind,              yALL(52)},
+    {&ySigR_z_Q2931ssTypes_00408_connectind,                     yALL(46)},
+    {&ySigR_z_Q2931ssTypes_0040C_releaseind,                     { 0, 12, 12, 12, 12, 12, 12, 12,  0, 19, 25}},
+    {&ySigR_z_Q2931ssTypes_0040E_release_completeind,            { 0, 13, 13, 13, 13, 13, 13, 13,  0, 20, 23}},
+    {&ySigR_z_Q2931ssTypes_00411_drop_partyind,                  {55,  4,  4,  4,  4, 55, 55, 55, 55, 55, 55}},
+    {&ySigR_z_Q2931ssTypes_00413_drop_party_acknowledgeind,      {56,  6,  6,  6,  6, 56, 56, 56, 56, 22,  0}},
+    {&ySigR_z_Q2931ssTypes_0040I_status_enquiryind,              yALL(26)},
+    {&ySigR_z_Q2931ssTypes_0040G_statusind,                      yALL(28)},
+    {&ySigR_z_Q2931ssTypes_0040O_notifyind,                      { 0, 40, 40,  0, 40, 40, 40, 40,  0,  0,  0}},
+    {&ySigR_z_Q2931ssTypes_0040P_unknownind,                     yALL(57)},
+    {&ySigR_z_Q2931ssTypes_0040Q_facilityind,                    {33, 34, 34, 34, 34,  0,  0, 33, 33, 33, 33}},
+    {&ySigR_z_Q2931ssTypes_0041H_delete_pc_req,                  yALL(70)},
+    {&ySigR_z_Q2931ssTypes_0042V01_t308,                         { 0,  0,  0,  0,  0,  0,  0,  0,  0, 21,  0}},
+    {&ySigR_z_Q2931ssTypes_0042V02_t322,                         { 0, 30, 30, 30, 30, 30, 30, 30, 30, 30, 30}},
+    {&ySigR_z_Q2931ssTypes_0042V03_delaydestroyt,                { 1,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0}},
+    {&ySigR_pCALL_z_Q2931ssTypes_0W_whatpartystateoflink,        yALL(71)},
+    {&ySigR_pCALL_z_Q2931ssTypes_0T_whatlinkstate,               yALL(72)},
+    {&ySigR_pCALL_z_Q2931ssTypes_0U_otherpartyactive,            yALL(73)},
     // clang-format on
 };
 #undef yALL
 } // namespace
 
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, NullState, xInputsOf<yStateTable, 0>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallInitiated, xInputsOf<yStateTable, 1>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, OutgoingCallProceeding, xInputsOf<yStateTable, 2>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallDelivered, xInputsOf<yStateTable, 3>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallPresent, xInputsOf<yStateTable, 4>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallReceived, xInputsOf<yStateTable, 5>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ConnectRequest, xInputsOf<yStateTable, 6>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, IncomingCallProceeding, xInputsOf<yStateTable, 7>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ActiveState, xInputsOf<yStateTable, 8>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseRequest, xInputsOf<yStateTable, 9>())
-YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseIndication, xInputsOf<yStateTable, 10>())
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, NullState, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallDelivered, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallReceived, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ConnectRequest, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ActiveState, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, OutgoingCallProceeding, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, IncomingCallProceeding, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallInitiated, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, CallPresent, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseIndication, xInputsFrom<yStateTable>)
+YSTATE(z_Q2931ssTypes_0042V_callcontrol_pt, ReleaseRequest, xInputsFrom<yStateTable>)
 YSTATE_ASTERISK(z_Q2931ssTypes_0042V_callcontrol_pt)
 
 namespace {

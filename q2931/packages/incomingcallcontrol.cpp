@@ -44,49 +44,50 @@ enum {
   yC_statusRPC = 20,
   yA_statusRPC = 21
 };
+} // namespace
 
-// The inputs of the states this type redefines. Columns: NullState,
-// CallPresent, IncomingCallProceeding, CallReceived, ConnectRequest,
-// ActiveState.
-constexpr xStateTableRow<6> yStateTable[] = {
+// The state table: for each input the transition it starts in each state
+// (0: none, the super type's state decides). The columns are the states, in
+// the order of the state list; those taken over unchanged have none.
+YSTATE_COLUMNS(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, NullState, callDelivered, CallReceived,
+               ConnectRequest, ActiveState, outgoingCallProceeding, IncomingCallProceeding,
+               callInitiated, CallPresent, releaseIndication, releaseRequest)
+namespace {
+constexpr yStateRow_z_Q2931ssTypes_0042O_incomingcallcontrol_pt yStateTable[] = {
     // clang-format off
-    {&ySigR_z_AppQ2931ssInterface_0O_setup_req,            {yE_setup_req, 0, 0, 0, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_0042O01_t303,                   {0, yE_T303, 0, 0, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_00404_call_proceedingind,       {0, yE_CALL_PROCEEDINGind, 0, 0, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_00406_alertingind,              {0, yE_ALERTINGind, yE_ALERTINGind, 0, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_00408_connectind,               {0, yE_CONNECTind, yE_CONNECTind, yE_CONNECTind, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_0040C_releaseind,               {0, yE_RELEASEind, 0, 0, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_0040E_release_completeind,      {0, yE_RELEASE_COMPLETEind, 0, 0, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_0042O02_t310,                   {0, 0, yE_T310, 0, 0, 0}},
-    {&ySigR_z_Q2931ssTypes_0042O03_t301,                   {0, 0, 0, yE_T301, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_0Z_add_party_req,        {0, 0, 0, yE_add_party_req, yE_add_party_req, yE_add_party_req}},
-    {&ySigR_z_Q2931ssTypes_0040S_party_alertingind,        {0, 0, 0, yE_PARTY_ALERTINGind, yE_PARTY_ALERTINGind, yE_PARTY_ALERTINGind}},
-    {&ySigR_z_Q2931ssTypes_0040Z_add_party_rejectind,      {0, 0, 0, yE_ADD_PARTY_REJECTind, yE_ADD_PARTY_REJECTind, yE_ADD_PARTY_REJECTind}},
-    {&ySigR_z_AppQ2931ssInterface_0S_connect_acknowledge_req, {0, 0, 0, 0, yE_connect_acknowledge_req, 0}},
-    {&ySigR_z_Q2931ssTypes_0040X_add_party_acknowledgeind, {0, 0, 0, 0, yE_ADD_PARTY_ACKNOWLEDGEind, yE_ADD_PARTY_ACKNOWLEDGEind}},
+    //                                                         Nul           cD  CR                      CoR                          Act                          oCP  ICP             cI  CP                      rIn  rRq
+    {&ySigR_z_AppQ2931ssInterface_0O_setup_req,               {yE_setup_req, 0,  0,                      0,                           0,                           0,   0,              0,  0,                      0,   0}},
+    {&ySigR_z_Q2931ssTypes_0042O01_t303,                      {0,            0,  0,                      0,                           0,                           0,   0,              0,  yE_T303,                0,   0}},
+    {&ySigR_z_Q2931ssTypes_00404_call_proceedingind,          {0,            0,  0,                      0,                           0,                           0,   0,              0,  yE_CALL_PROCEEDINGind,  0,   0}},
+    {&ySigR_z_Q2931ssTypes_00406_alertingind,                 {0,            0,  0,                      0,                           0,                           0,   yE_ALERTINGind, 0,  yE_ALERTINGind,         0,   0}},
+    {&ySigR_z_Q2931ssTypes_00408_connectind,                  {0,            0,  yE_CONNECTind,          0,                           0,                           0,   yE_CONNECTind,  0,  yE_CONNECTind,          0,   0}},
+    {&ySigR_z_Q2931ssTypes_0040C_releaseind,                  {0,            0,  0,                      0,                           0,                           0,   0,              0,  yE_RELEASEind,          0,   0}},
+    {&ySigR_z_Q2931ssTypes_0040E_release_completeind,         {0,            0,  0,                      0,                           0,                           0,   0,              0,  yE_RELEASE_COMPLETEind, 0,   0}},
+    {&ySigR_z_Q2931ssTypes_0042O02_t310,                      {0,            0,  0,                      0,                           0,                           0,   yE_T310,        0,  0,                      0,   0}},
+    {&ySigR_z_Q2931ssTypes_0042O03_t301,                      {0,            0,  yE_T301,                0,                           0,                           0,   0,              0,  0,                      0,   0}},
+    {&ySigR_z_AppQ2931ssInterface_0Z_add_party_req,           {0,            0,  yE_add_party_req,       yE_add_party_req,            yE_add_party_req,            0,   0,              0,  0,                      0,   0}},
+    {&ySigR_z_Q2931ssTypes_0040S_party_alertingind,           {0,            0,  yE_PARTY_ALERTINGind,   yE_PARTY_ALERTINGind,        yE_PARTY_ALERTINGind,        0,   0,              0,  0,                      0,   0}},
+    {&ySigR_z_Q2931ssTypes_0040Z_add_party_rejectind,         {0,            0,  yE_ADD_PARTY_REJECTind, yE_ADD_PARTY_REJECTind,      yE_ADD_PARTY_REJECTind,      0,   0,              0,  0,                      0,   0}},
+    {&ySigR_z_AppQ2931ssInterface_0S_connect_acknowledge_req, {0,            0,  0,                      yE_connect_acknowledge_req,  0,                           0,   0,              0,  0,                      0,   0}},
+    {&ySigR_z_Q2931ssTypes_0040X_add_party_acknowledgeind,    {0,            0,  0,                      yE_ADD_PARTY_ACKNOWLEDGEind, yE_ADD_PARTY_ACKNOWLEDGEind, 0,   0,              0,  0,                      0,   0}},
     // clang-format on
 };
 } // namespace
 
-YSTATE_REDEFINED(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt,
-                 NullState, xInputsOf<yStateTable, 0>())
-YSTATE_REDEFINED(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt,
-                 CallPresent, xInputsOf<yStateTable, 1>())
-YSTATE_REDEFINED(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt,
-                 IncomingCallProceeding, xInputsOf<yStateTable, 2>())
-YSTATE_REDEFINED(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt,
-                 CallReceived, xInputsOf<yStateTable, 3>())
-YSTATE_REDEFINED(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt,
-                 ConnectRequest, xInputsOf<yStateTable, 4>())
-YSTATE_REDEFINED(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt,
-                 ActiveState, xInputsOf<yStateTable, 5>())
-// The states without inputs of their own, and the asterisk state.
+// The states it redefines (of the same names as CallControl_PT's), and
+// those it takes over unchanged under names of their own.
 #define ySTATE_(State, SuperState)                                                                 \
   YSTATE_REFINES(z_Q2931ssTypes_0042O_incomingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt, \
-                 State, SuperState)
+                 State, SuperState, xInputsFrom<yStateTable>)
+ySTATE_(NullState, NullState)
 ySTATE_(callDelivered, CallDelivered)
+ySTATE_(CallReceived, CallReceived)
+ySTATE_(ConnectRequest, ConnectRequest)
+ySTATE_(ActiveState, ActiveState)
 ySTATE_(outgoingCallProceeding, OutgoingCallProceeding)
+ySTATE_(IncomingCallProceeding, IncomingCallProceeding)
 ySTATE_(callInitiated, CallInitiated)
+ySTATE_(CallPresent, CallPresent)
 ySTATE_(releaseIndication, ReleaseIndication)
 ySTATE_(releaseRequest, ReleaseRequest)
 #undef ySTATE_

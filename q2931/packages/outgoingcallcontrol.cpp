@@ -34,36 +34,44 @@ enum {
   yC_clearing = 17,
   yC_returnToCallState = 18
 };
+} // namespace
 
-// The inputs of the states this type redefines. Columns: NullState,
-// CallInitiated, OutgoingCallProceeding, CallDelivered, ActiveState.
-constexpr xStateTableRow<5> yStateTable[] = {
+// The state table: for each input the transition it starts in each state
+// (0: none, the super type's state decides). The columns are the states, in
+// the order of the state list; only five of them take inputs of their own.
+YSTATE_COLUMNS(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt, NullState, CallDelivered, callReceived,
+               connectRequest, ActiveState, OutgoingCallProceeding, incomingCallProceeding,
+               CallInitiated, callPresent, releaseIndication, releaseRequest)
+namespace {
+constexpr yStateRow_z_Q2931ssTypes_0042S_outgoingcallcontrol_pt yStateTable[] = {
     // clang-format off
-    {&ySigR_z_Q2931ssTypes_00402_setupind,                    {yE_SETUPind, 0, 0, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req,     {0, yE_call_proceeding_req, 0, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_0U_release_complete_req,    {0, yE_release_complete_req, 0, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_0Q_alerting_req,            {0, 0, yE_alerting_req, 0, 0}},
-    {&ySigR_z_AppQ2931ssInterface_0R_connect_req,             {0, 0, yE_connect_req, yE_connect_req_delivered, 0}},
-    {&ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind,      {0, 0, 0, 0, yE_CONNECT_ACKNOWLEDGEind}},
-    {&ySigR_z_Q2931ssTypes_0040V_add_partyind,                {0, 0, 0, yE_ADD_PARTYind, yE_ADD_PARTYind}},
-    {&ySigR_z_AppQ2931ssInterface_12_party_alerting_req,      {0, 0, 0, yE_party_alerting_req, yE_party_alerting_req}},
-    {&ySigR_z_AppQ2931ssInterface_10_add_party_reject_req,    {0, 0, 0, yE_add_party_reject_req, yE_add_party_reject_req}},
-    {&ySigR_z_AppQ2931ssInterface_11_add_party_acknowledge_req, {0, 0, 0, yE_add_party_acknowledge_req, yE_add_party_acknowledge_req}},
+    //                                                           Nul          CD                            cR  cCR  Act                           OCP              iCP  CI                       cP  rIn  rRq
+    {&ySigR_z_Q2931ssTypes_00402_setupind,                      {yE_SETUPind, 0,                            0,  0,   0,                            0,               0,   0,                       0,  0,   0}},
+    {&ySigR_z_AppQ2931ssInterface_0P_call_proceeding_req,       {0,           0,                            0,  0,   0,                            0,               0,   yE_call_proceeding_req,  0,  0,   0}},
+    {&ySigR_z_AppQ2931ssInterface_0U_release_complete_req,      {0,           0,                            0,  0,   0,                            0,               0,   yE_release_complete_req, 0,  0,   0}},
+    {&ySigR_z_AppQ2931ssInterface_0Q_alerting_req,              {0,           0,                            0,  0,   0,                            yE_alerting_req, 0,   0,                       0,  0,   0}},
+    {&ySigR_z_AppQ2931ssInterface_0R_connect_req,               {0,           yE_connect_req_delivered,     0,  0,   0,                            yE_connect_req,  0,   0,                       0,  0,   0}},
+    {&ySigR_z_Q2931ssTypes_0040A_connect_acknowledgeind,        {0,           0,                            0,  0,   yE_CONNECT_ACKNOWLEDGEind,    0,               0,   0,                       0,  0,   0}},
+    {&ySigR_z_Q2931ssTypes_0040V_add_partyind,                  {0,           yE_ADD_PARTYind,              0,  0,   yE_ADD_PARTYind,              0,               0,   0,                       0,  0,   0}},
+    {&ySigR_z_AppQ2931ssInterface_12_party_alerting_req,        {0,           yE_party_alerting_req,        0,  0,   yE_party_alerting_req,        0,               0,   0,                       0,  0,   0}},
+    {&ySigR_z_AppQ2931ssInterface_10_add_party_reject_req,      {0,           yE_add_party_reject_req,      0,  0,   yE_add_party_reject_req,      0,               0,   0,                       0,  0,   0}},
+    {&ySigR_z_AppQ2931ssInterface_11_add_party_acknowledge_req, {0,           yE_add_party_acknowledge_req, 0,  0,   yE_add_party_acknowledge_req, 0,               0,   0,                       0,  0,   0}},
     // clang-format on
 };
 } // namespace
 
-#define ySTATE_(State, SuperState, ...)                                                            \
+// Every state refines the super type's state of the same number.
+#define ySTATE_(State, SuperState)                                                                 \
   YSTATE_REFINES(z_Q2931ssTypes_0042S_outgoingcallcontrol_pt, z_Q2931ssTypes_0042V_callcontrol_pt, \
-                 State, SuperState __VA_OPT__(, ) __VA_ARGS__)
-ySTATE_(NullState, NullState, xInputsOf<yStateTable, 0>())
-ySTATE_(CallDelivered, CallDelivered, xInputsOf<yStateTable, 3>())
+                 State, SuperState, xInputsFrom<yStateTable>)
+ySTATE_(NullState, NullState)
+ySTATE_(CallDelivered, CallDelivered)
 ySTATE_(callReceived, CallReceived)
 ySTATE_(connectRequest, ConnectRequest)
-ySTATE_(ActiveState, ActiveState, xInputsOf<yStateTable, 4>())
-ySTATE_(OutgoingCallProceeding, OutgoingCallProceeding, xInputsOf<yStateTable, 2>())
+ySTATE_(ActiveState, ActiveState)
+ySTATE_(OutgoingCallProceeding, OutgoingCallProceeding)
 ySTATE_(incomingCallProceeding, IncomingCallProceeding)
-ySTATE_(CallInitiated, CallInitiated, xInputsOf<yStateTable, 1>())
+ySTATE_(CallInitiated, CallInitiated)
 ySTATE_(callPresent, CallPresent)
 ySTATE_(releaseIndication, ReleaseIndication)
 ySTATE_(releaseRequest, ReleaseRequest)

@@ -263,3 +263,86 @@ TEST(DeclarationChecksDeathTest, AMistakeStopsTheStartUpWithItsMessage) {
               "Error in the declaration of Process type DOk:\nVariable Text: its field has 8 "
               "bytes, its sort integer 4");
 }
+
+// ---------------------------------------------------------------------------
+// A state table: each state takes the inputs of its own column. (Its
+// columns stand outside an unnamed namespace.)
+
+// DTab: Idle takes Ping (2) and Go (4), Busy takes Go (4) and saves Ping
+// beside the table, Done is discarded in both. Its subtype DTabSub
+// redefines Idle's Go (2 of its own body) and takes Busy over: Busy's column
+// is empty, and every signal goes to the super type's state.
+YUNIT(Prs, DTab, ySigR_Ping, ySigR_Go, ySigR_Done)
+enum { DTab_Idle = 1, DTab_Busy = 2 };
+YSTATE_COLUMNS(DTab, Idle, Busy)
+constexpr yStateRow_DTab yDTabTable[] = {
+    {&ySigR_Ping, {2, 0}},
+    {&ySigR_Go, {4, 4}},
+};
+YSTATE(DTab, Idle, xInputsFrom<yDTabTable>)
+YSTATE(DTab, Busy, xInputsFrom<yDTabTable>, xSave(ySigR_Ping))
+YPAD_FUNCTION(yPAD_DTab) {
+  YPAD_BEGIN(xPrsStruct)
+  XSYMBOL(1, NEXTSTATE)
+  XNEXTSTATE(DTab_Idle);
+  XINPUT(2)
+  XSYMBOL(3, NEXTSTATE)
+  XNEXTSTATE(DTab_Busy);
+  XINPUT(4)
+  XSYMBOL(5, NEXTSTATE)
+  XNEXTSTATE(DTab_Idle);
+  YPAD_END
+}
+YPROCESS(DTab, "DTab", yBlkR_Decl, xPrsStruct, yPAD_DTab, YSTATES(yStaR_DTab_Idle, yStaR_DTab_Busy),
+         {.IsType = true})
+
+YUNIT_EXTENDS(Prs, DTabSub, DTab)
+enum { DTabSub_Idle = DTab_Idle, DTabSub_Busy = DTab_Busy };
+YSTATE_COLUMNS(DTabSub, Idle, Busy)
+constexpr yStateRow_DTabSub yDTabSubTable[] = {
+    {&ySigR_Go, {2, 0}},
+};
+YSTATE_REDEFINED(DTabSub, DTab, Idle, xInputsFrom<yDTabSubTable>)
+YSTATE_REDEFINED(DTabSub, DTab, Busy, xInputsFrom<yDTabSubTable>)
+YPAD_FUNCTION(yPAD_DTabSub) {
+  YPAD_BEGIN(xPrsStruct)
+  XSYMBOL(1, NEXTSTATE)
+  XNEXTSTATE(DTabSub_Idle);
+  XINPUT(2)
+  XSYMBOL(3, NEXTSTATE)
+  XNEXTSTATE(DTabSub_Busy);
+  YPAD_END
+}
+YPROCESS(DTabSub, "DTabSub", yBlkR_Decl, xPrsStruct, yPAD_DTabSub,
+         YSTATES(yStaR_DTabSub_Idle, yStaR_DTabSub_Busy), {.Super = &yPrsR_DTab, .IsType = true})
+
+TEST(DeclarationChecks, StatesTakeTheInputsOfTheirColumns) {
+  const int Ping = 0, Go = 1, Done = 2, Other = 3;
+  struct Case {
+    const xStateIdStruct *State;
+    unsigned char Actions[4];
+    int32_t Restarts[4];
+  };
+  const Case Cases[] = {
+      {&yStaR_DTab_Idle,
+       {xActionInput, xActionInput, xActionDiscard, xActionDiscard},
+       {2, 4, 0, 0}},
+      {&yStaR_DTab_Busy, {xActionSave, xActionInput, xActionDiscard, xActionDiscard}, {0, 4, 0, 0}},
+      {&yStaR_DTabSub_Idle,
+       {xActionSuper, xActionInput, xActionSuper, xActionDiscard},
+       {0, 2, 0, 0}},
+      {&yStaR_DTabSub_Busy,
+       {xActionSuper, xActionSuper, xActionSuper, xActionDiscard},
+       {0, 0, 0, 0}},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(std::string(C.State->Id.Parent->Name) + " " + C.State->Id.Name);
+    for (int I : {Ping, Go, Done, Other}) {
+      EXPECT_EQ(C.State->SignalHandlArray[I], C.Actions[I]) << "signal " << I;
+      EXPECT_EQ(C.State->InputRef[I], C.Restarts[I]) << "signal " << I;
+    }
+  }
+  // The body has the entries the table names.
+  EXPECT_EQ(xCheckUnit(&yPrsR_DTab.Id), "");
+  EXPECT_EQ(xCheckUnit(&yPrsR_DTabSub.Id), "");
+}

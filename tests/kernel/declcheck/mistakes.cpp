@@ -76,3 +76,54 @@ static YPAD_FUNCTION(yPAD_M) {
   XNEXTSTATE(M_S);
   YPAD_END
 }
+
+// A unit whose states take their inputs from a state table.
+YUNIT(Prs, Tab, ySigR_A, ySigR_B)
+enum { Tab_Idle = 1, Tab_Busy = 2 };
+enum { Tab_A = 1, Tab_B = 2 };
+#if MISTAKE == 10
+// A column list whose states are not in the order of the state list.
+YSTATE_COLUMNS(Tab, Busy, Idle)
+#elif MISTAKE == 12
+// A column list without one of the states.
+YSTATE_COLUMNS(Tab, Idle)
+#else
+YSTATE_COLUMNS(Tab, Idle, Busy)
+#endif
+constexpr yStateRow_Tab yTable[] = {
+#if MISTAKE == 11
+    // A row with a cell too few.
+    {&ySigR_A, {Tab_A}},
+    {&ySigR_B, {0, Tab_B}},
+#elif MISTAKE == 12
+    {&ySigR_A, {Tab_A}},
+    {&ySigR_B, {0}},
+#else
+    {&ySigR_A, {Tab_A, 0}},
+    {&ySigR_B, {0, Tab_B}},
+#endif
+};
+YSTATE(Tab, Idle, xInputsFrom<yTable>)
+#if MISTAKE == 13
+// A state that does not take its inputs from its unit's table.
+YSTATE(Tab, Busy, xInput(ySigR_B, Tab_B))
+#else
+YSTATE(Tab, Busy, xInputsFrom<yTable>)
+#endif
+
+static YPAD_FUNCTION(yPAD_Tab);
+YPROCESS(Tab, "Tab", ySysR_M, xPrsStruct, yPAD_Tab, YSTATES(yStaR_Tab_Idle, yStaR_Tab_Busy),
+         {.IsType = true})
+
+static YPAD_FUNCTION(yPAD_Tab) {
+  YPAD_BEGIN(xPrsStruct)
+  XSYMBOL(3, NEXTSTATE)
+  XNEXTSTATE(Tab_Idle);
+  XINPUT(Tab_A)
+  XSYMBOL(4, NEXTSTATE)
+  XNEXTSTATE(Tab_Busy);
+  XINPUT(Tab_B)
+  XSYMBOL(5, NEXTSTATE)
+  XNEXTSTATE(Tab_Idle);
+  YPAD_END
+}
