@@ -1,8 +1,11 @@
 // Suite_Exchange as a program: start-up with the reference parameter file and the controller's
 // listings, test cases run in co-simulation with a scripted network over the real broker (their
 // controller output and trace file against golden transcripts), parallel components created, run
-// and joined, selection, and bad input that gets an error block while the suite goes on.
+// and joined, selection, a faulty parameter file that stops the suite, and bad input that gets
+// an error block while the suite goes on.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/suite-runtime/harness.h"
 #include "tests/suites/programs.h"
@@ -128,18 +131,64 @@ TEST(SuiteExchange, ACaseWhoseSelectionIsFalseGivesNoneAndRunsNoLine) {
   EXPECT_EQ(tb.quit(), 0);
 }
 
+// A parameter missing or not one value of its type stops the suite at start-up, before its
+// first test case: one line on standard error that names the file, the line and the parameter,
+// status 2; on standard output only the parameter's error block.
+TEST(SuiteExchange, AFaultyParameterFileStopsTheSuiteBeforeItsFirstTestCase) {
+  const std::string reference = ReferencePixit();
+  auto lineOf = [&](const std::string &name) {
+    size_t at = reference.find("\n" + name + " ");
+    return std::to_string(1 + std::count(reference.begin(), reference.begin() + at + 1, '\n'));
+  };
+  auto without = [&](const std::string &name) {
+    std::string text = reference;
+    size_t at = text.find("\n" + name + " ") + 1;
+    return text.erase(at, text.find('\n', at) + 1 - at);
+  };
+  auto notFound = [](const std::string &key) {
+    return "<ERROR>\nPIXIT: Couldn't find the variable \"" + key +
+           "\"\n       in pixit file \"pixit.ttp\"\n</ERROR>\n";
+  };
+  struct Case {
+    std::string file;
+    std::string line;
+    std::string out;
+  };
+  const Case cases[] = {
+      {PixitWith("PC_T303MAX", "PC_T303MAX INTEGER forty-one"),
+       "pixit.ttp:" + lineOf("PC_T303MAX") + ": PC_T303MAX: \"forty-one\" is not an INTEGER",
+       notFound("PC_T303MAX")},
+      {PixitWith("PC_T310MAX", "PC_T310MAX INTEGER 11000abc"),
+       "pixit.ttp:" + lineOf("PC_T310MAX") +
+           ": PC_T310MAX: \"11000abc\" is not an INTEGER: \"abc\" follows its value",
+       notFound("PC_T310MAX")},
+      {without("PC_T303MAX"), "pixit.ttp: PC_T303MAX: missing", notFound("PC_T303MAX")},
+      {without("PX_Tb"), "pixit.ttp: PX_Tb: missing", notFound("PX_Tb")},
+      {PixitWith("PX_TWAIT", "PX_TWAIT INTEGER .) 3"),
+       "pixit.ttp:" + lineOf("PX_TWAIT") + ": PX_TWAIT: \".) 3\" is not an INTEGER",
+       "<ERROR>\nDECODER: Malformed value text: .) 3\n</ERROR>\n" + notFound("PX_TWAIT")},
+      {PixitWith("PX_VPCI", "PX_VPCI VCI_VPCI_value '100101'B"),
+       "pixit.ttp:" + lineOf("PX_VPCI") + ": PX_VPCI: \"'100101'B\" is not a VCI_VPCI_value",
+       notFound("PX_VPCI")},
+      // A line that names another type than the declaration's.
+      {PixitWith("PX_TWAIT", "PX_TWAIT BOOLEAN true"),
+       "pixit.ttp:" + lineOf("PX_TWAIT") +
+           ": PX_TWAIT: BOOLEAN is not the parameter's type INTEGER",
+       ""},
+  };
+  for (const Case &c : cases) {
+    Bench bench;
+    bench.write("pixit.ttp", c.file);
+    Suite suite(bench);
+    EXPECT_EQ(suite.waitExit(), 2) << c.line;
+    EXPECT_EQ(suite.available(), c.out) << c.line;
+    EXPECT_EQ(bench.read("stderr"), c.line + "\n");
+  }
+}
+
 TEST(SuiteExchange, BadInputGetsAnErrorBlockAndTheSuiteGoesOn) {
-  // A malformed value in the parameter file: the error blocks at start-up, then the suite runs.
-  Session s(Pixit{PixitWith("PX_TWAIT", "PX_TWAIT INTEGER .) 3")});
+  Session s(Pixit{ReferencePixit()});
   ASSERT_TRUE(s.start);
-  EXPECT_NE(s.start->find("<ERROR>\nDECODER: Malformed value text: .) 3\n</ERROR>\n"),
-            std::string::npos)
-      << *s.start;
-  EXPECT_NE(s.start->find("<ERROR>\nPIXIT: Couldn't find the variable \"PX_TWAIT\"\n       in "
-                          "pixit file \"pixit.ttp\"\n"
-                          "</ERROR>\n"),
-            std::string::npos)
-      << *s.start;
   // An unknown test case or group.
   s.suite->send("run L3MN_99_01\n");
   auto unknown = s.suite->readUntil("</ERROR>");
