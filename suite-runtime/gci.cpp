@@ -181,7 +181,10 @@ int GciStartTestCase(const char *name) {
   result = callTree(e, nullptr, 0, &ecb);
   VcFreeFrame();
   GciLog(GciLogStopTC, e.Name);
+  // Nothing of this test case runs on after it: its components end and its tester timers go
+  // with it, so that none of them expires between this test case and the next.
   IcConcurrentCleanup();
+  GciResetTestCase();
   return result;
 }
 

@@ -1,6 +1,7 @@
 // The test suite co-simulating with a scripted fake simulator over the real broker: pairing,
 // the time protocol, signals both ways, tester timers against the simulator's wake-up, test
-// cases that cannot run their behaviour, and what is reset between test cases.
+// cases that cannot run their behaviour, and what ends with a test case or is reset before the
+// next.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -257,6 +258,26 @@ TEST(CoSimulation, ADeadlockEndsTheRunInconclusive) {
   EXPECT_NE(tc->find("<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n"),
             std::string::npos);
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
+}
+
+// A timer still running when its test case ends goes with it, before "</TC>": time that
+// passes after the test case (the simulator's next wake-up lies past the timer's expiry) expires
+// nothing and writes no timeout between two test cases.
+TEST(CoSimulation, ATimerLeftRunningEndsWithItsTestCase) {
+  CoSimulation c;
+  c.announce("10.0000");
+  EXPECT_EQ(c.schedule(), "0 10.0000 0");
+  std::string kept = c.run("TC_KEEP_TIMER");
+  EXPECT_NE(kept.find("NAME:T_SLOW"), std::string::npos) << kept;
+  // T_SLOW (30 s) started at 10 would expire at 40.
+  c.announce("100.0000");
+  EXPECT_EQ(c.schedule(), "0 100.0000 0");
+  auto between = c.suite->readUntil("</TIME>");
+  ASSERT_TRUE(between);
+  EXPECT_EQ(*between, "<TIME>\n100.0000\n</TIME>\n");
+  c.suite->send("timers\n");
+  ASSERT_TRUE(c.suite->readUntil("</TIMERS>"));
+  EXPECT_EQ(c.suite->available().find("Timed out"), std::string::npos);
 }
 
 TEST(CoSimulation, NothingOfAnEarlierTestCaseReachesTheNext) {
