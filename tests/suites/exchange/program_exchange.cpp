@@ -97,8 +97,8 @@ TEST(ParallelComponents, SuiteExchangeCreatesRunsAndJoinsItsComponent) {
 }
 
 // Every tree of the suite runs: against a network that answers nothing, each test case ends
-// with a verdict of its own (no error block, nothing on standard error), none passes, and only
-// the cases whose selection the reference parameter file makes false give NONE.
+// with a verdict of its own (no error block, nothing on standard error) and none passes; the
+// reference parameter file selects every test case.
 TEST(SuiteExchange, EveryTestCaseEndsWithAVerdictAgainstASilentNetwork) {
   Session s(Pixit{ReferencePixit()});
   ASSERT_TRUE(s.start);
@@ -106,10 +106,8 @@ TEST(SuiteExchange, EveryTestCaseEndsWithAVerdictAgainstASilentNetwork) {
   ASSERT_EQ(cases.size(), 810u);
   auto [tally, none] = RunEachAgainstSilence(s, cases);
   EXPECT_EQ(tally["PASS"], 0);
-  EXPECT_EQ(none, (std::vector<std::string>{"L3MN_12_01", "L3MN_12_02", "L3MN_12_03", "L3MN_12_04",
-                                            "L3MN_12_05", "L3MN_38_01", "L3MN_38_02", "L3MN_38_03",
-                                            "L3MN_38_04", "L3MN_38_05"}));
-  EXPECT_EQ(tally["FAIL"] + tally["INCONC"], 800);
+  EXPECT_EQ(none, std::vector<std::string>{});
+  EXPECT_EQ(tally["FAIL"] + tally["INCONC"], 810);
   EXPECT_EQ(s.quit(), 0);
   EXPECT_EQ(s.bench.read("stderr"), "");
 }
