@@ -32,6 +32,65 @@ Network CallReferenceUnknown(Session &s) {
   };
 }
 
+// The reference parameter file against the runtime's built-in values of the parameters: the
+// same parameters, and beside every value that differs, the reason the simulator needs it.
+TEST(SuiteExchange, TheReferenceParametersSayWhyTheyDifferFromTheBuiltInOnes) {
+  ExpectAReasonBesideEveryValueThatDiffers({
+      {"PC_T301MAX", "3"},
+      {"PC_T303MAX", "4200"},
+      {"PC_T308MAX", "31500"},
+      {"PC_T310MAX", "11000"},
+      {"PC_T316MAX", "126000"},
+      {"PC_T322MAX", "4200"},
+      {"PC_T397MIN", "160000"},
+      {"PC_T397MAX", "200000"},
+      {"PC_T398MIN", "3800"},
+      {"PC_T398MAX", "4200"},
+      {"PC_T399MIN", "14300"},
+      {"PC_T399MAX", "15700"},
+      {"PX_Tb", "true"},
+      {"PX_L2_RELEASE_N00", "true"},
+      {"PX_DROP_ALL_ROOT", "true"},
+      {"PX_DROP_ALL_Tb", "true"},
+      {"PX_NOTIFY_OF_LEAF", "true"},
+      {"PX_T313MAX", "4200"},
+      {"PX_T399MAX", "4200"},
+      {"PX_TAC", "4200"},
+      {"PX_TNOAC", "4200"},
+      {"PX_TWAIT", "4"},
+      {"PX_AALP_LENGTH", "'0000000000000001'B"},
+      {"PX_AALP_VALUE", "'00'O"},
+      {"PX_BBC_LENGTH", "'0000000000000010'B"},
+      {"PX_BBC_VALUE", "'8181'O"},
+      {"PX_LLC_LENGTH", "'0000000000000001'B"},
+      {"PX_LLC_VALUE", "'C2'O"},
+      {"PX_CDPN_TON", "'001'B"},
+      {"PX_CDPN_ANPI", "'0001'B"},
+      {"PX_LCDPN_PTC1", "'0000000000000010'B"},
+      {"PX_CPN_PTC1", "'2'"},
+      {"PX_LCDPN_PTC2", "'0000000000000010'B"},
+      {"PX_CPN_PTC2", "'3'"},
+      {"PX_LCDPN_MTC1", "'0000000000000010'B"},
+      {"PX_CPN_MTC1", "'0'"},
+      {"PX_LCDPN_MTC2", "'0000000000000010'B"},
+      {"PX_CPN_MTC2", "'1'"},
+      {"PX_CPN_INVALID_EXISTS", "true"},
+      {"PX_LCDPN_INVALID", "'0000000000000010'B"},
+      {"PX_CPN_INVALID", "'9'"},
+      {"PX_FCR_CLP0", "'000000000000000000000001'B"},
+      {"PX_FCR_CLP1", "'000000000000000000000001'B"},
+      {"PX_NI_LENGTH", "'0000000000000010'B"},
+      {"PX_NI_VALUE", "'FFFF'O"},
+      {"PX_NI_INVALID_EXISTS", "true"},
+      {"PX_NI_LENGTH_INVALID", "'0000000000000011'B"},
+      {"PX_NI_VALUE_INVALID", "'FFFFFF'O"},
+      {"PX_VPCI", "'0000000000100101'B"},
+      {"PX_VCI", "'0000000000000110'B"},
+      {"PX_UNRECOGNISED_MT", "'00000100'B"},
+      {"PX_UNRECOGNISED_ID", "'01000111'B"},
+  });
+}
+
 TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) {
   ExpectStartAndListingsAsGolden();
 }

@@ -273,11 +273,11 @@ TEST_F(Exchange, SentConstraintsAndTheirBitText) {
 }
 
 // The notification indicators of the reference parameter file: the network keeps at most two
-// octets of contents, so the valid one holds one and the invalid one three, which the network
+// octets of contents, so the valid one holds two and the invalid one three, which the network
 // must find in error whatever its action indicator says.
 TEST_F(Exchange, TheParameterFilesNotificationIndicatorsFitAndOverflowTheElement) {
   std::string valid = Encoded(engine::Build("NI_S1", {}));
-  EXPECT_EQ(valid, BitText("27 86 00 01 81"));
+  EXPECT_EQ(valid, BitText("27 86 00 02 FF FF"));
   std::string invalid = Encoded(engine::Build("NI_S_INV", {v("F1"), v("CLR")}));
   ASSERT_EQ(invalid.size(), 8u * (4 + 3)) << invalid;
   EXPECT_EQ(invalid.substr(0, 8), "00100111");
