@@ -338,7 +338,7 @@ bool ofKind(int target, VcValue *value) {
       return got == VcHEXSTRINGD && onlyOf(text, "0123456789ABCDEFabcdef");
     case VcSEQUENCED:
     case VcSETD:
-      return got == VcSEQUENCED;
+      return got == VcSEQUENCED || got == VcSETD;
     case VcSEQUENCE_OFD:
     case VcSET_OFD:
       return got == VcSEQUENCE_OFD;
@@ -373,6 +373,19 @@ SdlStrict sdl_decode_strict(const char *typeName, const char *text, VcValue **va
     if (std::isdigit(static_cast<unsigned char>(number[0]))) {
       result = VcMkENUMERATED(std::strtol(number, nullptr, 10));
       reader.at = end;
+    }
+  } else if (VcIsSequence(type)) {
+    // The fields one after the other, as sdl_decode reads a SEQUENCE.
+    result = VcMkSEQUENCE(0);
+    for (;;) {
+      // What is no value stays for the test of what follows the fields.
+      const char *before = reader.at;
+      VcValue *field = reader.value();
+      if (!field) {
+        reader.at = before;
+        break;
+      }
+      VcAddElemZ(field, result);
     }
   } else {
     result = reader.value();
@@ -412,7 +425,16 @@ VcValue *sdl_decode(const char *typeName, const char *text) {
   VcValue *result = nullptr;
   if (VcIsSequence(type)) {
     result = VcMkSEQUENCE(0);
-    while (VcValue *v = reader.value()) VcAddElemZ(v, result);
+    for (;;) {
+      // What is no value stays for the test of what follows the fields.
+      const char *before = reader.at;
+      VcValue *field = reader.value();
+      if (!field) {
+        reader.at = before;
+        break;
+      }
+      VcAddElemZ(field, result);
+    }
   } else {
     result = reader.value();
   }

@@ -247,6 +247,10 @@ TEST_F(PixitTest, AValueThatIsNotOneValueOfItsTypeIsAFault) {
       {"PX_V IA5String 'L2", "\"'L2\" is not an IA5String"},
       {"PX_V IA5String '1'B", "\"'1'B\" is not an IA5String"},
       {"PX_V INTEGER .) 3", "\".) 3\" is not an INTEGER"},
+      {"PX_V DSS2_PDU (. 'L0' '0101' .)", ""},
+      {"PX_V DSS2_PDU (. 'L0' '0101' .) L1",
+       "\"(. 'L0' '0101' .) L1\" is not a DSS2_PDU: \"L1\" "
+       "follows its value"},
   };
   for (const Case &c : cases) {
     pixit(std::string(c.line) + "\n");
