@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -92,7 +93,8 @@ std::list<Breakpoint> breakpoints;
 std::list<Breakpoint>::const_iterator current_bp = breakpoints.end();
 
 bool standardInputOpen = true;
-bool startedOk = true;
+// The program's exit status: 0, or why it could not start or run.
+int exitStatus = 0;
 
 bool stopRequested() { return (UI_STATUS & (UiQuit | UiCancel)) || (PM_STATUS & PmSimulatorGone); }
 
@@ -203,8 +205,9 @@ int SimMain() {
   TaskCleanup = taskcleanup;
   installSignalHandlers();
   ui_ets();
-  // A program that could not start (no broker) ends with a failure status.
-  return startedOk ? 0 : 1;
+  // A program that could not start (no broker, a fault of its parameter file) ends with a
+  // failure status.
+  return exitStatus;
 }
 
 int SimInit() {
@@ -214,9 +217,16 @@ int SimInit() {
 
 void ui_ets() {
   GciInit();
+  // A parameter missing or wrong would make every test case run on a value nobody chose: the
+  // program stops before the first one, with the one line that says where the file is wrong.
+  if (!SimParameterFault().empty()) {
+    std::fprintf(stderr, "%s\n", SimParameterFault().c_str());
+    exitStatus = SimParameterFaultStatus;
+    return;
+  }
   if (SimInit() < 0) {
     ui_error("Unable to initialize VORN simulator");
-    startedOk = false;
+    exitStatus = 1;
     return;
   }
   std::fputs("<ETS>\n", stdout);

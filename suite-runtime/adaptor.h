@@ -140,6 +140,23 @@ int32_t TimerNextDescriptor();
 inline constexpr int SdlMaxDepth = 64;
 std::string sdl_encode(const char *pco, VcValue *value);
 VcValue *sdl_decode(const char *type, const char *text);
+// A value text read strictly, as the parameter file gives its values: exactly one value of the
+// type, of the kind of the type's base (a number for an INTEGER, 'bits'B for a BIT STRING, ...)
+// and within the type's restrictions, with nothing after it but blanks.
+enum class SdlStrict { Value, UnknownType, NoValue, NotOfType, Trailing };
+// The value goes to `value` (null unless the result is Value); for Trailing, what follows the
+// value goes to `rest`.
+SdlStrict sdl_decode_strict(const char *type, const char *text, VcValue **value, std::string *rest);
 VcValue *SimReadTSParameter(const char *name);
+// The first fault of the parameter file since the program started (or since it was cleared),
+// as one line: the file, the line (for a parameter the file has) and the parameter, then why,
+// as in "pixit.ttp:41: PC_T303MAX: \"forty-one\" is not an INTEGER" or "pixit.ttp: PX_Tb:
+// missing"; empty while there is none.
+const std::string &SimParameterFault();
+// Notes a parameter read from the file whose line names another type than its declaration.
+void SimParameterTypeFault(const char *name, const char *declaredType);
+void SimClearParameterFault();
+// The exit status of a program stopped by a fault of its parameter file.
+inline constexpr int SimParameterFaultStatus = 2;
 // The parameter file's name, "pixit.ttp" in the working directory.
 inline constexpr const char *SimPixitFile = "pixit.ttp";

@@ -173,6 +173,7 @@ int GciStartTestCase(const char *name) {
   GciResetTestCase();
   IcConfig(e.config);
   IcConcurrentInit();
+  VcHoldWarnings();
   GciLog(GciLogStartTC, e.Name);
   IcECB ecb{0};
   // The test case's own frame: what it makes before its first cycle (the start values of its
@@ -181,7 +182,11 @@ int GciStartTestCase(const char *name) {
   result = callTree(e, nullptr, 0, &ecb);
   VcFreeFrame();
   GciLog(GciLogStopTC, e.Name);
+  // Nothing of this test case runs on after it: its components end and its tester timers go
+  // with it, so that none of them expires between this test case and the next.
   IcConcurrentCleanup();
+  GciResetTestCase();
+  VcReleaseWarnings();
   return result;
 }
 

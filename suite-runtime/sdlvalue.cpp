@@ -118,6 +118,10 @@ struct Reader {
   const char *at;
   int depth = 0;
   bool malformed = false;
+  // A number of the text that had no digits, or more than a long holds (the strict reader
+  // refuses both).
+  bool noDigits = false;
+  bool outOfRange = false;
 
   void skipDelimiters() {
     while (*at && isDelimiter(*at)) ++at;
@@ -200,10 +204,15 @@ struct Reader {
     bool negative = *at == '-';
     if (negative) ++at;
     long long n = 0;
+    const char *digits = at;
     while (std::isdigit(static_cast<unsigned char>(*at))) {
-      if (n < LONG_MAX / 10) n = n * 10 + (*at - '0');
+      if (n < LONG_MAX / 10)
+        n = n * 10 + (*at - '0');
+      else
+        outOfRange = true;
       ++at;
     }
+    if (at == digits) noDigits = true;
     return VcMkINTEGER(static_cast<long>(negative ? -n : n));
   }
 
@@ -293,6 +302,121 @@ std::string sdl_encode(const char *pco, VcValue *value) {
   return out;
 }
 
+namespace {
+
+// The kinds whose values are quoted texts without a kind letter.
+bool isText(int code) {
+  return code == VcOBJECT_IDENTIFIERD || code == VcObjectDescriptorD ||
+         (code >= VcNumericStringD && code <= VcGeneralStringD) || code == VcISO646StringD ||
+         code == VcT61StringD;
+}
+
+bool onlyOf(const char *text, const char *set) {
+  for (const char *p = text ? text : ""; *p; ++p)
+    if (!std::strchr(set, *p)) return false;
+  return true;
+}
+
+// Whether a value the reader made (of the kind its text gave) is a value of the base kind
+// `target`: a number for INTEGER, true or false for BOOLEAN, 'bits'B for BIT STRING, 'hex'O or
+// 'hex'H of whole octets for OCTET STRING, 'hex'H for HEXSTRING, a quoted text for the character
+// strings, a structure for the structured kinds, an alternative for CHOICE. Wildcards are no
+// values. (An ENUMERATED is read apart.)
+bool ofKind(int target, VcValue *value) {
+  int got = VcGetBaseType(VcGetType(value));
+  const char *text = value->value.string;
+  switch (target) {
+    case VcINTEGERD:
+    case VcBOOLEAND:
+      return got == target;
+    case VcBIT_STRINGD:
+      return got == VcBIT_STRINGD && onlyOf(text, "01");
+    case VcOCTET_STRINGD:
+      return (got == VcOCTET_STRINGD || got == VcHEXSTRINGD) &&
+             onlyOf(text, "0123456789ABCDEFabcdef") && std::strlen(text ? text : "") % 2 == 0;
+    case VcHEXSTRINGD:
+      return got == VcHEXSTRINGD && onlyOf(text, "0123456789ABCDEFabcdef");
+    case VcSEQUENCED:
+    case VcSETD:
+      return got == VcSEQUENCED || got == VcSETD;
+    case VcSEQUENCE_OFD:
+    case VcSET_OFD:
+      return got == VcSEQUENCE_OFD;
+    case VcCHOICED:
+      return got == VcCHOICED;
+    default:
+      return isText(target) ? got == VcIA5StringD : got == target;
+  }
+}
+
+} // namespace
+
+SdlStrict sdl_decode_strict(const char *typeName, const char *text, VcValue **value,
+                            std::string *rest) {
+  *value = nullptr;
+  rest->clear();
+  VcType *type = typeName ? IcSymTabStr2Type(typeName) : nullptr;
+  if (!type && typeName) type = VcStr2Type(typeName);
+  if (!type) return SdlStrict::UnknownType;
+  const char *start = text ? text : "";
+  while (*start == ' ' || *start == '\t' || *start == '\r') ++start;
+  if (!*start) return SdlStrict::NoValue;
+  int target = VcGetBaseType(type);
+  Reader reader{start, start};
+  VcValue *result = nullptr;
+  if (target == VcENUMERATEDD) {
+    // A literal of this very type: the reader alone would take the first enumeration that has
+    // a literal of that name.
+    const char *end = start;
+    while (*end && !isDelimiter(*end) && *end != '\r') ++end;
+    const char *number = VcEnumGet(std::string(start, end).c_str(), type);
+    if (std::isdigit(static_cast<unsigned char>(number[0]))) {
+      result = VcMkENUMERATED(std::strtol(number, nullptr, 10));
+      reader.at = end;
+    }
+  } else if (VcIsSequence(type)) {
+    // The fields one after the other, as sdl_decode reads a SEQUENCE.
+    result = VcMkSEQUENCE(0);
+    for (;;) {
+      // What is no value stays for the test of what follows the fields.
+      const char *before = reader.at;
+      VcValue *field = reader.value();
+      if (!field) {
+        reader.at = before;
+        break;
+      }
+      VcAddElemZ(field, result);
+    }
+  } else {
+    result = reader.value();
+  }
+  const char *after = reader.at;
+  while (*after == ' ' || *after == '\t' || *after == '\r' || *after == '\n') ++after;
+  SdlStrict verdict = SdlStrict::Value;
+  if (!result || reader.malformed || reader.noDigits || reader.outOfRange ||
+      (target != VcENUMERATEDD && !ofKind(target, result)))
+    verdict = SdlStrict::NotOfType;
+  else if (*after)
+    verdict = SdlStrict::Trailing;
+  if (verdict == SdlStrict::Value) {
+    VcSetType(type, result);
+    // Sizes, ranges and alphabets of the type, without records in the trace file.
+    VcLogOFF();
+    bool holds = VcRestrict(type, result) != 0;
+    VcLogON();
+    if (!holds) verdict = SdlStrict::NotOfType;
+  }
+  if (verdict != SdlStrict::Value) {
+    if (verdict == SdlStrict::Trailing) *rest = after;
+    while (!rest->empty() && std::isspace(static_cast<unsigned char>(rest->back())))
+      rest->pop_back();
+    VcRmValue(result);
+    return verdict;
+  }
+  *value = result;
+  return verdict;
+}
+
 VcValue *sdl_decode(const char *typeName, const char *text) {
   VcType *type = IcSymTabStr2Type(typeName);
   if (!type) type = VcStr2Type(typeName);
@@ -301,7 +425,16 @@ VcValue *sdl_decode(const char *typeName, const char *text) {
   VcValue *result = nullptr;
   if (VcIsSequence(type)) {
     result = VcMkSEQUENCE(0);
-    while (VcValue *v = reader.value()) VcAddElemZ(v, result);
+    for (;;) {
+      // What is no value stays for the test of what follows the fields.
+      const char *before = reader.at;
+      VcValue *field = reader.value();
+      if (!field) {
+        reader.at = before;
+        break;
+      }
+      VcAddElemZ(field, result);
+    }
   } else {
     result = reader.value();
   }

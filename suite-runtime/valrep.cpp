@@ -1,8 +1,10 @@
 // Type descriptors, test values and matching symbols: making, reading, retyping, copying,
 // assigning and removing them.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "suite-runtime/ic.h"
 #include "suite-runtime/vc.h"
@@ -166,9 +168,56 @@ long boundOf(VcList *list, unsigned index, long fallback) {
 // ---------------------------------------------------------------------------------------------
 // Diagnostics.
 
+namespace {
+
+// Warnings held while a test case runs: each text once, in the order first seen, with the
+// number of times it came.
+struct HeldWarning {
+  std::string text;
+  long count;
+};
+bool holdingWarnings = false;
+std::vector<HeldWarning> heldWarnings;
+
+void writeHeldWarnings() {
+  for (const HeldWarning &w : heldWarnings) {
+    if (w.count > 1)
+      std::fprintf(stderr, "%s (%ld times)\n", w.text.c_str(), w.count);
+    else
+      std::fprintf(stderr, "%s\n", w.text.c_str());
+  }
+  std::fflush(stderr);
+  heldWarnings.clear();
+}
+
+} // namespace
+
 void VcWarning(const char *name, const char *message) {
   if (VcWarningState != 0) return;
-  std::fprintf(stderr, "WARNING: %s in function \"%s\"\n", message, name);
+  std::string text = std::string("WARNING: ") + (message ? message : "") + " in function \"" +
+                     (name ? name : "") + "\"";
+  if (!holdingWarnings) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+    return;
+  }
+  for (HeldWarning &w : heldWarnings)
+    if (w.text == text) {
+      ++w.count;
+      return;
+    }
+  heldWarnings.push_back({std::move(text), 1});
+}
+
+void VcHoldWarnings() {
+  static bool registered = false;
+  // A program that ends in the middle of a test case still writes what it held.
+  if (!registered) registered = std::atexit(writeHeldWarnings) == 0;
+  holdingWarnings = true;
+}
+
+void VcReleaseWarnings() {
+  writeHeldWarnings();
+  holdingWarnings = false;
 }
 
 void VcMessage(const char *name, const char *message) {

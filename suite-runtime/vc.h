@@ -150,6 +150,11 @@ extern VcType *VcR_TYPE, *VcTAGGED;
 // Diagnostics on standard error.
 extern int VcWarningState;
 void VcWarning(const char *name, const char *message);
+// While warnings are held (a test case runs), a warning is written once, when they are
+// released, with the number of times it came: "WARNING: ... in function \"f\" (812 times)".
+// Outside, each is written at once.
+void VcHoldWarnings();
+void VcReleaseWarnings();
 void VcMessage(const char *name, const char *message);
 void VcWarningOFF();
 void VcWarningON();

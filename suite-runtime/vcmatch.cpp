@@ -461,5 +461,13 @@ int VcMatch(VcValue *reference, VcValue *value) {
   }
   if (VcIsInsteadOfValue(reference)) return matchInsteadOfValue(reference, value);
   if (reference->attribute == VcIfPresent) return matchAttribute(reference, value);
+  // A value constraint asks for a present value: an absent field does not match it. Said so at
+  // once, instead of looking into a structure that is not there (which found no list in it and
+  // warned, for every alternative tried against a message without that element) or comparing
+  // the empty words of a simple value (where an absent INTEGER would have matched 0).
+  if (!value || value->attribute == VcOmitValue) {
+    VcLogMatch(reference, value, 0);
+    return 0;
+  }
   return VcMatchValue(reference, value);
 }

@@ -4,6 +4,7 @@
 // descriptor bases the runtime reads.
 #include <cstring>
 
+#include "suite-runtime/adaptor.h"
 #include "suite-runtime/engine/internal.h"
 
 namespace engine::detail {
@@ -252,7 +253,15 @@ int InitDecls() {
   for (const auto &p : d.parameters) {
     VcValue **cell = cellNamed(s, p.name);
     *cell = IcReadTSPar(("Gc" + p.name).c_str(), p.reference.c_str());
-    if (VcType **type = TypeCell(s, p.type)) VcSetType(*type, *cell);
+    VcType **type = TypeCell(s, p.type);
+    // A parameter without a value, or with one of another type than the declared one, stops the
+    // declarations: the reader has noted the fault, on which the program stops.
+    if (*cell && type && VcGetType(*cell) != *type)
+      SimParameterTypeFault(p.name.c_str(), p.type.c_str());
+    if (!*cell || !SimParameterFault().empty()) {
+      VcSetTempAlloc();
+      return 0;
+    }
   }
   for (const auto &c : d.constants) {
     VcType **type = TypeCell(s, c.type);

@@ -24,8 +24,9 @@ QUIET_SIMULATOR = "/bin/sh -c 'echo Connected to QRV.; exec sleep 600'"
 # Against the stand-in, each of these sends one party message on a call that does not exist;
 # the answer RELEASE COMPLETE with cause 81 passes it.
 GROUP_14 = "Suite_Exchange_Coincident_Sb_Tb_and_Tb_Error_Procedures_Call_Reference_Procedural"
-# Guarded by DROP_ALL_PARTIES_ROOT, which the reference parameter file makes FALSE.
-NOT_SELECTED = "L3MN_12_01"
+# Guarded by DROP_ALL_PARTIES_ROOT, which the reference parameter file makes TRUE; against the
+# stand-in no answer comes and it fails.
+DROP_ALL = "L3MN_12_01"
 HEADER = "name\tverdict\treason\n"
 
 
@@ -95,16 +96,16 @@ def still_ours(pid):
 
 class Verdicts(RunTest):
     def test_a_group_and_a_case_with_their_verdicts_and_the_tally(self):
-        status, stdout, stderr, out = self.run_exchange([GROUP_14, NOT_SELECTED], simulator("--silent", "83"))
+        status, stdout, stderr, out = self.run_exchange([GROUP_14, DROP_ALL], simulator("--silent", "83"))
         self.assertEqual(status, 0, stdout + stderr)
         # DROP PARTY (L3MN_14_05) is not answered: its timer expires.
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "PASS"), ("L3MN_14_03", "PASS"),
                                               ("L3MN_14_04", "PASS"), ("L3MN_14_05", "FAIL"), ("L3MN_14_06", "PASS"),
-                                              (NOT_SELECTED, "NONE")])
+                                              (DROP_ALL, "FAIL")])
         self.assertRegex(stdout, r"\nL3MN_14_05 +FAIL +\d+\.\d{3} s\n")
         self.assertRegex(stdout, GROUP_14 + r" +5 +1 +0 +0 +6\n")
-        self.assertRegex(stdout, r"Suite_Exchange_Coincident_Sb_Tb_and_Tb_Drop_Party_Drop_All_Parties +0 +0 +0 +1 +1\n")
-        self.assertRegex(stdout, r"\nall +5 +1 +0 +1 +7\n7 test cases, wall time \d+\.\d s\n")
+        self.assertRegex(stdout, r"Suite_Exchange_Coincident_Sb_Tb_and_Tb_Drop_Party_Drop_All_Parties +0 +1 +0 +0 +1\n")
+        self.assertRegex(stdout, r"\nall +5 +2 +0 +0 +7\n7 test cases, wall time \d+\.\d s\n")
         for name in ("suite.out", "suite.err", "simulator.log", "broker.log", "L3.log"):
             self.assertTrue(os.path.exists(os.path.join(out, name)), name)
 
@@ -148,7 +149,7 @@ class Verdicts(RunTest):
 
 class Lanes(RunTest):
     def test_lanes_give_the_verdicts_and_logs_of_a_run_one_case_at_a_time(self):
-        names = [GROUP_14, NOT_SELECTED, "L3MN_01_01", "L3MN_02_01"]
+        names = [GROUP_14, DROP_ALL, "L3MN_01_01", "L3MN_02_01"]
         runs = {}
         for lanes in (1, 3):
             status, stdout, stderr, out = self.run_exchange(names, simulator("--silent", "83"), extra=("-j", str(lanes)))

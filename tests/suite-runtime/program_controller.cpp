@@ -3,21 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 
 #include "tests/suite-runtime/harness.h"
 
 namespace suitetest {
 namespace {
 
-std::string repeated(const std::string &text, int n) {
-  std::string out;
-  for (int i = 0; i < n; ++i) out += text;
-  return out;
-}
-
 const std::string NoPixit =
     "<ERROR>\nPIXIT: Couldn't find the pixit file.\n       Expected to find "
     "\"pixit.ttp\".\n</ERROR>\n";
+std::string VariableNotFound(const std::string &key) {
+  return "<ERROR>\nPIXIT: Couldn't find the variable \"" + key +
+         "\"\n       in pixit file \"pixit.ttp\"\n</ERROR>\n";
+}
 const std::string Registered =
     "<DEBUG PM>\nInitiated Communication with Broker\n</DEBUG PM>\n<ETS>\n";
 
@@ -37,13 +36,54 @@ void converse(Suite &suite, const std::vector<Exchange> &exchanges) {
   }
 }
 
-TEST(Controller, StartUpWithoutParameterFileAndTheListings) {
-  Session session(false, false);
+// A parameter file that does not give every parameter one value of its type stops the program
+// before its first test case, before it even reaches the broker: one line on standard error
+// that names the file, the line and the parameter, and status 2. On standard output, the error
+// block of the parameter that could not be read.
+TEST(Controller, AFaultOfTheParameterFileStopsTheProgramBeforeItsFirstTestCase) {
+  const std::string pixit = StandardPixit();
+  auto without = [&](const std::string &name) {
+    size_t at = pixit.find(name);
+    size_t begin = pixit.rfind('\n', at) + 1, end = pixit.find('\n', at) + 1;
+    return std::string(pixit).erase(begin, end - begin);
+  };
+  auto replaced = [&](const std::string &from, const std::string &to) {
+    std::string text = pixit;
+    return text.replace(text.find(from), from.size(), to);
+  };
+  struct Case {
+    std::optional<std::string> file;
+    std::string line;
+    std::string out;
+  };
+  const Case cases[] = {
+      {std::nullopt, "pixit.ttp: PX_TWAIT: the file cannot be opened: No such file or directory",
+       NoPixit},
+      {without("PX_Tb"), "pixit.ttp: PX_Tb: missing", VariableNotFound("PX_Tb")},
+      {replaced("INTEGER 4", "INTEGER forty-one"),
+       "pixit.ttp:1: PX_TWAIT: \"forty-one\" is not an INTEGER", VariableNotFound("PX_TWAIT")},
+      {replaced("INTEGER 4", "INTEGER 4abc"),
+       "pixit.ttp:1: PX_TWAIT: \"4abc\" is not an INTEGER: \"abc\" follows its value",
+       VariableNotFound("PX_TWAIT")},
+      {replaced("PX_CPN IA5String '2'", "PX_CPN IA5String 2"),
+       "pixit.ttp:4: PX_CPN: \"2\" is not an IA5String", VariableNotFound("PX_CPN")},
+  };
+  for (const Case &c : cases) {
+    Bench bench;
+    if (c.file) bench.write("pixit.ttp", *c.file);
+    Suite suite(bench);
+    EXPECT_EQ(suite.waitExit(), 2) << c.line;
+    EXPECT_EQ(suite.available(), c.out) << c.line;
+    EXPECT_EQ(bench.read("stderr"), c.line + "\n");
+  }
+}
+
+TEST(Controller, StartUpAndTheListings) {
+  Session session(false);
   Suite &suite = *session.suite;
   auto start = session.start;
   ASSERT_TRUE(start);
-  // One error block per parameter asked for, all before the broker is reached.
-  EXPECT_EQ(*start, repeated(NoPixit, 5) + Registered);
+  EXPECT_EQ(*start, Registered);
   converse(
       suite,
       {
@@ -54,9 +94,6 @@ TEST(Controller, StartUpWithoutParameterFileAndTheListings) {
            "<MESSAGE UI::CPS>\nListing available coordination points...\n</MESSAGE "
            "UI::CPS>\n<CPS>\n</CPS>\n"},
           {"runs X\n", "</DEBUG UI>", "<DEBUG UI>\n<<UI: runs \"X\" (IGNORED)\n</DEBUG UI>\n"},
-          // Without the file the parameter has no value.
-          {"gett PX_TWAIT\n", "</ERROR>",
-           "<ERROR>\nCouldn't find the value \"PX_TWAIT\"\n</ERROR>\n"},
           {"RUN tc_pdu\n", "</ERROR>",
            "<ERROR>\nUnknown testcase/testgroup - \"tc_pdu\"\n</ERROR>\n"},
           // s selects seti, which answers nothing; a blank line runs nothing.
@@ -233,6 +270,7 @@ TEST(Controller, ProcessSignalsEndTheProgramThroughQuit) {
 
 TEST(Controller, WithoutABrokerThereIsNoEts) {
   Bench bench;
+  bench.write("pixit.ttp", StandardPixit());
   testkit::TempDir empty;
   Suite suite(bench, {"qrvtmp=" + empty.path()});
   auto out = suite.readUntil("Unable to initialize VORN simulator");

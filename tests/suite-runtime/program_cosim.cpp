@@ -1,8 +1,10 @@
 // The test suite co-simulating with a scripted fake simulator over the real broker: pairing,
 // the time protocol, signals both ways, tester timers against the simulator's wake-up, test
-// cases that cannot run their behaviour, and what is reset between test cases.
+// cases that cannot run their behaviour, and what ends with a test case or is reset before the
+// next.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 
 #include "tests/suite-runtime/harness.h"
@@ -257,6 +259,73 @@ TEST(CoSimulation, ADeadlockEndsTheRunInconclusive) {
   EXPECT_NE(tc->find("<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n"),
             std::string::npos);
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
+}
+
+// A test case that the controller cancels, or whose program is told to quit by a signal, while
+// it waits for the simulator ends with the verdict it has so far; inside its "<TC>", before the
+// verdict, the suite's log says why it ended, so that the one who reads the log can tell such an
+// end from a test case that ran to its verdict.
+TEST(CoSimulation, ACaseEndedFromOutsideSaysSoBeforeItsVerdict) {
+  struct Case {
+    const char *what;
+    int signo; // 0: the controller's cancel
+    std::string told;
+  };
+  const Case cases[] = {
+      {"cancel", 0,
+       "<MESSAGE UI::CANCEL>\nEnding execution of test case...\n</MESSAGE UI::CANCEL>\n"},
+      {"SIGTERM", SIGTERM,
+       "<ERROR>\nSIGNAL: Sofware termination signal\n</ERROR>\n"
+       "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n"},
+      {"SIGINT", SIGINT,
+       "<ERROR>\nSIGNAL: Interrupt character\n</ERROR>\n"
+       "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n"},
+  };
+  for (const Case &c : cases) {
+    Session s;
+    s.announce(Never);
+    s.suite->send("run TC_PDU\n");
+    ASSERT_EQ(s.schedule(), "0 0.0000 1") << c.what;
+    ASSERT_EQ(s.fetch(), s.queued(Release16)) << c.what;
+    // The suite waits for the simulator's answer.
+    if (c.signo)
+      s.suite->signal(c.signo);
+    else
+      s.suite->send("cancel\n");
+    auto tc = s.suite->readUntil("</TC>");
+    ASSERT_TRUE(tc) << c.what;
+    size_t told = tc->find(c.told), verdict = tc->find("<VERDICT>\n");
+    ASSERT_NE(told, std::string::npos) << c.what << "\n" << *tc;
+    EXPECT_LT(told, verdict) << c.what;
+    // The suite's own verdict is the preliminary one of the first line.
+    EXPECT_EQ(VerdictOf(*tc), "PASS") << c.what;
+    if (c.signo) {
+      EXPECT_TRUE(s.suite->readUntil("</ETS>")) << c.what;
+      EXPECT_EQ(s.suite->waitExit(), 0) << c.what;
+    } else {
+      EXPECT_EQ(s.quit(), 0);
+    }
+  }
+}
+
+// A timer still running when its test case ends goes with it, before "</TC>": time that
+// passes after the test case (the simulator's next wake-up lies past the timer's expiry) expires
+// nothing and writes no timeout between two test cases.
+TEST(CoSimulation, ATimerLeftRunningEndsWithItsTestCase) {
+  CoSimulation c;
+  c.announce("10.0000");
+  EXPECT_EQ(c.schedule(), "0 10.0000 0");
+  std::string kept = c.run("TC_KEEP_TIMER");
+  EXPECT_NE(kept.find("NAME:T_SLOW"), std::string::npos) << kept;
+  // T_SLOW (30 s) started at 10 would expire at 40.
+  c.announce("100.0000");
+  EXPECT_EQ(c.schedule(), "0 100.0000 0");
+  auto between = c.suite->readUntil("</TIME>");
+  ASSERT_TRUE(between);
+  EXPECT_EQ(*between, "<TIME>\n100.0000\n</TIME>\n");
+  c.suite->send("timers\n");
+  ASSERT_TRUE(c.suite->readUntil("</TIMERS>"));
+  EXPECT_EQ(c.suite->available().find("Timed out"), std::string::npos);
 }
 
 TEST(CoSimulation, NothingOfAnEarlierTestCaseReachesTheNext) {

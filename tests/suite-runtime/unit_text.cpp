@@ -136,6 +136,9 @@ TEST_F(PixitTest, ReadingParameters) {
       "   PX_A INTEGER 7\n"
       "px_b INTEGER 1\n"
       "PX_ONLY\n"
+      "# PX_B INTEGER 3: a comment is no parameter\n"
+      "\n"
+      "  # an indented comment\n"
       "PX_B INTEGER 2\n"
       "PX_C NO_SUCH_TYPE 1\n"
       "PX_D INTEGER\n"
@@ -145,24 +148,31 @@ TEST_F(PixitTest, ReadingParameters) {
     const char *symbol;
     long integer; // -1: no value
     const char *error;
+    const char *fault;
   };
   const Case cases[] = {
-      {"GcPX_A", 7, ""},
-      {"GcPX_B", 2, ""},
+      {"GcPX_A", 7, "", ""},
+      {"GcPX_B", 2, "", ""},
       {"GcPX_ONLY", -1,
        "<ERROR>\nPIXIT: Couldn't find the variable \"PX_ONLY\"\n       in pixit file "
-       "\"pixit.ttp\"\n</ERROR>\n"},
+       "\"pixit.ttp\"\n</ERROR>\n",
+       "pixit.ttp: PX_ONLY: missing"},
       {"GcPX_C", -1,
        "<ERROR>\nPIXIT: Couldn't find the variable \"PX_C\"\n       in pixit file "
-       "\"pixit.ttp\"\n</ERROR>\n"},
+       "\"pixit.ttp\"\n</ERROR>\n",
+       "pixit.ttp:8: PX_C: NO_SUCH_TYPE is not a type of the suite"},
+      // The first line of a key counts, even when it gives no value.
       {"GcPX_D", -1,
        "<ERROR>\nPIXIT: Couldn't find the variable \"PX_D\"\n       in pixit file "
-       "\"pixit.ttp\"\n</ERROR>\n"},
+       "\"pixit.ttp\"\n</ERROR>\n",
+       "pixit.ttp:9: PX_D: no value after the type INTEGER"},
   };
   for (const Case &c : cases) {
+    SimClearParameterFault();
     Capture out(1);
     VcValue *v = GciReadTSPar(c.symbol, "ref");
     EXPECT_EQ(out.text(), c.error) << c.symbol;
+    EXPECT_EQ(SimParameterFault(), c.fault) << c.symbol;
     if (c.integer < 0)
       EXPECT_EQ(v, nullptr) << c.symbol;
     else
@@ -172,12 +182,92 @@ TEST_F(PixitTest, ReadingParameters) {
   VcValue *s = GciReadTSPar("GcPX_S", "");
   EXPECT_STREQ(VcGetCSTRING(s), "2");
   VcRmValue(s);
+  // Only the first fault is kept.
+  SimClearParameterFault();
+  Capture quiet(1);
+  GciReadTSPar("GcPX_ONLY", "");
+  GciReadTSPar("GcPX_C", "");
+  EXPECT_EQ(SimParameterFault(), "pixit.ttp: PX_ONLY: missing");
+  SimClearParameterFault();
   unlink((UnitDirectory() + "/pixit.ttp").c_str());
   Capture out(1);
   EXPECT_EQ(GciReadTSPar("GcPX_A", ""), nullptr);
   EXPECT_EQ(out.text(),
             "<ERROR>\nPIXIT: Couldn't find the pixit file.\n       Expected to find "
             "\"pixit.ttp\".\n</ERROR>\n");
+  EXPECT_EQ(SimParameterFault(),
+            "pixit.ttp: PX_A: the file cannot be opened: No such file or "
+            "directory");
+  SimClearParameterFault();
+  VcSetTempAlloc();
+}
+
+// A value text must be exactly one value of its type: of the type's kind, within its
+// restrictions, with nothing after it.
+TEST_F(PixitTest, AValueThatIsNotOneValueOfItsTypeIsAFault) {
+  VcSetPermAlloc();
+  struct Case {
+    const char *line;
+    const char *fault; // "" for a value that is read
+  };
+  const Case cases[] = {
+      {"PX_V INTEGER 41000", ""},
+      {"PX_V INTEGER -5  \r", ""},
+      {"PX_V INTEGER forty-one", "\"forty-one\" is not an INTEGER"},
+      {"PX_V INTEGER 11000abc", "\"11000abc\" is not an INTEGER: \"abc\" follows its value"},
+      {"PX_V INTEGER 3 # a note after the value",
+       "\"3 # a note after the value\" is not an "
+       "INTEGER: \"# a note after the value\" follows "
+       "its value"},
+      {"PX_V INTEGER 3 4", "\"3 4\" is not an INTEGER: \"4\" follows its value"},
+      {"PX_V INTEGER -", "\"-\" is not an INTEGER"},
+      {"PX_V INTEGER 99999999999999999999", "\"99999999999999999999\" is not an INTEGER"},
+      {"PX_V INTEGER true", "\"true\" is not an INTEGER"},
+      {"PX_V INTEGER '12'", "\"'12'\" is not an INTEGER"},
+      {"PX_V BOOLEAN false", ""},
+      {"PX_V BOOLEAN TRUE", "\"TRUE\" is not a BOOLEAN"},
+      {"PX_V BOOLEAN 1", "\"1\" is not a BOOLEAN"},
+      {"PX_V BOOLEAN trueish", "\"trueish\" is not a BOOLEAN: \"ish\" follows its value"},
+      {"PX_V VCI_VPCI_value '0000000000100101'B", ""},
+      {"PX_V VCI_VPCI_value '0101'B", "\"'0101'B\" is not a VCI_VPCI_value"},
+      {"PX_V VCI_VPCI_value '000000000010010?'B",
+       "\"'000000000010010?'B\" is not a "
+       "VCI_VPCI_value"},
+      {"PX_V VCI_VPCI_value '0000000000100101'O",
+       "\"'0000000000100101'O\" is not a "
+       "VCI_VPCI_value"},
+      {"PX_V BIT_STRING '0102'B", "\"'0102'B\" is not a BIT_STRING"},
+      {"PX_V BBC_contents '8381'O", ""},
+      {"PX_V BBC_contents '8381'H", ""},
+      {"PX_V BBC_contents '838'O", "\"'838'O\" is not a BBC_contents"},
+      {"PX_V BBC_contents '83818283'O", "\"'83818283'O\" is not a BBC_contents"},
+      {"PX_V BBC_contents '83?1'O", "\"'83?1'O\" is not a BBC_contents"},
+      {"PX_V IA5String 'L2'", ""},
+      {"PX_V IA5String L2", "\"L2\" is not an IA5String"},
+      {"PX_V IA5String 'L2", "\"'L2\" is not an IA5String"},
+      {"PX_V IA5String '1'B", "\"'1'B\" is not an IA5String"},
+      {"PX_V INTEGER .) 3", "\".) 3\" is not an INTEGER"},
+      {"PX_V DSS2_PDU (. 'L0' '0101' .)", ""},
+      {"PX_V DSS2_PDU (. 'L0' '0101' .) L1",
+       "\"(. 'L0' '0101' .) L1\" is not a DSS2_PDU: \"L1\" "
+       "follows its value"},
+  };
+  for (const Case &c : cases) {
+    pixit(std::string(c.line) + "\n");
+    SimClearParameterFault();
+    Capture out(1);
+    VcValue *v = GciReadTSPar("GcPX_V", "");
+    std::string fault = *c.fault ? std::string("pixit.ttp:1: PX_V: ") + c.fault : "";
+    EXPECT_EQ(SimParameterFault(), fault) << c.line;
+    EXPECT_EQ(v == nullptr, *c.fault != 0) << c.line;
+    if (*c.fault)
+      EXPECT_NE(out.text().find("PIXIT: Couldn't find the variable \"PX_V\""), std::string::npos)
+          << c.line;
+    else
+      EXPECT_EQ(out.text(), "") << c.line;
+    VcRmValue(v);
+  }
+  SimClearParameterFault();
   VcSetTempAlloc();
 }
 

@@ -92,6 +92,28 @@ TEST_F(ValueTest, AccessorsWarnAndGiveNeutralResults) {
   EXPECT_EQ(quiet.text(), "");
 }
 
+// While a test case runs, a warning that repeats is written once, when the test case ends,
+// with the number of times it came; outside a test case each is written at once.
+TEST_F(ValueTest, RepeatedWarningsAreWrittenOnceWithTheirCount) {
+  Capture held(2);
+  VcHoldWarnings();
+  for (int i = 0; i < 1000; ++i) VcGetINTEGER(nullptr);
+  VcGetCHOICE(VcMkINTEGER(1));
+  VcGetINTEGER(nullptr);
+  EXPECT_EQ(held.text(), "");
+  Capture released(2);
+  VcReleaseWarnings();
+  EXPECT_EQ(released.text(),
+            "WARNING: <NULL> value in function \"VcGetINTEGER\" (1001 times)\n"
+            "WARNING: trying to get CHOICE-value from non-CHOICE in function \"VcGetCHOICE\"\n");
+  Capture after(2);
+  VcGetINTEGER(nullptr);
+  VcGetINTEGER(nullptr);
+  EXPECT_EQ(after.text(),
+            "WARNING: <NULL> value in function \"VcGetINTEGER\"\n"
+            "WARNING: <NULL> value in function \"VcGetINTEGER\"\n");
+}
+
 TEST_F(ValueTest, RegistryAndLengths) {
   EXPECT_EQ(VcTag2Type(5), nullptr);
   EXPECT_STREQ(VcTag2Str(5), "NULL");

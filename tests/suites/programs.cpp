@@ -68,6 +68,31 @@ void ExpectStartAndListingsAsGolden() {
   EXPECT_EQ(s.bench.read("stderr"), "");
 }
 
+void ExpectAReasonBesideEveryValueThatDiffers(const BuiltInParameters &builtIn) {
+  std::istringstream file(ReferencePixit());
+  std::string line, above;
+  size_t next = 0;
+  while (std::getline(file, line)) {
+    std::istringstream words(line);
+    std::string name, type, value;
+    bool parameter = (words >> name) && name[0] != '#';
+    if (parameter) {
+      words >> type;
+      std::getline(words >> std::ws, value);
+      ASSERT_LT(next, builtIn.size()) << "a parameter more than the table: " << line;
+      EXPECT_EQ(name, builtIn[next].first);
+      const std::string reason = "# " + name + ": ";
+      bool said = above.compare(0, reason.size(), reason) == 0 && above.size() > reason.size();
+      EXPECT_TRUE(value == builtIn[next].second || said)
+          << name << " is " << value << ", not " << builtIn[next].second
+          << ", and the line above does not say why: " << above;
+      ++next;
+    }
+    above = line;
+  }
+  if (next < builtIn.size()) ADD_FAILURE() << "the file stops before " << builtIn[next].first;
+}
+
 std::vector<std::string> ListedCases(Session &s, const std::string &prefix) {
   s.suite->send("list\n");
   auto list = s.suite->readUntil("</LIST>");

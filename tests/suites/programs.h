@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/suite-runtime/harness.h"
@@ -33,6 +34,13 @@ std::optional<std::string> StartAndListings(Session &s);
 // The suite started with its reference parameter file: its start-up output and listings are
 // the golden "startup_and_listings.txt", it quits cleanly, and standard error stays empty.
 void ExpectStartAndListingsAsGolden();
+
+// The runtime's built-in values of a suite's parameters, each as the parameter file writes its
+// value, in the order of the suite's declarations.
+using BuiltInParameters = std::vector<std::pair<std::string, std::string>>;
+// The reference parameter file names exactly these parameters, in this order, and every value
+// of it that differs from its built-in one has the line above it say why: "# NAME: why".
+void ExpectAReasonBesideEveryValueThatDiffers(const BuiltInParameters &builtIn);
 
 // The test cases the suite lists whose names start with the prefix.
 std::vector<std::string> ListedCases(Session &s, const std::string &prefix);

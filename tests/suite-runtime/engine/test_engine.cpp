@@ -1,9 +1,12 @@
 // The tree engine on a small suite of its own, against a fake runtime that records every call
 // in order: the rules of the tree form (passes, alternatives, the default, attachments, REPEAT,
-// DONE, stops), the generic constraint builder and the start-up errors of malformed lines.
+// DONE, stops, the verdict arithmetic in every order), the generic constraint builder and the
+// start-up errors of malformed lines.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <unistd.h>
@@ -113,6 +116,58 @@ const Files Mini = {
      "  | 1 | 0 | \"START T2(PX_T) , START T, CANCEL\" |  | \"P\" |  |\n"},
 };
 
+// The verdict arithmetic through the engine: test cases V_<letters>, one a line, each line
+// "[TRUE]" giving the verdict of its letter as the verdict column writes it (p, i, f the
+// preliminary "(P)", "(I)", "(F)", n none; P, I, F, R a final verdict), in every order of
+// distinct preliminary verdicts and after each preliminary verdict every final one.
+struct VerdictCase {
+  std::string letters;
+  int expected;
+};
+
+std::vector<VerdictCase> verdictCases() {
+  const std::string preliminary = "pifn";
+  auto lowest = [](const std::string &letters) {
+    int v = GciNone;
+    for (char c : letters) {
+      int w = (c == 'p' || c == 'P')   ? GciPass
+              : (c == 'i' || c == 'I') ? GciInConc
+              : (c == 'f' || c == 'F') ? GciFail
+                                       : GciNone;
+      if (w < v) v = w;
+    }
+    return v;
+  };
+  std::vector<VerdictCase> cases;
+  std::function<void(std::string)> orders = [&](std::string taken) {
+    if (!taken.empty()) cases.push_back({taken, lowest(taken)});
+    for (char c : preliminary)
+      if (taken.find(c) == std::string::npos) orders(taken + c);
+  };
+  orders("");
+  for (char p : preliminary)
+    for (char f : std::string("PIFR")) cases.push_back({std::string(1, p) + f, lowest({p, f})});
+  return cases;
+}
+
+Files withVerdictCases(Files files) {
+  std::string trees;
+  for (const VerdictCase &c : verdictCases()) {
+    files["declarations.txt"] += "  case V_" + c.letters + " C0\n";
+    trees += "tree testcase V_" + c.letters + "\n";
+    for (size_t k = 0; k < c.letters.size(); ++k) {
+      char l = c.letters[k];
+      std::string verdict = l == 'n'          ? ""
+                            : std::islower(l) ? std::string("(") + char(l - 32) + ")"
+                                              : std::string(1, l);
+      trees += "  | " + std::to_string(k + 1) + " | " + std::to_string(k) + " | \"[TRUE]\" |  | " +
+               (verdict.empty() ? "" : "\"" + verdict + "\"") + " |  |\n";
+    }
+  }
+  files["verdicts.txt"] = trees;
+  return files;
+}
+
 VcValue *notEven(VcValue *const *, int) { return VcMkBOOLEAN(0); }
 const engine::OperationEntry Operations[] = {{"NOT_EVEN", notEven}};
 
@@ -142,7 +197,7 @@ class Installed : public ::testing::Environment {
     encode = sdl_encode;
     decode = sdl_decode;
     std::vector<std::string> errors;
-    ASSERT_TRUE(install(Mini, errors)) << errors.front();
+    ASSERT_TRUE(install(withVerdictCases(Mini), errors)) << errors.front();
     ASSERT_EQ(GciInit(), GciOk);
   }
   std::unique_ptr<testkit::TempDir> dir;
@@ -322,6 +377,18 @@ TEST_F(Trees, ATreeThatLogsThroughTheAdaptorWritesItsRecordsToTheControllersLog)
 TEST_F(Trees, ATestCaseWhoseSelectionIsFalseIsNotRunAndGivesNone) {
   EXPECT_EQ(GciStartTestCase("TC_SELECTED"), GciNone);
   EXPECT_TRUE(rt.calls.empty());
+}
+
+// A verdict can only get lower: FAIL below INCONC below PASS below none, whatever the order in
+// which the lines give them, preliminary or final (R keeps the preliminary one).
+TEST_F(Trees, EveryOrderOfVerdictsEndsWithTheLowest) {
+  for (const VerdictCase &c : verdictCases()) {
+    FakeRuntime fresh;
+    IcECB own{0};
+    EXPECT_EQ(run(("V_" + c.letters).c_str(), own), c.expected) << c.letters;
+    // A final verdict ends the test case there and then.
+    EXPECT_EQ(own.status, std::isupper(c.letters.back()) ? 2 : 1) << c.letters;
+  }
 }
 
 TEST_F(Trees, TheBuilderTypesTheValuesByTheirPlaces) {

@@ -223,6 +223,11 @@ int initDecls() {
   for (size_t i = 0; i < ParameterCount; ++i) {
     std::string symbol = std::string("Gc") + Parameters[i].name;
     parameterCells[i] = IcReadTSPar(symbol.c_str(), Parameters[i].reference);
+    // A parameter without a value stops the declarations, as in the suites: the program stops.
+    if (!parameterCells[i]) {
+      VcSetTempAlloc();
+      return 0;
+    }
   }
   VcSetType(type("VCI_VPCI_value"), parameterCells[4]);
   for (size_t i = 0; i < 2; ++i) selectionCells[i] = *cellOf(Selections[i].parameter);

@@ -81,6 +81,55 @@ std::vector<std::string> Fetched(const std::vector<std::string> &signals) {
   return out;
 }
 
+// The reference parameter file against the runtime's built-in values of the parameters: the
+// same parameters, and beside every value that differs, the reason the simulator needs it.
+TEST(SuiteEndpt, TheReferenceParametersSayWhyTheyDifferFromTheBuiltInOnes) {
+  ExpectAReasonBesideEveryValueThatDiffers({
+      {"PC_T303MAX", "4200"},
+      {"PC_T308MAX", "31500"},
+      {"PC_T316MAX", "126000"},
+      {"PC_T322MAX", "4200"},
+      {"PC_T397MIN", "160000"},
+      {"PC_T397MAX", "200000"},
+      {"PC_T398MIN", "3800"},
+      {"PC_T398MAX", "4200"},
+      {"PC_T399MIN", "14300"},
+      {"PC_T399MAX", "15700"},
+      {"PX_Tb", "true"},
+      {"PX_L2_RELEASE_U00", "true"},
+      {"PX_STABLE_U7_P3", "true"},
+      {"PX_DROP_ALL_ROOT", "false"},
+      {"PX_DROP_ALL_Tb", "true"},
+      {"PX_NOTIFY_ATM_ENDPOINT", "true"},
+      {"PX_T310MAX", "4200"},
+      {"PX_T399MAX", "4200"},
+      {"PX_TAC", "4200"},
+      {"PX_TNOAC", "4200"},
+      {"PX_TWAIT", "4"},
+      {"PX_BBC_LENGTH", "'0000000000000010'B"},
+      {"PX_BBC_VALUE", "'8181'O"},
+      {"PX_CDPN_TON", "'001'B"},
+      {"PX_CDPN_ANPI", "'0001'B"},
+      {"PX_LCDPN1", "'0000000000000010'B"},
+      {"PX_CPN1", "'2'"},
+      {"PX_LCDPN2", "'0000000000000010'B"},
+      {"PX_CPN2", "'3'"},
+      {"PX_FCR_CLP0", "'000000000000000000000001'B"},
+      {"PX_FCR_CLP1", "'000000000000000000000001'B"},
+      {"PX_CUMTD_UNACC_EXISTS", "true"},
+      {"PX_CUM_TD_UNACCEPTABLE", "'0000000000000000'B"},
+      {"PX_NI_LENGTH", "'0000000000000000'B"},
+      {"PX_NI_VALUE", "''O"},
+      {"PX_NI_INVALID_EXISTS", "true"},
+      {"PX_NI_LENGTH_INVALID", "'0000000000000011'B"},
+      {"PX_NI_VALUE_INVALID", "'FFFFFF'O"},
+      {"PX_VPCI", "'0000000000100101'B"},
+      {"PX_VCI", "'0000000000100101'B"},
+      {"PX_UNRECOGNISED_MT", "'00000100'B"},
+      {"PX_UNRECOGNISED_ID", "'01000111'B"},
+  });
+}
+
 TEST(SuiteEndpt, StartsWithTheReferenceParameterFileAndListsItsParts) {
   ExpectStartAndListingsAsGolden();
 }

@@ -16,13 +16,12 @@ class TermrigSim(simulator_case.SimulatorCase):
     CASE = "L3MU_01_01"
     SIMULATOR = "termrig_sim"
     GOLDEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "golden")
-    # The runtime's notes of what it sends on O, and its warning on the received messages'
-    # information elements that the constraints leave without a list.
+    # The runtime's notes of what it sends on O.
     # The golden trace keeps the tree lines, the messages and the verdicts; the records of matching
     # each field of a received message (some 60000 lines in this case) are left out.
     TRACE_OMITTED = ("Message:2: VcMatchSequence", "Message:2: No VcMatchTypes", "[Match]\tSucceded\t:0: ",
                      "NoMatch:1: ")
-    SUITE_ERR_ALLOWED = ("Try to output ", 'WARNING: <NULL> sequence in value constraint in function "VcMatchSequence"')
+    SUITE_ERR_ALLOWED = ("Try to output ",)
 
     def test_the_first_setup_case_passes_with_its_transcript_and_trace(self):
         self.run_case_with_its_transcript_and_trace()

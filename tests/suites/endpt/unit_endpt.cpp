@@ -142,7 +142,7 @@ TEST_F(Endpt, SentConstraintsAndTheirBitText) {
             "10000110"
             "0000000000000011"
             "00000001"
-            "1111111111111111");
+            "0000000000000000");
   // A message without elements has the length 0.
   for (const char *empty : {"RC_S1", "ERR_DPA3"})
     EXPECT_EQ(
@@ -219,7 +219,7 @@ TEST_F(Endpt, ThePDUsAsTsharkReadsThem) {
         {"q2931.conn_id.vpci", "37"},
         {"q2931.conn_id.vci", "37"},
         {"q2931.endpoint_reference.identifier_value", "5"},
-        {"q2931.number.string", "1"}}},
+        {"q2931.number.string", "2"}}},
       {Encoded(enquiry),
        {{"q2931.message_type", "0x75"},
         {"q2931.call_ref_flag", "1"},

@@ -1,8 +1,11 @@
 // Suite_Exchange as a program: start-up with the reference parameter file and the controller's
 // listings, test cases run in co-simulation with a scripted network over the real broker (their
 // controller output and trace file against golden transcripts), parallel components created, run
-// and joined, selection, and bad input that gets an error block while the suite goes on.
+// and joined, selection, a faulty parameter file that stops the suite, and bad input that gets
+// an error block while the suite goes on.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "tests/suite-runtime/harness.h"
 #include "tests/suites/programs.h"
@@ -27,6 +30,65 @@ Network CallReferenceUnknown(Session &s) {
                                    s.simulator->pid()));
     return out;
   };
+}
+
+// The reference parameter file against the runtime's built-in values of the parameters: the
+// same parameters, and beside every value that differs, the reason the simulator needs it.
+TEST(SuiteExchange, TheReferenceParametersSayWhyTheyDifferFromTheBuiltInOnes) {
+  ExpectAReasonBesideEveryValueThatDiffers({
+      {"PC_T301MAX", "3"},
+      {"PC_T303MAX", "4200"},
+      {"PC_T308MAX", "31500"},
+      {"PC_T310MAX", "11000"},
+      {"PC_T316MAX", "126000"},
+      {"PC_T322MAX", "4200"},
+      {"PC_T397MIN", "160000"},
+      {"PC_T397MAX", "200000"},
+      {"PC_T398MIN", "3800"},
+      {"PC_T398MAX", "4200"},
+      {"PC_T399MIN", "14300"},
+      {"PC_T399MAX", "15700"},
+      {"PX_Tb", "true"},
+      {"PX_L2_RELEASE_N00", "true"},
+      {"PX_DROP_ALL_ROOT", "true"},
+      {"PX_DROP_ALL_Tb", "true"},
+      {"PX_NOTIFY_OF_LEAF", "true"},
+      {"PX_T313MAX", "4200"},
+      {"PX_T399MAX", "4200"},
+      {"PX_TAC", "4200"},
+      {"PX_TNOAC", "4200"},
+      {"PX_TWAIT", "4"},
+      {"PX_AALP_LENGTH", "'0000000000000001'B"},
+      {"PX_AALP_VALUE", "'00'O"},
+      {"PX_BBC_LENGTH", "'0000000000000010'B"},
+      {"PX_BBC_VALUE", "'8181'O"},
+      {"PX_LLC_LENGTH", "'0000000000000001'B"},
+      {"PX_LLC_VALUE", "'C2'O"},
+      {"PX_CDPN_TON", "'001'B"},
+      {"PX_CDPN_ANPI", "'0001'B"},
+      {"PX_LCDPN_PTC1", "'0000000000000010'B"},
+      {"PX_CPN_PTC1", "'2'"},
+      {"PX_LCDPN_PTC2", "'0000000000000010'B"},
+      {"PX_CPN_PTC2", "'3'"},
+      {"PX_LCDPN_MTC1", "'0000000000000010'B"},
+      {"PX_CPN_MTC1", "'0'"},
+      {"PX_LCDPN_MTC2", "'0000000000000010'B"},
+      {"PX_CPN_MTC2", "'1'"},
+      {"PX_CPN_INVALID_EXISTS", "true"},
+      {"PX_LCDPN_INVALID", "'0000000000000010'B"},
+      {"PX_CPN_INVALID", "'9'"},
+      {"PX_FCR_CLP0", "'000000000000000000000001'B"},
+      {"PX_FCR_CLP1", "'000000000000000000000001'B"},
+      {"PX_NI_LENGTH", "'0000000000000010'B"},
+      {"PX_NI_VALUE", "'FFFF'O"},
+      {"PX_NI_INVALID_EXISTS", "true"},
+      {"PX_NI_LENGTH_INVALID", "'0000000000000011'B"},
+      {"PX_NI_VALUE_INVALID", "'FFFFFF'O"},
+      {"PX_VPCI", "'0000000000100101'B"},
+      {"PX_VCI", "'0000000000000110'B"},
+      {"PX_UNRECOGNISED_MT", "'00000100'B"},
+      {"PX_UNRECOGNISED_ID", "'01000111'B"},
+  });
 }
 
 TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) {
@@ -94,8 +156,8 @@ TEST(ParallelComponents, SuiteExchangeCreatesRunsAndJoinsItsComponent) {
 }
 
 // Every tree of the suite runs: against a network that answers nothing, each test case ends
-// with a verdict of its own (no error block, nothing on standard error), none passes, and only
-// the cases whose selection the reference parameter file makes false give NONE.
+// with a verdict of its own (no error block, nothing on standard error) and none passes; the
+// reference parameter file selects every test case.
 TEST(SuiteExchange, EveryTestCaseEndsWithAVerdictAgainstASilentNetwork) {
   Session s(Pixit{ReferencePixit()});
   ASSERT_TRUE(s.start);
@@ -103,10 +165,8 @@ TEST(SuiteExchange, EveryTestCaseEndsWithAVerdictAgainstASilentNetwork) {
   ASSERT_EQ(cases.size(), 810u);
   auto [tally, none] = RunEachAgainstSilence(s, cases);
   EXPECT_EQ(tally["PASS"], 0);
-  EXPECT_EQ(none, (std::vector<std::string>{"L3MN_12_01", "L3MN_12_02", "L3MN_12_03", "L3MN_12_04",
-                                            "L3MN_12_05", "L3MN_38_01", "L3MN_38_02", "L3MN_38_03",
-                                            "L3MN_38_04", "L3MN_38_05"}));
-  EXPECT_EQ(tally["FAIL"] + tally["INCONC"], 800);
+  EXPECT_EQ(none, std::vector<std::string>{});
+  EXPECT_EQ(tally["FAIL"] + tally["INCONC"], 810);
   EXPECT_EQ(s.quit(), 0);
   EXPECT_EQ(s.bench.read("stderr"), "");
 }
@@ -128,18 +188,64 @@ TEST(SuiteExchange, ACaseWhoseSelectionIsFalseGivesNoneAndRunsNoLine) {
   EXPECT_EQ(tb.quit(), 0);
 }
 
+// A parameter missing or not one value of its type stops the suite at start-up, before its
+// first test case: one line on standard error that names the file, the line and the parameter,
+// status 2; on standard output only the parameter's error block.
+TEST(SuiteExchange, AFaultyParameterFileStopsTheSuiteBeforeItsFirstTestCase) {
+  const std::string reference = ReferencePixit();
+  auto lineOf = [&](const std::string &name) {
+    size_t at = reference.find("\n" + name + " ");
+    return std::to_string(1 + std::count(reference.begin(), reference.begin() + at + 1, '\n'));
+  };
+  auto without = [&](const std::string &name) {
+    std::string text = reference;
+    size_t at = text.find("\n" + name + " ") + 1;
+    return text.erase(at, text.find('\n', at) + 1 - at);
+  };
+  auto notFound = [](const std::string &key) {
+    return "<ERROR>\nPIXIT: Couldn't find the variable \"" + key +
+           "\"\n       in pixit file \"pixit.ttp\"\n</ERROR>\n";
+  };
+  struct Case {
+    std::string file;
+    std::string line;
+    std::string out;
+  };
+  const Case cases[] = {
+      {PixitWith("PC_T303MAX", "PC_T303MAX INTEGER forty-one"),
+       "pixit.ttp:" + lineOf("PC_T303MAX") + ": PC_T303MAX: \"forty-one\" is not an INTEGER",
+       notFound("PC_T303MAX")},
+      {PixitWith("PC_T310MAX", "PC_T310MAX INTEGER 11000abc"),
+       "pixit.ttp:" + lineOf("PC_T310MAX") +
+           ": PC_T310MAX: \"11000abc\" is not an INTEGER: \"abc\" follows its value",
+       notFound("PC_T310MAX")},
+      {without("PC_T303MAX"), "pixit.ttp: PC_T303MAX: missing", notFound("PC_T303MAX")},
+      {without("PX_Tb"), "pixit.ttp: PX_Tb: missing", notFound("PX_Tb")},
+      {PixitWith("PX_TWAIT", "PX_TWAIT INTEGER .) 3"),
+       "pixit.ttp:" + lineOf("PX_TWAIT") + ": PX_TWAIT: \".) 3\" is not an INTEGER",
+       "<ERROR>\nDECODER: Malformed value text: .) 3\n</ERROR>\n" + notFound("PX_TWAIT")},
+      {PixitWith("PX_VPCI", "PX_VPCI VCI_VPCI_value '100101'B"),
+       "pixit.ttp:" + lineOf("PX_VPCI") + ": PX_VPCI: \"'100101'B\" is not a VCI_VPCI_value",
+       notFound("PX_VPCI")},
+      // A line that names another type than the declaration's.
+      {PixitWith("PX_TWAIT", "PX_TWAIT BOOLEAN true"),
+       "pixit.ttp:" + lineOf("PX_TWAIT") +
+           ": PX_TWAIT: BOOLEAN is not the parameter's type INTEGER",
+       ""},
+  };
+  for (const Case &c : cases) {
+    Bench bench;
+    bench.write("pixit.ttp", c.file);
+    Suite suite(bench);
+    EXPECT_EQ(suite.waitExit(), 2) << c.line;
+    EXPECT_EQ(suite.available(), c.out) << c.line;
+    EXPECT_EQ(bench.read("stderr"), c.line + "\n");
+  }
+}
+
 TEST(SuiteExchange, BadInputGetsAnErrorBlockAndTheSuiteGoesOn) {
-  // A malformed value in the parameter file: the error blocks at start-up, then the suite runs.
-  Session s(Pixit{PixitWith("PX_TWAIT", "PX_TWAIT INTEGER .) 3")});
+  Session s(Pixit{ReferencePixit()});
   ASSERT_TRUE(s.start);
-  EXPECT_NE(s.start->find("<ERROR>\nDECODER: Malformed value text: .) 3\n</ERROR>\n"),
-            std::string::npos)
-      << *s.start;
-  EXPECT_NE(s.start->find("<ERROR>\nPIXIT: Couldn't find the variable \"PX_TWAIT\"\n       in "
-                          "pixit file \"pixit.ttp\"\n"
-                          "</ERROR>\n"),
-            std::string::npos)
-      << *s.start;
   // An unknown test case or group.
   s.suite->send("run L3MN_99_01\n");
   auto unknown = s.suite->readUntil("</ERROR>");

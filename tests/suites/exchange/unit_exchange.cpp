@@ -1,7 +1,7 @@
 // Suite_Exchange on the tree engine, in process: its symbol table and declarations as the
 // runtime reads them, its constraints as the generic builder makes them (their bit text and
-// what they match), its operations, and the N3 preamble's calls in order against a fake
-// runtime.
+// what they match, field by field), its operations, and the N3 preamble's calls in order
+// against a fake runtime.
 #include <gtest/gtest.h>
 
 #include "suite-runtime/adaptor.h"
@@ -273,11 +273,11 @@ TEST_F(Exchange, SentConstraintsAndTheirBitText) {
 }
 
 // The notification indicators of the reference parameter file: the network keeps at most two
-// octets of contents, so the valid one holds one and the invalid one three, which the network
+// octets of contents, so the valid one holds two and the invalid one three, which the network
 // must find in error whatever its action indicator says.
 TEST_F(Exchange, TheParameterFilesNotificationIndicatorsFitAndOverflowTheElement) {
   std::string valid = Encoded(engine::Build("NI_S1", {}));
-  EXPECT_EQ(valid, BitText("27 86 00 01 81"));
+  EXPECT_EQ(valid, BitText("27 86 00 02 FF FF"));
   std::string invalid = Encoded(engine::Build("NI_S_INV", {v("F1"), v("CLR")}));
   ASSERT_EQ(invalid.size(), 8u * (4 + 3)) << invalid;
   EXPECT_EQ(invalid.substr(0, 8), "00100111");
@@ -313,6 +313,93 @@ TEST_F(Exchange, ReceiveConstraintsAndWhatTheyMatch) {
       engine::Build("Mr", {v("RC"), v("F1"), v("CREF"), engine::Build("RC_R1", {})});
   EXPECT_TRUE(VcMatch(complete, Received(pdu("1", cref, "5A", BitText("08 80 00 02 80 90")))));
   EXPECT_FALSE(VcMatch(complete, Received(pdu("1", cref, "5A", ""))));
+}
+
+// The receive constraints have teeth in every kind of field: a message that fits matches, and one
+// that differs from it in a single field, where the constraint gives a value, fails.
+TEST_F(Exchange, AMessageThatDiffersInOneFieldFailsTheMatch) {
+  const std::string cref(VcGetBIT_STRING(v("CREF")));
+  const std::string eref = "000000000000101", other = "000000000000110";
+  VcValue *er = bits(eref.c_str());
+  // STATUS: cause 30, call state N10, endpoint reference flag 1 and value 5, party state P7.
+  VcValue *status =
+      engine::Build("Mr", {v("ST"), v("F1"), v("CREF"),
+                           engine::Build("ST_R1", {v("C30"), v("N10"), v("F1"), er, v("P7")})});
+  auto statusPdu = [&](const std::string &cause, const std::string &callState,
+                       const std::string &endpoint, const std::string &partyState) {
+    return pdu("1", cref, "7D",
+               BitText("08 80 00 02 80 " + cause) + BitText("14 80 00 01 " + callState) + endpoint +
+                   (partyState.empty() ? "" : BitText("55 80 00 01 " + partyState)));
+  };
+  const std::string myEndpoint = endpointReference("1", eref);
+  // ALERTING for endpoint reference 5 (flag 1), its connection identifier and notification
+  // indicator optional.
+  VcValue *alerting =
+      engine::Build("Mr", {v("AL"), v("F1"), v("CREF"), engine::Build("AL_R1", {v("F1"), er})});
+  // SETUP with SU_R3: a bearer capability from a list with octet wildcards ('10?81'O among
+  // them), no connection identifier.
+  VcValue *setup = engine::Build("SETUP", {engine::Build("SU_R3", {})});
+  auto setupPdu = [&](const std::string &bearer, const std::string &more) {
+    return pdu("0", cref, "05",
+               BitText("59 80 00 10 82 00 00 01 83 00 00 00 84 00 00 01 85 00 00 00  5E 80 00 " +
+                       bearer + more + " 5C 80 00 02 00 00  54 81 00 03 00") +
+                   "0" + eref);
+  };
+  const struct {
+    const char *what;
+    VcValue *constraint;
+    std::string received;
+    bool matches;
+  } Cases[] = {
+      {"STATUS as the constraint gives it", status, statusPdu("9E", "0A", myEndpoint, "0A"), true},
+      {"a diagnostic after the cause", status,
+       pdu("1", cref, "7D",
+           BitText("08 80 00 03 80 9E 01  14 80 00 01 0A") + myEndpoint +
+               BitText("55 80 00 01 0A")),
+       true},
+      {"a cause from another location", status,
+       pdu("1", cref, "7D",
+           BitText("08 80 00 02 82 9E  14 80 00 01 0A") + myEndpoint + BitText("55 80 00 01 0A")),
+       true},
+      {"cause 31", status, statusPdu("9F", "0A", myEndpoint, "0A"), false},
+      {"cause 30 without its extension bit", status, statusPdu("1E", "0A", myEndpoint, "0A"),
+       false},
+      {"call state N9", status, statusPdu("9E", "09", myEndpoint, "0A"), false},
+      {"endpoint reference flag 0", status,
+       statusPdu("9E", "0A", endpointReference("0", eref), "0A"), false},
+      {"another endpoint reference", status,
+       statusPdu("9E", "0A", endpointReference("1", other), "0A"), false},
+      {"party state P0", status, statusPdu("9E", "0A", myEndpoint, "00"), false},
+      {"no endpoint state", status, statusPdu("9E", "0A", myEndpoint, ""), false},
+      {"no endpoint reference", status, statusPdu("9E", "0A", "", "0A"), false},
+      {"STATUS ENQUIRY", status,
+       pdu("1", cref, "75",
+           BitText("08 80 00 02 80 9E  14 80 00 01 0A") + myEndpoint + BitText("55 80 00 01 0A")),
+       false},
+      {"call reference flag 0", status,
+       pdu("0", cref, "7D",
+           BitText("08 80 00 02 80 9E  14 80 00 01 0A") + myEndpoint + BitText("55 80 00 01 0A")),
+       false},
+      {"another call reference", status,
+       pdu("1", std::string(22, '0') + (cref.back() == '1' ? "0" : "1"), "7D",
+           BitText("08 80 00 02 80 9E  14 80 00 01 0A") + myEndpoint + BitText("55 80 00 01 0A")),
+       false},
+      {"ALERTING without its optional elements", alerting, pdu("1", cref, "01", myEndpoint), true},
+      {"a connection identifier of VP-associated signalling", alerting,
+       pdu("1", cref, "01", ConnectionId + myEndpoint), true},
+      {"a connection identifier of explicit VPCI", alerting,
+       pdu("1", cref, "01", BitText("5A 80 00 05 80 00 11 00 11") + myEndpoint), false},
+      {"a notification indicator", alerting, pdu("1", cref, "01", Notification + myEndpoint), true},
+      {"ALERTING without its endpoint reference", alerting, pdu("1", cref, "01", ""), false},
+      {"SETUP with bearer capability 8381", setup, setupPdu("02 83 81", ""), true},
+      {"bearer capability 10 FF 81 against '10?81'O", setup, setupPdu("03 10 FF 81", ""), true},
+      {"bearer capability 10 81: the '?' takes one octet", setup, setupPdu("02 10 81", ""), false},
+      {"bearer capability 8382", setup, setupPdu("02 83 82", ""), false},
+      {"SETUP with the connection identifier SU_R3 leaves out", setup,
+       setupPdu("02 83 81", "  5A 80 00 05 88 00 11 00 11"), false},
+  };
+  for (const auto &c : Cases)
+    EXPECT_EQ(VcMatch(c.constraint, Received(c.received)) != 0, c.matches) << c.what;
 }
 
 // The order of the N3 preamble's calls, started with an empty L0 queue, until CALL PROCEEDING.
