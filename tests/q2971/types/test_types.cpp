@@ -1,0 +1,256 @@
+// Package Q2971Types: the package nodes under the root, the block types and
+// the signals of Q2971Net_BT in the order of declaration, the
+// endpoint-reference sorts, SwitchRPTypeNoPTMP run plain and stopped at each
+// symbol, and the symbol tables of every unit of the two packages.
+#include "monitor/monitor.h"
+#include "tests/q2971/q2971_fixture.h"
+#include "tests/support/symbol_walk.h"
+
+namespace {
+
+using TypesTest = Q2971Test;
+
+bool Same(SDL_PId A, SDL_PId B) { return xEq_SDL_PId(&A, &B) != 0; }
+
+xIdNode Net() { return &yBloR_z_Q2971Types_0002_q2971net_bt.Id; }
+
+TEST_F(TypesTest, PackagesAndBlockTypesInOrder) {
+  std::vector<std::string> Root = ChildNames(&xSymbolTableIdRec.Id);
+  auto Types = std::find(Root.begin(), Root.end(), "Q2971Types");
+  ASSERT_NE(Types, Root.end());
+  ASSERT_NE(Types + 1, Root.end());
+  EXPECT_EQ(*(Types + 1), "Q2971Interface");
+  EXPECT_EQ(ChildNames(&yPacR_Q2971Types.Id), (std::vector<std::string>{"Q2971Types_BT"}));
+  EXPECT_EQ(ChildNames(&yBloR_z_Q2971Types_0_q2971types_bt.Id),
+            (std::vector<std::string>{"Q2971Types_BT", "SwitchRPTypeNoPTMP"}));
+  EXPECT_EQ(yBloR_z_Q2971Types_0_q2971types_bt.Id.First->EC, xSubstructureEC);
+  EXPECT_EQ(ChildNames(&yBSuR_z_Q2971Types_000_q2971types_bt.Id),
+            (std::vector<std::string>{"NetAP_BT", "TPManager_BT", "Q2971Net_BT"}));
+  EXPECT_EQ(ChildNames(&yPrdR_z_Q2971Types_001_switchrptypenoptmp.Id),
+            (std::vector<std::string>{"rptype"}));
+  // A second registration adds nothing and gives its argument back.
+  const int Before = CountNodes(&xSymbolTableIdRec.Id);
+  EXPECT_EQ(yInit_q2971types(42), 42);
+  EXPECT_EQ(CountNodes(&xSymbolTableIdRec.Id), Before);
+}
+
+TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSorts) {
+  const std::vector<std::string> Expected = {"SETUPreq",
+                                             "SETUPind",
+                                             "CALL_PROCEEDINGreq",
+                                             "CALL_PROCEEDINGind",
+                                             "ALERTINGreq",
+                                             "ALERTINGind",
+                                             "CONNECTreq",
+                                             "CONNECTind",
+                                             "CONNECT_ACKNOWLEDGEreq",
+                                             "CONNECT_ACKNOWLEDGEind",
+                                             "RELEASEreq",
+                                             "RELEASEind",
+                                             "RELEASE_COMPLETEreq",
+                                             "RELEASE_COMPLETEind",
+                                             "STATUSreq",
+                                             "STATUSind",
+                                             "STATUS_ENQUIRYreq",
+                                             "STATUS_ENQUIRYind",
+                                             "RESTARTreq",
+                                             "RESTARTind",
+                                             "RESTART_ACKNOWLEDGEreq",
+                                             "RESTART_ACKNOWLEDGEind",
+                                             "NOTIFYreq",
+                                             "NOTIFYind",
+                                             "UNKNOWNind",
+                                             "PARTY_ALERTINGind",
+                                             "PARTY_ALERTINGreq",
+                                             "ADD_PARTYreq",
+                                             "ADD_PARTYind",
+                                             "ADD_PARTY_ACKNOWLEDGEreq",
+                                             "ADD_PARTY_ACKNOWLEDGEind",
+                                             "ADD_PARTY_REJECTreq",
+                                             "ADD_PARTY_REJECTind",
+                                             "DROP_PARTYreq",
+                                             "DROP_PARTYind",
+                                             "DROP_PARTY_ACKNOWLEDGEreq",
+                                             "DROP_PARTY_ACKNOWLEDGEind",
+                                             "AAL_ESTABLISHreq",
+                                             "AAL_RELEASEind",
+                                             "AAL_ESTABLISHcnf",
+                                             "AAL_ESTABLISHind",
+                                             "AAL_ESTABLISH_ERROR",
+                                             "party_understands_no_ptmp",
+                                             "release_cnf",
+                                             "party_killed",
+                                             "kill_party",
+                                             "ERToPId",
+                                             "ERString"};
+  EXPECT_EQ(ChildNames(Net()), Expected);
+  struct Case {
+    const char *Signal;
+    std::vector<std::string> Sorts;
+  };
+  const Case Cases[] = {{"SETUPreq", {"SETUPmsg"}},
+                        {"CONNECTind", {"CONNECTmsg"}},
+                        {"UNKNOWNind", {"UNKNOWNmsg"}},
+                        {"PARTY_ALERTINGreq", {"PARTY_ALERTINGmsg"}},
+                        {"DROP_PARTY_ACKNOWLEDGEind", {"DROP_PARTY_ACKNOWLEDGEmsg"}},
+                        {"party_killed", {"ER_IE"}},
+                        {"AAL_ESTABLISH_ERROR", {}},
+                        {"kill_party", {}}};
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Signal);
+    xIdNode S = ChildNamed(Net(), C.Signal);
+    ASSERT_NE(S, nullptr);
+    EXPECT_EQ(S->EC, xSignalEC);
+    std::vector<std::string> Got;
+    for (xIdNode K = S->First; K != nullptr; K = K->Suc)
+      Got.push_back(reinterpret_cast<xVarIdNode>(K)->TypeNode->Id.Name);
+    EXPECT_EQ(Got, C.Sorts);
+  }
+  EXPECT_EQ(ySrtR_z_Q2971Types_000220_ertopid.SortType, xGArray);
+  EXPECT_EQ(ySrtR_z_Q2971Types_000220_ertopid.IndexSort, &ySrtR_z_Q2971Interface_4M_er_ie);
+  EXPECT_EQ(ySrtR_z_Q2971Types_000220_ertopid.CompOrFatherSort, &xSrtR_SDL_PId);
+  EXPECT_EQ(ySrtR_z_Q2971Types_000221_erstring.SortType, xString);
+  EXPECT_EQ(ySrtR_z_Q2971Types_000221_erstring.CompOrFatherSort, &ySrtR_z_Q2971Interface_4M_er_ie);
+}
+
+// An entry written with others' value stays until the whole variable is
+// assigned; equality ignores the order of the entries.
+TEST_F(TypesTest, EndpointArrayKeepsWrittenEntriesUntilAssigned) {
+  using A = z_Q2971Types_000220_ertopid;
+  const SDL_PId P{3, nullptr};
+  A a{};
+  yDef_z_Q2971Types_000220_ertopid(&a);
+  yAss_z_Q2971Types_000220_ertopid(&a, yMake_z_Q2971Types_000220_ertopid(xSysD.NullPId), 0);
+  *yAddr_z_Q2971Types_000220_ertopid(&a, 5) = P;
+  EXPECT_TRUE(Same(yExtr_z_Q2971Types_000220_ertopid(a, 5), P));
+  *yAddr_z_Q2971Types_000220_ertopid(&a, 5) = xSysD.NullPId;
+  ASSERT_NE(a.First, nullptr);
+  EXPECT_EQ(a.First->Index, 5);
+  EXPECT_TRUE(Same(yExtr_z_Q2971Types_000220_ertopid(a, 5), xSysD.NullPId));
+  yAss_z_Q2971Types_000220_ertopid(&a, a, 0);
+  EXPECT_EQ(a.First, nullptr);
+  // Reading an index never written adds nothing.
+  EXPECT_TRUE(Same(yExtr_z_Q2971Types_000220_ertopid(a, 9), xSysD.NullPId));
+  EXPECT_EQ(a.First, nullptr);
+
+  A b{}, c{};
+  yDef_z_Q2971Types_000220_ertopid(&b);
+  yDef_z_Q2971Types_000220_ertopid(&c);
+  *yAddr_z_Q2971Types_000220_ertopid(&b, 1) = P;
+  *yAddr_z_Q2971Types_000220_ertopid(&b, 2) = SDL_PId{4, nullptr};
+  *yAddr_z_Q2971Types_000220_ertopid(&c, 2) = SDL_PId{4, nullptr};
+  *yAddr_z_Q2971Types_000220_ertopid(&c, 1) = P;
+  EXPECT_TRUE(yEq_z_Q2971Types_000220_ertopid(b, c));
+  yFree_z_Q2971Types_000220_ertopid(&a);
+  yFree_z_Q2971Types_000220_ertopid(&b);
+  yFree_z_Q2971Types_000220_ertopid(&c);
+}
+
+TEST_F(TypesTest, EndpointStringOperators) {
+  using S = z_Q2971Types_000221_erstring;
+  S s{};
+  yDef_z_Q2971Types_000221_erstring(&s);
+  for (SDL_Integer E : {1, 2, 3})
+    yAss_z_Q2971Types_000221_erstring(
+        &s, yConcat_z_Q2971Types_000221_erstring(s, yMkString_z_Q2971Types_000221_erstring(E)), 0);
+  EXPECT_EQ(yLength_z_Q2971Types_000221_erstring(s), 3);
+  EXPECT_EQ(std::string(yWri_z_Q2971Types_000221_erstring(&s)), "(. 1, 2, 3 .)");
+  struct Case {
+    SDL_Integer Index, Element;
+    const char *Reason;
+  };
+  const Case Cases[] = {{2, 2, nullptr},
+                        {0, 1, "Index <= 0. Index set to 1"},
+                        {4, 1, "Index > string length. Index set to 1"}};
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Index);
+    Output Out;
+    EXPECT_EQ(yExtr_z_Q2971Types_000221_erstring(s, C.Index), C.Element);
+    const std::string Printed = Out.Take();
+    if (C.Reason == nullptr)
+      EXPECT_EQ(Printed, "");
+    else
+      EXPECT_NE(Printed.find(C.Reason), std::string::npos) << Printed;
+    xSysD.ErrorPending = 0;
+  }
+  S Sub = ySubString_z_Q2971Types_000221_erstring(s, 2, 2);
+  EXPECT_EQ(std::string(yWri_z_Q2971Types_000221_erstring(&Sub)), "(. 2, 3 .)");
+  yFree_z_Q2971Types_000221_erstring(&Sub);
+  {
+    Output Out;
+    S Bad = ySubString_z_Q2971Types_000221_erstring(s, 3, 2);
+    EXPECT_EQ(Bad.Length, 0);
+    EXPECT_NE(Out.Take().find("Start+Substring-1 length is greater than string length"),
+              std::string::npos);
+    xSysD.ErrorPending = 0;
+  }
+  // Read back from its text.
+  S Back{};
+  EXPECT_EQ(ReadFrom("(. 1, 2, 3 .)", Back, ySrtR_z_Q2971Types_000221_erstring), 1);
+  EXPECT_TRUE(yEq_z_Q2971Types_000221_erstring(Back, s));
+  yFree_z_Q2971Types_000221_erstring(&Back);
+  yFree_z_Q2971Types_000221_erstring(&s);
+}
+
+// Runs SwitchRPTypeNoPTMP on Value, with a stop before every symbol when
+// Stepping; the symbols it stopped at.
+std::vector<int> Switch(z_Q2971Interface_4K_referencepointtype *Value, bool Stepping) {
+  auto *F = reinterpret_cast<yVDef_z_Q2971Types_001_switchrptypenoptmp *>(
+      xGetPrd(&yPrdR_z_Q2971Types_001_switchrptypenoptmp));
+  F->rptype = Value;
+  F->Decision = 0;
+  xPrsNode Host = xGetStandIn();
+  xMonD.StepSymbolCount = Stepping ? 1 : 0;
+  std::vector<int> Stops;
+  if (xCallOn(Host, &F->Head) != 0) {
+    do {
+      Stops.push_back(Host->ActivePrd->RestartAddress);
+    } while (xResumeOn(Host) != 0);
+  }
+  xMonD.StepSymbolCount = 0;
+  xReleaseStandIn(Host);
+  return Stops;
+}
+
+TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
+  struct Case {
+    SDL_Integer In, Out;
+    std::vector<int> Stops;
+  };
+  const Case Cases[] = {
+      {z_Q2971Interface_4K0_tb_ref_point, z_Q2971Interface_4K2_tb_ref_point_no_ptmp, {1, 2, 3}},
+      {z_Q2971Interface_4K1_sb_ref_point, z_Q2971Interface_4K3_sb_ref_point_no_ptmp, {1, 4, 5}},
+      {z_Q2971Interface_4K2_tb_ref_point_no_ptmp,
+       z_Q2971Interface_4K2_tb_ref_point_no_ptmp,
+       {1, 6}},
+      {z_Q2971Interface_4K3_sb_ref_point_no_ptmp,
+       z_Q2971Interface_4K3_sb_ref_point_no_ptmp,
+       {1, 6}}};
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.In);
+    SDL_Integer V = C.In;
+    EXPECT_TRUE(Switch(&V, false).empty());
+    EXPECT_EQ(V, C.Out);
+    EXPECT_TRUE(Switch(&V, false).empty());
+    EXPECT_EQ(V, C.Out); // twice is once
+    SDL_Integer W = C.In;
+    EXPECT_EQ(Switch(&W, true), C.Stops);
+    EXPECT_EQ(W, C.Out);
+  }
+  const int Kinds[] = {xsk_START, xsk_DECISION, xsk_TASK,   xsk_RETURN,
+                       xsk_TASK,  xsk_RETURN,   xsk_RETURN, 29};
+  for (int K = 0; K < 8; ++K) {
+    int Kind = -1;
+    yPrdR_z_Q2971Types_001_switchrptypenoptmp.yRef(K, &Kind);
+    EXPECT_EQ(Kind, Kinds[K]) << K;
+  }
+}
+
+// The 38 converters and SwitchRPTypeNoPTMP, as the walk checks every unit.
+TEST_F(TypesTest, SymbolTablesPassTheWalk) {
+  symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
+  EXPECT_EQ(R.Mistakes, "");
+  EXPECT_EQ(R.Units, 39);
+}
+
+} // namespace
