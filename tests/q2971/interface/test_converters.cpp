@@ -123,3 +123,24 @@ TEST_F(ConverterTest, StoppedBeforeTheThirdSymbolAndResumed) {
 }
 
 } // namespace
+
+namespace {
+
+// The trace of a converter: each assignment with the field's value written in
+// the field's base sort.
+TEST_F(ConverterTest, AssignmentsAreTracedWithTheFieldsValue) {
+  const int32_t Saved = xMonD.DefaultTraceLevel;
+  xMonD.DefaultTraceLevel = 6;
+  std::string Printed;
+  {
+    Output Out;
+    EXPECT_EQ(Convert(Prd("rel2Gen"), {7, -2, no31}), (Words{relid, 7, -2, 0, 0, 0, no31, no1}));
+    Printed = Out.Take();
+  }
+  xMonD.DefaultTraceLevel = Saved;
+  for (const char *Line : {"*   ASSIGN  gen... := relid\n", "*   ASSIGN  gen... := 7\n",
+                           "*   ASSIGN  gen... := -2\n", "*   ASSIGN  gen... := no31\n"})
+    EXPECT_NE(Printed.find(Line), std::string::npos) << Line << "in\n" << Printed;
+}
+
+} // namespace

@@ -141,6 +141,16 @@ TEST_F(TypesTest, EndpointArrayKeepsWrittenEntriesUntilAssigned) {
   *yAddr_z_Q2971Types_000220_ertopid(&c, 2) = SDL_PId{4, nullptr};
   *yAddr_z_Q2971Types_000220_ertopid(&c, 1) = P;
   EXPECT_TRUE(yEq_z_Q2971Types_000220_ertopid(b, c));
+  // The value notation: others first, then the entries in the order written.
+  *yAddr_z_Q2971Types_000220_ertopid(&a, -1) = xSysD.NullPId;
+  EXPECT_EQ(std::string(yWri_z_Q2971Types_000220_ertopid(&a)), "(: (others:null), (-1:null) :)");
+  A d{};
+  EXPECT_EQ(
+      ReadFrom("(: (others:null), (7:null), (-1:null) :)", d, ySrtR_z_Q2971Types_000220_ertopid),
+      1);
+  EXPECT_EQ(std::string(yWri_z_Q2971Types_000220_ertopid(&d)),
+            "(: (others:null), (7:null), (-1:null) :)");
+  yFree_z_Q2971Types_000220_ertopid(&d);
   yFree_z_Q2971Types_000220_ertopid(&a);
   yFree_z_Q2971Types_000220_ertopid(&b);
   yFree_z_Q2971Types_000220_ertopid(&c);
@@ -155,6 +165,9 @@ TEST_F(TypesTest, EndpointStringOperators) {
         &s, yConcat_z_Q2971Types_000221_erstring(s, yMkString_z_Q2971Types_000221_erstring(E)), 0);
   EXPECT_EQ(yLength_z_Q2971Types_000221_erstring(s), 3);
   EXPECT_EQ(std::string(yWri_z_Q2971Types_000221_erstring(&s)), "(. 1, 2, 3 .)");
+  S e{};
+  yDef_z_Q2971Types_000221_erstring(&e);
+  EXPECT_EQ(std::string(yWri_z_Q2971Types_000221_erstring(&e)), "(.  .)");
   struct Case {
     SDL_Integer Index, Element;
     const char *Reason;
