@@ -1,5 +1,5 @@
-// Package Q2971Types: the structure of the Q.2971 network-side model. This
-// part holds its package node, the block type Q2971Types_BT with its
+// Package Q2971Types: the structure of the Q.2971 network-side model. Here
+// are its package node, the block type Q2971Types_BT with its
 // substructure and the block types NetAP_BT, TPManager_BT and Q2971Net_BT,
 // the signals of Q2971Net_BT (the primitives between the per-trunk
 // coordination and the call, party and restart processes), the sorts
