@@ -591,10 +591,10 @@ TEST(CoordBodies, SymbolCountsAndKinds) {
 
 namespace {
 
-// Waits without a time limit, as the coordination is specified: a restart
-// process that never answers whatRestartState keeps the coordination in its
-// transition, every later input saved; here the answer comes late and the
-// saved inputs then run in order.
+// The coordination's remote call has no time limit: a restart process that
+// never answers whatRestartState keeps the coordination in its transition,
+// every later input saved; here the answer comes late and the saved inputs
+// then run in order.
 TEST_F(CoordTest, ARemoteCallThatIsNotAnsweredHoldsTheCoordination) {
   SDL_PId C = NewCoord(14);
   xRestartStateSilent = true;
