@@ -4,6 +4,10 @@
 // and joined, selection, and bad input that gets an error block while the suite goes on.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "tests/suite-runtime/harness.h"
 #include "tests/suites/programs.h"
 
@@ -31,6 +35,30 @@ Network CallReferenceUnknown(Session &s) {
 
 TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) {
   ExpectStartAndListingsAsGolden();
+}
+
+// The golden files are written only for the exact value 1 of the update setting.
+TEST(SuiteExchange, OnlyTheValueOneOfTheUpdateSettingWritesTheGoldenFiles) {
+  struct Case {
+    const char *Value; // null: not set
+    bool Writes;
+  } Cases[] = {{"1", true},  {"10", false}, {"1x", false},
+               {"0", false}, {"", false},   {nullptr, false}};
+  // The setting this run was given is put back after.
+  const char *Given = std::getenv("QRV_UPDATE_GOLDEN");
+  const std::optional<std::string> Saved =
+      Given != nullptr ? std::optional<std::string>(Given) : std::nullopt;
+  for (const Case &C : Cases) {
+    if (C.Value != nullptr)
+      setenv("QRV_UPDATE_GOLDEN", C.Value, 1);
+    else
+      unsetenv("QRV_UPDATE_GOLDEN");
+    EXPECT_EQ(GoldenUpdateRequested(), C.Writes) << (C.Value != nullptr ? C.Value : "not set");
+  }
+  if (Saved)
+    setenv("QRV_UPDATE_GOLDEN", Saved->c_str(), 1);
+  else
+    unsetenv("QRV_UPDATE_GOLDEN");
 }
 
 TEST(SuiteExchange, ACaseInTheMainComponentAloneAgainstAScriptedNetwork) {
