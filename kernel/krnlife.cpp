@@ -251,15 +251,15 @@ void xReleasePId(SDL_PId *Self) {
     P->NextPrs = *Prs->AvailPrsList;
     *Prs->AvailPrsList = P;
   }
-  // The record keeps its local record: the stopped instance's PIds differ
-  // from those of the next instance on it by their instance number.
+  // The record keeps its local record, whose instance number 0 makes every
+  // PId of the stopped instance stale (its own Self included); the next
+  // instance on the record gets a number of its own.
   xLocalPIdNode L = P->Self.LocalPId;
   xLiveHandles.erase(L->Handle);
   if (L->GlobalInstanceId != 0) xStoppedChartNumbers[{L, L->InstNr}] = L->GlobalInstanceId;
   L->InstNr = 0;
   L->GlobalInstanceId = 0;
   L->Handle = ++xHandlesGiven;
-  P->Self = xPIdOf(xGlobalNodeNumber(), L);
 }
 
 void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber) {

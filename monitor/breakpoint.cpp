@@ -337,7 +337,7 @@ bool xServiceAlive(xVariableBreakpoint *B) {
 // Reports a breakpoint whose variable no longer exists; true when it died.
 bool xDeadBreakpointVariable(xVariableBreakpoint *B) {
   const char *Name = B->Variable->Id.Name;
-  if (!xEq_SDL_PId(&B->Instance->Self, &B->PId)) {
+  if (!xPIdIsCurrent(B->PId)) {
     xPrintf("\nBreakpoint variable %s %s no longer exists\n", xWri_SDL_PId(&B->PId), Name);
   } else if (B->Frame != nullptr && !xFrameAlive(B)) {
     xPrintf("\nBreakpoint variable %s", xWri_SDL_PId(&B->PId));
