@@ -261,17 +261,15 @@ static void xToCommandLog(const char *Line) {
   if (xSysD.CommandLogOn && xSysD.CommandLogFile != nullptr) fputs(Line, xSysD.CommandLogFile);
 }
 
-enum class xLineEnd { Eof, NewLine, Cut, EofAfterText };
+enum class xLineEnd { Eof, NewLine, Overlong, EofAfterText };
 
 // Reads one line of at most 4999 characters into Buf (NUL-terminated,
-// without the newline) and says how it ended.
+// without the newline) and says how it ended. A longer line is read to its
+// end and refused whole (Overlong): a cut line would run its rest as a
+// command of its own, as it would from standard input.
 static xLineEnd xReadLine(FILE *F, char *Buf) {
   size_t N = 0;
   for (;;) {
-    if (N == xMaxLineLength) {
-      Buf[N] = '\0';
-      return xLineEnd::Cut;
-    }
     int C = getc(F);
     if (C == EOF) {
       Buf[N] = '\0';
@@ -280,6 +278,20 @@ static xLineEnd xReadLine(FILE *F, char *Buf) {
     if (C == '\n') {
       Buf[N] = '\0';
       return xLineEnd::NewLine;
+    }
+    if (N == xMaxLineLength) {
+      // A carriage return before the newline is no character of the line.
+      if (C == '\r') {
+        int Next = getc(F);
+        if (Next == '\n' || Next == EOF) {
+          Buf[N] = '\0';
+          return Next == EOF ? xLineEnd::EofAfterText : xLineEnd::NewLine;
+        }
+        C = Next;
+      }
+      while (C != '\n' && C != EOF) C = getc(F);
+      Buf[0] = '\0';
+      return xLineEnd::Overlong;
     }
     Buf[N++] = static_cast<char>(C);
   }
@@ -291,11 +303,20 @@ void xNextLine() {
     if (xSysD.IncludeFile != nullptr) {
       xSysD.LineIncludeLevel = xSysD.IncludeLevel;
       xLineEnd End = xReadLine(xSysD.IncludeFile, Buf);
+      if (End == xLineEnd::Overlong) {
+        xPrintf("******* Line too long, maximum is %d characters: skipped\n", xMaxLineLength);
+        int C = getc(xSysD.IncludeFile);
+        if (C == EOF)
+          xPopIncludeFile();
+        else
+          ungetc(C, xSysD.IncludeFile);
+        continue;
+      }
       size_t N = strlen(Buf);
       if (End == xLineEnd::NewLine && N > 0 && Buf[N - 1] == '\r') Buf[--N] = '\0';
       Buf[N++] = '\n';
       Buf[N] = '\0';
-      if (End == xLineEnd::NewLine || End == xLineEnd::Cut) {
+      if (End == xLineEnd::NewLine) {
         xPrintString(Buf);
         xSysD.LinePos = 0;
         xSysD.LineSerial = xNewInputSerial();

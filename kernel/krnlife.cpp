@@ -1,6 +1,9 @@
 // Instance life (create, stop, PIds), services, procedure frames, remote
 // procedure waits, import and view.
 #include <cstring>
+#include <map>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kernel/hooks.h"
@@ -13,9 +16,14 @@
 // ---------------------------------------------------------------------------
 // Local PId records and their handles.
 
-// Every local record ever made, indexed by handle - 1. Records of this
-// program are never freed, so a handle stays valid for the whole run.
-static std::vector<xLocalPIdNode> &xLocalRecords = *new std::vector<xLocalPIdNode>;
+// Handles are numbered as the kernel gives them out: one with each new
+// instance record, for its first instance, and one at each stop, for the
+// next instance on the record. Only the handles of live instances map back
+// to their records, so that a handle of a stopped instance never reaches a
+// later one on the same record.
+static uint32_t xHandlesGiven = 0;
+static std::unordered_map<uint32_t, xLocalPIdNode> &xLiveHandles =
+    *new std::unordered_map<uint32_t, xLocalPIdNode>;
 
 // PIds of other programs, as read from texts: one record per (node, handle),
 // with no instance, so that equal texts give equal PIds.
@@ -26,15 +34,26 @@ struct xForeignPId {
 };
 static std::vector<xForeignPId> &xForeignRecords = *new std::vector<xForeignPId>;
 
+// The chart numbers of stopped instances that the chart log numbered, by
+// local record and instance number: their records pass to later instances.
+static std::map<std::pair<xLocalPIdNode, int32_t>, int32_t> &xStoppedChartNumbers =
+    *new std::map<std::pair<xLocalPIdNode, int32_t>, int32_t>;
+
 static xLocalPIdNode xNewLocalRecord(xPrsNode P) {
   auto *L = static_cast<xLocalPIdNode>(xAlloc(sizeof(xLocalPIdStruct)));
   L->PrsP = P;
-  xLocalRecords.push_back(L);
-  L->Handle = static_cast<uint32_t>(xLocalRecords.size());
+  L->Handle = ++xHandlesGiven;
   return L;
 }
 
-uint32_t xPIdHandle(const SDL_PId &P) { return P.LocalPId == nullptr ? 0 : P.LocalPId->Handle; }
+uint32_t xPIdHandle(const SDL_PId &P) {
+  xLocalPIdNode L = P.LocalPId;
+  if (L == nullptr) return 0;
+  // A stopped instance has no handle: 0 maps back to none.
+  if (P.GlobalNodeNr == xGlobalNodeNumber() && L->PrsP != nullptr && L->InstNr != P.InstNr)
+    return 0;
+  return L->Handle;
+}
 
 bool xPIdFromHandle(int32_t Node, uint32_t Handle, SDL_PId *Result) {
   if (Node == 0 && Handle == 0) {
@@ -42,25 +61,34 @@ bool xPIdFromHandle(int32_t Node, uint32_t Handle, SDL_PId *Result) {
     return true;
   }
   if (Node == xGlobalNodeNumber()) {
-    if (Handle == 0 || Handle > xLocalRecords.size()) return false;
-    *Result = SDL_PId{Node, xLocalRecords[Handle - 1]};
+    auto Live = xLiveHandles.find(Handle);
+    if (Live == xLiveHandles.end()) return false;
+    *Result = xPIdOf(Node, Live->second);
     return true;
   }
   for (const xForeignPId &F : xForeignRecords) {
     if (F.Node == Node && F.Handle == Handle) {
-      *Result = SDL_PId{Node, F.Record};
+      *Result = xPIdOf(Node, F.Record);
       return true;
     }
   }
   auto *L = static_cast<xLocalPIdNode>(xAlloc(sizeof(xLocalPIdStruct)));
   L->Handle = Handle;
   xForeignRecords.push_back(xForeignPId{Node, Handle, L});
-  *Result = SDL_PId{Node, L};
+  *Result = xPIdOf(Node, L);
   return true;
 }
 
+int32_t xChartNumberOf(const SDL_PId &P) {
+  xLocalPIdNode L = P.LocalPId;
+  if (L == nullptr) return 0;
+  if (L->InstNr == P.InstNr) return L->GlobalInstanceId;
+  auto Stopped = xStoppedChartNumbers.find({L, P.InstNr});
+  return Stopped == xStoppedChartNumbers.end() ? 0 : Stopped->second;
+}
+
 SDL_Boolean xEq_SDL_PId(const SDL_PId *A, const SDL_PId *B) {
-  return A->GlobalNodeNr == B->GlobalNodeNr && A->LocalPId == B->LocalPId;
+  return A->GlobalNodeNr == B->GlobalNodeNr && A->InstNr == B->InstNr && A->LocalPId == B->LocalPId;
 }
 
 SDL_Boolean xEq_SDL_PId_NULL(const SDL_PId *A) {
@@ -165,13 +193,16 @@ SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
   } else {
     size_t Size = Prs->VarSize < sizeof(xPrsStruct) ? sizeof(xPrsStruct) : Prs->VarSize;
     P = static_cast<xPrsNode>(xAlloc(Size));
-    P->Self = SDL_PId{xGlobalNodeNumber(), xNewLocalRecord(P)};
+    P->Self = xPIdOf(xGlobalNodeNumber(), xNewLocalRecord(P));
     P->NameNode = Prs;
     xInitSentinel(&P->InputPort);
     P->ActivePrd = nullptr;
   }
-  P->Self.LocalPId->InstNr = Prs->NextNr++;
-  P->Self.LocalPId->GlobalInstanceId = 0;
+  xLocalPIdNode L = P->Self.LocalPId;
+  L->InstNr = Prs->NextNr++;
+  L->GlobalInstanceId = 0;
+  P->Self = xPIdOf(xGlobalNodeNumber(), L);
+  xLiveHandles[L->Handle] = L;
   P->State = START_STATE;
   P->RestartAddress = 0;
   P->Signal = nullptr;
@@ -219,7 +250,15 @@ void xReleasePId(SDL_PId *Self) {
     P->NextPrs = *Prs->AvailPrsList;
     *Prs->AvailPrsList = P;
   }
-  P->Self = SDL_PId{xGlobalNodeNumber(), xNewLocalRecord(P)};
+  // The record keeps its local record, whose instance number 0 makes every
+  // PId of the stopped instance stale (its own Self included); the next
+  // instance on the record gets a number of its own.
+  xLocalPIdNode L = P->Self.LocalPId;
+  xLiveHandles.erase(L->Handle);
+  if (L->GlobalInstanceId != 0) xStoppedChartNumbers[{L, L->InstNr}] = L->GlobalInstanceId;
+  L->InstNr = 0;
+  L->GlobalInstanceId = 0;
+  L->Handle = ++xHandlesGiven;
 }
 
 void SDL_Create(xSignalNode StartUp, xPrsIdNode Prs, int BlockInstNumber) {

@@ -24,14 +24,15 @@ static char *xPIdText(const SDL_PId *P, bool Qualified) {
     snprintf(Text, sizeof Text, "%d %u", P->GlobalNodeNr, xPIdHandle(*P));
     return Text;
   }
+  // A stopped instance is named by its own number, also when a later one
+  // runs on its record.
   xPrsNode I = P->LocalPId->PrsP;
-  const char *Stale = I->Self.LocalPId == P->LocalPId ? "" : "+";
+  const char *Stale = xPIdIsCurrent(*P) ? "" : "+";
   const char *Qualifier = Qualified && xPIdQualifierHook != nullptr ? xPIdQualifierHook(I) : "";
   if (Qualifier != nullptr && *Qualifier != '\0')
-    snprintf(Text, sizeof Text, "%s %s:%d%s", Qualifier, I->NameNode->Id.Name, P->LocalPId->InstNr,
-             Stale);
+    snprintf(Text, sizeof Text, "%s %s:%d%s", Qualifier, I->NameNode->Id.Name, P->InstNr, Stale);
   else
-    snprintf(Text, sizeof Text, "%s:%d%s", I->NameNode->Id.Name, P->LocalPId->InstNr, Stale);
+    snprintf(Text, sizeof Text, "%s:%d%s", I->NameNode->Id.Name, P->InstNr, Stale);
   return Text;
 }
 

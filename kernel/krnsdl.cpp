@@ -314,8 +314,8 @@ void xMainInit(int argc, char **argv) {
   // 3. Constants.
   xSysD.MaxInteger = INT32_MAX;
   xSysD.MaxTime = SDL_Time{INT32_MAX, 0};
-  xSysD.NullPId = SDL_PId{0, nullptr};
-  xSysD.NoReceiver = SDL_PId{-1, nullptr};
+  xSysD.NullPId = SDL_PId{0, 0, nullptr};
+  xSysD.NoReceiver = SDL_PId{-1, 0, nullptr};
   // 4. Queues.
   xSysD.ReadyQueue = static_cast<xPrsNode>(xAlloc(sizeof(xPrsStruct)));
   xInitSentinel(xSysD.ReadyQueue);

@@ -63,20 +63,32 @@ struct SDL_Object_Identifier {
 struct xPrsStruct;
 typedef xPrsStruct *xPrsNode;
 
-// The identity an instance has for its whole life. Never freed, so that a PId
-// of a stopped instance can still be resolved and recognised as stale.
+// The identity of an instance record, made with the record and kept with it
+// for its whole life: the instances that run on the record one after the
+// other (it is recycled through its process's free list) share it, and
+// their PIds tell them apart by their instance numbers.
 struct xLocalPIdStruct {
-  xPrsNode PrsP = {};            // the instance record
-  int32_t InstNr = {};           // 1, 2, ... per process; 0 in the record given at stop
+  xPrsNode PrsP = {};  // the instance record
+  int32_t InstNr = {}; // of the instance on the record now (1, 2, ... per process); 0: none
   int32_t GlobalInstanceId = {}; // chart instance number, 0 until the chart log numbers it
-  uint32_t Handle = {};          // number written for this PId in texts (see xPIdHandle)
+  uint32_t Handle = {};          // number written for the instance in texts (see xPIdHandle)
 };
 typedef xLocalPIdStruct *xLocalPIdNode;
 
+// A PId: the node, the instance number of the instance it designates and
+// the local record of that instance's record. It designates a live
+// instance while the record's instance number is its own; a PId of a
+// stopped instance stays recognisable as stale, also once a later instance
+// runs on the record. A PId of another program has the instance number 0.
 struct SDL_PId {
   int32_t GlobalNodeNr;
+  int32_t InstNr;
   xLocalPIdNode LocalPId;
 };
+// The PId of the instance that runs on a local record now (node Node).
+inline SDL_PId xPIdOf(int32_t Node, xLocalPIdNode L) {
+  return SDL_PId{Node, L != nullptr ? L->InstNr : 0, L};
+}
 
 // ---------------------------------------------------------------------------
 // Symbol tree.
@@ -841,9 +853,13 @@ bool xPIdIsCurrent(const SDL_PId &P);
 bool xPIdIsLocal(const SDL_PId &P);
 
 // PIds in texts: the second number of a PId text is a handle that maps back
-// to its local record; a number that maps to none is refused.
+// to a live instance (a PId of a stopped instance is written with 0); a
+// number that maps to none is refused.
 uint32_t xPIdHandle(const SDL_PId &P);
 bool xPIdFromHandle(int32_t Node, uint32_t Handle, SDL_PId *Result);
+// The chart instance number of the instance a PId designates, also of one
+// that has stopped (0 when the chart log has not numbered it).
+int32_t xChartNumberOf(const SDL_PId &P);
 
 // ---------------------------------------------------------------------------
 // Dynamic errors.

@@ -104,8 +104,10 @@ static inline bool xLocal(const SDL_PId &P) {
          P.LocalPId->PrsP != nullptr;
 }
 
+// A live instance runs on the record under the PId's own instance number
+// (a record on its free list has the number 0, which no PId of it has).
 static inline bool xCurrent(const SDL_PId &P) {
-  return xLocal(P) && P.LocalPId->PrsP->Self.LocalPId == P.LocalPId;
+  return xLocal(P) && P.LocalPId->InstNr == P.InstNr;
 }
 
 bool xPIdIsLocal(const SDL_PId &P) { return xLocal(P); }
@@ -437,9 +439,11 @@ static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList, xPr
   if (Node == 0 || S->Receiver.GlobalNodeNr != Node || To == nullptr ||
       To == xSysD.EnvPId.LocalPId || S->Sender.GlobalNodeNr != Node || From == nullptr)
     return false;
+  // The receiver is live while its record runs the PId's instance (see
+  // xCurrent).
   xPrsNode R = To->PrsP, P = From->PrsP;
-  if (R == nullptr || R->Self.LocalPId != To || R->Signal != nullptr || P == nullptr ||
-      P->ActiveSrv != nullptr)
+  if (R == nullptr || R->Signal != nullptr || P == nullptr || P->ActiveSrv != nullptr ||
+      To->InstNr != S->Receiver.InstNr)
     return false;
   // The sender runs no service here, so its path starts at its process:
   // the path is trivial only to itself.

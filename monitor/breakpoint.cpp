@@ -157,7 +157,7 @@ void xInstallCommand(const char *Command) {
 void xPatternOf(const SDL_PId &P, xPrsIdNode *Process, int *Instance) {
   SDL_PId Q = xPIdIsLocal(P) ? P : xSysD.EnvPId;
   *Process = Q.LocalPId->PrsP->NameNode;
-  *Instance = Q.LocalPId->InstNr;
+  *Instance = Q.InstNr;
 }
 
 bool xMatchesPId(xPrsIdNode Process, int Instance, const SDL_PId &P) {
@@ -337,7 +337,7 @@ bool xServiceAlive(xVariableBreakpoint *B) {
 // Reports a breakpoint whose variable no longer exists; true when it died.
 bool xDeadBreakpointVariable(xVariableBreakpoint *B) {
   const char *Name = B->Variable->Id.Name;
-  if (B->Instance->Self.LocalPId != B->PId.LocalPId) {
+  if (!xPIdIsCurrent(B->PId)) {
     xPrintf("\nBreakpoint variable %s %s no longer exists\n", xWri_SDL_PId(&B->PId), Name);
   } else if (B->Frame != nullptr && !xFrameAlive(B)) {
     xPrintf("\nBreakpoint variable %s", xWri_SDL_PId(&B->PId));

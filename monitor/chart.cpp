@@ -114,8 +114,7 @@ void MCATInstName(const SDL_PId &P) {
              P.LocalPId->PrsP == nullptr) {
     xAdd("env_0");
   } else {
-    xAddf("%s_%d_%d", P.LocalPId->PrsP->NameNode->Id.Name, P.LocalPId->InstNr,
-          P.LocalPId->GlobalInstanceId);
+    xAddf("%s_%d_%d", P.LocalPId->PrsP->NameNode->Id.Name, P.InstNr, xChartNumberOf(P));
   }
 }
 

@@ -338,6 +338,15 @@ void xCheckMonitors() {
     xMonD.MonitorStop = 1;
     xMonD.ProceedMode = 0;
   }
+  // Proceeding to a timer when the last transition left nothing ready and
+  // set none: there is no timer to proceed to, and the monitor stops with
+  // what the commands that resume say then (after "Go-Forever" it waits, as
+  // "Go" does).
+  if (xMonD.ProceedMode == 2 && !xMonD.GoForever && xReadyEmpty() && xTimersEmpty()) {
+    xPrintString("No process instance scheduled for a transition\n");
+    xMonD.MonitorStop = 1;
+    xMonD.ProceedMode = 0;
+  }
   if (xSysD.ErrorPending) {
     xSysD.ErrorPending = 0;
     xMonD.MonitorStop = 1;

@@ -16,8 +16,19 @@ and of a run of the start-up alone, whose difference over CALLS is the
 figure given as calls per second, for the best and the median of the
 repetitions.
 
+With -memory the script runs one simulator through 100,000 calls instead
+(or CALLS, when -n is given), feeding it the stream through a pipe, and
+gives its resident memory (VmRSS) after the start-up and after 1,000,
+10,000 and 100,000 calls (those up to CALLS), each read once the access
+point has given out the call reference of that call; and the ratio of the
+last figure to the one after 10,000 calls.
+
+Call references are 23 bits on the wire, so up to 8,388,606 calls can be
+made (8,388,607 is the network's dummy value); the endpoint reference of
+call N on trunk 2 is N modulo 32,768, the 15 bits the wire carries.
+
 usage: bench/q2931/calls_rate.py [-b BUILD] [-n CALLS] [-t TRACE] [-r REPEATS]
-                                 [-called-releases] [-print]
+                                 [-called-releases] [-print] [-memory]
   -print writes the command stream to standard output and runs nothing.
 """
 import argparse
@@ -27,6 +38,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -42,8 +54,8 @@ def ie(ident, contents):
 
 def message(cr, flag, kind, ies):
     body = [o for e in ies for o in e]
-    return [0x09, 0x03, 0x80 if flag else 0x00, (cr >> 8) & 0xFF, cr & 0xFF, kind, 0x80,
-            len(body) >> 8, len(body) & 0xFF] + body
+    return [0x09, 0x03, (0x80 if flag else 0x00) | ((cr >> 16) & 0x7F), (cr >> 8) & 0xFF,
+            cr & 0xFF, kind, 0x80, len(body) >> 8, len(body) & 0xFF] + body
 
 
 def endpoint_reference(flag, value):
@@ -89,13 +101,21 @@ def call_commands(number, called_releases, clock):
     return lines
 
 
+def start_commands(trace):
+    return ["Include-File config/routing.com", "Go", "Set-Trace %d" % trace]
+
+
+def final_commands():
+    return ["Set-Trace 0", "Set-Scope NetAP:1", "Examine-Variable acs", "Examine-Variable outcrvalue",
+            "Quit"]
+
+
 def command_stream(calls, trace, called_releases):
-    lines = ["Include-File config/routing.com", "Go", "Set-Trace %d" % trace]
+    lines = start_commands(trace)
     clock = [0]
     for n in range(1, calls + 1):
         lines += call_commands(n, called_releases, clock)
-    lines += ["Set-Trace 0", "Set-Scope NetAP:1", "Examine-Variable acs", "Examine-Variable outcrvalue",
-              "Quit"]
+    lines += final_commands()
     return "\n".join(lines) + "\n"
 
 
@@ -121,6 +141,78 @@ def check(output, status, calls):
         sys.exit("the calls did not all complete:\n%s" % output[-4000:])
 
 
+LAST_CR = re.compile(rb"outcrvalue \(CRValue\) = (\d+)")
+
+
+def resident_kb(pid):
+    with open("/proc/%d/status" % pid, encoding="ascii") as f:
+        for line in f:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    raise RuntimeError("no VmRSS for process %d" % pid)
+
+
+def memory(simulator, calls, trace, called_releases):
+    """The resident memory of one simulator after the start-up and after
+    1,000, 10,000 and 100,000 calls (those up to CALLS)."""
+    points = [p for p in (0, 1000, 10000, 100000) if p <= calls]
+    if points[-1] != calls:
+        points.append(calls)
+    with tempfile.TemporaryDirectory() as tmp:
+        env = {"PATH": "/usr/bin:/bin", "qrvtmp": tmp}
+        sim = subprocess.Popen([simulator, "-noqrv"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, cwd=ROOT, env=env)
+        seen = {"last": -1, "tail": b"", "ended": False}
+        changed = threading.Condition()
+
+        def read():
+            # Keeps the last call reference given out and the output's tail.
+            while True:
+                chunk = sim.stdout.read1(1 << 16)
+                with changed:
+                    if not chunk:
+                        seen["ended"] = True
+                        changed.notify_all()
+                        return
+                    text = seen["tail"] + chunk
+                    found = LAST_CR.findall(text)
+                    if found:
+                        seen["last"] = int(found[-1])
+                        changed.notify_all()
+                    seen["tail"] = text[-4000:]
+
+        reader = threading.Thread(target=read, daemon=True)
+        reader.start()
+        clock = [0]
+        made = 0
+        figures = []
+        try:
+            for n, point in enumerate(points):
+                lines = start_commands(trace) if n == 0 else []
+                while made < point:
+                    made += 1
+                    lines += call_commands(made, called_releases, clock)
+                lines += ["Set-Scope NetAP:1", "Examine-Variable outcrvalue"]
+                sim.stdin.write(("\n".join(lines) + "\n").encode("ascii"))
+                sim.stdin.flush()
+                with changed:
+                    while seen["last"] != point and not seen["ended"]:
+                        changed.wait()
+                    if seen["ended"]:
+                        sys.exit("xchrig_sim ended early:\n%s" % seen["tail"].decode("latin-1"))
+                figures.append((point, resident_kb(sim.pid)))
+            sim.stdin.write(("\n".join(final_commands()) + "\n").encode("ascii"))
+            sim.stdin.close()
+            status = sim.wait()
+        finally:
+            if sim.poll() is None:
+                sim.kill()
+                sim.wait()
+        reader.join()
+    check(seen["tail"].decode("latin-1"), status, calls)
+    return figures
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument("-b", default=os.path.join(ROOT, "build"), help="build directory")
@@ -129,13 +221,27 @@ def main():
     p.add_argument("-r", type=int, default=5, help="repetitions (the best and the median are given)")
     p.add_argument("-called-releases", action="store_true", dest="called")
     p.add_argument("-print", action="store_true", dest="show")
+    p.add_argument("-memory", action="store_true", help="resident memory after 1,000, 10,000 and "
+                   "100,000 calls of one simulator")
     a = p.parse_args()
-    if not 0 <= a.n <= 32767:
-        p.error("the number of calls is from 0 to 32767 (a call reference of 15 bits)")
+    if a.memory and "-n" not in sys.argv[1:]:
+        a.n = 100000
+    if not 0 <= a.n <= 8388606:
+        p.error("the number of calls is from 0 to 8388606 (a call reference of 23 bits)")
     if a.show:
         sys.stdout.write(command_stream(a.n, a.t, a.called))
         return
     simulator = os.path.join(a.b, "q2931", "system", "xchrig_sim")
+    if a.memory:
+        figures = memory(simulator, a.n, a.t, a.called)
+        for point, kb in figures:
+            print("resident memory after %7d calls (%s releases), trace %d: %6d kB" %
+                  (point, "called" if a.called else "caller", a.t, kb))
+        ten = dict(figures).get(10000)
+        if ten and figures[-1][0] > 10000:
+            print("ratio after %d calls to after 10000 calls: %.3f" %
+                  (figures[-1][0], figures[-1][1] / ten))
+        return
     stream = command_stream(a.n, a.t, a.called)
     empty = command_stream(0, a.t, a.called)
     runs, starts = [], []

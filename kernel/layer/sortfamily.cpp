@@ -317,6 +317,7 @@ bool yEqualitySteps(xSortIdNode Sort, size_t At, std::vector<xEqualityPlan::Step
       Add(At, P::Word);
     } else if (S == &xSrtR_SDL_PId) {
       Add(At + offsetof(SDL_PId, GlobalNodeNr), P::Word);
+      Add(At + offsetof(SDL_PId, InstNr), P::Word);
       Add(At + offsetof(SDL_PId, LocalPId), P::Pointer);
     } else if (S == &xSrtR_SDL_Time || S == &xSrtR_SDL_Duration) {
       Add(At + offsetof(SDL_Time, s), P::Word);
@@ -366,6 +367,7 @@ const xEqualityPlan *yEqualityPlan(xSortIdNode S) {
   static const xEqualityPlan Word{true, {{0, xEqualityPlan::Word, 0}}};
   static const xEqualityPlan PId{true,
                                  {{offsetof(SDL_PId, GlobalNodeNr), xEqualityPlan::Word, 0},
+                                  {offsetof(SDL_PId, InstNr), xEqualityPlan::Word, 0},
                                   {offsetof(SDL_PId, LocalPId), xEqualityPlan::Pointer, 0}}};
   static const xEqualityPlan Time{true,
                                   {{offsetof(SDL_Time, s), xEqualityPlan::Word, 0},
@@ -809,7 +811,7 @@ void xDefValue(xSortIdNode Sort, void *Value) {
   } else if (S == &xSrtR_SDL_Object_Identifier) {
     yDef_SDL_Object_Identifier(static_cast<SDL_Object_Identifier *>(Value));
   } else if (S == &xSrtR_SDL_PId) {
-    const SDL_PId Null{0, nullptr};
+    const SDL_PId Null{0, 0, nullptr};
     std::memcpy(Value, &Null, sizeof Null);
   } else {
     std::memset(Value, 0, S->SortSize);

@@ -45,9 +45,9 @@
 //                             element of inmsg ("keep from inmsg")
 //
 // "keep" is ries!E := msg!ies!E (the whole list for a list element). The
-// counts are those of the members whose Parts give only a count (STATUS
-// 163, STATUS ENQUIRY 148, FACILITY 157, CONNECT ACKNOWLEDGE 145, RESTART
-// 148, DROP PARTY 147): each row kind is a fixed run of steps, the same in
+// members known only by their symbol counts (STATUS 163, STATUS ENQUIRY
+// 148, FACILITY 157, CONNECT ACKNOWLEDGE 145, RESTART 148, DROP PARTY 147)
+// reach them because each row kind is a fixed run of steps, the same in
 // every member.
 //
 // A special block (an endpoint-reference block, a usage decision, the

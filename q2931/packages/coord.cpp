@@ -267,7 +267,15 @@ SDL_PId xDispatchOf(yCoord *V, const z_AppQ2931ss_01_callreference &Cr) {
 }
 void xSetDispatch(yCoord *V, const z_AppQ2931ss_01_callreference &Cr, const SDL_PId &Pid) {
   *yAddr_z_Q2931ssTypes_0042N1F_crtopid(&V->dispatchDict, Cr) = Pid;
+  // An entry set to null equals the others value: the assignment of the
+  // table to itself lets it go, so that the table holds the live calls
+  // only.
+  if (xIsNull(Pid)) yAss_z_Q2931ssTypes_0042N1F_crtopid(&V->dispatchDict, V->dispatchDict, 0);
   xAssigned("dispatchDict := ", &V->dispatchDict, &ySrtR_z_Q2931ssTypes_0042N1F_crtopid);
+}
+void xDeleteKey(yCoord *V, const z_AppQ2931ss_01_callreference &Cr) {
+  yAss_z_IntQ2931ss_7_crset(&V->dispatchKeys, yDel_z_IntQ2931ss_7_crset(Cr, V->dispatchKeys), 0);
+  xAssigned("dispatchKeys := ", &V->dispatchKeys, &ySrtR_z_IntQ2931ss_7_crset);
 }
 void xAddKey(yCoord *V, const z_AppQ2931ss_01_callreference &Cr) {
   yInclInto_z_IntQ2931ss_7_crset(&V->dispatchKeys, Cr);
@@ -455,6 +463,7 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
                yV->config.trunkNumber);
   XSYMBOL(50, TASK)
   xSetDispatch(yV, yV->cr, xSysD.NullPId);
+  xDeleteKey(yV, yV->cr);
   XSYMBOL(51, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
@@ -472,6 +481,7 @@ YPAD_FUNCTION(yPAD_z_Q2931ssTypes_0042N_coord_pt) {
                yV->atrunk);
   XSYMBOL(54, TASK)
   xSetDispatch(yV, yV->cr, xSysD.NullPId);
+  xDeleteKey(yV, yV->cr);
   XSYMBOL(55, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
@@ -521,9 +531,7 @@ yl_reset:
     xSetDispatch(yV, yV->cr, xSysD.NullPId);
   }
   XSYMBOL(71, TASK)
-  yAss_z_IntQ2931ss_7_crset(&yV->dispatchKeys, yDel_z_IntQ2931ss_7_crset(yV->cr, yV->dispatchKeys),
-                            0);
-  xAssigned("dispatchKeys := ", &yV->dispatchKeys, &ySrtR_z_IntQ2931ss_7_crset);
+  xDeleteKey(yV, yV->cr);
   XJOIN(72, yl_reset);
 
   // --- Message received (Established, AAL_DATA_IND(data)).

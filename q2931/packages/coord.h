@@ -193,10 +193,12 @@ xPrdNode yFrame_clause(xPrsNode VarP, xClause Clause, z_IntQ2931ss_9_checkresult
 
 // The dispatch entry of a call reference (the null PId when none).
 SDL_PId xDispatchOf(yCoord *V, const z_AppQ2931ss_01_callreference &Cr);
-// dispatchDict(Cr) := Pid, traced.
+// dispatchDict(Cr) := Pid, traced; a null Pid removes the entry.
 void xSetDispatch(yCoord *V, const z_AppQ2931ss_01_callreference &Cr, const SDL_PId &Pid);
 // dispatchKeys := incl(Cr, dispatchKeys), traced.
 void xAddKey(yCoord *V, const z_AppQ2931ss_01_callreference &Cr);
+// dispatchKeys := del(Cr, dispatchKeys), traced.
+void xDeleteKey(yCoord *V, const z_AppQ2931ss_01_callreference &Cr);
 bool xIsNull(const SDL_PId &P);
 
 // What both coordinations (Coord_PT of Q2931ss_BT and of Q2932_BT) do

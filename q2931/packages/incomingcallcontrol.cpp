@@ -413,7 +413,8 @@ yl_cn_status_ok:
   XSYMBOL(77, CALL)
   XCALL(yFrame_checkRelease(&yC.yRes), -1, 77)
   XSYMBOL(78, DECISION)
-  if (yC.yRes == z_IntQ2931ss_93_causesplitandok) {
+  if (xDecisionOf(yC.yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype) ==
+      z_IntQ2931ss_93_causesplitandok) {
     XSYMBOL(79, TASK)
     yCCAssMsg(&yM.msg, yM.inmsg, "msg := ");
   }
@@ -437,7 +438,8 @@ yl_cn_status_ok:
   XSYMBOL(87, CALL)
   XCALL(yFrame_checkReleaseComplete(&yC.yRes), -1, 87)
   XSYMBOL(88, DECISION)
-  if (yC.yRes == z_IntQ2931ss_93_causesplitandok) {
+  if (xDecisionOf(yC.yRes, &ySrtR_z_IntQ2931ss_9_checkresulttype) ==
+      z_IntQ2931ss_93_causesplitandok) {
     XSYMBOL(89, TASK)
     yCCAssMsg(&yM.msg, yM.inmsg, "msg := ");
   }

@@ -63,25 +63,79 @@ TEST_F(Life, MaximumRefusesCreateAndAStoppedRecordIsReused) {
   EXPECT_TRUE(xPIdIsCurrent(Second));
   EXPECT_TRUE(xEq_SDL_PId_NULL(&Third)) << "at most two workers";
   RunReady();
-  int FirstNumber = First.LocalPId->InstNr;
+  const uint32_t FirstHandle = xPIdHandle(First);
   xPrsNode Record = First.LocalPId->PrsP;
   SDL_Stop(Record);
   EXPECT_FALSE(xPIdIsCurrent(First));
   SDL_PId Again = Create(100);
+  RunReady();
   EXPECT_EQ(Again.LocalPId->PrsP, Record) << "the record comes from the free list";
-  EXPECT_NE(Again.LocalPId, First.LocalPId);
-  EXPECT_GT(Again.LocalPId->InstNr, FirstNumber);
-  // The old PId is still recognised as stale, although the record is reused.
-  testing::internal::CaptureStdout();
-  xSysD.MonitorOutputNoPath = 1;
-  EnvSend(&ySigR_Job, 1, First);
-  xSysD.MonitorOutputNoPath = 0;
-  std::string Out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(Out.find("Signal sent to stopped process instance. Signal discarded\n"),
-            std::string::npos);
-  EXPECT_NE(Out.find("Receiver: Worker:" + std::to_string(FirstNumber) + "+\n"), std::string::npos)
-      << Out;
-  xSysD.ErrorPending = 0;
+  EXPECT_EQ(Again.LocalPId, First.LocalPId) << "and keeps its local record";
+  EXPECT_GT(Again.InstNr, First.InstNr);
+  EXPECT_TRUE(xPIdIsCurrent(Again));
+  EXPECT_FALSE(xEq_SDL_PId(&First, &Again));
+  // The old PId is still recognised as stale, although the record is reused:
+  // a signal to it is discarded with the warning and never reaches the
+  // instance that runs on the record now.
+  // From the environment (no path check) and twice from Game along its
+  // route to the workers: the second time the path is known, and the
+  // output is the one that a waiting receiver takes at once.
+  const std::vector<std::string> Before = PortOf(Record);
+  const int StateBefore = Record->State;
+  for (int Case = 0; Case < 3; ++Case) {
+    const bool FromGame = Case > 0;
+    SCOPED_TRACE(FromGame ? "from Game, " + std::to_string(Case) : "from the environment");
+    testing::internal::CaptureStdout();
+    if (FromGame) {
+      // With the hooks quiet, as while nothing watches the system.
+      const auto Quiet = xSysD.HooksQuiet;
+      xSysD.HooksQuiet = xQuietEvents;
+      auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Job, First, G->Self);
+      S->Param1 = 1;
+      SDL_Output(&S->Head, nullptr);
+      xSysD.HooksQuiet = Quiet;
+    } else {
+      xSysD.MonitorOutputNoPath = 1;
+      EnvSend(&ySigR_Job, 1, First);
+      xSysD.MonitorOutputNoPath = 0;
+    }
+    RunReady();
+    std::string Out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(Out.find("Signal sent to stopped process instance. Signal discarded\n"),
+              std::string::npos)
+        << Out;
+    EXPECT_NE(Out.find("Receiver: Worker:" + std::to_string(First.InstNr) + "+\n"),
+              std::string::npos)
+        << Out;
+    EXPECT_EQ(PortOf(Record), Before);
+    EXPECT_EQ(Record->State, StateBefore);
+    xSysD.ErrorPending = 0;
+  }
+  // In texts: the stopped instance's handle maps back to nothing, the new
+  // one's to the new instance.
+  SDL_PId Read;
+  EXPECT_FALSE(xPIdFromHandle(xGlobalNodeNumber(), FirstHandle, &Read));
+  EXPECT_EQ(xPIdHandle(First), 0u);
+  ASSERT_TRUE(xPIdFromHandle(xGlobalNodeNumber(), xPIdHandle(Again), &Read));
+  EXPECT_TRUE(xEq_SDL_PId(&Read, &Again));
+}
+
+// Instances that come and go run on the same few records: the records and
+// their local records are reused, not made anew.
+TEST_F(Life, ManyInstancesInTurnReuseOneRecord) {
+  xPrsNode First = CreateWorker(100);
+  ASSERT_NE(First, nullptr);
+  const xLocalPIdNode Identity = First->Self.LocalPId;
+  SDL_Stop(First);
+  SDL_PId Last = xSysD.NullPId;
+  for (int I = 0; I < 1000; ++I) {
+    xPrsNode W = CreateWorker(100);
+    ASSERT_EQ(W, First);
+    ASSERT_EQ(W->Self.LocalPId, Identity);
+    ASSERT_FALSE(xPIdIsCurrent(Last));
+    Last = W->Self;
+    SDL_Stop(W);
+  }
 }
 
 // The active list, newest first, as the monitor lists the instances.

@@ -51,11 +51,46 @@ TEST(LineInput, CommandFileLines) {
   }
 }
 
-TEST(LineInput, OverlongLineIsCutAndItsRestReadNext) {
-  std::string Long(6000, 'a');
-  std::vector<std::string> Lines = LinesOf(Long + "\n", 2);
-  EXPECT_EQ(Lines[0].size(), 4999u + 1u);
-  EXPECT_EQ(Lines[1], std::string(1001, 'a') + "\n");
+// A command file's line longer than the line buffer is refused whole, as
+// one of standard input is: no part of it runs as a command, and the line
+// after it is read next.
+TEST(LineInput, OverlongLineOfACommandFileIsSkippedWhole) {
+  const std::string Refused = "******* Line too long, maximum is 4999 characters: skipped\n";
+  const std::string Longest(4999, 'x');
+  struct Case {
+    const char *Name;
+    std::string Contents;
+    std::string Line;    // the line read
+    std::string Printed; // what the reading printed
+  } Cases[] = {
+      {"the longest line", Longest + "\nnext\n", Longest + "\n", Longest + "\n"},
+      {"the longest line with a carriage return", Longest + "\r\nnext\n", Longest + "\n",
+       Longest + "\n"},
+      {"the longest line at the end", Longest, Longest + "\n", Longest + "\n"},
+      {"one character more", std::string(5000, 'x') + "\nnext\n", "next\n", Refused + "next\n"},
+      {"a command behind blanks beyond the limit",
+       "Now" + std::string(4996, ' ') + "Next-Transition\nnext\n", "next\n", Refused + "next\n"},
+      {"much longer", std::string(200000, 'y') + "\nnext\n", "next\n", Refused + "next\n"},
+  };
+  for (const Case &C : Cases) {
+    xPushIncludeFile(CommandFile(C.Contents));
+    testing::internal::CaptureStdout();
+    xNextLine();
+    std::string Printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(std::string(xSysD.LineBuffer), C.Line) << C.Name;
+    EXPECT_EQ(Printed, C.Printed) << C.Name;
+    xCloseAllIncludeFiles();
+  }
+  // An overlong last line closes the file, and the line comes from the
+  // file that included it.
+  xPushIncludeFile(CommandFile("outer\n"));
+  xPushIncludeFile(CommandFile(std::string(6000, 'z')));
+  testing::internal::CaptureStdout();
+  xNextLine();
+  std::string Printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(std::string(xSysD.LineBuffer), "outer\n");
+  EXPECT_EQ(Printed, Refused + "outer\n");
+  EXPECT_EQ(xSysD.IncludeFile, nullptr);
 }
 
 TEST(LineInput, LinesFromACommandFileAreEchoed) {

@@ -50,7 +50,8 @@ struct Graph {
     P.ActivePrsList = &Active;
     I.NameNode = &P;
     L.PrsP = &I;
-    I.Self = SDL_PId{xGlobalNodeNumber(), &L};
+    L.InstNr = 1;
+    I.Self = xPIdOf(xGlobalNodeNumber(), &L);
   }
 };
 

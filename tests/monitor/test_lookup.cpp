@@ -344,7 +344,7 @@ TEST(Qualifiers, PIdTextOfAProcessThatNeedsOne) {
   Local.InstNr = 3;
   Instance.NameNode = &TwinA;
   Instance.BlockInstNumber = 2;
-  Instance.Self = SDL_PId{xGlobalNodeNumber(), &Local};
+  Instance.Self = xPIdOf(xGlobalNodeNumber(), &Local);
   EXPECT_STREQ(xWri_SDL_PId(&Instance.Self), "<<Block Pair:2>> Twin:3");
   EXPECT_STREQ(xWri_SDL_PId_No_Qua(&Instance.Self), "Twin:3");
 }
@@ -375,7 +375,7 @@ struct TwoInstances {
     for (int I = 0; I < 2; ++I) {
       Ids[I].PrsP = &Inst[I];
       Ids[I].InstNr = I + 1;
-      Inst[I].Self = SDL_PId{1, &Ids[I]};
+      Inst[I].Self = xPIdOf(1, &Ids[I]);
       Inst[I].NameNode = &Prs;
     }
     if (Count >= 1) Active = &Inst[1];

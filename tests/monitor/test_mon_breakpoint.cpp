@@ -35,7 +35,7 @@ class BreakpointTest : public testing::Test {
   // A PId of another program: another node number.
   SDL_PId Foreign() {
     static xLocalPIdStruct Record{.InstNr = 7};
-    return SDL_PId{xGlobalNodeNumber() + 1, &Record};
+    return xPIdOf(xGlobalNodeNumber() + 1, &Record);
   }
 };
 

@@ -107,7 +107,7 @@ TEST_F(TraceLevels, TheEnvironmentTakesTheDefault) {
   EXPECT_EQ(xLevelInForce(Env, xTextTrace), 3);
   // A PId of another program stands for the environment.
   static xLocalPIdStruct Elsewhere{.InstNr = 1};
-  SDL_PId Foreign{xGlobalNodeNumber() + 1, &Elsewhere};
+  SDL_PId Foreign = xPIdOf(xGlobalNodeNumber() + 1, &Elsewhere);
   EXPECT_EQ(xLevelInstance(Foreign), Env);
   EXPECT_EQ(xLevelInstance(xSysD.NullPId), nullptr);
 }

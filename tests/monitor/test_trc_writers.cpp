@@ -31,7 +31,7 @@ struct StandIn {
     Local.PrsP = &Inst;
     Local.InstNr = InstNr;
     Local.GlobalInstanceId = ChartNr;
-    Inst.Self = SDL_PId{xGlobalNodeNumber(), &Local};
+    Inst.Self = xPIdOf(xGlobalNodeNumber(), &Local);
     Inst.NameNode = &Prs;
     Inst.State = 1;
     Inst.Trace_Default = Inst.GRTrace = Inst.MSCETrace = -1;
@@ -123,7 +123,7 @@ TEST_F(Writers, OutputLinesByLevelAndDirection) {
   SDL_PId Left = Instance(yPrsR_Left)->Self, Right = Instance(yPrsR_Right)->Self;
   SDL_PId Game = Instance(yPrsR_Game)->Self, Env = xSysD.EnvPId;
   static xLocalPIdStruct Elsewhere{.InstNr = 4};
-  SDL_PId Foreign{xGlobalNodeNumber() + 1, &Elsewhere};
+  SDL_PId Foreign = xPIdOf(xGlobalNodeNumber() + 1, &Elsewhere);
   std::string F = PIdText(Foreign);
   struct Case {
     const char *What;

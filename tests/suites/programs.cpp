@@ -26,9 +26,14 @@ std::string PixitWith(const std::string &name, const std::string &line) {
   return text.replace(at + 1, end - at - 1, line);
 }
 
+bool GoldenUpdateRequested() {
+  const char *update = std::getenv("QRV_UPDATE_GOLDEN");
+  return update != nullptr && std::string(update) == "1";
+}
+
 void ExpectGolden(const std::string &name, const std::string &text) {
   std::string path = std::string(GOLDEN_DIR) + "/" + name;
-  if (const char *update = std::getenv("QRV_UPDATE_GOLDEN"); update && *update == '1') {
+  if (GoldenUpdateRequested()) {
     std::ofstream(path) << text;
     return;
   }

@@ -22,6 +22,8 @@ std::string PixitWith(const std::string &name, const std::string &line);
 // Compares a text with its golden file; QRV_UPDATE_GOLDEN=1 writes the file instead, for a
 // deliberate change that is then read through against what the suite must show.
 void ExpectGolden(const std::string &name, const std::string &text);
+// Whether QRV_UPDATE_GOLDEN asks for the golden files to be written: only the value 1 does.
+bool GoldenUpdateRequested();
 
 // The trace file without the value layer's matching records, which tell how each match went
 // field by field.

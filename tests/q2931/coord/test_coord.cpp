@@ -162,7 +162,8 @@ TEST_F(CoordTest, SetupCreatesAnOutgoingCallOnce) {
   EXPECT_TRUE(TakeLog().empty());
   Octets(C, Octs(cRelease, {0x00, 0x00, 0x21}, Cause16));
   EXPECT_EQ(TakeLog(), std::vector<std::string>({Occ + " RELEASEind cr=33/1"}));
-  // Its deletion clears its entry and is passed on to the access point.
+  // Its deletion removes its entry and its key and is passed on to the
+  // access point.
   auto *D = From<yPDef_z_AppQ2931ssInterface_0J_delete_occ_req>(
       ySigR_z_AppQ2931ssInterface_0J_delete_occ_req, C);
   D->Param1 = yMake_z_AppQ2931ss_01_callreference(SDL_True, 0x21);
@@ -172,7 +173,11 @@ TEST_F(CoordTest, SetupCreatesAnOutgoingCallOnce) {
   Octets(C, Octs(cRelease, {0x00, 0x00, 0x21}, Cause16));
   EXPECT_EQ(TakeEnv().Texts,
             std::vector<std::string>({"AAL_DATA_REQ releaseCompleteMsgId cr=33/1 cause 81"}));
-  EXPECT_EQ(yLength_z_IntQ2931ss_7_crset(CoordVars(C)->dispatchKeys), 1);
+  EXPECT_EQ(yLength_z_IntQ2931ss_7_crset(CoordVars(C)->dispatchKeys), 0);
+  xSysD.Asn1Notation = 0;
+  const std::string Dict =
+      xWriteSort(&CoordVars(C)->dispatchDict, &ySrtR_z_Q2931ssTypes_0042N1F_crtopid);
+  EXPECT_EQ(Dict.find("33 .)"), std::string::npos) << Dict;
 }
 
 // A call message on a global call reference draws a STATUS with cause 81
@@ -245,12 +250,13 @@ TEST_F(CoordTest, ResetKillsInOrderAndEndsEstablished) {
   EXPECT_NE(Log[2], Log[3]);
   EXPECT_EQ(StateOf(C), Established);
   EXPECT_EQ(yLength_z_IntQ2931ss_7_crset(CoordVars(C)->dispatchKeys), 0);
-  // The entries stay, with null.
+  // The entries of the killed calls go; the restart processes' stay.
   xSysD.Asn1Notation = 0;
   const std::string Dict =
       xWriteSort(&CoordVars(C)->dispatchDict, &ySrtR_z_Q2931ssTypes_0042N1F_crtopid);
-  EXPECT_NE(Dict.find("(. false, 11 .):null)"), std::string::npos) << Dict;
-  EXPECT_NE(Dict.find("(. false, 12 .):null)"), std::string::npos) << Dict;
+  EXPECT_EQ(Dict.find("11 .)"), std::string::npos) << Dict;
+  EXPECT_EQ(Dict.find("12 .)"), std::string::npos) << Dict;
+  EXPECT_NE(Dict.find("IORestart"), std::string::npos) << Dict;
 }
 
 // An Idle coordination holds everything back until its initialisation, then
@@ -585,10 +591,10 @@ TEST(CoordBodies, SymbolCountsAndKinds) {
 
 namespace {
 
-// Waits without a time limit, as the coordination is specified: a restart
-// process that never answers whatRestartState keeps the coordination in its
-// transition, every later input saved; here the answer comes late and the
-// saved inputs then run in order.
+// The coordination's remote call has no time limit: a restart process that
+// never answers whatRestartState keeps the coordination in its transition,
+// every later input saved; here the answer comes late and the saved inputs
+// then run in order.
 TEST_F(CoordTest, ARemoteCallThatIsNotAnsweredHoldsTheCoordination) {
   SDL_PId C = NewCoord(14);
   xRestartStateSilent = true;

@@ -41,7 +41,7 @@ class CheckTest : public PackageTest {
     std::memset(static_cast<void *>(&Rec), 0, sizeof Rec);
     P = &Rec.Super.Head;
     P->NameNode = &Type;
-    P->Self = SDL_PId{1, nullptr};
+    P->Self = SDL_PId{1, 0, nullptr};
     yPAD_z_Q2931ssTypes_0042R_msghandler_pt(P);
     yDef_z_IntQ2931ss_A_checkresulttypestatus(&Rec.genpreres);
     yDef_z_IntQ2931ss_A_checkresulttypestatus(&Rec.preres);

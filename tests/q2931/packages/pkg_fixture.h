@@ -19,7 +19,7 @@ class ProcedureTest : public PackageTest {
  protected:
   ProcedureTest() {
     Instance.NameNode = &Type;
-    Instance.Self = SDL_PId{1, nullptr};
+    Instance.Self = SDL_PId{1, 0, nullptr};
   }
   ~ProcedureTest() override {
     while (Instance.ActivePrd != nullptr) xReleasePrd(&Instance);

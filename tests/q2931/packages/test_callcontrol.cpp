@@ -453,8 +453,8 @@ TEST_F(CallControlTest, RemoteProceduresServed) {
 }
 
 // A party control that does not answer whatPartyState leaves the call
-// control waiting for ever: every later signal, kill_call included, stays
-// in its input port. The model keeps this wait as specified.
+// control waiting for ever, as the remote call has no time limit: every
+// later signal, kill_call included, stays in its input port.
 TEST_F(CallControlTest, SilentPartyKeepsTheCallWaiting) {
   Active();
   AddParty(1, -1);

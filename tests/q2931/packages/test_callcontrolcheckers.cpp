@@ -115,7 +115,7 @@ TEST_F(CheckTest, CallControlCheckersWithPreres) {
                 yVirt_z_Q2931ssTypes_008_q2931ssnetsim_bt);
       yAss_z_Q2931ssTypes_0042A_ertopid(&Rec.partyDict,
                                         yMake_z_Q2931ssTypes_0042A_ertopid(xSysD.NullPId), 0);
-      *yAddr_z_Q2931ssTypes_0042A_ertopid(&Rec.partyDict, {SDL_True, 1}) = SDL_PId{1, nullptr};
+      *yAddr_z_Q2931ssTypes_0042A_ertopid(&Rec.partyDict, {SDL_True, 1}) = SDL_PId{1, 0, nullptr};
       Rec.Super.noER = SDL_False;
       Receive(C.TypeCode, C.Body);
       CR Result = -1;

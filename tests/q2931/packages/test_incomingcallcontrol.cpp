@@ -214,6 +214,37 @@ TEST_F(IncomingCallTest, ReleaseInCallPresentIsAnsweredAtOnce) {
   EXPECT_EQ(State(), yST(NullState));
 }
 
+// The clearing by the user in CallPresent traces the decision on the
+// check's result, as every other decision is traced: after checkRelease and
+// after checkReleaseComplete.
+TEST_F(IncomingCallTest, TheClearingChecksInCallPresentAreTracedDecisions) {
+  struct Case {
+    xSignalIdStruct *Indication;
+    int Type;
+    const char *Check;
+  } Cases[] = {
+      {&ySigR_z_Q2931ssTypes_0040C_releaseind, cRelease, "checkRelease"},
+      {&ySigR_z_Q2931ssTypes_0040E_release_completeind, cReleaseComplete, "checkReleaseComplete"}};
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Check);
+    Offer(cQ2931);
+    Out();
+    xMonD.DefaultTraceLevel = 4; // decisions and procedure calls
+    xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+    testing::internal::CaptureStdout();
+    Receive(*C.Indication, C.Type, Cause(16));
+    const std::string Trace = testing::internal::GetCapturedStdout();
+    xMonD.DefaultTraceLevel = 0;
+    xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+    const std::string Return = "*   PROCEDURE RETURN " + std::string(C.Check) + "\n";
+    const size_t At = Trace.find(Return);
+    ASSERT_NE(At, std::string::npos) << Trace;
+    EXPECT_EQ(Trace.substr(At + Return.size(), 28), "*   DECISION  Value: ok\n*   ") << Trace;
+    EXPECT_EQ(State(), yST(NullState));
+    Out();
+  }
+}
+
 // The super type's transitions run in the subtype: STATUS ENQUIRY in
 // CallPresent, kill_call with the redefined destroySelf, which ends the
 // parties.

@@ -380,7 +380,7 @@ TEST_F(PackageTest, ERToPIdMapsEndpointReferencesToPIds) {
   EXPECT_EQ(S.LowValueInSubrange, static_cast<long>(offsetof(Entry, Data)));
   EXPECT_EQ(S.HighValueInSubrange, static_cast<long>(sizeof(Entry)));
 
-  const SDL_PId P1{1, nullptr}, P2{2, nullptr};
+  const SDL_PId P1{1, 0, nullptr}, P2{2, 0, nullptr};
   ERToPId D{};
   yDef_z_Q2931ssTypes_0042A_ertopid(&D);
   yAss_z_Q2931ssTypes_0042A_ertopid(&D, yMake_z_Q2931ssTypes_0042A_ertopid(xSysD.NullPId), 0);

@@ -29,7 +29,7 @@ using ER = z_AppQ2931ss_1F_endpointreference;
 using CPN = z_AppQ2931ss_12_calledpartynumber;
 
 ER Ref(int V) { return yMake_z_AppQ2931ss_1F_endpointreference(SDL_False, V); }
-SDL_PId Pid(int N) { return SDL_PId{N, nullptr}; }
+SDL_PId Pid(int N) { return SDL_PId{N, 0, nullptr}; }
 
 // A called party number held by a variable, with digits.
 CPN Number(const char *Digits) {

@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
+#include <string>
 
 #include "tests/suite-runtime/harness.h"
 #include "tests/suites/programs.h"
@@ -93,6 +96,30 @@ TEST(SuiteExchange, TheReferenceParametersSayWhyTheyDifferFromTheBuiltInOnes) {
 
 TEST(SuiteExchange, StartsWithTheReferenceParameterFileAndListsItsParts) {
   ExpectStartAndListingsAsGolden();
+}
+
+// The golden files are written only for the exact value 1 of the update setting.
+TEST(SuiteExchange, OnlyTheValueOneOfTheUpdateSettingWritesTheGoldenFiles) {
+  struct Case {
+    const char *Value; // null: not set
+    bool Writes;
+  } Cases[] = {{"1", true},  {"10", false}, {"1x", false},
+               {"0", false}, {"", false},   {nullptr, false}};
+  // The setting this run was given is put back after.
+  const char *Given = std::getenv("QRV_UPDATE_GOLDEN");
+  const std::optional<std::string> Saved =
+      Given != nullptr ? std::optional<std::string>(Given) : std::nullopt;
+  for (const Case &C : Cases) {
+    if (C.Value != nullptr)
+      setenv("QRV_UPDATE_GOLDEN", C.Value, 1);
+    else
+      unsetenv("QRV_UPDATE_GOLDEN");
+    EXPECT_EQ(GoldenUpdateRequested(), C.Writes) << (C.Value != nullptr ? C.Value : "not set");
+  }
+  if (Saved)
+    setenv("QRV_UPDATE_GOLDEN", Saved->c_str(), 1);
+  else
+    unsetenv("QRV_UPDATE_GOLDEN");
 }
 
 TEST(SuiteExchange, ACaseInTheMainComponentAloneAgainstAScriptedNetwork) {

@@ -363,8 +363,8 @@ TEST_F(RestartTest, AStatusWithAnotherCallStateEndsTheRestart) {
   EXPECT_EQ(StateOf(In), NullState);
   EXPECT_EQ(CS(In), "nullState");
   EXPECT_TRUE(TakeSent().empty());
-  // The partner's answer now finds NullState and is discarded: the user
-  // side never gets its RESTART ACKNOWLEDGE (kept as specified).
+  // The partner's answer now finds NullState, which discards it: the user
+  // side never gets its RESTART ACKNOWLEDGE.
   RestartRecord Ack;
   Ack.M.msgType = z_AppQ2931ss_0007_restartacknowledgemsgid;
   Request(ySigR_z_AppQ2931ssInterface_0Y_restart_acknowledge_req, In, Ack.M);
@@ -441,7 +441,8 @@ TEST_F(RestartTest, KillCallStopsTheInstanceWithItsTimers) {
 }
 
 // A remote call to a restart instance that kill_call has stopped is never
-// answered: the caller waits for the reply for ever (kept as specified).
+// answered: the remote call has no time limit, and the caller waits for
+// the reply for ever.
 TEST_F(RestartTest, AQuestionToAStoppedInstanceIsNeverAnswered) {
   KillCall(Out);
   RunReady();

@@ -1,0 +1,3 @@
+Include-File long.com
+List-Ready-Queue
+Quit
