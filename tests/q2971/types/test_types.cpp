@@ -117,7 +117,7 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSorts) {
 // assigned; equality ignores the order of the entries.
 TEST_F(TypesTest, EndpointArrayKeepsWrittenEntriesUntilAssigned) {
   using A = z_Q2971Types_000220_ertopid;
-  const SDL_PId P{3, nullptr};
+  const SDL_PId P{3, 0, nullptr};
   A a{};
   yDef_z_Q2971Types_000220_ertopid(&a);
   yAss_z_Q2971Types_000220_ertopid(&a, yMake_z_Q2971Types_000220_ertopid(xSysD.NullPId), 0);
@@ -137,8 +137,8 @@ TEST_F(TypesTest, EndpointArrayKeepsWrittenEntriesUntilAssigned) {
   yDef_z_Q2971Types_000220_ertopid(&b);
   yDef_z_Q2971Types_000220_ertopid(&c);
   *yAddr_z_Q2971Types_000220_ertopid(&b, 1) = P;
-  *yAddr_z_Q2971Types_000220_ertopid(&b, 2) = SDL_PId{4, nullptr};
-  *yAddr_z_Q2971Types_000220_ertopid(&c, 2) = SDL_PId{4, nullptr};
+  *yAddr_z_Q2971Types_000220_ertopid(&b, 2) = SDL_PId{4, 0, nullptr};
+  *yAddr_z_Q2971Types_000220_ertopid(&c, 2) = SDL_PId{4, 0, nullptr};
   *yAddr_z_Q2971Types_000220_ertopid(&c, 1) = P;
   EXPECT_TRUE(yEq_z_Q2971Types_000220_ertopid(b, c));
   // The value notation: others first, then the entries in the order written.
