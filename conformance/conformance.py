@@ -56,6 +56,9 @@ START_LIMIT = 30.0
 # How long a program has to end when asked (the suite's quit, a cancelled test case, SIGTERM)
 # before it is killed.
 STOP_GRACE = 2.0
+# How long a lane waits, when the suite or the simulator has ended during a test case, to see
+# whether its broker has gone too (and so caused it).
+BROKER_NOTICE = 0.5
 # The wall-clock limit of one test case unless -w says otherwise.
 DEFAULT_WATCHDOG = 60.0
 # Test cases run at the same time unless -j says otherwise: a lane takes about one core.
@@ -69,6 +72,9 @@ CASE_FILES = ("suite.out", "suite.err", "simulator.log", "L3.log")
 # Where the lanes keep their brokers' logs and the suite servers' standard error during the run.
 LANES_DIR = ".lanes"
 LOCK_FILE = ".lock"
+# The lanes' broker directories, and the list of them in LANES_DIR.
+BROKER_PREFIX = "qrv-conformance-"
+BROKER_LIST = "brokers"
 # A child that writes its standard error where this process does.
 INHERIT = "inherit"
 
@@ -85,6 +91,7 @@ class Side:
     pixit: str              # the reference parameter file, relative to the source root
     simulator_override: str = "QRV_CONF_SIMULATOR"
     suite_override: str = "QRV_CONF_SUITE"
+    pixit_override: str = "QRV_CONF_PIXIT"
 
     def expected_file(self):
         """The checked-in expected verdicts, relative to the source root."""
@@ -140,13 +147,16 @@ class Signals:
         return [] if cls.wakeup is None else [cls.wakeup]
 
     @classmethod
-    def check(cls):
-        if cls.wakeup is not None:
-            try:
-                while os.read(cls.wakeup, 64):
-                    pass
-            except BlockingIOError:
+    def drain(cls):
+        """Empties the wake-up pipe, which the waits found readable."""
+        try:
+            while os.read(cls.wakeup, 64):
                 pass
+        except BlockingIOError:
+            pass
+
+    @classmethod
+    def check(cls):
         if cls.armed and cls.caught is not None:
             raise Interrupted(cls.caught)
 
@@ -209,6 +219,7 @@ class GroupTree:
     guards: dict = field(default_factory=dict)    # group -> its guard's selection name
     parent: dict = field(default_factory=dict)    # test case -> its leaf group
     cases: set = field(default_factory=set)
+    selects: dict = field(default_factory=dict)   # test case -> its selection expression's name
 
 
 def read_group_tree(path):
@@ -238,6 +249,8 @@ def read_group_tree(path):
                 tree.members[owner].append(words[1])
                 tree.parent[words[1]] = owner
                 tree.cases.add(words[1])
+                if "select" in words[2:-1]:
+                    tree.selects[words[1]] = words[words.index("select", 2) + 1]
     return tree
 
 
@@ -344,6 +357,7 @@ MESSAGE_TYPES = {
     0x75: "STATUS ENQUIRY", 0x7D: "STATUS", 0x80: "ADD PARTY", 0x81: "ADD PARTY ACKNOWLEDGE",
     0x82: "ADD PARTY REJECT", 0x83: "DROP PARTY", 0x84: "DROP PARTY ACKNOWLEDGE", 0x85: "PARTY ALERTING",
 }
+NO_VERDICT = "the test case set no verdict"
 VERDICT_MARKS = {"FAIL": ("(F)", "F"), "INCONC": ("(I)", "I")}
 RECEIVED = re.compile(r"^Message:2: Received on (\S+): ([01]+)")
 MATCHED = re.compile(r"^\[Match\]\tLine matched:\t:106: (\d+)\t\tTab: (\S+)")
@@ -442,7 +456,7 @@ def reason_of(verdict, block, trace_path):
         parts.append(text)
     parts += errors_of(block)
     if not parts and verdict == "NONE":
-        parts.append("the test case set no verdict")
+        parts.append(NO_VERDICT)
     return "; ".join(parts)
 
 
@@ -526,12 +540,15 @@ class Child:
         elif fd == self.pidfd:
             self.ended = True
 
-    def read(self):
+    def read(self, everything=False):
+        """What the pipe holds: one read unless `everything`, up to the end or an empty pipe."""
         while self.out is not None:
             try:
                 chunk = os.read(self.out, 1 << 16)
             except BlockingIOError:
                 return
+            # A short read took what the pipe held: the next wait tells of more.
+            more = len(chunk) == 1 << 16
             if not chunk:
                 self.proc.stdout.close()
                 self.out = None
@@ -544,6 +561,8 @@ class Child:
                 self.sink(chunk)
             else:
                 self.take(chunk)
+            if not more and not everything:
+                return
 
     def take(self, chunk):
         if self.log:
@@ -603,7 +622,7 @@ class Child:
                 self.signal(signal.SIGKILL)
                 self.proc.wait()
         self.ended = True
-        self.read()
+        self.read(everything=True)
         if self.out is not None:
             self.proc.stdout.close()
             self.out = None
@@ -629,6 +648,8 @@ def pump(sources, timeout):
     for fd in readable:
         if fd in ready:
             ready[fd].serve(fd)
+        elif fd == Signals.wakeup:
+            Signals.drain()
     Signals.check()
 
 
@@ -856,6 +877,7 @@ class Lane:
         self.out_dir = config["out_dir"]
         self.number = config["lane"]
         self.watchdog = config["watchdog"]
+        self.pixit = config["pixit"]
         self.grace = STOP_GRACE
         self.lanes_dir = os.path.join(self.out_dir, LANES_DIR)
         self.suite_dir = os.path.join(self.out_dir, "suite")
@@ -864,8 +886,7 @@ class Lane:
         self.notes = []
         self.input = b""
         self.request_listing = config.get("listing", False)
-        self.private = tempfile.mkdtemp(prefix="qrv-conformance-")
-        self.log(f"broker directory {self.private} (lane {self.number})")
+        self.private = config["private"]
         commands = os.path.join(SOURCE_ROOT, self.side.command_file)
         if os.path.isfile(commands):
             with open(commands, encoding="utf-8") as f:
@@ -947,7 +968,10 @@ class Lane:
         why in the last line of its standard error, which the run repeats."""
         if code == SUITE_PARAMETER_STATUS:
             line = last_line(err_path)
-            raise RunError(line or f"the test suite stopped with status {code} before the first test case: see {where}")
+            if line:
+                raise RunError(f"the test suite stopped on the parameter file {self.pixit} (copied to "
+                               f"suite/pixit.ttp): {line}")
+            raise RunError(f"the test suite stopped with status {code} before the first test case: see {where}")
         raise RunError(f"{text}: see {where}")
 
     def start_suite(self, case_dir, where):
@@ -955,7 +979,13 @@ class Lane:
         variables = {"qrvpostpid": self.broker_pid, "QRV_L3LOG": os.path.join(case_dir, "L3.log")}
         out, err = os.path.join(case_dir, "suite.out"), os.path.join(case_dir, "suite.err")
         if self.programs["serve"]:
-            self.suite = ServedRun(self.server, out, err, variables)
+            try:
+                self.suite = ServedRun(self.server, out, err, variables)
+            except RunError:
+                pump([self.server], 0)
+                if self.server.ended:
+                    return False
+                raise
         else:
             env = self.env()
             env.update(variables)
@@ -963,9 +993,9 @@ class Lane:
                                stderr_path=err)
         self.log(f"suite pid {self.suite.pid}, files {where} (lane {self.number})")
         if self.wait_suite("<ETS>", START_LIMIT) is None:
-            pump([self.suite], 0)
+            pump(self.children(), 0)
             self.suite.stop(self.grace)
-            if self.broker is not None and self.broker.ended:
+            if self.broker.ended or (self.server is not None and self.server.ended):
                 return False
             self.fail_suite(self.suite.exit_code(), err, f"the test suite did not start ({self.suite.status()})",
                             f"{where}/suite.out and suite.err")
@@ -1041,11 +1071,7 @@ class Lane:
         where = "listing"
         case_dir = os.path.join(self.out_dir, where)
         os.makedirs(case_dir, exist_ok=True)
-        self.check_broker()
-        if self.programs["serve"]:
-            self.check_server()
-        if not self.start_suite(case_dir, where):
-            raise RunError(f"the broker ended while the test suite started ({self.broker.status()})")
+        self.start_programs("the listing", case_dir, where, simulator=False)
         cases = self.list_block("list", "LIST")
         groups = self.list_block("glist", "GLIST")
         self.say({"op": "listing", "cases": cases, "groups": groups})
@@ -1108,20 +1134,24 @@ class Lane:
         starts another and tries once more."""
         shutil.rmtree(case_dir, ignore_errors=True)
         os.makedirs(case_dir)
-        for attempt in (1, 2):
-            self.check_broker()
-            if self.programs["serve"]:
-                self.check_server()
-            if self.start_suite(case_dir, where) and self.start_simulator(case_dir, where):
-                break
-            self.stop_case_programs()
-            if attempt == 2:
-                raise RunError(f"the broker of lane {self.number} ended twice while {name} started "
-                               f"({self.broker.status()}): see broker.log")
+        self.start_programs(name, case_dir, where, simulator=True)
         try:
             return self.run_started(name, case_dir)
         finally:
             self.stop_case_programs()
+
+    def start_programs(self, name, case_dir, where, simulator):
+        """The suite (and the simulator) for a test case, on a broker and a suite server that are
+        there: one that ends while they start is replaced, and they are started once more."""
+        for attempt in (1, 2):
+            self.check_broker()
+            if self.programs["serve"]:
+                self.check_server()
+            if self.start_suite(case_dir, where) and (not simulator or self.start_simulator(case_dir, where)):
+                return
+            self.stop_case_programs()
+        raise RunError(f"the broker or the suite's server of lane {self.number} ended twice while {name} started: "
+                       "see broker.log")
 
     def run_started(self, name, case_dir):
         pump(self.children(), 0)
@@ -1137,14 +1167,17 @@ class Lane:
             if block is not None:
                 seconds = time.monotonic() - start
                 return self.judge(block, seconds, case_dir)
+            if self.suite.finished or self.simulator.ended:
+                # A broker that has gone ends both: its end shows after theirs, a moment later.
+                wait_until(lambda: self.broker.ended, BROKER_NOTICE, [self.broker])
+            if self.broker.ended:
+                cause = f"the broker ended during the test case ({self.broker.status()})"
+                break
             if self.suite.finished:
                 code = self.suite.exit_code()
                 if code == SUITE_PARAMETER_STATUS:
                     self.fail_suite(code, os.path.join(case_dir, "suite.err"), "", "")
                 cause = f"the test suite ended during the test case ({self.suite.status()})"
-                break
-            if self.broker.ended:
-                cause = f"the broker ended during the test case ({self.broker.status()})"
                 break
             if self.simulator.ended:
                 cause = f"the simulator ended during the test case ({self.simulator.status()})"
@@ -1178,6 +1211,7 @@ class Lane:
             if "<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n" in block:
                 # The suite learns of the end through the broker, the run through the process.
                 wait_until(lambda: self.simulator.ended or self.broker.ended, self.grace, self.children())
+                wait_until(lambda: self.broker.ended, BROKER_NOTICE, [self.broker])
             pump(self.children(), 0)
             if self.broker.ended:
                 cause = f"the broker ended during the test case ({self.broker.status()})"
@@ -1213,8 +1247,12 @@ class Lane:
             if request["op"] == "run":
                 self.notes = []
                 verdict, seconds, reason = self.run_case(request["name"], request["dir"], request["where"])
+                size = tree_bytes(request["dir"])
+                removed = verdict == request["expected"]
+                if removed:
+                    shutil.rmtree(request["dir"], ignore_errors=True)
                 self.say({"op": "result", "segment": request["segment"], "verdict": verdict, "seconds": seconds,
-                          "reason": reason, "notes": self.notes, "bytes": tree_bytes(request["dir"])})
+                          "reason": reason, "notes": self.notes, "bytes": size, "removed": removed})
 
 
 def lane_main():
@@ -1385,7 +1423,8 @@ def parse_arguments(side, argv):
                "is on standard error); 128+N interrupted by signal N. "
                f"{side.simulator_override} and {side.suite_override} replace the command of the simulator and of "
                "the suite (words split as a shell splits them; no shell runs them); the simulator's command "
-               "file is given on its standard input when it exists.")
+               f"file is given on its standard input when it exists. {side.pixit_override} names a parameter file "
+               f"to use instead of {side.pixit}.")
     parser.add_argument("names", nargs="*", metavar="GROUP|CASE", help="test groups and cases (default: all)")
     parser.add_argument("-o", dest="out", metavar="DIR", help="where the run's files go (one run at a time)")
     parser.add_argument("-w", dest="watchdog", type=positive_seconds, default=DEFAULT_WATCHDOG, metavar="SECONDS",
@@ -1437,8 +1476,25 @@ class Lock:
         os.pwrite(self.fd, f"{os.getpid()}\n".encode(), 0)
 
 
+def remove_broker_directories(out_dir):
+    """The broker directories the lanes of a run in DIR had (of a run that was killed, too)."""
+    try:
+        with open(os.path.join(out_dir, LANES_DIR, BROKER_LIST), encoding="utf-8") as f:
+            listed = f.read().splitlines()
+    except OSError:
+        return
+    for path in listed:
+        if os.path.dirname(path) == tempfile.gettempdir() and os.path.basename(path).startswith(BROKER_PREFIX):
+            try:
+                if os.lstat(path).st_uid == os.getuid():
+                    shutil.rmtree(path, ignore_errors=True)
+            except OSError:
+                pass
+
+
 def clear_earlier_run(out_dir):
     """The files of an earlier run in the directory go (that run is over: the lock is ours)."""
+    remove_broker_directories(out_dir)
     for name in os.listdir(out_dir):
         path = os.path.join(out_dir, name)
         if name in ("broker.log", "simulator.log", "suite.out", "suite.err", "build.log", "run.log",
@@ -1448,12 +1504,31 @@ def clear_earlier_run(out_dir):
             shutil.rmtree(path, ignore_errors=True)
 
 
+def say(text, stream):
+    """A line for the user; one who has stopped reading (a closed pipe) is no longer written to."""
+    try:
+        print(text, file=stream, flush=True)
+    except (BrokenPipeError, OSError):
+        devnull = open(os.devnull, "w")
+        if stream is sys.stdout:
+            sys.stdout = devnull
+        else:
+            sys.stderr = devnull
+
+
 class LaneProcess:
     """The run's handle on a lane: the process, its requests and its answers."""
 
     def __init__(self, number, config, run_log):
         self.number = number
         lanes_dir = os.path.join(config["out_dir"], LANES_DIR)
+        # The lane's broker directory, short enough for a socket's path; it is the run's to remove,
+        # also after a lane that was killed, and the next run's in DIR after a run that was.
+        self.private = tempfile.mkdtemp(prefix=BROKER_PREFIX)
+        with open(os.path.join(lanes_dir, BROKER_LIST), "a", encoding="utf-8") as f:
+            f.write(self.private + "\n")
+        run_log(f"broker directory {self.private} (lane {number})")
+        config = dict(config, private=self.private)
         self.child = Child(f"lane {number}", [sys.executable, "-B", os.path.abspath(__file__), "lane"], None,
                            lanes_dir, None, new_group=True, stdout_sink=self.feed, stderr_path=INHERIT)
         self.buffer = b""
@@ -1525,7 +1600,7 @@ def stop_lanes(lanes, hurry):
     for lane in lanes:
         wait_until(lambda: lane.child.ended, deadline - time.monotonic(), lanes)
     for lane in lanes:
-        lane.child.read()
+        lane.child.read(everything=True)
         kill_group(lane.child)
     reap_orphans()
 
@@ -1571,7 +1646,7 @@ def main(side, argv):
     try:
         lock = Lock(out_dir)
     except (RunError, OSError) as e:
-        print(f"{name}: {e}", file=sys.stderr)
+        say(f"{name}: {e}", sys.stderr)
         return ERROR_STATUS
     try:
         _prctl(PR_SET_CHILD_SUBREAPER, 1)
@@ -1586,7 +1661,7 @@ def main(side, argv):
         run_log.write(text + "\n")
         run_log.flush()
         if show:
-            print(text, file=sys.stderr if error else sys.stdout, flush=True)
+            say(text, sys.stderr if error else sys.stdout)
 
     lanes = []
     results = []          # (name, verdict, seconds), in the run's order
@@ -1609,16 +1684,22 @@ def main(side, argv):
             (read_expected(reference_path) if os.path.isfile(reference_path) else {})
         tree = read_group_tree(os.path.join(SOURCE_ROOT, side.declarations))
         programs = programs_for(side, args.build, out_dir, args.no_build)
-        pixit = os.path.join(SOURCE_ROOT, side.pixit)
+        pixit = os.environ.get(side.pixit_override) or os.path.join(SOURCE_ROOT, side.pixit)
         if not os.path.isfile(pixit):
-            raise RunError(f"the parameter file {side.pixit} is missing")
+            raise RunError(f"the parameter file {pixit} is missing")
         for directory in ("suite", LANES_DIR, "cases"):
             os.makedirs(os.path.join(out_dir, directory), exist_ok=True)
         shutil.copyfile(pixit, os.path.join(out_dir, "suite", "pixit.ttp"))
         began = time.monotonic()
-        config = {"side": asdict(side), "programs": programs, "out_dir": out_dir, "watchdog": args.watchdog}
+        config = {"side": asdict(side), "programs": programs, "out_dir": out_dir, "watchdog": args.watchdog,
+                  "pixit": os.path.relpath(pixit, SOURCE_ROOT) if pixit.startswith(SOURCE_ROOT + os.sep) else pixit}
         # The first lane asks a suite of its own for the test cases, the groups and the selections.
         lanes.append(LaneProcess(1, dict(config, listing=True), log))
+        # The other lanes start their programs meanwhile: as many as the test cases named can use.
+        known = all(n in tree.members or n in tree.cases for n in args.names)
+        count = min(args.lanes, max(1, len(expand(args.names, tree)))) if known and tree.top else args.lanes
+        for number in range(2, count + 1):
+            lanes.append(LaneProcess(number, config, log))
         listing = lanes[0].answer("listing", 2 * START_LIMIT)
         listed, groups = listing["cases"], listing["groups"]
         unknown = [n for n in args.names if n not in listed and n not in groups]
@@ -1631,7 +1712,10 @@ def main(side, argv):
         if strangers:
             raise RunError(f"{side.declarations} has test cases that the suite does not list: {' '.join(strangers[:5])}"
                            + (" ..." if len(strangers) > 5 else ""))
-        wanted = sorted({sel for _, chain in order for _, sel in chain})
+        # The guards of the groups, and the selection expressions of the test cases, which say why
+        # one that the suite does not run has no verdict.
+        wanted = sorted({sel for _, chain in order for _, sel in chain} |
+                        {tree.selects[case] for case, _ in order if case in tree.selects})
         lanes[0].send({"op": "select", "names": wanted})
         guards = lanes[0].answer("selections", START_LIMIT)["values"]
         plan = []   # (name, segment, the guard that closes it)
@@ -1643,8 +1727,6 @@ def main(side, argv):
             else:
                 work.append((len(work) + 1, case))
                 plan.append((case, len(work), None))
-        for number in range(2, min(args.lanes, len(work)) + 1):
-            lanes.append(LaneProcess(number, config, log))
         pending = list(work)
         done = {}             # segment -> result
         started = {}          # segment -> when its lane began it
@@ -1655,17 +1737,7 @@ def main(side, argv):
         def case_dir(case):
             return os.path.join(cases_dir, case)
 
-        def agrees(case, verdict):
-            return reference.get(case, (None,))[0] == verdict
-
         while emitted < len(plan):
-            for lane in lanes:
-                if lane.busy is None and pending:
-                    segment, case = pending.pop(0)
-                    lane.busy = segment
-                    started[segment] = lane.started = time.monotonic()
-                    lane.send({"op": "run", "segment": segment, "name": case, "dir": case_dir(case),
-                               "where": f"cases/{case}"})
             for lane in lanes:
                 while True:
                     message = lane.take()
@@ -1677,8 +1749,7 @@ def main(side, argv):
                     lane.busy = None
                     done[segment] = message
                     case = work[segment - 1][1]
-                    if not args.keep and agrees(case, message["verdict"]):
-                        shutil.rmtree(case_dir(case), ignore_errors=True)
+                    if message["removed"]:
                         disk.held(started[segment], time.monotonic(), message["bytes"])
                     else:
                         undecided[segment] = message["bytes"]
@@ -1689,6 +1760,8 @@ def main(side, argv):
                 elif segment in done:
                     result = done.pop(segment)
                     verdict, seconds, reason = result["verdict"], result["seconds"], result["reason"]
+                    if verdict == "NONE" and reason == NO_VERDICT and guards.get(tree.selects.get(case)) is False:
+                        reason = f"not selected: the selection expression {tree.selects[case]} of the test case is FALSE"
                     for note in result["notes"]:
                         log(f"{case}: {note}", show=True)
                     if segment in undecided:
@@ -1714,6 +1787,15 @@ def main(side, argv):
                 verdicts.flush()
                 line = f"{case:<12} {verdict:<6} {seconds:8.3f} s"
                 log(line + (f"  {reason}" if reason and verdict != "PASS" else ""), show=not args.quiet)
+            for lane in lanes:
+                if lane.busy is None and pending:
+                    segment, case = pending.pop(0)
+                    lane.busy = segment
+                    started[segment] = lane.started = time.monotonic()
+                    # The lane removes the files of a test case whose verdict is the expected one.
+                    lane.send({"op": "run", "segment": segment, "name": case, "dir": case_dir(case),
+                               "where": f"cases/{case}",
+                               "expected": None if args.keep else reference.get(case, (None,))[0]})
             if emitted < len(plan):
                 now = time.monotonic()
                 for lane in lanes:
@@ -1782,6 +1864,7 @@ def main(side, argv):
 
 def join_broker_logs(out_dir, count):
     lanes_dir = os.path.join(out_dir, LANES_DIR)
+    remove_broker_directories(out_dir)
     with open(os.path.join(out_dir, "broker.log"), "ab") as target:
         for number in range(1, count + 1):
             for part in (f"broker-{number}.log", f"suite-server-{number}.err"):
