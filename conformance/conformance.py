@@ -72,6 +72,11 @@ CASE_FILES = ("suite.out", "suite.err", "simulator.log", "L3.log")
 # Where the lanes keep their brokers' logs and the suite servers' standard error during the run.
 LANES_DIR = ".lanes"
 LOCK_FILE = ".lock"
+# The size of the pipes that carry a program's output to the run.
+PIPE_SIZE = 1 << 20
+# While a test case runs, the lane takes what its programs wrote at most this often, so that one
+# read takes what many small writes brought.
+BATCH_SECONDS = 0.002
 # The lanes' broker directories, and the list of them in LANES_DIR.
 BROKER_PREFIX = "qrv-conformance-"
 BROKER_LIST = "brokers"
@@ -469,6 +474,9 @@ class Child:
     (and error) is read into a log file, and into a text when the run parses it. A lane's
     programs stay in the lane's process group; the lanes and the build get groups of their own."""
 
+    # The program that runs another bound to its starter (conformance_bound), once it is known.
+    bound = None
+
     def __init__(self, role, argv, env, cwd, log_path, stdin_text=None, keep_text=False, stderr_path=None,
                  new_group=False, stdout_sink=None):
         """stderr_path: None joins standard error to the output, INHERIT keeps this process's."""
@@ -482,14 +490,27 @@ class Child:
             stderr = None
         else:
             stderr = open(stderr_path, "ab") if stderr_path else subprocess.STDOUT
+        # The program ends with this process: through the small wrapper that sets that up and
+        # then runs it, or (before the build has it) through a step of Python's own between fork
+        # and exec, which costs a full fork of this process.
+        preexec = None
+        if Child.bound:
+            argv = [Child.bound, str(os.getpid())] + list(argv)
+        else:
+            preexec = bound_to_parent()
         try:
             self.proc = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                         stderr=stderr, preexec_fn=bound_to_parent(),
-                                         process_group=0 if new_group else None)
+                                         stderr=stderr, preexec_fn=preexec, process_group=0 if new_group else None)
         except OSError as e:
             if self.log:
                 self.log.close()
             raise RunError(f"cannot start the {role} {argv[0]}: {e.strerror}") from e
+        # The programs write much, in small pieces: a large pipe lets them run on while the lane
+        # takes what they wrote in batches.
+        try:
+            fcntl.fcntl(self.proc.stdout.fileno(), fcntl.F_SETPIPE_SZ, PIPE_SIZE)
+        except (OSError, AttributeError):
+            pass
         finally:
             if stderr is not None and stderr != subprocess.STDOUT:
                 stderr.close()
@@ -572,15 +593,7 @@ class Child:
 
     def take_until(self, line):
         """The kept text up to and including the first line equal to `line`, removed; or None."""
-        if self.text.startswith(line + "\n"):
-            end = len(line) + 1
-        else:
-            at = self.text.find("\n" + line + "\n")
-            if at < 0:
-                return None
-            end = at + len(line) + 2
-        taken, self.text = self.text[:end], self.text[end:]
-        return taken
+        return take_until(self, line)
 
     def exit_code(self):
         """The exit code (negative: the signal) once the program has ended, else None. The ended
@@ -631,6 +644,25 @@ class Child:
             self.pidfd = None
         if self.log:
             self.log.close()
+
+
+def take_until(source, line):
+    """The text a source kept, up to and including the first line equal to `line`, removed from it;
+    or None. The text looked through already for this line is not looked through again."""
+    if source.text.startswith(line + "\n"):
+        end = len(line) + 1
+    else:
+        key = (line, len(source.text))
+        since = getattr(source, "searched", None)
+        start = since[1] - len(line) - 2 if since and since[0] == line and since[1] <= len(source.text) else 0
+        at = source.text.find("\n" + line + "\n", max(0, start))
+        if at < 0:
+            source.searched = key
+            return None
+        end = at + len(line) + 2
+    source.searched = None
+    taken, source.text = source.text[:end], source.text[end:]
+    return taken
 
 
 def pump(sources, timeout):
@@ -829,7 +861,8 @@ class ServedRun:
     def serve(self, fd):
         self.server.serve(fd)
 
-    take_until = Child.take_until
+    def take_until(self, line):
+        return take_until(self, line)
 
     def exit_code(self):
         return self.code
@@ -878,6 +911,7 @@ class Lane:
         self.number = config["lane"]
         self.watchdog = config["watchdog"]
         self.pixit = config["pixit"]
+        Child.bound = self.programs["conformance_bound"]
         self.grace = STOP_GRACE
         self.lanes_dir = os.path.join(self.out_dir, LANES_DIR)
         self.suite_dir = os.path.join(self.out_dir, "suite")
@@ -1033,6 +1067,7 @@ class Lane:
                            f"see {where}/simulator.log")
         self.simulator.keep_text = False
         self.simulator.text = ""
+        self.simulator.searched = None
         return True
 
     def children(self):
@@ -1086,6 +1121,7 @@ class Lane:
     def ask(self, command, closing):
         """The suite's answer to a command, up to its closing tag; RunError when none comes."""
         self.suite.text = ""
+        self.suite.searched = None
         if not self.suite.write(command + "\n"):
             raise RunError(f"the test suite does not read its input ({self.suite.status()})")
         answer = self.wait_suite(closing, START_LIMIT)
@@ -1107,6 +1143,7 @@ class Lane:
     def selection(self, name):
         """The truth value of a selection expression, asked of the suite."""
         self.suite.text = ""
+        self.suite.searched = None
         self.suite.write(f"gett {name}\n")
         found = []
 
@@ -1159,6 +1196,7 @@ class Lane:
             if child.ended:
                 return "INCONC", 0.0, f"the {child.role} ended before the test case ({child.status()})"
         self.suite.text = ""
+        self.suite.searched = None
         start = time.monotonic()
         deadline = start + self.watchdog
         self.suite.write(f"run {name}\n")
@@ -1187,6 +1225,7 @@ class Lane:
                 cause = f"no verdict within {self.watchdog:g} s: ended by the watchdog"
                 break
             pump(self.children(), left)
+            time.sleep(BATCH_SECONDS)
         seconds = time.monotonic() - start
         if not self.suite.ended:
             # The suite ends the test case with the verdict it has reached, which cannot stand.
@@ -1349,8 +1388,9 @@ def programs_for(side, build_dir, out_dir, no_build):
         text = os.environ.get(variable, "").strip()
         if text:
             overrides[role] = shlex.split(text)
-    targets = ["qrvbroker"] + [t for role, t in (("suite", side.suite), ("simulator", side.simulator))
-                               if role not in overrides]
+    targets = ["qrvbroker", "conformance_bound"] + [t for role, t in (("suite", side.suite),
+                                                                     ("simulator", side.simulator))
+                                                    if role not in overrides]
     if not no_build:
         build(build_dir, out_dir, targets)
     known = read_programs(build_dir)
@@ -1684,6 +1724,7 @@ def main(side, argv):
             (read_expected(reference_path) if os.path.isfile(reference_path) else {})
         tree = read_group_tree(os.path.join(SOURCE_ROOT, side.declarations))
         programs = programs_for(side, args.build, out_dir, args.no_build)
+        Child.bound = programs["conformance_bound"]
         pixit = os.environ.get(side.pixit_override) or os.path.join(SOURCE_ROOT, side.pixit)
         if not os.path.isfile(pixit):
             raise RunError(f"the parameter file {pixit} is missing")
