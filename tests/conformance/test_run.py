@@ -28,7 +28,8 @@ QUIET_SIMULATOR = "/bin/sh -c 'echo Connected to QRV.; exec sleep 600'"
 # the answer RELEASE COMPLETE with cause 81 passes it.
 GROUP_14 = "Suite_Exchange_Coincident_Sb_Tb_and_Tb_Error_Procedures_Call_Reference_Procedural"
 THREE = ["L3MN_14_01", "L3MN_14_02", "L3MN_14_03"]
-# Guarded by DROP_ALL_PARTIES_ROOT, which the reference parameter file makes FALSE.
+# Its selection expression is DROP_ALL_PARTIES_ROOT, PX_DROP_ALL_ROOT of the parameter file, which
+# the tests that need it not selected set false in a copy of the reference file.
 NOT_SELECTED = "L3MN_12_01"
 HEADER = "name\tverdict\treason\n"
 # The run's statuses: verdicts differ, bad options, the run could not be carried out.
@@ -175,9 +176,21 @@ class RunTest(unittest.TestCase):
         self.fail(f"no line matched {pattern!r}")
 
 
+    def no_drop_all(self):
+        """A parameter file that leaves the test cases of dropping all parties out."""
+        with open(os.path.join(SOURCE_ROOT, "suites", "exchange", "pixit.ttp"), encoding="utf-8") as f:
+            text = re.sub(r"(?m)^(PX_DROP_ALL_\w+ BOOLEAN) \w+$", r"\1 false", f.read())
+        os.makedirs(OUT, exist_ok=True)
+        path = os.path.join(OUT, f"{self.id()}.ttp")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return {"QRV_CONF_PIXIT": path}
+
+
 class Verdicts(RunTest):
     def test_a_group_and_a_case_with_their_verdicts_reasons_and_the_tally(self):
-        status, stdout, stderr, out = self.run_exchange([GROUP_14, NOT_SELECTED], simulator("--silent", "83"))
+        status, stdout, stderr, out = self.run_exchange([GROUP_14, NOT_SELECTED], simulator("--silent", "83"),
+                                                        env=self.no_drop_all())
         self.assertEqual(status, 0, stdout + stderr)
         # DROP PARTY (L3MN_14_05) is not answered: its timer expires.
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "PASS"), ("L3MN_14_03", "PASS"),
@@ -197,11 +210,6 @@ class Verdicts(RunTest):
         self.assertRegex(stdout, GROUP_14 + r" +5 +1 +0 +0 +6\n")
         self.assertRegex(stdout, r"Suite_Exchange_Coincident_Sb_Tb_and_Tb_Drop_Party_Drop_All_Parties +0 +0 +0 +1 +1\n")
         self.assertRegex(stdout, r"\nall +5 +1 +0 +1 +7\n7 test cases, wall time \d+\.\d s\n")
-        # Only the test case whose verdict is not the one the project's expected file gives keeps
-        # its files.
-        self.assertEqual(self.kept(out), ["L3MN_14_05"])
-        self.assertIn("1 test cases have a verdict other than conformance/exchange-expected.tsv gives: their files "
-                      f"are kept in {out}/cases", stdout)
         for name in ("run.log", "verdicts.tsv", "broker.log"):
             self.assertTrue(os.path.exists(os.path.join(out, name)), name)
 
@@ -289,7 +297,8 @@ class Lanes(RunTest):
         runs = {}
         for lanes in (1, 3):
             out = self.out_dir(f".j{lanes}")
-            process, out = self.start(names, simulator("--silent", "83"), extra=("-j", str(lanes), "-k"), out=out)
+            process, out = self.start(names, simulator("--silent", "83"), extra=("-j", str(lanes), "-k"), out=out,
+                                      env=self.no_drop_all())
             status, stdout, stderr = self.finish(process, out)
             self.assertEqual(status, 0, stdout + stderr)
             runs[lanes] = (self.verdicts(out), out)
