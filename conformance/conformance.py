@@ -1028,10 +1028,11 @@ class Lane:
         self.log(f"suite pid {self.suite.pid}, files {where} (lane {self.number})")
         if self.wait_suite("<ETS>", START_LIMIT) is None:
             pump(self.children(), 0)
-            self.suite.stop(self.grace)
+            suite, self.suite = self.suite, None
+            suite.stop(self.grace)
             if self.broker.ended or (self.server is not None and self.server.ended):
                 return False
-            self.fail_suite(self.suite.exit_code(), err, f"the test suite did not start ({self.suite.status()})",
+            self.fail_suite(suite.exit_code(), err, f"the test suite did not start ({suite.status()})",
                             f"{where}/suite.out and suite.err")
         return True
 
@@ -1061,6 +1062,7 @@ class Lane:
         connected = lambda: "Connected to QRV." in self.simulator.text  # noqa: E731
         if not wait_until(lambda: connected() or self.simulator.ended, START_LIMIT, self.children()) \
                 or not connected():
+            wait_until(lambda: self.broker.ended, BROKER_NOTICE, [self.broker])
             if self.broker.ended:
                 return False
             raise RunError(f"the simulator did not connect to the broker ({self.simulator.status()}): "
