@@ -25,6 +25,7 @@
 #include <poll.h>
 #include <set>
 #include <string>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -57,8 +58,17 @@ struct Rules {
 
 pid_t brokerPid = 0;
 
+// The broker is killed and seen gone (its pidfd readable) before the simulator ends, so that the
+// run finds it gone before its next test case.
 void killBrokerAndEnd(int) {
-  if (brokerPid > 0) kill(brokerPid, SIGKILL);
+  if (brokerPid > 0) {
+    int fd = static_cast<int>(syscall(SYS_pidfd_open, brokerPid, 0));
+    kill(brokerPid, SIGKILL);
+    if (fd >= 0) {
+      pollfd gone{fd, POLLIN, 0};
+      poll(&gone, 1, 10000);
+    }
+  }
   _exit(0);
 }
 
