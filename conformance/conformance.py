@@ -934,10 +934,14 @@ class Lane:
 
     @staticmethod
     def say(message):
+        """A message to the run; none when the run no longer reads (it is ending, and so is the lane)."""
         data = (json.dumps(message) + "\n").encode()
-        while data:
-            n = os.write(1, data)
-            data = data[n:]
+        try:
+            while data:
+                n = os.write(1, data)
+                data = data[n:]
+        except OSError:
+            pass
 
     def log(self, text):
         self.say({"op": "log", "text": text})
@@ -1803,8 +1807,9 @@ def main(side, argv):
                 elif segment in done:
                     result = done.pop(segment)
                     verdict, seconds, reason = result["verdict"], result["seconds"], result["reason"]
-                    if verdict == "NONE" and reason == NO_VERDICT and guards.get(tree.selects.get(case)) is False:
-                        reason = f"not selected: the selection expression {tree.selects[case]} of the test case is FALSE"
+                    selection = tree.selects.get(case)
+                    if verdict == "NONE" and reason == NO_VERDICT and guards.get(selection) is False:
+                        reason = f"not selected: the selection expression {selection} of the test case is FALSE"
                     for note in result["notes"]:
                         log(f"{case}: {note}", show=True)
                     if segment in undecided:
