@@ -6,11 +6,14 @@
 // (the run closes it once the command file is written); SIGTERM ends it.
 //
 //   conformance_standin_sim [--silent HEX] [--hang HEX] [--vanish HEX] [--ignore-term]
+//                           [--kill-broker HEX] [--kill-broker-on-term]
 //
 // HEX is a message type ("83" for DROP PARTY). --silent: such a PDU gets no answer. --hang: once
 // such a PDU has been fetched, nothing more is answered, and the simulator stays. --vanish: once
 // fetched, the simulator exits at once without a word to anyone. --ignore-term: SIGTERM is
-// ignored; only SIGKILL ends it. Every other PDU is answered as a
+// ignored; only SIGKILL ends it. --kill-broker: once such a PDU has been fetched, the broker
+// (qrvpostpid) is killed, and nothing more is answered. --kill-broker-on-term: SIGTERM kills the
+// broker, then ends the simulator. Every other PDU is answered as a
 // network answers a message on a call it does not know: RELEASE COMPLETE with cause 81; a
 // STATUS ENQUIRY with STATUS, cause 30, call state null.
 #include <cerrno>
@@ -22,6 +25,7 @@
 #include <poll.h>
 #include <set>
 #include <string>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,7 +52,25 @@ struct Rules {
   std::string hang;
   std::string vanish;
   bool ignoreTerm = false;
+  std::string killBroker;
+  bool killBrokerOnTerm = false;
 };
+
+pid_t brokerPid = 0;
+
+// The broker is killed and seen gone (its pidfd readable) before the simulator ends, so that the
+// run finds it gone before its next test case.
+void killBrokerAndEnd(int) {
+  if (brokerPid > 0) {
+    int fd = static_cast<int>(syscall(SYS_pidfd_open, brokerPid, 0));
+    kill(brokerPid, SIGKILL);
+    if (fd >= 0) {
+      pollfd gone{fd, POLLIN, 0};
+      poll(&gone, 1, 10000);
+    }
+  }
+  _exit(0);
+}
 
 int32_t ownPid = 0;
 int32_t suitePid = 0;
@@ -125,6 +147,13 @@ std::optional<std::string> react(const Rules &rules, const std::string &pco,
     hanging = true;
     return std::nullopt;
   }
+  if (!rules.killBroker.empty() && type == typeBits(rules.killBroker)) {
+    std::printf("standin: fetched message type %s; killing the broker\n", rules.killBroker.c_str());
+    std::fflush(stdout);
+    kill(brokerPid, SIGKILL);
+    hanging = true;
+    return std::nullopt;
+  }
   for (const std::string &s : rules.silent)
     if (type == typeBits(s)) return std::nullopt;
   if (type == typeBits("75")) return answer(bits, "7D", "08 80 00 02 80 9E 14 80 00 01 00");
@@ -161,20 +190,25 @@ int main(int argc, char **argv) {
   Rules rules;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    bool valued = a == "--silent" || a == "--hang" || a == "--vanish";
+    bool valued = a == "--silent" || a == "--hang" || a == "--vanish" || a == "--kill-broker";
     if (valued && i + 1 < argc) {
       std::string v = argv[++i];
       if (a == "--silent") rules.silent.insert(v);
       if (a == "--hang") rules.hang = v;
       if (a == "--vanish") rules.vanish = v;
+      if (a == "--kill-broker") rules.killBroker = v;
     } else if (a == "--ignore-term") {
       rules.ignoreTerm = true;
+    } else if (a == "--kill-broker-on-term") {
+      rules.killBrokerOnTerm = true;
     } else {
       std::fprintf(stderr, "conformance_standin_sim: unknown argument %s\n", a.c_str());
       return 2;
     }
   }
+  if (const char *broker = std::getenv("qrvpostpid")) brokerPid = std::atoi(broker);
   if (rules.ignoreTerm) std::signal(SIGTERM, SIG_IGN);
+  if (rules.killBrokerOnTerm) std::signal(SIGTERM, killBrokerAndEnd);
   ownPid = SPInitConnection(0, 26000, argv[0]);
   if (ownPid <= 0) {
     std::puts("No connection to QRV. Running stand alone.");

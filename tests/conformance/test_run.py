@@ -1,7 +1,9 @@
 """The conformance run end to end: run-exchange with the real broker and Suite_Exchange against the
 stand-in simulator (conformance_standin_sim), whose rules decide the verdicts; a test case that
-hangs or loses its simulator or suite; an interrupted run; programs that do not start. After
-every run no program it started is left, and its broker directory is gone."""
+hangs or loses its simulator, suite or broker; an interrupted or killed run; programs that do not
+start; bad options and parameter files; two runs on one directory; the files a run keeps. After
+every run no program it started is left (every process of the run's session has gone), and its
+broker directories are gone."""
 
 import os
 import re
@@ -10,6 +12,7 @@ import shutil
 import signal
 import subprocess
 import sys
+import time
 import unittest
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -24,108 +27,206 @@ QUIET_SIMULATOR = "/bin/sh -c 'echo Connected to QRV.; exec sleep 600'"
 # Against the stand-in, each of these sends one party message on a call that does not exist;
 # the answer RELEASE COMPLETE with cause 81 passes it.
 GROUP_14 = "Suite_Exchange_Coincident_Sb_Tb_and_Tb_Error_Procedures_Call_Reference_Procedural"
-# Guarded by DROP_ALL_PARTIES_ROOT, which the reference parameter file makes TRUE; against the
-# stand-in no answer comes and it fails.
-DROP_ALL = "L3MN_12_01"
+THREE = ["L3MN_14_01", "L3MN_14_02", "L3MN_14_03"]
+# Its selection expression is DROP_ALL_PARTIES_ROOT, PX_DROP_ALL_ROOT of the parameter file, which
+# the tests that need it not selected set false in a copy of the reference file.
+NOT_SELECTED = "L3MN_12_01"
 HEADER = "name\tverdict\treason\n"
+# The run's statuses: verdicts differ, bad options, the run could not be carried out.
+MISMATCH, USAGE, ERROR = 1, 2, 3
+# How long the programs of a run may take to end once it has (generous: the machine may be busy).
+ENDING = 60.0
 
 
 def simulator(*args):
     return " ".join(shlex.quote(a) for a in (STANDIN,) + args)
 
 
+def session_members(session):
+    """The processes of a session: pid -> (name, state)."""
+    members = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", encoding="utf-8", errors="replace") as f:
+                stat = f.read()
+        except OSError:
+            continue
+        fields = stat[stat.rindex(")") + 2:].split()
+        if int(fields[3]) == session and int(entry) != session:
+            members[int(entry)] = (stat[stat.index("(") + 1:stat.rindex(")")], fields[0])
+    return members
+
+
+def wait_session_gone(session, seconds=ENDING):
+    """The processes of the session still there after `seconds` (none, once they have all ended and
+    been reaped): each running one is waited for through a pidfd, a zombie until it is reaped."""
+    deadline = time.monotonic() + seconds
+    while True:
+        members = session_members(session)
+        if not members or time.monotonic() > deadline:
+            return members
+        running = [pid for pid, (_, state) in members.items() if state != "Z"]
+        if running:
+            try:
+                fd = os.pidfd_open(running[0])
+            except OSError:
+                continue
+            try:
+                import select
+                select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
+            finally:
+                os.close(fd)
+        else:
+            time.sleep(0.02)  # a zombie's reaper is another process: it is looked at again
+
+
 @unittest.skipUnless(STANDIN and BUILD and OUT, "run through CTest, which names the stand-in and the build")
 class RunTest(unittest.TestCase):
-    def start(self, names, sim, watchdog=10, extra=(), suite=None):
-        """The run as a process, its output a pipe; and its directory."""
-        out = os.path.join(OUT, self.id())
+    def out_dir(self, tag=""):
+        out = os.path.join(OUT, self.id() + tag)
         shutil.rmtree(out, ignore_errors=True)
-        env = dict(os.environ, QRV_CONF_SIMULATOR=sim)
-        env.pop("QRV_CONF_SUITE", None)
+        return out
+
+    def start(self, names, sim, watchdog=10, extra=(), suite=None, out=None, env=None):
+        """The run as a process in a session of its own, its output pipes; and its directory."""
+        out = out or self.out_dir()
+        environment = dict(os.environ, QRV_CONF_SIMULATOR=sim)
+        environment.pop("QRV_CONF_SUITE", None)
+        environment.pop("QRV_CONF_PIXIT", None)
         if suite:
-            env["QRV_CONF_SUITE"] = suite
+            environment["QRV_CONF_SUITE"] = suite
+        environment.update(env or {})
         argv = [sys.executable, "-B", RUN, "-n", "-b", BUILD, "-o", out, "-w", str(watchdog), *extra, *names]
-        return subprocess.Popen(argv, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True), out
+        process = subprocess.Popen(argv, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
+                                   start_new_session=True)
+        return process, out
+
+    def finish(self, process, out, own_directory=True):
+        stdout, stderr = process.communicate(timeout=300)
+        self.assertNothingLeft(process, out if own_directory else None)
+        return process.returncode, stdout, stderr
 
     def run_exchange(self, names, sim, **kwargs):
         process, out = self.start(names, sim, **kwargs)
-        stdout, stderr = process.communicate(timeout=120)
-        self.assertNothingLeft(out)
-        return process.returncode, stdout, stderr, out
+        status, stdout, stderr = self.finish(process, out)
+        return status, stdout, stderr, out
 
     def verdicts(self, out):
         with open(os.path.join(out, "verdicts.tsv"), encoding="utf-8") as f:
             lines = [line.split("\t") for line in f.read().splitlines()]
         for fields in lines:
-            self.assertEqual(len(fields), 3, fields)
+            self.assertEqual(len(fields), 4, fields)
             self.assertGreaterEqual(float(fields[2]), 0.0)
-        return [(name, verdict) for name, verdict, _ in lines]
+        return [(name, verdict) for name, verdict, _, _ in lines]
+
+    def reasons(self, out):
+        with open(os.path.join(out, "verdicts.tsv"), encoding="utf-8") as f:
+            return {fields[0]: fields[3] for fields in (line.split("\t") for line in f.read().splitlines())}
 
     def run_log(self, out):
         with open(os.path.join(out, "run.log"), encoding="utf-8") as f:
             return f.read()
 
-    def assertNothingLeft(self, out):
+    def kept(self, out):
+        cases = os.path.join(out, "cases")
+        return sorted(os.listdir(cases)) if os.path.isdir(cases) else []
+
+    def assertNothingLeft(self, process, out):
+        """Every process the run started has ended and been reaped; its broker directories and the
+        lanes' working files are gone."""
+        left = wait_session_gone(process.pid)
+        self.assertEqual(left, {}, "processes of the run are left")
+        if out is None or not os.path.exists(os.path.join(out, "run.log")):
+            return
         log = self.run_log(out)
-        pids = [int(p) for p in re.findall(r"\bpid (\d+)", log)]
-        self.assertTrue(pids, log)
-        for pid in pids:
-            self.assertFalse(still_ours(pid), f"pid {pid} is still there")
-        directories = re.findall(r"^broker directory (\S+) \(lane \d+\)$", log, re.M)
-        self.assertTrue(directories, log)
-        for directory in directories:
+        for directory in re.findall(r"^broker directory (\S+) \(lane \d+\)$", log, re.M):
             self.assertFalse(os.path.exists(directory), directory)
-        self.assertFalse(os.path.exists(os.path.join(out, ".segments")))
+        self.assertFalse(os.path.exists(os.path.join(out, ".lanes")))
+
+    def expected_file(self, text, tag=""):
+        os.makedirs(OUT, exist_ok=True)
+        path = os.path.join(OUT, f"{self.id()}{tag}.tsv")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(HEADER + text)
+        return path
+
+    def wait_file(self, path, pattern, count=1, seconds=ENDING):
+        """Waits until the file has `count` lines that match, as the run's programs write them."""
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            try:
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    if len(re.findall(pattern, f.read(), re.M)) >= count:
+                        return
+            except FileNotFoundError:
+                pass
+            time.sleep(0.02)  # a file: it is looked at again
+        self.fail(f"{path} has no {count} lines matching {pattern!r}")
+
+    def wait_log(self, out, pattern, count=1):
+        self.wait_file(os.path.join(out, "run.log"), pattern, count)
+
+    def wait_line(self, stream, pattern):
+        """The first line of the stream that matches, read as it comes."""
+        for line in stream:
+            if re.search(pattern, line):
+                return line
+        self.fail(f"no line matched {pattern!r}")
 
 
-def still_ours(pid):
-    """Whether a program that the run started still runs under this pid. On a busy machine the
-    kernel may already have given the number to another process, so a live pid counts only
-    when it runs one of the run's programs and is not a zombie."""
-    try:
-        with open(f"/proc/{pid}/stat", encoding="utf-8", errors="replace") as f:
-            stat = f.read()
-        with open(f"/proc/{pid}/cmdline", "rb") as f:
-            argv0 = os.path.basename(f.read().split(b"\0")[0].decode(errors="replace"))
-    except (FileNotFoundError, ProcessLookupError):
-        return False
-    state = stat[stat.rindex(")") + 2:].split()[0]
-    programs = ("qrvbroker", "suite_exchange", "suite_endpt", "xchrig_sim", "termrig_sim", "conformance_standin_sim")
-    return state != "Z" and argv0 in programs
+    def no_drop_all(self):
+        """A parameter file that leaves the test cases of dropping all parties out."""
+        with open(os.path.join(SOURCE_ROOT, "suites", "exchange", "pixit.ttp"), encoding="utf-8") as f:
+            text = re.sub(r"(?m)^(PX_DROP_ALL_\w+ BOOLEAN) \w+$", r"\1 false", f.read())
+        os.makedirs(OUT, exist_ok=True)
+        path = os.path.join(OUT, f"{self.id()}.ttp")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        return {"QRV_CONF_PIXIT": path}
 
 
 class Verdicts(RunTest):
-    def test_a_group_and_a_case_with_their_verdicts_and_the_tally(self):
-        status, stdout, stderr, out = self.run_exchange([GROUP_14, DROP_ALL], simulator("--silent", "83"))
+    def test_a_group_and_a_case_with_their_verdicts_reasons_and_the_tally(self):
+        status, stdout, stderr, out = self.run_exchange([GROUP_14, NOT_SELECTED], simulator("--silent", "83"),
+                                                        env=self.no_drop_all())
         self.assertEqual(status, 0, stdout + stderr)
         # DROP PARTY (L3MN_14_05) is not answered: its timer expires.
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "PASS"), ("L3MN_14_03", "PASS"),
                                               ("L3MN_14_04", "PASS"), ("L3MN_14_05", "FAIL"), ("L3MN_14_06", "PASS"),
-                                              (DROP_ALL, "FAIL")])
-        self.assertRegex(stdout, r"\nL3MN_14_05 +FAIL +\d+\.\d{3} s\n")
+                                              (NOT_SELECTED, "NONE")])
+        # Every line that is not PASS says why, from the suite's own log: the line of the tree that
+        # set the verdict.
+        reasons = self.reasons(out)
+        self.assertRegex(reasons["L3MN_14_05"], r"^line \d+ of L3MN_\w+: .*\(F\)")
+        # Named alone, it is run; the suite runs nothing of it.
+        self.assertEqual(reasons[NOT_SELECTED],
+                         "not selected: the selection expression DROP_ALL_PARTIES_ROOT of the test case is FALSE")
+        self.assertEqual(reasons["L3MN_14_01"], "")
+        self.assertIn(f"\nL3MN_14_05   FAIL   ", stdout)
+        self.assertRegex(stdout, r"\nL3MN_14_05 +FAIL +\d+\.\d{3} s  line \d+ of L3MN_\w+: .*\(F\)\n")
+        self.assertRegex(stdout, r"(?m)^L3MN_14_01 +PASS +\d+\.\d{3} s$")
         self.assertRegex(stdout, GROUP_14 + r" +5 +1 +0 +0 +6\n")
-        self.assertRegex(stdout, r"Suite_Exchange_Coincident_Sb_Tb_and_Tb_Drop_Party_Drop_All_Parties +0 +1 +0 +0 +1\n")
-        self.assertRegex(stdout, r"\nall +5 +2 +0 +0 +7\n7 test cases, wall time \d+\.\d s\n")
-        for name in ("suite.out", "suite.err", "simulator.log", "broker.log", "L3.log"):
+        self.assertRegex(stdout, r"Suite_Exchange_Coincident_Sb_Tb_and_Tb_Drop_Party_Drop_All_Parties +0 +0 +0 +1 +1\n")
+        self.assertRegex(stdout, r"\nall +5 +1 +0 +1 +7\n7 test cases, wall time \d+\.\d s\n")
+        for name in ("run.log", "verdicts.tsv", "broker.log"):
             self.assertTrue(os.path.exists(os.path.join(out, name)), name)
 
     def test_a_comparison_with_expected_verdicts(self):
         cases = [
             # A test case the run was not asked for is not missing.
             ("match", "L3MN_14_01\tPASS\t\nL3MN_14_02\tPASS\t\nL3MN_14_05\tFAIL\tno answer to DROP PARTY\n", (), 0,
-             []),
-            ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", (), 1,
-             ["L3MN_14_05: FAIL, expected PASS", "1 mismatches with"]),
+             ["all 2 verdicts agree with"]),
+            ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", (), MISMATCH,
+             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatches with"]),
             # Quiet, as the CTest runs it: the tally and the mismatches, no line per test case.
-            ("quiet", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", ("-q",), 1,
-             ["L3MN_14_05: FAIL, expected PASS", "1 mismatches with", "\nall "]),
+            ("quiet", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", ("-q",), MISMATCH,
+             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatches with", "\nall "]),
         ]
         for what, expected, extra, want, lines in cases:
             with self.subTest(what):
-                path = os.path.join(OUT, f"{self.id()}.{what}.tsv")
-                os.makedirs(OUT, exist_ok=True)
-                with open(path, "w", encoding="utf-8") as f:
-                    f.write(HEADER + expected)
+                path = self.expected_file(expected, f".{what}")
                 status, stdout, stderr, _ = self.run_exchange(["L3MN_14_01", "L3MN_14_05"], simulator("--silent", "83"),
                                                               extra=("-e", path) + extra)
                 self.assertEqual(status, want, stdout + stderr)
@@ -133,6 +234,8 @@ class Verdicts(RunTest):
                     self.assertIn(line, stdout)
                 if extra:
                     self.assertNotRegex(stdout, r"(?m)^L3MN_14_0\d +[A-Z]+ +\d")
+                if want == 0:
+                    self.assertNotIn("mismatches", stdout)
 
     def test_every_test_case_of_the_suite_gets_a_verdict_line(self):
         status, stdout, stderr, out = self.run_exchange([], simulator())
@@ -145,67 +248,206 @@ class Verdicts(RunTest):
         # Nothing hung, nothing ended early.
         self.assertNotIn("watchdog", stdout)
         self.assertNotIn("ended during", stdout)
+        # At most the files of 20 test cases are kept.
+        self.assertLessEqual(len(self.kept(out)), 20)
+
+
+class Files(RunTest):
+    def test_the_files_of_a_test_case_whose_verdict_differs_are_kept(self):
+        # The fixture gets one verdict wrong: L3MN_14_03 passes.
+        path = self.expected_file("L3MN_14_01\tPASS\t\nL3MN_14_02\tPASS\t\nL3MN_14_03\tFAIL\ta wrong verdict\n")
+        status, stdout, stderr, out = self.run_exchange(THREE, simulator(), extra=("-e", path))
+        self.assertEqual(status, MISMATCH, stdout + stderr)
+        self.assertEqual(self.kept(out), ["L3MN_14_03"])
+        case = os.path.join(out, "cases", "L3MN_14_03")
+        self.assertEqual(sorted(os.listdir(case)), ["L3.log", "simulator.log", "suite.err", "suite.out"])
+        with open(os.path.join(case, "suite.out"), encoding="utf-8") as f:
+            transcript = f.read()
+        self.assertEqual(re.findall(r"^Running (\S+)$", transcript, re.M), ["L3MN_14_03"])
+        self.assertTrue(transcript.startswith("<DEBUG PM>") and transcript.endswith("</ETS>\n"), transcript[-200:])
+        with open(os.path.join(case, "L3.log"), encoding="utf-8", errors="replace") as f:
+            self.assertEqual(set(re.findall(r"L3MN_\d\d_\d\d", f.read())), {"L3MN_14_03"})
+        with open(os.path.join(case, "simulator.log"), encoding="utf-8") as f:
+            self.assertIn("Connected to QRV.", f.read())
+
+    def test_only_the_first_twenty_that_differ_keep_their_files_unless_all_are_kept(self):
+        # None of these is NONE: every one differs from the fixture.
+        with open(os.path.join(SOURCE_ROOT, "conformance", "exchange-expected.tsv"), encoding="utf-8") as f:
+            names = [line.split("\t")[0] for line in f.read().splitlines()[1:] if line.split("\t")[1] == "PASS"][:22]
+        path = self.expected_file("".join(f"{n}\tNONE\tsaid so\n" for n in names))
+        cases = [
+            ((), names[:20], "22 test cases have a verdict other than {path} gives: the files of the first 20 are "
+                             "kept in {out}/cases, those of the other 2 are removed"),
+            (("-k",), names, "the files of every test case run are kept in {out}/cases"),
+        ]
+        for extra, kept, message in cases:
+            with self.subTest(extra):
+                out = self.out_dir("." + "".join(extra))
+                process, out = self.start(names, simulator(), extra=("-e", path, "-j", "4") + extra, out=out)
+                status, stdout, stderr = self.finish(process, out)
+                self.assertEqual(status, MISMATCH, stdout + stderr)
+                self.assertEqual(self.kept(out), sorted(kept))
+                self.assertIn(message.format(path=path, out=out), stdout)
+                self.assertEqual(len(self.verdicts(out)), 22)
 
 
 class Lanes(RunTest):
-    def test_lanes_give_the_verdicts_and_logs_of_a_run_one_case_at_a_time(self):
-        names = [GROUP_14, DROP_ALL, "L3MN_01_01", "L3MN_02_01"]
+    def test_lanes_give_the_verdicts_and_files_of_a_run_one_case_at_a_time(self):
+        names = [GROUP_14, NOT_SELECTED, "L3MN_01_01", "L3MN_02_01"]
         runs = {}
         for lanes in (1, 3):
-            status, stdout, stderr, out = self.run_exchange(names, simulator("--silent", "83"), extra=("-j", str(lanes)))
+            out = self.out_dir(f".j{lanes}")
+            process, out = self.start(names, simulator("--silent", "83"), extra=("-j", str(lanes), "-k"), out=out,
+                                      env=self.no_drop_all())
+            status, stdout, stderr = self.finish(process, out)
             self.assertEqual(status, 0, stdout + stderr)
             runs[lanes] = (self.verdicts(out), out)
         (one, _), (three, out) = runs[1], runs[3]
         self.assertEqual(three, one)
         ran = [name for name, _ in three]
-        # The suites' transcripts joined in the order of the test cases, each of its own suite.
-        with open(os.path.join(out, "suite.out"), encoding="utf-8") as f:
-            transcript = f.read()
-        self.assertEqual(re.findall(r"^Running (\S+)$", transcript, re.M), ran)
-        self.assertEqual(transcript.count("<ETS>\n"), len(ran))
-        # The trace file of the n-th test case is that test case's (one that its selection
-        # expression leaves out names none).
-        for number, (name, verdict) in enumerate(three, start=1):
-            trace = "L3.log" if number == 1 else f"L3-{number}.log"
-            with open(os.path.join(out, trace), encoding="utf-8", errors="replace") as f:
+        self.assertEqual(self.kept(out), sorted(ran))
+        # Each test case's transcript and trace file are its own, named after it (one that its
+        # selection expression leaves out names none).
+        for name, verdict in three:
+            with open(os.path.join(out, "cases", name, "suite.out"), encoding="utf-8") as f:
+                transcript = f.read()
+            self.assertEqual(re.findall(r"^Running (\S+)$", transcript, re.M), [name])
+            self.assertEqual(transcript.count("<ETS>\n"), 1)
+            with open(os.path.join(out, "cases", name, "L3.log"), encoding="utf-8", errors="replace") as f:
                 named = set(re.findall(r"L3MN_\d\d_\d\d", f.read()))
-            self.assertEqual(named, set() if verdict == "NONE" else {name}, trace)
+            self.assertEqual(named, set() if verdict == "NONE" else {name}, name)
         log = self.run_log(out)
         self.assertEqual(len(re.findall(r"^broker directory", log, re.M)), 3)
-        self.assertEqual(len(re.findall(r"^suite pid", log, re.M)), len(ran))
-        self.assertEqual(re.findall(r"^(L3MN_\d\d_\d\d) +[A-Z]+ +\d", log, re.M), ran)
+        # The suite is compiled once per lane; every test case runs in a suite of its own.
+        self.assertEqual(len(re.findall(r"^suite server pid", log, re.M)), 3)
+        self.assertEqual(len(re.findall(r"^suite pid \d+, files cases/", log, re.M)), len(ran))
+        self.assertEqual(re.findall(r"^(L3MN_\d\d_\d\d) +[A-Z]+ +\d", log, re.M), [name for name, _ in three])
 
 
 class Watchdog(RunTest):
     def test_a_test_case_that_hangs_is_ended_and_the_run_goes_on(self):
         # The stand-in answers nothing more once it has ADD PARTY ACKNOWLEDGE (L3MN_14_02).
-        status, stdout, stderr, out = self.run_exchange(["L3MN_14_01", "L3MN_14_02", "L3MN_14_03"],
-                                                        simulator("--hang", "81"), watchdog=2)
+        status, stdout, stderr, out = self.run_exchange(THREE, simulator("--hang", "81"), watchdog=2)
         self.assertEqual(status, 0, stdout + stderr)
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
-        self.assertRegex(stdout, r"L3MN_14_02: no verdict within 2 s: ended by the watchdog "
+        self.assertRegex(stdout, r"\nL3MN_14_02 +INCONC +\d+\.\d+ s  no verdict within 2 s: ended by the watchdog "
                                  r"\(the suite's verdict so far: [A-Z]+\)\n")
         # Every test case ran on a suite and a simulator of its own.
-        self.assertEqual(len(re.findall(r"^suite pid", self.run_log(out), re.M)), 3)
+        self.assertEqual(len(re.findall(r"^suite pid \d+, files cases/", self.run_log(out), re.M)), 3)
         self.assertEqual(len(re.findall(r"^simulator pid", self.run_log(out), re.M)), 3)
 
     def test_a_simulator_that_vanishes_mid_case_gives_inconc(self):
         # No notice reaches the suite; the run sees the simulator end.
-        status, stdout, stderr, out = self.run_exchange(["L3MN_14_01", "L3MN_14_02", "L3MN_14_03"],
-                                                        simulator("--vanish", "81"), watchdog=300)
+        status, stdout, stderr, out = self.run_exchange(THREE, simulator("--vanish", "81"), watchdog=300)
         self.assertEqual(status, 0, stdout + stderr)
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
-        self.assertIn("L3MN_14_02: the simulator ended during the test case (exit status 3)", stdout)
+        self.assertIn("the simulator ended during the test case (exit status 3)", self.reasons(out)["L3MN_14_02"])
         self.assertNotIn("watchdog", stdout)
 
     def test_a_suite_that_ends_mid_case_gives_inconc(self):
-        suite = " ".join(shlex.quote(w) for w in (sys.executable, STANDIN_SUITE, "--die-on", "L3MN_14_02", "L3MN_14_01",
-                                                   "L3MN_14_02", "L3MN_14_03"))
-        status, stdout, stderr, out = self.run_exchange(["L3MN_14_01", "L3MN_14_02", "L3MN_14_03"], QUIET_SIMULATOR,
-                                                        watchdog=300, suite=suite)
+        suite = " ".join(shlex.quote(w) for w in (sys.executable, STANDIN_SUITE, "--die-on", "L3MN_14_02", *THREE))
+        status, stdout, stderr, out = self.run_exchange(THREE, QUIET_SIMULATOR, watchdog=300, suite=suite)
         self.assertEqual(status, 0, stdout + stderr)
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
-        self.assertIn("L3MN_14_02: the test suite ended during the test case (exit status 5)", stdout)
+        self.assertEqual(self.reasons(out)["L3MN_14_02"], "the test suite ended during the test case (exit status 5)")
+
+
+class NoFalsePass(RunTest):
+    def test_a_suite_ended_from_outside_mid_case_gives_inconc_with_the_cause(self):
+        # The stand-in answers nothing more once it has ADD PARTY ACKNOWLEDGE (L3MN_14_02); then the
+        # suite is signalled. One told to stop ends the test case with its verdict so far, PASS.
+        cases = [
+            (signal.SIGTERM, "the test suite was told to stop during the test case (SIGNAL: Sofware termination "
+                             "signal) (the suite's verdict: PASS)"),
+            (signal.SIGINT, "the test suite was told to stop during the test case (SIGNAL: Interrupt character) "
+                            "(the suite's verdict: PASS)"),
+            (signal.SIGHUP, "the test suite was told to stop during the test case (SIGNAL: Hangup) (the suite's "
+                            "verdict: PASS)"),
+            (signal.SIGKILL, "the test suite ended during the test case (killed by SIGKILL)"),
+        ]
+        for signo, reason in cases:
+            with self.subTest(signo.name):
+                out = self.out_dir("." + signo.name)
+                process, out = self.start(THREE, simulator("--hang", "81"), watchdog=300, extra=("-j", "1"), out=out)
+                self.wait_file(os.path.join(out, "cases", "L3MN_14_02", "simulator.log"), "answering nothing more")
+                suite = re.search(r"^suite pid (\d+), files cases/L3MN_14_02 ", self.run_log(out), re.M)
+                os.kill(int(suite.group(1)), signo)
+                status, stdout, stderr = self.finish(process, out)
+                self.assertEqual(status, 0, stdout + stderr)
+                self.assertEqual(self.verdicts(out),
+                                 [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
+                self.assertEqual(self.reasons(out)["L3MN_14_02"], reason)
+
+
+class Broker(RunTest):
+    def test_the_run_outlives_its_broker(self):
+        cases = [
+            # Killed in the middle of L3MN_14_02: that test case is cut, the next gets a new broker.
+            ("mid-case", simulator("--kill-broker", "81"), ["PASS", "INCONC", "PASS"],
+             {"L3MN_14_02": "the broker ended during the test case (killed by SIGKILL) (the suite's verdict: "},
+             ["L3MN_14_03: the broker of lane 1 had ended (killed by SIGKILL); started another"]),
+            # Killed by every simulator as it is stopped after its test case: each next one gets a
+            # new broker.
+            ("between cases", simulator("--kill-broker-on-term"), ["PASS", "PASS", "PASS"], {},
+             ["L3MN_14_02: the broker of lane 1 had ended (killed by SIGKILL); started another",
+              "L3MN_14_03: the broker of lane 1 had ended (killed by SIGKILL); started another"]),
+        ]
+        for what, sim, verdicts, reasons, notes in cases:
+            with self.subTest(what):
+                out = self.out_dir("." + what.replace(" ", "-"))
+                process, out = self.start(THREE, sim, watchdog=300, extra=("-j", "1"), out=out)
+                status, stdout, stderr = self.finish(process, out)
+                self.assertEqual(status, 0, stdout + stderr)
+                self.assertEqual(self.verdicts(out), list(zip(THREE, verdicts)))
+                for name, reason in reasons.items():
+                    self.assertTrue(self.reasons(out)[name].startswith(reason), self.reasons(out)[name])
+                for note in notes:
+                    self.assertIn(note + "\n", stdout)
+                self.assertEqual(len(re.findall(r"^broker pid \d+ \(lane 1\)$", self.run_log(out), re.M)),
+                                 1 + len(notes))
+
+
+class Parameters(RunTest):
+    LINE = "pixit.ttp:12: PC_T303MAX: 'forty-one' is not an INTEGER"
+
+    def test_a_suite_that_stops_on_its_parameter_file_stops_the_run(self):
+        for when in ("start", "run"):
+            with self.subTest(when):
+                suite = " ".join(shlex.quote(w) for w in (sys.executable, STANDIN_SUITE, "--bad-parameters", when,
+                                                           self.LINE, *THREE))
+                out = self.out_dir("." + when)
+                process, out = self.start(THREE, QUIET_SIMULATOR, suite=suite, out=out)
+                status, stdout, stderr = self.finish(process, out)
+                self.assertEqual(status, ERROR, stdout + stderr)
+                self.assertEqual(stderr, "run-exchange: the test suite stopped on the parameter file "
+                                         f"suites/exchange/pixit.ttp (copied to suite/pixit.ttp): {self.LINE}\n")
+                self.assertEqual(self.verdicts(out), [])
+
+
+class ParameterFile(RunTest):
+    def test_a_damaged_parameter_file_stops_the_run_with_its_message(self):
+        with open(os.path.join(SOURCE_ROOT, "suites", "exchange", "pixit.ttp"), encoding="utf-8") as f:
+            lines = f.read().splitlines(keepends=True)
+        number = next(i for i, line in enumerate(lines) if line.split()[:1] == ["PC_T303MAX"])
+        cases = [
+            ("missing", lines[:number] + lines[number + 1:]),
+            ("not of its type", lines[:number] + ["PC_T303MAX INTEGER forty-one\n"] + lines[number + 1:]),
+            ("a trailing word", lines[:number] + [lines[number].rstrip("\n") + " extra\n"] + lines[number + 1:]),
+        ]
+        for what, text in cases:
+            with self.subTest(what):
+                pixit = os.path.join(OUT, f"{self.id()}.{what.replace(' ', '-')}.ttp")
+                os.makedirs(OUT, exist_ok=True)
+                with open(pixit, "w", encoding="utf-8") as f:
+                    f.writelines(text)
+                out = self.out_dir("." + what.replace(" ", "-"))
+                process, out = self.start(THREE, simulator(), out=out, env={"QRV_CONF_PIXIT": pixit})
+                status, stdout, stderr = self.finish(process, out)
+                self.assertEqual(status, ERROR, stdout + stderr)
+                self.assertEqual(len(stderr.splitlines()), 1, stderr)
+                self.assertIn(f"the test suite stopped on the parameter file {pixit}", stderr)
+                self.assertIn("PC_T303MAX", stderr)
+                self.assertEqual(self.verdicts(out), [])
 
 
 class Interrupt(RunTest):
@@ -217,31 +459,126 @@ class Interrupt(RunTest):
         ]
         for signo, sim in cases:
             with self.subTest(signo.name):
-                process, out = self.start(["L3MN_14_01", "L3MN_14_02", "L3MN_14_03"], sim, watchdog=300)
-                first = process.stdout.readline()
-                self.assertRegex(first, r"^L3MN_14_01 +PASS")
+                process, out = self.start(THREE, sim, watchdog=300, out=self.out_dir("." + signo.name),
+                                          extra=("-j", "1"))
+                self.wait_line(process.stdout, r"^L3MN_14_01 +PASS")
                 process.send_signal(signo)
-                stdout, stderr = process.communicate(timeout=120)
-                self.assertEqual(process.returncode, 128 + signo, stdout + stderr)
-                self.assertIn(f"interrupted by {signo.name}: stopped the broker, the suite and the simulator", stdout)
+                status, stdout, stderr = self.finish(process, out)
+                self.assertEqual(status, 128 + signo, stdout + stderr)
+                self.assertIn(f"interrupted by {signo.name}: stopped the broker, the suite and the simulator\n",
+                              stderr)
                 self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS")])
-                self.assertNothingLeft(out)
+
+    def test_a_killed_run_leaves_nothing_running(self):
+        def lane_of(process):
+            for pid in session_members(process.pid):
+                try:
+                    with open(f"/proc/{pid}/cmdline", "rb") as f:
+                        argv = f.read().split(b"\0")
+                except OSError:
+                    continue
+                if argv[-2:] == [b"lane", b""] and os.stat(f"/proc/{pid}").st_uid == os.getuid():
+                    with open(f"/proc/{pid}/stat", encoding="utf-8") as f:
+                        if int(f.read().rsplit(")", 1)[1].split()[1]) == process.pid:
+                            return pid
+            self.fail("no lane found")
+
+        def server_of(process, out):
+            return int(re.search(r"^suite server pid (\d+) \(lane 1\)$", self.run_log(out), re.M).group(1))
+
+        cases = [
+            # The runner, the leader of its process group, killed: everything it started ends
+            # with it.
+            ("the runner killed", lambda p, out: os.kill(p.pid, signal.SIGKILL), -signal.SIGKILL, None),
+            ("the runner terminated", lambda p, out: os.kill(p.pid, signal.SIGTERM), 128 + signal.SIGTERM, None),
+            # A lane's program killed: its test case is INCONC, the lane goes on.
+            ("a lane's suite server killed", lambda p, out: os.kill(server_of(p, out), signal.SIGKILL), 0,
+             "the test suite ended during the test case (ended with the suite's server, killed by SIGKILL)"),
+            # A lane itself killed: the run fails, saying so.
+            ("a lane killed", lambda p, out: os.kill(lane_of(p), signal.SIGKILL), ERROR, None),
+        ]
+        for what, kill, want, reason in cases:
+            with self.subTest(what):
+                process, out = self.start(THREE, simulator("--hang", "81"), watchdog=4,
+                                          out=self.out_dir("." + what.replace(" ", "-").replace("'", "")),
+                                          extra=("-j", "1"))
+                self.wait_line(process.stdout, r"^L3MN_14_01 +PASS")
+                # L3MN_14_02 has begun: its simulator is there.
+                self.wait_log(out, r"^simulator pid", 2)
+                kill(process, out)
+                killed = want == -signal.SIGKILL
+                # A killed runner leaves its lanes' files; the next run in the directory removes them.
+                status, stdout, stderr = self.finish(process, out, own_directory=not killed)
+                self.assertEqual(status, want, stdout + stderr)
+                if killed:
+                    listed = os.path.join(out, ".lanes", "brokers")
+                    with open(listed, encoding="utf-8") as f:
+                        brokers = f.read().split()
+                    process, out = self.start(["L3MN_14_01"], simulator(), out=out)
+                    self.assertEqual(self.finish(process, out)[0], 0)
+                    for directory in brokers:
+                        self.assertFalse(os.path.exists(directory), directory)
+                if reason:
+                    self.assertEqual(self.reasons(out)["L3MN_14_02"], reason)
+                    self.assertEqual([v for _, v in self.verdicts(out)], ["PASS", "INCONC", "PASS"])
+                if what == "a lane killed":
+                    self.assertRegex(stderr, r"^run-exchange: lane 1 ended unexpectedly \(killed by SIGKILL\)\n")
+
+
+class OneRunPerDirectory(RunTest):
+    def test_a_second_run_on_a_directory_in_use_stops_at_once(self):
+        first, out = self.start(THREE, simulator("--hang", "81"), watchdog=300, extra=("-j", "1"))
+        self.wait_line(first.stdout, r"^L3MN_14_01 +PASS")
+        second, _ = self.start(["L3MN_14_03"], simulator(), out=out)
+        status, stdout, stderr = self.finish(second, out, own_directory=False)
+        self.assertEqual(status, ERROR, stdout + stderr)
+        self.assertEqual(stderr, f"run-exchange: {out} is in use by another run (pid {first.pid}): wait for it to end "
+                                 "or give another directory with -o\n")
+        # The first run's files are its own.
+        self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS")])
+        first.send_signal(signal.SIGTERM)
+        status, stdout, stderr = self.finish(first, out)
+        self.assertEqual(status, 128 + signal.SIGTERM, stdout + stderr)
+        self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS")])
 
 
 class StartUp(RunTest):
     def test_a_run_that_cannot_start_says_why_and_leaves_nothing(self):
         cases = [
             ("simulator without broker", ["L3MN_14_01"], "/bin/true",
-             "run-exchange: the simulator did not connect to the broker (exit status 0): see simulator.log"),
+             "run-exchange: the simulator did not connect to the broker (exit status 0): "
+             "see cases/L3MN_14_01/simulator.log\n"),
             ("unknown name", ["L3MN_14_01", "L3MN_99_99"], simulator(),
-             "run-exchange: unknown test case or group: L3MN_99_99"),
+             "run-exchange: unknown test case or group: L3MN_99_99\n"),
         ]
         for what, names, sim, message in cases:
             with self.subTest(what):
                 status, stdout, stderr, out = self.run_exchange(names, sim)
-                self.assertEqual(status, 2, stdout + stderr)
-                self.assertIn(message, stderr)
+                self.assertEqual(status, ERROR, stdout + stderr)
+                self.assertEqual(stderr, message)
                 self.assertEqual(self.verdicts(out), [])
+
+    def test_bad_options_are_refused_with_the_usage_status(self):
+        os.makedirs(OUT, exist_ok=True)
+        a_file = os.path.join(OUT, f"{self.id()}.file")
+        open(a_file, "w").close()
+        cases = [
+            ("-o under a file", ["-o", os.path.join(a_file, "run")], f"-o {os.path.join(a_file, 'run')}: cannot "
+                                                                     "write there"),
+            ("-w nan", ["-w", "nan"], "the watchdog's limit must be a positive number of seconds, not 'nan'"),
+            ("-w 0", ["-w", "0"], "the watchdog's limit must be a positive number of seconds, not '0'"),
+            ("-w -1", ["-w", "-1"], "the watchdog's limit must be a positive number of seconds, not '-1'"),
+            ("-w inf", ["-w", "inf"], "the watchdog's limit must be a positive number of seconds, not 'inf'"),
+            ("-j 0", ["-j", "0"], "at least one lane is needed, not '0'"),
+            ("-j x", ["-j", "x"], "not a number of lanes: 'x'"),
+        ]
+        for what, options, message in cases:
+            with self.subTest(what):
+                done = subprocess.run([sys.executable, "-B", RUN, "-n", "-b", BUILD, "-o", self.out_dir(), *options,
+                                       "L3MN_14_01"], capture_output=True, text=True, timeout=60)
+                self.assertEqual(done.returncode, USAGE, done.stdout + done.stderr)
+                self.assertIn(message, done.stderr)
+                self.assertTrue(done.stderr.startswith("usage: run-exchange"), done.stderr)
 
 
 if __name__ == "__main__":

@@ -1,16 +1,20 @@
 """The whole conformance run of one side as a test: runs RUN (conformance/run-exchange or
-run-endpt) over every test case with the build's programs, compares the verdicts with EXPECTED
-and passes when they agree. The run's directory OUT keeps everything when they do not; when they
-agree only verdicts.tsv and run.log stay, since the per-case traces of a whole run take several
-gigabytes.
+run-endpt) over every test case with the build's programs and its default lanes, compares the
+verdicts with EXPECTED and passes when they agree and the run held at most 500 MB on disk at once
+(as it reports it). The run keeps in OUT its verdicts and log, and the files of the test cases
+whose verdict differs.
 
 usage: whole_run.py RUN EXPECTED BUILD OUT"""
 
-import glob
 import os
+import re
 import shutil
 import subprocess
 import sys
+
+# What a whole run may hold on disk at once: the files of the test cases its lanes run, and of
+# those whose verdict differs.
+DISK_LIMIT_MB = 500.0
 
 
 def main(argv):
@@ -21,16 +25,17 @@ def main(argv):
     shutil.rmtree(out, ignore_errors=True)
     status = subprocess.call([sys.executable, "-B", run, "-n", "-q", "-w", "20", "-b", build, "-o", out,
                               "-e", expected])
-    if status == 0:
-        keep = {"verdicts.tsv", "run.log"}
-        for path in glob.glob(os.path.join(out, "*")) + glob.glob(os.path.join(out, ".*")):
-            if os.path.basename(path) in keep:
-                continue
-            if os.path.isdir(path):
-                shutil.rmtree(path, ignore_errors=True)
-            else:
-                os.remove(path)
-    else:
+    try:
+        with open(os.path.join(out, "run.log"), encoding="utf-8") as f:
+            disk = re.search(r"^disk: at most ([\d.]+) MB at once", f.read(), re.M)
+    except OSError:
+        disk = None
+    if disk:
+        print(disk.group(0))
+        if status == 0 and float(disk.group(1)) > DISK_LIMIT_MB:
+            print(f"the run held more than {DISK_LIMIT_MB:g} MB at once")
+            status = 1
+    if status != 0:
         print(f"the run's files are kept in {out}")
     return status
 

@@ -55,12 +55,16 @@ class SimulatorCase(unittest.TestCase):
         out = os.path.join(OUT, case)
         shutil.rmtree(out, ignore_errors=True)
         run = os.path.join(SOURCE_ROOT, "conformance", self.RUN)
-        argv = [sys.executable, "-B", run, "-n", "-b", BUILD, "-o", out, "-w", "20", case]
+        argv = [sys.executable, "-B", run, "-n", "-k", "-b", BUILD, "-o", out, "-w", "20", case]
         env = {k: v for k, v in os.environ.items() if not k.startswith("QRV_CONF_")}
         run = subprocess.run(argv, env=env, capture_output=True, text=True, timeout=120)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         lines = [line.split("\t") for line in read(os.path.join(out, "verdicts.tsv")).splitlines()]
         self.assertEqual([fields[:2] for fields in lines], [[case, verdict]])
+        # The run keeps the test case's files (-k) in cases/CASE: they go beside run.log.
+        kept = os.path.join(out, "cases", case)
+        for name in os.listdir(kept):
+            os.replace(os.path.join(kept, name), os.path.join(out, name))
         return out
 
     def run_case_with_its_transcript_and_trace(self):
