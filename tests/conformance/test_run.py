@@ -445,7 +445,10 @@ class ParameterFile(RunTest):
                 status, stdout, stderr = self.finish(process, out)
                 self.assertEqual(status, ERROR, stdout + stderr)
                 self.assertEqual(len(stderr.splitlines()), 1, stderr)
-                self.assertIn(f"the test suite stopped on the parameter file {pixit}", stderr)
+                # The run names a file of the source tree by its path from the tree's root.
+                shown = (os.path.relpath(pixit, SOURCE_ROOT)
+                         if pixit.startswith(SOURCE_ROOT + os.sep) else pixit)
+                self.assertIn(f"the test suite stopped on the parameter file {shown}", stderr)
                 self.assertIn("PC_T303MAX", stderr)
                 self.assertEqual(self.verdicts(out), [])
 
