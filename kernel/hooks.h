@@ -25,6 +25,11 @@ void xHookSystemReady();
 void xHookBetweenSteps();
 // The time up to which the scheduler may advance Now in the next step.
 SDL_Time xHookNextStopTime();
+// Nothing is ready, no timer is queued and the next stop time is never:
+// nothing in the system can happen before some input comes. The layer above
+// waits for it (standard input, the broker) without using the processor and
+// returns when something may have arrived; the main loop then goes on.
+void xHookIdle();
 // The program ends: the monitor's files are closed, the broker is left.
 void xHookHalt();
 

@@ -2,6 +2,7 @@
 #include "kernel/krnio.h"
 
 #include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -248,6 +249,35 @@ int xStdinLineWaiting(long TimeoutMicroseconds) {
 }
 
 int xStdinBuffered() { return xStdin.Begin < xStdin.End ? 1 : 0; }
+
+int xStdinWait(bool WatchStdin, int Other, bool (*Interrupted)()) {
+  xStdinBuffer &B = xStdin;
+  // Standard input is not watched once it has ended, nor while the buffer
+  // is full: it would be readable for ever, and the wait would spin.
+  bool Stdin = WatchStdin && !B.Ended && (B.End < B.Capacity || B.Begin >= B.Capacity / 2);
+  pollfd Fds[2];
+  nfds_t N = 0;
+  if (Stdin) Fds[N++] = {STDIN_FILENO, POLLIN, 0};
+  if (Other >= 0) Fds[N++] = {Other, POLLIN, 0};
+  // The signals stay blocked from the look at Interrupted until the wait
+  // has begun, so that a handler that runs in between ends the wait instead
+  // of being missed by it. With nothing to watch only a signal ends it.
+  sigset_t All, Before;
+  sigfillset(&All);
+  sigprocmask(SIG_BLOCK, &All, &Before);
+  int R = 0;
+  if (Interrupted == nullptr || !Interrupted())
+    R = ppoll(N > 0 ? Fds : nullptr, N, nullptr, &Before);
+  sigprocmask(SIG_SETMASK, &Before, nullptr);
+  if (R <= 0) return 0;
+  int Woke = 0;
+  if (Stdin && Fds[0].revents != 0) {
+    xStdinFill(0);
+    Woke |= xWokeByStdin;
+  }
+  if (Other >= 0 && Fds[N - 1].revents != 0) Woke |= xWokeByOther;
+  return Woke;
+}
 
 void xDiscardStandardInput() { xStdin = xStdinBuffer{}; }
 

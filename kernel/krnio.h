@@ -39,3 +39,11 @@ int xStdinTakeReturn(long TimeoutMicroseconds);
 int xStdinLineWaiting(long TimeoutMicroseconds);
 int xStdinBuffered();
 void xDiscardStandardInput();
+// One wait without a time limit on standard input, when WatchStdin (not
+// after its end), and on the descriptor Other, when it is not negative;
+// what standard input has is read ahead. A signal ends the wait, and so
+// does Interrupted (when not null) true before it: a handler's note is
+// never missed between the look and the wait. Which of the two woke it:
+// xWokeByStdin (also for its end), xWokeByOther, or 0.
+enum { xWokeByStdin = 1, xWokeByOther = 2 };
+int xStdinWait(bool WatchStdin, int Other, bool (*Interrupted)());

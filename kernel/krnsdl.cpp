@@ -384,10 +384,23 @@ void xSchedulerStep(SDL_Time MonitorTime) {
   xCheckCheckList();
 }
 
+// Nothing can happen before input comes: no instance is ready or to be
+// checked again, no timer is queued, and the monitor has no time to stop at.
+static bool xIdle(SDL_Time MonitorTime) {
+  return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue && xSysD.TimerQueue->Suc == xSysD.TimerQueue &&
+         xSysD.CheckList->Suc == xSysD.CheckList && !xLT_SDL_Time(MonitorTime, xSysD.MaxTime);
+}
+
 void xMainLoop() {
   xReportReadyChanged();
   for (;;) {
     xHookBetweenSteps();
-    xSchedulerStep(xHookNextStopTime());
+    SDL_Time MonitorTime = xHookNextStopTime();
+    // The monitor has had its say on the state as it is (it stops when a
+    // run has nothing left to do); a step would do nothing.
+    if (xIdle(MonitorTime))
+      xHookIdle();
+    else
+      xSchedulerStep(MonitorTime);
   }
 }

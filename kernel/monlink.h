@@ -16,6 +16,12 @@ bool xLinkUIToolLinked();
 // Serves every waiting broker message; in test-tool mode then runs one
 // co-simulation step. Does nothing when not connected.
 void xInPM();
+// Waits without a time limit until the broker (when connected) or, with
+// Keyboard, standard input has something to read, or a signal arrives, or
+// Interrupted (when not null) holds; at once when a message is queued
+// already or a command line is pending. Our output is flushed first. 1 when
+// standard input ended it.
+int xLinkWaitForInput(bool Keyboard, bool (*Interrupted)());
 // Tells the broker that this tool stops and leaves it.
 void xClosePM();
 

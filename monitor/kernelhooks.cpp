@@ -35,6 +35,8 @@ void xHookBetweenSteps() {
 
 SDL_Time xHookNextStopTime() { return xNextMonTime(); }
 
+void xHookIdle() { xMonitorIdle(); }
+
 void xHookHalt() {
   xCloseAllMonitorFiles();
   xClosePM();

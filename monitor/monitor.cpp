@@ -124,21 +124,29 @@ static int64_t xMonotonicMicroseconds() {
 int xCheckForInput() {
   if (xSysD.UICommandPending) return 1;
   if (xLinkUIToolLinked()) return 0;
-  // With nothing at all to run, Go-Forever waits here for input (or an
-  // interrupt) instead of spinning.
-  long Wait = xMonD.GoForever && xReadyEmpty() && xTimersEmpty() ? 100000 : 0;
-  if (Wait == 0 && xQuietSince != 0) {
+  if (xQuietSince != 0) {
     if (--xQuietChecks > 0) return 0;
     xQuietChecks = xQuietStride;
     if (xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
   }
   // Only a Return interrupts; a line typed ahead is the next command.
-  if (xStdinTakeReturn(Wait)) {
+  if (xStdinTakeReturn(0)) {
     xPollNext();
     return 1;
   }
   xQuietSince = xMonotonicMicroseconds();
   return 0;
+}
+
+void xMonitorIdle() {
+  // In co-simulation the suite is the master of time: the next schedule
+  // exchange with it is the wait.
+  if (xSysD.TestToolMode && xLinkBrokerConnected()) return;
+  // A Return interrupts only while the keyboard is polled, and not while
+  // the commands come from the user-interface tool; SIGQUIT ends the wait.
+  bool Keyboard = xMonD.KeyboardPolling && !xLinkUIToolLinked();
+  // What woke the wait is looked at by the next check at once.
+  if (xLinkWaitForInput(Keyboard, [] { return xMonD.MonitorInterrupt != 0; })) xPollNext();
 }
 
 int xVerify(const char *Question) {

@@ -21,6 +21,10 @@ int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol);
 // 1 when a command line is waiting (a user-interface command, or a newline
 // typed on standard input); another waiting character is left unread.
 int xCheckForInput();
+// The system has nothing to do before input comes: waits for standard input
+// (its Return interrupts the run) and the broker, without using the
+// processor (the kernel's idle hook).
+void xMonitorIdle();
 // Symbols passed without asking the monitor after a check before a symbol
 // found nothing typed (only the keyboard watching): the poll itself stays
 // at most once a millisecond.

@@ -21,8 +21,12 @@ bool xHookToolInput() { return xLinkD.UIToolPid != 0; }
 void xHookWaitForInput() {
   if (!xLinkD.BrokerConnected) return;
   if (xLinkD.UIToolPid == 0) {
-    // A line already read ahead is taken at once.
-    while (!xStdinLineWaiting(100000) && !xSysD.UICommandPending) xInPM();
+    // A line already read ahead is taken at once; until one is there, the
+    // broker is served as its messages come.
+    while (xLinkD.BrokerConnected && !xSysD.UICommandPending && !xStdinLineWaiting(0)) {
+      xLinkWaitForInput(true, nullptr);
+      xInPM();
+    }
   } else if (!xSysD.UICommandPending) {
     xLoopForMessage();
   }

@@ -305,6 +305,13 @@ void xLoopForMessage() {
   }
 }
 
+int xLinkWaitForInput(bool Keyboard, bool (*Interrupted)()) {
+  if (xSysD.UICommandPending || xLinkD.SignalQueue != nullptr) return 0;
+  fflush(stdout);
+  int Broker = xLinkD.BrokerConnected ? mySock : -1;
+  return (xStdinWait(Keyboard, Broker, Interrupted) & xWokeByStdin) != 0 ? 1 : 0;
+}
+
 // ---------------------------------------------------------------------------
 // Remote calls.
 

@@ -4,11 +4,15 @@
 // signals stay in the environment's port.
 #include "kernel/hooks.h"
 
+#include <unistd.h>
+
 void xHookConnect(int, char **) {}
 void xHookInitMonitor() {}
 void xHookSystemReady() {}
 void xHookBetweenSteps() {}
 SDL_Time xHookNextStopTime() { return xSysD.MaxTime; }
+// No input is read: only a signal can end the wait.
+void xHookIdle() { pause(); }
 void xHookHalt() {}
 
 bool xHookPrint(const char *) { return false; }
