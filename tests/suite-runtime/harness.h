@@ -16,7 +16,7 @@
 
 namespace suitetest {
 
-constexpr int Deadline = testkit::Deadline;
+inline const int Deadline = testkit::Deadline;
 
 // A private directory with a broker of its own; programs started from here find that broker.
 class Bench {

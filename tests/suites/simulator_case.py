@@ -9,6 +9,9 @@ import subprocess
 import sys
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from deadline import DEADLINE  # noqa: E402
+
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.environ.get("QRV_CONF_BUILD", "")
 OUT = os.environ.get("QRV_CONF_OUT", "")
@@ -55,9 +58,10 @@ class SimulatorCase(unittest.TestCase):
         out = os.path.join(OUT, case)
         shutil.rmtree(out, ignore_errors=True)
         run = os.path.join(SOURCE_ROOT, "conformance", self.RUN)
-        argv = [sys.executable, "-B", run, "-n", "-k", "-b", BUILD, "-o", out, "-w", "20", case]
+        argv = [sys.executable, "-B", run, "-n", "-k", "-b", BUILD, "-o", out, "-w", str(DEADLINE), case]
         env = {k: v for k, v in os.environ.items() if not k.startswith("QRV_CONF_")}
-        run = subprocess.run(argv, env=env, capture_output=True, text=True, timeout=120)
+        # The run's start-up and its one test case: two waits for an event.
+        run = subprocess.run(argv, env=env, capture_output=True, text=True, timeout=2 * DEADLINE)
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         lines = [line.split("\t") for line in read(os.path.join(out, "verdicts.tsv")).splitlines()]
         self.assertEqual([fields[:2] for fields in lines], [[case, verdict]])

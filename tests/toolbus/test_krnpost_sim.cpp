@@ -23,19 +23,6 @@ testkit::RawClient Connected(testkit::BrokerProcess &Broker, int ToolType) {
   return C;
 }
 
-// The broker pid of the first simulator (26000) once one has registered;
-// each question is a round trip through the broker.
-int32_t SimulatorPid(testkit::RawClient &Asker) {
-  for (int I = 0; I < 1000; ++I) {
-    Asker.sendText(1104, 0, "26000");
-    std::optional<Frame> F = Asker.receive();
-    while (F && F->kind != 1204) F = Asker.receive();
-    int Status = 0, Count = 0, Pid = 0;
-    if (F && sscanf(F->text().c_str(), "%d %d %d", &Status, &Count, &Pid) == 3) return Pid;
-  }
-  return 0;
-}
-
 class SimulatorTest : public ::testing::Test {
  protected:
   void SetUp() override { testkit::clearBrokerEnvironment(); }
@@ -142,7 +129,9 @@ TEST_F(SimulatorTest, MonitorOutputGoesToTheUserInterfaceTool) {
 }
 
 // The relay simulator started with "-post" for a user-interface tool in
-// the test, with a broker of its own and a second client that watches.
+// the test, with a broker of its own and a second client that watches. The
+// simulator is connected once its first output has reached the tool (it
+// names the simulator's broker pid); that request is answered.
 struct LinkedSimulator {
   explicit LinkedSimulator(const std::string &Dir)
       : Broker(Dir), UI(Connected(Broker, 18000)), Watcher(Connected(Broker, 9000)) {
@@ -150,8 +139,12 @@ struct LinkedSimulator {
     Sim = std::make_unique<testkit::Process>(
         RELAY_SIM_PATH, std::vector<std::string>{"-post", std::to_string(UI.pid())},
         std::vector<std::string>{"qrvtmp=" + Dir});
-    SimPid = SimulatorPid(Watcher);
-    EXPECT_GT(SimPid, 0);
+    std::optional<Frame> First = UI.receive();
+    while (First && First->sender == 0) First = UI.receive();
+    EXPECT_TRUE(First) << "no output from the simulator";
+    if (!First) return;
+    SimPid = First->sender;
+    if ((First->kind % 1000) / 100 == 1) UI.sendText(First->kind + 100, SimPid, "0");
   }
   testkit::BrokerProcess Broker;
   testkit::RawClient UI, Watcher;
@@ -189,10 +182,10 @@ TEST_F(SimulatorTest, TheStopOfTheUserInterfaceToolEndsASimulatorItStarted) {
 }
 
 TEST_F(SimulatorTest, LosingTheBrokerEndsASimulatorItStarted) {
+  // Its first output has come: the connection is made (registered alone is
+  // not yet connected, and a broker lost in the hello is a failed start).
   LinkedSimulator L(Dir.path());
-  // Its first output: the connection is made (registered alone is not yet
-  // connected, and a broker lost in the hello is a failed start).
-  ASSERT_FALSE(ServeUntil(L.UI, 18103).empty());
+  ASSERT_GT(L.SimPid, 0);
   L.Broker.stop();
   EXPECT_EQ(L.Sim->waitExit(), 0);
 }

@@ -237,6 +237,11 @@ bool Process::writeInput(const std::string &text) {
   return in_ >= 0 && write(in_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
 }
 
+void Process::closeInput() {
+  if (in_ >= 0) close(in_);
+  in_ = -1;
+}
+
 std::optional<std::string> Process::readLine(int timeoutMs) {
   return lineFrom(out_, buffered_, timeoutMs);
 }
@@ -438,6 +443,20 @@ long cpuTicks(pid_t pid) {
   long utime = -1, stime = -1;
   fields >> utime >> stime;
   return utime >= 0 && stime >= 0 ? utime + stime : -1;
+}
+
+std::vector<double> cpuSecondsInTwoSeconds(const std::vector<pid_t> &pids) {
+  std::vector<long> before;
+  for (pid_t pid : pids) before.push_back(cpuTicks(pid));
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  std::vector<double> used;
+  for (size_t i = 0; i < pids.size(); ++i) {
+    long after = cpuTicks(pids[i]);
+    used.push_back(before[i] < 0 || after < 0 ? -1.0
+                                              : static_cast<double>(after - before[i]) /
+                                                    static_cast<double>(sysconf(_SC_CLK_TCK)));
+  }
+  return used;
 }
 
 namespace {

@@ -13,9 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/deadline.h"
+
 namespace testkit {
 
-constexpr int Deadline = 10000; // ms; generous, only a hung peer ever reaches it
+// Milliseconds; the tests' one setting (tests/support/deadline.h): only a hung peer reaches it.
+inline const int Deadline = qrvtest::DeadlineMs();
 
 struct Frame {
   int32_t kind = 0;
@@ -91,6 +94,8 @@ class Process {
   std::optional<std::string> readErrorLine(int timeoutMs = Deadline);
   // Writes the text to its standard input in one write (pipeInput only).
   bool writeInput(const std::string &text);
+  // Closes our end of its standard input: it reads the end of its input (pipeInput only).
+  void closeInput();
   void signal(int signo);
   // The exit status, or -1 when it has not exited within the deadline (it is then killed).
   int waitExit(int timeoutMs = Deadline);
@@ -191,6 +196,11 @@ std::string brokerSecret(const std::string &directory, int port);
 // CPU time so far in clock ticks, its open descriptors, and the inodes of the sockets among them.
 long statusKb(pid_t pid, const std::string &field);
 long cpuTicks(pid_t pid);
+// The processor time in seconds that each process uses in the same two seconds of wall time, for
+// the check that a program with nothing to do waits without using the processor; -1 for one
+// whose time cannot be read. The two seconds are the measurement itself, never a wait for
+// something to happen.
+std::vector<double> cpuSecondsInTwoSeconds(const std::vector<pid_t> &pids);
 std::vector<int> openDescriptors(pid_t pid);
 std::vector<unsigned long> socketInodes(pid_t pid);
 // The inodes of the TCP sockets of this network namespace (IPv4 and IPv6) that listen.

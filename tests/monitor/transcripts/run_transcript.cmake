@@ -5,7 +5,11 @@
 # Optional: ARGS, the simulator's arguments (default -noqrv; "none" for
 # none); WORKDIR, a fresh empty directory made for the run and given to the
 # simulator as $qrvtmp, so that it finds no broker; RUN_IN, the working
-# directory of the run.
+# directory of the run; TIMEOUT, the seconds after which the simulator is
+# ended (default 30).
+if(NOT DEFINED TIMEOUT)
+  set(TIMEOUT 30)
+endif()
 if(NOT DEFINED ARGS)
   set(ARGS -noqrv)
 elseif(ARGS STREQUAL "none")
@@ -25,7 +29,7 @@ execute_process(COMMAND ${SIMULATOR} ${ARGS} ${_where}
                 OUTPUT_FILE ${ACTUAL}
                 ERROR_VARIABLE _stderr
                 RESULT_VARIABLE _status
-                TIMEOUT 30)
+                TIMEOUT ${TIMEOUT})
 # The expected file is rewritten only when QRV_UPDATE_TRANSCRIPTS is exactly
 # 1 (README: "Golden files").
 if("$ENV{QRV_UPDATE_TRANSCRIPTS}" STREQUAL "1")

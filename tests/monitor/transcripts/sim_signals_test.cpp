@@ -17,6 +17,8 @@
 #include <chrono>
 #include <string>
 
+#include "tests/support/deadline.h"
+
 namespace {
 
 class Simulator {
@@ -60,7 +62,8 @@ class Simulator {
   // Reads until Text has appeared after everything waited for before;
   // false at the end of the output or after the deadline.
   bool WaitFor(const std::string &Text) {
-    auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto Deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(qrvtest::DeadlineMs());
     for (;;) {
       size_t At = Seen_.find(Text, Mark_);
       if (At != std::string::npos) {
@@ -73,14 +76,16 @@ class Simulator {
 
   // Reads the output until it ends.
   void ReadToEnd() {
-    auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto Deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(qrvtest::DeadlineMs());
     while (ReadMore(Deadline)) {
     }
   }
 
   // Waits until the simulator has taken everything written to it.
   bool InputTaken() {
-    auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    auto Deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(qrvtest::DeadlineMs());
     while (std::chrono::steady_clock::now() < Deadline) {
       int Pending = 0;
       if (ioctl(InputReadEnd_, FIONREAD, &Pending) == 0 && Pending == 0) return true;
@@ -136,7 +141,8 @@ TEST(SimulatorSignals, QuitStopsGoForeverAndOpensTheMonitor) {
   ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
   Sim.Write("Go\n");
   ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
-  // Nothing is left to run; Go-Forever keeps the main loop going anyway.
+  // Nothing is left to run: Go-Forever waits for input, and the signal ends
+  // the wait.
   Sim.Write("Go-Forever\n");
   ASSERT_TRUE(Sim.InputTaken());
   Sim.Signal(SIGQUIT);
