@@ -279,6 +279,15 @@ int xStdinWait(bool WatchStdin, int Other, bool (*Interrupted)()) {
   return Woke;
 }
 
+int xStdinEnded() {
+  struct stat St;
+  if (fstat(STDIN_FILENO, &St) != 0) return 1;
+  // What is there is read ahead, without waiting, up to the end if it has come.
+  while (xStdinFill(0)) {
+  }
+  return xStdin.Ended ? 1 : 0;
+}
+
 void xDiscardStandardInput() { xStdin = xStdinBuffer{}; }
 
 static bool xOnlyBlanks(const char *Line) {

@@ -47,3 +47,6 @@ void xDiscardStandardInput();
 // xWokeByStdin (also for its end), xWokeByOther, or 0.
 enum { xWokeByStdin = 1, xWokeByOther = 2 };
 int xStdinWait(bool WatchStdin, int Other, bool (*Interrupted)());
+// 1 when standard input has ended (read ahead without waiting; what it
+// holds before its end stays to be read), or is not open.
+int xStdinEnded();

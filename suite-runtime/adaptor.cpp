@@ -205,8 +205,8 @@ int SimMain() {
   TaskCleanup = taskcleanup;
   installSignalHandlers();
   ui_ets();
-  // A program that could not start (no broker, a fault of its parameter file) ends with a
-  // failure status.
+  // A program that could not start (no broker, a fault of its parameter file), or lost its
+  // broker, ends with a failure status.
   return exitStatus;
 }
 
@@ -328,6 +328,11 @@ void confirmSimulatorBeforeTimeout() {
 } // namespace
 
 void SimStandardInputEnded() { standardInputOpen = false; }
+
+void SimBrokerLost() {
+  exitStatus = 1;
+  UI_STATUS |= UiQuit;
+}
 
 void SimHandleInput() {
   for (;;) {

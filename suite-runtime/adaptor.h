@@ -20,7 +20,8 @@ extern int32_t SIM_STATUS;
 extern int32_t PM_STATUS;
 
 // The program entry: installs the adaptor, runs the idle loop until quit; 0, or 1 when the
-// program could not register with the broker.
+// program could not register with the broker or lost it (SimParameterFaultStatus for a fault of
+// its parameter file).
 int SimMain();
 void ui_ets();
 int SimInit();
@@ -33,6 +34,9 @@ int AdStep(const char *s1, const char *s2, const char *s3);
 void SimCheckSignals();
 // Standard input has ended: it is no longer waited on.
 void SimStandardInputEnded();
+// The connection to the broker is lost: no simulator can be reached any more, so the running test
+// case ends and the program after it, with status 1.
+void SimBrokerLost();
 
 // Breakpoints: (tree name, line number) pairs, newest first.
 void BPSet(const char *tree, int line);

@@ -284,9 +284,11 @@ void pm_handle_command() {
   if (SPReadMessage(&message, -1) != 0) {
     ui_error((pm_error_string() + "\n").c_str());
     if (sperrno == 1003 || sperrno == 1001) {
-      // Without the broker the simulator cannot be reached; its socket is watched no more.
+      // Without the broker the simulator cannot be reached; its socket is watched no more, and
+      // the suite ends: no test case can run.
       brokerDown = true;
       simulatorGone();
+      SimBrokerLost();
     }
     return;
   }

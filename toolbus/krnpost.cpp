@@ -98,13 +98,18 @@ void xPMToolGone(int32_t Pid) {
   }
 }
 
-// The connection broke: a program started by the broker ends, any other runs
-// on alone.
+// The connection broke: a program started by the broker ends, and so does
+// one that nobody can drive any more (its standard input has ended); any
+// other runs on alone.
 void xPMLostContact() {
   if (xLinkD.StartedByBroker) SDL_Halt();
-  xLinkD.BrokerConnected = 0;
   // Output would otherwise keep going to a tool that can no longer be reached.
   xLinkD.UIToolPid = 0;
+  if (xStdinEnded()) {
+    xPrintString("\nLost contact with QRV. Terminating ...\n");
+    SDL_Halt();
+  }
+  xLinkD.BrokerConnected = 0;
   xPrintString("\nLost contact with QRV. Running stand alone.\n");
 }
 

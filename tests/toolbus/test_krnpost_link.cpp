@@ -1,6 +1,8 @@
 // The broker link of a simulator: start-up, remote calls, the deferred queue,
 // which peers may command the simulator, tools that stop, the user-interface
 // tool, the diagram tool, the chart editor and the broker-link commands.
+#include <unistd.h>
+
 #include <cstring>
 
 #include "kernel/krnio.h"
@@ -242,12 +244,22 @@ TEST_F(LinkTest, ToolsThatHaveGone) {
   }
 }
 
+// While its standard input is open a user can go on driving it. (With its
+// input ended it ends instead: test_krnpost_sim.cpp.)
 TEST_F(LinkTest, LosingTheBrokerLeavesTheSimulatorStandAlone) {
+  int Input[2];
+  ASSERT_EQ(pipe(Input), 0);
+  const int Saved = dup(STDIN_FILENO);
+  ASSERT_GE(dup2(Input[0], STDIN_FILENO), 0);
+  xDiscardStandardInput();
   Broker->stop();
   ASSERT_TRUE(MessageWaiting()) << "the end of the connection";
   EXPECT_EQ(Printed(xInPM), "\nLost contact with QRV. Running stand alone.\n");
   EXPECT_EQ(xLinkD.BrokerConnected, 0);
   EXPECT_EQ(Printed(xInPM), "") << "once stand alone, nothing more happens";
+  dup2(Saved, STDIN_FILENO);
+  for (int Fd : {Saved, Input[0], Input[1]}) close(Fd);
+  xDiscardStandardInput();
 }
 
 // ---------------------------------------------------------------------------

@@ -191,3 +191,87 @@ TEST_F(SimulatorTest, LosingTheBrokerEndsASimulatorItStarted) {
 }
 
 } // namespace
+
+namespace {
+
+// Reads lines of the simulator's output until one that holds the text.
+bool ReadUntil(testkit::Process &Sim, const std::string &Text) {
+  while (std::optional<std::string> Line = Sim.readLine())
+    if (Line->find(Text) != std::string::npos) return true;
+  return false;
+}
+
+// The relay simulator connected without a user-interface tool, with nothing
+// to do: at the monitor's prompt, in Go-Forever with nothing to run, and in
+// Go-Forever in co-simulation with a test suite that has not answered its
+// schedule. In each it waits for what can come without using the processor
+// and takes it at once. When its broker goes away it ends if its standard
+// input has ended (nobody can drive it any more), and runs on alone while it
+// is open.
+TEST_F(SimulatorTest, AnIdleSimulatorUsesNoProcessorAndOutlivesItsBrokerOnlyWhileItsInputIsOpen) {
+  enum class Waiting { AtThePrompt, InGoForever, ForTheSuite };
+  struct Case {
+    const char *Name;
+    Waiting In;
+    bool InputEnds;
+  } Cases[] = {
+      {"at the prompt", Waiting::AtThePrompt, false},
+      {"in Go-Forever, its input ended", Waiting::InGoForever, true},
+      {"in Go-Forever, its input open", Waiting::InGoForever, false},
+      {"waiting for the suite, its input ended", Waiting::ForTheSuite, true},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Name);
+    testkit::BrokerProcess Broker(Dir.path());
+    ASSERT_TRUE(Broker.ready());
+    // A test suite that never answers, and an environment tool that sees the
+    // simulator's environment signals.
+    testkit::RawClient Suite = Connected(Broker, 42000), EnvTool = Connected(Broker, 27000);
+    testkit::Process Sim(RELAY_SIM_PATH, {}, Env(), false, true);
+    ASSERT_EQ(Sim.readLine().value_or("<nothing>"), "Connected to QRV.");
+    switch (C.In) {
+      case Waiting::AtThePrompt:
+        ASSERT_TRUE(ReadUntil(Sim, "Welcome to QRV SIMULATOR."));
+        break;
+      case Waiting::InGoForever:
+        ASSERT_TRUE(Sim.writeInput("Start-QRV-Env\nGo-Forever\n"));
+        ASSERT_TRUE(ReadUntil(Sim, "*** NEXTSTATE  Idle"));
+        break;
+      case Waiting::ForTheSuite: {
+        ASSERT_TRUE(Sim.writeInput("Start-VORN-Com\nGo-Forever\n"));
+        std::optional<Frame> F = Suite.receive();
+        while (F && F->kind != 42101) F = Suite.receive();
+        ASSERT_TRUE(F) << "no schedule from the simulator";
+        break;
+      }
+    }
+    if (C.InputEnds) Sim.closeInput();
+    std::vector<double> Used = testkit::cpuSecondsInTwoSeconds({Sim.pid(), Broker.pid()});
+    EXPECT_GE(Used[0], 0.0);
+    EXPECT_LE(Used[0], 0.05) << "the simulator";
+    EXPECT_LE(Used[1], 0.05) << "the broker";
+    if (C.In == Waiting::InGoForever && !C.InputEnds) {
+      // A signal from the environment tool is served at once, and a Return
+      // stops the run.
+      EnvTool.sendText(26001, 0, "Ping 0 0 0 0 5");
+      std::optional<Frame> F = EnvTool.receive();
+      while (F && F->kind != 26001) F = EnvTool.receive();
+      ASSERT_TRUE(F);
+      EXPECT_EQ(F->text().rfind("Pong 0 0 ", 0), 0u) << F->text();
+      ASSERT_TRUE(Sim.writeInput("\n"));
+      ASSERT_TRUE(ReadUntil(Sim, "Execution interrupted by user"));
+    }
+    Broker.stop();
+    if (C.InputEnds) {
+      EXPECT_TRUE(ReadUntil(Sim, "Lost contact with QRV. Terminating ..."));
+      EXPECT_EQ(Sim.waitExit(), 0);
+      continue;
+    }
+    EXPECT_TRUE(ReadUntil(Sim, "Lost contact with QRV. Running stand alone."));
+    ASSERT_TRUE(Sim.writeInput("Now\nQuit\n"));
+    EXPECT_TRUE(ReadUntil(Sim, "Now = 0.0000"));
+    EXPECT_EQ(Sim.waitExit(), 0);
+  }
+}
+
+} // namespace

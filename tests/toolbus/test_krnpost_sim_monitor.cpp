@@ -184,6 +184,24 @@ TEST_F(MonitorSessionTest, CommandsOnlyFromTheLinkedTool) {
   EXPECT_TRUE(Stranger.TextsOf(3201).empty());
 }
 
+// In Go-Forever with nothing to run, the simulator linked to the tool waits
+// for the broker without using the processor; the tool's next command stops
+// the run at once and is run.
+TEST_F(MonitorSessionTest, WithNothingToRunTheSimulatorWaitsForTheToolWithoutTheProcessor) {
+  Session S(Dir.path(), RELAY_SIM_PATH);
+  S.UI->Raw.sendText(18101, S.SimPid, "Go-Forever\n");
+  ASSERT_TRUE(S.Serve([&] { return S.Output.find("*** NEXTSTATE  Idle") != std::string::npos; }))
+      << S.Output;
+  std::vector<double> Used = testkit::cpuSecondsInTwoSeconds({S.Sim->pid(), S.Broker.pid()});
+  EXPECT_GE(Used[0], 0.0);
+  EXPECT_LE(Used[0], 0.05) << "the simulator";
+  EXPECT_LE(Used[1], 0.05) << "the broker";
+  std::string Out = S.Command("Now");
+  EXPECT_NE(Out.find("Execution interrupted by user"), std::string::npos) << Out;
+  EXPECT_NE(Out.find("Now = 0.0000"), std::string::npos) << Out;
+  ExpectStopped(S);
+}
+
 // A test suite in the test: it answers the schedule with the replies its
 // policy gives and acknowledges every signal.
 struct SuitePolicy {
