@@ -384,7 +384,10 @@ class Broker(RunTest):
         cases = [
             # Killed in the middle of L3MN_14_02: that test case is cut, the next gets a new broker.
             ("mid-case", simulator("--kill-broker", "81"), ["PASS", "INCONC", "PASS"],
-             {"L3MN_14_02": "the broker ended during the test case (killed by SIGKILL) (the suite's verdict: "},
+             # The suite ends its test case when its broker goes (the verdict it had), or ends
+             # before it can, and the run cancels what is left (the verdict so far): both are
+             # the broker's doing.
+             {"L3MN_14_02": "the broker ended during the test case (killed by SIGKILL) (the suite's verdict"},
              ["L3MN_14_03: the broker of lane 1 had ended (killed by SIGKILL); started another"]),
             # Killed by every simulator as it is stopped after its test case: each next one gets a
             # new broker.
