@@ -193,7 +193,10 @@ void xHalt() {
   exit(0);
 }
 
-void SDL_Halt() {
+void SDL_Halt() { SDL_HaltStatus(0); }
+
+void SDL_HaltStatus(int Status) {
   xHookHalt();
-  xHalt();
+  fflush(stdout);
+  exit(Status);
 }

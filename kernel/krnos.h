@@ -72,3 +72,5 @@ inline int32_t xGlobalNodeNumber() { return xNodeNumber != 0 ? xNodeNumber : xFi
 int xCheckForKeyboardInput(long TimeoutMicroseconds);
 [[noreturn]] void xHalt();
 [[noreturn]] void SDL_Halt();
+// The same end of the program with the exit status Status (SDL_Halt: 0).
+[[noreturn]] void SDL_HaltStatus(int Status);

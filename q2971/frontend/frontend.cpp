@@ -1,0 +1,571 @@
+// The front-end link: the table of line forms, the engine that writes the
+// output line of a signal, the engine that reads an input line into its
+// signal, the numbering of instances, and the reader of the pipe.
+#include "q2971/frontend/frontend.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "kernel/envlink.h"
+#include "kernel/krnos.h"
+#include "kernel/sysd.h"
+#include "q2971/frontend/literals.h"
+#include "q2971/interface/q2971interface.h"
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// The line forms. A form is the signal's parameters as a row of items: the
+// brackets "(." and ".)" and the fields, each a number or a word of one of
+// the word tables, at its place in the signal's record. The same row is
+// written for an output line and read for an input line.
+
+enum class xItem : uint8_t {
+  Open,
+  Close,
+  Number,
+  Trunk,
+  RPT,
+  Party,
+  Cause,
+  CS,
+  ES,
+  LTP,
+  LocationSide,
+  SignalTypeId,
+  Boolean,
+  IEAI,
+  MSGAI
+};
+
+struct xField {
+  xItem Item;
+  uint16_t Offset; // of the field in the signal's record
+};
+
+const xWordTable *WordsOf(xItem Item) {
+  switch (Item) {
+    case xItem::Trunk:
+      return &xTrunkNumberWords;
+    case xItem::RPT:
+      return &xRPTWords;
+    case xItem::Party:
+      return &xPartyWords;
+    case xItem::Cause:
+      return &xCauseWords;
+    case xItem::CS:
+      return &xCSWords;
+    case xItem::ES:
+      return &xESWords;
+    case xItem::LTP:
+      return &xLTPWords;
+    case xItem::LocationSide:
+      return &xLocationSideWords;
+    case xItem::SignalTypeId:
+      return &xSignalTypeIdWords;
+    case xItem::Boolean:
+      return &xBooleanWords;
+    case xItem::IEAI:
+      return &xIEAIWords;
+    case xItem::MSGAI:
+      return &xMSGAIWords;
+    default:
+      return nullptr;
+  }
+}
+
+// Where an input line's signal goes: to the instance its second number
+// names, or to the receiver the kernel finds from the environment.
+enum class xTo : uint8_t { Numbered, Found };
+// Which lines a form is: both ways, input only or output only.
+enum class xWay : uint8_t { Both, In, Out };
+
+struct xLineForm {
+  xSignalIdStruct *Signal;
+  xWay Way;
+  xTo To;
+  const xField *Fields;
+  uint8_t Count;
+};
+
+#define YLOPEN \
+  { xItem::Open, 0 }
+#define YLCLOSE \
+  { xItem::Close, 0 }
+#define YLF(Item, Record, Member) \
+  { xItem::Item, static_cast<uint16_t>(offsetof(Record, Member)) }
+#define YLCR(R) YLOPEN, YLF(Number, R, Param1.call_reference), YLCLOSE
+#define YLCR_ER(R) \
+  YLOPEN, YLF(Number, R, Param1.call_reference), YLF(Number, R, Param1.endpoint_reference), YLCLOSE
+#define YLCR_ER_W(R, Item, Member)                                                          \
+  YLOPEN, YLF(Number, R, Param1.call_reference), YLF(Number, R, Param1.endpoint_reference), \
+      YLF(Item, R, Param1.Member), YLCLOSE
+
+// clang-format off
+using yTrunkReq = yPDef_z_Q2971Interface_2P_init_trunk_req;
+using yPartyToTrunk = yPDef_z_Q2971Interface_36_add_party_to_trunk;
+using ySetup = yPDef_z_Q2971Interface_16_setup;
+using yAddParty = yPDef_z_Q2971Interface_1I_add_party;
+using yRelease = yPDef_z_Q2971Interface_1B_release;
+using yAddPartyReject = yPDef_z_Q2971Interface_1J_add_party_reject;
+using yDropParty = yPDef_z_Q2971Interface_1M_drop_party;
+using yDropPartyAck = yPDef_z_Q2971Interface_1N_drop_party_acknowledge;
+using yReleaseComplete = yPDef_z_Q2971Interface_1C_release_complete;
+using yStatus = yPDef_z_Q2971Interface_1E_status;
+using yTpmAddTp = yPDef_z_Q2971Interface_2V_tpm_add_tp;
+
+const xField TrunkReqFields[] = {YLF(Trunk, yTrunkReq, Param1), YLF(RPT, yTrunkReq, Param2)};
+const xField PartyToTrunkFields[] = {YLF(Party, yPartyToTrunk, Param1),
+                                     YLF(Trunk, yPartyToTrunk, Param2)};
+const xField SetupFields[] = {YLCR_ER_W(ySetup, Party, cdpn)};
+const xField AddPartyFields[] = {YLCR_ER_W(yAddParty, Party, cdpn)};
+const xField ConnectAckFields[] = {YLCR(yPDef_z_Q2971Interface_1A_connect_acknowledge)};
+const xField RestartFields[] = {YLCR(yPDef_z_Q2971Interface_1F_restart)};
+const xField RestartAckFields[] = {YLCR(yPDef_z_Q2971Interface_1G_restart_acknowledge)};
+const xField UnknownFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1H_unknown)};
+const xField NotifyFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1O_notify)};
+const xField ProceedingFields[] = {YLCR_ER(yPDef_z_Q2971Interface_17_call_proceeding)};
+const xField AlertingFields[] = {YLCR_ER(yPDef_z_Q2971Interface_18_alerting)};
+const xField EnquiryFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1D_status_enquiry)};
+const xField ConnectFields[] = {YLCR_ER(yPDef_z_Q2971Interface_19_connec)};
+const xField PartyAlertingFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1L_party_alerting)};
+const xField AddPartyAckFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1K_add_party_acknowledge)};
+const xField ReleaseFields[] = {YLCR_ER_W(yRelease, Cause, cause)};
+const xField AddPartyRejectFields[] = {YLCR_ER_W(yAddPartyReject, Cause, cause)};
+const xField DropPartyFields[] = {YLCR_ER_W(yDropParty, Cause, cause)};
+const xField DropPartyAckFields[] = {YLCR_ER_W(yDropPartyAck, Cause, cause)};
+const xField ReleaseCompleteFields[] = {YLOPEN, YLF(Number, yReleaseComplete, Param1.call_reference),
+                                        YLF(Cause, yReleaseComplete, Param1.cause), YLCLOSE};
+const xField StatusFields[] = {YLOPEN,
+                               YLF(Number, yStatus, Param1.call_reference),
+                               YLF(Number, yStatus, Param1.endpoint_reference),
+                               YLF(Cause, yStatus, Param1.cause),
+                               YLF(CS, yStatus, Param1.cs),
+                               YLF(ES, yStatus, Param1.es),
+                               YLCLOSE};
+const xField TpmAddTpFields[] = {YLOPEN,
+                                 YLF(LTP, yTpmAddTp, Param1.ltp),
+                                 YLOPEN,
+                                 YLF(Number, yTpmAddTp, Param1.loc.cr),
+                                 YLF(Number, yTpmAddTp, Param1.loc.er),
+                                 YLF(LocationSide, yTpmAddTp, Param1.loc.locside),
+                                 YLF(SignalTypeId, yTpmAddTp, Param1.loc.sigid),
+                                 YLF(Trunk, yTpmAddTp, Param1.loc.trunknr),
+                                 YLCLOSE,
+                                 YLF(Boolean, yTpmAddTp, Param1.bool_),
+                                 YLF(IEAI, yTpmAddTp, Param1.ieai_ie),
+                                 YLF(MSGAI, yTpmAddTp, Param1.msgai_ie),
+                                 YLCLOSE};
+
+#define YLFORM(Sig, Way, To, Fields) {&ySigR_z_Q2971Interface_##Sig, xWay::Way, xTo::To, Fields, sizeof Fields / sizeof(xField)}
+#define YLBARE(Sig, Way, To)         {&ySigR_z_Q2971Interface_##Sig, xWay::Way, xTo::To, nullptr, 0}
+const xLineForm Forms[] = {
+    YLBARE(2S_init_trunk_cnf,          Out,  Found),
+    YLFORM(2P_init_trunk_req,          In,   Found,    TrunkReqFields),
+    YLFORM(36_add_party_to_trunk,      In,   Found,    PartyToTrunkFields),
+    YLFORM(16_setup,                   Both, Numbered, SetupFields),
+    YLFORM(1A_connect_acknowledge,     Both, Numbered, ConnectAckFields),
+    YLFORM(1H_unknown,                 Both, Numbered, UnknownFields),
+    YLFORM(1O_notify,                  Both, Numbered, NotifyFields),
+    YLFORM(17_call_proceeding,         Both, Numbered, ProceedingFields),
+    YLFORM(18_alerting,                Both, Numbered, AlertingFields),
+    YLFORM(1D_status_enquiry,          Both, Numbered, EnquiryFields),
+    YLFORM(19_connec,                  Both, Numbered, ConnectFields),
+    YLFORM(1F_restart,                 Both, Numbered, RestartFields),
+    YLFORM(1G_restart_acknowledge,     Both, Numbered, RestartAckFields),
+    YLFORM(1L_party_alerting,          Both, Numbered, PartyAlertingFields),
+    YLFORM(1K_add_party_acknowledge,   Both, Numbered, AddPartyAckFields),
+    YLFORM(1B_release,                 Both, Numbered, ReleaseFields),
+    YLFORM(1C_release_complete,        Both, Numbered, ReleaseCompleteFields),
+    YLFORM(1E_status,                  Both, Numbered, StatusFields),
+    YLFORM(1I_add_party,               Both, Numbered, AddPartyFields),
+    YLFORM(1J_add_party_reject,        Both, Numbered, AddPartyRejectFields),
+    YLFORM(1M_drop_party,              Both, Numbered, DropPartyFields),
+    YLFORM(1N_drop_party_acknowledge,  Both, Numbered, DropPartyAckFields),
+    YLBARE(12_aal_establish_ind,       Both, Numbered),
+    YLBARE(13_aal_establish_req,       Both, Numbered),
+    YLBARE(14_aal_establish_cnf,       Both, Numbered),
+    YLBARE(15_aal_release_ind,         Both, Numbered),
+    YLBARE(2W_tpm_clear,               In,   Found),
+    YLBARE(38_netapp_reset_calls,      In,   Found),
+    YLFORM(2V_tpm_add_tp,              In,   Found,    TpmAddTpFields),
+};
+// clang-format on
+#undef YLFORM
+#undef YLBARE
+#undef YLCR_ER_W
+#undef YLCR_ER
+#undef YLCR
+#undef YLF
+#undef YLCLOSE
+#undef YLOPEN
+
+const xLineForm *OutputForm(xSignalIdNode Sig) {
+  for (const xLineForm &F : Forms)
+    if (F.Signal == Sig && F.Way != xWay::In) return &F;
+  return nullptr;
+}
+
+const xLineForm *InputForm(const char *Kind) {
+  for (const xLineForm &F : Forms)
+    if (F.Way != xWay::Out && strcmp(F.Signal->Id.Name, Kind) == 0) return &F;
+  return nullptr;
+}
+
+int32_t FieldOf(const xSignalNode S, const xField &F) {
+  int32_t V;
+  memcpy(&V, reinterpret_cast<const char *>(S) + F.Offset, sizeof V);
+  return V;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptors, the numbering and the reader's state.
+
+int ReadFd = -1;
+int WriteFd = -1;
+
+SDL_PId PIdArray[xFrontEndMaxPIds];
+int NextPId = 0;
+
+char Pending[xFrontEndMaxLine + 2]; // the line so far, its newline, a NUL
+size_t PendingLength = 0;
+bool Skipping = false; // inside a line refused for its length
+bool AtEnd = false;    // the pipe has ended
+
+bool SamePId(const SDL_PId &A, const SDL_PId &B) {
+  return A.GlobalNodeNr == B.GlobalNodeNr && A.InstNr == B.InstNr && A.LocalPId == B.LocalPId;
+}
+
+// ---------------------------------------------------------------------------
+// The scan of an input line, as a scanf format reads it: a blank of the
+// form takes any run of white space, a word is the characters up to the
+// next white space, a number a sign and digits. The first item that does
+// not match ends the scan; the fields behind it are read as missing.
+
+struct xScan {
+  const char *P;
+  bool Failed = false;
+  bool TooLong = false;
+
+  void Blanks() {
+    while (isspace(static_cast<unsigned char>(*P))) ++P;
+  }
+  // A word into Word (at most xFrontEndMaxWord characters); false at the end
+  // of the line or for a word too long.
+  bool ReadWord(char (&Word)[xFrontEndMaxWord + 1]) {
+    Word[0] = '\0';
+    if (Failed) return false;
+    Blanks();
+    size_t N = 0;
+    while (*P != '\0' && !isspace(static_cast<unsigned char>(*P))) {
+      if (N == xFrontEndMaxWord) {
+        TooLong = Failed = true;
+        return false;
+      }
+      Word[N++] = *P++;
+    }
+    Word[N] = '\0';
+    if (N == 0) Failed = true;
+    return !Failed;
+  }
+  // A number; *InRange false for one beyond the 32-bit range (its digits
+  // are read all the same).
+  bool ReadNumber(int32_t *Value, bool *InRange) {
+    *Value = 0;
+    *InRange = false;
+    if (Failed) return false;
+    Blanks();
+    const char *Q = P;
+    bool Negative = false;
+    if (*Q == '+' || *Q == '-') Negative = *Q++ == '-';
+    if (!isdigit(static_cast<unsigned char>(*Q))) {
+      Failed = true;
+      return false;
+    }
+    const int64_t Limit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
+    int64_t V = 0;
+    bool Over = false;
+    for (; isdigit(static_cast<unsigned char>(*Q)); ++Q) {
+      if (!Over) V = V * 10 + (*Q - '0');
+      if (V > Limit) Over = true;
+    }
+    P = Q;
+    if (Negative) V = -V;
+    if (Over || V > std::numeric_limits<int32_t>::max() || V < std::numeric_limits<int32_t>::min())
+      return true;
+    *Value = static_cast<int32_t>(V);
+    *InRange = true;
+    return true;
+  }
+  void Expect(const char *Literal) {
+    if (Failed) return;
+    Blanks();
+    const size_t N = strlen(Literal);
+    if (strncmp(P, Literal, N) != 0) {
+      Failed = true;
+      return;
+    }
+    P += N;
+  }
+};
+
+enum { xMaxFields = 16 };
+
+void WordTooLong() {
+  fprintf(stderr,
+          "A word of a line from the front end is longer than %d characters; line skipped.\n",
+          static_cast<int>(xFrontEndMaxWord));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// The output line.
+
+void cToDune(xSignalNode S, const char *Params) {
+  char Line[512];
+  const int Sender = getExtPId(S->Sender);
+  int N = snprintf(Line, sizeof Line, "%s 0 0 %d %d %s\n", S->NameNode->Id.Name,
+                   static_cast<int>(xGlobalNodeNumber()), Sender, Params);
+  if (N < 0) return;
+  if (static_cast<size_t>(N) >= sizeof Line) { // cut, still one line
+    N = sizeof Line - 1;
+    Line[N - 1] = '\n';
+  }
+  ssize_t Written;
+  do {
+    Written = write(WriteFd, Line, static_cast<size_t>(N));
+  } while (Written < 0 && errno == EINTR);
+  if (Written != N) fprintf(stderr, "Could not send complete: %s\n", Line);
+}
+
+void xFrontEndOutput(xSignalNode S) {
+  const xLineForm *Form = OutputForm(S->NameNode);
+  if (Form == nullptr) {
+    fputs("Unknown signal received.\n", stderr);
+    return;
+  }
+  char Params[512];
+  size_t Length = 0;
+  Params[0] = '\0';
+  for (uint8_t I = 0; I < Form->Count; ++I) {
+    const xField &F = Form->Fields[I];
+    char Number[16];
+    const char *Text;
+    switch (F.Item) {
+      case xItem::Open:
+        Text = "(.";
+        break;
+      case xItem::Close:
+        Text = ".)";
+        break;
+      case xItem::Number:
+        snprintf(Number, sizeof Number, "%d", static_cast<int>(FieldOf(S, F)));
+        Text = Number;
+        break;
+      default:
+        Text = xWordOf(*WordsOf(F.Item), FieldOf(S, F));
+        break;
+    }
+    const int N = snprintf(Params + Length, sizeof Params - Length, I == 0 ? "%s" : " %s", Text);
+    if (N < 0 || static_cast<size_t>(N) >= sizeof Params - Length) break;
+    Length += static_cast<size_t>(N);
+  }
+  cToDune(S, Params);
+}
+
+void xOutEnv(xSignalNode *S) {
+  xFrontEndOutput(*S);
+  xReleaseSignal(S);
+}
+
+// ---------------------------------------------------------------------------
+// The input line.
+
+xSignalNode xFrontEndParse(const char *Line) {
+  xScan Scan{Line};
+  char Word[xFrontEndMaxWord + 1];
+  if (!Scan.ReadWord(Word)) {
+    if (Scan.TooLong)
+      WordTooLong();
+    else
+      fprintf(stderr, "Dont know what to do with: %s\n", Line);
+    return nullptr;
+  }
+  const xLineForm *Form = InputForm(Word);
+  if (Form == nullptr) return nullptr;
+
+  // The four numbers in the places of the two PIds; the receiver's small
+  // number is the second.
+  int32_t Receiver = -1;
+  bool ReceiverRead = false;
+  for (int I = 0; I < 4; ++I) {
+    int32_t V;
+    bool InRange;
+    const bool Read = Scan.ReadNumber(&V, &InRange);
+    if (I == 1 && Read && InRange) {
+      Receiver = V;
+      ReceiverRead = true;
+    }
+  }
+
+  // The fields are read in full before the signal is taken, so that a line
+  // refused for a long word leaves nothing behind.
+  char Words[xMaxFields][xFrontEndMaxWord + 1];
+  for (uint8_t I = 0; I < Form->Count; ++I) {
+    const xField &F = Form->Fields[I];
+    if (F.Item == xItem::Open)
+      Scan.Expect("(.");
+    else if (F.Item == xItem::Close)
+      Scan.Expect(".)");
+    else
+      Scan.ReadWord(Words[I]);
+    if (Scan.TooLong) {
+      WordTooLong();
+      return nullptr;
+    }
+  }
+
+  const SDL_PId To =
+      Form->To == xTo::Numbered && ReceiverRead ? getIntPId(Receiver) : xSysD.NoReceiver;
+  xSignalNode S = xGetSignal(Form->Signal, To, xSysD.EnvPId);
+  for (uint8_t I = 0; I < Form->Count; ++I) {
+    const xField &F = Form->Fields[I];
+    int32_t V;
+    if (F.Item == xItem::Open || F.Item == xItem::Close) continue;
+    if (F.Item == xItem::Number)
+      V = D2CCR(Words[I]);
+    else
+      V = xValueOf(*WordsOf(F.Item), Words[I]);
+    memcpy(reinterpret_cast<char *>(S) + F.Offset, &V, sizeof V);
+  }
+  return S;
+}
+
+void cFromDune(const char *Line) {
+  if (xSignalNode S = xFrontEndParse(Line)) SDL_Output(S, nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// The numbering.
+
+int getExtPId(SDL_PId P) {
+  for (int I = 0; I < NextPId; ++I)
+    if (SamePId(PIdArray[I], P)) return I;
+  PIdArray[NextPId] = P;
+  const int Number = NextPId++;
+  if (NextPId < xFrontEndMaxPIds) return Number;
+  fputs("Running out of PId values, increase MAXSDLPID and recompile.\n", stderr);
+  SDL_HaltStatus(1);
+}
+
+SDL_PId getIntPId(int N) {
+  if (N >= 0 && N < NextPId) return PIdArray[N];
+  return xSysD.NoReceiver;
+}
+
+// ---------------------------------------------------------------------------
+// The descriptors and the reader.
+
+void xFrontEndSetDescriptors(int R, int W) {
+  ReadFd = R;
+  WriteFd = W;
+}
+
+void xInitEnv() {
+  const int Flags = fcntl(ReadFd, F_GETFL);
+  if (Flags == -1 || fcntl(ReadFd, F_SETFL, Flags | O_NONBLOCK) == -1 ||
+      fcntl(WriteFd, F_GETFL) == -1) {
+    fputs("Error in 1.fcntl, exiting.\n", stderr);
+    SDL_HaltStatus(1);
+  }
+  signal(SIGPIPE, SIG_IGN);
+}
+
+void xCloseEnv() {
+  if (WriteFd >= 0) close(WriteFd);
+  if (ReadFd >= 0 && ReadFd != WriteFd) close(ReadFd);
+  ReadFd = WriteFd = -1;
+}
+
+int xFrontEndReadFd() { return AtEnd ? -1 : ReadFd; }
+
+void xInEnv() {
+  char Chunk[4096];
+  while (ReadFd >= 0 && !AtEnd) {
+    const ssize_t Got = read(ReadFd, Chunk, sizeof Chunk);
+    if (Got < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+      fprintf(stderr, "Could not read from the front end: %s\n", strerror(errno));
+      AtEnd = true;
+      return;
+    }
+    if (Got == 0) {
+      fputs("End of input from the front end.\n", stderr);
+      AtEnd = true;
+      return;
+    }
+    const char *P = Chunk;
+    size_t Left = static_cast<size_t>(Got);
+    while (Left > 0) {
+      const char *Newline = static_cast<const char *>(memchr(P, '\n', Left));
+      const size_t Part = Newline != nullptr ? static_cast<size_t>(Newline - P) + 1 : Left;
+      if (!Skipping) {
+        const size_t Characters = PendingLength + Part - (Newline != nullptr ? 1 : 0);
+        if (Characters > static_cast<size_t>(xFrontEndMaxLine)) {
+          fprintf(stderr, "A line from the front end is longer than %d characters; skipped.\n",
+                  static_cast<int>(xFrontEndMaxLine));
+          Skipping = true;
+          PendingLength = 0;
+        } else {
+          memcpy(Pending + PendingLength, P, Part);
+          PendingLength += Part;
+        }
+      }
+      P += Part;
+      Left -= Part;
+      if (Newline == nullptr) continue;
+      if (Skipping) {
+        Skipping = false;
+        continue;
+      }
+      // The line is handed over from a copy: what its signal sets off may
+      // come back here.
+      char Line[sizeof Pending];
+      memcpy(Line, Pending, PendingLength);
+      Line[PendingLength] = '\0';
+      PendingLength = 0;
+      cFromDune(Line);
+    }
+  }
+}
+
+void xFrontEndForget() {
+  NextPId = 0;
+  for (SDL_PId &P : PIdArray) P = SDL_PId{0, 0, nullptr};
+  PendingLength = 0;
+  Skipping = false;
+  AtEnd = false;
+}
+
+// ---------------------------------------------------------------------------
+// The registration.
+
+namespace {
+const xEnvLinkStruct FrontEndLink = {xInitEnv, xFrontEndOutput, xInEnv, xCloseEnv, xFrontEndReadFd};
+} // namespace
+
+void xFrontEndUse(int R, int W) {
+  xFrontEndSetDescriptors(R, W);
+  xRegisterEnvLink(&FrontEndLink);
+}
