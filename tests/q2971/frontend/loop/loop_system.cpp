@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "kernel/layer/structure.h"
+#include "kernel/settings.h"
 #include "q2971/interface/q2971interface.h"
 #include "q2971/types/q2971types.h"
 
@@ -147,9 +148,17 @@ struct ySets {
 // toward the system, room for channels added at run time, the null.
 xIdNode yEnvConnections[3 + 30 + 1] = {};
 
-// The packages of the model, after the environment and the predefined sorts:
+// Right after the system node: the environment with its instance and
+// start-up signal and the predefined sorts, where the settings leave them to
+// the system (the Q.2971 programs); then the packages of the model, of which
 // Q2971Types registers Q2971Interface right after its own node.
-void yInitPackages() { yInit_q2971types(0); }
+void yInitEnvironmentAndPackages() {
+  if (xKernelConfig.StartUp == xStartUpOrder::SystemBuildsEnvironment) {
+    xInitEnvironment();
+    yInit_Predefined();
+  }
+  yInit_q2971types(0);
+}
 
 void yBuild(xStructure &S) {
   static const ySets Z;
@@ -160,7 +169,7 @@ void yBuild(xStructure &S) {
   auto &B = yBlkR_LoopBlock;
   auto &P = yPrsR_Loop;
 
-  S.Node(ySysR_LoopTest).Call(yInitPackages);
+  S.Node(ySysR_LoopTest).Call(yInitEnvironmentAndPackages);
   S.Connection(Ch, "NetAPCtrl_Channel", ySysR_LoopTest, Env, G(B, "NetAPCtrl"), Z.NetAPCtrl, None)
       .Connection(Ch, "UNI_Channel", ySysR_LoopTest, G(B, "UNI"), Env, Z.UNIToEnv, Z.UNIFromEnv)
       .Connection(Ch, "TPMCtrl_Channel", ySysR_LoopTest, Env, G(B, "TPMCtrl"), Z.TPMCtrl, None);

@@ -1,0 +1,224 @@
+#!/usr/bin/env python3
+"""What the Q.2971 test programs cost while they wait, and how soon they answer then.
+
+For each program the script lets it run (Go-Forever) with nothing scheduled, measures the
+processor time it takes over SECONDS of wall time (user and system time from /proc), then
+writes one input while it waits and measures the time until the answer has come, REPEATS
+times:
+  - q2971_frontend_sim, stand alone, polling its pipe (Start-Env): a line on its read pipe,
+    answered with a line on its write pipe;
+  - q2971_realtime_sim, with the real broker (qrvbroker in a private broker directory) and the
+    environment's signals on the broker (Start-QRV-Env): a 26001 text from a plain broker
+    client, answered with a 26001 text broadcast back.
+The figures (share of one core, and the answer times: best, median, worst) go to standard
+output.
+
+usage: bench/q2971/idle.py [-b BUILD] [-s SECONDS] [-r REPEATS]
+"""
+import argparse
+import os
+import select
+import shutil
+import signal
+import socket
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LOOP = os.path.join('tests', 'q2971', 'frontend', 'loop')
+HEADER = struct.Struct('>5i')
+SIGNAL = 26001
+PROMPT = b'Command : '
+FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
+TICKS = os.sysconf('SC_CLK_TCK')
+
+
+def environment(directory):
+    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
+    env['qrvtmp'] = directory
+    return env
+
+
+def until(fd, wanted, timeout=60):
+    data = b''
+    end = time.monotonic() + timeout
+    while wanted not in data:
+        if not select.select([fd], [], [], max(0, end - time.monotonic()))[0]:
+            raise SystemExit(f'no {wanted!r} within {timeout} s; came {data!r}')
+        chunk = os.read(fd, 65536)
+        if not chunk:
+            raise SystemExit(f'the program ended; it wrote {data!r}')
+        data += chunk
+    return data
+
+
+def cpu_seconds(pid):
+    with open(f'/proc/{pid}/stat') as f:
+        fields = f.read().rsplit(')', 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def idle_share(pid, seconds):
+    before, start = cpu_seconds(pid), time.monotonic()
+    time.sleep(seconds)
+    return (cpu_seconds(pid) - before) / (time.monotonic() - start)
+
+
+def command(sim, text):
+    sim.stdin.write(text + b'\n')
+    sim.stdin.flush()
+    until(sim.stdout.fileno(), PROMPT)
+
+
+def frontend_sim(build, seconds, repeats):
+    directory = tempfile.mkdtemp(prefix='q2971-idle-')
+    sim_in, to_sim = os.pipe()
+    from_sim, sim_out = os.pipe()
+    sim = subprocess.Popen([os.path.join(build, LOOP, 'q2971_frontend_sim'), str(sim_in),
+                            str(sim_out)], pass_fds=(sim_in, sim_out), stdin=subprocess.PIPE,
+                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                           env=environment(directory))
+    os.close(sim_in)
+    os.close(sim_out)
+    try:
+        until(sim.stdout.fileno(), PROMPT)
+        command(sim, b'Set-Trace 0')
+        command(sim, b'Start-Env')
+        sim.stdin.write(b'Go-Forever\n')
+        sim.stdin.flush()
+        # Loop's start transition has run once its first answer comes.
+        os.write(to_sim, b'CONNEC 0 0 0 0 (. 1 2 .)\n')
+        until(from_sim, b'\n')
+        share = idle_share(sim.pid, seconds)
+        times = []
+        for _ in range(repeats):
+            time.sleep(0.2)
+            start = time.perf_counter()
+            os.write(to_sim, b'CONNEC 0 0 0 0 (. 1 2 .)\n')
+            until(from_sim, b'\n')
+            times.append(time.perf_counter() - start)
+        return share, times
+    finally:
+        # The end of its input, and an interrupt, which stops the simulation so that the
+        # monitor reads that end.
+        sim.stdin.close()
+        sim.send_signal(signal.SIGINT)
+        sim.wait(60)
+        sim.stdout.close()
+        os.close(to_sim)
+        os.close(from_sim)
+        shutil.rmtree(directory, ignore_errors=True)
+
+
+class Client:
+    """A plain broker client of tool type 27000 (the environment tool)."""
+
+    def __init__(self, path):
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.connect(path)
+        self.buffer = b''
+        hello = b'27000 idle\0'
+        self.sock.sendall(HEADER.pack(1111, len(hello), 0, 0, 0) + hello)
+        self.read()
+
+    def read(self):
+        while True:
+            if len(self.buffer) >= HEADER.size:
+                kind, length, sender, _, _ = HEADER.unpack(self.buffer[:HEADER.size])
+                if len(self.buffer) >= HEADER.size + length:
+                    data = self.buffer[HEADER.size:HEADER.size + length]
+                    self.buffer = self.buffer[HEADER.size + length:]
+                    return kind, sender, data
+            if not select.select([self.sock], [], [], 60)[0]:
+                raise SystemExit('no broker message within 60 s')
+            chunk = self.sock.recv(65536)
+            if not chunk:
+                raise SystemExit('the broker closed the connection')
+            self.buffer += chunk
+
+    def broadcast(self, text):
+        data = text + b'\0'
+        self.sock.sendall(HEADER.pack(SIGNAL, len(data), 0, 0, 0) + data)
+
+    def answer(self):
+        while True:
+            kind, _, data = self.read()
+            if kind == SIGNAL:
+                return data
+
+    def close(self):
+        self.sock.sendall(HEADER.pack(1003, 0, 0, 0, 0))
+        self.sock.close()
+
+
+def realtime_sim(build, broker_program, seconds, repeats):
+    directory = tempfile.mkdtemp(prefix='q2971-idle-')
+    env = environment(directory)
+    broker = subprocess.Popen([broker_program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              env=env)
+    sim = None
+    try:
+        ready = broker.stdout.readline().split()
+        if not ready or ready[0] != b'ready':
+            raise SystemExit(f'the broker did not start: {ready!r}')
+        path = ready[3].decode()
+        sim = subprocess.Popen([os.path.join(build, LOOP, 'q2971_realtime_sim')],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, env=env)
+        until(sim.stdout.fileno(), PROMPT)
+        command(sim, b'Set-Trace 0')
+        command(sim, b'Start-QRV-Env')
+        sim.stdin.write(b'Go-Forever\n')
+        sim.stdin.flush()
+        client = Client(path)
+        text = b'CONNEC 0 0 0 0 (. 1, 2 .)'
+        client.broadcast(text)
+        client.answer()
+        share = idle_share(sim.pid, seconds)
+        times = []
+        for _ in range(repeats):
+            time.sleep(0.2)
+            start = time.perf_counter()
+            client.broadcast(text)
+            client.answer()
+            times.append(time.perf_counter() - start)
+        client.close()
+        return share, times
+    finally:
+        if sim is not None:
+            sim.stdin.close()
+            sim.send_signal(signal.SIGINT)
+            sim.wait(60)
+            sim.stdout.close()
+        broker.send_signal(signal.SIGTERM)
+        broker.wait(60)
+        broker.stdout.close()
+        shutil.rmtree(directory, ignore_errors=True)
+
+
+def report(name, share, times):
+    ms = sorted(t * 1000 for t in times)
+    print(f'{name}: {share * 100:.2f} % of a core while idle; answer while idle: '
+          f'best {ms[0]:.2f} ms, median {statistics.median(ms):.2f} ms, worst {ms[-1]:.2f} ms')
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument('-b', default=os.path.join(ROOT, 'build'), help='the build folder')
+    parser.add_argument('-s', type=float, default=5.0, help='seconds of idle running')
+    parser.add_argument('-r', type=int, default=20, help='answers measured')
+    args = parser.parse_args()
+    broker = os.path.join(args.b, 'platform', 'qrvbroker', 'qrvbroker')
+    for program in ('q2971_frontend_sim', 'q2971_realtime_sim'):
+        if not os.access(os.path.join(args.b, LOOP, program), os.X_OK):
+            raise SystemExit(f'no {program} in {args.b}; build it first')
+    report('q2971_frontend_sim', *frontend_sim(args.b, args.s, args.r))
+    report('q2971_realtime_sim', *realtime_sim(args.b, broker, args.s, args.r))
+
+
+if __name__ == '__main__':
+    sys.exit(main())

@@ -1,0 +1,203 @@
+"""What the end-to-end tests of the Q.2971 programs use: the programs started as the front end
+and the broker start them, and their outputs read with a deadline.
+
+Stream reads one output of a program (its standard output or error, or the pipe it writes its
+lines to) as it comes, and waits for a text with the tests' one deadline. FrontEndSim starts
+q2971_frontend_sim with two pipes of the test's own: the test writes the front end's lines to
+the one and reads the simulator's lines from the other, and gives monitor commands on its
+standard input. Every program runs in a private broker directory ($qrvtmp), so that it finds no
+broker but the test's own.
+
+The build tells where things are through the environment: QRV_FRONTEND_SIM, QRV_REALTIME_SIM,
+QRV_FRONTEND (platform/frontend/qrv_frontend.py), QRV_BROKER, QRV_DUNE_DIR.
+"""
+import os
+import re
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
+from deadline import DEADLINE  # noqa: E402
+
+FRONTEND_SIM = os.environ.get('QRV_FRONTEND_SIM', '')
+REALTIME_SIM = os.environ.get('QRV_REALTIME_SIM', '')
+FRONTEND = os.environ.get('QRV_FRONTEND', '')
+
+# Variables by which a program could find another broker than the test's own.
+FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
+PROMPT = 'Command : '
+
+
+def environment(directory):
+    """The environment of a program that finds only the broker of `directory`, if any."""
+    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
+    env['qrvtmp'] = directory
+    return env
+
+
+class Stream:
+    """One output of a program, read as it comes (latin-1, so that every byte is kept)."""
+
+    def __init__(self, fd):
+        self.fd = fd
+        self.text = ''
+        self.ended = False
+
+    def _more(self, end):
+        left = end - time.monotonic()
+        if left <= 0 or not select.select([self.fd], [], [], left)[0]:
+            return False
+        chunk = os.read(self.fd, 65536)
+        if not chunk:
+            self.ended = True
+            return False
+        self.text += chunk.decode('latin-1')
+        return True
+
+    def expect(self, wanted, deadline=DEADLINE):
+        """Everything up to and including the first `wanted` (a text or a compiled pattern);
+        it is taken from the stream."""
+        end = time.monotonic() + deadline
+        while True:
+            if isinstance(wanted, str):
+                at = self.text.find(wanted)
+                stop = at + len(wanted) if at >= 0 else -1
+            else:
+                match = wanted.search(self.text)
+                stop = match.end() if match else -1
+            if stop >= 0:
+                taken, self.text = self.text[:stop], self.text[stop:]
+                return taken
+            if self.ended or not self._more(end):
+                raise AssertionError(f'no {wanted!r} within {deadline} s; so far {self.text!r}')
+
+    def line(self, deadline=DEADLINE):
+        """The next whole line, its newline included."""
+        return self.expect('\n', deadline)
+
+    def rest(self, deadline=DEADLINE):
+        """Everything until the end of the stream."""
+        end = time.monotonic() + deadline
+        while not self.ended:
+            if not self._more(end) and not self.ended:
+                raise AssertionError(f'the stream did not end within {deadline} s')
+        taken, self.text = self.text, ''
+        return taken
+
+    def pending(self):
+        """What has arrived and not been taken, without waiting."""
+        while select.select([self.fd], [], [], 0)[0] and self._more(time.monotonic() + 1):
+            pass
+        return self.text
+
+
+class Program:
+    """A program with its standard input, output and error on pipes."""
+
+    def __init__(self, args, directory, pass_fds=()):
+        self.process = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, pass_fds=pass_fds,
+                                        env=environment(directory))
+        self.out = Stream(self.process.stdout.fileno())
+        self.err = Stream(self.process.stderr.fileno())
+
+    def write(self, text):
+        self.process.stdin.write(text.encode('latin-1'))
+        self.process.stdin.flush()
+
+    def command(self, text):
+        """Gives one monitor command and returns what the monitor wrote for it, up to its
+        next prompt."""
+        self.write(text + '\n')
+        return self.out.expect(PROMPT)
+
+    def wait(self):
+        """The exit status, once the program has ended by itself."""
+        return self.process.wait(DEADLINE)
+
+    def close(self):
+        """Ends the program: the end of its input, and an interrupt, which stops a running
+        simulation so that the monitor reads that end; a kill if it does not end then."""
+        if self.process.poll() is None:
+            try:
+                self.process.stdin.close()
+            except BrokenPipeError:
+                pass
+            self.process.send_signal(signal.SIGINT)
+            try:
+                self.process.wait(DEADLINE)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+        for f in (self.process.stdin, self.process.stdout, self.process.stderr):
+            try:
+                f.close()
+            except BrokenPipeError:
+                pass
+
+
+class Directory:
+    """A private broker directory."""
+
+    def __init__(self):
+        self.path = tempfile.mkdtemp(prefix='q2971-e2e-')
+
+    def close(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+class FrontEndSim(Program):
+    """q2971_frontend_sim with the two pipes of a front end: `send` writes to the pipe it
+    reads, `lines` is the pipe it writes its lines to. It stands at its first prompt."""
+
+    def __init__(self, directory):
+        to_sim, self.to_sim = os.pipe()
+        self.from_sim, from_sim = os.pipe()
+        try:
+            super().__init__([FRONTEND_SIM, str(to_sim), str(from_sim)], directory,
+                             pass_fds=(to_sim, from_sim))
+        finally:
+            os.close(to_sim)
+            os.close(from_sim)
+        self.lines = Stream(self.from_sim)
+        self.node = self.process.pid
+        self.out.expect(PROMPT)
+
+    def send(self, data):
+        os.write(self.to_sim, data.encode('latin-1'))
+
+    def close(self):
+        super().close()
+        for fd in (self.to_sim, self.from_sim):
+            try:
+                os.close(fd)
+            except OSError:
+                pass
+
+
+def top_level(listing):
+    """The nodes at the top of a symbol listing (lines without indentation)."""
+    return [line for line in listing.splitlines()
+            if line and not line.startswith(' ') and line != PROMPT]
+
+
+def children(listing, parent):
+    """The direct children of the top-level node `parent` in a symbol listing."""
+    lines = listing.splitlines()
+    at = lines.index(parent)
+    found = []
+    for line in lines[at + 1:]:
+        if not line.startswith(' '):
+            break
+        if not line.startswith('   '):
+            found.append(line.strip())
+    return found
+
+
+def indented(pattern):
+    return re.compile(pattern, re.M)
