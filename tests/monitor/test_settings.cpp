@@ -4,6 +4,7 @@
 #include "kernel/krnpred.h"
 #include "kernel/krntext.h"
 #include "kernel/settings.h"
+#include "monitor/monitor.h"
 #include "tests/monitor/monitor_fixture.h"
 
 namespace {
@@ -160,6 +161,26 @@ TEST(Settings, TheValueNotationOfTheQ2971Presets) {
       xSysD.Asn1Notation = SavedNotation;
     }
     if (C.Sort->FreeFunc != nullptr) C.Sort->FreeFunc(Value.data());
+  }
+}
+
+// The Q.2971 presets have no way into test-tool mode: "Start-VORN-Com" is
+// not theirs (here, stand alone, the Q.2931 preset's answers that there is
+// no broker).
+TEST(Settings, NoTestToolCommandInTheQ2971Presets) {
+  struct {
+    const char *Name;
+    xKernelSettings (*Preset)();
+    const char *Printed;
+  } const Cases[] = {{"q2931", xSettingsQ2931, "No connection to QRV\n"},
+                     {"envsim", xSettingsEnvsim, ""},
+                     {"rtsim", xSettingsRtsim, ""}};
+  for (const auto &C : Cases) {
+    WithSettings S(C.Preset());
+    Output Out;
+    EXPECT_EQ(xExecuteCommand(82, "Start-VORN-Com"), 0) << C.Name;
+    EXPECT_EQ(Out.Take(), C.Printed) << C.Name;
+    EXPECT_EQ(xSysD.TestToolMode, 0) << C.Name;
   }
 }
 

@@ -217,10 +217,10 @@ TEST_P(EveryPreset, VersionAndPredefinedSorts) {
                                  "System Demo\n"}));
 }
 
-// With polling on, the one wait of an idle program watches the link's
-// descriptor too: a line written to it while nothing is scheduled wakes the
-// program, and the next pass polls the link at once. The operating system's
-// clock here, with no timer: only input can end the wait.
+// With polling on, the waits watch the link's descriptor too: a line
+// written to it while the monitor waits for a command, or while nothing is
+// scheduled, wakes the program, which polls the link at once. The operating
+// system's clock here, with no timer: only input can end the waits.
 TEST(EnvironmentLink, AnIdleProgramWakesForTheLinksInput) {
   int In[2], Out[2], Link[2];
   ASSERT_EQ(pipe(In), 0);
@@ -258,12 +258,18 @@ TEST(EnvironmentLink, AnIdleProgramWakesForTheLinksInput) {
     }
     return true;
   };
-  const std::string Commands = "Set-Trace 0\nStart-Env\nGo-Forever\n";
-  ASSERT_EQ(write(In[1], Commands.data(), Commands.size()), static_cast<ssize_t>(Commands.size()));
-  EXPECT_TRUE(WaitFor("InEnv polling is now on")) << Seen;
-  EXPECT_TRUE(WaitFor("Command : ")) << Seen;
-  ASSERT_EQ(write(Link[1], "hello\n", 6), 6);
-  EXPECT_TRUE(WaitFor("link: Poll read hello\n")) << Seen;
+  auto Send = [](int Fd, const std::string &Text) {
+    return write(Fd, Text.data(), Text.size()) == static_cast<ssize_t>(Text.size());
+  };
+  // Stopped, the monitor waits for a command and polls the link meanwhile.
+  ASSERT_TRUE(Send(In[1], "Set-Trace 0\nStart-Env\n"));
+  EXPECT_TRUE(WaitFor("InEnv polling is now on\n\nCommand : ")) << Seen;
+  ASSERT_TRUE(Send(Link[1], "first\n"));
+  EXPECT_TRUE(WaitFor("link: Poll read first\n")) << Seen;
+  // Running with nothing scheduled, the main loop's wait wakes for it.
+  ASSERT_TRUE(Send(In[1], "Go-Forever\n"));
+  ASSERT_TRUE(Send(Link[1], "second\n"));
+  EXPECT_TRUE(WaitFor("link: Poll read second\n")) << Seen;
   kill(Pid, SIGKILL);
   waitpid(Pid, nullptr, 0);
   close(In[1]);
