@@ -414,7 +414,9 @@ static bool xIdle(SDL_Time MonitorTime) {
     if (xEnvLinkPolling()) xEnvLink()->Poll();
     xHookBetweenSteps();
     SDL_Time MonitorTime = xHookNextStopTime();
-    if (xSysD.ReadyQueue->Suc == xSysD.ReadyQueue && xSysD.CheckList->Suc == xSysD.CheckList) {
+    // Instances waiting on the check list change only when something else
+    // happens: they do not keep the loop from waiting.
+    if (xSysD.ReadyQueue->Suc == xSysD.ReadyQueue) {
       SDL_Time First = xFirstTimerTime();
       SDL_Time Now = SDL_Now();
       if (xLT_SDL_Time(Now, First) && xLT_SDL_Time(Now, MonitorTime)) {

@@ -9,8 +9,8 @@
 
 namespace {
 
-const char *const kKernel211 = "Kernel for QRV C Code Generated programs, version 2.11";
-const char *const kKernel202 = "Kernel for QRV C Code Generated programs, version 2.02";
+constexpr const char kKernel211[] = "Kernel for QRV C Code Generated programs, version 2.11";
+constexpr const char kKernel202[] = "Kernel for QRV C Code Generated programs, version 2.02";
 
 constexpr xKernelSettings kQ2931 = {.Clock = xClockKind::Simulated,
                                     .StartUp = xStartUpOrder::KernelBuildsEnvironment,

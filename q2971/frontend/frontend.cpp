@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <limits>
 
 #include "kernel/envlink.h"
 #include "kernel/krnos.h"
@@ -110,7 +109,6 @@ struct xLineForm {
   YLOPEN, YLF(Number, R, Param1.call_reference), YLF(Number, R, Param1.endpoint_reference), \
       YLF(Item, R, Param1.Member), YLCLOSE
 
-// clang-format off
 using yTrunkReq = yPDef_z_Q2971Interface_2P_init_trunk_req;
 using yPartyToTrunk = yPDef_z_Q2971Interface_36_add_party_to_trunk;
 using ySetup = yPDef_z_Q2971Interface_16_setup;
@@ -123,52 +121,54 @@ using yReleaseComplete = yPDef_z_Q2971Interface_1C_release_complete;
 using yStatus = yPDef_z_Q2971Interface_1E_status;
 using yTpmAddTp = yPDef_z_Q2971Interface_2V_tpm_add_tp;
 
-const xField TrunkReqFields[] = {YLF(Trunk, yTrunkReq, Param1), YLF(RPT, yTrunkReq, Param2)};
-const xField PartyToTrunkFields[] = {YLF(Party, yPartyToTrunk, Param1),
-                                     YLF(Trunk, yPartyToTrunk, Param2)};
-const xField SetupFields[] = {YLCR_ER_W(ySetup, Party, cdpn)};
-const xField AddPartyFields[] = {YLCR_ER_W(yAddParty, Party, cdpn)};
-const xField ConnectAckFields[] = {YLCR(yPDef_z_Q2971Interface_1A_connect_acknowledge)};
-const xField RestartFields[] = {YLCR(yPDef_z_Q2971Interface_1F_restart)};
-const xField RestartAckFields[] = {YLCR(yPDef_z_Q2971Interface_1G_restart_acknowledge)};
-const xField UnknownFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1H_unknown)};
-const xField NotifyFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1O_notify)};
-const xField ProceedingFields[] = {YLCR_ER(yPDef_z_Q2971Interface_17_call_proceeding)};
-const xField AlertingFields[] = {YLCR_ER(yPDef_z_Q2971Interface_18_alerting)};
-const xField EnquiryFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1D_status_enquiry)};
-const xField ConnectFields[] = {YLCR_ER(yPDef_z_Q2971Interface_19_connec)};
-const xField PartyAlertingFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1L_party_alerting)};
-const xField AddPartyAckFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1K_add_party_acknowledge)};
-const xField ReleaseFields[] = {YLCR_ER_W(yRelease, Cause, cause)};
-const xField AddPartyRejectFields[] = {YLCR_ER_W(yAddPartyReject, Cause, cause)};
-const xField DropPartyFields[] = {YLCR_ER_W(yDropParty, Cause, cause)};
-const xField DropPartyAckFields[] = {YLCR_ER_W(yDropPartyAck, Cause, cause)};
-const xField ReleaseCompleteFields[] = {YLOPEN, YLF(Number, yReleaseComplete, Param1.call_reference),
-                                        YLF(Cause, yReleaseComplete, Param1.cause), YLCLOSE};
-const xField StatusFields[] = {YLOPEN,
-                               YLF(Number, yStatus, Param1.call_reference),
-                               YLF(Number, yStatus, Param1.endpoint_reference),
-                               YLF(Cause, yStatus, Param1.cause),
-                               YLF(CS, yStatus, Param1.cs),
-                               YLF(ES, yStatus, Param1.es),
-                               YLCLOSE};
-const xField TpmAddTpFields[] = {YLOPEN,
-                                 YLF(LTP, yTpmAddTp, Param1.ltp),
-                                 YLOPEN,
-                                 YLF(Number, yTpmAddTp, Param1.loc.cr),
-                                 YLF(Number, yTpmAddTp, Param1.loc.er),
-                                 YLF(LocationSide, yTpmAddTp, Param1.loc.locside),
-                                 YLF(SignalTypeId, yTpmAddTp, Param1.loc.sigid),
-                                 YLF(Trunk, yTpmAddTp, Param1.loc.trunknr),
-                                 YLCLOSE,
-                                 YLF(Boolean, yTpmAddTp, Param1.bool_),
-                                 YLF(IEAI, yTpmAddTp, Param1.ieai_ie),
-                                 YLF(MSGAI, yTpmAddTp, Param1.msgai_ie),
-                                 YLCLOSE};
+constexpr xField TrunkReqFields[] = {YLF(Trunk, yTrunkReq, Param1), YLF(RPT, yTrunkReq, Param2)};
+constexpr xField PartyToTrunkFields[] = {YLF(Party, yPartyToTrunk, Param1),
+                                         YLF(Trunk, yPartyToTrunk, Param2)};
+constexpr xField SetupFields[] = {YLCR_ER_W(ySetup, Party, cdpn)};
+constexpr xField AddPartyFields[] = {YLCR_ER_W(yAddParty, Party, cdpn)};
+constexpr xField ConnectAckFields[] = {YLCR(yPDef_z_Q2971Interface_1A_connect_acknowledge)};
+constexpr xField RestartFields[] = {YLCR(yPDef_z_Q2971Interface_1F_restart)};
+constexpr xField RestartAckFields[] = {YLCR(yPDef_z_Q2971Interface_1G_restart_acknowledge)};
+constexpr xField UnknownFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1H_unknown)};
+constexpr xField NotifyFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1O_notify)};
+constexpr xField ProceedingFields[] = {YLCR_ER(yPDef_z_Q2971Interface_17_call_proceeding)};
+constexpr xField AlertingFields[] = {YLCR_ER(yPDef_z_Q2971Interface_18_alerting)};
+constexpr xField EnquiryFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1D_status_enquiry)};
+constexpr xField ConnectFields[] = {YLCR_ER(yPDef_z_Q2971Interface_19_connec)};
+constexpr xField PartyAlertingFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1L_party_alerting)};
+constexpr xField AddPartyAckFields[] = {YLCR_ER(yPDef_z_Q2971Interface_1K_add_party_acknowledge)};
+constexpr xField ReleaseFields[] = {YLCR_ER_W(yRelease, Cause, cause)};
+constexpr xField AddPartyRejectFields[] = {YLCR_ER_W(yAddPartyReject, Cause, cause)};
+constexpr xField DropPartyFields[] = {YLCR_ER_W(yDropParty, Cause, cause)};
+constexpr xField DropPartyAckFields[] = {YLCR_ER_W(yDropPartyAck, Cause, cause)};
+constexpr xField ReleaseCompleteFields[] = {YLOPEN,
+                                            YLF(Number, yReleaseComplete, Param1.call_reference),
+                                            YLF(Cause, yReleaseComplete, Param1.cause), YLCLOSE};
+constexpr xField StatusFields[] = {YLOPEN,
+                                   YLF(Number, yStatus, Param1.call_reference),
+                                   YLF(Number, yStatus, Param1.endpoint_reference),
+                                   YLF(Cause, yStatus, Param1.cause),
+                                   YLF(CS, yStatus, Param1.cs),
+                                   YLF(ES, yStatus, Param1.es),
+                                   YLCLOSE};
+constexpr xField TpmAddTpFields[] = {YLOPEN,
+                                     YLF(LTP, yTpmAddTp, Param1.ltp),
+                                     YLOPEN,
+                                     YLF(Number, yTpmAddTp, Param1.loc.cr),
+                                     YLF(Number, yTpmAddTp, Param1.loc.er),
+                                     YLF(LocationSide, yTpmAddTp, Param1.loc.locside),
+                                     YLF(SignalTypeId, yTpmAddTp, Param1.loc.sigid),
+                                     YLF(Trunk, yTpmAddTp, Param1.loc.trunknr),
+                                     YLCLOSE,
+                                     YLF(Boolean, yTpmAddTp, Param1.bool_),
+                                     YLF(IEAI, yTpmAddTp, Param1.ieai_ie),
+                                     YLF(MSGAI, yTpmAddTp, Param1.msgai_ie),
+                                     YLCLOSE};
 
+// clang-format off
 #define YLFORM(Sig, Way, To, Fields) {&ySigR_z_Q2971Interface_##Sig, xWay::Way, xTo::To, Fields, sizeof Fields / sizeof(xField)}
 #define YLBARE(Sig, Way, To)         {&ySigR_z_Q2971Interface_##Sig, xWay::Way, xTo::To, nullptr, 0}
-const xLineForm Forms[] = {
+constexpr xLineForm Forms[] = {
     YLBARE(2S_init_trunk_cnf,          Out,  Found),
     YLFORM(2P_init_trunk_req,          In,   Found,    TrunkReqFields),
     YLFORM(36_add_party_to_trunk,      In,   Found,    PartyToTrunkFields),
@@ -208,6 +208,13 @@ const xLineForm Forms[] = {
 #undef YLF
 #undef YLCLOSE
 #undef YLOPEN
+
+// The longest form: what a line's words are read into before its signal.
+constexpr uint8_t xMaxFields = [] {
+  uint8_t Most = 0;
+  for (const xLineForm &F : Forms) Most = F.Count > Most ? F.Count : Most;
+  return Most;
+}();
 
 const xLineForm *OutputForm(xSignalIdNode Sig) {
   for (const xLineForm &F : Forms)
@@ -284,27 +291,17 @@ struct xScan {
     *InRange = false;
     if (Failed) return false;
     Blanks();
-    const char *Q = P;
-    bool Negative = false;
-    if (*Q == '+' || *Q == '-') Negative = *Q++ == '-';
-    if (!isdigit(static_cast<unsigned char>(*Q))) {
-      Failed = true;
-      return false;
+    switch (xReadDecimal(&P, Value)) {
+      case xNumber::Read:
+        *InRange = true;
+        return true;
+      case xNumber::OutOfRange:
+        return true;
+      case xNumber::None:
+        break;
     }
-    const int64_t Limit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
-    int64_t V = 0;
-    bool Over = false;
-    for (; isdigit(static_cast<unsigned char>(*Q)); ++Q) {
-      if (!Over) V = V * 10 + (*Q - '0');
-      if (V > Limit) Over = true;
-    }
-    P = Q;
-    if (Negative) V = -V;
-    if (Over || V > std::numeric_limits<int32_t>::max() || V < std::numeric_limits<int32_t>::min())
-      return true;
-    *Value = static_cast<int32_t>(V);
-    *InRange = true;
-    return true;
+    Failed = true;
+    return false;
   }
   void Expect(const char *Literal) {
     if (Failed) return;
@@ -317,8 +314,6 @@ struct xScan {
     P += N;
   }
 };
-
-enum { xMaxFields = 16 };
 
 void WordTooLong() {
   fprintf(stderr,

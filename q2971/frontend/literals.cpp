@@ -84,26 +84,6 @@ constexpr xWordTable Table(const char *Name, const char *const (&Texts)[N], int3
 
 const char ErrorDummy[] = "error_dummy";
 
-// A decimal integer with an optional sign at the start of Text; false when
-// there is none or it is beyond the 32-bit range.
-bool ReadNumber(const char *Text, int32_t *Value) {
-  const char *P = Text;
-  bool Negative = false;
-  if (*P == '+' || *P == '-') Negative = *P++ == '-';
-  if (!isdigit(static_cast<unsigned char>(*P))) return false;
-  int64_t V = 0;
-  const int64_t Limit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
-  for (; isdigit(static_cast<unsigned char>(*P)); ++P) {
-    V = V * 10 + (*P - '0');
-    if (V > Limit) return false;
-  }
-  if (Negative) V = -V;
-  if (V > std::numeric_limits<int32_t>::max() || V < std::numeric_limits<int32_t>::min())
-    return false;
-  *Value = static_cast<int32_t>(V);
-  return true;
-}
-
 } // namespace
 
 const xWordTable xTrunkNumberWords = Table("trunk", TrunkNumberTexts, 0);
@@ -159,8 +139,28 @@ int32_t D2CMSGAI(const char *W) { return xValueOf(xMSGAIWords, W); }
 int32_t D2CSignalTypeId(const char *W) { return xValueOf(xSignalTypeIdWords, W); }
 int32_t D2CBoolean(const char *W) { return xValueOf(xBooleanWords, W); }
 
+xNumber xReadDecimal(const char **Text, int32_t *Value) {
+  const char *P = *Text;
+  bool Negative = false;
+  if (*P == '+' || *P == '-') Negative = *P++ == '-';
+  if (!isdigit(static_cast<unsigned char>(*P))) return xNumber::None;
+  // Up to one past the largest magnitude, then only the digits are passed.
+  const int64_t Limit = static_cast<int64_t>(std::numeric_limits<int32_t>::max()) + 1;
+  int64_t V = 0;
+  bool Over = false;
+  for (; isdigit(static_cast<unsigned char>(*P)); ++P) {
+    if (!Over) V = V * 10 + (*P - '0');
+    if (V > Limit) Over = true;
+  }
+  *Text = P;
+  if (Negative) V = -V;
+  if (Over || V > std::numeric_limits<int32_t>::max()) return xNumber::OutOfRange;
+  *Value = static_cast<int32_t>(V);
+  return xNumber::Read;
+}
+
 int32_t D2CCR(const char *W) {
   int32_t V = 0;
-  return ReadNumber(W, &V) ? V : 0;
+  return xReadDecimal(&W, &V) == xNumber::Read ? V : 0;
 }
 int32_t D2CER(const char *W) { return D2CCR(W); }

@@ -53,6 +53,12 @@ int32_t D2CMSGAI(const char *Word);
 int32_t D2CSignalTypeId(const char *Word);
 int32_t D2CBoolean(const char *Word);
 
+// A decimal integer with an optional sign at *Text: Read (the value in
+// *Value), None (no digits; *Text unchanged) or OutOfRange (beyond the
+// 32-bit range). *Text is advanced past the digits read.
+enum class xNumber { Read, None, OutOfRange };
+xNumber xReadDecimal(const char **Text, int32_t *Value);
+
 // A call or endpoint reference: the decimal integer (with an optional sign)
 // at the start of the word, text behind it ignored; 0, without a message,
 // for a word that does not begin with a number or whose number is beyond

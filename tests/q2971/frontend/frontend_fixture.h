@@ -28,9 +28,17 @@ inline bool SamePId(const SDL_PId &A, const SDL_PId &B) {
 // The parameter words of a signal record: Count 32-bit words behind the head.
 inline Words ParamWords(xSignalNode S, size_t Count) {
   Words W(Count);
-  std::memcpy(W.data(), reinterpret_cast<char *>(S) + sizeof(xSignalStruct),
-              Count * sizeof(SDL_Integer));
+  if (Count != 0)
+    std::memcpy(W.data(), reinterpret_cast<char *>(S) + sizeof(xSignalStruct),
+                Count * sizeof(SDL_Integer));
   return W;
+}
+
+// Sets the parameter words of a signal record.
+inline void SetParamWords(xSignalNode S, const Words &W) {
+  if (!W.empty())
+    std::memcpy(reinterpret_cast<char *>(S) + sizeof(xSignalStruct), W.data(),
+                W.size() * sizeof(SDL_Integer));
 }
 
 class FrontEndTest : public Q2971Test {

@@ -64,8 +64,7 @@ TEST_F(LineTest, EverySignalOfTheTableGivesItsLine) {
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Signal->Id.Name);
     xSignalNode S = xGetSignal(C.Signal, xSysD.EnvPId, FakePId(Sender));
-    std::memcpy(reinterpret_cast<char *>(S) + sizeof(xSignalStruct), C.Params.data(),
-                C.Params.size() * sizeof(SDL_Integer));
+    SetParamWords(S, C.Params);
     testing::internal::CaptureStderr();
     xOutEnv(&S);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), C.Errors);
@@ -345,8 +344,7 @@ TEST_F(LineTest, LinesWithoutSignal) {
 TEST_F(LineTest, OutputLinesReadBack) {
   xSignalNode S = xGetSignal(&ySigR_z_Q2971Interface_1E_status, xSysD.EnvPId, FakePId(5));
   const Words Params = {3, -4, 31, 16, 8};
-  std::memcpy(reinterpret_cast<char *>(S) + sizeof(xSignalStruct), Params.data(),
-              Params.size() * sizeof(SDL_Integer));
+  SetParamWords(S, Params);
   xOutEnv(&S);
   std::string Line = Written();
   const std::string Head = "STATUS 0 0 " + Node() + " 0 ";
