@@ -141,6 +141,40 @@ class Program:
                 pass
 
 
+class StandInFrontEnd(Program):
+    """q2971_frontend_sim under the stand-in front end (platform/frontend/qrv_frontend.py),
+    in a process group of their own: `send` writes the front end's input, `lines` is its
+    output (the simulator's lines), `monitor` the monitor's output. `node` is the simulator's
+    process id."""
+
+    def __init__(self, directory, commands):
+        args = [sys.executable, FRONTEND]
+        for command in commands:
+            args += ['--command', command]
+        self.process = subprocess.Popen(args + [FRONTEND_SIM], stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                        env=environment(directory), start_new_session=True)
+        self.lines = self.out = Stream(self.process.stdout.fileno())
+        self.monitor = self.err = Stream(self.process.stderr.fileno())
+        self.monitor.expect(PROMPT)
+        with open(f'/proc/{self.process.pid}/task/{self.process.pid}/children') as f:
+            self.node = int(f.read().split()[0])
+
+    def send(self, data):
+        self.write(data)
+
+    def close(self):
+        """The end of the input, and an interrupt to both, as from a terminal: the running
+        simulation stops, so that the monitor takes the front end's "Exit"."""
+        if self.process.poll() is None:
+            try:
+                self.process.stdin.close()
+            except BrokenPipeError:
+                pass
+            os.killpg(self.process.pid, signal.SIGINT)
+        super().close()
+
+
 class Directory:
     """A private broker directory."""
 

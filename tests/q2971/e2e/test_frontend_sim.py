@@ -11,8 +11,8 @@ import subprocess
 import time
 import unittest
 
-from simkit import (DEADLINE, FRONTEND, FRONTEND_SIM, PROMPT, Directory, FrontEndSim, Program,
-                    Stream, children, environment, top_level)
+from simkit import (DEADLINE, FRONTEND_SIM, PROMPT, Directory, FrontEndSim, Program,
+                    StandInFrontEnd, Stream, children, environment, top_level)
 
 USAGE = 'Usage: *_envsim rfilenum wfilenum\n'
 
@@ -149,48 +149,8 @@ def echo(line, node, number=0):
 
 
 class Lines(SimTest):
-    """Every kind of input line, the words of the lines with their defaults and messages, lines
-    in pieces and together, and the numbering of the senders."""
-
-    def test_every_kind(self):
-        sim = self.running(trace=8)
-        node = sim.node
-        # line sent; the line that comes back, or what Loop's transition shows (its input and
-        # parameters, as the trace writes them) for a kind that Loop takes without answer
-        table = [(line, echo(line, node), None) for line in ROUND_TRIPS] + [
-            ('init_trunk_req 0 0 0 0 trunkB sb_ref_point', f'init_trunk_cnf 0 0 {node} 0 \n',
-             'Parameter(s) : trunkB, sb_ref_point'),
-            ('AAL_ESTABLISH_IND 0 0 0 0', f'AAL_ESTABLISH_REQ 0 0 {node} 0 \n', None),
-            ('AAL_ESTABLISH_CNF 0 0 0 0', f'AAL_ESTABLISH_REQ 0 0 {node} 0 \n', None),
-            ('AAL_RELEASE_IND 0 0 0 0', f'AAL_ESTABLISH_REQ 0 0 {node} 0 \n', None),
-            ('tpm_add_tp 0 0 0 0 (. Message_Too_Short_TP (. 5 6 Network_Protocol setupid trunkC'
-             ' .) true discard_msg msg_clear_call .)', None,
-             'Parameter(s) : (. Message_Too_Short_TP, (. 5, 6, Network_Protocol, setupid, '
-             'trunkC .), true, discard_msg, msg_clear_call .)'),
-            ('tpm_clear 0 0 0 0', None, 'Input  : tpm_clear'),
-            ('add_party_to_trunk 0 0 0 0 party2 trunkD', None, 'Parameter(s) : party2, trunkD'),
-            ('netapp_reset_calls 0 0 0 0', None, 'Input  : netapp_reset_calls'),
-        ]
-        for line, answer, seen in table:
-            with self.subTest(line=line):
-                sim.send(line + '\n')
-                kind = line.split()[0]
-                trace = sim.out.expect(re.compile(
-                    r'Input  : ' + kind + r'\n(.*\n)*?\*\*\* NEXTSTATE.*\n'))
-                if seen is not None:
-                    self.assertIn(seen, trace)
-                if answer is not None:
-                    self.assertEqual(sim.lines.line(), answer)
-        # The one kind that only the simulator sends: no channel carries it from the front end,
-        # and the kernel's warning stops the monitor.
-        sim.send('AAL_ESTABLISH_REQ 0 0 0 0\n')
-        self.assertIn('Warning in SDL Output of signal AAL_ESTABLISH_REQ\n'
-                      'No path to receiver, signal discarded\nSender: env:1\nReceiver: Loop:1\n',
-                      sim.out.expect(PROMPT))
-        sim.write('Go-Forever\n')
-        sim.send('tpm_clear 0 0 0 0\n')
-        sim.out.expect('Input  : tpm_clear')
-        self.assertEqual(sim.lines.pending(), '')
+    """The words of the lines with their defaults and messages, lines in pieces and together,
+    and the numbering of the senders."""
 
     def test_words_without_text(self):
         sim = self.running(trace=8)
@@ -260,6 +220,50 @@ class Lines(SimTest):
             with self.subTest(receiver=receiver):
                 sim.send(f'UNKNOWN 0 {receiver} 0 0 (. 1 2 .)\n')
                 self.assertEqual(sim.lines.line(), f'UNKNOWN 0 0 {node} 0 (. 1 2 .)\n')
+
+
+class FrontEnd(SimTest):
+    """Every kind of line through the stand-in front end: the 19 messages back from Loop, the
+    answers to init_trunk_req and the AAL indications, and what Loop takes without answer as
+    the monitor's trace shows its transitions."""
+
+    def test_every_kind(self):
+        sim = StandInFrontEnd(self.directory.path, ['Set-Trace 8', 'Start-Env', 'Go-Forever'])
+        self.addCleanup(sim.close)
+        node = sim.node
+        # line sent; the line that comes back, or what Loop's transition shows (its input and
+        # parameters, as the trace writes them) for a kind that Loop takes without answer
+        table = [(line, echo(line, node), None) for line in ROUND_TRIPS] + [
+            ('init_trunk_req 0 0 0 0 trunkB sb_ref_point', f'init_trunk_cnf 0 0 {node} 0 \n',
+             'Parameter(s) : trunkB, sb_ref_point'),
+            ('AAL_ESTABLISH_IND 0 0 0 0', f'AAL_ESTABLISH_REQ 0 0 {node} 0 \n', None),
+            ('AAL_ESTABLISH_CNF 0 0 0 0', f'AAL_ESTABLISH_REQ 0 0 {node} 0 \n', None),
+            ('AAL_RELEASE_IND 0 0 0 0', f'AAL_ESTABLISH_REQ 0 0 {node} 0 \n', None),
+            ('tpm_add_tp 0 0 0 0 (. Message_Too_Short_TP (. 5 6 Network_Protocol setupid trunkC'
+             ' .) true discard_msg msg_clear_call .)', None,
+             'Parameter(s) : (. Message_Too_Short_TP, (. 5, 6, Network_Protocol, setupid, '
+             'trunkC .), true, discard_msg, msg_clear_call .)'),
+            ('tpm_clear 0 0 0 0', None, 'Input  : tpm_clear'),
+            ('add_party_to_trunk 0 0 0 0 party2 trunkD', None, 'Parameter(s) : party2, trunkD'),
+            ('netapp_reset_calls 0 0 0 0', None, 'Input  : netapp_reset_calls'),
+        ]
+        for line, answer, seen in table:
+            with self.subTest(line=line):
+                sim.send(line + '\n')
+                kind = line.split()[0]
+                trace = sim.monitor.expect(re.compile(
+                    r'Input  : ' + kind + r'\n(.*\n)*?\*\*\* NEXTSTATE.*\n'))
+                if seen is not None:
+                    self.assertIn(seen, trace)
+                if answer is not None:
+                    self.assertEqual(sim.lines.line(), answer)
+        # The one kind that only the simulator sends: no channel carries it from the front end;
+        # the kernel's warning stops the monitor, and no line comes.
+        sim.send('AAL_ESTABLISH_REQ 0 0 0 0\n')
+        self.assertIn('Warning in SDL Output of signal AAL_ESTABLISH_REQ\n'
+                      'No path to receiver, signal discarded\nSender: env:1\nReceiver: Loop:1\n',
+                      sim.monitor.expect(PROMPT))
+        self.assertEqual(sim.lines.pending(), '')
 
 
 class SymbolTree(SimTest):
