@@ -12,7 +12,6 @@ The build tells where things are through the environment: QRV_FRONTEND_SIM, QRV_
 QRV_FRONTEND (platform/frontend/qrv_frontend.py), QRV_BROKER, QRV_DUNE_DIR.
 """
 import os
-import re
 import select
 import shutil
 import signal
@@ -27,6 +26,7 @@ from deadline import DEADLINE  # noqa: E402
 FRONTEND_SIM = os.environ.get('QRV_FRONTEND_SIM', '')
 REALTIME_SIM = os.environ.get('QRV_REALTIME_SIM', '')
 FRONTEND = os.environ.get('QRV_FRONTEND', '')
+BROKER = os.environ.get('QRV_BROKER', '')
 
 # Variables by which a program could find another broker than the test's own.
 FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
@@ -176,12 +176,25 @@ class StandInFrontEnd(Program):
 
 
 class Directory:
-    """A private broker directory."""
+    """A private broker directory, and the broker started in it on demand."""
 
     def __init__(self):
         self.path = tempfile.mkdtemp(prefix='q2971-e2e-')
+        self.broker = None
+
+    def start_broker(self):
+        """Starts qrvbroker here and waits for its "ready" line."""
+        self.broker = subprocess.Popen([BROKER], stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.PIPE, env=environment(self.path))
+        ready = Stream(self.broker.stdout.fileno()).line()
+        if not ready.startswith('ready '):
+            raise AssertionError(f'the broker did not start: {ready!r}')
 
     def close(self):
+        if self.broker is not None:
+            self.broker.send_signal(signal.SIGTERM)
+            self.broker.wait(DEADLINE)
+            self.broker.stdout.close()
         shutil.rmtree(self.path, ignore_errors=True)
 
 
@@ -231,7 +244,3 @@ def children(listing, parent):
         if not line.startswith('   '):
             found.append(line.strip())
     return found
-
-
-def indented(pattern):
-    return re.compile(pattern, re.M)

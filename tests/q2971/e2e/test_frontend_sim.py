@@ -60,17 +60,20 @@ class Entry(SimTest):
         status, _, err = self.run_with(['1000', '1001'])
         self.assertEqual((status, err), (1, 'Error in 1.fcntl, exiting.\n'))
 
-    def test_arguments_after_the_second_are_ignored(self):
+    def test_arguments_are_hidden_from_the_broker_start_up(self):
+        # "-noqrv" would keep a simulator off the broker: after the two descriptors nothing
+        # reaches the broker start-up, which registers with the broker there is.
+        self.directory.start_broker()
         sim_in, to_sim = os.pipe()
         from_sim, sim_out = os.pipe()
-        program = Program([FRONTEND_SIM, str(sim_in), str(sim_out), 'more', '-noqrv'],
+        program = Program([FRONTEND_SIM, str(sim_in), str(sim_out), '-noqrv'],
                           self.directory.path, pass_fds=(sim_in, sim_out))
         self.addCleanup(program.close)
         for fd in (sim_in, sim_out):
             os.close(fd)
         self.addCleanup(os.close, to_sim)
         self.addCleanup(os.close, from_sim)
-        program.out.expect(PROMPT)
+        self.assertTrue(program.out.expect(PROMPT).startswith('Connected to QRV.\n'))
         program.command('Start-Env')
         os.write(to_sim, b'init_trunk_req 0 0 0 0 trunkB sb_ref_point\n')
         program.write('Go\n')
