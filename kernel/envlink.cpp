@@ -10,3 +10,4 @@ const xEnvLinkStruct *xEnvLink() { return TheLink; }
 
 bool xEnvLinkPolling() { return TheLink != nullptr && Polling; }
 void xSetEnvLinkPolling(bool On) { Polling = On; }
+bool xEnvLinkSwitch() { return Polling; }

@@ -32,3 +32,5 @@ const xEnvLinkStruct *xEnvLink();
 // start-up, switched by the monitor's commands.
 bool xEnvLinkPolling();
 void xSetEnvLinkPolling(bool On);
+// The switch itself, with or without a link.
+bool xEnvLinkSwitch();

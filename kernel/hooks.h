@@ -28,9 +28,17 @@ SDL_Time xHookNextStopTime();
 // Nothing is ready, no timer is queued and the next stop time is never:
 // nothing in the system can happen before some input comes. The layer above
 // waits for it (standard input, the broker) without using the processor and
-// returns when something may have arrived; the main loop then goes on.
+// returns when something may have arrived; the main loop then goes on. With
+// a clock that moves by itself it is also called while a timer or the next
+// stop time is pending, with the wait's deadline in force (xWaitDeadline,
+// kernel/krnio.h): the wait then ends at that time at the latest.
 void xHookIdle();
-// The program ends: the monitor's files are closed, the broker is left.
+// The first timer is due with a clock that moves by itself: true when the
+// monitor, proceeding to the next timer, stops before it is output (it stays
+// queued and the next step outputs it).
+bool xHookHoldDueTimer();
+// The program ends: the monitor's files are closed, the broker is left,
+// then the environment link is closed.
 void xHookHalt();
 
 // ---------------------------------------------------------------------------

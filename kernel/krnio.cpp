@@ -14,7 +14,9 @@
 
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
+#include "kernel/envlink.h"
 #include "kernel/hooks.h"
+#include "kernel/settings.h"
 
 void xInitReadAndWrite() {
   xSysD.LineBuffer[0] = '\0';
@@ -250,32 +252,52 @@ int xStdinLineWaiting(long TimeoutMicroseconds) {
 
 int xStdinBuffered() { return xStdin.Begin < xStdin.End ? 1 : 0; }
 
+namespace {
+SDL_Time WaitDeadline = {INT32_MAX, 0};
+} // namespace
+
+xWaitDeadline::xWaitDeadline(SDL_Time Until) : Before_(WaitDeadline) { WaitDeadline = Until; }
+xWaitDeadline::~xWaitDeadline() { WaitDeadline = Before_; }
+
 int xStdinWait(bool WatchStdin, int Other, bool (*Interrupted)()) {
   xStdinBuffer &B = xStdin;
   // Standard input is not watched once it has ended, nor while the buffer
   // is full: it would be readable for ever, and the wait would spin.
   bool Stdin = WatchStdin && !B.Ended && (B.End < B.Capacity || B.Begin >= B.Capacity / 2);
-  pollfd Fds[2];
+  int Env = xEnvLinkPolling() ? xEnvLink()->ReadFd() : -1;
+  pollfd Fds[3];
   nfds_t N = 0;
   if (Stdin) Fds[N++] = {STDIN_FILENO, POLLIN, 0};
+  nfds_t OtherAt = N;
   if (Other >= 0) Fds[N++] = {Other, POLLIN, 0};
+  nfds_t EnvAt = N;
+  if (Env >= 0) Fds[N++] = {Env, POLLIN, 0};
+  const SDL_Time Until = WaitDeadline;
+  int Ms = xClockWaitMilliseconds(Until);
+  timespec Timeout{Ms / 1000, (Ms % 1000) * 1000000L};
   // The signals stay blocked from the look at Interrupted until the wait
   // has begun, so that a handler that runs in between ends the wait instead
-  // of being missed by it. With nothing to watch only a signal ends it.
+  // of being missed by it. With nothing to watch and no deadline only a
+  // signal ends it.
   sigset_t All, Before;
   sigfillset(&All);
   sigprocmask(SIG_BLOCK, &All, &Before);
   int R = 0;
-  if (Interrupted == nullptr || !Interrupted())
-    R = ppoll(N > 0 ? Fds : nullptr, N, nullptr, &Before);
+  bool Waited = false;
+  if (Interrupted == nullptr || !Interrupted()) {
+    R = ppoll(N > 0 ? Fds : nullptr, N, Ms >= 0 ? &Timeout : nullptr, &Before);
+    Waited = true;
+  }
   sigprocmask(SIG_SETMASK, &Before, nullptr);
+  if (R == 0 && Waited) xClockWaitRanOut(Until);
   if (R <= 0) return 0;
   int Woke = 0;
   if (Stdin && Fds[0].revents != 0) {
     xStdinFill(0);
     Woke |= xWokeByStdin;
   }
-  if (Other >= 0 && Fds[N - 1].revents != 0) Woke |= xWokeByOther;
+  if (Other >= 0 && Fds[OtherAt].revents != 0) Woke |= xWokeByOther;
+  if (Env >= 0 && Fds[EnvAt].revents != 0) Woke |= xWokeByEnv;
   return Woke;
 }
 

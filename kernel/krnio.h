@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "kernel/krnsdl.h"
+
 void xInitReadAndWrite();
 // A number for a new input of the scanner (a monitor line, a kernel text),
 // different from every earlier one.
@@ -39,14 +41,30 @@ int xStdinTakeReturn(long TimeoutMicroseconds);
 int xStdinLineWaiting(long TimeoutMicroseconds);
 int xStdinBuffered();
 void xDiscardStandardInput();
-// One wait without a time limit on standard input, when WatchStdin (not
-// after its end), and on the descriptor Other, when it is not negative;
-// what standard input has is read ahead. A signal ends the wait, and so
+// The one wait of the program for its inputs: standard input, when
+// WatchStdin (not after its end), the descriptor Other, when it is not
+// negative, and the environment link's descriptor while the link is polled
+// (kernel/envlink.h); what standard input has is read ahead. It blocks
+// without a time limit, or up to the deadline that an xWaitDeadline in force
+// gives (a time of Now: a timer's expiry). A signal ends the wait, and so
 // does Interrupted (when not null) true before it: a handler's note is
-// never missed between the look and the wait. Which of the two woke it:
-// xWokeByStdin (also for its end), xWokeByOther, or 0.
-enum { xWokeByStdin = 1, xWokeByOther = 2 };
+// never missed between the look and the wait. Which of them woke it:
+// xWokeByStdin (also for its end), xWokeByOther, xWokeByEnv, or 0 (also
+// for the deadline).
+enum { xWokeByStdin = 1, xWokeByOther = 2, xWokeByEnv = 4 };
 int xStdinWait(bool WatchStdin, int Other, bool (*Interrupted)());
+// While it lives, the waits of xStdinWait end at Now = Until at the latest
+// (never: no limit).
+class xWaitDeadline {
+ public:
+  explicit xWaitDeadline(SDL_Time Until);
+  ~xWaitDeadline();
+  xWaitDeadline(const xWaitDeadline &) = delete;
+  xWaitDeadline &operator=(const xWaitDeadline &) = delete;
+
+ private:
+  SDL_Time Before_;
+};
 // 1 when standard input has ended (read ahead without waiting; what it
 // holds before its end stays to be read), or is not open.
 int xStdinEnded();

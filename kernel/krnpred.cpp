@@ -8,6 +8,7 @@
 #include "kernel/krnos.h"
 #include "kernel/krnstr.h"
 #include "kernel/krntext.h"
+#include "kernel/settings.h"
 
 namespace {
 
@@ -105,11 +106,7 @@ constinit xSortIdStruct xSrtR_SDL_Real = ySort("real", sizeof(SDL_Real), xPredef
 constinit xSortIdStruct xSrtR_SDL_Time = ySort("time", sizeof(SDL_Time), xPredef, nullptr, nullptr,
                                                xRead_SDL_Time, xWri_SDL_Time, nullptr);
 
-void yInit_Predefined() {
-  static bool Done = false;
-  if (Done) return; // a second insertion would relink the nodes into cycles
-  Done = true;
-  static xIdNode const Order[] = {&yPacR_Predefined.Id,
+const xIdNode xPredefinedAll[] = {&yPacR_Predefined.Id,
                                   &xSrtR_SDL_Boolean.Id,
                                   &yFalseR.Id,
                                   &yTrueR.Id,
@@ -130,8 +127,29 @@ void yInit_Predefined() {
                                   &xSrtR_SDL_PrintableString.Id,
                                   &xSrtR_SDL_Real.Id,
                                   &xSrtR_SDL_Time.Id,
-                                  &xSrtR_SDL_VisibleString.Id};
-  for (xIdNode Node : Order) xInsertIdNode(Node);
+                                  &xSrtR_SDL_VisibleString.Id,
+                                  nullptr};
+
+const xIdNode xPredefinedQ2971[] = {&yPacR_Predefined.Id,
+                                    &xSrtR_SDL_Boolean.Id,
+                                    &yFalseR.Id,
+                                    &yTrueR.Id,
+                                    &xSrtR_SDL_Character.Id,
+                                    &xSrtR_SDL_Charstring.Id,
+                                    &xSrtR_SDL_Duration.Id,
+                                    &xSrtR_SDL_Integer.Id,
+                                    &xSrtR_SDL_Natural.Id,
+                                    &xSrtR_SDL_PId.Id,
+                                    &xSrtR_SDL_Real.Id,
+                                    &xSrtR_SDL_Time.Id,
+                                    nullptr};
+
+void yInit_Predefined() {
+  static bool Done = false;
+  if (Done) return; // a second insertion would relink the nodes into cycles
+  Done = true;
+  for (const xIdNode *Node = xKernelConfig.PredefinedSorts; *Node != nullptr; ++Node)
+    xInsertIdNode(*Node);
 }
 
 // ---------------------------------------------------------------------------

@@ -35,10 +35,16 @@ extern xSortIdStruct xSrtR_SDL_Real;
 extern xSortIdStruct xSrtR_SDL_Time;
 extern xSortIdStruct xSrtR_SDL_VisibleString;
 
-// Links the package node, the descriptors and Boolean's literals into the
-// symbol tree, in the order listings and name lookup visit them. Only the
-// first call does anything.
+// Links the package node, the descriptors and Boolean's literals of the
+// settings' list (kernel/settings.h) into the symbol tree, in the order
+// listings and name lookup visit them. Only the first call does anything.
 void yInit_Predefined();
+
+// The lists of the presets, null-terminated: every predefined sort, and the
+// nine of the Q.2971 simulators (Boolean with its literals, Character,
+// Charstring, Duration, Integer, Natural, PId, Real, Time).
+extern const xIdNode xPredefinedAll[];
+extern const xIdNode xPredefinedQ2971[];
 
 // ---------------------------------------------------------------------------
 // Integer and Real.

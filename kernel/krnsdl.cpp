@@ -5,11 +5,13 @@
 #include <climits>
 #include <cstring>
 
+#include "kernel/envlink.h"
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/krntime.h"
 #include "kernel/hooks.h"
 #include "kernel/quiet.h"
+#include "kernel/settings.h"
 #include "kernel/units.h"
 
 xSystemData xSysD;
@@ -290,7 +292,7 @@ xIdNode xContentsInstNode(xIdNode Node, xIdNode Container) {
 // ---------------------------------------------------------------------------
 // Start-up and the main loop.
 
-static void xInitEnvironment() {
+void xInitEnvironment() {
   xSysD.ErrorState = &ErrorStateId;
   xSysD.EnvProcess = &yEnvR_env;
   yEnvR_env.ToId = xEnvConnections;
@@ -307,6 +309,9 @@ static void xInitEnvironment() {
 void xMainInit(int argc, char **argv) {
   // 1. Broker link or stand-alone operation, as the arguments say.
   xHookConnect(argc, argv);
+  // The environment link opens right after the broker (it ends the program
+  // itself when it cannot).
+  if (const xEnvLinkStruct *Link = xEnvLink()) Link->Init();
   // 2. Counters and the monitor's stepping fields.
   xSysD.EnvChannelCount = 0;
   xSysD.ChartSuppress = 0;
@@ -329,12 +334,15 @@ void xMainInit(int argc, char **argv) {
   xSysD.FreeTimerList = nullptr;
   // 5. Time.
   xSysD.Now = SDL_Duration_Lit(0, 0);
+  xStartClock();
   // 6. Monitor input and output.
   xInitReadAndWrite();
-  // 7. The environment.
-  xInitEnvironment();
-  // 8, 9. Predefined sorts, then the system with its initial instances.
-  yInit_Predefined();
+  // 7, 8. The environment and the predefined sorts, unless the system
+  // initialiser builds them; 9. the system with its initial instances.
+  if (xKernelConfig.StartUp == xStartUpOrder::KernelBuildsEnvironment) {
+    xInitEnvironment();
+    yInit_Predefined();
+  }
   yInit();
   // 10. The monitor stops before the first transition.
   xHookSystemReady();
@@ -347,7 +355,9 @@ static SDL_Time xFirstTimerTime() { return xTimer(xSysD.TimerQueue->Suc)->TimerT
 
 void xSchedulerStep(SDL_Time MonitorTime) {
   xPrsNode Ready = xSysD.ReadyQueue;
-  if (Ready->Suc == Ready) {
+  // Only the simulated clock jumps to the next event; the others move by
+  // themselves.
+  if (Ready->Suc == Ready && xKernelConfig.Clock == xClockKind::Simulated) {
     SDL_Time First = xFirstTimerTime();
     if (xLT_SDL_Time(xSysD.Now, First) && xLT_SDL_Time(xSysD.Now, MonitorTime)) {
       SDL_Time T = xLT_SDL_Time(First, MonitorTime) ? First : MonitorTime;
@@ -355,8 +365,11 @@ void xSchedulerStep(SDL_Time MonitorTime) {
     }
   }
   bool Noted = false;
-  if (xSysD.TimerQueue->Suc != xSysD.TimerQueue && xLE_SDL_Time(xFirstTimerTime(), xSysD.Now)) {
-    SDL_OutputTimerSignal(xSysD.TimerQueue->Suc);
+  if (xSysD.TimerQueue->Suc != xSysD.TimerQueue && xLE_SDL_Time(xFirstTimerTime(), SDL_Now())) {
+    // Proceeding to the next timer, the monitor stops before a due timer
+    // of a clock that moves by itself; it is output in the next step.
+    if (xKernelConfig.Clock == xClockKind::Simulated || !xHookHoldDueTimer())
+      SDL_OutputTimerSignal(xSysD.TimerQueue->Suc);
   } else if (Ready->Suc != Ready) {
     xPrsNode P = Ready->Suc;
     xSignalNode S = P->Signal;
@@ -391,8 +404,38 @@ static bool xIdle(SDL_Time MonitorTime) {
          xSysD.CheckList->Suc == xSysD.CheckList && !xLT_SDL_Time(MonitorTime, xSysD.MaxTime);
 }
 
+// The main loop of a clock that moves by itself. A pass: the environment
+// link (while polled), the broker and the monitor, then the wait for the
+// next timer or the monitor's next time when nothing is ready (with running
+// seconds at most a second; without either only input ends it), then one
+// step.
+[[noreturn]] static void xRealTimeLoop() {
+  for (;;) {
+    if (xEnvLinkPolling()) xEnvLink()->Poll();
+    xHookBetweenSteps();
+    SDL_Time MonitorTime = xHookNextStopTime();
+    // Instances waiting on the check list change only when something else
+    // happens: they do not keep the loop from waiting.
+    if (xSysD.ReadyQueue->Suc == xSysD.ReadyQueue) {
+      SDL_Time First = xFirstTimerTime();
+      SDL_Time Now = SDL_Now();
+      if (xLT_SDL_Time(Now, First) && xLT_SDL_Time(Now, MonitorTime)) {
+        SDL_Time Until = xLT_SDL_Time(First, MonitorTime) ? First : MonitorTime;
+        if (xKernelConfig.Clock == xClockKind::RunningSeconds) {
+          SDL_Time Second = xPlus_SDL_Duration(Now, SDL_Duration_Lit(1, 0));
+          if (xLT_SDL_Time(Second, Until)) Until = Second;
+        }
+        xWaitDeadline Deadline(Until);
+        xHookIdle();
+      }
+    }
+    xSchedulerStep(MonitorTime);
+  }
+}
+
 void xMainLoop() {
   xReportReadyChanged();
+  if (xKernelConfig.Clock != xClockKind::Simulated) xRealTimeLoop();
   for (;;) {
     xHookBetweenSteps();
     SDL_Time MonitorTime = xHookNextStopTime();

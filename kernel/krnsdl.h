@@ -597,6 +597,10 @@ void xMainInit(int argc, char **argv);
 void xSchedulerStep(SDL_Time MonitorTime);
 // The initialiser of the translated system, supplied by each program.
 void yInit();
+// The environment process, its instance and its start-up signal. xMainInit
+// builds them, or the system initialiser calls it first when the settings
+// leave the environment to it (kernel/settings.h).
+void xInitEnvironment();
 // Registers the predefined sorts.
 void yInit_Predefined();
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 
+#include "kernel/settings.h"
+
 const char *const xfCharacterLiteral[33] = {
     "NUL", "SOH", "STX", "ETX", "EOT", "ENQ", "ACK", "BEL", "BS",  "HT",  "LF",
     "VT",  "FF",  "CR",  "SO",  "SI",  "DLE", "DC1", "DC2", "DC3", "DC4", "NAK",
@@ -125,7 +127,7 @@ char *xWri_SDL_Octet_String(void *Value) {
 char *xWri_SDL_Character(void *Value) {
   const auto C = *static_cast<unsigned char *>(Value);
   if (const char *Name = yControlName(C)) return yFormat("%s", Name);
-  const char Quote = yAsn1Form() ? '"' : '\'';
+  const char Quote = yAsn1Form() && !xKernelConfig.SingleQuoteCharstrings ? '"' : '\'';
   std::string &B = yNewText();
   B += Quote;
   B += static_cast<char>(C);
@@ -136,7 +138,7 @@ char *xWri_SDL_Character(void *Value) {
 
 char *xWri_SDL_Charstring(void *Value) {
   const SDL_Charstring S = *static_cast<SDL_Charstring *>(Value);
-  const char Quote = yAsn1Form() ? '"' : '\'';
+  const char Quote = yAsn1Form() && !xKernelConfig.SingleQuoteCharstrings ? '"' : '\'';
   std::string &B = yNewText();
   B += Quote;
   // Character 0 is the marker; a null string has no characters.
@@ -161,7 +163,7 @@ char *xWri_SDL_Integer(void *Value) { return yFormat("%d", *static_cast<SDL_Inte
 
 char *xWri_SDL_Real(void *Value) {
   const SDL_Real X = *static_cast<SDL_Real *>(Value);
-  if (!yAsn1Form() || !std::isfinite(X)) return yFormat("%.4f", X);
+  if (!yAsn1Form() || xKernelConfig.PlainReals || !std::isfinite(X)) return yFormat("%.4f", X);
   if (X == 0.0) return yFormat("0");
   // "%e" of the magnitude: one digit, a point, six decimals, "e", exponent.
   char E[32];

@@ -3,8 +3,6 @@
 #include "kernel/krntime.h"
 #include "kernel/hooks.h"
 
-SDL_Time SDL_Now() { return xSysD.Now; }
-
 static bool xOwnedBy(xSignalNode Timer, xPrsNode Owner) {
   return Timer->Sender.LocalPId == Owner->Self.LocalPId;
 }
@@ -97,7 +95,7 @@ int xRemoveTimerSignal(xSignalNode Timer, xPrsNode Owner) {
 
 void SDL_Set(SDL_Time *Expiry, xSignalNode Timer) {
   xHookSet(*Expiry, Timer);
-  if (xLT_SDL_Time(*Expiry, xSysD.Now)) *Expiry = xSysD.Now;
+  if (SDL_Time Now = SDL_Now(); xLT_SDL_Time(*Expiry, Now)) *Expiry = Now;
   xPrsNode Owner = Timer->Sender.LocalPId->PrsP;
   if (xRemoveTimer(Timer, Owner))
     xHookResetAction(3, Timer);

@@ -179,7 +179,7 @@ void MCATCreateParams(const SDL_PId &New, xSignalNode StartUp) {
   }
 }
 
-SDL_Time xChartNow() { return xMonD.InMonitor ? xMonD.MonitorNow : xSysD.Now; }
+SDL_Time xChartNow() { return xMonD.InMonitor ? xMonD.MonitorNow : SDL_Now(); }
 
 void xAddNow() {
   SDL_Time T = xChartNow();

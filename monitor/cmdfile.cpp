@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "kernel/krnio.h"
+#include "kernel/settings.h"
 #include "monitor/chart.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
 #include "kernel/notation/scanner.h"
 #include "monitor/siglog.h"
 #include "monitor/trace.h"
-
-const char *const xKernelVersion = "Kernel for QRV C Code Generated programs, version 2.11";
 
 // ---------------------------------------------------------------------------
 // Help and News.
@@ -140,7 +139,7 @@ void xGetHelp(int Help) {
 
 void xShowVersions() {
   xPrintf("%s\n", xMonD.GeneratorVersion != nullptr ? xMonD.GeneratorVersion : "");
-  xPrintf("%s\n", xKernelVersion);
+  xPrintf("%s\n", xKernelConfig.KernelVersion);
 }
 
 // ---------------------------------------------------------------------------

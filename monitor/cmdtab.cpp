@@ -5,6 +5,7 @@
 
 #include "kernel/krnio.h"
 #include "kernel/krnos.h"
+#include "kernel/settings.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/monitor.h"
 #include "monitor/moncmd.h"
@@ -144,6 +145,9 @@ const xCommandEntry xCommandTable[] = {
     {"Call-QRV-Env", 71, true, xStay<xCallQRVEnv>},
     {"Start-VORN-Com", 82, true, xStay<xStartVORNCom>},
     {"Start-UI", 75, true, xStay<xStartUI>},
+    {"Start-Env", 72, false, xCmdStartEnv},
+    {"Stop-Env", 73, false, xCmdStopEnv},
+    {"Call-Env", 74, false, xCmdCallEnv},
     {"Signal-Log", 66, false, xStay<xSignalLogCommand>},
     {"Close-Signal-Log", 67, false, xStay<xCloseSignalLog>},
     {"List-Signal-Log", 68, false, xStay<xListSignalLog>},
@@ -179,10 +183,25 @@ void AddCommand(const char *Name, int Number) {
   *Link = &C->Id;
 }
 
+// Whether the program's settings have the command (kernel/settings.h).
+static bool xInCommandSet(int Number) {
+  switch (Number) {
+    case 72:
+    case 73:
+    case 74:
+      return xKernelConfig.EnvCommands;
+    case 82:
+      return xKernelConfig.TestToolCommand;
+    default:
+      return true;
+  }
+}
+
 void xInitMonitorCommands() {
   xMonD.CommandRoot = &xCommandRoot;
   for (const xCommandEntry &E : xCommandTable)
-    if (!E.BrokerOnly || xLinkBrokerConnected()) AddCommand(E.Name, E.Number);
+    if ((!E.BrokerOnly || xLinkBrokerConnected()) && xInCommandSet(E.Number))
+      AddCommand(E.Name, E.Number);
 }
 
 xCommandIdNode xGetCommand(const char *Text, int Token, xIdNode Root) {
@@ -210,6 +229,7 @@ xCommandIdNode xGetCommand(const char *Text, int Token, xIdNode Root) {
 }
 
 int xExecuteCommand(int Number, const char *TypedName) {
+  if (!xInCommandSet(Number)) return 0;
   for (const xCommandEntry &E : xCommandTable)
     if (E.Number == Number) return E.Run(TypedName);
   return 0;

@@ -4,6 +4,8 @@
 // decision. The broker link's hooks are in toolbus/krnhooks.cpp.
 #include "kernel/hooks.h"
 
+#include "kernel/envlink.h"
+
 #include "monitor/chart.h"
 #include "monitor/monitor.h"
 #include "monitor/siglog.h"
@@ -37,9 +39,16 @@ SDL_Time xHookNextStopTime() { return xNextMonTime(); }
 
 void xHookIdle() { xMonitorIdle(); }
 
+bool xHookHoldDueTimer() {
+  if (xMonD.ProceedMode != 2) return false;
+  xMonD.ProceedMode = 3;
+  return true;
+}
+
 void xHookHalt() {
   xCloseAllMonitorFiles();
   xClosePM();
+  if (const xEnvLinkStruct *Link = xEnvLink()) Link->Close();
 }
 
 // ---------------------------------------------------------------------------

@@ -17,3 +17,7 @@ int xCmdQuit(const char *Typed);
 int xCmdExit(const char *Typed);
 int xCmdToggleKeyboardPolling(const char *Typed);
 int xCmdNow(const char *Typed);
+// Polling of the environment link (kernel/envlink.h): on, off, and once.
+int xCmdStartEnv(const char *Typed);
+int xCmdStopEnv(const char *Typed);
+int xCmdCallEnv(const char *Typed);

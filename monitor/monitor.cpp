@@ -16,6 +16,8 @@
 #include "kernel/krnsdl.h"
 #include "kernel/krntext.h"
 #include "kernel/krntime.h"
+#include "kernel/settings.h"
+#include "kernel/envlink.h"
 #include "monitor/cmdhooks.h"
 #include "monitor/moncmd.h"
 #include "kernel/notation/scanner.h"
@@ -95,6 +97,7 @@ void xClearStepping() {
 // ---------------------------------------------------------------------------
 // Small readers and queries.
 
+static bool xSimulatedClock() { return xKernelConfig.Clock == xClockKind::Simulated; }
 static bool xReadyEmpty() { return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue; }
 static bool xTimersEmpty() { return xSysD.TimerQueue->Suc == xSysD.TimerQueue; }
 
@@ -336,13 +339,19 @@ void xCheckMonitors() {
   }
   if (xMonD.ProceedMode == 0 && !xMonD.GoForever && xReadyEmpty() && xTimersEmpty())
     xMonD.MonitorStop = 1;
-  if (xMonD.ProceedMode == 1 && xLE_SDL_Time(xMonD.MonitorTime, xSysD.Now)) {
+  if (xMonD.ProceedMode == 1 && xLE_SDL_Time(xMonD.MonitorTime, SDL_Now())) {
     xMonD.MonitorStop = 1;
     xMonD.MonitorTime = xSysD.MaxTime;
     xMonD.ProceedMode = 0;
   }
-  if (xMonD.ProceedMode == 2 && xReadyEmpty() && !xTimersEmpty()) {
+  if (xMonD.ProceedMode == 2 && xReadyEmpty() && !xTimersEmpty() && xSimulatedClock()) {
     xSysD.Now = xTimer(xSysD.TimerQueue->Suc)->TimerTime;
+    xMonD.MonitorStop = 1;
+    xMonD.ProceedMode = 0;
+  }
+  // A clock that moves by itself has reached the timer: the monitor stops
+  // before it is output (xHookHoldDueTimer).
+  if (xMonD.ProceedMode == 3) {
     xMonD.MonitorStop = 1;
     xMonD.ProceedMode = 0;
   }
@@ -380,6 +389,9 @@ void xCheckMonitors() {
     xMonD.WelcomeState = 1;
     if (xMonD.CommandRoot == nullptr) xInitMonitorCommands();
   }
+  // With running seconds Now stands still from here until execution
+  // resumes: the pause is not counted.
+  xClockPause();
   xMonD.MonitorNow = SDL_Now();
   xMonD.MonitorTime = xSysD.MaxTime;
   xClearStepping();
@@ -387,6 +399,7 @@ void xCheckMonitors() {
   xInitScope();
   xPrintScope(0);
   xCommandLoop(Interrupted);
+  xClockResume();
 }
 
 // ---------------------------------------------------------------------------
@@ -435,7 +448,8 @@ int xCmdProceedUntil(const char *) {
 
 int xCmdProceedToTimer(const char *) {
   if (!xSomethingScheduled()) return 0;
-  if (xReadyEmpty()) {
+  // Only the simulated clock jumps to the timer; another runs up to it.
+  if (xReadyEmpty() && xSimulatedClock()) {
     xSysD.Now = xTimer(xSysD.TimerQueue->Suc)->TimerTime;
     xMonD.MonitorNow = xSysD.Now;
     xPrintf("Now = %s\n", xWriteSDL_Time(&xSysD.Now, 4));
@@ -501,5 +515,36 @@ int xCmdToggleKeyboardPolling(const char *) {
 
 int xCmdNow(const char *) {
   xPrintf("Now = %s\n", xWriteSDL_Time(&xMonD.MonitorNow, 4));
+  return 0;
+}
+
+// ---------------------------------------------------------------------------
+// The environment link's commands.
+
+int xCmdStartEnv(const char *) {
+  if (xEnvLinkSwitch()) {
+    xPrintString("InEnv polling is already on\n");
+  } else {
+    xPrintString("InEnv polling is now on\n");
+    xSetEnvLinkPolling(true);
+  }
+  return 0;
+}
+
+int xCmdStopEnv(const char *) {
+  if (xEnvLinkSwitch()) {
+    xPrintString("InEnv polling is now off\n");
+    xSetEnvLinkPolling(false);
+  } else {
+    xPrintString("InEnv polling is already off\n");
+  }
+  return 0;
+}
+
+int xCmdCallEnv(const char *) {
+  // The rest of the line is not read; the link is polled once, whether
+  // polling is on or not.
+  xSkipLine();
+  if (const xEnvLinkStruct *Link = xEnvLink()) Link->Poll();
   return 0;
 }

@@ -78,7 +78,7 @@ void xMonitorOneSignalLog(xSignalLogRec *Log, xSignalNode S, xIdNode *Path, int 
   if (Log->Instance != nullptr && !xEq_SDL_PId(&S->Sender, &Log->InstancePId) &&
       !xEq_SDL_PId(&S->Receiver, &Log->InstancePId))
     return;
-  SDL_Time T = xMonD.InMonitor ? xMonD.MonitorNow : xSysD.Now;
+  SDL_Time T = xMonD.InMonitor ? xMonD.MonitorNow : SDL_Now();
   FILE *F = Log->File;
   fprintf(F, "%s %s", xWriteSDL_Time(&T, 4), S->NameNode->Id.Name);
   fprintf(F, " from %s", xPIdText(S->Sender).c_str());

@@ -445,7 +445,8 @@ void xIdentifyTransition(xPrsNode P, const char *Prefix) {
       xPrintf("%sSender : %s\n", Prefix, xWri_SDL_PId(&P->Signal->Sender));
     }
   }
-  xPrintf("%sNow    : %s\n", Prefix, xWriteSDL_Time(&xSysD.Now, 4));
+  SDL_Time Now = SDL_Now();
+  xPrintf("%sNow    : %s\n", Prefix, xWriteSDL_Time(&Now, 4));
 }
 
 // ---------------------------------------------------------------------------

@@ -363,7 +363,8 @@ void xTraceTimerOutput(xSignalNode Timer) {
     xPrintString("\n*** TIMER signal was sent\n");
     xPrintf("*   Timer    : %s\n", Timer->NameNode->Id.Name);
     xPrintf("*   Receiver : %s\n", xPIdText(Timer->Receiver).c_str());
-    xPrintf("*** Now      : %s\n", xWriteSDL_Time(&xSysD.Now, 4));
+    SDL_Time Now = SDL_Now();
+    xPrintf("*** Now      : %s\n", xWriteSDL_Time(&Now, 4));
   }
   if (xShouldBeTraced(evTimerParams, Owner)) xTraceParams(Timer, "*      ");
   xCheckOutputBreakpoints(Timer);
@@ -393,7 +394,7 @@ void xTraceSet(SDL_Time Expiry, xSignalNode Timer) {
   if (xShouldBeTraced(evSet, nullptr))
     xPrintf("*   SET on timer %s at %s\n", Timer->NameNode->Id.Name, xWriteSDL_Time(&Expiry, 4));
   if (xShouldBeTraced(evSetParams, nullptr)) xTraceParams(Timer, "*      ");
-  if (xLT_SDL_Time(Expiry, xSysD.Now) && xShouldBeTraced(evSetBeforeNow, nullptr))
+  if (xLT_SDL_Time(Expiry, SDL_Now()) && xShouldBeTraced(evSetBeforeNow, nullptr))
     xPrintString("*     Time value given in SET less than Now. Replaced by Now\n");
 }
 

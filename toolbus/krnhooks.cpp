@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "kernel/envlink.h"
 #include "kernel/krnio.h"
 #include "toolbus/krnpost.h"
 
@@ -19,11 +20,14 @@ bool xHookPrint(const char *Text) {
 bool xHookToolInput() { return xLinkD.UIToolPid != 0; }
 
 void xHookWaitForInput() {
-  if (!xLinkD.BrokerConnected) return;
+  if (!xLinkD.BrokerConnected && !xEnvLinkPolling()) return;
   if (xLinkD.UIToolPid == 0) {
     // A line already read ahead is taken at once; until one is there, the
-    // broker is served as its messages come.
-    while (xLinkD.BrokerConnected && !xSysD.UICommandPending && !xStdinLineWaiting(0)) {
+    // broker is served and the environment link polled as their input comes.
+    while ((xLinkD.BrokerConnected || xEnvLinkPolling()) && !xSysD.UICommandPending &&
+           !xStdinLineWaiting(0)) {
+      if (xEnvLinkPolling()) xEnvLink()->Poll();
+      if (xSysD.UICommandPending || xStdinLineWaiting(0)) break;
       xLinkWaitForInput(true, nullptr);
       xInPM();
     }
@@ -33,6 +37,11 @@ void xHookWaitForInput() {
 }
 
 bool xHookEnvironmentSignal(xSignalNode S, xIdNode Channel) {
+  // A registered environment link is the only destination.
+  if (const xEnvLinkStruct *Link = xEnvLink()) {
+    Link->Output(S);
+    return true;
+  }
   if (!xLinkD.EnvTextMode && !xSysD.TestToolMode) return false;
   xOutPM(S, Channel);
   return true;

@@ -4,16 +4,21 @@
 // signals stay in the environment's port.
 #include "kernel/hooks.h"
 
-#include <unistd.h>
+#include "kernel/envlink.h"
+#include "kernel/krnio.h"
 
 void xHookConnect(int, char **) {}
 void xHookInitMonitor() {}
 void xHookSystemReady() {}
 void xHookBetweenSteps() {}
 SDL_Time xHookNextStopTime() { return xSysD.MaxTime; }
-// No input is read: only a signal can end the wait.
-void xHookIdle() { pause(); }
-void xHookHalt() {}
+// No input is read: only a signal (or the deadline of a moving clock) can
+// end the wait.
+void xHookIdle() { xStdinWait(false, -1, nullptr); }
+bool xHookHoldDueTimer() { return false; }
+void xHookHalt() {
+  if (const xEnvLinkStruct *Link = xEnvLink()) Link->Close();
+}
 
 bool xHookPrint(const char *) { return false; }
 bool xHookToolInput() { return false; }

@@ -14,6 +14,7 @@
 #include "kernel/krnstr.h"
 #include "kernel/krntext.h"
 #include "kernel/krntime.h"
+#include "kernel/settings.h"
 #include "kernel/notation/scanner.h"
 #include "kernel/notation/valnot.h"
 
@@ -27,6 +28,13 @@ int yFirstToken(const char *Prompt, char *Text) {
 
 int yFail(const char *Message) {
   xPrintString(Message);
+  return 0;
+}
+
+// The failure of a reader that the settings may keep silent: the caller
+// reports it.
+int yFailQuietly(const char *Message) {
+  if (!xKernelConfig.SilentReaders) xPrintString(Message);
   return 0;
 }
 
@@ -203,8 +211,10 @@ int xRead_SDL_Character(void *Value) {
         return 1;
       }
       break;
-    case xxString:
     case xxASN1String:
+      if (xKernelConfig.SingleQuoteCharstrings) break;
+      [[fallthrough]];
+    case xxString:
       // 'x', or the delimiter doubled inside its own delimiters.
       if (N == 3 || (N == 4 && Text[1] == Text[0] && Text[2] == Text[0])) {
         *C = Text[1];
@@ -239,6 +249,7 @@ int xRead_SDL_Character(void *Value) {
 int xRead_SDL_Charstring(void *Value) {
   char Text[xTokenBufferSize];
   int Token = yFirstToken(" (charstring) : ", Text);
+  if (xKernelConfig.SingleQuoteCharstrings && Token != xxString) return 0;
   if (Token != xxString && Token != xxASN1String)
     return yFail("Charstring value should start with ' or \"\n");
   auto *Target = static_cast<SDL_Charstring *>(Value);
@@ -292,7 +303,7 @@ int xRead_SDL_Integer(void *Value) {
   char Signed[xTokenBufferSize + 1];
   snprintf(Signed, sizeof Signed, "%s%s", Negative ? "-" : "", Text);
   int32_t N;
-  if (Token != xxId || !xScanDecimal(Signed, &N)) return yFail("Illegal syntax\n");
+  if (Token != xxId || !xScanDecimal(Signed, &N)) return yFailQuietly("Illegal syntax\n");
   *static_cast<SDL_Integer *>(Value) = N;
   return 1;
 }
@@ -348,7 +359,7 @@ int xRead_SDL_Real(void *Value) {
   char Text[xTokenBufferSize];
   auto *R = static_cast<SDL_Real *>(Value);
   int Token = yFirstToken(" (real) : ", Text);
-  if (Token == xxLCurlyBracket) return yReadAsn1Real(R);
+  if (Token == xxLCurlyBracket && !xKernelConfig.PlainReals) return yReadAsn1Real(R);
   if (yIsName(Token, Text, "0")) {
     *R = 0.0;
     return 1;
@@ -360,7 +371,7 @@ int xRead_SDL_Real(void *Value) {
   }
   char *End = nullptr;
   double V = Token == xxId ? strtod(Text, &End) : 0.0;
-  if (Token != xxId || End == Text) return yFail("Illegal syntax\n");
+  if (Token != xxId || End == Text) return yFailQuietly("Illegal syntax\n");
   *R = Negative ? -V : V;
   return 1;
 }
@@ -382,14 +393,14 @@ int xReadSDL_Time(SDL_Time *Value) {
     Sign = Token == xxPlus ? 1 : -1;
     Token = xScanToken(Text);
   }
-  if (Token != xxId) return yFail("Illegal syntax\n");
+  if (Token != xxId) return yFailQuietly("Illegal syntax\n");
   const char *P = Text;
   bool AnyDigit = false;
   int32_t Seconds = 0;
   for (; *P >= '0' && *P <= '9'; ++P) {
     int D = *P - '0';
     if (Seconds > INT32_MAX / 10 || Seconds * 10 > INT32_MAX - D)
-      return yFail("Integer overflow\n");
+      return yFailQuietly("Integer overflow\n");
     Seconds = Seconds * 10 + D;
     AnyDigit = true;
   }
@@ -403,16 +414,19 @@ int xReadSDL_Time(SDL_Time *Value) {
       AnyDigit = true;
     }
   }
-  if (!AnyDigit) return yFail("Illegal syntax\n");
+  if (!AnyDigit) return yFailQuietly("Illegal syntax\n");
   SDL_Duration Read{Seconds, Nanoseconds};
+  // Relative to Now: the simulated clock, the wall clock, or with running
+  // seconds the time at which the monitor stopped (Now stands still there).
+  const SDL_Time Now = SDL_Now();
   // A relative time must still fit the seconds (with one to carry).
-  int64_t Relative = int64_t{xSysD.Now.s} + Sign * int64_t{Seconds};
+  int64_t Relative = int64_t{Now.s} + Sign * int64_t{Seconds};
   if (Sign != 0 && (Relative >= INT32_MAX || Relative <= INT32_MIN + 1))
-    return yFail("Integer overflow\n");
+    return yFailQuietly("Integer overflow\n");
   if (Sign > 0)
-    Read = xPlus_SDL_Duration(xSysD.Now, Read);
+    Read = xPlus_SDL_Duration(Now, Read);
   else if (Sign < 0)
-    Read = xMinus_SDL_Duration(xSysD.Now, Read);
+    Read = xMinus_SDL_Duration(Now, Read);
   *Value = Read;
   return 1;
 }
