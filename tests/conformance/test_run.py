@@ -454,6 +454,30 @@ class Broker(RunTest):
                                  1 + len(notes))
 
 
+    def test_a_process_that_has_begun_to_end_is_told_from_one_that_runs(self):
+        # What a lane asks of its broker when the suite or the simulator has just ended: the
+        # broker's end shows (its pidfd) only after it has closed its connections. A process that
+        # has ended and is not reaped yet is one that has begun to end.
+        sys.path.insert(0, os.path.join(SOURCE_ROOT, "conformance"))
+        import conformance
+        running, ended = (subprocess.Popen(["sleep", str(HANG)]) for _ in range(2))
+        self.addCleanup(running.wait)
+        self.addCleanup(running.kill)
+        ended.kill()
+        fd = os.pidfd_open(ended.pid)
+        try:
+            self.assertEqual(select.select([fd], [], [], DEADLINE)[0], [fd])
+        finally:
+            os.close(fd)
+        cases = [("running", running.pid, False), ("ended, not reaped", ended.pid, True)]
+        for what, pid, exiting in cases:
+            with self.subTest(what):
+                self.assertIs(conformance.process_exiting(pid), exiting)
+        ended.wait()
+        with self.subTest("reaped"):
+            self.assertFalse(conformance.process_exiting(ended.pid))
+
+
 class Parameters(RunTest):
     LINE = "pixit.ttp:12: PC_T303MAX: 'forty-one' is not an INTEGER"
 
