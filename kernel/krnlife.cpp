@@ -79,6 +79,11 @@ bool xPIdFromHandle(int32_t Node, uint32_t Handle, SDL_PId *Result) {
   return true;
 }
 
+bool xPIdHandleStopped(int32_t Node, uint32_t Handle) {
+  if (Node != xGlobalNodeNumber()) return false;
+  return Handle == 0 || (Handle <= xHandlesGiven && xLiveHandles.count(Handle) == 0);
+}
+
 int32_t xChartNumberOf(const SDL_PId &P) {
   xLocalPIdNode L = P.LocalPId;
   if (L == nullptr) return 0;

@@ -861,6 +861,10 @@ bool xPIdIsLocal(const SDL_PId &P);
 // number that maps to none is refused.
 uint32_t xPIdHandle(const SDL_PId &P);
 bool xPIdFromHandle(int32_t Node, uint32_t Handle, SDL_PId *Result);
+// True for a handle of this program (node Node) that names an instance no
+// more: 0, which the PIds of stopped instances are written with, or one
+// given out that no live instance has now.
+bool xPIdHandleStopped(int32_t Node, uint32_t Handle);
 // The chart instance number of the instance a PId designates, also of one
 // that has stopped (0 when the chart log has not numbered it).
 int32_t xChartNumberOf(const SDL_PId &P);

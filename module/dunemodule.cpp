@@ -14,11 +14,9 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <poll.h>
 #include <string>
 
 #include "toolbus/sp.h"
@@ -77,21 +75,30 @@ void cleanup() {
   if (attached) leaveBroker();
 }
 
-// Waits without limit until the broker socket is readable or has gone. Signals are handed to the
-// interpreter as they interrupt the wait, as the interpreter's own blocking calls do, so that
-// Ctrl-C ends it with KeyboardInterrupt; false then, with the interpreter's exception set.
-bool awaitMessage() {
-  if (isASession != 1) return true; // the read that follows says why there is nothing to wait on
-  for (;;) {
-    if (PyErr_CheckSignals() != 0) return false;
-    pollfd p{mySock, POLLIN, 0};
-    PyThreadState *state = PyEval_SaveThread();
-    int ready = poll(&p, 1, -1);
-    int error = errno;
-    PyEval_RestoreThread(state);
-    if (ready > 0) return true;
-    if (ready < 0 && error != EINTR) return true; // the read reports the broken socket
-  }
+// The interpreter's state while a receive waits in the client without its lock.
+PyThreadState *waitingState = nullptr;
+
+// A signal interrupted the wait: it is handed to the interpreter, as its own blocking calls do, so
+// that Ctrl-C ends the wait with KeyboardInterrupt (nonzero, the interpreter's exception set).
+int interruptedWait() {
+  PyEval_RestoreThread(waitingState);
+  int raised = PyErr_CheckSignals();
+  waitingState = PyEval_SaveThread();
+  return raised != 0 ? 1 : 0;
+}
+
+// Reads one message, waiting without limit: the client blocks in the read itself, without the
+// interpreter's lock, and takes a message that is there without waiting. -1 with the client's
+// code, or with the interpreter's exception set when a signal ended the wait.
+int readWaiting(int32_t *sender, int32_t *kind, char **data, int32_t *length) {
+  if (PyErr_CheckSignals() != 0) return -1;
+  spWaitInterruptHook = interruptedWait;
+  waitingState = PyEval_SaveThread();
+  int status = SPRead(-1, sender, kind, data, length);
+  PyEval_RestoreThread(waitingState);
+  waitingState = nullptr;
+  spWaitInterruptHook = nullptr;
+  return status;
 }
 
 PyObject *dune_attach(PyObject *, PyObject *) {
@@ -143,11 +150,12 @@ PyObject *dune_receive(PyObject *, PyObject *args) {
   }
   bool waiting = PyObject_IsTrue(wait) == 1;
   if (!attached) return raise("Not attached");
-  if (waiting && !awaitMessage()) return nullptr;
 
   int32_t sender = 0, kind = 0, length = 0;
   char *data = nullptr;
-  if (SPRead(0, &sender, &kind, &data, &length) != 0) return raiseClientError();
+  int status = waiting ? readWaiting(&sender, &kind, &data, &length)
+                       : SPRead(0, &sender, &kind, &data, &length);
+  if (status != 0) return PyErr_Occurred() ? nullptr : raiseClientError();
   PyObject *result = nullptr;
   switch (kind) {
     case SignalText:

@@ -106,11 +106,24 @@ char *xPM_Wri_SDL_PId(const SDL_PId *P) {
   return Text;
 }
 
+namespace {
+
+// The node and handle of a PId text, as two number tokens.
+bool xPMReadPIdNumbers(int32_t *Node, uint32_t *Handle) {
+  long long N = 0, H = 0;
+  if (!xPMNumberToken(INT32_MAX, &N) || !xPMNumberToken(UINT32_MAX, &H)) return false;
+  *Node = static_cast<int32_t>(N);
+  *Handle = static_cast<uint32_t>(H);
+  return true;
+}
+
+} // namespace
+
 int xPM_Read_SDL_PId(SDL_PId *P) {
-  long long Node = 0, Handle = 0;
-  if (!xPMNumberToken(INT32_MAX, &Node) || !xPMNumberToken(UINT32_MAX, &Handle)) return 0;
+  int32_t Node = 0;
+  uint32_t Handle = 0;
   // A handle of this program that names no record of it is refused.
-  return xPIdFromHandle(static_cast<int32_t>(Node), static_cast<uint32_t>(Handle), P) ? 1 : 0;
+  return xPMReadPIdNumbers(&Node, &Handle) && xPIdFromHandle(Node, Handle, P) ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -120,9 +133,10 @@ void xOutPM(xSignalNode S, xIdNode Channel) {
   if (!xLinkD.BrokerConnected) return;
   const char *Name = S->NameNode->Id.Name;
   std::string Text;
+  const bool ToTestTool = xPMCoSimulation && xSysD.TestToolMode;
   // The test suite reads the parameters in the SDL notation.
-  xPMSaved Notation(xSysD.Asn1Notation, xSysD.TestToolMode ? 0 : xSysD.Asn1Notation);
-  if (xSysD.TestToolMode) {
+  xPMSaved Notation(xSysD.Asn1Notation, ToTestTool ? 0 : xSysD.Asn1Notation);
+  if (ToTestTool) {
     if (Channel == nullptr) Channel = xPMChannelCarrying(S->NameNode);
     if (Channel == nullptr) {
       // The suite cannot place a signal that names no PCO.
@@ -160,7 +174,7 @@ void xOutPM(xSignalNode S, xIdNode Channel) {
     xPrintf("Too long parameter list. Signal %s not sent!\n", Name);
     return;
   }
-  if (xSysD.TestToolMode) {
+  if (ToTestTool) {
     xPMSendToTestTool(Text.c_str(), Name);
     return;
   }
@@ -191,7 +205,20 @@ void xHandlePMInEnvSig(const char *Text, int Form) {
   std::string SignalName = Token;
   SDL_PId Receiver, Sender;
   const int32_t Node = xGlobalNodeNumber();
-  if (!xPM_Read_SDL_PId(&Receiver)) return;
+  int32_t ReceiverNode = 0;
+  uint32_t ReceiverHandle = 0;
+  if (!xPMReadPIdNumbers(&ReceiverNode, &ReceiverHandle)) return;
+  // A receiver that has stopped since the text's sender learnt its PId gets
+  // the kernel's warning for an output to a stopped instance. Its record is
+  // not known any more: the warning names it by the text's node and handle.
+  static xLocalPIdStruct StoppedReceiver;
+  const bool ToStopped = xPIdHandleStopped(ReceiverNode, ReceiverHandle);
+  if (ToStopped) {
+    StoppedReceiver.Handle = ReceiverHandle;
+    Receiver = xPIdOf(ReceiverNode, &StoppedReceiver);
+  } else if (!xPIdFromHandle(ReceiverNode, ReceiverHandle, &Receiver)) {
+    return;
+  }
   if (Receiver.GlobalNodeNr != Node && !xEq_SDL_PId_NULL(&Receiver)) return;
   // A text cannot pretend to come from inside the system.
   if (!xPM_Read_SDL_PId(&Sender) || Sender.GlobalNodeNr == Node) return;
@@ -209,6 +236,11 @@ void xHandlePMInEnvSig(const char *Text, int Form) {
   if (!Read) {
     xPrintf("\nError in signal parameter while receiving signal from QRV\nSignal %s discarded\n",
             SignalName.c_str());
+    xReleaseSignal(&S);
+    return;
+  }
+  if (ToStopped) {
+    xSDLOutputError(3, S, 0);
     xReleaseSignal(&S);
     return;
   }

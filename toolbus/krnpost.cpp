@@ -2,6 +2,12 @@
 // remote calls, and the requests of the broker, the user-interface tool, the
 // diagram tool and the chart editor; the broker-link commands of the
 // monitor.
+//
+// The link is compiled once per revision of the client library it is linked
+// with (toolbus/CMakeLists.txt). The oldest revision, that of the Q.2971
+// simulators, has no co-simulation with a test suite, tells the
+// user-interface tool of a change without waiting for an answer, and sends
+// symbol references and chart lines to the editors as they are.
 #include "toolbus/krnpost.h"
 
 #include <climits>
@@ -22,7 +28,8 @@ enum : int32_t {
   KindToolStops = 3003,
   KindStopRequest = 3101,
   KindUICommand = 18101,
-  KindUIStateChanged = 18102,
+  // The oldest revision's notice of a change, which is no request.
+  KindUIStateChanged = SPRevision == SP_REV_OLD ? 18002 : 18102,
   KindUIOutput = 18103,
   KindUICommandReply = 18201,
   KindEnvSignal = 26001,
@@ -292,7 +299,8 @@ void xInPM() {
     xPMLostContact();
     return;
   }
-  if (xSysD.TestToolMode && xLinkD.WaitingForScheduleFrom == 0) xPMTestToolStep();
+  if (xPMCoSimulation && xSysD.TestToolMode && xLinkD.WaitingForScheduleFrom == 0)
+    xPMTestToolStep();
 }
 
 void xLoopForMessage() {
@@ -433,7 +441,12 @@ void xSendPrintString(const char *Text) {
 
 void xSendCommandReply() { PMSend(xLinkD.UIToolPid, KindUICommandReply, "0"); }
 
-void xSendUIChange() { PM_RPC(xLinkD.UIToolPid, KindUIStateChanged, "0", nullptr); }
+void xSendUIChange() {
+  if constexpr (SPRevision == SP_REV_OLD)
+    PMSend(xLinkD.UIToolPid, KindUIStateChanged, "0");
+  else
+    PM_RPC(xLinkD.UIToolPid, KindUIStateChanged, "0", nullptr);
+}
 
 bool xLinkUIToolLinked() { return xLinkD.UIToolPid != 0; }
 
@@ -465,7 +478,9 @@ void xGRTraceSymbol(const char *Reference) {
   if (Reference == nullptr || strlen(Reference) <= 1 || !xLinkD.BrokerConnected) return;
   int32_t Pid = PMGetToolPId(PMDiagramTool);
   if (Pid == 0) return;
-  PM_RPC(Pid, KindShowSource, (xPMQuoted(Reference) + " 0").c_str(), nullptr);
+  std::string Text =
+      SPRevision == SP_REV_OLD ? std::string("0 ") + Reference : xPMQuoted(Reference) + " 0";
+  PM_RPC(Pid, KindShowSource, Text.c_str(), nullptr);
 }
 
 int xStartMSC() {
@@ -494,14 +509,18 @@ int xStartMSC() {
 
 void xMPrintString(const char *Line) {
   if (Line == nullptr) Line = "";
-  std::string Text = xPMNumberText(xLinkD.ChartId) + " 0 " + xPMQuoted(Line);
+  std::string Text = xPMNumberText(xLinkD.ChartId) + " 0 " +
+                     (SPRevision == SP_REV_OLD ? std::string(Line) : xPMQuoted(Line));
   xPMCall Insert = xPMCallText(xLinkD.ChartEditorPid, KindChartInsert, Text.c_str());
   if (Insert.Result != 0) {
     xPrintString("Error while drawing MSC event\n");
     return;
   }
   int Status = 0, Object = 0;
-  if (sscanf(Insert.Reply.c_str(), "%d %d", &Status, &Object) != 2) return;
+  const bool HasObject = sscanf(Insert.Reply.c_str(), "%d %d", &Status, &Object) == 2;
+  // The oldest revision shows no event of the object -1, which stands for
+  // none (as does a reply without an object).
+  if (!HasObject || (SPRevision == SP_REV_OLD && Object == -1)) return;
   std::string Show = xPMNumberText(xLinkD.ChartId) + " " + xPMNumberText(Object) + " 0 0 0";
   if (PM_RPC(xLinkD.ChartEditorPid, KindChartShowObject, Show.c_str(), nullptr) != 0)
     xPrintString("Error while showing MSC event\n");
@@ -556,7 +575,9 @@ void xCallQRVEnv() {
 
 void xStartVORNCom() {
   if (xPMNotConnected()) return;
-  if (xSysD.TestToolMode) {
+  if (!xPMCoSimulation) {
+    xPrintString("This simulator has no VORN communication\n");
+  } else if (xSysD.TestToolMode) {
     xPrintString("Handling of VORN communication already on\n");
   } else if (xLinkD.EnvTextMode) {
     xPMBothLinksRefused();

@@ -13,6 +13,13 @@
 #include "kernel/krnsdl.h"
 #include "kernel/monlink.h"
 #include "toolbus/postsysd.h"
+#include "toolbus/sprevision.h"
+
+// Whether this build of the link has the co-simulation with a test suite
+// (test-tool mode): every revision of the client but the oldest, whose
+// simulators (the Q.2971 ones) send their environment signals as broadcast
+// texts only.
+inline constexpr bool xPMCoSimulation = SPRevision != SP_REV_OLD;
 
 // Tool types.
 enum : int32_t {

@@ -38,6 +38,7 @@ int16_t spPortNO = -1;
 int16_t sperrno = 0;
 int spBrokerReplyTimeoutMs = 10000;
 SPReadContinueHook spReadContinueHook = nullptr;
+SPWaitInterruptHook spWaitInterruptHook = nullptr;
 
 namespace {
 
@@ -161,6 +162,69 @@ int failConnect(int code) {
   return -1;
 }
 
+// Reads what the socket holds, at most n bytes, and waits only when it holds nothing: the count
+// of bytes read, or -1 with the code. A wait of -1 blocks in the read itself, 0 does not wait,
+// any other waits as long for the socket to become readable. A signal that interrupts the wait
+// for the first byte of a message is handed to spWaitInterruptHook, which can end the read
+// (1005, the stream as it was); inside a message the read goes on.
+ssize_t readSome(char *into, int32_t n, int milliseconds, bool firstByte) {
+  const bool blocking = milliseconds < 0;
+  std::chrono::steady_clock::time_point deadline{};
+  bool deadlineSet = false;
+  auto interrupted = [&] { return firstByte && spWaitInterruptHook && spWaitInterruptHook(); };
+  for (;;) {
+    ssize_t r = recv(mySock, into, static_cast<size_t>(n), blocking ? 0 : MSG_DONTWAIT);
+    if (r > 0) return r;
+    if (r == 0) {
+      sperrno = 1003;
+      return -1;
+    }
+    if (errno == EINTR) {
+      if (!interrupted()) continue;
+      sperrno = 1005;
+      return -1;
+    }
+    if (errno != EAGAIN && errno != EWOULDBLOCK) {
+      sperrno = 1003;
+      return -1;
+    }
+    // Nothing there yet.
+    if (milliseconds == 0) {
+      sperrno = 1005;
+      return -1;
+    }
+    int wait = -1;
+    if (!blocking) {
+      auto now = std::chrono::steady_clock::now();
+      if (!deadlineSet) {
+        deadline = now + std::chrono::milliseconds(milliseconds);
+        deadlineSet = true;
+      }
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count();
+      if (left <= 0) {
+        sperrno = 1005;
+        return -1;
+      }
+      wait = static_cast<int>(left);
+    }
+    pollfd p{mySock, POLLIN, 0};
+    int ready = poll(&p, 1, wait);
+    if (ready < 0 && errno == EINTR) {
+      if (!interrupted()) continue;
+      sperrno = 1005;
+      return -1;
+    }
+    if (ready < 0 || (ready > 0 && (p.revents & POLLNVAL))) {
+      sperrno = 1003;
+      return -1;
+    }
+    if (ready == 0) {
+      sperrno = 1005;
+      return -1;
+    }
+  }
+}
+
 // Reads exactly n bytes. A time-out before the first byte of a message leaves the connection
 // as it is (1005); a time-out in the middle of a message would leave the stream out of step,
 // so it counts as a lost connection.
@@ -168,18 +232,10 @@ bool receive(char *into, int32_t n, int firstWait, int laterWait, bool messageSt
   int32_t got = 0;
   int wait = firstWait;
   while (got < n) {
-    if (WaitForMessage(wait) != 0) {
-      if (sperrno == 1005 && (messageStarted || got > 0)) {
-        isASession = 0;
-        sperrno = 1003;
-      }
-      return false;
-    }
-    ssize_t r = read(mySock, into + got, static_cast<size_t>(n - got));
-    if (r < 0 && errno == EINTR) continue;
-    if (r <= 0) {
-      isASession = 0;
-      sperrno = 1003;
+    ssize_t r = readSome(into + got, n - got, wait, !messageStarted && got == 0);
+    if (r < 0) {
+      if (sperrno == 1005 && (messageStarted || got > 0)) sperrno = 1003;
+      if (sperrno == 1003) isASession = 0;
       return false;
     }
     got += static_cast<int32_t>(r);

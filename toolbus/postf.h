@@ -62,6 +62,11 @@ using SPClockFunc = void (*)(int64_t *seconds, int32_t *microseconds);
 void SPSetClock(SPClockFunc clock);
 using SPReadContinueHook = void (*)(int timeoutMs);
 extern SPReadContinueHook spReadContinueHook;
+// Called when a signal interrupts a read's wait for the first byte of a message; nonzero ends the
+// read with 1005, the connection as it was. For a caller that waits without limit and must still
+// answer its signals (the dune module: Ctrl-C). Null: the wait goes on.
+using SPWaitInterruptHook = int (*)();
+extern SPWaitInterruptHook spWaitInterruptHook;
 
 void SPMakeFixedMess(unsigned char *destination, int32_t kind, int32_t length, int32_t sender,
                      int32_t receiver, int32_t timeStamp);
@@ -99,7 +104,8 @@ int16_t SPSendMessage(int32_t kind, const char *buffer, int32_t length, int32_t 
 int16_t SPBroadcastMessage(int32_t kind, const char *buffer, int32_t length);
 int16_t LocalSend(int32_t kind, const char *buffer, int32_t length, int32_t timeStamp,
                   int32_t receiver);
-// Reads the next message; `milliseconds` as for WaitForMessage.
+// Reads the next message; `milliseconds` as for WaitForMessage. The socket is read at once, and
+// waited on only when it holds nothing: a wait without limit blocks in the read itself.
 int16_t SPReadMessage(SPMessRec *record, int milliseconds);
 // Reads the next message with time-out 0 and discards it.
 int16_t SPSkipMessage();

@@ -13,9 +13,10 @@ is /dev/null while they run.
 
 The figures are round trips per second of each, best and median of the
 repetitions, and the ratio of the medians (dune over plain), on standard
-output when the runs are over.
+output when the runs are over. With -s, one more run of each is watched by
+strace -c, and the system calls of each client per round trip follow.
 
-usage: bench/module/dune_rate.py [-b BUILD] [-n ROUND_TRIPS] [-r REPEATS]
+usage: bench/module/dune_rate.py [-b BUILD] [-n ROUND_TRIPS] [-r REPEATS] [-s]
 """
 import argparse
 import os
@@ -100,11 +101,48 @@ def dune_round_trips(dune, n):
     return n / (time.perf_counter() - start), (time.process_time() - cpu) / n
 
 
+def system_calls(directory, run):
+    """The system calls this process makes while run() runs, by name, as strace -c counts them;
+    None when strace is missing or may not watch this process."""
+    strace = shutil.which('strace')
+    if not strace:
+        return None
+    summary = os.path.join(directory, 'strace.txt')
+    tracer = subprocess.Popen([strace, '-c', '-o', summary, '-p', str(os.getpid())],
+                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.PIPE)
+    # strace says so on its standard error once it watches the process.
+    if b'attached' not in tracer.stderr.readline():
+        tracer.kill()
+        tracer.wait()
+        return None
+    run()
+    tracer.send_signal(signal.SIGINT)
+    tracer.wait()
+    calls = {}
+    with open(summary) as table:
+        for line in table:
+            fields = line.split()
+            if len(fields) >= 5 and fields[0][0].isdigit() and fields[-1] != 'total':
+                calls[fields[-1]] = int(fields[3])
+    return calls
+
+
+def per_round_trip(calls, n):
+    if calls is None:
+        return 'not counted (no strace, or it may not watch this process)'
+    parts = ', '.join(f'{name} {count / n:.1f}' for name, count in sorted(calls.items())
+                      if count >= n / 10)
+    return f'{sum(calls.values()) / n:.1f} ({parts})'
+
+
 def main():
     parser = argparse.ArgumentParser(description='Round trips per second through dune.')
     parser.add_argument('-b', dest='build', default=os.path.join(ROOT, 'build'))
     parser.add_argument('-n', dest='round_trips', type=int, default=20000)
     parser.add_argument('-r', dest='repeats', type=int, default=5)
+    parser.add_argument('-s', dest='syscalls', action='store_true',
+                        help='count the system calls per round trip of each client (strace)')
     args = parser.parse_args()
     sys.path.insert(0, os.path.join(args.build, 'module'))
     import dune
@@ -121,6 +159,7 @@ def main():
     saved_stdout = os.dup(1)
     rates = {'dune': [], 'plain': []}
     cpu = {'dune': [], 'plain': []}
+    calls = {}
     try:
         socket_path = ready_line(broker)[3].decode()
         echo = subprocess.Popen([os.path.join(args.build, 'bench', 'module', 'dune_echo')],
@@ -145,6 +184,14 @@ def main():
             if turn:
                 rates['plain'].append(rate)
                 cpu['plain'].append(used)
+        if args.syscalls:
+            n = args.round_trips
+            dune.attach()
+            calls['dune'] = system_calls(directory, lambda: dune_round_trips(dune, n))
+            dune.detach()
+            sock = plain_client(socket_path)
+            calls['plain'] = system_calls(directory, lambda: plain_round_trips(sock, n))
+            plain_goodbye(sock)
     finally:
         sys.stdout.flush()
         os.dup2(saved_stdout, 1)
@@ -160,6 +207,8 @@ def main():
               f'   client CPU {statistics.median(cpu[name]) * 1e6:5.1f} us per round trip')
     ratio = statistics.median(rates['dune']) / statistics.median(rates['plain'])
     print(f'  dune / plain (medians): {ratio:.2f}')
+    for name in calls:
+        print(f'  {name:6} system calls per round trip: {per_round_trip(calls[name], args.round_trips)}')
 
 
 if __name__ == '__main__':

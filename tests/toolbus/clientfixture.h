@@ -17,6 +17,7 @@ class ClientTest : public ::testing::Test {
   void TearDown() override {
     SPExit();
     spReadContinueHook = nullptr;
+    spWaitInterruptHook = nullptr;
     SPSetClock(nullptr);
     spBrokerReplyTimeoutMs = 10000;
     thisTool = 0;

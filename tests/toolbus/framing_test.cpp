@@ -1,7 +1,10 @@
 // The transport: header layout, time stamps, the hello, reading and sending frames, the size cap.
 // The broker here is a scripted stand-in whose server end the test drives directly.
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstring>
+#include <pthread.h>
 #include <memory>
 #include <string>
 #include <thread>
@@ -223,6 +226,67 @@ TEST_F(TransportTest, TimeOutLeavesTheConnectionUsable) {
   ASSERT_TRUE(testkit::writeAll(server, encodeFrame(26001, 4, 7, withZero("late"))));
   ASSERT_EQ(SPReadMessage(&record, testkit::Deadline), 0);
   EXPECT_STREQ(record.data->bytes, "late");
+  SMFree(record.data);
+}
+
+// A signal that interrupts a wait without limit goes to the client's hook, which ends the read
+// (1005, the connection usable) or lets the wait go on.
+std::atomic<int> interruptHookCalls{0};
+int interruptHookAnswer = 0;
+int interruptHook() {
+  ++interruptHookCalls;
+  return interruptHookAnswer;
+}
+void ignoreSignal(int) {}
+
+TEST_F(TransportTest, ASignalInAWaitWithoutLimitGoesToTheInterruptHook) {
+  connect();
+  struct sigaction action {
+  }, old{};
+  action.sa_handler = ignoreSignal; // without SA_RESTART, so that the wait sees the signal
+  ASSERT_EQ(sigaction(SIGUSR1, &action, &old), 0);
+  spWaitInterruptHook = interruptHook;
+  const pthread_t reader = pthread_self();
+  const struct {
+    int answer;
+    int16_t result;
+    const char *text; // of the message read, or null
+  } cases[] = {{1, -1, nullptr}, {0, 0, "after"}};
+  for (const auto &c : cases) {
+    interruptHookCalls = 0;
+    interruptHookAnswer = c.answer;
+    // Signals go to the reader until one has interrupted its wait; a message follows when the
+    // wait goes on (or when no signal reached the hook by the deadline).
+    std::thread interrupter([&] {
+      auto deadline =
+          std::chrono::steady_clock::now() + std::chrono::milliseconds(testkit::Deadline);
+      while (interruptHookCalls == 0 && std::chrono::steady_clock::now() < deadline) {
+        pthread_kill(reader, SIGUSR1);
+        std::this_thread::yield();
+      }
+      if (c.answer == 0 || interruptHookCalls == 0)
+        testkit::writeAll(server, encodeFrame(26001, 4, 7, withZero("after")));
+    });
+    SPMessRec record{};
+    int16_t result = SPReadMessage(&record, -1);
+    interrupter.join();
+    EXPECT_GT(interruptHookCalls, 0) << c.answer;
+    EXPECT_EQ(result, c.result) << c.answer;
+    if (c.text) {
+      ASSERT_NE(record.data, nullptr);
+      EXPECT_STREQ(record.data->bytes, c.text);
+    } else {
+      EXPECT_EQ(sperrno, 1005);
+    }
+    EXPECT_EQ(isASession, 1) << "the connection stays usable";
+    SMFree(record.data);
+  }
+  spWaitInterruptHook = nullptr;
+  sigaction(SIGUSR1, &old, nullptr);
+  ASSERT_TRUE(testkit::writeAll(server, encodeFrame(26001, 4, 7, withZero("late"))));
+  SPMessRec record{};
+  ASSERT_EQ(SPReadMessage(&record, testkit::Deadline), 0);
+  EXPECT_STREQ(record.data->bytes, "late") << "the stream is in step";
   SMFree(record.data);
 }
 

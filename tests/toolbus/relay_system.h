@@ -25,7 +25,7 @@ enum { Echo_Ping = 2, Echo_Text = 5, Echo_Who = 8, Echo_Arm = 11, Echo_T = 14 };
 
 extern xPrsIdStruct yPrsR_Echo;
 extern xSignalIdStruct ySigR_RPing, ySigR_RPong, ySigR_RText, ySigR_REcho, ySigR_RWho, ySigR_RSeen,
-    ySigR_RArm, ySigR_RT, ySigR_RInner;
+    ySigR_RArm, ySigR_RT, ySigR_RInner, ySigR_REchoStart;
 extern xChannelIdStruct yChaR_L0_toB, yChaR_L0_toEnv, yChaR_O_toB, yChaR_O_toEnv;
 
 inline xPrsNode EchoInstance() { return *yPrsR_Echo.ActivePrsList; }
