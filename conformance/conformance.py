@@ -51,14 +51,20 @@ ERROR_STATUS = 3
 # The status with which a suite stops on a parameter file it cannot use, before any test case.
 SUITE_PARAMETER_STATUS = 2
 
-# How long a program has to come up (broker ready line, suite "<ETS>", simulator on the broker).
+# How long a program has to come up (broker ready line, suite "<ETS>", simulator on the broker,
+# the suite's answer to a question of the run), unless QRV_CONF_START_LIMIT says otherwise.
 START_LIMIT = 30.0
+START_LIMIT_VARIABLE = "QRV_CONF_START_LIMIT"
 # How long a program has to end when asked (the suite's quit, a cancelled test case, SIGTERM)
-# before it is killed.
+# before it is killed, and a broker that has begun to end has to finish, unless
+# QRV_CONF_STOP_GRACE says otherwise.
 STOP_GRACE = 2.0
-# How long a lane waits, when the suite or the simulator has ended during a test case, to see
-# whether its broker has gone too (and so caused it).
+STOP_GRACE_VARIABLE = "QRV_CONF_STOP_GRACE"
+# How long a lane waits, when the suite or the simulator has ended during a test case and its
+# broker has not begun to end, to see whether the broker goes too (and so caused it).
 BROKER_NOTICE = 0.5
+# The flag of /proc/PID/stat that the kernel sets as a process begins to end.
+PF_EXITING = 0x4
 # The wall-clock limit of one test case unless -w says otherwise.
 DEFAULT_WATCHDOG = 60.0
 # Test cases run at the same time unless -j says otherwise: a lane takes about one core.
@@ -154,6 +160,8 @@ class Signals:
     @classmethod
     def drain(cls):
         """Empties the wake-up pipe, which the waits found readable."""
+        if cls.wakeup is None:
+            return
         try:
             while os.read(cls.wakeup, 64):
                 pass
@@ -200,6 +208,23 @@ def end_with_parent():
     parent = os.getppid()
     _prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
     return os.getppid() == parent and parent != 1
+
+
+def set_limits(start_limit, stop_grace):
+    """The limits of the programs' start and stop in this process (the run, or one of its lanes)."""
+    global START_LIMIT, STOP_GRACE
+    START_LIMIT, STOP_GRACE = start_limit, stop_grace
+
+
+def process_exiting(pid):
+    """True once the process has begun to end (and while it is a zombie); its pidfd tells only when
+    it has ended. False when /proc cannot tell."""
+    try:
+        with open(f"/proc/{pid}/stat", encoding="utf-8", errors="replace") as f:
+            stat = f.read()
+        return bool(int(stat[stat.rindex(")") + 2:].split()[6]) & PF_EXITING)
+    except (OSError, ValueError, IndexError):
+        return False
 
 
 def describe_status(code):
@@ -1066,11 +1091,10 @@ class Lane:
         connected = lambda: "Connected to QRV." in self.simulator.text  # noqa: E731
         if not wait_until(lambda: connected() or self.simulator.ended, START_LIMIT, self.children()) \
                 or not connected():
-            wait_until(lambda: self.broker.ended, BROKER_NOTICE, [self.broker])
-            if self.broker.ended:
+            if self.broker_gone():
                 return False
-            raise RunError(f"the simulator did not connect to the broker ({self.simulator.status()}): "
-                           f"see {where}/simulator.log")
+            why = self.simulator.status() if self.simulator.ended else f"within {START_LIMIT:g} s"
+            raise RunError(f"the simulator did not connect to the broker ({why}): see {where}/simulator.log")
         self.simulator.keep_text = False
         self.simulator.text = ""
         self.simulator.searched = None
@@ -1078,6 +1102,17 @@ class Lane:
 
     def children(self):
         return [c for c in (self.broker, self.server, self.suite, self.simulator) if c is not None]
+
+    def broker_gone(self):
+        """Whether the broker has ended, asked when the suite or the simulator has just ended, which
+        a broker's end causes: the others lose the broker as it closes its connections, before its
+        end shows. A broker that has begun to end has the stop grace to finish, however slowly a
+        busy machine lets it; one that has not has BROKER_NOTICE to begin."""
+        if not process_exiting(self.broker.pid):
+            wait_until(lambda: self.broker.ended, BROKER_NOTICE, [self.broker])
+        if not self.broker.ended and process_exiting(self.broker.pid):
+            wait_until(lambda: self.broker.ended, self.grace, [self.broker])
+        return self.broker.ended
 
     def stop_case_programs(self):
         if self.suite is not None:
@@ -1213,7 +1248,7 @@ class Lane:
                 return self.judge(block, seconds, case_dir)
             if self.suite.finished or self.simulator.ended:
                 # A broker that has gone ends both: its end shows after theirs, a moment later.
-                wait_until(lambda: self.broker.ended, BROKER_NOTICE, [self.broker])
+                self.broker_gone()
             if self.broker.ended:
                 cause = f"the broker ended during the test case ({self.broker.status()})"
                 break
@@ -1256,7 +1291,7 @@ class Lane:
             if "<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n" in block:
                 # The suite learns of the end through the broker, the run through the process.
                 wait_until(lambda: self.simulator.ended or self.broker.ended, self.grace, self.children())
-                wait_until(lambda: self.broker.ended, BROKER_NOTICE, [self.broker])
+                self.broker_gone()
             pump(self.children(), 0)
             if self.broker.ended:
                 cause = f"the broker ended during the test case ({self.broker.status()})"
@@ -1310,6 +1345,7 @@ def lane_main():
     status = 0
     try:
         config = json.loads(sys.stdin.buffer.raw.readline())
+        set_limits(config["start_limit"], config["stop_grace"])
         lane = Lane(config)
         lane.serve_run()
     except Interrupted as e:
@@ -1440,13 +1476,13 @@ def tally_lines(results, tree):
     return lines
 
 
-def positive_seconds(text):
+def positive_seconds(text, what="the watchdog's limit"):
     try:
         value = float(text)
     except ValueError:
         raise argparse.ArgumentTypeError(f"not a number of seconds: {text!r}") from None
     if not math.isfinite(value) or value <= 0:
-        raise argparse.ArgumentTypeError(f"the watchdog's limit must be a positive number of seconds, not {text!r}")
+        raise argparse.ArgumentTypeError(f"{what} must be a positive number of seconds, not {text!r}")
     return value
 
 
@@ -1470,7 +1506,9 @@ def parse_arguments(side, argv):
                f"{side.simulator_override} and {side.suite_override} replace the command of the simulator and of "
                "the suite (words split as a shell splits them; no shell runs them); the simulator's command "
                f"file is given on its standard input when it exists. {side.pixit_override} names a parameter file "
-               f"to use instead of {side.pixit}.")
+               f"to use instead of {side.pixit}. {START_LIMIT_VARIABLE} is how long a program may take to start "
+               f"(default {START_LIMIT:g} s), {STOP_GRACE_VARIABLE} how long it may take to end when asked before it "
+               f"is killed (default {STOP_GRACE:g} s).")
     parser.add_argument("names", nargs="*", metavar="GROUP|CASE", help="test groups and cases (default: all)")
     parser.add_argument("-o", dest="out", metavar="DIR", help="where the run's files go (one run at a time)")
     parser.add_argument("-w", dest="watchdog", type=positive_seconds, default=DEFAULT_WATCHDOG, metavar="SECONDS",
@@ -1491,6 +1529,13 @@ def parse_arguments(side, argv):
                         help="keep the files of every test case in DIR/cases (by default only those of the first "
                              f"{KEPT_LIMIT} whose verdict differs from the expected one)")
     args = parser.parse_args(argv)
+    for variable, attribute, default in ((START_LIMIT_VARIABLE, "start_limit", START_LIMIT),
+                                         (STOP_GRACE_VARIABLE, "stop_grace", STOP_GRACE)):
+        text = os.environ.get(variable, "").strip()
+        try:
+            setattr(args, attribute, positive_seconds(text, variable) if text else default)
+        except argparse.ArgumentTypeError as e:
+            parser.error(f"{variable}: {e}" if str(e).startswith("not ") else str(e))
     out_dir = os.path.abspath(args.out or os.path.join(args.build, "conformance", side.name))
     try:
         os.makedirs(out_dir, exist_ok=True)
@@ -1653,17 +1698,23 @@ def stop_lanes(lanes, hurry):
 
 def reap_orphans():
     """The run is its descendants' reaper (PR_SET_CHILD_SUBREAPER): what a killed lane left is
-    reaped here, once it has ended."""
-    deadline = time.monotonic() + STOP_GRACE
-    while True:
-        try:
-            pid, _ = os.waitpid(-1, os.WNOHANG)
-        except ChildProcessError:
-            return
-        if pid == 0:
-            if time.monotonic() > deadline:
+    reaped here as it ends (its SIGCHLD wakes the wait), for at most the stop grace."""
+    previous = signal.signal(signal.SIGCHLD, lambda _signo, _frame: None)
+    try:
+        deadline = time.monotonic() + STOP_GRACE
+        while True:
+            try:
+                pid, _ = os.waitpid(-1, os.WNOHANG)
+            except ChildProcessError:
                 return
-            time.sleep(0.01)
+            if pid == 0:
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    return
+                select.select(Signals.fds(), [], [], left)
+                Signals.drain()
+    finally:
+        signal.signal(signal.SIGCHLD, previous)
 
 
 class DiskUse:
@@ -1687,6 +1738,7 @@ class DiskUse:
 
 def main(side, argv):
     args = parse_arguments(side, argv)
+    set_limits(args.start_limit, args.stop_grace)
     out_dir = args.out
     name = f"run-{side.name}"
     try:
@@ -1739,6 +1791,7 @@ def main(side, argv):
         shutil.copyfile(pixit, os.path.join(out_dir, "suite", "pixit.ttp"))
         began = time.monotonic()
         config = {"side": asdict(side), "programs": programs, "out_dir": out_dir, "watchdog": args.watchdog,
+                  "start_limit": START_LIMIT, "stop_grace": STOP_GRACE,
                   "pixit": os.path.relpath(pixit, SOURCE_ROOT) if pixit.startswith(SOURCE_ROOT + os.sep) else pixit}
         # The first lane asks a suite of its own for the test cases, the groups and the selections.
         lanes.append(LaneProcess(1, dict(config, listing=True), log))

@@ -10,12 +10,12 @@
 //
 // HEX is a message type ("83" for DROP PARTY). --silent: such a PDU gets no answer. --hang: once
 // such a PDU has been fetched, nothing more is answered, and the simulator stays. --vanish: once
-// fetched, the simulator exits at once without a word to anyone. --ignore-term: SIGTERM is
-// ignored; only SIGKILL ends it. --kill-broker: once such a PDU has been fetched, the broker
-// (qrvpostpid) is killed, and nothing more is answered. --kill-broker-on-term: SIGTERM kills the
-// broker, then ends the simulator. Every other PDU is answered as a
-// network answers a message on a call it does not know: RELEASE COMPLETE with cause 81; a
-// STATUS ENQUIRY with STATUS, cause 30, call state null.
+// fetched, the simulator exits at once without a word to anyone. --ignore-term: once it hangs,
+// SIGTERM is ignored; only SIGKILL ends it. --kill-broker: once such a PDU has been fetched, the
+// broker (qrvpostpid) is killed, and nothing more is answered. --kill-broker-on-term: SIGTERM kills
+// the broker, then ends the simulator. Every other PDU is answered as a network answers a message
+// on a call it does not know: RELEASE COMPLETE with cause 81; a STATUS ENQUIRY with STATUS, cause
+// 30, call state null.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tests/suite-runtime/harness.h"
+#include "tests/support/deadline.h"
 #include "toolbus/postf.h"
 
 namespace {
@@ -57,6 +58,8 @@ struct Rules {
 };
 
 pid_t brokerPid = 0;
+// How long the broker may take to end once killed; read before the handler that waits for it.
+int brokerEndMs = 0;
 
 // The broker is killed and seen gone (its pidfd readable) before the simulator ends, so that the
 // run finds it gone before its next test case.
@@ -66,7 +69,7 @@ void killBrokerAndEnd(int) {
     kill(brokerPid, SIGKILL);
     if (fd >= 0) {
       pollfd gone{fd, POLLIN, 0};
-      poll(&gone, 1, 10000);
+      poll(&gone, 1, brokerEndMs);
     }
   }
   _exit(0);
@@ -142,6 +145,7 @@ std::optional<std::string> react(const Rules &rules, const std::string &pco,
   if (pco != "L0" || type.empty()) return std::nullopt;
   if (type == typeBits(rules.vanish)) _exit(3);
   if (type == typeBits(rules.hang)) {
+    if (rules.ignoreTerm) std::signal(SIGTERM, SIG_IGN);
     std::printf("standin: fetched message type %s; answering nothing more\n", rules.hang.c_str());
     std::fflush(stdout);
     hanging = true;
@@ -207,7 +211,7 @@ int main(int argc, char **argv) {
     }
   }
   if (const char *broker = std::getenv("qrvpostpid")) brokerPid = std::atoi(broker);
-  if (rules.ignoreTerm) std::signal(SIGTERM, SIG_IGN);
+  brokerEndMs = qrvtest::DeadlineMs();
   if (rules.killBrokerOnTerm) std::signal(SIGTERM, killBrokerAndEnd);
   ownPid = SPInitConnection(0, 26000, argv[0]);
   if (ownPid <= 0) {

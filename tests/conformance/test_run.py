@@ -7,6 +7,7 @@ broker directories are gone."""
 
 import os
 import re
+import select
 import shlex
 import shutil
 import signal
@@ -16,6 +17,9 @@ import time
 import unittest
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(SOURCE_ROOT, "tests", "support"))
+from deadline import DEADLINE  # noqa: E402
+
 RUN = os.path.join(SOURCE_ROOT, "conformance", "run-exchange")
 STANDIN = os.environ.get("QRV_CONF_STANDIN", "")
 BUILD = os.environ.get("QRV_CONF_BUILD", "")
@@ -32,10 +36,16 @@ THREE = ["L3MN_14_01", "L3MN_14_02", "L3MN_14_03"]
 # the tests that need it not selected set false in a copy of the reference file.
 NOT_SELECTED = "L3MN_12_01"
 HEADER = "name\tverdict\treason\n"
+# A simulator that stays and never says it has connected.
+NEVER_CONNECTED = "/bin/sh -c 'exec sleep 600'"
 # The run's statuses: verdicts differ, bad options, the run could not be carried out.
 MISMATCH, USAGE, ERROR = 1, 2, 3
-# How long the programs of a run may take to end once it has (generous: the machine may be busy).
-ENDING = 60.0
+# Every wait of these tests, and the run's own limits (a test case's watchdog, a program's start
+# and its stop when asked), take the tests' deadline. A watchdog that a test case which hangs
+# until the test ends it never reaches:
+HANG = 5 * DEADLINE
+# A run is a chain of such waits, one after the other: only a run that hangs takes longer.
+RUN_LIMIT = 10 * DEADLINE
 
 
 def simulator(*args):
@@ -59,7 +69,7 @@ def session_members(session):
     return members
 
 
-def wait_session_gone(session, seconds=ENDING):
+def wait_session_gone(session, seconds=DEADLINE):
     """The processes of the session still there after `seconds` (none, once they have all ended and
     been reaped): each running one is waited for through a pidfd, a zombie until it is reaped."""
     deadline = time.monotonic() + seconds
@@ -74,7 +84,6 @@ def wait_session_gone(session, seconds=ENDING):
             except OSError:
                 continue
             try:
-                import select
                 select.select([fd], [], [], max(0.0, deadline - time.monotonic()))
             finally:
                 os.close(fd)
@@ -89,10 +98,11 @@ class RunTest(unittest.TestCase):
         shutil.rmtree(out, ignore_errors=True)
         return out
 
-    def start(self, names, sim, watchdog=10, extra=(), suite=None, out=None, env=None):
+    def start(self, names, sim, watchdog=DEADLINE, extra=(), suite=None, out=None, env=None):
         """The run as a process in a session of its own, its output pipes; and its directory."""
         out = out or self.out_dir()
-        environment = dict(os.environ, QRV_CONF_SIMULATOR=sim)
+        environment = dict(os.environ, QRV_CONF_SIMULATOR=sim, QRV_CONF_START_LIMIT=str(DEADLINE),
+                           QRV_CONF_STOP_GRACE=str(DEADLINE))
         environment.pop("QRV_CONF_SUITE", None)
         environment.pop("QRV_CONF_PIXIT", None)
         if suite:
@@ -101,10 +111,28 @@ class RunTest(unittest.TestCase):
         argv = [sys.executable, "-B", RUN, "-n", "-b", BUILD, "-o", out, "-w", str(watchdog), *extra, *names]
         process = subprocess.Popen(argv, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                                    start_new_session=True)
+        self.addCleanup(self.end_run, process)
         return process, out
 
+    @staticmethod
+    def end_run(process):
+        """A run that a failed test left running is killed (its lanes and their programs end with
+        it)."""
+        if process.returncode is None:
+            try:
+                os.killpg(process.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            process.communicate()
+
     def finish(self, process, out, own_directory=True):
-        stdout, stderr = process.communicate(timeout=300)
+        try:
+            stdout, stderr = process.communicate(timeout=RUN_LIMIT)
+        except subprocess.TimeoutExpired:
+            os.killpg(process.pid, signal.SIGKILL)
+            process.communicate()
+            self.fail(f"the run did not end within {RUN_LIMIT} s")
+        stdout = getattr(process, "seen", b"").decode("utf-8", "replace") + stdout
         self.assertNothingLeft(process, out if own_directory else None)
         return process.returncode, stdout, stderr
 
@@ -152,7 +180,7 @@ class RunTest(unittest.TestCase):
             f.write(HEADER + text)
         return path
 
-    def wait_file(self, path, pattern, count=1, seconds=ENDING):
+    def wait_file(self, path, pattern, count=1, seconds=DEADLINE):
         """Waits until the file has `count` lines that match, as the run's programs write them."""
         deadline = time.monotonic() + seconds
         while time.monotonic() < deadline:
@@ -168,12 +196,28 @@ class RunTest(unittest.TestCase):
     def wait_log(self, out, pattern, count=1):
         self.wait_file(os.path.join(out, "run.log"), pattern, count)
 
-    def wait_line(self, stream, pattern):
-        """The first line of the stream that matches, read as it comes."""
-        for line in stream:
-            if re.search(pattern, line):
-                return line
-        self.fail(f"no line matched {pattern!r}")
+    def wait_line(self, process, pattern):
+        """The first line of the run's standard output that matches, read as it comes (what is
+        read is kept for finish)."""
+        deadline = time.monotonic() + DEADLINE
+        fd = process.stdout.fileno()
+        seen = getattr(process, "seen", b"")
+        at = getattr(process, "scanned", 0)
+        while True:
+            while b"\n" in seen[at:]:
+                end = seen.index(b"\n", at) + 1
+                line, at = seen[at:end].decode("utf-8", "replace"), end
+                if re.search(pattern, line):
+                    process.seen, process.scanned = seen, at
+                    return line
+            left = deadline - time.monotonic()
+            readable = select.select([fd], [], [], max(0.0, left))[0] if left > 0 else []
+            chunk = os.read(fd, 1 << 16) if readable else b""
+            if not chunk:
+                process.seen, process.scanned = seen, at
+                self.fail(f"no line matched {pattern!r} " + ("before the end of the output" if readable else
+                                                              f"within {DEADLINE} s"))
+            seen += chunk
 
 
     def no_drop_all(self):
@@ -327,18 +371,18 @@ class Lanes(RunTest):
 class Watchdog(RunTest):
     def test_a_test_case_that_hangs_is_ended_and_the_run_goes_on(self):
         # The stand-in answers nothing more once it has ADD PARTY ACKNOWLEDGE (L3MN_14_02).
-        status, stdout, stderr, out = self.run_exchange(THREE, simulator("--hang", "81"), watchdog=2)
+        status, stdout, stderr, out = self.run_exchange(THREE, simulator("--hang", "81"))
         self.assertEqual(status, 0, stdout + stderr)
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
-        self.assertRegex(stdout, r"\nL3MN_14_02 +INCONC +\d+\.\d+ s  no verdict within 2 s: ended by the watchdog "
-                                 r"\(the suite's verdict so far: [A-Z]+\)\n")
+        self.assertRegex(stdout, rf"\nL3MN_14_02 +INCONC +\d+\.\d+ s  no verdict within {DEADLINE} s: ended by the "
+                                 r"watchdog \(the suite's verdict so far: [A-Z]+\)\n")
         # Every test case ran on a suite and a simulator of its own.
         self.assertEqual(len(re.findall(r"^suite pid \d+, files cases/", self.run_log(out), re.M)), 3)
         self.assertEqual(len(re.findall(r"^simulator pid", self.run_log(out), re.M)), 3)
 
     def test_a_simulator_that_vanishes_mid_case_gives_inconc(self):
         # No notice reaches the suite; the run sees the simulator end.
-        status, stdout, stderr, out = self.run_exchange(THREE, simulator("--vanish", "81"), watchdog=300)
+        status, stdout, stderr, out = self.run_exchange(THREE, simulator("--vanish", "81"), watchdog=HANG)
         self.assertEqual(status, 0, stdout + stderr)
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
         self.assertIn("the simulator ended during the test case (exit status 3)", self.reasons(out)["L3MN_14_02"])
@@ -346,7 +390,7 @@ class Watchdog(RunTest):
 
     def test_a_suite_that_ends_mid_case_gives_inconc(self):
         suite = " ".join(shlex.quote(w) for w in (sys.executable, STANDIN_SUITE, "--die-on", "L3MN_14_02", *THREE))
-        status, stdout, stderr, out = self.run_exchange(THREE, QUIET_SIMULATOR, watchdog=300, suite=suite)
+        status, stdout, stderr, out = self.run_exchange(THREE, QUIET_SIMULATOR, watchdog=HANG, suite=suite)
         self.assertEqual(status, 0, stdout + stderr)
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
         self.assertEqual(self.reasons(out)["L3MN_14_02"], "the test suite ended during the test case (exit status 5)")
@@ -368,7 +412,7 @@ class NoFalsePass(RunTest):
         for signo, reason in cases:
             with self.subTest(signo.name):
                 out = self.out_dir("." + signo.name)
-                process, out = self.start(THREE, simulator("--hang", "81"), watchdog=300, extra=("-j", "1"), out=out)
+                process, out = self.start(THREE, simulator("--hang", "81"), watchdog=HANG, extra=("-j", "1"), out=out)
                 self.wait_file(os.path.join(out, "cases", "L3MN_14_02", "simulator.log"), "answering nothing more")
                 suite = re.search(r"^suite pid (\d+), files cases/L3MN_14_02 ", self.run_log(out), re.M)
                 os.kill(int(suite.group(1)), signo)
@@ -398,7 +442,7 @@ class Broker(RunTest):
         for what, sim, verdicts, reasons, notes in cases:
             with self.subTest(what):
                 out = self.out_dir("." + what.replace(" ", "-"))
-                process, out = self.start(THREE, sim, watchdog=300, extra=("-j", "1"), out=out)
+                process, out = self.start(THREE, sim, watchdog=HANG, extra=("-j", "1"), out=out)
                 status, stdout, stderr = self.finish(process, out)
                 self.assertEqual(status, 0, stdout + stderr)
                 self.assertEqual(self.verdicts(out), list(zip(THREE, verdicts)))
@@ -408,6 +452,30 @@ class Broker(RunTest):
                     self.assertIn(note + "\n", stdout)
                 self.assertEqual(len(re.findall(r"^broker pid \d+ \(lane 1\)$", self.run_log(out), re.M)),
                                  1 + len(notes))
+
+
+    def test_a_process_that_has_begun_to_end_is_told_from_one_that_runs(self):
+        # What a lane asks of its broker when the suite or the simulator has just ended: the
+        # broker's end shows (its pidfd) only after it has closed its connections. A process that
+        # has ended and is not reaped yet is one that has begun to end.
+        sys.path.insert(0, os.path.join(SOURCE_ROOT, "conformance"))
+        import conformance
+        running, ended = (subprocess.Popen(["sleep", str(HANG)]) for _ in range(2))
+        self.addCleanup(running.wait)
+        self.addCleanup(running.kill)
+        ended.kill()
+        fd = os.pidfd_open(ended.pid)
+        try:
+            self.assertEqual(select.select([fd], [], [], DEADLINE)[0], [fd])
+        finally:
+            os.close(fd)
+        cases = [("running", running.pid, False), ("ended, not reaped", ended.pid, True)]
+        for what, pid, exiting in cases:
+            with self.subTest(what):
+                self.assertIs(conformance.process_exiting(pid), exiting)
+        ended.wait()
+        with self.subTest("reaped"):
+            self.assertFalse(conformance.process_exiting(ended.pid))
 
 
 class Parameters(RunTest):
@@ -459,15 +527,15 @@ class ParameterFile(RunTest):
 class Interrupt(RunTest):
     def test_an_interrupted_run_stops_everything_it_started(self):
         cases = [
-            # The simulator also ignores SIGTERM: it is killed.
+            # The simulator of the test case that hangs also ignores SIGTERM: it is killed.
             (signal.SIGINT, simulator("--hang", "81", "--ignore-term")),
             (signal.SIGTERM, simulator("--hang", "81")),
         ]
         for signo, sim in cases:
             with self.subTest(signo.name):
-                process, out = self.start(THREE, sim, watchdog=300, out=self.out_dir("." + signo.name),
+                process, out = self.start(THREE, sim, watchdog=HANG, out=self.out_dir("." + signo.name),
                                           extra=("-j", "1"))
-                self.wait_line(process.stdout, r"^L3MN_14_01 +PASS")
+                self.wait_line(process, r"^L3MN_14_01 +PASS")
                 process.send_signal(signo)
                 status, stdout, stderr = self.finish(process, out)
                 self.assertEqual(status, 128 + signo, stdout + stderr)
@@ -505,10 +573,10 @@ class Interrupt(RunTest):
         ]
         for what, kill, want, reason in cases:
             with self.subTest(what):
-                process, out = self.start(THREE, simulator("--hang", "81"), watchdog=4,
+                process, out = self.start(THREE, simulator("--hang", "81"), watchdog=HANG,
                                           out=self.out_dir("." + what.replace(" ", "-").replace("'", "")),
                                           extra=("-j", "1"))
-                self.wait_line(process.stdout, r"^L3MN_14_01 +PASS")
+                self.wait_line(process, r"^L3MN_14_01 +PASS")
                 # L3MN_14_02 has begun: its simulator is there.
                 self.wait_log(out, r"^simulator pid", 2)
                 kill(process, out)
@@ -533,8 +601,8 @@ class Interrupt(RunTest):
 
 class OneRunPerDirectory(RunTest):
     def test_a_second_run_on_a_directory_in_use_stops_at_once(self):
-        first, out = self.start(THREE, simulator("--hang", "81"), watchdog=300, extra=("-j", "1"))
-        self.wait_line(first.stdout, r"^L3MN_14_01 +PASS")
+        first, out = self.start(THREE, simulator("--hang", "81"), watchdog=HANG, extra=("-j", "1"))
+        self.wait_line(first, r"^L3MN_14_01 +PASS")
         second, _ = self.start(["L3MN_14_03"], simulator(), out=out)
         status, stdout, stderr = self.finish(second, out, own_directory=False)
         self.assertEqual(status, ERROR, stdout + stderr)
@@ -554,6 +622,10 @@ class StartUp(RunTest):
             ("simulator without broker", ["L3MN_14_01"], "/bin/true",
              "run-exchange: the simulator did not connect to the broker (exit status 0): "
              "see cases/L3MN_14_01/simulator.log\n"),
+            # One that never connects ends the run once the start limit has passed.
+            ("simulator that never connects", ["L3MN_14_01"], NEVER_CONNECTED,
+             f"run-exchange: the simulator did not connect to the broker (within {DEADLINE} s): "
+             "see cases/L3MN_14_01/simulator.log\n"),
             ("unknown name", ["L3MN_14_01", "L3MN_99_99"], simulator(),
              "run-exchange: unknown test case or group: L3MN_99_99\n"),
         ]
@@ -568,20 +640,28 @@ class StartUp(RunTest):
         os.makedirs(OUT, exist_ok=True)
         a_file = os.path.join(OUT, f"{self.id()}.file")
         open(a_file, "w").close()
+        under_file = os.path.join(a_file, "run")
         cases = [
-            ("-o under a file", ["-o", os.path.join(a_file, "run")], f"-o {os.path.join(a_file, 'run')}: cannot "
-                                                                     "write there"),
-            ("-w nan", ["-w", "nan"], "the watchdog's limit must be a positive number of seconds, not 'nan'"),
-            ("-w 0", ["-w", "0"], "the watchdog's limit must be a positive number of seconds, not '0'"),
-            ("-w -1", ["-w", "-1"], "the watchdog's limit must be a positive number of seconds, not '-1'"),
-            ("-w inf", ["-w", "inf"], "the watchdog's limit must be a positive number of seconds, not 'inf'"),
-            ("-j 0", ["-j", "0"], "at least one lane is needed, not '0'"),
-            ("-j x", ["-j", "x"], "not a number of lanes: 'x'"),
+            # What, the options, the run's settings in its environment, what it says.
+            ("-o under a file", ["-o", under_file], {}, f"-o {under_file}: cannot write there"),
+            ("-w nan", ["-w", "nan"], {}, "the watchdog's limit must be a positive number of seconds, not 'nan'"),
+            ("-w 0", ["-w", "0"], {}, "the watchdog's limit must be a positive number of seconds, not '0'"),
+            ("-w -1", ["-w", "-1"], {}, "the watchdog's limit must be a positive number of seconds, not '-1'"),
+            ("-w inf", ["-w", "inf"], {}, "the watchdog's limit must be a positive number of seconds, not 'inf'"),
+            ("-j 0", ["-j", "0"], {}, "at least one lane is needed, not '0'"),
+            ("-j x", ["-j", "x"], {}, "not a number of lanes: 'x'"),
+            ("a start limit of nan", [], {"QRV_CONF_START_LIMIT": "nan"},
+             "QRV_CONF_START_LIMIT must be a positive number of seconds, not 'nan'"),
+            ("a stop grace of 0", [], {"QRV_CONF_STOP_GRACE": "0"},
+             "QRV_CONF_STOP_GRACE must be a positive number of seconds, not '0'"),
+            ("a stop grace not a number", [], {"QRV_CONF_STOP_GRACE": "2s"},
+             "QRV_CONF_STOP_GRACE: not a number of seconds: '2s'"),
         ]
-        for what, options, message in cases:
+        for what, options, settings, message in cases:
             with self.subTest(what):
                 done = subprocess.run([sys.executable, "-B", RUN, "-n", "-b", BUILD, "-o", self.out_dir(), *options,
-                                       "L3MN_14_01"], capture_output=True, text=True, timeout=60)
+                                       "L3MN_14_01"], capture_output=True, text=True, timeout=DEADLINE,
+                                      env=dict(os.environ, **settings))
                 self.assertEqual(done.returncode, USAGE, done.stdout + done.stderr)
                 self.assertIn(message, done.stderr)
                 self.assertTrue(done.stderr.startswith("usage: run-exchange"), done.stderr)

@@ -12,6 +12,9 @@ import shutil
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "support"))
+from deadline import DEADLINE  # noqa: E402
+
 # What a whole run may hold on disk at once: the files of the test cases its lanes run, and of
 # those whose verdict differs.
 DISK_LIMIT_MB = 500.0
@@ -23,8 +26,12 @@ def main(argv):
         return 2
     run, expected, build, out = argv
     shutil.rmtree(out, ignore_errors=True)
-    status = subprocess.call([sys.executable, "-B", run, "-n", "-q", "-w", "20", "-b", build, "-o", out,
-                              "-e", expected])
+    # A test case takes milliseconds; one that reaches the tests' deadline hangs. The programs'
+    # start and stop have the same limit.
+    limit = str(DEADLINE)
+    status = subprocess.call([sys.executable, "-B", run, "-n", "-q", "-w", limit, "-b", build, "-o", out,
+                              "-e", expected],
+                             env=dict(os.environ, QRV_CONF_START_LIMIT=limit, QRV_CONF_STOP_GRACE=limit))
     try:
         with open(os.path.join(out, "run.log"), encoding="utf-8") as f:
             disk = re.search(r"^disk: at most ([\d.]+) MB at once", f.read(), re.M)

@@ -46,8 +46,9 @@ class FrontEnd(unittest.TestCase):
     def test_a_simulator_that_does_not_end_is_killed(self):
         result = self.run_front_end("a\n", "stubborn", options=("--deadline", "0.5"))
         self.assertEqual(result.returncode, 128 + 9)
+        # Only the kill is certain: on a loaded machine the simulator may not
+        # even have written its first line within half a second.
         self.assertIn(b"did not end within 0.5 s; killed", result.stderr)
-        self.assertEqual(result.stdout.decode().splitlines()[-1], "monitor: Start-Env,Go-Forever,Exit")
 
     def test_a_simulator_that_ends_ends_the_front_end(self):
         # The front end's input stays open: the simulator's end alone ends it.
