@@ -8,8 +8,10 @@ those given with --command) on its standard input, copies the lines of this
 program's standard input to the simulator and the simulator's lines to this
 program's standard output. The monitor's own output goes to standard error.
 
-When the input ends, the simulator's pipe is closed, its monitor is told
-"Exit" and its standard input closed; the simulator is killed only when it
+When the input ends, the simulator's pipe is closed, its monitor is given
+a Return (which interrupts a Go-Forever), "Go" (which runs until nothing is
+ready and no timer is left, so that the lines sent are answered) and "Exit",
+and its standard input is closed; the simulator is killed only when it
 has not ended within the deadline. The exit status is the simulator's.
 
     qrv_frontend.py [--command CMD]... [--deadline SECONDS] PROGRAM [ARG]...
@@ -73,6 +75,16 @@ class FrontEnd:
         except (BrokenPipeError, ValueError):
             pass
 
+    def exit_monitor(self):
+        """A Return interrupts a running monitor (one at its prompt takes it
+        as an empty command); Go runs until nothing is left to do, so that
+        what the simulator has read is answered; then Exit, and the end of
+        its input."""
+        self.monitor("")
+        self.monitor("Go")
+        self.monitor("Exit")
+        self.close_monitor()
+
     def close_monitor(self):
         try:
             self.process.stdin.close()
@@ -116,8 +128,7 @@ class FrontEnd:
         self.input_open = False
         self.watch(0, None)
         self.write_pending()
-        self.monitor("Exit")
-        self.close_monitor()
+        self.exit_monitor()
 
     def copy_output(self):
         """Copies what the simulator wrote; False once its pipe has ended."""
@@ -173,8 +184,7 @@ class FrontEnd:
         self.close_to_sim()
         if self.input_open:
             # The simulator ended its output first; tell it to exit all the same.
-            self.monitor("Exit")
-            self.close_monitor()
+            self.exit_monitor()
             ending = time.monotonic() + self.options.deadline
         try:
             self.process.wait(max(0.0, ending - time.monotonic()))
@@ -195,8 +205,7 @@ def main(argv):
         return front_end.run()
     except KeyboardInterrupt:
         front_end.input_open = False
-        front_end.monitor("Exit")
-        front_end.close_monitor()
+        front_end.exit_monitor()
         return front_end.finish(time.monotonic() + options.deadline)
 
 

@@ -8,10 +8,11 @@ alone, as it does when the front end starts it without one.
 import os
 import re
 import subprocess
+import sys
 import time
 import unittest
 
-from simkit import (DEADLINE, FRONTEND_SIM, PROMPT, Directory, FrontEndSim, Program,
+from simkit import (DEADLINE, FRONTEND, FRONTEND_SIM, PROMPT, Directory, FrontEndSim, Program,
                     StandInFrontEnd, Stream, children, environment, top_level)
 
 USAGE = 'Usage: *_envsim rfilenum wfilenum\n'
@@ -267,6 +268,20 @@ class FrontEnd(SimTest):
                       'No path to receiver, signal discarded\nSender: env:1\nReceiver: Loop:1\n',
                       sim.monitor.expect(PROMPT))
         self.assertEqual(sim.lines.pending(), '')
+
+
+    def test_the_end_of_input_ends_the_simulator_after_its_answers(self):
+        # The lines go in one write and the input ends at once: the simulator answers every
+        # line it was sent and ends by the monitor's Exit, not by the front end's kill.
+        lines = ['init_trunk_req 0 0 0 0 trunkB sb_ref_point', 'AAL_ESTABLISH_IND 0 0 0 0'] * 50
+        result = subprocess.run([sys.executable, FRONTEND, FRONTEND_SIM],
+                                input=''.join(line + '\n' for line in lines).encode(),
+                                capture_output=True, env=environment(self.directory.path),
+                                timeout=DEADLINE)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertEqual([line.split()[0] for line in result.stdout.decode().splitlines()],
+                         ['init_trunk_cnf', 'AAL_ESTABLISH_REQ'] * 50)
+        self.assertTrue(result.stderr.endswith(b'Simulation terminated\n'), result.stderr[-500:])
 
 
 class SymbolTree(SimTest):

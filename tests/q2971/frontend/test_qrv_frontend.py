@@ -33,7 +33,7 @@ class FrontEnd(unittest.TestCase):
             "echo: SETUP 0 1 0 0 (. 1 0 party1 .)",
             "echo: AAL_RELEASE_IND 0 1 0 0",
             "end of pipe",
-            "monitor: Start-Env,Go-Forever,Exit",
+            "monitor: Start-Env,Go-Forever,,Go,Exit",
         ])
 
     def test_commands_given(self):
@@ -41,7 +41,7 @@ class FrontEnd(unittest.TestCase):
                                     options=("--command", "Set-Trace 0", "-c", "Go-Forever"))
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout.decode().splitlines(), [
-            "args: echo", "end of pipe", "monitor: Set-Trace 0,Go-Forever,Exit"])
+            "args: echo", "end of pipe", "monitor: Set-Trace 0,Go-Forever,,Go,Exit"])
 
     def test_a_simulator_that_does_not_end_is_killed(self):
         result = self.run_front_end("a\n", "stubborn", options=("--deadline", "0.5"))
