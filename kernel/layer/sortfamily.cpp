@@ -1519,7 +1519,7 @@ xListValue xStringSubString(xSortIdNode Sort, xListValue S, SDL_Integer Start, S
 }
 
 char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer) {
-  const bool Asn1 = yAsn1();
+  const bool Asn1 = yAsn1() && !yFam(Sort).SdlNotationOnly;
   xSortIdNode E = yElemSort(Sort);
   Buffer[0] = '\0';
   xSafeStrcat(Buffer, Asn1 ? "{ " : "(. ");
@@ -1533,9 +1533,12 @@ char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer) {
 }
 
 int xStringRead(xSortIdNode Sort, xListValue *Target) {
-  if (!yListReadStart(Target, xxLParDot, xxLCurlyBracket,
-                      "String value should start with (. or {\n"))
+  const bool SdlOnly = yFam(Sort).SdlNotationOnly;
+  if (!yListReadStart(Target, xxLParDot, SdlOnly ? xxLParDot : xxLCurlyBracket,
+                      SdlOnly ? "String value should start with (.\n"
+                              : "String value should start with (. or {\n"))
     return 0;
+  auto Closing = [SdlOnly](int T) { return SdlOnly ? T == xxRParDot : yIsClosing(T); };
   xSortIdNode E = yElemSort(Sort);
   const std::string Prompt = yPrompt(" (%s) : ", E);
   char Token[xTokenBufferSize];
@@ -1548,14 +1551,14 @@ int xStringRead(xSortIdNode Sort, xListValue *Target) {
       xFreeValue(E, yData(Sort, N));
       yPushChain(Sort, N, N);
       if (R == 0) return 0;
-      if (!yIsClosing(xScanToken(Token))) return 0;
+      if (!Closing(xScanToken(Token))) return 0;
       break;
     }
     yHoldValue(E, yData(Sort, N));
     yLink(Target, N);
     Target->Length += 1;
     int T = xScanToken(Token);
-    if (yIsClosing(T)) break;
+    if (Closing(T)) break;
     xUngetToken(T, Token);
   }
   Target->IsAssigned = 1;

@@ -132,6 +132,9 @@ struct xSortFamily {
   size_t CountOffset = {};
   size_t IndexOffset = {};
   size_t OthersOffset = {};
+  // Strings: the value notation is the SDL form alone, "(. ... .)", also
+  // while the ASN.1 notation is on; a reader refuses braces.
+  bool SdlNotationOnly = {};
   // Where the sort is declared: the source position of its operators'
   // symbols.
   const char *File = {};
@@ -461,6 +464,26 @@ void xFreeValue_SDL_Bit_String(void *Value);
   xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                      \
                              .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),           \
                              .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data), \
+                             .File = __FILE__,                                                 \
+                             .Line = __LINE__};                                                \
+  constinit xSortIdStruct ySrtR_##Stem = {                                                     \
+      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                             \
+      .FreeFunc = yFree_##Stem,                                                                \
+      .ReadFunc = yRead_##Stem,                                                                \
+      .WriteFunc = yWri_##Stem,                                                                \
+      .SortSize = sizeof(Stem),                                                                \
+      .SortType = xString,                                                                     \
+      .CompOrFatherSort = &(ElemSort),                                                         \
+      .Family = &yFam_##Stem};
+// A string sort whose value notation is the SDL form alone (the Q.2971
+// model's strings): written "(. ... .)" whatever the notation setting, read
+// only from "(." to ".)".
+#define YSTRING_SDL(Stem, Text, ElemSort)                                                      \
+  Stem##_yptr yAvail_##Stem = nullptr;                                                         \
+  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                      \
+                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),           \
+                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data), \
+                             .SdlNotationOnly = true,                                          \
                              .File = __FILE__,                                                 \
                              .Line = __LINE__};                                                \
   constinit xSortIdStruct ySrtR_##Stem = {                                                     \

@@ -1,6 +1,10 @@
 // Descriptors, operators and initialiser of package Q2971Types: the block
-// types, the signals and sorts of Q2971Net_BT, and SwitchRPTypeNoPTMP.
+// types, the signals and sorts of Q2971Net_BT, and SwitchRPTypeNoPTMP
+// (TPManager_PT: tpmanager.cpp; the test-purpose queries: tpqueries.cpp).
 #include "q2971/types/q2971types.h"
+
+#include "q2971/types/tpmanager.h"
+#include "q2971/types/tpqueries.h"
 
 xPackageIdStruct yPacR_Q2971Types = {
     .Id = {.EC = xPackageEC, .Parent = &xSymbolTableIdRec.Id, .Name = "Q2971Types"}};
@@ -184,6 +188,7 @@ long yInit_q2971types(long Arg) {
   xRegister(yBloR_z_Q2971Types_0_q2971types_bt, yBSuR_z_Q2971Types_000_q2971types_bt,
             yBloR_z_Q2971Types_0000_netap_bt, yBloR_z_Q2971Types_0001_tpmanager_bt,
             yBloR_z_Q2971Types_0002_q2971net_bt);
+  xRegister(yTree_z_Q2971Types_00013_tpmanager_pt);
   xRegister(
       ySignal_z_Q2971Types_000200_setupreq, ySignal_z_Q2971Types_000201_setupind,
       ySignal_z_Q2971Types_000202_call_proceedingreq,
@@ -215,5 +220,8 @@ long yInit_q2971types(long Arg) {
       ySignal_z_Q2971Types_000219_kill_party);
   xRegister(ySrtR_z_Q2971Types_000220_ertopid, ySrtR_z_Q2971Types_000221_erstring);
   xRegister(yTree_z_Q2971Types_001_switchrptypenoptmp);
+  // The remote procedures of Q2971Types_BT that exist so far: the 36
+  // test-purpose queries.
+  xRegister(yTree_z_Q2971Types_002_tpqueries);
   return Arg;
 }

@@ -21,8 +21,50 @@ TEST_F(TypesTest, PackagesAndBlockTypesInOrder) {
   ASSERT_NE(Types + 1, Root.end());
   EXPECT_EQ(*(Types + 1), "Q2971Interface");
   EXPECT_EQ(ChildNames(&yPacR_Q2971Types.Id), (std::vector<std::string>{"Q2971Types_BT"}));
-  EXPECT_EQ(ChildNames(&yBloR_z_Q2971Types_0_q2971types_bt.Id),
-            (std::vector<std::string>{"Q2971Types_BT", "SwitchRPTypeNoPTMP"}));
+  // The substructure, the package procedure, then the remote procedures of
+  // the block type, each followed by its call and its reply signal.
+  const char *const Remotes[] = {"Mandatory_IE_Content_Error",
+                                 "IE_Action_Indicator",
+                                 "IE_Instruction_Field_Significant",
+                                 "Protocol_Discriminator_Error",
+                                 "Message_Too_Short",
+                                 "Invalid_Call_Reference_Format",
+                                 "Call_Reference_Flag_1",
+                                 "Call_Reference_Flag_0",
+                                 "Is_Dummy_Call_Reference",
+                                 "Start_Timer_T301_In_Protocol",
+                                 "Unrecognized_IE_Present",
+                                 "Impl_Return_Status_On_Optional_Error",
+                                 "Optional_IE_Content_Error",
+                                 "Endpoint_Reference_Missing",
+                                 "Endpoint_Reference_Content_Error",
+                                 "Mandatory_IE_Missing",
+                                 "Optional_Status_Enq_Non_Active_Parties",
+                                 "MSG_Instruction_Field_Significant",
+                                 "Cause_97_Instead_Of_101",
+                                 "MSG_Action_Indicator",
+                                 "VP_Associated_Signalling_Field_Not_Supported",
+                                 "No_VPCIVCI_Available",
+                                 "Indicated_VPCIVCI_Not_Available",
+                                 "Quality_Of_Service_Unavailable",
+                                 "User_Cell_Rate_Unavailable",
+                                 "Unassigned_Number",
+                                 "No_Route_To_Destination",
+                                 "Number_Changed",
+                                 "Invalid_Number_Format",
+                                 "Bearer_Capability_Not_Authorized",
+                                 "Bearer_Capability_Not_Presently_Available",
+                                 "Service_Or_Option_Not_Available_Unspecified",
+                                 "Bearer_Service_Not_Implemented",
+                                 "Ressources_Unavailable",
+                                 "VPCIVCI_Assignment_Failure",
+                                 "Backward_Cell_Rate_Not_Zero"};
+  std::vector<std::string> Block = {"Q2971Types_BT", "SwitchRPTypeNoPTMP"};
+  for (const char *R : Remotes)
+    Block.insert(Block.end(), {R, std::string("pCALL_") + R, std::string("pREPLY_") + R});
+  EXPECT_EQ(ChildNames(&yBloR_z_Q2971Types_0_q2971types_bt.Id), Block);
+  EXPECT_EQ(ChildNames(&yBloR_z_Q2971Types_0001_tpmanager_bt.Id),
+            (std::vector<std::string>{"TPManager_PT", "-"}));
   EXPECT_EQ(yBloR_z_Q2971Types_0_q2971types_bt.Id.First->EC, xSubstructureEC);
   EXPECT_EQ(ChildNames(&yBSuR_z_Q2971Types_000_q2971types_bt.Id),
             (std::vector<std::string>{"NetAP_BT", "TPManager_BT", "Q2971Net_BT"}));
@@ -259,11 +301,12 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
   }
 }
 
-// The 38 converters and SwitchRPTypeNoPTMP, as the walk checks every unit.
+// The 38 converters, SwitchRPTypeNoPTMP, TPManager_PT and its 39
+// procedures, as the walk checks every unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 39);
+  EXPECT_EQ(R.Units, 79);
 }
 
 } // namespace
