@@ -459,11 +459,11 @@ yl_test:
     XRETURN;
   }
   XSYMBOL(5, VALUECALL)
-  XCALL_TO(yLocEqualCall(yElement(VarP, yPrdVarP->index).loc, yPrdVarP->loc, &yPrdVarP->Matches), 1,
-           1, DECISION)
-  if (xDecision(yElement(VarP, yPrdVarP->index).ltp == yPrdVarP->ltp && yPrdVarP->Matches)) {
+  yPrdVarP->Element = yElement(VarP, yPrdVarP->index);
+  XCALL_TO(yLocEqualCall(yPrdVarP->Element.loc, yPrdVarP->loc, &yPrdVarP->Matches), 1, 1, DECISION)
+  if (xDecision(yPrdVarP->Element.ltp == yPrdVarP->ltp && yPrdVarP->Matches)) {
     XSYMBOL(6, TASK)
-    *yPrdVarP->entry = yElement(VarP, yPrdVarP->index);
+    *yPrdVarP->entry = yPrdVarP->Element;
     xAssigned("entry := ", yPrdVarP->entry, yEntrySort);
     XSYMBOL(7, RETURN)
     *yPrdVarP->Result = SDL_True;

@@ -57,7 +57,10 @@ struct yVDef_z_Q2971Types_0001300_tpdbentryfind {
   z_Q2971Interface_4C_tpdbentry *entry;
   SDL_Boolean *Result;
   SDL_Integer index;
-  SDL_Boolean Matches; // LocEqual's answer for the element at index
+  // The element at index, extracted once for the three uses of it, and
+  // LocEqual's answer for it (no SDL variables).
+  z_Q2971Interface_4C_tpdbentry Element;
+  SDL_Boolean Matches;
 };
 // TPDBEntryAdd(entry): appends entry to tpdb.
 struct yVDef_z_Q2971Types_0001301_tpdbentryadd {

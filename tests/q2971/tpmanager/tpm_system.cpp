@@ -90,16 +90,19 @@ const Remote &RemoteOf(int Row) {
 // ---------------------------------------------------------------------------
 // Process Caller.
 
-typedef xSignalRecord<SDL_Integer, z_Q2971Interface_4H_location> yPDef_Ask;
+typedef xSignalRecord<SDL_Integer, z_Q2971Interface_4H_location, SDL_Integer> yPDef_Ask;
 YSIGNAL(Ask, xSignalEC, "Ask", ySysR_TPMTest, yPDef_Ask, xSrtR_SDL_Integer,
-        ySrtR_z_Q2971Interface_4H_location)
+        ySrtR_z_Q2971Interface_4H_location, xSrtR_SDL_Integer)
 
 struct yVDef_Caller {
   xPrsStruct Head;
-  xSignalIdNode Reply; // the reply being waited for
+  SDL_Integer Row;
+  z_Q2971Interface_4H_location Loc;
+  SDL_Integer Remaining; // calls still to make
+  xSignalIdNode Reply;   // the reply being waited for
 };
 enum { Caller_Idle = 1 };
-enum { Caller_Ask = 2, Caller_Reply = 4 };
+enum { Caller_Ask = 2, Caller_Reply = 5 };
 
 #define yREPLY_(Sid, lower, Text, ResultSort) , ySigR_pREPLY_z_Q2971Types_##Sid##_##lower
 YUNIT(Prs, Caller, ySigR_Ask YTP_REMOTES(yREPLY_))
@@ -113,11 +116,16 @@ YSTARTUP(Caller, "-", yPrsR_Caller, xSignalRecord<>)
 // The call of the asked row's query with the asked location; the result
 // slot carries a value no query answers, so that an answer is always the
 // query's own.
-static void yCallQuery(xPrsNode VarP, yVDef_Caller *V) {
+static void yTakeAsk(xPrsNode VarP, yVDef_Caller *V) {
   auto *A = xSignalParams<yPDef_Ask>(VarP);
-  const tpmtest::Remote &R = tpmtest::RemoteOf(A->Param1);
+  V->Row = A->Param1;
+  V->Loc = A->Param2;
+  V->Remaining = A->Param3;
+}
+static void yCallQuery(xPrsNode VarP, yVDef_Caller *V) {
+  const tpmtest::Remote &R = tpmtest::RemoteOf(V->Row);
   auto *C = xRemoteCall<yPDef_pCALL_z_Q2971Types_006_message_too_short>(VarP, *R.Prd, *R.Call);
-  C->Param1 = A->Param2;
+  C->Param1 = V->Loc;
   C->Param2 = -7;
   V->Reply = R.Reply;
   xOutput(C);
@@ -128,12 +136,19 @@ static YPAD_FUNCTION(yPAD_Caller) {
   XSYMBOL(1, NEXTSTATE)
   XNEXTSTATE(Caller_Idle);
 
-  XINPUT(Caller_Ask) // Ask(row, loc)
-  XSYMBOL(3, RPC)
+  XINPUT(Caller_Ask) // Ask(row, loc, count)
+  XSYMBOL(3, TASK)
+  yTakeAsk(VarP, yVarP);
+yl_call:
+  XSYMBOL(4, RPC)
   yCallQuery(VarP, yVarP);
   XRPC_WAIT(yVarP->Reply, Caller_Reply) // the reply
   tpmtest::Answers().push_back(xSignalParams<xSignalRecord<SDL_Integer>>(VarP)->Param1);
-  XSYMBOL(5, NEXTSTATE)
+  XSYMBOL(6, DECISION)
+  if (xDecision(--yVarP->Remaining > 0)) {
+    XJOIN(7, yl_call);
+  }
+  XSYMBOL(8, NEXTSTATE)
   XNEXTSTATE(VarP->State);
   YPAD_END
 }
@@ -216,10 +231,11 @@ void Clear() {
                                         xSysD.EnvPId));
   RunReady();
 }
-void PostAsk(int Row, const Loc &L) {
+void PostAsk(int Row, const Loc &L, int Count) {
   auto *S = xGetSignalOf<yPDef_Ask>(&ySigR_Ask, Caller()->Self, xSysD.EnvPId);
   S->Param1 = Row;
   S->Param2 = L;
+  S->Param3 = Count;
   xOutput(S);
 }
 SDL_Integer Ask(int Row, const Loc &L) {

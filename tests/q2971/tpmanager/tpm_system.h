@@ -10,8 +10,10 @@
 //       Caller (1 instance): Idle
 //
 //   Caller: start 0: nextstate Idle (1)
-//     Idle, input Ask(row, loc) (2): call the query of the row with loc
-//       (3); its reply (4) is kept; nextstate - (5)
+//     Idle, input Ask(row, loc, count) (2): the three are kept (3); call
+//       the query of the row with loc (4); its reply (5) is kept; count :=
+//       count - 1, count > 0 (6)? true: join the call (7); false:
+//       nextstate - (8)
 #pragma once
 
 #include <cstdint>
@@ -48,9 +50,10 @@ void AddTP(const Entry &E);
 void Clear();
 // The caller asks query Row (an index of Queries) about L; the answer.
 SDL_Integer Ask(int Row, const Loc &L);
-// Output the Ask without running (a benchmark runs the scheduler itself),
-// and the answers the caller kept since the last take.
-void PostAsk(int Row, const Loc &L);
+// Output the Ask for Count calls in a row without running (a benchmark
+// runs the scheduler itself), and the answers the caller kept since the
+// last take.
+void PostAsk(int Row, const Loc &L, int Count = 1);
 std::vector<SDL_Integer> TakeAnswers();
 
 } // namespace tpmtest
