@@ -10,6 +10,8 @@
 #include "kernel/notation/valnot.h"
 #include "monitor/monitor.h"
 #include "monitor/monsysd.h"
+#include "monitor/setting.h"
+#include "monitor/trace.h"
 #include "tests/q2971/q2971_fixture.h"
 #include "tests/q2971/tpmanager/tpm_system.h"
 #include "tests/support/kernel_run.h"
@@ -37,6 +39,7 @@ Entry E(SDL_Integer Ltp, const Loc &Where, bool Bool, SDL_Integer IEAI = Discard
         SDL_Integer MsgAI = MsgDiscardAndReport) {
   return Entry{Ltp, Where, Bool ? SDL_True : SDL_False, IEAI, MsgAI};
 }
+std::string EntryText(Entry X) { return xWriteSort(&X, &ySrtR_z_Q2971Interface_4C_tpdbentry); }
 bool Same(const Entry &A, const Entry &B) { return yEq_z_Q2971Interface_4C_tpdbentry(A, B) != 0; }
 
 class TPManagerTest : public ::testing::Test {
@@ -265,6 +268,32 @@ TEST_F(TPManagerTest, TheReplyGoesToTheCallerFromTheManagerWhichStaysIdle) {
   EXPECT_TRUE(ReadyEmpty());
 }
 
+// What the textual trace prints at level Level while Run runs.
+template <class F>
+std::string Traced(int Level, F Run) {
+  *xDefaultTraceLevel(xTextTrace) = Level;
+  xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+  xMonitorSettingsChanged();
+  Output Out;
+  Run();
+  std::string Printed = Out.Take();
+  *xDefaultTraceLevel(xTextTrace) = 0;
+  xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+  xMonitorSettingsChanged();
+  return Printed;
+}
+
+TEST_F(TPManagerTest, TheAssignmentsOfTheDatabaseAndTheLookUpAreTraced) {
+  const Entry A = E(MessageTooShortTP, L(1, 0, Incoming, SetupId), true);
+  const std::string Add = Traced(6, [&] { AddTP(A); });
+  EXPECT_NE(Add.find("ASSIGN  tpdb := (. " + EntryText(A) + " .)"), std::string::npos) << Add;
+  const std::string Ask1 = Traced(6, [&] { Ask(MessageTooShortRow, A.loc); });
+  EXPECT_NE(Ask1.find("ASSIGN  index := 1"), std::string::npos) << Ask1;
+  EXPECT_NE(Ask1.find("ASSIGN  entry := " + EntryText(A)), std::string::npos) << Ask1;
+  const std::string Cleared = Traced(6, [&] { Clear(); });
+  EXPECT_NE(Cleared.find("ASSIGN  tpdb := (.  .)"), std::string::npos) << Cleared;
+}
+
 // A query run on the manager's instance with a monitor stop before every
 // symbol: the units and restart addresses where it stopped, innermost frame
 // first.
@@ -322,7 +351,6 @@ struct Db {
   }
   std::string Text() { return yWri_z_Q2971Types_0001313_tpdbstring(&S); }
 };
-std::string EntryText(Entry X) { return xWriteSort(&X, &ySrtR_z_Q2971Interface_4C_tpdbentry); }
 
 TEST_F(TPManagerTest, TPDBStringIsWrittenInTheSDLNotation) {
   EXPECT_EQ(std::string(ySrtR_z_Q2971Types_0001313_tpdbstring.Id.Name), "TPDBString");
@@ -417,6 +445,59 @@ TEST_F(TPManagerTest, TPDBStringOperatorErrors) {
     }
     xSysD.ErrorPending = 0;
   }
+}
+
+TEST_F(TPManagerTest, TPDBStringOtherOperatorErrors) {
+  Db S;
+  const Entry A = E(MessageTooShortTP, L(1, 0, Incoming, SetupId), true);
+  const Entry B = E(MandatoryIEMissingTP, L(2, 0, Outgoing, SetupId), false);
+  Entry Default{};
+  yDef_z_Q2971Interface_4C_tpdbentry(&Default);
+  auto Printed = [](auto Run) {
+    Output Out;
+    Run();
+    std::string P = Out.Take();
+    xSysD.ErrorPending = 0;
+    return P;
+  };
+  auto Has = [](const std::string &P, const char *Op, const char *Reason) {
+    return P.find(Op) != std::string::npos && P.find(Reason) != std::string::npos;
+  };
+  Entry Got{};
+  EXPECT_TRUE(Has(Printed([&] { Got = yFirst_z_Q2971Types_0001313_tpdbstring(S.S); }),
+                  "First in String sort", "Length is zero"));
+  EXPECT_TRUE(Same(Got, Default));
+  EXPECT_TRUE(Has(Printed([&] { Got = yLast_z_Q2971Types_0001313_tpdbstring(S.S); }),
+                  "Last in String sort", "Length is zero"));
+  EXPECT_TRUE(Same(Got, Default));
+  // A store through modify of the empty string leaves it empty.
+  EXPECT_TRUE(Has(Printed([&] { *yAddr_z_Q2971Types_0001313_tpdbstring(&S.S, 1) = A; }),
+                  "Modify of component of string sort", "String is empty. Returns default value"));
+  EXPECT_EQ(S.S.Length, 0);
+  EXPECT_EQ(S.S.First, nullptr);
+  S.Add(A);
+  S.Add(B);
+  EXPECT_TRUE(Has(Printed([&] { *yAddr_z_Q2971Types_0001313_tpdbstring(&S.S, 3) = B; }),
+                  "Modify of component of string sort", "Index > string length. Index set to 1"));
+  EXPECT_TRUE(Same(yFirst_z_Q2971Types_0001313_tpdbstring(S.S), B));
+  yString Sub{};
+  EXPECT_TRUE(Has(Printed([&] { Sub = ySubString_z_Q2971Types_0001313_tpdbstring(S.S, 2, 2); }),
+                  "SubString in string sort",
+                  "Start+Substring-1 length is greater than string length"));
+  EXPECT_EQ(Sub.Length, 0);
+  EXPECT_EQ(Printed([&] { Sub = ySubString_z_Q2971Types_0001313_tpdbstring(S.S, 2, 1); }), "");
+  ASSERT_EQ(Sub.Length, 1);
+  EXPECT_TRUE(Same(Sub.First->Data, B));
+  yFree_z_Q2971Types_0001313_tpdbstring(&Sub);
+}
+
+TEST_F(TPManagerTest, ALongDatabaseIsWrittenUpToTheTextLimit) {
+  Db D;
+  for (int I = 0; I < 80; ++I) D.Add(E(MessageTooShortTP, L(1000 + I, 0, Incoming, SetupId), true));
+  const std::string Text = D.Text();
+  EXPECT_EQ(Text.size(), 4999u);
+  EXPECT_EQ(Text.substr(0, 3), "(. ");
+  EXPECT_NE(Text.substr(Text.size() - 3), " .)");
 }
 
 // ---------------------------------------------------------------------------
