@@ -31,7 +31,6 @@
 
 #define yTPM yPrsR_z_Q2971Types_00013_tpmanager_pt
 
-using yString = z_Q2971Types_0001313_tpdbstring;
 using yEntry = z_Q2971Interface_4C_tpdbentry;
 using yLoc = z_Q2971Interface_4H_location;
 using yFindFrame = yVDef_z_Q2971Types_0001300_tpdbentryfind;

@@ -262,6 +262,8 @@ TEST_F(TPManagerTest, TheReplyGoesToTheCallerFromTheManagerWhichStaysIdle) {
   PostAsk(MessageTooShortRow, L(1, 0, Incoming, SetupId));
   RunReady();
   EXPECT_EQ(TakeAnswers(), (std::vector<SDL_Integer>{SDL_True, SDL_False, SDL_True}));
+  SDL_PId From = LastReplySender(), Self = Manager()->Self;
+  EXPECT_NE(xEq_SDL_PId(&From, &Self), 0);
   EXPECT_EQ(Manager()->State, z_Q2971Types_00013_tpmanager_pt_Idle);
   EXPECT_EQ(Manager()->ActivePrd, nullptr);
   EXPECT_EQ(ManagerRecord()->yReply, nullptr);

@@ -63,6 +63,10 @@ std::vector<SDL_Integer> &Answers() {
   static std::vector<SDL_Integer> A;
   return A;
 }
+SDL_PId &ReplySender() {
+  static SDL_PId P{};
+  return P;
+}
 // A query's remote procedure and its signals, found by name in Q2971Types_BT.
 struct Remote {
   xRemotePrdIdNode Prd = nullptr;
@@ -144,6 +148,7 @@ yl_call:
   yCallQuery(VarP, yVarP);
   XRPC_WAIT(yVarP->Reply, Caller_Reply) // the reply
   tpmtest::Answers().push_back(xSignalParams<xSignalRecord<SDL_Integer>>(VarP)->Param1);
+  tpmtest::ReplySender() = VarP->Sender;
   XSYMBOL(6, DECISION)
   if (xDecision(--yVarP->Remaining > 0)) {
     XJOIN(7, yl_call);
@@ -244,6 +249,7 @@ SDL_Integer Ask(int Row, const Loc &L) {
   std::vector<SDL_Integer> A = TakeAnswers();
   return A.size() == 1 ? A[0] : -100 - static_cast<SDL_Integer>(A.size());
 }
+SDL_PId LastReplySender() { return ReplySender(); }
 std::vector<SDL_Integer> TakeAnswers() {
   std::vector<SDL_Integer> A;
   A.swap(Answers());

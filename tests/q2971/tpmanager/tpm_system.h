@@ -55,5 +55,7 @@ SDL_Integer Ask(int Row, const Loc &L);
 // last take.
 void PostAsk(int Row, const Loc &L, int Count = 1);
 std::vector<SDL_Integer> TakeAnswers();
+// The sender of the last reply the caller took.
+SDL_PId LastReplySender();
 
 } // namespace tpmtest
