@@ -241,6 +241,23 @@ TEST_F(TPManagerTest, AddKeepsDuplicatesInArrivalOrderAndClearDropsAll) {
   EXPECT_EQ(Length(), 0);
 }
 
+// No transition calls TPDBEntryAdd; run on the manager's instance it does
+// the append of tpm_add_tp without touching entry.
+TEST_F(TPManagerTest, TPDBEntryAddAppendsToTheDatabase) {
+  const Entry A = E(MessageTooShortTP, L(1, 0, Incoming, SetupId), true);
+  const Entry B = E(MandatoryIEMissingTP, L(2, 0, Outgoing, AlertId), false);
+  AddTP(A);
+  auto *F =
+      xGetPrdOf<yVDef_z_Q2971Types_0001301_tpdbentryadd>(&yPrdR_z_Q2971Types_0001301_tpdbentryadd);
+  F->entry = B;
+  EXPECT_EQ(xCallOn(Manager(), &F->Head), 0);
+  ASSERT_EQ(Length(), 2);
+  EXPECT_TRUE(Same(At(1), A));
+  EXPECT_TRUE(Same(At(2), B));
+  EXPECT_TRUE(Same(ManagerRecord()->entry, A));
+  EXPECT_EQ(Manager()->ActivePrd, nullptr);
+}
+
 TEST_F(TPManagerTest, EntryHoldsTheLastFoundElementAndAFailedLookUpLeavesIt) {
   const Loc Where = L(9, 0, Incoming, SetupId);
   const Entry Stored = E(MessageTooShortTP, L(-1, 0, Incoming, SetupId), true);
