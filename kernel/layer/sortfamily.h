@@ -458,12 +458,16 @@ void xFreeValue_SDL_Bit_String(void *Value);
       .LowValueInSubrange = Low,                                   \
       .HighValueInSubrange = High};
 
-// A string sort Stem of Elem; a bag sort Stem of Item.
-#define YSTRING(Stem, Text, ElemSort)                                                          \
+// A string sort Stem of Elem; a bag sort Stem of Item. With SdlOnly (the
+// Q.2971 model's strings) a string's value notation is the SDL form alone:
+// written "(. ... .)" whatever the notation setting, read only from "(." to
+// ".)".
+#define YSTRING_OF(Stem, Text, ElemSort, SdlOnly)                                              \
   Stem##_yptr yAvail_##Stem = nullptr;                                                         \
   xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                      \
                              .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),           \
                              .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data), \
+                             .SdlNotationOnly = (SdlOnly),                                     \
                              .File = __FILE__,                                                 \
                              .Line = __LINE__};                                                \
   constinit xSortIdStruct ySrtR_##Stem = {                                                     \
@@ -475,26 +479,8 @@ void xFreeValue_SDL_Bit_String(void *Value);
       .SortType = xString,                                                                     \
       .CompOrFatherSort = &(ElemSort),                                                         \
       .Family = &yFam_##Stem};
-// A string sort whose value notation is the SDL form alone (the Q.2971
-// model's strings): written "(. ... .)" whatever the notation setting, read
-// only from "(." to ".)".
-#define YSTRING_SDL(Stem, Text, ElemSort)                                                      \
-  Stem##_yptr yAvail_##Stem = nullptr;                                                         \
-  xSortFamily yFam_##Stem = {.AvailCell = &yAvail_##Stem,                                      \
-                             .NodeSize = sizeof(std::remove_pointer_t<Stem##_yptr>),           \
-                             .DataOffset = offsetof(std::remove_pointer_t<Stem##_yptr>, Data), \
-                             .SdlNotationOnly = true,                                          \
-                             .File = __FILE__,                                                 \
-                             .Line = __LINE__};                                                \
-  constinit xSortIdStruct ySrtR_##Stem = {                                                     \
-      .Id = {.EC = xSortEC, .Parent = &YPACKAGE.Id, .Name = Text},                             \
-      .FreeFunc = yFree_##Stem,                                                                \
-      .ReadFunc = yRead_##Stem,                                                                \
-      .WriteFunc = yWri_##Stem,                                                                \
-      .SortSize = sizeof(Stem),                                                                \
-      .SortType = xString,                                                                     \
-      .CompOrFatherSort = &(ElemSort),                                                         \
-      .Family = &yFam_##Stem};
+#define YSTRING(Stem, Text, ElemSort) YSTRING_OF(Stem, Text, ElemSort, false)
+#define YSTRING_SDL(Stem, Text, ElemSort) YSTRING_OF(Stem, Text, ElemSort, true)
 #define YBAG(Stem, Text, ItemSort)                                            \
   Stem##_yptr yAvail_##Stem = nullptr;                                        \
   xSortFamily yFam_##Stem = {                                                 \
