@@ -144,10 +144,6 @@ void xCheckContext::SetNoER(bool Value) const {
   xAssigned("noER := ", V.noER, &xSrtR_SDL_Boolean);
 }
 
-int xCheckContext::If(bool Value, int WhenTrue, int WhenFalse) {
-  return xDecision(Value ? SDL_True : SDL_False) ? WhenTrue : WhenFalse;
-}
-
 // ---------------------------------------------------------------------------
 // The standard rows. Each step list is the run of symbols of one row kind;
 // the comments number the steps.
@@ -373,164 +369,76 @@ xCheckRow xCheckRowOf(xRole Role, xIE Element, int32_t Line) {
 }
 
 // ---------------------------------------------------------------------------
-// The layout of a member's symbols: 0 START, 1 res := ok, the rows' steps,
-// msg!ies := ries, RETURN.
-
-struct xCheckLayout {
-  std::vector<int32_t> RowBase; // first symbol of each row; the tail's at RowCount
-  std::vector<int32_t> RowOf;   // per symbol: its row, -1 for the frame's own symbols
-  std::vector<int32_t> StepOf;
-  int32_t Count = 0;
-};
+// A member on the step engine: its rows are the frame's own first (res :=
+// ok), the member's, and the frame's own last (msg!ies := ries, RETURN),
+// so its symbols are 0 START, 1 res := ok, the rows' steps, msg!ies :=
+// ries, RETURN.
 
 namespace {
-enum { yFrameStart = 0, yFrameRes = 1 };
+constexpr xCheckStep yHead[] = {xTask([](xCheckContext &C) { C.SetRes(yOk); })};
+constexpr xCheckStep yTail[] = {
+    xTask([](xCheckContext &C) {
+      yAss_z_AppQ2931ss_1U_informationelements(&C.V.msg->ies, C.F.ries, 0);
+      xAssigned("msg... := ", C.V.msg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
+    }),
+    xStepReturn<xCheckContext>()};
 
-bool yFault(const xCheckMember &M, const char *What) {
+// The rows of a member as the engine sees them: the head, the member's
+// rows, the tail.
+struct yRows {
+  const xCheckMember &M;
+  int32_t Rows() const { return M.RowCount + 2; }
+  xStepRow<xCheckContext> Row(int32_t R) const {
+    if (R == 0) return {yHead, static_cast<int16_t>(std::size(yHead)), M.Line};
+    if (R > M.RowCount) return {yTail, static_cast<int16_t>(std::size(yTail)), M.Line};
+    const xCheckRow &Row = M.Rows[R - 1];
+    return {Row.Steps, Row.Count, Row.Line};
+  }
+};
+
+// What the walk asks of a member: the context of a row's steps, the
+// locals' entry values (i = 1, res1 = ok, ries without elements).
+struct yWalk {
+  using Context = xCheckContext;
+  const xCheckMember &M;
+  xPrsNode VarP;
+  xCheckFrame &F;
+  xCheckVars V{};
+
+  void Start() {
+    F.i = 1;
+    F.res1 = yOk;
+    yDef_z_AppQ2931ss_1U_informationelements(&F.ries);
+  }
+  void Begin() { V = M.Family->Vars(VarP); }
+  xCheckContext At(int32_t Row) const {
+    const xIE E = Row >= 1 && Row <= M.RowCount ? M.Rows[Row - 1].Element : xIE::None;
+    return xCheckContext{{VarP}, F, V, *M.Family, E == xIE::None ? nullptr : &xCheckElementOf(E)};
+  }
+};
+
+[[noreturn]] void yFault(const xCheckMember &M, const char *What) {
   fprintf(stderr, "Error in the declaration of Procedure %s:\n%s\n", M.Procedure->Id.Name, What);
   fflush(stdout);
   exit(1);
-  return false;
 }
 } // namespace
 
 bool xCheckPrepare(xCheckMember &M) {
   if (M.Layout != nullptr) return true;
-  auto *L = new xCheckLayout;
-  std::vector<xSymbolInfo> Symbols;
-  auto Add = [&](int32_t Row, int32_t Step, int32_t Kind, int32_t Line) {
-    L->RowOf.push_back(Row);
-    L->StepOf.push_back(Step);
-    Symbols.push_back(xSymbolInfo{Kind, Line});
-  };
-  Add(-1, 0, xsk_START, M.Line);
-  Add(-1, 1, xsk_TASK, M.Line);
   for (int32_t R = 0; R < M.RowCount; ++R) {
     const xCheckRow &Row = M.Rows[R];
-    L->RowBase.push_back(static_cast<int32_t>(Symbols.size()));
     if (Row.Element != xIE::None && xCheckElementOf(Row.Element).List != xIsList(Row.Element))
       yFault(M, "an element's list kind disagrees with its table");
-    for (int16_t S = 0; S < Row.Count; ++S) {
-      const xCheckStep &St = Row.Steps[S];
-      if (St.Kind == xsk_RPC && (S + 1 >= Row.Count || Row.Steps[S + 1].Kind != xsk_PREPLY_INPUT))
-        yFault(M, "a remote call step is not followed by its reply step");
-      Add(R, S, St.Kind, Row.Line);
-    }
   }
-  L->RowBase.push_back(static_cast<int32_t>(Symbols.size()));
-  Add(M.RowCount, 0, xsk_TASK, M.Line);
-  Add(M.RowCount, 1, xsk_RETURN, M.Line);
-  L->Count = static_cast<int32_t>(Symbols.size());
-
-  auto *T = static_cast<xUnitSymbols *>(xAlloc(sizeof(xUnitSymbols)));
-  *T = xUnitSymbols{};
-  T->File = M.File;
-  T->Count = L->Count;
-  T->Symbols = static_cast<xSymbolInfo *>(xAlloc(sizeof(xSymbolInfo) * Symbols.size()));
-  for (size_t I = 0; I < Symbols.size(); ++I) T->Symbols[I] = Symbols[I];
-  M.Layout = L;
-  xSetSymbols(&M.Procedure->Id, T);
-  xPrepareUnit(&M.Procedure->Id);
+  M.Layout = xStepPrepare(*M.Procedure, M.File, M.Line, yRows{M});
   return true;
 }
 
 int xCheckSymbolCount(const xCheckMember &M) { return M.Layout != nullptr ? M.Layout->Count : 0; }
 
-namespace {
-// The symbol a step goes on with.
-int32_t yNextSymbol(const xCheckMember &M, int32_t Row, int32_t Step, int32_t Target) {
-  const xCheckLayout &L = *M.Layout;
-  if (Target == xStepNext) Target = Step + 1;
-  if (Target == xRowEnd || Target >= M.Rows[Row].Count) return L.RowBase[Row + 1];
-  return L.RowBase[Row] + Target;
-}
-} // namespace
-
 int xCheckRun(xPrsNode VarP, xPrdNode Frame, xCheckMember &M) {
-  if (xProbing()) return 1; // the member's symbols are its table, not probed
-  if (xInnermostPrd(VarP) != Frame && xResumePrd(VarP, Frame)) return 1;
   xCheckPrepare(M);
-  const xCheckLayout &L = *M.Layout;
-  auto *F = reinterpret_cast<xCheckFrame *>(Frame);
-  const xBodyUnit U{&M.Procedure->Id, M.Procedure->CoverageArray};
-  const int32_t Tail = L.RowBase[M.RowCount];
-  int32_t Sym = 0;
-  bool Asked = false; // resumed at Sym after a stop there: the monitor was asked
-  const int32_t RA = Frame->RestartAddress;
-  if (RA == 0) {
-    xResume(VarP, U, 0);
-    F->i = 1;
-    F->res1 = yOk;
-    yDef_z_AppQ2931ss_1U_informationelements(&F->ries);
-    Sym = yFrameRes;
-  } else if (RA >= xReturnPoint(0)) {
-    // Back from a call: on with the step after the call's.
-    const int32_t S = RA - xReturnPoint(0);
-    if (S < 0 || S >= L.Count || L.RowOf[S] < 0 || L.RowOf[S] >= M.RowCount) {
-      xUnknownRestartAddress(VarP);
-      return 1;
-    }
-    const xCheckStep &St = M.Rows[L.RowOf[S]].Steps[L.StepOf[S]];
-    Sym = yNextSymbol(M, L.RowOf[S], L.StepOf[S], St.Next);
-  } else if (RA > 0 && RA < L.Count) {
-    Sym = RA;
-    xResume(VarP, U, Sym);
-    Asked = true;
-  } else {
-    xUnknownRestartAddress(VarP);
-    return 1;
-  }
-  xCheckVars V = M.Family->Vars(VarP);
-  for (;;) {
-    if (!Asked && xSymbol(VarP, U, Sym, 1, Sym)) return 1;
-    Asked = false;
-    const int32_t Row = L.RowOf[Sym];
-    if (Row < 0) { // res := ok
-      xCheckContext C{VarP, *F, V, *M.Family, nullptr};
-      C.SetRes(yOk);
-      Sym = L.RowBase.empty() ? Tail : L.RowBase[0];
-      continue;
-    }
-    if (Row == M.RowCount) {
-      if (Sym == Tail) { // msg!ies := ries
-        yAss_z_AppQ2931ss_1U_informationelements(&V.msg->ies, F->ries, 0);
-        xAssigned("msg... := ", V.msg, &ySrtR_z_AppQ2931ss_1V_q2931ssmessage);
-        Sym = Tail + 1;
-        continue;
-      }
-      xReleasePrd(VarP); // RETURN
-      return 0;
-    }
-    const int32_t Step = L.StepOf[Sym];
-    const xCheckRow &R = M.Rows[Row];
-    const xCheckStep &St = R.Steps[Step];
-    xCheckContext C{VarP, *F, V, *M.Family,
-                    R.Element == xIE::None ? nullptr : &xCheckElementOf(R.Element)};
-    switch (St.Kind) {
-      case xsk_DECISION: {
-        const int To = St.Decide(C);
-        if (To == xStopped) return 1;
-        Sym = yNextSymbol(M, Row, Step, To);
-        break;
-      }
-      case xsk_CALL:
-      case xsk_VALUECALL: {
-        xPrdNode Callee = St.Call(C);
-        xAddPrdCall(Callee, VarP, -1, xReturnPoint(Sym));
-        if (Callee->RestartPRD(VarP, Callee)) return 1;
-        Sym = yNextSymbol(M, Row, Step, St.Next);
-        break;
-      }
-      case xsk_RPC: {
-        xSignalNode Call = St.Remote(C);
-        SDL_Output(Call, nullptr);
-        SDL_RPC_WaitState(VarP, Sym + 1, St.Reply);
-        return 1;
-      }
-      default: // TASK, JOIN and the reply of a remote call
-        if (St.Task != nullptr) St.Task(C);
-        Sym = yNextSymbol(M, Row, Step, St.Next);
-        break;
-    }
-  }
+  yWalk W{M, VarP, *reinterpret_cast<xCheckFrame *>(Frame)};
+  return xStepRun(VarP, Frame, *M.Procedure, *M.Layout, W);
 }

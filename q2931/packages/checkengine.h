@@ -8,11 +8,13 @@
 // of place, merges their results with mergeCheckResult into its result
 // res, and leaves in msg only the elements it accepted (msg!ies := ries).
 //
-// A checker is a procedure on the unit layer like any other: it has a
-// frame, a symbol table, coverage, and it can stop before every symbol and
-// go on there; every reaction and merge is a real procedure call (the
-// monitor can step into it). Its symbols are the steps of its rows, laid
-// out in row order, so the table is also the symbol table:
+// A checker is a procedure of the layer's step engine (kernel/layer/
+// steps.h): it has a frame, a symbol table, coverage, and it can stop
+// before every symbol and go on there; every reaction and merge is a real
+// procedure call (the monitor can step into it). Its symbols are the steps
+// of its rows, laid out in row order, so the table is also the symbol
+// table; this file adds the rows of the frame's own symbols around the
+// member's rows:
 //
 //   0        START (the locals get their entry values: i = 1, res1 = ok,
 //            ries without elements)
@@ -127,6 +129,7 @@
 #include <cstdint>
 
 #include "kernel/layer/layer.h"
+#include "kernel/layer/steps.h"
 #include "q2931/packages/msghandler.h"
 
 // ---------------------------------------------------------------------------
@@ -207,57 +210,39 @@ inline xPrdNode xCheckFrameOf(xPrdIdStruct &Prd, z_IntQ2931ss_9_checkresulttype 
 }
 
 // ---------------------------------------------------------------------------
-// Steps.
+// Steps: the step engine's, with the checkers' context (the targets
+// xStepNext, xRowEnd and xStopped are the engine's too).
 
 struct xCheckContext;
-// Step targets besides a step's index in its row.
-enum : int16_t {
-  xStepNext = -1, // the following step (the row's end after its last)
-  xRowEnd = -2,   // the next row
-  xStopped = -3   // a decision found no answer: the decision error stops the check
-};
-
-struct xCheckStep {
-  int32_t Kind;                           // xSymbolKind
-  void (*Task)(xCheckContext &);          // TASK; the reply of a remote call
-  int (*Decide)(xCheckContext &);         // DECISION: the step to go on with
-  xPrdNode (*Call)(xCheckContext &);      // CALL, VALUECALL: the callee's frame
-  xSignalNode (*Remote)(xCheckContext &); // RPC: the call signal, to output
-  xSignalIdNode Reply;                    // RPC: the reply awaited by the next step
-  int16_t Next;                           // after a TASK, CALL or JOIN
-};
+using xCheckStep = xStep<xCheckContext>;
 
 constexpr xCheckStep xTask(void (*Task)(xCheckContext &), int16_t Next = xStepNext) {
-  return {xsk_TASK, Task, nullptr, nullptr, nullptr, nullptr, Next};
+  return xStepTask(Task, Next);
 }
-constexpr xCheckStep xDecide(int (*Decide)(xCheckContext &)) {
-  return {xsk_DECISION, nullptr, Decide, nullptr, nullptr, nullptr, xStepNext};
-}
+constexpr xCheckStep xDecide(int (*Decide)(xCheckContext &)) { return xStepDecide(Decide); }
 // A call: Kind xsk_VALUECALL for a value-returning procedure inside an
 // expression, xsk_CALL for a procedure call symbol.
 constexpr xCheckStep xCall(int32_t Kind, xPrdNode (*Call)(xCheckContext &),
                            int16_t Next = xStepNext) {
-  return {Kind, nullptr, nullptr, Call, nullptr, nullptr, Next};
+  return xStepCall(Kind, Call, Next);
 }
 // A remote procedure call: the call signal is output and the check waits
 // for Reply; the next step must be an xReply, which runs with the reply as
 // the signal being consumed.
 constexpr xCheckStep xRemote(xSignalNode (*Remote)(xCheckContext &), xSignalIdStruct &Reply) {
-  return {xsk_RPC, nullptr, nullptr, nullptr, Remote, &Reply, xStepNext};
+  return xStepRemote(Remote, Reply);
 }
 constexpr xCheckStep xReply(void (*Task)(xCheckContext &), int16_t Next = xStepNext) {
-  return {xsk_PREPLY_INPUT, Task, nullptr, nullptr, nullptr, nullptr, Next};
+  return xStepReply(Task, Next);
 }
-constexpr xCheckStep xJoin(int16_t Next) {
-  return {xsk_JOIN, nullptr, nullptr, nullptr, nullptr, nullptr, Next};
-}
+constexpr xCheckStep xJoin(int16_t Next) { return xStepJoin<xCheckContext>(Next); }
 
 // ---------------------------------------------------------------------------
-// The context of a step: the instance, the frame, the check variables, the
-// family's procedures and the row's element.
+// The context of a step: the instance (the engine's part: VarP, If,
+// Answer, RemoteCall, Reply), the frame, the check variables, the family's
+// procedures and the row's element.
 
-struct xCheckContext {
-  xPrsNode VarP;
+struct xCheckContext : xStepContext {
   xCheckFrame &F;
   xCheckVars V;
   const xCheckFamily &Family;
@@ -294,32 +279,6 @@ struct xCheckContext {
   void SetRes1(z_IntQ2931ss_9_checkresulttype R) const;
   void SetI(SDL_Integer I) const;
   void SetNoER(bool Value) const;
-
-  // A traced decision on a Boolean; the step for true or for false.
-  static int If(bool Value, int WhenTrue, int WhenFalse);
-  // A traced decision on an enumeration value: the answer from Table by
-  // the value's position, or xStopped (the decision error) for a value
-  // outside the sort.
-  template <size_t N>
-  static int Answer(SDL_Integer Value, xSortIdNode Sort, const std::array<int16_t, N> &Table) {
-    xDecisionOf(Value, Sort);
-    if (Value < 0 || Value >= static_cast<SDL_Integer>(N)) {
-      xDecisionError(Value, Sort);
-      return xStopped;
-    }
-    return Table[Value];
-  }
-
-  // A remote call TO Receiver of the call signal Call (with record type
-  // T, its parameters left as they are); the reply being consumed.
-  template <class T>
-  T *RemoteCall(const SDL_PId &Receiver, xSignalIdStruct &Call) const {
-    return xRemoteCallTo<T>(VarP, Receiver, Call);
-  }
-  template <class T>
-  T *Reply() const {
-    return xSignalParams<T>(VarP);
-  }
 };
 
 // ---------------------------------------------------------------------------
@@ -366,10 +325,6 @@ xCheckSteps xStandardSteps(xRole Role, bool List);
 #define YCHECK_BLOCK(Element, Steps) \
   xCheckRow { (Steps), static_cast<int16_t>(std::size(Steps)), xIE::Element, __LINE__ }
 
-// Where each symbol of a member lies: its row (-1 for the frame's own
-// symbols) and step.
-struct xCheckLayout;
-
 struct xCheckMember {
   xPrdIdStruct *Procedure;
   const xCheckFamily *Family;
@@ -377,7 +332,7 @@ struct xCheckMember {
   int32_t RowCount;
   const char *File;
   int32_t Line;
-  xCheckLayout *Layout; // made by xCheckPrepare
+  xStepLayout *Layout; // made by xCheckPrepare
 };
 
 // Lays the member's symbols out and gives its procedure that symbol table

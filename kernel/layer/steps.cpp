@@ -1,0 +1,86 @@
+// The step engine: the layout of a procedure's steps as its symbol table,
+// and where a frame goes on from its restart address.
+#include "kernel/layer/steps.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "kernel/krnos.h"
+
+namespace {
+[[noreturn]] void yFault(const xPrdIdStruct &Procedure, const char *What) {
+  fprintf(stderr, "Error in the declaration of Procedure %s:\n%s\n", Procedure.Id.Name, What);
+  fflush(stdout);
+  exit(1);
+}
+
+bool yGoesOn(int32_t Kind) { return Kind != xsk_DECISION && Kind != xsk_RPC && Kind != xsk_RETURN; }
+} // namespace
+
+void xStepOffTheEnd(const xPrdIdStruct &Procedure) {
+  yFault(Procedure, "a decision leads past the last step");
+}
+
+xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t StartLine,
+                           const std::vector<xStepShape> &Steps, int32_t Rows) {
+  auto *L = new xStepLayout;
+  const int32_t Count = static_cast<int32_t>(Steps.size()) + 1;
+  L->Count = Count;
+  L->RowBase.assign(Rows + 1, Count);
+  L->RowCount.assign(Rows, 0);
+  L->Places.reserve(Count);
+  L->Places.push_back(xStepPlace{nullptr, -1, 1, xsk_START, 0});
+  size_t I = 0;
+  for (int32_t R = 0; R < Rows; ++R) {
+    L->RowBase[R] = static_cast<int32_t>(I) + 1;
+    for (; I < Steps.size() && Steps[I].Row == R; ++I) ++L->RowCount[R];
+  }
+  for (size_t I = 0; I < Steps.size(); ++I) {
+    const xStepShape &S = Steps[I];
+    if (S.Kind == xsk_RPC && (I + 1 >= Steps.size() || Steps[I + 1].Row != S.Row ||
+                              Steps[I + 1].Kind != xsk_PREPLY_INPUT))
+      yFault(Procedure, "a remote call step is not followed by its reply step");
+    int32_t Then = 0;
+    if (yGoesOn(S.Kind)) {
+      Then = xStepTarget(*L, S.Row, S.Index, S.Next);
+      if (Then >= Count) yFault(Procedure, "a step goes on past the last step");
+    }
+    L->Places.push_back(xStepPlace{S.Step, S.Row, Then, S.Kind, S.Index});
+  }
+  if (Steps.empty() || Steps.back().Kind != xsk_RETURN)
+    yFault(Procedure, "the last step is not a RETURN");
+
+  auto *T = static_cast<xUnitSymbols *>(xAlloc(sizeof(xUnitSymbols)));
+  *T = xUnitSymbols{};
+  T->File = File;
+  T->Count = Count;
+  T->Symbols = static_cast<xSymbolInfo *>(xAlloc(sizeof(xSymbolInfo) * Count));
+  T->Symbols[0] = xSymbolInfo{xsk_START, StartLine};
+  for (size_t I = 0; I < Steps.size(); ++I)
+    T->Symbols[I + 1] = xSymbolInfo{Steps[I].Kind, Steps[I].Line};
+  xSetSymbols(&Procedure.Id, T);
+  xPrepareUnit(&Procedure.Id);
+  return L;
+}
+
+int32_t xStepEntry(xPrsNode VarP, xPrdNode Frame, const xBodyUnit &U, const xStepLayout &L,
+                   bool &Asked, bool &Started) {
+  const int32_t RA = Frame->RestartAddress;
+  if (RA == 0) {
+    xResume(VarP, U, 0);
+    Started = true;
+    return L.Places[0].Then;
+  }
+  if (RA >= xReturnPoint(0)) {
+    // Back from a call: on with the step after the call's.
+    const int32_t S = RA - xReturnPoint(0);
+    if (S > 0 && S < L.Count && (L.Places[S].Kind == xsk_CALL || L.Places[S].Kind == xsk_VALUECALL))
+      return L.Places[S].Then;
+  } else if (RA > 0 && RA < L.Count) {
+    xResume(VarP, U, RA);
+    Asked = true;
+    return RA;
+  }
+  xUnknownRestartAddress(VarP);
+  return -1;
+}
