@@ -2,7 +2,8 @@
 // service, signal and sort of a system is written on. Include this header;
 // it brings the rest (kernel/layer/declare.h: declarations; body.h: the
 // bodies; actions.h: statements; symbols.h: the symbol tables and the
-// start-up checks; sortfamily.h: the generated sorts).
+// start-up checks; sortfamily.h: the generated sorts). steps.h, included
+// on its own, is the step engine: a procedure written as a table of steps.
 //
 // =========================================================================
 // Guide

@@ -23,6 +23,8 @@ void xStepOffTheEnd(const xPrdIdStruct &Procedure) {
 
 xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t StartLine,
                            const std::vector<xStepShape> &Steps, int32_t Rows) {
+  if (Steps.empty() || Steps.back().Kind != xsk_RETURN)
+    yFault(Procedure, "the last step is not a RETURN");
   auto *L = new xStepLayout;
   const int32_t Count = static_cast<int32_t>(Steps.size()) + 1;
   L->Count = Count;
@@ -47,9 +49,6 @@ xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t St
     }
     L->Places.push_back(xStepPlace{S.Step, S.Row, Then, S.Kind, S.Index});
   }
-  if (Steps.empty() || Steps.back().Kind != xsk_RETURN)
-    yFault(Procedure, "the last step is not a RETURN");
-
   auto *T = static_cast<xUnitSymbols *>(xAlloc(sizeof(xUnitSymbols)));
   *T = xUnitSymbols{};
   T->File = File;
