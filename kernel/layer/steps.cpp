@@ -21,11 +21,16 @@ void xStepOffTheEnd(const xPrdIdStruct &Procedure) {
   yFault(Procedure, "a decision leads past the last step");
 }
 
+void xStepOtherContext(const xPrdIdStruct &Procedure) {
+  yFault(Procedure, "the walk's context is not the one its steps take");
+}
+
 xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t StartLine,
-                           const std::vector<xStepShape> &Steps, int32_t Rows) {
+                           const std::vector<xStepShape> &Steps, int32_t Rows, const void *Mark) {
   if (Steps.empty() || Steps.back().Kind != xsk_RETURN)
     yFault(Procedure, "the last step is not a RETURN");
   auto *L = new xStepLayout;
+  L->Mark = Mark;
   const int32_t Count = static_cast<int32_t>(Steps.size()) + 1;
   L->Count = Count;
   L->RowBase.assign(Rows + 1, Count);

@@ -46,6 +46,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <vector>
 
 #include "kernel/layer/layer.h"
@@ -100,8 +101,9 @@ constexpr xStep<Context> xStepReturn(void (*Task)(Context &) = nullptr) {
 
 // A row as the layout sees it: its steps and the source line its symbols
 // refer to.
-template <class Context>
+template <class Context_>
 struct xStepRow {
+  using Context = Context_;
   const xStep<Context> *Steps;
   int16_t Count;
   int32_t Line;
@@ -153,7 +155,16 @@ struct xStepPlace {
   int16_t Index;
 };
 
+// The mark of a context type: a layout holds the mark of the context its
+// steps take, and a walk with another context is refused.
+template <class Context>
+inline const void *xStepMark() {
+  static const char Mark = 0;
+  return &Mark;
+}
+
 struct xStepLayout {
+  const void *Mark = nullptr;     // xStepMark of the steps' context
   std::vector<xStepPlace> Places; // by symbol number
   std::vector<int32_t> RowBase;   // first symbol of each row; Places.size() after the last
   std::vector<int16_t> RowCount;  // steps of each row
@@ -175,7 +186,7 @@ struct xStepShape {
 // and its coverage counters. A fault ends the program with a message that
 // names the procedure.
 xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t StartLine,
-                           const std::vector<xStepShape> &Steps, int32_t Rows);
+                           const std::vector<xStepShape> &Steps, int32_t Rows, const void *Mark);
 
 // The layout of the rows of M (Rows(), Row(R)), for Procedure.
 template <class Rows>
@@ -183,13 +194,14 @@ xStepLayout *xStepPrepare(xPrdIdStruct &Procedure, const char *File, int32_t Sta
                           const Rows &M) {
   std::vector<xStepShape> Steps;
   const int32_t N = M.Rows();
+  using Context = typename std::remove_cvref_t<decltype(M.Row(0))>::Context;
   for (int32_t R = 0; R < N; ++R) {
     const auto Row = M.Row(R);
     for (int16_t S = 0; S < Row.Count; ++S)
       Steps.push_back(
           xStepShape{&Row.Steps[S], R, S, Row.Steps[S].Next, Row.Steps[S].Kind, Row.Line});
   }
-  return xStepLayoutOf(Procedure, File, StartLine, Steps, N);
+  return xStepLayoutOf(Procedure, File, StartLine, Steps, N, xStepMark<Context>());
 }
 
 // The symbol that step Index of Row goes on with at Target (a symbol past
@@ -206,8 +218,10 @@ inline int32_t xStepTarget(const xStepLayout &L, int32_t Row, int32_t Index, int
 // unknown restart address (reported).
 int32_t xStepEntry(xPrsNode VarP, xPrdNode Frame, const xBodyUnit &U, const xStepLayout &L,
                    bool &Asked, bool &Started);
-// A decision that leads past the last step ends the program.
+// A decision that leads past the last step, or a walk with a context other
+// than its steps', ends the program.
 [[noreturn]] void xStepOffTheEnd(const xPrdIdStruct &Procedure);
+[[noreturn]] void xStepOtherContext(const xPrdIdStruct &Procedure);
 
 // The body of a procedure made of steps: runs Frame from its restart
 // address with the layout L of Procedure's steps and the model's adapter.
@@ -217,6 +231,7 @@ int xStepRun(xPrsNode VarP, xPrdNode Frame, xPrdIdStruct &Procedure, const xStep
   using Context = typename Model::Context;
   if (xProbing()) return 1; // the symbols are the table's, not probed
   if (xInnermostPrd(VarP) != Frame && xResumePrd(VarP, Frame)) return 1;
+  if (L.Mark != xStepMark<Context>()) xStepOtherContext(Procedure);
   const xBodyUnit U{&Procedure.Id, Procedure.CoverageArray};
   bool Asked = false, Started = false;
   int32_t Sym = xStepEntry(VarP, Frame, U, L, Asked, Started);

@@ -241,6 +241,15 @@ TEST_F(Steps, AnUnknownRestartAddressIsReported) {
   }
 }
 
+// A walk whose context is not the one the layout's steps take is refused.
+TEST_F(Steps, AWalkWithAnotherContextEndsTheProgram) {
+  auto *B = xGetPrdOf<yVDef_Bump>(&yPrdR_Bump);
+  xAddPrdCall(&B->Head, P, -1, 0);
+  BumpWalk W{P, *B};
+  EXPECT_EXIT(xStepRun(P, &B->Head, yPrdR_Bump, *yTallyLayout, W), testing::ExitedWithCode(1),
+              "the walk's context is not the one its steps take");
+}
+
 // A table the engine cannot walk ends the program when it is laid out.
 TEST(StepTables, FaultsEndTheProgram) {
   using S = xStep<TallyContext>;
