@@ -2,6 +2,7 @@
 // and where a frame goes on from its restart address.
 #include "kernel/layer/steps.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -29,6 +30,7 @@ xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t St
                            const std::vector<xStepShape> &Steps, int32_t Rows, const void *Mark) {
   if (Steps.empty() || Steps.back().Kind != xsk_RETURN)
     yFault(Procedure, "the last step is not a RETURN");
+  if (Rows > INT16_MAX) yFault(Procedure, "more rows than a layout holds");
   auto *L = new xStepLayout;
   L->Mark = Mark;
   const int32_t Count = static_cast<int32_t>(Steps.size()) + 1;
@@ -36,7 +38,8 @@ xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t St
   L->RowBase.assign(Rows + 1, Count);
   L->RowCount.assign(Rows, 0);
   L->Places.reserve(Count);
-  L->Places.push_back(xStepPlace{nullptr, -1, 1, xsk_START, 0});
+  L->Places.push_back(xStepPlace{nullptr, 1, -1, 0});
+  L->Kinds.push_back(xsk_START);
   size_t I = 0;
   for (int32_t R = 0; R < Rows; ++R) {
     L->RowBase[R] = static_cast<int32_t>(I) + 1;
@@ -52,7 +55,8 @@ xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t St
       Then = xStepTarget(*L, S.Row, S.Index, S.Next);
       if (Then >= Count) yFault(Procedure, "a step goes on past the last step");
     }
-    L->Places.push_back(xStepPlace{S.Step, S.Row, Then, S.Kind, S.Index});
+    L->Places.push_back(xStepPlace{S.Step, Then, static_cast<int16_t>(S.Row), S.Index});
+    L->Kinds.push_back(S.Kind);
   }
   auto *T = static_cast<xUnitSymbols *>(xAlloc(sizeof(xUnitSymbols)));
   *T = xUnitSymbols{};
@@ -78,7 +82,7 @@ int32_t xStepEntry(xPrsNode VarP, xPrdNode Frame, const xBodyUnit &U, const xSte
   if (RA >= xReturnPoint(0)) {
     // Back from a call: on with the step after the call's.
     const int32_t S = RA - xReturnPoint(0);
-    if (S > 0 && S < L.Count && (L.Places[S].Kind == xsk_CALL || L.Places[S].Kind == xsk_VALUECALL))
+    if (S > 0 && S < L.Count && (L.Kinds[S] == xsk_CALL || L.Kinds[S] == xsk_VALUECALL))
       return L.Places[S].Then;
   } else if (RA > 0 && RA < L.Count) {
     xResume(VarP, U, RA);

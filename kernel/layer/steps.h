@@ -145,13 +145,13 @@ struct xStepContext {
 // ---------------------------------------------------------------------------
 // The layout of a procedure's symbols.
 
-// One symbol: its step, row and index in the row, kind, and the symbol a
-// TASK, CALL, reply or JOIN goes on with.
+// One symbol: its step, the symbol a TASK, CALL, reply or JOIN goes on
+// with, its row and index in the row (16 bytes: the walk reads one per
+// symbol).
 struct xStepPlace {
   const void *Step; // the xStep<Context> of the procedure's rows
-  int32_t Row;      // -1 for START
   int32_t Then;
-  int32_t Kind;
+  int16_t Row; // -1 for START
   int16_t Index;
 };
 
@@ -166,6 +166,7 @@ inline const void *xStepMark() {
 struct xStepLayout {
   const void *Mark = nullptr;     // xStepMark of the steps' context
   std::vector<xStepPlace> Places; // by symbol number
+  std::vector<int32_t> Kinds;     // by symbol number
   std::vector<int32_t> RowBase;   // first symbol of each row; Places.size() after the last
   std::vector<int16_t> RowCount;  // steps of each row
   int32_t Count = 0;
