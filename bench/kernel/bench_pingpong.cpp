@@ -5,6 +5,7 @@
 
 #include <deque>
 
+#include "bench/kernel_bench.h"
 #include "monitor/trace.h"
 #include "tests/demo/demo_system.h"
 
@@ -89,19 +90,4 @@ BENCHMARK(BM_DequeSwitchFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char **argv) {
-  char Name[] = "bench_pingpong";
-  char NoBroker[] = "-noqrv";
-  char *Args[] = {Name, NoBroker, nullptr};
-  xMainInit(2, Args);
-  // The kernel's own work is measured: no trace lines are printed and the
-  // keyboard is not polled before every symbol (the monitor's "@").
-  xMonD.DefaultTraceLevel = 0;
-  xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
-  xMonD.KeyboardPolling = 0;
-  RunReady();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return xKernelBenchmarkMain(argc, argv, "bench_pingpong"); }

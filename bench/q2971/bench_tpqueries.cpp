@@ -4,6 +4,7 @@
 // signal), with an empty database and with entries that do not match.
 #include <benchmark/benchmark.h>
 
+#include "bench/kernel_bench.h"
 #include "monitor/trace.h"
 #include "tests/q2971/tpmanager/tpm_system.h"
 #include "tests/support/kernel_run.h"
@@ -49,19 +50,4 @@ BENCHMARK(BM_MessageTooShortEntriesNotMatching)->Arg(100)->Unit(benchmark::kMill
 
 } // namespace
 
-int main(int argc, char **argv) {
-  char Name[] = "bench_tpqueries";
-  char NoBroker[] = "-noqrv";
-  char *Args[] = {Name, NoBroker, nullptr};
-  xMainInit(2, Args);
-  // The kernel's own work is measured: no trace lines are printed and the
-  // keyboard is not polled before every symbol.
-  xMonD.DefaultTraceLevel = 0;
-  xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
-  xMonD.KeyboardPolling = 0;
-  RunReady();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return xKernelBenchmarkMain(argc, argv, "bench_tpqueries"); }
