@@ -3,6 +3,8 @@
 // (TPManager_PT: tpmanager.cpp; the test-purpose queries: tpqueries.cpp).
 #include "q2971/types/q2971types.h"
 
+#include <iterator>
+
 #include "q2971/types/tpmanager.h"
 #include "q2971/types/tpqueries.h"
 
@@ -176,6 +178,29 @@ YNODES(yTree_z_Q2971Types_001_switchrptypenoptmp, yPrdR_z_Q2971Types_001_switchr
        yVars_z_Q2971Types_001_switchrptypenoptmp)
 
 // ---------------------------------------------------------------------------
+// whatRestartState: the remote procedure, its call and its reply signal.
+
+xRemotePrdIdStruct yRPCR_z_Q2971Types_00022L_whatrestartstate = {
+    .Id = {.EC = xRemoteProcedureEC,
+           .Parent = &yBloR_z_Q2971Types_0002_q2971net_bt.Id,
+           .Name = "whatRestartState"}};
+YSIGNAL(pCALL_z_Q2971Types_00022L_whatrestartstate, xRPCSignalEC, "pCALL_whatRestartState",
+        yBloR_z_Q2971Types_0002_q2971net_bt, yPDef_pCALL_z_Q2971Types_00022L_whatrestartstate,
+        ySrtR_z_Q2971Interface_49_cs_ie)
+YSIGNAL(pREPLY_z_Q2971Types_00022L_whatrestartstate, xRPCSignalEC, "pREPLY_whatRestartState",
+        yBloR_z_Q2971Types_0002_q2971net_bt, yPDef_pREPLY_z_Q2971Types_00022L_whatrestartstate,
+        ySrtR_z_Q2971Interface_49_cs_ie)
+static xIdNode yNodes_z_Q2971Types_00022L_whatrestartstate[] = {
+    &yRPCR_z_Q2971Types_00022L_whatrestartstate.Id,
+    &ySigR_pCALL_z_Q2971Types_00022L_whatrestartstate.Id,
+    &yParR_pCALL_z_Q2971Types_00022L_whatrestartstate[0].Id,
+    &ySigR_pREPLY_z_Q2971Types_00022L_whatrestartstate.Id,
+    &yParR_pREPLY_z_Q2971Types_00022L_whatrestartstate[0].Id};
+static const xNodeList yTree_z_Q2971Types_00022L_whatrestartstate = {
+    yNodes_z_Q2971Types_00022L_whatrestartstate,
+    std::size(yNodes_z_Q2971Types_00022L_whatrestartstate)};
+
+// ---------------------------------------------------------------------------
 // Registration: the package node, then all of Q2971Interface, then the
 // package's nodes in the order of declaration.
 
@@ -219,6 +244,8 @@ long yInit_q2971types(long Arg) {
       ySignal_z_Q2971Types_000217_release_cnf, ySignal_z_Q2971Types_000218_party_killed,
       ySignal_z_Q2971Types_000219_kill_party);
   xRegister(ySrtR_z_Q2971Types_000220_ertopid, ySrtR_z_Q2971Types_000221_erstring);
+  // The remote procedures of Q2971Net_BT follow its process types.
+  xRegister(yTree_z_Q2971Types_00022L_whatrestartstate);
   xRegister(yTree_z_Q2971Types_001_switchrptypenoptmp);
   // The remote procedures of Q2971Types_BT that exist so far: the 36
   // test-purpose queries.

@@ -132,6 +132,18 @@ extern xSignalIdStruct ySigR_z_Q2971Types_000218_party_killed;
 extern xSignalIdStruct ySigR_z_Q2971Types_000219_kill_party;
 
 // ---------------------------------------------------------------------------
+// The remote procedure whatRestartState of Q2971Net_BT: the restart state
+// (a CS_IE) of a restart process, which IORestart_PT exports and the
+// coordination's call-reference checks ask. The call signal carries the
+// result's slot, the reply the result.
+
+extern xRemotePrdIdStruct yRPCR_z_Q2971Types_00022L_whatrestartstate;
+typedef xSignalRecord<z_Q2971Interface_49_cs_ie> yPDef_pCALL_z_Q2971Types_00022L_whatrestartstate;
+typedef xSignalRecord<z_Q2971Interface_49_cs_ie> yPDef_pREPLY_z_Q2971Types_00022L_whatrestartstate;
+extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_00022L_whatrestartstate;
+extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_00022L_whatrestartstate;
+
+// ---------------------------------------------------------------------------
 // SwitchRPTypeNoPTMP(in/out rptype): a reference point with
 // point-to-multipoint becomes the same one without; the others stay.
 

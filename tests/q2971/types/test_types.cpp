@@ -76,7 +76,7 @@ TEST_F(TypesTest, PackagesAndBlockTypesInOrder) {
   EXPECT_EQ(CountNodes(&xSymbolTableIdRec.Id), Before);
 }
 
-TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSorts) {
+TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
   const std::vector<std::string> Expected = {"SETUPreq",
                                              "SETUPind",
                                              "CALL_PROCEEDINGreq",
@@ -124,7 +124,10 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSorts) {
                                              "party_killed",
                                              "kill_party",
                                              "ERToPId",
-                                             "ERString"};
+                                             "ERString",
+                                             "whatRestartState",
+                                             "pCALL_whatRestartState",
+                                             "pREPLY_whatRestartState"};
   EXPECT_EQ(ChildNames(Net()), Expected);
   struct Case {
     const char *Signal;
