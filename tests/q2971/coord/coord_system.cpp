@@ -57,8 +57,8 @@ int yNumberOf(xPrsNode VarP) {
   Numbers.emplace_back(VarP, Next);
   return Next;
 }
-// "Set:n signal", then " cr=<n>" when the signal's first parameter is a
-// message or a call reference, or the name of a PId parameter.
+// "Set:n signal", then the first parameter: the name of a PId, the number
+// of a call reference or trunk, the call reference of a message.
 void yLogInput(xPrsNode VarP) {
   xSignalNode S = VarP->Signal;
   std::string Entry = std::string(VarP->NameNode->Id.Name) + ":" + std::to_string(yNumberOf(VarP)) +
@@ -69,7 +69,7 @@ void yLogInput(xPrsNode VarP) {
     if (Sort == &xSrtR_SDL_PId)
       Entry += " " + yNameOf(xSignalParams<xSignalRecord<SDL_PId>>(VarP)->Param1);
     else
-      Entry += " cr=" + std::to_string(xSignalParams<xSignalRecord<SDL_Integer>>(VarP)->Param1);
+      Entry += " " + std::to_string(xSignalParams<xSignalRecord<SDL_Integer>>(VarP)->Param1);
   }
   coordtest::Log().push_back(Entry);
 }
@@ -429,6 +429,9 @@ std::vector<xPrsNode> Active(xPrsIdStruct &Set) {
   return std::vector<xPrsNode>(R.rbegin(), R.rend());
 }
 } // namespace
+std::string LogName(xPrsNode P) {
+  return std::string(P->NameNode->Id.Name) + ":" + std::to_string(yNumberOf(P));
+}
 std::vector<xPrsNode> Coords() { return Active(yPrsR_Coord); }
 xPrsNode AccessPoint() { return *yPrsR_NetAP.ActivePrsList; }
 std::vector<xPrsNode> Doubles(const char *Set) {

@@ -35,10 +35,12 @@
 
 namespace coordtest {
 
-// What the doubles received, "Set:n signal" (with " cr=<n>" for a message
-// indication, " <PId number>" for a PId parameter), in order; emptied by
-// TakeLog.
+// What the doubles received, "Set:n signal" and its first parameter (the
+// set's name of a PId, the number of a call reference or trunk, the call
+// reference of a message), in order; emptied by TakeLog.
 std::vector<std::string> TakeLog();
+// "Set:n", the name under which the log shows the instance P.
+std::string LogName(xPrsNode P);
 // The answer of the IORestart doubles to whatRestartState (a CS_IE).
 extern SDL_Integer RestartState;
 // The access point double asks the coordination for an incoming call
