@@ -1,7 +1,7 @@
 // Descriptors and operators of the access point's sorts (apsorts.h).
 #include "q2971/types/apsorts.h"
 
-#include <iterator>
+#include <vector>
 
 #include "q2971/types/q2971types.h"
 
@@ -98,13 +98,23 @@ YSTRING_FUNCS(z_Q2971Types_000051G_trunkstring, z_Q2971Interface_4I_trunknumber)
 
 // ---------------------------------------------------------------------------
 
-void yRegisterAPSorts(xIdNode Owner) {
+const xNodeList &yAPSorts(xIdNode Owner) {
   static xSortIdNode const Sorts[] = {
       &ySrtR_z_Q2971Types_0000518_partytotrunk,     &ySrtR_z_Q2971Types_0000519_trunktorpt,
       &ySrtR_z_Q2971Types_000051A_trunktopid,       &ySrtR_z_Q2971Types_000051B_activecall,
       &ySrtR_z_Q2971Types_000051C_activecallstring, &ySrtR_z_Q2971Types_000051D_erstring,
       &ySrtR_z_Q2971Types_000051E_pidstring,        &ySrtR_z_Q2971Types_000051F_crstring,
       &ySrtR_z_Q2971Types_000051G_trunkstring};
+  static const std::vector<xIdNode> Nodes = [] {
+    std::vector<xIdNode> L;
+    for (xSortIdNode S : Sorts) {
+      L.push_back(&S->Id);
+      if (S == &ySrtR_z_Q2971Types_000051B_activecall)
+        for (xVarIdStruct &F : yComp_z_Q2971Types_000051B_activecall) L.push_back(&F.Id);
+    }
+    return L;
+  }();
+  static const xNodeList List = {Nodes.data(), Nodes.size()};
   for (xSortIdNode S : Sorts) S->Id.Parent = Owner;
-  xInsertSortTrees(Sorts, std::size(Sorts));
+  return List;
 }

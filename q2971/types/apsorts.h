@@ -6,8 +6,8 @@
 // family's seventeen operators each.
 //
 // The sorts are declared before their owner exists: their descriptors name
-// their parent when the owner registers them (yRegisterAPSorts), so the
-// process type of the access point keeps no copy of them.
+// their parent when the owner takes them into its subtree (yAPSorts), so
+// the process type of the access point keeps no copy of them.
 #pragma once
 
 #include "kernel/layer/layer.h"
@@ -73,7 +73,8 @@ YSTRING_TYPES(z_Q2971Types_000051G_trunkstring, z_Q2971Interface_4I_trunknumber)
 YSTRING_DECL(z_Q2971Types_000051G_trunkstring, z_Q2971Interface_4I_trunknumber)
 
 // Makes Owner (the access point's process type, or a stand-in of it) the
-// parent of the nine sorts and registers them with their components, in
-// the order of declaration. Called once, where the owner registers its
-// subtree.
-void yRegisterAPSorts(xIdNode Owner);
+// parent of the nine sorts and gives their nodes in the order of
+// declaration, ActiveCall followed by its fields: to be registered where
+// the owner's subtree places its sorts (an xRegister item, or appended to
+// the owner's node list).
+const xNodeList &yAPSorts(xIdNode Owner);

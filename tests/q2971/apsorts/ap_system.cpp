@@ -59,8 +59,7 @@ void yInitEnvironmentAndPackages() {
 }
 // The owner's subtree: the sorts first, then the state and the variables.
 void yNetAPNodes() {
-  yRegisterAPSorts(&yPrsR_NetAP.Id);
-  xRegister(ySigR_NetAP, yStaR_NetAP_Idle, yVars_NetAP);
+  xRegister(yAPSorts(&yPrsR_NetAP.Id), ySigR_NetAP, yStaR_NetAP_Idle, yVars_NetAP);
 }
 
 void yBuild(xStructure &S) {
