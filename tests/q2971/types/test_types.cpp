@@ -125,6 +125,8 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
                                              "kill_party",
                                              "ERToPId",
                                              "ERString",
+                                             "MsgHandler_PT",
+                                             "-",
                                              "whatRestartState",
                                              "pCALL_whatRestartState",
                                              "pREPLY_whatRestartState"};
@@ -305,11 +307,12 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 }
 
 // The 38 converters, SwitchRPTypeNoPTMP, TPManager_PT and its 39
-// procedures, as the walk checks every unit.
+// procedures, the 13 procedures of MsgHandler_PT (the type has no body),
+// as the walk checks every unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 79);
+  EXPECT_EQ(R.Units, 79 + 13);
 }
 
 } // namespace
