@@ -16,7 +16,6 @@
 // ---------------------------------------------------------------------------
 // The process type.
 
-YUNIT(Prs, z_Q2971Types_00022G_msghandler_pt)
 YPROCESS(z_Q2971Types_00022G_msghandler_pt, "MsgHandler_PT", yNET, yQMsgHandler, nullptr, nullptr,
          {.IsType = true})
 YSTARTUP(z_Q2971Types_00022G_msghandler_pt, "-", yNET, xSignalRecord<>)

@@ -42,7 +42,9 @@ struct yVDef_z_Q2971Types_00022G_msghandler_pt {
 };
 using yQMsgHandler = yVDef_z_Q2971Types_00022G_msghandler_pt;
 
-extern xPrsIdStruct yPrsR_z_Q2971Types_00022G_msghandler_pt;
+// No signals of its own: a subtype declares its unit with YUNIT or
+// YUNIT_EXTENDS of it.
+YUNIT(Prs, z_Q2971Types_00022G_msghandler_pt)
 // The type's start-up signal (a child of Q2971Net_BT, after the type).
 extern xSignalIdStruct ySigR_z_Q2971Types_00022G_msghandler_pt;
 
