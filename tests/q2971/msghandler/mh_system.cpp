@@ -17,14 +17,23 @@ YPROCESS_OF_TYPE(TPManager, "TPManager", yBlkR_MHBlock, z_Q2971Types_00013_tpman
                  {.InitialInstances = 1})
 YSTARTUP(TPManager, "-", yPrsR_TPManager, xSignalRecord<>)
 
+extern xPrdIdStruct yPrdR_Checker_dummyCheck;
+
 namespace mhtest {
-const std::vector<xPrdIdNode> Checks = {
-    &yPrdR_z_Q2971Types_00022G1_n_5_6,     &yPrdR_z_Q2971Types_00022G2_n_5_6_7,
-    &yPrdR_z_Q2971Types_00022G3_n_5_6_7_1, &yPrdR_z_Q2971Types_00022G4_n_5_6_7_2,
-    &yPrdR_z_Q2971Types_00022G5_n_5_7_2,   &yPrdR_z_Q2971Types_00022G6_n_5_6_8,
-    &yPrdR_z_Q2971Types_00022G7_n_5_6_8_1, &yPrdR_z_Q2971Types_00022G8_n_5_6_8_2,
-    &yPrdR_z_Q2971Types_00022G9_n_5_6_4,   &yPrdR_z_Q2971Types_00022GA_n_5_7_1,
-    &yPrdR_z_Q2971Types_00022GB_checkmsg,  &yPrdR_z_Q2971Types_00022GC_checkunknownmsg};
+xPrdIdNode const DummyCheck = &yPrdR_Checker_dummyCheck;
+const std::vector<xPrdIdNode> Checks = {&yPrdR_z_Q2971Types_00022G1_n_5_6,
+                                        &yPrdR_z_Q2971Types_00022G2_n_5_6_7,
+                                        &yPrdR_z_Q2971Types_00022G3_n_5_6_7_1,
+                                        &yPrdR_z_Q2971Types_00022G4_n_5_6_7_2,
+                                        &yPrdR_z_Q2971Types_00022G5_n_5_7_2,
+                                        &yPrdR_z_Q2971Types_00022G6_n_5_6_8,
+                                        &yPrdR_z_Q2971Types_00022G7_n_5_6_8_1,
+                                        &yPrdR_z_Q2971Types_00022G8_n_5_6_8_2,
+                                        &yPrdR_z_Q2971Types_00022G9_n_5_6_4,
+                                        &yPrdR_z_Q2971Types_00022GA_n_5_7_1,
+                                        &yPrdR_z_Q2971Types_00022GB_checkmsg,
+                                        &yPrdR_z_Q2971Types_00022GC_checkunknownmsg,
+                                        DummyCheck};
 
 namespace {
 std::vector<Loc> &Built() {
@@ -80,6 +89,20 @@ YSTARTUP(Checker_PT, "-", yBlkR_MHBlock, xSignalRecord<>)
 YPROCESS_OF(Checker, "Checker", yBlkR_MHBlock, Checker_PT,
             {.MaxInstances = 1, .InitialInstances = 1})
 YSTARTUP(Checker, "-", yPrsR_Checker, xSignalRecord<>)
+
+// dummyCheck of Checker_PT, a check of its own numbered out of walk order
+// as the coordination numbers its checks: ask Is_Dummy_Call_Reference
+// (gen2Loc 4, the remote call 2, its reply 1); the answer (3): true ->
+// return Ignore (6), false -> return OK (5).
+enum : int16_t { yDcReply, yDcAsk, yDcIs, yDcLoc, yDcOK, yDcIgnore };
+constexpr xQStep ySteps_Checker_dummyCheck[] = {xQTake(yDcIs),
+                                                xQAsk<xTP_Is_Dummy_Call_Reference>(yDcReply),
+                                                xQIf<yDcIgnore, yDcOK>(),
+                                                xQLoc<yPrdR_z_Q2971Types_00022G0_gen2loc>(yDcAsk),
+                                                xQReturn<z_Q2971Interface_4J0_ok>(),
+                                                xQReturn<z_Q2971Interface_4J1_ignore>()};
+YQCHECK(Checker_dummyCheck, "dummyCheck", yPrsR_Checker_PT, yQCheckPlain, ySteps_Checker_dummyCheck,
+        yDcLoc, nullptr, nullptr)
 
 // The frame of the check that which names, for gen, its result to res.
 static xPrdNode yCheckFrame(yVDef_Checker_PT *V) {
@@ -158,6 +181,7 @@ void yBuild(xStructure &S) {
 #undef yEXPORT_
   S.Gate(P, "TPMCtrl");
   S.Node(yPrsR_Checker_PT).Node(ySigR_Checker_PT).Node(yPrdR_Checker_gen2Loc);
+  S.Node(yPrdR_Checker_dummyCheck);
   for (auto &V : yVars_Checker_PT) S.Node(V);
   S.Node(yStaR_Checker_PT_Idle);
   S.Node(yPrsR_Checker).Node(ySigR_Checker).Create(yPrsR_Checker, ySigR_Checker);

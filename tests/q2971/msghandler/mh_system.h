@@ -18,6 +18,7 @@
 //       (6)
 //     gen2Loc, its redefinition: loc := {cr, er, sigid of gen, locside
 //       Network_Protocol_Incoming, trunknr} (1); return loc (2)
+//     dummyCheck: see DummyCheck below
 #pragma once
 
 #include <string>
@@ -34,9 +35,13 @@ using Gen = z_Q2971Interface_3N_genmsg;
 using Loc = z_Q2971Interface_4H_location;
 using Entry = z_Q2971Interface_4C_tpdbentry;
 
-// The checks the Checker can run, in the order of declaration; n_5_7_2
-// takes conterr.
+// The checks the Checker can run: those of MsgHandler_PT in the order of
+// declaration (n_5_7_2 takes conterr), then DummyCheck.
 extern const std::vector<xPrdIdNode> Checks;
+// The Checker's own check, its symbols numbered out of walk order: ask
+// Is_Dummy_Call_Reference (gen2Loc 4, the remote call 2, its reply 1); the
+// answer (3): true -> Ignore (6), false -> OK (5).
+extern xPrdIdNode const DummyCheck;
 
 // The variables of the Checker instance.
 struct CheckerVars {
@@ -67,6 +72,6 @@ struct Outcome {
 // of the Checker noted in Stops as "procedure symbol" (its innermost
 // frame; the transition's own as "Checker symbol").
 Outcome RunCheck(xPrdIdNode Which, const Gen &G, bool Conterr = false,
-            std::vector<std::string> *Stops = nullptr);
+                 std::vector<std::string> *Stops = nullptr);
 
 } // namespace mhtest

@@ -524,6 +524,33 @@ TEST_F(MsgHandlerTest, AStopBeforeEverySymbolWalksTheCheckInOrder) {
                      "n_5_6_4 10", "checkUnknownMsg 7", "Checker 6"}));
 }
 
+// A check numbered out of walk order, as the coordination numbers its own:
+// START goes on with the call of gen2Loc (4), the remote call (2) names
+// its reply (1), and the walk stops in walk order.
+TEST_F(MsgHandlerTest, ACheckNumberedOutOfWalkOrderJumps) {
+  const xUnitSymbols *T = xSymbolsOf(&DummyCheck->Id);
+  ASSERT_NE(T, nullptr);
+  const std::vector<int> Kinds = {xsk_START, xsk_PREPLY_INPUT, xsk_RPC,   xsk_DECISION,
+                                  xsk_CALL,  xsk_RETURN,       xsk_RETURN};
+  ASSERT_EQ(T->Count, static_cast<int>(Kinds.size()));
+  for (int S = 0; S < T->Count; ++S) EXPECT_EQ(T->Symbols[S].Kind, Kinds[S]) << S;
+  const Gen G = Message(SetupId);
+  for (bool Dummy : {false, true}) {
+    SCOPED_TRACE(Dummy ? "dummy" : "not dummy");
+    Clear();
+    if (Dummy) AddTP(On(z_Q2971Interface_4B9_is_dummy_call_reference_tp, Here(G)));
+    Strings Stops;
+    xMonD.StepSymbolCount = 1;
+    const Outcome O = RunCheck(DummyCheck, G, false, &Stops);
+    xMonD.StepSymbolCount = 0;
+    EXPECT_EQ(O.Result, Dummy ? Ignore : OK);
+    EXPECT_EQ(O.Queries, Strings{"Is_Dummy_Call_Reference"});
+    EXPECT_EQ(Stops, (Strings{"Checker 4", "Checker 5", "dummyCheck 4", "gen2Loc 1", "gen2Loc 2",
+                              "dummyCheck 2", "dummyCheck 3",
+                              Dummy ? "dummyCheck 6" : "dummyCheck 5", "Checker 6"}));
+  }
+}
+
 // The symbol tables: every unit passes the walk; the procedures of
 // MsgHandler_PT with their symbol counts (START and every RETURN
 // included).
