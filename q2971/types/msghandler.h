@@ -17,15 +17,16 @@
 //   - its transitions call the checks with a frame for a call and decide on
 //     the result:
 //       XSYMBOL(12, CALL)
-//       XCALL(yFrame_checkMsg(VarP-side gen, &yVarP->res), -1, 12)
+//       XCALL(yFrame_checkMsg(yVarP->gen, &yVarP->res), -1, 12)
 //     (yFrame_checkUnknownMsg for an UNKNOWN, yFrame_n_5_7_2 from the
 //     endpoint-reference checks); a transition that checks a RELEASE
 //     COMPLETE first stores it in relcvar;
 //   - its redefinition of gen2Loc: a procedure with the frame xQLocFrame
 //     (q2971checks.h), declared with .Super =
 //     &yPrdR_z_Q2971Types_00022G0_gen2loc and listed in the subtype's
-//     .Virtuals; every query of these checks then builds its Location with
-//     it.
+//     .Virtuals (it registers no parameters of its own: it takes those of
+//     the procedure it redefines); every query of these checks then builds
+//     its Location with it.
 #pragma once
 
 #include "kernel/layer/layer.h"
