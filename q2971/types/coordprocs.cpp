@@ -25,7 +25,7 @@
 // both processes waiting for each other.
 #include "q2971/types/coordprocs.h"
 
-#include "q2971/types/tpqueries.h"
+#include "q2971/types/q2971checks.h"
 
 #include <array>
 #include <iterator>
@@ -314,7 +314,8 @@ yl_wait:
 } // namespace
 
 // ---------------------------------------------------------------------------
-// The clause procedures.
+// The clause procedures, as check tables: each step is the symbol of its
+// number, step i symbol i + 1 (targets are step indices).
 //
 //   n_4_3(gen): ask Is_Dummy_Call_Reference (gen2Loc 4, call 2, reply 1);
 //     the answer (3)? true: return Ignore (6); false: return OK (5)
@@ -336,9 +337,9 @@ yl_wait:
 //     PId := restartOutPId (11), ask; true: outgen!cs := REST0 (9); return
 //     StatusAndIgnore (10). ask: whatRestartState on PId (12, reply 1);
 //     outgen!cs := the answer (2); return StatusAndIgnore (13)
-//   n_5_6_3_2_f(gen, PId): PId null (1)? false: return OK (7); gen!cs =
-//     UN0 (2)? true: return Ignore (3); false: outgen := gen (4);
-//     outgen!cause := no101 (5); return ClearCall (6)
+//   n_5_6_3_2_f(gen, PId): PId null (1)? false: return OK (7); gen!cs (2):
+//     UN0: return Ignore (3); any other: outgen := gen (4); outgen!cause :=
+//     no101 (5); return ClearCall (6)
 //   n_5_6_3_2_g(gen, PId): PId null (1)? false: return OK (6); outgen :=
 //     gen (2); outgen!cs := UN0 (3); outgen!cause := no30 (4); return
 //     StatusAndIgnore (5)
@@ -352,343 +353,229 @@ yl_wait:
 
 namespace {
 using yClauseFrame = yVDef_z_Q2971Types_00022C_clause;
-using yCheck = z_Q2971Interface_4J_checkresulttype;
-constexpr yCheck yOK = z_Q2971Interface_4J0_ok, yIgnore = z_Q2971Interface_4J1_ignore,
-                 yStatusAndIgnore = z_Q2971Interface_4J2_statusandignore,
-                 yClearCall = z_Q2971Interface_4J4_clearcall;
-xSortIdNode const yGenSort = &ySrtR_z_Q2971Interface_3N_genmsg;
+using yQ = xQContext;
+constexpr xQResult yOK = z_Q2971Interface_4J0_ok, yIgnore = z_Q2971Interface_4J1_ignore,
+                   yStatusAndIgnore = z_Q2971Interface_4J2_statusandignore,
+                   yClearCall = z_Q2971Interface_4J4_clearcall;
 
-#define yRETURN(Value)         \
-  *yPrdVarP->Result = (Value); \
-  XRETURN;
+xQGen *yCoordOutgen(xPrsNode VarP) { return &yCoordOf(VarP)->outgen; }
 
-// The call of a test-purpose query with the location Loc.
-using yQueryCall = xSignalRecord<yLoc, SDL_Integer>;
-void yAsk(xPrsNode VarP, xRemotePrdIdStruct &Prd, xSignalIdStruct &Call, const yLoc &Loc) {
-  auto *C = xRemoteCall<yQueryCall>(VarP, Prd, Call);
-  C->Param1 = Loc;
-  xOutput(C);
-}
-SDL_Boolean yAnswer(xPrsNode VarP) {
-  return xSignalParams<xSignalRecord<SDL_Integer>>(VarP)->Param1 != 0 ? SDL_True : SDL_False;
-}
-#define yQUERY(Rpc) yRPCR_z_Q2971Types_##Rpc, ySigR_pCALL_z_Q2971Types_##Rpc
-#define yREPLY(Rpc) &ySigR_pREPLY_z_Q2971Types_##Rpc
-// whatRestartState on the restart process the coordination's PId names.
-void yAskRestartState(xPrsNode VarP) {
-  xOutput(xRemoteCallTo<yPDef_pCALL_z_Q2971Types_00022L_whatrestartstate>(
-      VarP, yCoordOf(VarP)->PId, ySigR_pCALL_z_Q2971Types_00022L_whatrestartstate));
-}
-z_Q2971Interface_49_cs_ie yRestartStateOf(xPrsNode VarP) {
-  return xSignalParams<yPDef_pREPLY_z_Q2971Types_00022L_whatrestartstate>(VarP)->Param1;
-}
-// outgen := gen; outgen!F := Value, traced.
-void yOutgen(xPrsNode VarP, const z_Q2971Interface_3N_genmsg &Gen) {
-  yCoordOf(VarP)->outgen = Gen;
-  xAssigned("outgen := ", &yCoordOf(VarP)->outgen, yGenSort);
-}
-void yOutgenCause(xPrsNode VarP, z_Q2971Interface_4O_cause_ie Cause) {
-  yCoordOf(VarP)->outgen.cause = Cause;
-  xAssigned("outgen := ", &yCoordOf(VarP)->outgen, yGenSort);
-}
-void yOutgenCS(xPrsNode VarP, z_Q2971Interface_49_cs_ie CS) {
-  yCoordOf(VarP)->outgen.cs = CS;
-  xAssigned("outgen := ", &yCoordOf(VarP)->outgen, yGenSort);
-}
-void yTakeRestart(xPrsNode VarP, const SDL_PId &Restart) {
-  yCoordOf(VarP)->PId = Restart;
-  xAssigned("PId := ", &yCoordOf(VarP)->PId, yPIdSort);
-}
+#define yLOC xQLoc<yPrdR_z_Q2971Types_00022C0T_gen2loc>
+#define yASK(Text, Reply) xQAsk<xTP_##Text>(Reply)
 
-YPRD_FUNCTION(yPRD_n_4_3) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(4, VALUECALL)
-  XCALL(yFrame_gen2Loc(yPrdVarP->gen, &yPrdVarP->loc1), -1, 4)
-  XSYMBOL(2, RPC)
-  yAsk(VarP, yQUERY(00A_is_dummy_call_reference), yPrdVarP->loc1);
-  XRPC_WAIT(yREPLY(00A_is_dummy_call_reference), 1)
-  yPrdVarP->answer1 = yAnswer(VarP);
-  XSYMBOL(3, DECISION)
-  if (xDecision(yPrdVarP->answer1)) {
-    XSYMBOL(6, RETURN)
-    yRETURN(yIgnore)
-  }
-  XSYMBOL(5, RETURN)
-  yRETURN(yOK)
-  YPRD_END
+// The decision on the PId parameter: the step for null, for any other.
+template <int16_t WhenNull, int16_t Otherwise>
+constexpr xQStep yPIdIsNull() {
+  return xStepDecide<yQ>(
+      [](yQ &C) { return C.If(xIsNull(C.As<yClauseFrame>().PId), WhenNull, Otherwise); });
 }
+// The decisions on the coordination's restart processes: the step for
+// one that exists, for none.
+template <int16_t WhenSome, int16_t WhenNone>
+constexpr xQStep yRestartIn() {
+  return xStepDecide<yQ>(
+      [](yQ &C) { return C.If(!xIsNull(yCoordOf(C.VarP)->restartInPId), WhenSome, WhenNone); });
+}
+template <int16_t WhenSome, int16_t WhenNone>
+constexpr xQStep yRestartOut() {
+  return xStepDecide<yQ>(
+      [](yQ &C) { return C.If(!xIsNull(yCoordOf(C.VarP)->restartOutPId), WhenSome, WhenNone); });
+}
+// PId := the incoming or outgoing restart process, traced.
+void yTakeRestart(yQ &C, const SDL_PId &Restart) {
+  yCoordOf(C.VarP)->PId = Restart;
+  xAssigned("PId := ", &yCoordOf(C.VarP)->PId, yPIdSort);
+}
+constexpr xQStep yTakeRestartIn(int16_t Next) {
+  return xStepTask<yQ>([](yQ &C) { yTakeRestart(C, yCoordOf(C.VarP)->restartInPId); }, Next);
+}
+constexpr xQStep yTakeRestartOut(int16_t Next) {
+  return xStepTask<yQ>([](yQ &C) { yTakeRestart(C, yCoordOf(C.VarP)->restartOutPId); }, Next);
+}
+// whatRestartState on the restart process that PId names; then the reply
+// step Reply.
+constexpr xQStep yAskRestartState(int16_t Reply) {
+  return xStepRemote<yQ>(
+      [](yQ &C) -> xSignalNode {
+        return &C.RemoteCall<yPDef_pCALL_z_Q2971Types_00022L_whatrestartstate>(
+                     yCoordOf(C.VarP)->PId, ySigR_pCALL_z_Q2971Types_00022L_whatrestartstate)
+                    ->Head;
+      },
+      ySigR_pREPLY_z_Q2971Types_00022L_whatrestartstate, Reply);
+}
+// outgen!cs := the restart state answered.
+constexpr xQStep yCsAnswered(int16_t Next) {
+  return xStepTask<yQ>([](yQ &C) { C.SetOutgenCs(C.Got()); }, Next);
+}
+constexpr xQStep yCopy() { return xQCopy(); }
 
-YPRD_FUNCTION(yPRD_n_5_6) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(10, VALUECALL)
-  XCALL(yFrame_gen2Loc(yPrdVarP->gen, &yPrdVarP->loc1), -1, 10)
-  XSYMBOL(4, RPC)
-  yAsk(VarP, yQUERY(005_protocol_discriminator_error), yPrdVarP->loc1);
-  XRPC_WAIT(yREPLY(005_protocol_discriminator_error), 1)
-  yPrdVarP->answer1 = yAnswer(VarP);
-  XSYMBOL(5, DECISION)
-  if (xDecision(yPrdVarP->answer1)) goto yl_ignore;
-  XSYMBOL(11, VALUECALL)
-  XCALL(yFrame_gen2Loc(yPrdVarP->gen, &yPrdVarP->loc1), -1, 11)
-  XSYMBOL(6, RPC)
-  yAsk(VarP, yQUERY(006_message_too_short), yPrdVarP->loc1);
-  XRPC_WAIT(yREPLY(006_message_too_short), 2)
-  yPrdVarP->answer1 = yAnswer(VarP);
-  XSYMBOL(7, DECISION)
-  if (xDecision(yPrdVarP->answer1)) goto yl_ignore;
-  XSYMBOL(12, VALUECALL)
-  XCALL(yFrame_gen2Loc(yPrdVarP->gen, &yPrdVarP->loc1), -1, 12)
-  XSYMBOL(8, RPC)
-  yAsk(VarP, yQUERY(007_invalid_call_reference_format), yPrdVarP->loc1);
-  XRPC_WAIT(yREPLY(007_invalid_call_reference_format), 3)
-  yPrdVarP->answer1 = yAnswer(VarP);
-  XSYMBOL(9, DECISION)
-  if (xDecision(yPrdVarP->answer1)) goto yl_ignore;
-  XSYMBOL(13, RETURN)
-  yRETURN(yOK)
-yl_ignore:
-  XSYMBOL(14, RETURN)
-  yRETURN(yIgnore)
-  YPRD_END
-}
-
-// n_5_6_3_2_a and pn_9_5_3_1.
-YPRD_FUNCTION(yPRD_noCall) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(1, DECISION)
-  if (!xDecision(xIsNull(yPrdVarP->PId))) {
-    XSYMBOL(5, RETURN)
-    yRETURN(yOK)
-  }
-  XSYMBOL(2, TASK)
-  yOutgen(VarP, yPrdVarP->gen);
-  XSYMBOL(3, TASK)
-  yOutgenCause(VarP, z_Q2971Interface_48L_no81);
-  XSYMBOL(4, RETURN)
-  yRETURN(yClearCall)
-  YPRD_END
-}
-
-YPRD_FUNCTION(yPRD_n_5_6_3_2_b) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(1, DECISION)
-  if (xDecision(xIsNull(yPrdVarP->PId))) {
-    XSYMBOL(2, RETURN)
-    yRETURN(yIgnore)
-  }
-  XSYMBOL(3, RETURN)
-  yRETURN(yOK)
-  YPRD_END
-}
-
-YPRD_FUNCTION(yPRD_n_5_6_3_2_c) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(4, VALUECALL)
-  XCALL(yFrame_gen2Loc(yPrdVarP->gen, &yPrdVarP->loc1), -1, 4)
-  XSYMBOL(2, RPC)
-  yAsk(VarP, yQUERY(008_call_reference_flag_1), yPrdVarP->loc1);
-  XRPC_WAIT(yREPLY(008_call_reference_flag_1), 1)
-  yPrdVarP->answer1 = yAnswer(VarP);
-  XSYMBOL(3, DECISION)
-  if (xDecision(yPrdVarP->answer1)) {
-    XSYMBOL(6, RETURN)
-    yRETURN(yIgnore)
-  }
-  XSYMBOL(5, RETURN)
-  yRETURN(yOK)
-  YPRD_END
-}
-
-YPRD_FUNCTION(yPRD_n_5_6_3_2_d) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(1, DECISION)
-  if (xDecision(xIsNull(yPrdVarP->PId))) {
-    XSYMBOL(2, RETURN)
-    yRETURN(yOK)
-  }
-  XSYMBOL(3, RETURN)
-  yRETURN(yIgnore)
-  YPRD_END
-}
-
-YPRD_FUNCTION(yPRD_n_5_6_3_2_e) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(3, DECISION)
-  if (!xDecision(yPrdVarP->gen.call_reference == 0)) {
-    XSYMBOL(4, RETURN)
-    yRETURN(yOK)
-  }
-  XSYMBOL(5, TASK)
-  yOutgen(VarP, yPrdVarP->gen);
-  XSYMBOL(6, TASK)
-  yOutgenCause(VarP, z_Q2971Interface_48L_no81);
-  XSYMBOL(7, DECISION)
-  if (!xDecision(xIsNull(yCoordOf(VarP)->restartInPId))) {
-    XSYMBOL(14, TASK)
-    yTakeRestart(VarP, yCoordOf(VarP)->restartInPId);
-    goto yl_ask;
-  }
-  XSYMBOL(8, DECISION)
-  if (!xDecision(xIsNull(yCoordOf(VarP)->restartOutPId))) {
-    XSYMBOL(11, TASK)
-    yTakeRestart(VarP, yCoordOf(VarP)->restartOutPId);
-    goto yl_ask;
-  }
-  XSYMBOL(9, TASK)
-  yOutgenCS(VarP, z_Q2971Interface_49E_rest0);
-  XSYMBOL(10, RETURN)
-  yRETURN(yStatusAndIgnore)
-yl_ask:
-  XSYMBOL(12, RPC)
-  yAskRestartState(VarP);
-  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00022L_whatrestartstate, 1)
-  yPrdVarP->cs = yRestartStateOf(VarP);
-  XSYMBOL(2, TASK)
-  yOutgenCS(VarP, yPrdVarP->cs);
-  XSYMBOL(13, RETURN)
-  yRETURN(yStatusAndIgnore)
-  YPRD_END
-}
-
-YPRD_FUNCTION(yPRD_n_5_6_3_2_f) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(1, DECISION)
-  if (!xDecision(xIsNull(yPrdVarP->PId))) {
-    XSYMBOL(7, RETURN)
-    yRETURN(yOK)
-  }
-  XSYMBOL(2, DECISION)
-  if (xDecisionOf(yPrdVarP->gen.cs, &ySrtR_z_Q2971Interface_49_cs_ie) == z_Q2971Interface_490_un0) {
-    XSYMBOL(3, RETURN)
-    yRETURN(yIgnore)
-  }
-  XSYMBOL(4, TASK)
-  yOutgen(VarP, yPrdVarP->gen);
-  XSYMBOL(5, TASK)
-  yOutgenCause(VarP, z_Q2971Interface_48T_no101);
-  XSYMBOL(6, RETURN)
-  yRETURN(yClearCall)
-  YPRD_END
-}
-
-YPRD_FUNCTION(yPRD_n_5_6_3_2_g) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(1, DECISION)
-  if (!xDecision(xIsNull(yPrdVarP->PId))) {
-    XSYMBOL(6, RETURN)
-    yRETURN(yOK)
-  }
-  XSYMBOL(2, TASK)
-  yOutgen(VarP, yPrdVarP->gen);
-  XSYMBOL(3, TASK)
-  yOutgenCS(VarP, z_Q2971Interface_490_un0);
-  XSYMBOL(4, TASK)
-  yOutgenCause(VarP, z_Q2971Interface_487_no30);
-  XSYMBOL(5, RETURN)
-  yRETURN(yStatusAndIgnore)
-  YPRD_END
-}
-
-// The global call reference with the flag that RESTART (flag 0: the flag-1
-// test purpose off) or RESTART ACKNOWLEDGE (flag 1: the flag-0 test
-// purpose off) needs.
-bool yRightRestartReference(const yClauseFrame *F) {
-  const z_Q2971Interface_3N_genmsg &G = F->gen;
-  return G.call_reference == 0 && ((G.sigid == z_Q2971Interface_4E9_restid && !F->answer1) ||
-                                   (G.sigid == z_Q2971Interface_4EA_restackid && !F->answer2));
-}
-
-YPRD_FUNCTION(yPRD_n_5_6_3_2_h) {
-  YPRD_BEGIN(yClauseFrame)
-  XSYMBOL(9, VALUECALL)
-  XCALL(yFrame_gen2Loc(yPrdVarP->gen, &yPrdVarP->loc1), -1, 9)
-  XSYMBOL(4, RPC)
-  yAsk(VarP, yQUERY(008_call_reference_flag_1), yPrdVarP->loc1);
-  XRPC_WAIT(yREPLY(008_call_reference_flag_1), 1)
-  yPrdVarP->answer1 = yAnswer(VarP);
-  XSYMBOL(5, VALUECALL)
-  XCALL(yFrame_gen2Loc(yPrdVarP->gen, &yPrdVarP->loc2), -1, 5)
-  XSYMBOL(6, RPC)
-  yAsk(VarP, yQUERY(009_call_reference_flag_0), yPrdVarP->loc2);
-  XRPC_WAIT(yREPLY(009_call_reference_flag_0), 2)
-  yPrdVarP->answer2 = yAnswer(VarP);
-  XSYMBOL(7, DECISION)
-  if (xDecision(yRightRestartReference(yPrdVarP))) {
-    XSYMBOL(10, RETURN)
-    yRETURN(yOK)
-  }
-  XSYMBOL(11, TASK)
-  yOutgen(VarP, yPrdVarP->gen);
-  XSYMBOL(12, TASK)
-  yOutgenCause(VarP, z_Q2971Interface_48L_no81);
-  XSYMBOL(13, DECISION)
-  if (!xDecision(xIsNull(yCoordOf(VarP)->restartInPId))) {
-    XSYMBOL(20, TASK)
-    yTakeRestart(VarP, yCoordOf(VarP)->restartInPId);
-    goto yl_ask;
-  }
-  XSYMBOL(14, DECISION)
-  if (!xDecision(xIsNull(yCoordOf(VarP)->restartOutPId))) {
-    XSYMBOL(17, TASK)
-    yTakeRestart(VarP, yCoordOf(VarP)->restartOutPId);
-    goto yl_ask;
-  }
-  XSYMBOL(15, TASK)
-  yOutgenCS(VarP, z_Q2971Interface_49E_rest0);
-  XSYMBOL(16, RETURN)
-  yRETURN(yStatusAndIgnore)
-yl_ask:
-  XSYMBOL(18, RPC)
-  yAskRestartState(VarP);
-  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00022L_whatrestartstate, 3)
-  yPrdVarP->cs = yRestartStateOf(VarP);
-  XSYMBOL(8, TASK)
-  yOutgenCS(VarP, yPrdVarP->cs);
-  XSYMBOL(19, RETURN)
-  yRETURN(yStatusAndIgnore)
-  YPRD_END
-}
-#undef yRETURN
-#undef yQUERY
-#undef yREPLY
 } // namespace
 
-YPROCEDURE(z_Q2971Types_00022C0W_n_4_3, "n_4_3", yCOORD, yClauseFrame, yPRD_n_4_3, {})
-YPROCEDURE(z_Q2971Types_00022C0X_n_5_6, "n_5_6", yCOORD, yClauseFrame, yPRD_n_5_6, {})
-YPROCEDURE(z_Q2971Types_00022C0Y_n_5_6_3_2_a, "n_5_6_3_2_a", yCOORD, yClauseFrame, yPRD_noCall, {})
-YPROCEDURE(z_Q2971Types_00022C0Z_n_5_6_3_2_b, "n_5_6_3_2_b", yCOORD, yClauseFrame, yPRD_n_5_6_3_2_b,
-           {})
-YPROCEDURE(z_Q2971Types_00022C10_n_5_6_3_2_c, "n_5_6_3_2_c", yCOORD, yClauseFrame, yPRD_n_5_6_3_2_c,
-           {})
-YPROCEDURE(z_Q2971Types_00022C11_n_5_6_3_2_d, "n_5_6_3_2_d", yCOORD, yClauseFrame, yPRD_n_5_6_3_2_d,
-           {})
-YPROCEDURE(z_Q2971Types_00022C12_n_5_6_3_2_e, "n_5_6_3_2_e", yCOORD, yClauseFrame, yPRD_n_5_6_3_2_e,
-           {})
-YPROCEDURE(z_Q2971Types_00022C13_n_5_6_3_2_f, "n_5_6_3_2_f", yCOORD, yClauseFrame, yPRD_n_5_6_3_2_f,
-           {})
-YPROCEDURE(z_Q2971Types_00022C14_n_5_6_3_2_g, "n_5_6_3_2_g", yCOORD, yClauseFrame, yPRD_n_5_6_3_2_g,
-           {})
-YPROCEDURE(z_Q2971Types_00022C15_n_5_6_3_2_h, "n_5_6_3_2_h", yCOORD, yClauseFrame, yPRD_n_5_6_3_2_h,
-           {})
-YPROCEDURE(z_Q2971Types_00022C16_pn_9_5_3_1, "pn_9_5_3_1", yCOORD, yClauseFrame, yPRD_noCall, {})
+#define yCLAUSE(Stem, Text, First) \
+  YQCHECK(Stem, Text, yCOORD, yClauseFrame, ySteps_##Stem, First, nullptr, yCoordOutgen)
 
-namespace {
-xPrdIdStruct *const yClauses[] = {
-    &yPrdR_z_Q2971Types_00022C0W_n_4_3,       &yPrdR_z_Q2971Types_00022C0X_n_5_6,
-    &yPrdR_z_Q2971Types_00022C0Y_n_5_6_3_2_a, &yPrdR_z_Q2971Types_00022C0Z_n_5_6_3_2_b,
-    &yPrdR_z_Q2971Types_00022C10_n_5_6_3_2_c, &yPrdR_z_Q2971Types_00022C11_n_5_6_3_2_d,
-    &yPrdR_z_Q2971Types_00022C12_n_5_6_3_2_e, &yPrdR_z_Q2971Types_00022C13_n_5_6_3_2_f,
-    &yPrdR_z_Q2971Types_00022C14_n_5_6_3_2_g, &yPrdR_z_Q2971Types_00022C15_n_5_6_3_2_h,
-    &yPrdR_z_Q2971Types_00022C16_pn_9_5_3_1};
+constexpr xQStep ySteps_z_Q2971Types_00022C0W_n_4_3[] = {
+    /* 1 */ xQTake(2),
+    /* 2 */ yASK(Is_Dummy_Call_Reference, 0),
+    /* 3 */ xQIf<5, 4>(),
+    /* 4 */ yLOC(1),
+    /* 5 */ xQReturn<yOK>(),
+    /* 6 */ xQReturn<yIgnore>()};
+yCLAUSE(z_Q2971Types_00022C0W_n_4_3, "n_4_3", 3)
+
+    constexpr xQStep ySteps_z_Q2971Types_00022C0X_n_5_6[] = {
+        /*  1 */ xQTake(4),
+        /*  2 */ xQTake(6),
+        /*  3 */ xQTake(8),
+        /*  4 */ yASK(Protocol_Discriminator_Error, 0),
+        /*  5 */ xQIf<13, 10>(),
+        /*  6 */ yASK(Message_Too_Short, 1),
+        /*  7 */ xQIf<13, 11>(),
+        /*  8 */ yASK(Invalid_Call_Reference_Format, 2),
+        /*  9 */ xQIf<13, 12>(),
+        /* 10 */ yLOC(3),
+        /* 11 */ yLOC(5),
+        /* 12 */ yLOC(7),
+        /* 13 */ xQReturn<yOK>(),
+        /* 14 */ xQReturn<yIgnore>()};
+yCLAUSE(z_Q2971Types_00022C0X_n_5_6, "n_5_6", 9)
+
+// n_5_6_3_2_a and pn_9_5_3_1: the same steps.
+#define yNO_CALL_STEPS                                                                       \
+  /* 1 */ yPIdIsNull<1, 4>(), /* 2 */ yCopy(), /* 3 */ xQCause<z_Q2971Interface_48L_no81>(), \
+      /* 4 */ xQReturn<yClearCall>(), /* 5 */ xQReturn<yOK>()
+    constexpr xQStep ySteps_z_Q2971Types_00022C0Y_n_5_6_3_2_a[] = {yNO_CALL_STEPS};
+yCLAUSE(z_Q2971Types_00022C0Y_n_5_6_3_2_a, "n_5_6_3_2_a", 0)
+
+    constexpr xQStep ySteps_z_Q2971Types_00022C0Z_n_5_6_3_2_b[] = {
+        /* 1 */ yPIdIsNull<1, 2>(),
+        /* 2 */ xQReturn<yIgnore>(),
+        /* 3 */ xQReturn<yOK>()};
+yCLAUSE(z_Q2971Types_00022C0Z_n_5_6_3_2_b, "n_5_6_3_2_b", 0)
+
+    constexpr xQStep ySteps_z_Q2971Types_00022C10_n_5_6_3_2_c[] = {
+        /* 1 */ xQTake(2),
+        /* 2 */ yASK(Call_Reference_Flag_1, 0),
+        /* 3 */ xQIf<5, 4>(),
+        /* 4 */ yLOC(1),
+        /* 5 */ xQReturn<yOK>(),
+        /* 6 */ xQReturn<yIgnore>()};
+yCLAUSE(z_Q2971Types_00022C10_n_5_6_3_2_c, "n_5_6_3_2_c", 3)
+
+    constexpr xQStep ySteps_z_Q2971Types_00022C11_n_5_6_3_2_d[] = {
+        /* 1 */ yPIdIsNull<1, 2>(),
+        /* 2 */ xQReturn<yOK>(),
+        /* 3 */ xQReturn<yIgnore>()};
+yCLAUSE(z_Q2971Types_00022C11_n_5_6_3_2_d, "n_5_6_3_2_d", 0)
+
+    constexpr xQStep ySteps_z_Q2971Types_00022C12_n_5_6_3_2_e[] = {
+        /*  1 */ xQTake(1),
+        /*  2 */ yCsAnswered(12),
+        /*  3 */ xStepDecide<yQ>([](yQ &C) { return C.If(C.F.gen.call_reference == 0, 4, 3); }),
+        /*  4 */ xQReturn<yOK>(),
+        /*  5 */ yCopy(),
+        /*  6 */ xQCause<z_Q2971Interface_48L_no81>(),
+        /*  7 */ yRestartIn<13, 7>(),
+        /*  8 */ yRestartOut<10, 8>(),
+        /*  9 */ xQCs<z_Q2971Interface_49E_rest0>(),
+        /* 10 */ xQReturn<yStatusAndIgnore>(),
+        /* 11 */ yTakeRestartOut(11),
+        /* 12 */ yAskRestartState(0),
+        /* 13 */ xQReturn<yStatusAndIgnore>(),
+        /* 14 */ yTakeRestartIn(11)};
+yCLAUSE(z_Q2971Types_00022C12_n_5_6_3_2_e, "n_5_6_3_2_e", 2)
+
+    namespace {
+  // The decision on the call state of gen: UN0 or any other of the sort.
+  int yCallStateOfGen(yQ & C) {
+    std::array<int16_t, 17> Answers;
+    Answers.fill(3);
+    Answers[z_Q2971Interface_490_un0] = 2;
+    return C.Answer(C.F.gen.cs, &ySrtR_z_Q2971Interface_49_cs_ie, Answers);
+  }
+} // namespace
+
+constexpr xQStep ySteps_z_Q2971Types_00022C13_n_5_6_3_2_f[] = {
+    /* 1 */ yPIdIsNull<1, 6>(),
+    /* 2 */ xQOn(yCallStateOfGen),
+    /* 3 */ xQReturn<yIgnore>(),
+    /* 4 */ yCopy(),
+    /* 5 */ xQCause<z_Q2971Interface_48T_no101>(),
+    /* 6 */ xQReturn<yClearCall>(),
+    /* 7 */ xQReturn<yOK>()};
+yCLAUSE(z_Q2971Types_00022C13_n_5_6_3_2_f, "n_5_6_3_2_f", 0)
+
+    constexpr xQStep ySteps_z_Q2971Types_00022C14_n_5_6_3_2_g[] = {
+        /* 1 */ yPIdIsNull<1, 5>(),
+        /* 2 */ yCopy(),
+        /* 3 */ xQCs<z_Q2971Interface_490_un0>(),
+        /* 4 */ xQCause<z_Q2971Interface_487_no30>(),
+        /* 5 */ xQReturn<yStatusAndIgnore>(),
+        /* 6 */ xQReturn<yOK>()};
+yCLAUSE(z_Q2971Types_00022C14_n_5_6_3_2_g, "n_5_6_3_2_g", 0)
+
+    namespace {
+  // The global call reference with the flag that RESTART (the flag-1 test
+  // purpose off) or RESTART ACKNOWLEDGE (the flag-0 test purpose off) needs;
+  // the first answer is kept in the frame, the second is the last one.
+  bool yRightRestartReference(yQ & C) {
+    const xQGen &G = C.F.gen;
+    const bool Flag1 = C.As<yClauseFrame>().answer1 != SDL_False, Flag0 = C.Got() != 0;
+    return G.call_reference == 0 && ((G.sigid == z_Q2971Interface_4E9_restid && !Flag1) ||
+                                     (G.sigid == z_Q2971Interface_4EA_restackid && !Flag0));
+  }
+} // namespace
+
+constexpr xQStep ySteps_z_Q2971Types_00022C15_n_5_6_3_2_h[] = {
+    /*  1 */ xStepReply<yQ>(
+        [](yQ &C) {
+          C.Take();
+          C.As<yClauseFrame>().answer1 = C.Got() != 0 ? SDL_True : SDL_False;
+        },
+        4),
+    /*  2 */ xQTake(6),
+    /*  3 */ xQTake(7),
+    /*  4 */ yASK(Call_Reference_Flag_1, 0),
+    /*  5 */ yLOC(5),
+    /*  6 */ yASK(Call_Reference_Flag_0, 1),
+    /*  7 */ xStepDecide<yQ>([](yQ &C) { return C.If(yRightRestartReference(C), 9, 10); }),
+    /*  8 */ yCsAnswered(18),
+    /*  9 */ yLOC(3),
+    /* 10 */ xQReturn<yOK>(),
+    /* 11 */ yCopy(),
+    /* 12 */ xQCause<z_Q2971Interface_48L_no81>(),
+    /* 13 */ yRestartIn<19, 13>(),
+    /* 14 */ yRestartOut<16, 14>(),
+    /* 15 */ xQCs<z_Q2971Interface_49E_rest0>(),
+    /* 16 */ xQReturn<yStatusAndIgnore>(),
+    /* 17 */ yTakeRestartOut(17),
+    /* 18 */ yAskRestartState(2),
+    /* 19 */ xQReturn<yStatusAndIgnore>(),
+    /* 20 */ yTakeRestartIn(17)};
+yCLAUSE(z_Q2971Types_00022C15_n_5_6_3_2_h, "n_5_6_3_2_h", 8)
+
+    constexpr xQStep ySteps_z_Q2971Types_00022C16_pn_9_5_3_1[] = {yNO_CALL_STEPS};
+yCLAUSE(z_Q2971Types_00022C16_pn_9_5_3_1, "pn_9_5_3_1", 0)
+#undef yNO_CALL_STEPS
+#undef yCLAUSE
+#undef yLOC
+#undef yASK
+
+    namespace {
+  xPrdIdStruct *const yClauses[] = {
+      &yPrdR_z_Q2971Types_00022C0W_n_4_3,       &yPrdR_z_Q2971Types_00022C0X_n_5_6,
+      &yPrdR_z_Q2971Types_00022C0Y_n_5_6_3_2_a, &yPrdR_z_Q2971Types_00022C0Z_n_5_6_3_2_b,
+      &yPrdR_z_Q2971Types_00022C10_n_5_6_3_2_c, &yPrdR_z_Q2971Types_00022C11_n_5_6_3_2_d,
+      &yPrdR_z_Q2971Types_00022C12_n_5_6_3_2_e, &yPrdR_z_Q2971Types_00022C13_n_5_6_3_2_f,
+      &yPrdR_z_Q2971Types_00022C14_n_5_6_3_2_g, &yPrdR_z_Q2971Types_00022C15_n_5_6_3_2_h,
+      &yPrdR_z_Q2971Types_00022C16_pn_9_5_3_1};
 } // namespace
 
 xPrdNode yFrame_clause(xClause Clause, const z_Q2971Interface_3N_genmsg &Gen, const SDL_PId &Pid,
                        z_Q2971Interface_4J_checkresulttype *Result) {
-  auto *F = xGetPrdOf<yClauseFrame>(yClauses[static_cast<int>(Clause)]);
-  F->gen = Gen;
+  auto *F = xQFrameOf<yClauseFrame>(*yClauses[static_cast<int>(Clause)], Gen, Result);
   F->PId = Pid;
-  F->Result = Result;
-  return &F->Head;
+  return &F->Super.Head;
 }
 
 // ---------------------------------------------------------------------------
@@ -745,10 +632,11 @@ std::array yVars_createOCC = {
 
 // The clause procedures' parameters: gen, then PId where the frame takes
 // one, then the result.
-#define yGEN(P) YPARAMETER(yPRD(P), "gen", yClauseFrame, gen, ySrtR_z_Q2971Interface_3N_genmsg)
+#define yGEN(P) \
+  YPARAMETER(yPRD(P), "gen", yClauseFrame, Super.gen, ySrtR_z_Q2971Interface_3N_genmsg)
 #define yPID(P) YPARAMETER(yPRD(P), "PId", yClauseFrame, PId, xSrtR_SDL_PId)
-#define yRES(P)                                             \
-  YINOUT(yPRD(P), "ProcedureResult!", yClauseFrame, Result, \
+#define yRES(P)                                                   \
+  YINOUT(yPRD(P), "ProcedureResult!", yClauseFrame, Super.Result, \
          ySrtR_z_Q2971Interface_4J_checkresulttype)
 #define yCLAUSE1(P) std::array yVars_##P = {yGEN(P), yRES(P)};
 #define yCLAUSE2(P) std::array yVars_##P = {yGEN(P), yPID(P), yRES(P)};

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "q2971/types/coord.h"
+#include "q2971/types/q2971checks.h"
 
 // The frames, parameters and locals in declaration order.
 struct yVDef_z_Q2971Types_00022C_sendaal {
@@ -55,7 +56,8 @@ xPrdNode yFrame_createOCC(z_Q2971Interface_4L_cr_ie Cr, SDL_PId *Result);
 // its call reference. Each takes the message's generic form (and, where
 // its frame has one, the PId that the dispatch table holds for its call
 // reference) and returns a CheckResultType; where the answer asks for a
-// reply to the user side it leaves that reply in outgen. n_4_3, n_5_6,
+// reply to the user side it leaves that reply in outgen. They are check
+// tables of the check layer (q2971checks.h). n_4_3, n_5_6,
 // n_5_6_3_2_c and n_5_6_3_2_h ask the test-purpose manager, n_5_6_3_2_e and
 // n_5_6_3_2_h the restart process (whatRestartState), by remote procedure
 // call.
@@ -72,14 +74,13 @@ enum class xClause {
   n_5_6_3_2_h,
   pn_9_5_3_1
 };
+// The frame of every clause procedure: the check layer's (gen, the result,
+// the Location and answer of the query being asked), the PId parameter of
+// those that take one, and the first of n_5_6_3_2_h's two answers.
 struct yVDef_z_Q2971Types_00022C_clause {
-  xPrdStruct Head;
-  z_Q2971Interface_3N_genmsg gen;
+  xQCheckFrame Super;
   SDL_PId PId;
-  z_Q2971Interface_4J_checkresulttype *Result;
-  z_Q2971Interface_4H_location loc1, loc2;
-  SDL_Boolean answer1, answer2;
-  z_Q2971Interface_49_cs_ie cs;
+  SDL_Boolean answer1;
 };
 extern xPrdIdStruct yPrdR_z_Q2971Types_00022C0W_n_4_3, yPrdR_z_Q2971Types_00022C0X_n_5_6,
     yPrdR_z_Q2971Types_00022C0Y_n_5_6_3_2_a, yPrdR_z_Q2971Types_00022C0Z_n_5_6_3_2_b,

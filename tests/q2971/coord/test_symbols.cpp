@@ -46,13 +46,13 @@ TEST_F(SymbolTest, CoordinationHas534SymbolsInTheirRanges) {
 }
 
 // Each procedure's symbols by number, one letter a kind: S start, T task,
-// D decision, R return, O output, I input, N nextstate, C create, V a
-// value-returning call, P the call of a remote procedure, Y its reply.
+// D decision, R return, O output, I input, N nextstate, C create, L the
+// call of gen2Loc, P the call of a remote procedure, Y its reply.
 TEST_F(SymbolTest, ProceduresNumberTheirSymbolsAsGiven) {
   const std::map<char, int> Kinds = {
-      {'S', xsk_START},     {'T', xsk_TASK},  {'D', xsk_DECISION},    {'R', xsk_RETURN},
-      {'O', xsk_OUTPUT},    {'I', xsk_INPUT}, {'N', xsk_NEXTSTATE},   {'C', xsk_CREATE},
-      {'V', xsk_VALUECALL}, {'P', xsk_RPC},   {'Y', xsk_PREPLY_INPUT}};
+      {'S', xsk_START},  {'T', xsk_TASK},  {'D', xsk_DECISION},    {'R', xsk_RETURN},
+      {'O', xsk_OUTPUT}, {'I', xsk_INPUT}, {'N', xsk_NEXTSTATE},   {'C', xsk_CREATE},
+      {'L', xsk_CALL},   {'P', xsk_RPC},   {'Y', xsk_PREPLY_INPUT}};
   struct Case {
     xPrdIdStruct *Procedure;
     const char *Symbols;
@@ -65,16 +65,16 @@ TEST_F(SymbolTest, ProceduresNumberTheirSymbolsAsGiven) {
       {&yPrdR_z_Q2971Types_00022C0T_gen2loc, "STTTTTR"},
       {&yPrdR_z_Q2971Types_00022C0U_createrestart, "SDDCTRRDCTRR"},
       {&yPrdR_z_Q2971Types_00022C0V_createocc, "SIONCTDTR"},
-      {&yPrdR_z_Q2971Types_00022C0W_n_4_3, "SYPDVRR"},
-      {&yPrdR_z_Q2971Types_00022C0X_n_5_6, "SYYYPDPDPDVVVRR"},
+      {&yPrdR_z_Q2971Types_00022C0W_n_4_3, "SYPDLRR"},
+      {&yPrdR_z_Q2971Types_00022C0X_n_5_6, "SYYYPDPDPDLLLRR"},
       {&yPrdR_z_Q2971Types_00022C0Y_n_5_6_3_2_a, "SDTTRR"},
       {&yPrdR_z_Q2971Types_00022C0Z_n_5_6_3_2_b, "SDRR"},
-      {&yPrdR_z_Q2971Types_00022C10_n_5_6_3_2_c, "SYPDVRR"},
+      {&yPrdR_z_Q2971Types_00022C10_n_5_6_3_2_c, "SYPDLRR"},
       {&yPrdR_z_Q2971Types_00022C11_n_5_6_3_2_d, "SDRR"},
       {&yPrdR_z_Q2971Types_00022C12_n_5_6_3_2_e, "SYTDRTTDDTRTPRT"},
       {&yPrdR_z_Q2971Types_00022C13_n_5_6_3_2_f, "SDDRTTRR"},
       {&yPrdR_z_Q2971Types_00022C14_n_5_6_3_2_g, "SDTTTRR"},
-      {&yPrdR_z_Q2971Types_00022C15_n_5_6_3_2_h, "SYYYPVPDTVRTTDDTRTPRT"},
+      {&yPrdR_z_Q2971Types_00022C15_n_5_6_3_2_h, "SYYYPLPDTLRTTDDTRTPRT"},
       {&yPrdR_z_Q2971Types_00022C16_pn_9_5_3_1, "SDTTRR"},
   };
   for (const Case &C : Cases) {
