@@ -6,6 +6,7 @@
 
 #include "kernel/layer/structure.h"
 #include "kernel/settings.h"
+#include "q2971/types/coordcontrol.h"
 #include "q2971/types/q2971types.h"
 #include "q2971/types/tpmanager.h"
 #include "tests/support/kernel_run.h"
@@ -138,49 +139,11 @@ YPROCESS_OF(IORestart, "IORestart", yBlkR_Net, Double_PT, {.MaxInstances = -1})
 YSTARTUP(IORestart, "-", yPrsR_IORestart, yIORestartStartUp)
 
 // ---------------------------------------------------------------------------
-// The coordination controller's double.
+// The coordination controller.
 
-YUNIT(Prs, CoordControl, ySigR_z_Q2971Interface_2P_init_trunk_req)
-enum { CoordControl_Idle = 1 };
-enum : int32_t { CoordControl_Init = 2 };
-struct yVDef_CoordControl {
-  xPrsStruct Head;
-};
-YSTATE(CoordControl, Idle, xInput(ySigR_z_Q2971Interface_2P_init_trunk_req, CoordControl_Init))
-static YPAD_FUNCTION(yPAD_CoordControl);
-YPROCESS(CoordControl, "CoordControl", yBlkR_Net, yVDef_CoordControl, yPAD_CoordControl,
-         YSTATES(yStaR_CoordControl_Idle), {.MaxInstances = 1, .InitialInstances = 1})
+YPROCESS_OF_TYPE(CoordControl, "CoordControl", yBlkR_Net, z_Q2971Types_00022E_coordcontrol_pt,
+                 {.MaxInstances = 1, .InitialInstances = 1})
 YSTARTUP(CoordControl, "-", yPrsR_CoordControl, xSignalRecord<>)
-
-static YPAD_FUNCTION(yPAD_CoordControl) {
-  YPAD_BEGIN(yVDef_CoordControl)
-  XSYMBOL(1, NEXTSTATE)
-  XNEXTSTATE(CoordControl_Idle);
-
-  XINPUT(CoordControl_Init)
-  {
-    auto *R = xSignalParams<yPDef_z_Q2971Interface_2P_init_trunk_req>(VarP);
-    z_Q2971Interface_4I_trunknumber Trunk = R->Param1;
-    z_Q2971Interface_4K_referencepointtype Rpt = R->Param2;
-    xPrsIdNode Set = xProcessSetIn(VarP, "Coord");
-    auto *S = xStartUpOf<yCoordStartUp>(VarP, Set);
-    if (S != nullptr) {
-      S->Param1 = VarP->Sender;
-      S->Param2 = Trunk;
-      S->Param3 = Rpt;
-    }
-    xCreate(VarP, Set, S);
-    auto *Ind = xGetSignalOf<yPDef_z_Q2971Interface_2Q_init_trunk_ind>(
-        &ySigR_z_Q2971Interface_2Q_init_trunk_ind, coordtest::AccessPoint()->Self, VarP->Self);
-    Ind->Param1 = Trunk;
-    Ind->Param2 = Rpt;
-    Ind->Param3 = VarP->Offspring;
-    xOutput(Ind);
-  }
-  XSYMBOL(3, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-  YPAD_END
-}
 
 // ---------------------------------------------------------------------------
 // The access point's double.
@@ -376,7 +339,6 @@ void yBuild(xStructure &S) {
   S.Gate(yPrsR_TPManager, "TPMCtrl");
   S.Node(yPrsR_CoordControl)
       .Node(ySigR_CoordControl)
-      .Node(yStaR_CoordControl_Idle)
       .Create(yPrsR_CoordControl, ySigR_CoordControl)
       .Gate(yPrsR_CoordControl, "UNI")
       .Gate(yPrsR_CoordControl, "AP");

@@ -1,6 +1,6 @@
 // The test system CoordTest of the per-trunk coordination: the real
-// coordination and test-purpose manager, and doubles of the processes
-// around them, in one block:
+// coordination, coordination controller and test-purpose manager, and
+// doubles of the processes around them, in one block:
 //
 //   system CoordTest
 //     channel UNI_Channel: env <-> block Net (init_trunk_req, the link
@@ -8,9 +8,9 @@
 //       and the messages out)
 //     channel TPM_Channel: env -> block Net (tpm_add_tp, tpm_clear)
 //     block Net
-//       CoordControl (1 instance, a double): on init_trunk_req(t, r) it
-//         creates Coord(SENDER, t, r) and outputs init_trunk_ind(t, r,
-//         OFFSPRING) to NetAP
+//       CoordControl (1 instance) of CoordControl_PT: on init_trunk_req(t,
+//         r) it creates Coord(SENDER, t, r) and outputs init_trunk_ind(t, r,
+//         OFFSPRING) along APCoordC_Route to NetAP
 //       Coord (none at start) of Coord_PT
 //       NetAP (1 instance, a double): answers init_trunk_ind with
 //         init_trunk_rsp to the coordination, create_apocc_req with
