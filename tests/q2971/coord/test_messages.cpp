@@ -177,4 +177,25 @@ TEST_F(MessageTest, CreateOCCServesTheAccessPointWhileItWaits) {
   EXPECT_EQ(C->State, 2);
 }
 
+// A check answer that no decision lists (a call state outside its sort):
+// the kernel reports the decision error and the coordination stays in the
+// decision error state of the clause procedure, answering nothing more.
+TEST_F(MessageTest, AnAnswerNoDecisionListsLeavesTheDecisionErrorState) {
+  xPrsNode C = StartTrunk();
+  xSignalNode S = xGetSignal(&ySigR_z_Q2971Interface_1E_status, C->Self, xSysD.EnvPId);
+  SetParamWords(S, {9, 0, 8, 40, 8}); // call state 40
+  SDL_Output(S, nullptr);
+  Output O;
+  RunReady();
+  std::string Printed = O.Take();
+  EXPECT_NE(Printed.find("Error in SDL Decision"), std::string::npos) << Printed;
+  EXPECT_NE(Printed.find("Procedure      : n_5_6_3_2_f\n"), std::string::npos) << Printed;
+  ASSERT_NE(C->ActivePrd, nullptr);
+  EXPECT_STREQ(xInnermostPrd(C)->NameNode->Id.Name, "n_5_6_3_2_f");
+  EXPECT_EQ(xInnermostPrd(C)->State, ERROR_STATE);
+  xSysD.ErrorPending = 0;
+  EXPECT_EQ(Line("STATUS_ENQUIRY 0 0 0 0 (. 10 3 .)"), Log{});
+  EXPECT_EQ(xInnermostPrd(C)->State, ERROR_STATE);
+}
+
 } // namespace
