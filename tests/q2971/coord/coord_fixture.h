@@ -25,6 +25,7 @@ class CoordTest : public FrontEndTest {
     coordtest::TakeLog();
     coordtest::RestartState = 0;
     coordtest::CrossWait = false;
+    coordtest::HoldPartner = false;
   }
 
   static std::string Trimmed(std::string L) {

@@ -20,6 +20,7 @@ namespace coordtest {
 SDL_Integer RestartState = 0;
 bool CrossWait = false;
 SDL_Integer CrossCr = 0;
+bool HoldPartner = false;
 namespace {
 std::vector<std::string> &Log() {
   static std::vector<std::string> L;
@@ -206,7 +207,8 @@ static YPAD_FUNCTION(yPAD_NetAP) {
     XSYMBOL(5, NEXTSTATE)
     XNEXTSTATE(NetAP_AwaitIcc);
   }
-  yApoccCnf(VarP, VarP->Sender);
+  yVarP->Asking = VarP->Sender;
+  if (!coordtest::HoldPartner) yApoccCnf(VarP, VarP->Sender);
   XSYMBOL(9, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
@@ -403,6 +405,10 @@ std::vector<xPrsNode> Doubles(const char *Set) {
   return Active(yPrsR_IncomingCallControl);
 }
 
+void AnswerPartner() {
+  xPrsNode AP = AccessPoint();
+  yApoccCnf(AP, reinterpret_cast<yVDef_NetAP *>(AP)->Asking);
+}
 void Access(xPrsNode To, xSignalIdStruct &Sig, SDL_Integer Cr) {
   auto *S = xGetSignalOf<xSignalRecord<SDL_Integer>>(&Sig, To->Self, AccessPoint()->Self);
   if (Sig.SigSize >= sizeof(xSignalRecord<SDL_Integer>)) S->Param1 = Cr;

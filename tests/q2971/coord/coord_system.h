@@ -48,6 +48,9 @@ extern SDL_Integer RestartState;
 // user while the access point asks the same coordination for a call).
 extern bool CrossWait;
 extern SDL_Integer CrossCr;
+// The access point double holds create_apocc_req back until AnswerPartner.
+extern bool HoldPartner;
+void AnswerPartner();
 
 // The instances: the coordinations in order of creation, the double of the
 // access point, the doubles that were created of set Set ("IORestart",

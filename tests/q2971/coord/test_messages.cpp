@@ -177,6 +177,34 @@ TEST_F(MessageTest, CreateOCCServesTheAccessPointWhileItWaits) {
   EXPECT_EQ(C->State, 2);
 }
 
+// While createOCC waits for the partner everything else waits in the
+// input port in its order, but for the access point's own requests, which
+// are served at once; the rest is handled after the SETUP's transition.
+TEST_F(MessageTest, CreateOCCHoldsTheRestInOrder) {
+  xPrsNode C = StartTrunk();
+  coordtest::HoldPartner = true;
+  EXPECT_EQ(Line("SETUP 0 0 0 0 (. 30 0 party1 .)"), Log{});
+  EXPECT_EQ(TakeLog(), Log{"NetAP:1 create_apocc_req 30"});
+  EXPECT_EQ(Line("STATUS_ENQUIRY 0 0 0 0 (. 10 3 .)"), Log{});
+  EXPECT_EQ(Line("AAL_RELEASE_IND 0 0 0 0"), Log{});
+  Access(C, ySigR_z_Q2971Interface_2Z_create_icc_req, 8);
+  Access(C, ySigR_z_Q2971Interface_33_create_restart_req);
+  RunReady();
+  EXPECT_EQ(TakeLog(), (Log{"NetAP:1 create_icc_cnf IncomingCallControl",
+                            "NetAP:1 create_restart_cnf IORestart"}));
+  EXPECT_EQ(Answers(), Log{});
+  coordtest::AnswerPartner();
+  RunReady();
+  xPrsNode Occ = coordtest::Doubles("OutgoingCallControl").back();
+  xPrsNode Icc = coordtest::Doubles("IncomingCallControl").back();
+  EXPECT_EQ(Answers(), (Log{ToUser("STATUS (. 10 3 no30 UN0 P0 .)"),
+                            "AAL_ESTABLISH_REQ 0 0 " + NodeText() + " 0"}));
+  // The link's loss reaches both calls, in call-reference order.
+  EXPECT_EQ(TakeLog(), (Log{Entry(Occ, "SETUPind 30"), Entry(Icc, "AAL_RELEASEind"),
+                            Entry(Occ, "AAL_RELEASEind")}));
+  EXPECT_EQ(Record(C)->maxcr, 30);
+}
+
 // A check answer that no decision lists (a call state outside its sort):
 // the kernel reports the decision error and the coordination stays in the
 // decision error state of the clause procedure, answering nothing more.
