@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "q2971/types/iorestart.h"
 #include "q2971/types/tpmanager.h"
 #include "q2971/types/tpqueries.h"
 
@@ -244,6 +245,9 @@ long yInit_q2971types(long Arg) {
       ySignal_z_Q2971Types_000217_release_cnf, ySignal_z_Q2971Types_000218_party_killed,
       ySignal_z_Q2971Types_000219_kill_party);
   xRegister(ySrtR_z_Q2971Types_000220_ertopid, ySrtR_z_Q2971Types_000221_erstring);
+  // The process types of Q2971Net_BT that exist so far, in their order.
+  xRegister(yTree_z_Q2971Types_00022G_msghandler_pt);
+  xRegister(yTree_z_Q2971Types_00022J_iorestart_pt);
   // The remote procedures of Q2971Net_BT follow its process types.
   xRegister(yTree_z_Q2971Types_00022L_whatrestartstate);
   xRegister(yTree_z_Q2971Types_001_switchrptypenoptmp);
