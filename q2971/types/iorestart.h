@@ -59,11 +59,11 @@ struct yVDef_z_Q2971Types_00022J_iorestart_pt {
   z_Q2971Interface_3Z_restartmsg restvar;
   z_Q2971Interface_40_restart_acknowledgemsg restackvar;
   z_Q2971Interface_3U_statusmsg statusvar;
-  z_Q2971Interface_3N_genmsg yGen;                // a converter's GENmsg
-  z_Q2971Interface_4J_checkresulttype yRes;       // a check's result
-  z_Q2971Interface_4H_location yLoc;              // gen2Loc's Location
-  z_Q2971Interface_3U_statusmsg yStatus;          // gen2Status's STATUS
-  xSignalNode yReply; // the reply of the call of whatRestartState served
+  z_Q2971Interface_3N_genmsg yGen;          // a converter's GENmsg
+  z_Q2971Interface_4J_checkresulttype yRes; // a check's result
+  z_Q2971Interface_4H_location yLoc;        // gen2Loc's Location
+  z_Q2971Interface_3U_statusmsg yStatus;    // gen2Status's STATUS
+  xSignalNode yReply;                       // the reply of the call of whatRestartState served
 };
 using yIORestart = yVDef_z_Q2971Types_00022J_iorestart_pt;
 

@@ -40,13 +40,12 @@ YSTARTUP(z_Q2971Types_00022G_msghandler_pt, "-", yNET, xSignalRecord<>)
 namespace {
 std::array yVars_MsgHandler = {
     YVARIABLE(yMH, "outgen", yMsgHandler, outgen, ySrtR_z_Q2971Interface_3N_genmsg),
-    YVARIABLE(yMH, "relcvar", yMsgHandler, relcvar,
-              ySrtR_z_Q2971Interface_3Q_release_completemsg)};
+    YVARIABLE(yMH, "relcvar", yMsgHandler, relcvar, ySrtR_z_Q2971Interface_3Q_release_completemsg)};
 
 using yCall = xSignalRecord<z_Q2971Interface_4H_location, SDL_Integer>;
 using yReply = xSignalRecord<SDL_Integer>;
 
-#define yQUERY_(Rpc, lower)                                                                  \
+#define yQUERY_(Rpc, lower)                                                       \
   &yRPCR_z_Q2971Types_##Rpc##_##lower, &ySigR_pCALL_z_Q2971Types_##Rpc##_##lower, \
       &ySigR_pREPLY_z_Q2971Types_##Rpc##_##lower
 struct yQuery {
@@ -96,7 +95,8 @@ static YPRD_FUNCTION(yPRD_Query) {
   YPRD_BEGIN(yQueryFrame)
   XSYMBOL(1, CALL)
   XCALL(yLocOf(VarP, yPrdVarP), 1, 1)
-  XSYMBOL(2, RPC) {
+  XSYMBOL(2, RPC)
+  {
     auto *C = xRemoteCall<yCall>(VarP, *yPrdVarP->Prd, *yPrdVarP->Call);
     C->Param1 = yPrdVarP->loc;
     xOutput(C);

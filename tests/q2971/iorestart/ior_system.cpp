@@ -78,8 +78,8 @@ YPROCESS(Coord, "Coord", yBlkR_IORBlock, yVDef_Coord, yPAD_Coord, YSTATES(yStaR_
          {.MaxInstances = 1, .InitialInstances = 1})
 YSTARTUP(Coord, "-", yPrsR_Coord, xSignalRecord<>)
 
-inline constexpr auto yToAP =
-    xSignals(ySigR_z_Q2971Interface_2G_restart_ind, ySigR_z_Q2971Interface_2H_restart_acknowledge_ind);
+inline constexpr auto yToAP = xSignals(ySigR_z_Q2971Interface_2G_restart_ind,
+                                       ySigR_z_Q2971Interface_2H_restart_acknowledge_ind);
 YUNIT(Prs, AP, yToAP)
 YSTATE(AP, Idle, xInputs(yToAP, AP_Ind))
 static YPAD_FUNCTION(yPAD_AP);
@@ -277,9 +277,12 @@ void FromAP(xSignalIdStruct &Signal, SDL_Integer Cr) {
   xOutput(S);
 }
 
-SDL_Integer AskState() {
+void PostAskState() {
   LastState() = -1;
   xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_AskState, CoordNode()->Self, xSysD.EnvPId));
+}
+SDL_Integer AskState() {
+  PostAskState();
   RunReady();
   return LastState();
 }

@@ -58,7 +58,9 @@ void FromCoordResetCalls();
 void FromAP(xSignalIdStruct &Signal, SDL_Integer Cr);
 
 // Coord asks whatRestartState; what the reply carried (-1 for no reply).
+// PostAskState only puts the ask in Coord's port.
 SDL_Integer AskState();
+void PostAskState();
 
 // What each double received, one text each: "name(param, ...)" with the
 // parameters in value notation; the record is emptied.

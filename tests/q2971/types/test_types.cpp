@@ -125,6 +125,10 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
                                              "kill_party",
                                              "ERToPId",
                                              "ERString",
+                                             "MsgHandler_PT",
+                                             "-",
+                                             "IORestart_PT",
+                                             "-",
                                              "whatRestartState",
                                              "pCALL_whatRestartState",
                                              "pREPLY_whatRestartState"};
@@ -305,11 +309,12 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 }
 
 // The 38 converters, SwitchRPTypeNoPTMP, TPManager_PT and its 39
-// procedures, as the walk checks every unit.
+// procedures, the procedures of MsgHandler_PT that are there so far (4),
+// IORestart_PT and its 3 procedures, as the walk checks every unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 79);
+  EXPECT_EQ(R.Units, 87);
 }
 
 } // namespace
