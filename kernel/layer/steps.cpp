@@ -15,7 +15,7 @@ namespace {
   exit(1);
 }
 
-bool yGoesOn(int32_t Kind) { return Kind != xsk_DECISION && Kind != xsk_RPC && Kind != xsk_RETURN; }
+bool yGoesOn(int32_t Kind) { return Kind != xsk_DECISION && Kind != xsk_RETURN; }
 } // namespace
 
 void xStepOffTheEnd(const xPrdIdStruct &Procedure) {
@@ -27,9 +27,11 @@ void xStepOtherContext(const xPrdIdStruct &Procedure) {
 }
 
 xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t StartLine,
-                           const std::vector<xStepShape> &Steps, int32_t Rows, const void *Mark) {
-  if (Steps.empty() || Steps.back().Kind != xsk_RETURN)
-    yFault(Procedure, "the last step is not a RETURN");
+                           const std::vector<xStepShape> &Steps, int32_t Rows, const void *Mark,
+                           xStepAt First) {
+  bool Returns = false;
+  for (const xStepShape &S : Steps) Returns = Returns || S.Kind == xsk_RETURN;
+  if (!Returns) yFault(Procedure, "no step is a RETURN");
   if (Rows > INT16_MAX) yFault(Procedure, "more rows than a layout holds");
   auto *L = new xStepLayout;
   L->Mark = Mark;
@@ -38,26 +40,36 @@ xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t St
   L->RowBase.assign(Rows + 1, Count);
   L->RowCount.assign(Rows, 0);
   L->Places.reserve(Count);
-  L->Places.push_back(xStepPlace{nullptr, 1, -1, 0});
   L->Kinds.push_back(xsk_START);
   size_t I = 0;
   for (int32_t R = 0; R < Rows; ++R) {
     L->RowBase[R] = static_cast<int32_t>(I) + 1;
     for (; I < Steps.size() && Steps[I].Row == R; ++I) ++L->RowCount[R];
   }
+  if (First.Row < 0 || First.Row >= Rows || First.Index < 0 ||
+      First.Index >= L->RowCount[First.Row])
+    yFault(Procedure, "the first step is not one of its steps");
+  L->Places.push_back(xStepPlace{nullptr, L->RowBase[First.Row] + First.Index, -1, 0});
+  // The symbols that a remote call step goes on with: its reply steps.
+  std::vector<bool> Replied(Count, false);
   for (size_t I = 0; I < Steps.size(); ++I) {
     const xStepShape &S = Steps[I];
-    if (S.Kind == xsk_RPC && (I + 1 >= Steps.size() || Steps[I + 1].Row != S.Row ||
-                              Steps[I + 1].Kind != xsk_PREPLY_INPUT))
-      yFault(Procedure, "a remote call step is not followed by its reply step");
     int32_t Then = 0;
     if (yGoesOn(S.Kind)) {
       Then = xStepTarget(*L, S.Row, S.Index, S.Next);
       if (Then >= Count) yFault(Procedure, "a step goes on past the last step");
     }
+    if (S.Kind == xsk_RPC) {
+      if (Steps[Then - 1].Kind != xsk_PREPLY_INPUT)
+        yFault(Procedure, "a remote call step does not go on with a reply step");
+      Replied[Then] = true;
+    }
     L->Places.push_back(xStepPlace{S.Step, Then, static_cast<int16_t>(S.Row), S.Index});
     L->Kinds.push_back(S.Kind);
   }
+  for (size_t I = 0; I < Steps.size(); ++I)
+    if (Steps[I].Kind == xsk_PREPLY_INPUT && !Replied[I + 1])
+      yFault(Procedure, "a reply step is no remote call's");
   auto *T = static_cast<xUnitSymbols *>(xAlloc(sizeof(xUnitSymbols)));
   *T = xUnitSymbols{};
   T->File = File;

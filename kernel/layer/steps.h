@@ -7,8 +7,10 @@
 //   0        START
 //   1 ...    the steps of row 0, then those of row 1, ...
 //
-// and the last step of the last row is a RETURN. The engine walks the
-// table like any body: it counts each symbol, lets the monitor stop before
+// The walk begins with the first step laid out, or with the step that the
+// layout names as START's target: a procedure whose symbols are numbered
+// out of walk order lays its steps out in symbol order and jumps. The
+// engine walks the table like any body: it counts each symbol, lets the monitor stop before
 // it and goes on there, makes each call a real procedure call (the monitor
 // can step into it) and resumes after it, and waits for the reply of a
 // remote procedure call in the kernel's wait state.
@@ -20,13 +22,15 @@
 //   xStepCall(Kind, F, Next)  CALL (xsk_CALL) or VALUECALL (xsk_VALUECALL):
 //                          F gives the callee's frame, which runs as a
 //                          procedure called by this one; then Next
-//   xStepRemote(F, Reply)  RPC: F gives the call signal, which is output;
-//                          the walk waits for Reply. The next step must be
-//                          an xStepReply
+//   xStepRemote(F, Reply, Next)  RPC: F gives the call signal, which is
+//                          output; the walk waits for Reply, then goes on
+//                          with Next, which must be an xStepReply (the
+//                          following step unless named)
 //   xStepReply(F, Next)    pREPLY INPUT: F runs with the reply as the
 //                          signal being consumed, then Next
 //   xStepJoin(Next)        JOIN: on with Next
 //   xStepReturn(F)         RETURN: F (if any) runs, the frame is released
+// Every path ends in a RETURN; the last step laid out need not be one.
 // A target is a step's index in its row, xStepNext (the following step;
 // the next row after the row's last) or xRowEnd (the next row).
 //
@@ -39,8 +43,9 @@
 //                              time the frame is run)
 // and, for the layout, a row list: Rows() and Row(R) (an xStepRow).
 // xStepPrepare lays a procedure's symbols out once, when the program
-// starts; xStepRun is the body that runs a frame from its restart address.
-// tests/kernel/test_steps.cpp shows a small procedure of every kind.
+// starts (with First, an xStepAt, the step START goes on with); xStepRun is the body that runs a
+// frame from its restart address. tests/kernel/test_steps.cpp shows a small procedure of every
+// kind.
 #pragma once
 
 #include <array>
@@ -65,8 +70,8 @@ struct xStep {
   int (*Decide)(Context &);         // DECISION: the step to go on with
   xPrdNode (*Call)(Context &);      // CALL, VALUECALL: the callee's frame
   xSignalNode (*Remote)(Context &); // RPC: the call signal, to output
-  xSignalIdNode Reply;              // RPC: the reply awaited by the next step
-  int16_t Next;                     // after a TASK, CALL, reply or JOIN
+  xSignalIdNode Reply;              // RPC: the reply awaited
+  int16_t Next;                     // after a TASK, CALL, reply or JOIN; an RPC's reply step
 };
 
 template <class Context>
@@ -83,8 +88,9 @@ constexpr xStep<Context> xStepCall(int32_t Kind, xPrdNode (*Call)(Context &),
   return {Kind, nullptr, nullptr, Call, nullptr, nullptr, Next};
 }
 template <class Context>
-constexpr xStep<Context> xStepRemote(xSignalNode (*Remote)(Context &), xSignalIdStruct &Reply) {
-  return {xsk_RPC, nullptr, nullptr, nullptr, Remote, &Reply, xStepNext};
+constexpr xStep<Context> xStepRemote(xSignalNode (*Remote)(Context &), xSignalIdStruct &Reply,
+                                     int16_t Next = xStepNext) {
+  return {xsk_RPC, nullptr, nullptr, nullptr, Remote, &Reply, Next};
 }
 template <class Context>
 constexpr xStep<Context> xStepReply(void (*Task)(Context &), int16_t Next = xStepNext) {
@@ -146,8 +152,8 @@ struct xStepContext {
 // The layout of a procedure's symbols.
 
 // One symbol: its step, the symbol a TASK, CALL, reply or JOIN goes on
-// with, its row and index in the row (16 bytes: the walk reads one per
-// symbol).
+// with (an RPC: its reply's; START: the first step walked), its row and index in the row (16 bytes:
+// the walk reads one per symbol).
 struct xStepPlace {
   const void *Step; // the xStep<Context> of the procedure's rows
   int32_t Then;
@@ -172,6 +178,12 @@ struct xStepLayout {
   int32_t Count = 0;
 };
 
+// A step by its row and its index in the row: the first step a walk runs.
+struct xStepAt {
+  int32_t Row = 0;
+  int16_t Index = 0;
+};
+
 // What xStepPrepare passes on for each step.
 struct xStepShape {
   const void *Step;
@@ -181,18 +193,21 @@ struct xStepShape {
   int32_t Kind;
   int32_t Line;
 };
-// Lays out the steps (in row order, Rows rows) after a START at StartLine,
-// checks them (a remote call followed by its reply, the last step a
-// RETURN, no fixed target beyond it) and gives Procedure that symbol table
+// Lays out the steps (in row order, Rows rows) after a START at StartLine
+// that goes on with First, checks them (a remote call goes on with a reply
+// step, every reply step is a remote call's, there is a RETURN, no fixed
+// target lies beyond the last step) and gives Procedure that symbol table
 // and its coverage counters. A fault ends the program with a message that
 // names the procedure.
 xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t StartLine,
-                           const std::vector<xStepShape> &Steps, int32_t Rows, const void *Mark);
+                           const std::vector<xStepShape> &Steps, int32_t Rows, const void *Mark,
+                           xStepAt First = {});
 
-// The layout of the rows of M (Rows(), Row(R)), for Procedure.
+// The layout of the rows of M (Rows(), Row(R)), for Procedure; the walk
+// begins with step First.
 template <class Rows>
 xStepLayout *xStepPrepare(xPrdIdStruct &Procedure, const char *File, int32_t StartLine,
-                          const Rows &M) {
+                          const Rows &M, xStepAt First = {}) {
   std::vector<xStepShape> Steps;
   const int32_t N = M.Rows();
   using Context = typename std::remove_cvref_t<decltype(M.Row(0))>::Context;
@@ -202,7 +217,7 @@ xStepLayout *xStepPrepare(xPrdIdStruct &Procedure, const char *File, int32_t Sta
       Steps.push_back(
           xStepShape{&Row.Steps[S], R, S, Row.Steps[S].Next, Row.Steps[S].Kind, Row.Line});
   }
-  return xStepLayoutOf(Procedure, File, StartLine, Steps, N, xStepMark<Context>());
+  return xStepLayoutOf(Procedure, File, StartLine, Steps, N, xStepMark<Context>(), First);
 }
 
 // The symbol that step Index of Row goes on with at Target (a symbol past
@@ -263,7 +278,7 @@ int xStepRun(xPrsNode VarP, xPrdNode Frame, xPrdIdStruct &Procedure, const xStep
       }
       case xsk_RPC:
         SDL_Output(St.Remote(C), nullptr);
-        SDL_RPC_WaitState(VarP, Sym + 1, St.Reply);
+        SDL_RPC_WaitState(VarP, P.Then, St.Reply);
         return 1;
       case xsk_RETURN:
         if (St.Task != nullptr) St.Task(C);

@@ -1,7 +1,8 @@
 // The step engine on a procedure of every step kind, run in a stand-in
 // instance: the symbols its table gets, the path it walks with and without
 // a stop before every symbol, the call of another step procedure, the
-// remote call that waits for its reply, and the faults of a table.
+// remote call that waits for its reply, a procedure whose symbols are
+// numbered out of walk order, and the faults of a table.
 #include <cstring>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@ namespace {
 xPrsIdStruct yPrsR_StepHost{.Id = {.EC = xProcessEC, .Name = "StepHost"}};
 YPRD_FUNCTION(yPRD_Bump);
 YPRD_FUNCTION(yPRD_Tally);
+YPRD_FUNCTION(yPRD_Ask);
 
 // Bump: *Target := *Target + 100. Symbols: 0 START, 1 TASK, 2 RETURN.
 struct yVDef_Bump {
@@ -94,8 +96,59 @@ struct BumpWalk {
   Context At(int32_t) const { return {{VarP}, F}; }
 };
 
+// Ask: its symbols numbered out of walk order, laid out in symbol order in
+// one row; START goes on with symbol 4 and the walk jumps:
+//   0 START (N := 0)   4 CALL Bump   2 RPC getCount
+//   1 pREPLY INPUT Answer := answer   3 DECISION Answer > 0?
+//   true: 6 TASK N := N + Answer, then 5 RETURN; false: 5 RETURN
+// (RETURN gives N to *Out).
+struct yVDef_Ask {
+  xPrdStruct Head;
+  SDL_Integer *Out;
+  SDL_Integer N;
+  SDL_Integer Answer;
+};
+struct AskContext : xStepContext {
+  yVDef_Ask &F;
+};
+YPROCEDURE(Ask, "Ask", yPrsR_StepHost, yVDef_Ask, yPRD_Ask, {})
+enum : int16_t { yAskReply, yAskRemote, yAskDecide, yAskBump, yAskReturn, yAskAdd };
+constexpr xStep<AskContext> yAskSteps[] = {
+    xStepReply<AskContext>([](AskContext &C) { C.F.Answer = C.Reply<yPDef_Int>()->Param1; },
+                           yAskDecide),
+    xStepRemote<AskContext>(
+        [](AskContext &C) { return xGetSignal(&ySigR_pCALL_getCount, xSysD.EnvPId, C.VarP->Self); },
+        ySigR_pREPLY_getCount, yAskReply),
+    xStepDecide<AskContext>(
+        [](AskContext &C) { return C.If(C.F.Answer > 0, yAskAdd, yAskReturn); }),
+    xStepCall<AskContext>(
+        xsk_CALL,
+        [](AskContext &C) {
+          auto *B = xGetPrdOf<yVDef_Bump>(&yPrdR_Bump);
+          B->Target = &C.F.N;
+          return &B->Head;
+        },
+        yAskRemote),
+    xStepReturn<AskContext>([](AskContext &C) { *C.F.Out = C.F.N; }),
+    xStepTask<AskContext>([](AskContext &C) { C.F.N += C.F.Answer; }, yAskReturn)};
+struct AskRows {
+  int32_t Rows() const { return 1; }
+  xStepRow<AskContext> Row(int32_t) const {
+    return {yAskSteps, static_cast<int16_t>(std::size(yAskSteps)), 60};
+  }
+};
+struct AskWalk {
+  using Context = AskContext;
+  xPrsNode VarP;
+  yVDef_Ask &F;
+  void Start() { F.N = 0; }
+  void Begin() {}
+  Context At(int32_t) const { return {{VarP}, F}; }
+};
+
 xStepLayout *yTallyLayout = nullptr;
 xStepLayout *yBumpLayout = nullptr;
+xStepLayout *yAskLayout = nullptr;
 
 YPRD_FUNCTION(yPRD_Bump) {
   BumpWalk W{VarP, *reinterpret_cast<yVDef_Bump *>(Frame)};
@@ -105,10 +158,16 @@ YPRD_FUNCTION(yPRD_Tally) {
   TallyWalk W{VarP, *reinterpret_cast<yVDef_Tally *>(Frame)};
   return xStepRun(VarP, Frame, yPrdR_Tally, *yTallyLayout, W);
 }
+YPRD_FUNCTION(yPRD_Ask) {
+  AskWalk W{VarP, *reinterpret_cast<yVDef_Ask *>(Frame)};
+  return xStepRun(VarP, Frame, yPrdR_Ask, *yAskLayout, W);
+}
 
 [[maybe_unused]] const bool yReady =
     (yBumpLayout = xStepPrepare(yPrdR_Bump, "tests/kernel/test_steps.cpp", 10, BumpRows{}),
      yTallyLayout = xStepPrepare(yPrdR_Tally, "tests/kernel/test_steps.cpp", 30, TallyRows{}),
+     yAskLayout = xStepPrepare(yPrdR_Ask, "tests/kernel/test_steps.cpp", 55, AskRows{},
+                               xStepAt{0, yAskBump}),
      true);
 
 using Stop = std::pair<std::string, int>; // the frame's procedure, the symbol
@@ -227,6 +286,49 @@ TEST_F(Steps, AWalkStopsBeforeEverySymbolAndWaitsForTheReply) {
   }
 }
 
+// A procedure whose symbols are numbered out of walk order: START jumps to
+// its first step, the remote call names its reply step, and a stop before
+// every symbol comes in walk order, not in symbol order.
+TEST_F(Steps, AWalkOutOfSymbolOrderJumps) {
+  const xUnitSymbols *T = xSymbolsOf(&yPrdR_Ask.Id);
+  ASSERT_NE(T, nullptr);
+  const std::vector<int> Kinds = {xsk_START, xsk_PREPLY_INPUT, xsk_RPC, xsk_DECISION,
+                                  xsk_CALL,  xsk_RETURN,       xsk_TASK};
+  ASSERT_EQ(T->Count, static_cast<int>(Kinds.size()));
+  for (int S = 0; S < T->Count; ++S) EXPECT_EQ(T->Symbols[S].Kind, Kinds[S]) << S;
+  struct Case {
+    int Answer;
+    std::vector<Stop> AfterReply; // the stops once the reply is in
+    int N;
+  } Cases[] = {{7, {{"Ask", 3}, {"Ask", 6}, {"Ask", 5}}, 100 + 7},
+               {0, {{"Ask", 3}, {"Ask", 5}}, 100}};
+  const std::vector<Stop> Before = {{"Ask", 4}, {"Bump", 1}, {"Bump", 2}, {"Ask", 2}};
+  for (const Case &C : Cases) {
+    for (bool Stepping : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "Answer " << C.Answer << (Stepping ? ", stepping" : ""));
+      Stops.clear();
+      TakeEnvPort();
+      SDL_Integer Out = 0;
+      auto *F = xGetPrdOf<yVDef_Ask>(&yPrdR_Ask);
+      F->Out = &Out;
+      F->N = 12345;
+      xAddPrdCall(&F->Head, P, -1, 0);
+      ASSERT_FALSE(Run(Stepping)) << "waits for the reply";
+      EXPECT_EQ(Stops, Stepping ? Before : std::vector<Stop>{});
+      EXPECT_EQ(P->pREPLY_Waited_For, &ySigR_pREPLY_getCount);
+      EXPECT_EQ(F->Head.RestartAddress, 1) << "resumes at the reply, symbol 1";
+      EXPECT_EQ(F->N, 100) << "START gave N 0, Bump has run";
+      EXPECT_EQ(TakeEnvPort(), (std::vector<std::string>{"pCALL_getCount"}));
+      Stops.clear();
+      Reply(C.Answer);
+      ASSERT_TRUE(Run(Stepping));
+      EXPECT_EQ(Stops, Stepping ? C.AfterReply : std::vector<Stop>{});
+      EXPECT_EQ(Out, C.N);
+      xReleaseSignal(&P->Signal);
+    }
+  }
+}
+
 // A frame whose restart address names no symbol, or a return point that is
 // not a call's, is reported and not run.
 TEST_F(Steps, AnUnknownRestartAddressIsReported) {
@@ -260,20 +362,33 @@ TEST(StepTables, FaultsEndTheProgram) {
   static constexpr S NoReturn[] = {xStepJoin<TallyContext>(xStepNext)};
   static constexpr S PastTheEnd[] = {xStepReturn<TallyContext>(), xStepJoin<TallyContext>(5),
                                      xStepReturn<TallyContext>()};
+  // The remote call names a TASK as its reply; a reply no remote call names.
+  static constexpr S NotAReply[] = {
+      xStepRemote<TallyContext>([](TallyContext &) -> xSignalNode { return nullptr; },
+                                ySigR_pREPLY_getCount, 2),
+      xStepReply<TallyContext>(nullptr), xStepTask<TallyContext>(nullptr),
+      xStepReturn<TallyContext>()};
+  static constexpr S Orphan[] = {xStepReply<TallyContext>(nullptr), xStepReturn<TallyContext>()};
   struct OneRow {
     const S *Steps;
     int16_t Count;
     int32_t Rows() const { return 1; }
     xStepRow<TallyContext> Row(int32_t) const { return {Steps, Count, 1}; }
   };
+  static constexpr S Fine[] = {xStepReturn<TallyContext>()};
   const struct {
     OneRow Table;
     const char *Message;
-  } Cases[] = {{{NoReply, 2}, "a remote call step is not followed by its reply step"},
-               {{NoReturn, 1}, "the last step is not a RETURN"},
-               {{PastTheEnd, 3}, "a step goes on past the last step"}};
+    xStepAt First = {};
+  } Cases[] = {{{NoReply, 2}, "a remote call step does not go on with a reply step"},
+               {{NotAReply, 4}, "a remote call step does not go on with a reply step"},
+               {{Orphan, 2}, "a reply step is no remote call's"},
+               {{NoReturn, 1}, "no step is a RETURN"},
+               {{PastTheEnd, 3}, "a step goes on past the last step"},
+               {{Fine, 1}, "the first step is not one of its steps", {0, 1}},
+               {{Fine, 1}, "the first step is not one of its steps", {1, 0}}};
   for (const auto &C : Cases)
-    EXPECT_EXIT(xStepPrepare(yPrdR_Tally, "t.cpp", 1, C.Table), testing::ExitedWithCode(1),
+    EXPECT_EXIT(xStepPrepare(yPrdR_Tally, "t.cpp", 1, C.Table, C.First), testing::ExitedWithCode(1),
                 C.Message);
 }
 
