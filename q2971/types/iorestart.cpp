@@ -83,7 +83,6 @@ using yGen = z_Q2971Interface_3N_genmsg;
 using yResult = z_Q2971Interface_4J_checkresulttype;
 using yCS = z_Q2971Interface_49_cs_ie;
 using yLocFrame = yVDef_z_Q2971Types_00022G0_gen2loc;
-using yCheckFrame = yVDef_z_Q2971Types_00022GB_checkmsg;
 using yDestroyFrame = yVDef_z_Q2971Types_00022J9_destroyself;
 using yWhatFrame = yVDef_z_Q2971Types_00022JA_whatrestartstate;
 
@@ -232,22 +231,10 @@ yVDef_z_Q2971Interface_08_gen2status *yGen2Status(yIORestart *V) {
   F->Result = &V->yStatus;
   return F;
 }
-yLocFrame *yGen2Loc(xPrsNode VarP, yIORestart *V) {
-  auto *F = xGetVirtualPrdOf<yLocFrame>(VarP, &yPrdR_z_Q2971Types_00022G0_gen2loc);
-  F->gen = V->yGen;
-  F->Result = &V->yLoc;
-  return F;
-}
-yCheckFrame *yCheck(yIORestart *V, xPrdIdStruct &Check) {
-  auto *F = xGetPrdOf<yCheckFrame>(&Check);
-  F->gen = V->yGen;
-  F->Result = &V->yRes;
-  return F;
-}
-yCheckFrame *yCheckMsg(yIORestart *V) { return yCheck(V, yPrdR_z_Q2971Types_00022GB_checkmsg); }
-yCheckFrame *yCheckUnknownMsg(yIORestart *V) {
-  return yCheck(V, yPrdR_z_Q2971Types_00022GC_checkunknownmsg);
-}
+// The inherited procedures: gen2Loc (this type's version), the checks.
+xPrdNode yGen2Loc(xPrsNode VarP, yIORestart *V) { return yFrame_gen2Loc(VarP, V->yGen, &V->yLoc); }
+xPrdNode yCheckMsg(yIORestart *V) { return yFrame_checkMsg(V->yGen, &V->yRes); }
+xPrdNode yCheckUnknownMsg(yIORestart *V) { return yFrame_checkUnknownMsg(V->yGen, &V->yRes); }
 yDestroyFrame *yDestroySelf() {
   return xGetPrdOf<yDestroyFrame>(&yPrdR_z_Q2971Types_00022J9_destroyself);
 }
@@ -296,8 +283,7 @@ yOn yDecide(yResult R) {
 
 YPAD_FUNCTION(yPAD_z_Q2971Types_00022J_iorestart_pt) {
   YPAD_BEGIN(yIORestart)
-  yDef_z_Q2971Interface_3N_genmsg(&yV->Super.outgen);
-  yDef_z_Q2971Interface_3Q_release_completemsg(&yV->Super.relcvar);
+  yPAD_z_Q2971Types_00022G_msghandler_pt(VarP);
   yV->cs = z_Q2971Interface_490_un0;
   yV->restartTimes = 0;
   yV->restartTimesMax = 2;

@@ -31,7 +31,6 @@ struct yVDef_z_Q2971Types_00022G_query {
 };
 using yQueryFrame = yVDef_z_Q2971Types_00022G_query;
 
-YUNIT(Prs, z_Q2971Types_00022G_msghandler_pt)
 static xPrdIdNode yVirtuals_MsgHandler[] = {&yPrdR_z_Q2971Types_00022G0_gen2loc, nullptr};
 YPROCESS(z_Q2971Types_00022G_msghandler_pt, "MsgHandler_PT", yNET, yMsgHandler, nullptr, nullptr,
          {.Virtuals = yVirtuals_MsgHandler, .IsType = true})
@@ -249,6 +248,30 @@ std::vector<xIdNode> yMsgHandlerNodes() {
   return L;
 }
 } // namespace
+
+void yPAD_z_Q2971Types_00022G_msghandler_pt(xPrsNode VarP) {
+  auto *V = xVarsOf<yMsgHandler>(VarP);
+  yDef_z_Q2971Interface_3N_genmsg(&V->outgen);
+  yDef_z_Q2971Interface_3Q_release_completemsg(&V->relcvar);
+}
+xPrdNode yFrame_checkMsg(const xQGen &Gen, xQResult *Result) {
+  auto *F = xGetPrdOf<yCheckFrame>(&yPrdR_z_Q2971Types_00022GB_checkmsg);
+  F->gen = Gen;
+  F->Result = Result;
+  return &F->Head;
+}
+xPrdNode yFrame_checkUnknownMsg(const xQGen &Gen, xQResult *Result) {
+  auto *F = xGetPrdOf<yCheckFrame>(&yPrdR_z_Q2971Types_00022GC_checkunknownmsg);
+  F->gen = Gen;
+  F->Result = Result;
+  return &F->Head;
+}
+xPrdNode yFrame_gen2Loc(xPrsNode VarP, const xQGen &Gen, xQLocation *Result) {
+  auto *F = xGetVirtualPrdOf<yLocFrame>(VarP, &yPrdR_z_Q2971Types_00022G0_gen2loc);
+  F->gen = Gen;
+  F->Result = Result;
+  return &F->Head;
+}
 
 const xNodeList yTree_z_Q2971Types_00022G_msghandler_pt = [] {
   static const std::vector<xIdNode> Nodes = yMsgHandlerNodes();

@@ -14,22 +14,20 @@
 
 #include "kernel/layer/layer.h"
 #include "q2971/interface/q2971interface.h"
+#include "q2971/types/q2971checks.h"
 
 struct yVDef_z_Q2971Types_00022G_msghandler_pt {
   xPrsStruct Head;
   z_Q2971Interface_3N_genmsg outgen;
   z_Q2971Interface_3Q_release_completemsg relcvar;
 };
-extern xPrsIdStruct yPrsR_z_Q2971Types_00022G_msghandler_pt;
+YUNIT(Prs, z_Q2971Types_00022G_msghandler_pt)
 extern xSignalIdStruct ySigR_z_Q2971Types_00022G_msghandler_pt;
+// The start action of a subtype: outgen and relcvar get their defaults.
+void yPAD_z_Q2971Types_00022G_msghandler_pt(xPrsNode VarP);
 
 // gen2Loc(gen) returning Location (virtual), local loc.
-struct yVDef_z_Q2971Types_00022G0_gen2loc {
-  xPrdStruct Head;
-  z_Q2971Interface_3N_genmsg gen;
-  z_Q2971Interface_4H_location *Result;
-  z_Q2971Interface_4H_location loc;
-};
+using yVDef_z_Q2971Types_00022G0_gen2loc = xQLocFrame;
 // checkMsg(gen) and checkUnknownMsg(gen) returning CheckResultType.
 struct yVDef_z_Q2971Types_00022GB_checkmsg {
   xPrdStruct Head;
@@ -42,6 +40,12 @@ using yVDef_z_Q2971Types_00022GC_checkunknownmsg = yVDef_z_Q2971Types_00022GB_ch
 extern xPrdIdStruct yPrdR_z_Q2971Types_00022G0_gen2loc;
 extern xPrdIdStruct yPrdR_z_Q2971Types_00022GB_checkmsg;
 extern xPrdIdStruct yPrdR_z_Q2971Types_00022GC_checkunknownmsg;
+
+// Frames for a call from a subtype's transition; the result goes to
+// *Result. gen2Loc's is the version of the instance's type.
+xPrdNode yFrame_checkMsg(const xQGen &Gen, xQResult *Result);
+xPrdNode yFrame_checkUnknownMsg(const xQGen &Gen, xQResult *Result);
+xPrdNode yFrame_gen2Loc(xPrsNode VarP, const xQGen &Gen, xQLocation *Result);
 
 // The process type with its start-up signal and procedures.
 extern const xNodeList yTree_z_Q2971Types_00022G_msghandler_pt;
