@@ -28,6 +28,10 @@ std::vector<std::string> &APLog() {
   static std::vector<std::string> L;
   return L;
 }
+std::vector<std::string> &AllLog() {
+  static std::vector<std::string> L;
+  return L;
+}
 SDL_Integer &LastState() {
   static SDL_Integer S = -1;
   return S;
@@ -43,6 +47,7 @@ void Keep(std::vector<std::string> &Log, xSignalNode S) {
     Params += Text(reinterpret_cast<char *>(S) + P->Offset, P->TypeNode);
   }
   Log.push_back(Params.empty() ? T : T + "(" + Params + ")");
+  AllLog().push_back((&Log == &CoordLog() ? "Coord: " : "AP: ") + Log.back());
 }
 } // namespace
 } // namespace iortest
@@ -240,10 +245,13 @@ void Clear() {
   RunReady();
 }
 
-void MakeRestart(SDL_Integer Trunk) {
+void PostMakeRestart(SDL_Integer Trunk) {
   auto *S = xGetSignalOf<yPDef_MakeRestart>(&ySigR_MakeRestart, CoordNode()->Self, xSysD.EnvPId);
   S->Param1 = Trunk;
   xOutput(S);
+}
+void MakeRestart(SDL_Integer Trunk) {
+  PostMakeRestart(Trunk);
   RunReady();
 }
 SDL_PId RestartPId() { return xVarsOf<yVDef_Coord>(CoordNode())->Restart; }
@@ -295,6 +303,11 @@ std::vector<std::string> TakeCoord() {
 std::vector<std::string> TakeAP() {
   std::vector<std::string> L;
   L.swap(APLog());
+  return L;
+}
+std::vector<std::string> TakeAll() {
+  std::vector<std::string> L;
+  L.swap(AllLog());
   return L;
 }
 

@@ -44,8 +44,10 @@ void AddTP(const Entry &E);
 void Clear();
 
 // Coord creates a restart process on trunk Trunk; it has run its start
-// transition. The instance, null once it has stopped.
+// transition (PostMakeRestart only puts the request in Coord's port). The
+// instance, null once it has stopped.
 void MakeRestart(SDL_Integer Trunk);
+void PostMakeRestart(SDL_Integer Trunk);
 xPrsNode Restart();
 yIORestart *Record();
 SDL_PId RestartPId();
@@ -66,6 +68,8 @@ void PostAskState();
 // parameters in value notation; the record is emptied.
 std::vector<std::string> TakeCoord();
 std::vector<std::string> TakeAP();
+// Both in the order they arrived, each as "Coord: ..." or "AP: ...".
+std::vector<std::string> TakeAll();
 
 // The value notation of a value of a sort.
 std::string Text(const void *Value, xSortIdNode Sort);

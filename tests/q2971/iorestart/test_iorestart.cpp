@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <functional>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,7 +38,7 @@ constexpr SDL_Integer MsgDiscard = 1, MsgClearCall = 2;
 
 constexpr int32_t T316T317 = 300000;
 
-enum { NullState = 1, RestartRequest = 2, RESTART = 3 };
+enum { NoProcess = 0, NullState = 1, RestartRequest = 2, RESTART = 3 };
 
 // A test purpose switched on for the messages of kind Sig on the network
 // side, any call reference and trunk.
@@ -109,12 +111,14 @@ class IORestartTest : public ::testing::Test {
     }
     TakeCoord();
     TakeAP();
+    TakeAll();
   }
   // A fresh restart process on Trunk (the last one ended), brought into
   // State: RestartRequest by restart_req(Cr), RESTART by RESTARTind(Cr); the
   // records emptied.
   static void Bring(int State, SDL_Integer Cr = 7, SDL_Integer Trunk = TrunkB) {
     End();
+    if (State == NoProcess) return;
     MakeRestart(Trunk);
     if (State == RestartRequest) FromAP(ySigR_z_Q2971Interface_1Y_restart_req, Cr);
     if (State == RESTART) FromCoord(ySigR_z_Q2971Types_00020J_restartind, Cr);
@@ -123,6 +127,7 @@ class IORestartTest : public ::testing::Test {
     ASSERT_EQ(Restart()->State, State);
     TakeCoord();
     TakeAP();
+    TakeAll();
   }
   static void Expire(int32_t Seconds = T316T317) { RunUntil(After(Seconds)); }
 };
@@ -181,25 +186,23 @@ TEST_F(IORestartTest, TheChecksOfTheRestartAcknowledge) {
   struct Case {
     const char *What;
     SDL_Integer Result;
-    Log Coord, AP;
+    Log All; // what the doubles received, in order
     bool Ends;
   };
   const std::string Ind =
-      "restart_acknowledge_ind(" + Msg(7) + ", " + LocText(7, RestAckId, TrunkB) + ")";
+      "AP: restart_acknowledge_ind(" + Msg(7) + ", " + LocText(7, RestAckId, TrunkB) + ")";
   const Case Cases[] = {
-      {"OK", z_Q2971Interface_4J0_ok, {"delete_restart_req"}, {Ind}, true},
+      {"OK", z_Q2971Interface_4J0_ok, {Ind, "Coord: delete_restart_req"}, true},
       {"StatusAndOK: STATUS with REST0 first",
        z_Q2971Interface_4J3_statusandok,
-       {StatusReq(7, "no99", "REST0"), "delete_restart_req"},
-       {Ind},
+       {"Coord: " + StatusReq(7, "no99", "REST0"), Ind, "Coord: delete_restart_req"},
        true},
       {"StatusAndIgnore: STATUS with REST1, still waiting",
        z_Q2971Interface_4J2_statusandignore,
-       {StatusReq(7, "no96", "REST1")},
-       {},
+       {"Coord: " + StatusReq(7, "no96", "REST1")},
        false},
-      {"Ignore", z_Q2971Interface_4J1_ignore, {}, {}, false},
-      {"ClearCall", z_Q2971Interface_4J4_clearcall, {}, {}, false},
+      {"Ignore", z_Q2971Interface_4J1_ignore, {}, false},
+      {"ClearCall", z_Q2971Interface_4J4_clearcall, {}, false},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.What);
@@ -207,15 +210,11 @@ TEST_F(IORestartTest, TheChecksOfTheRestartAcknowledge) {
     SwitchOn(CheckAnswers(C.Result, RestAckId));
     FromCoord(ySigR_z_Q2971Types_00020L_restart_acknowledgeind, 7);
     RunReady();
-    EXPECT_EQ(TakeCoord(), C.Coord);
-    EXPECT_EQ(TakeAP(), C.AP);
+    EXPECT_EQ(TakeAll(), C.All);
     EXPECT_EQ(Restart() == nullptr, C.Ends);
     if (!C.Ends) {
       EXPECT_EQ(Restart()->State, RestartRequest);
       EXPECT_EQ(Timers(), (std::vector<std::string>{"T316@300000"}));
-      FromCoordResetCalls();
-      RunReady();
-      TakeCoord();
     }
     Clear();
   }
@@ -634,24 +633,35 @@ TEST_F(IORestartTest, TheProcessTypeInThePackageTree) {
 // ---------------------------------------------------------------------------
 // A stop before every symbol.
 
-// Where the restart process stopped in its own units (the process body,
-// destroySelf, whatRestartState, and gen2Loc where the body calls it):
-// "unit symbol", while what Run sent is consumed, the clock moved on by
-// Advance seconds, with a stop before every symbol.
-Log Stepped(const std::function<void()> &Run, int32_t Advance) {
+// What a run leaves: the doubles' records in order, and the process's state
+// (0 when it has stopped).
+struct Outcome {
+  Log All;
+  int State;
+  bool operator==(const Outcome &) const = default;
+};
+Outcome Now() { return Outcome{TakeAll(), Restart() != nullptr ? Restart()->State : 0}; }
+void PrintTo(const Outcome &O, std::ostream *Out) {
+  *Out << "state " << O.State << ":";
+  for (const std::string &L : O.All) *Out << " [" << L << "]";
+}
+
+// Runs what Run sent and the clock Advance seconds on, with a stop before
+// every symbol when Stepping. The stops of the restart process in its own
+// units (the process body, destroySelf, whatRestartState, and gen2Loc where
+// the body calls it), "unit symbol", each resumed where it stopped.
+Log Go(const std::function<void()> &Run, int32_t Advance, bool Stepping) {
   Log Stops;
-  const SDL_PId P = RestartPId();
   const SDL_Time Until = After(Advance);
   Run();
-  xMonD.StepSymbolCount = 1;
+  xMonD.StepSymbolCount = Stepping ? 1 : 0;
   auto Due = [&] {
     return !TimersEmpty() && xLE_SDL_Time(xTimer(xSysD.TimerQueue->Suc)->TimerTime, Until);
   };
   for (int Steps = 0; Steps < 10000 && (!ReadyEmpty() || Due()); ++Steps) {
     xSchedulerStep(Until);
-    if (!xPIdIsCurrent(P)) continue;
-    xPrsNode R = P.LocalPId->PrsP;
-    if (!R->InTransition) continue;
+    xPrsNode R = Restart();
+    if (R == nullptr || !R->InTransition) continue;
     bool Own = true;
     for (xPrdNode F = xInnermostPrd(R); F != nullptr; F = F->DynamicFather)
       Own = Own && F->NameNode->Id.Parent == &yPrsR_z_Q2971Types_00022J_iorestart_pt.Id;
@@ -663,93 +673,171 @@ Log Stepped(const std::function<void()> &Run, int32_t Advance) {
     if (Stops.empty() || Stops.back() != Stop) Stops.push_back(Stop);
   }
   xMonD.StepSymbolCount = 0;
-  RunReady();
   if (xLT_SDL_Time(xSysD.Now, Until)) xSysD.Now = Until;
   return Stops;
 }
 
-TEST_F(IORestartTest, AStopBeforeEverySymbolResumesThere) {
+TEST_F(IORestartTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
   struct Case {
     const char *What;
     int State;
+    std::vector<Entry> TPs;
     std::function<void()> Run;
     int32_t Advance;
-    Log Stops, Coord, AP;
+    Log Stops;
   };
-  const std::string Loc7 = LocText(7, RestAckId, TrunkB);
+  const Log Loc = {"gen2Loc 1", "gen2Loc 2", "gen2Loc 3", "gen2Loc 4", "gen2Loc 5"};
+  const Log Destroy = {"destroySelf 1", "destroySelf 2"};
+  auto Cat = [](std::initializer_list<Log> Parts) {
+    Log L;
+    for (const Log &P : Parts) L.insert(L.end(), P.begin(), P.end());
+    return L;
+  };
+  auto Ack = [] { FromCoord(ySigR_z_Q2971Types_00020L_restart_acknowledgeind, 7); };
+  auto Rst = [] { FromCoord(ySigR_z_Q2971Types_00020J_restartind, 7); };
+  auto Nothing = [] {};
   const Case Cases[] = {
+      {"start",
+       NoProcess,
+       {},
+       [] { PostMakeRestart(TrunkB); },
+       0,
+       {"IORestart 38", "IORestart 39"}},
       {"restart_req",
        NullState,
+       {},
        [] { FromAP(ySigR_z_Q2971Interface_1Y_restart_req, 7); },
        0,
-       {"IORestart 40", "IORestart 41", "IORestart 42", "IORestart 43"},
-       {"RESTARTreq(" + Msg(7) + ")"},
-       {}},
-      {"the acknowledgement",
+       {"IORestart 40", "IORestart 41", "IORestart 42", "IORestart 43"}},
+      {"acknowledged",
        RestartRequest,
-       [] { FromCoord(ySigR_z_Q2971Types_00020L_restart_acknowledgeind, 7); },
+       {},
+       Ack,
        0,
-       {"IORestart 44", "IORestart 45", "gen2Loc 1", "gen2Loc 2", "gen2Loc 3", "gen2Loc 4",
-        "gen2Loc 5", "IORestart 46", "destroySelf 1", "destroySelf 2"},
-       {"delete_restart_req"},
-       {"restart_acknowledge_ind(" + Msg(7) + ", " + Loc7 + ")"}},
-      {"T316",
+       Cat({{"IORestart 44", "IORestart 45"}, Loc, {"IORestart 46"}, Destroy})},
+      {"acknowledged, StatusAndOK", RestartRequest,
+       CheckAnswers(z_Q2971Interface_4J3_statusandok, RestAckId), Ack, 0,
+       Cat({{"IORestart 44", "IORestart 47", "IORestart 48", "IORestart 45"},
+            Loc,
+            {"IORestart 46"},
+            Destroy})},
+      {"acknowledged, StatusAndIgnore",
        RestartRequest,
-       [] {},
+       CheckAnswers(z_Q2971Interface_4J2_statusandignore, RestAckId),
+       Ack,
+       0,
+       {"IORestart 44", "IORestart 49", "IORestart 50", "IORestart 51"}},
+      {"acknowledged, Ignore",
+       RestartRequest,
+       CheckAnswers(z_Q2971Interface_4J1_ignore, RestAckId),
+       Ack,
+       0,
+       {"IORestart 44", "IORestart 51"}},
+      {"T316 repeats",
+       RestartRequest,
+       {},
+       Nothing,
        T316T317,
-       {"IORestart 52", "IORestart 53", "IORestart 54", "IORestart 55", "IORestart 56"},
-       {"RESTARTreq(" + Msg(7) + ")"},
-       {}},
-      {"a refused RESTART",
+       {"IORestart 52", "IORestart 53", "IORestart 54", "IORestart 55", "IORestart 56"}},
+      {"T316 gives up",
+       RestartRequest,
+       {},
+       [] { Record()->restartTimesMax = 1; },
+       T316T317,
+       Cat({{"IORestart 52", "IORestart 57"}, Destroy})},
+      {"RESTART",
        NullState,
-       [] {
-         AddTP(TP(MandatoryIEMissing, RestId));
-         FromCoord(ySigR_z_Q2971Types_00020J_restartind, 7);
-       },
+       {},
+       Rst,
        0,
-       {"IORestart 58", "IORestart 65", "IORestart 66", "IORestart 67", "destroySelf 1",
-        "destroySelf 2"},
-       {StatusReq(7, "no96", "REST0"), "delete_restart_req"},
-       {}},
+       Cat({{"IORestart 58", "IORestart 59"},
+            Loc,
+            {"IORestart 60", "IORestart 61", "IORestart 62"}})},
+      {"RESTART, StatusAndOK", NullState, CheckAnswers(z_Q2971Interface_4J3_statusandok, RestId),
+       Rst, 0,
+       Cat({{"IORestart 58", "IORestart 63", "IORestart 64", "IORestart 59"},
+            Loc,
+            {"IORestart 60", "IORestart 61", "IORestart 62"}})},
+      {"RESTART refused", NullState, CheckAnswers(z_Q2971Interface_4J2_statusandignore, RestId),
+       Rst, 0, Cat({{"IORestart 58", "IORestart 65", "IORestart 66", "IORestart 67"}, Destroy})},
       {"restart_acknowledge_req",
        RESTART,
+       {},
        [] { FromAP(ySigR_z_Q2971Interface_1Z_restart_acknowledge_req, 7); },
        0,
-       {"IORestart 68", "IORestart 69", "IORestart 70", "destroySelf 1", "destroySelf 2"},
-       {"RESTART_ACKNOWLEDGEreq(" + Msg(7) + ")", "delete_restart_req"},
-       {}},
+       Cat({{"IORestart 68", "IORestart 69", "IORestart 70"}, Destroy})},
+      {"T317", RESTART, {}, Nothing, T316T317, Cat({{"IORestart 71"}, Destroy})},
       {"a further RESTART",
        RESTART,
-       [] { FromCoord(ySigR_z_Q2971Types_00020J_restartind, 7); },
+       {},
+       Rst,
        0,
-       {"IORestart 72", "IORestart 73", "IORestart 74", "IORestart 75", "IORestart 76"},
-       {StatusReq(7, "no101", "REST2")},
-       {}},
-      {"STATUS in RestartRequest",
+       {"IORestart 72", "IORestart 73", "IORestart 74", "IORestart 75", "IORestart 76"}},
+      {"STATUS in NullState",
+       NullState,
+       {},
+       [] {
+         FromCoordStatus(Status{0, 0, 0, REST0, 0});
+       },
+       0,
+       Cat({{"IORestart 77", "IORestart 78", "IORestart 79", "IORestart 80", "IORestart 81"},
+            Destroy})},
+      {"STATUS, StatusAndOK",
+       RESTART,
+       CheckAnswers(z_Q2971Interface_4J3_statusandok, StatusId),
+       [] {
+         FromCoordStatus(Status{0, 0, 0, UN0, 0});
+       },
+       0,
+       {"IORestart 77", "IORestart 83", "IORestart 84", "IORestart 78", "IORestart 80",
+        "IORestart 82"}},
+      {"STATUS, StatusAndIgnore",
        RestartRequest,
+       CheckAnswers(z_Q2971Interface_4J2_statusandignore, StatusId),
        [] {
          FromCoordStatus(Status{0, 0, 0, REST1, 0});
        },
        0,
-       {"IORestart 77", "IORestart 78", "IORestart 79", "IORestart 80", "IORestart 82"},
+       {"IORestart 77", "IORestart 85", "IORestart 86", "IORestart 80", "IORestart 82"}},
+      {"reset_calls",
+       RestartRequest,
        {},
-       {}},
+       [] { FromCoordResetCalls(); },
+       0,
+       Cat({{"IORestart 87"}, Destroy})},
       {"whatRestartState",
        RESTART,
+       {},
        [] { PostAskState(); },
        0,
-       {"IORestart 88", "whatRestartState 1", "IORestart 89"},
-       {},
-       {}},
+       {"IORestart 88", "whatRestartState 1", "IORestart 89"}},
   };
+  std::set<int> Reached;
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.What);
-    Bring(C.State);
-    EXPECT_EQ(Stepped(C.Run, C.Advance), C.Stops);
-    EXPECT_EQ(TakeCoord(), C.Coord);
-    EXPECT_EQ(TakeAP(), C.AP);
-    Clear();
+    Outcome Plain, Stepped;
+    for (bool Stepping : {false, true}) {
+      Bring(C.State);
+      SwitchOn(C.TPs);
+      TakeAll();
+      const Log Stops = Go(C.Run, C.Advance, Stepping);
+      (Stepping ? Stepped : Plain) = Now();
+      if (Stepping) {
+        EXPECT_EQ(Stops, C.Stops);
+        for (const std::string &S : Stops)
+          if (S.rfind("IORestart ", 0) == 0) Reached.insert(std::stoi(S.substr(10)));
+      } else {
+        EXPECT_TRUE(Stops.empty());
+      }
+      Clear();
+    }
+    EXPECT_EQ(Stepped, Plain);
   }
+  // Every symbol of the body that asks the monitor: all but the start, the
+  // entries and the points where a call resumes (0 to 37).
+  std::set<int> All;
+  for (int N = 38; N <= 89; ++N) All.insert(N);
+  EXPECT_EQ(Reached, All);
 }
 
 } // namespace
