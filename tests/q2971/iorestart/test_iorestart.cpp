@@ -26,7 +26,7 @@ using Log = std::vector<std::string>;
 
 // Literals by their values.
 constexpr SDL_Integer NetworkProtocol = 4, UserProtocol = 0;
-constexpr SDL_Integer RestId = 9, RestAckId = 10, StatusId = 7, UnknownId = 17;
+constexpr SDL_Integer RestId = 9, RestAckId = 10, StatusId = 7;
 constexpr SDL_Integer TrunkA = 0, TrunkB = 1, TrunkC = 2, TrunkD = 3;
 constexpr SDL_Integer UN0 = 0, UN10 = 10, REST0 = 14, REST1 = 15, REST2 = 16;
 // LocalTestPurpose, ieai_ie and msgai_ie.
