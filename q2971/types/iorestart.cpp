@@ -139,7 +139,7 @@ YSTATE(z_Q2971Types_00022J_iorestart_pt, RestartRequest, xInputsFrom<yStateTable
 YSTATE(z_Q2971Types_00022J_iorestart_pt, RESTART, xInputsFrom<yStateTable>)
 YSTATE_ASTERISK(z_Q2971Types_00022J_iorestart_pt)
 
-xPrdIdNode yVirtuals_IORestart[] = {&yPrdR_z_Q2971Types_00022JB_gen2loc, nullptr};
+static xPrdIdNode yVirtuals_IORestart[] = {&yPrdR_z_Q2971Types_00022JB_gen2loc, nullptr};
 YPROCESS(z_Q2971Types_00022J_iorestart_pt, "IORestart_PT", yNET, yIORestart,
          yPAD_z_Q2971Types_00022J_iorestart_pt,
          YSTATES(yStaR_z_Q2971Types_00022J_iorestart_pt_NullState,
