@@ -2017,9 +2017,11 @@ int xGArrayRead(xSortIdNode Sort, void *Target) {
   const std::string IndexPrompt = yPrompt(" Index (%s) : ", IS);
   const std::string CompPrompt = yPrompt(" Component (%s) : ", C);
   for (;;) {
+    // A "," between two groups is optional, and one before ":)" too.
     T = xScanToken(Token);
+    if (T == xxComma) T = xScanToken(Token);
     if (T == xxRParColon) break;
-    if (T != xxComma) xUngetToken(T, Token);
+    xUngetToken(T, Token);
     yOptionalToken(xxLPar);
     std::memset(Index.Get(), 0, ySize(IS));
     if (xReadOneParameter(IS, IndexPrompt.c_str(), Index.Get()) != 1) {

@@ -25,8 +25,7 @@
 
 #include "kernel/layer/layer.h"
 #include "q2971/interface/q2971interface.h"
-// Until MsgHandler_PT's own unit is on main (see that file).
-#include "q2971/types/msghandler_standin.h"
+#include "q2971/types/msghandler.h"
 #include "q2971/types/q2971types.h"
 
 extern xSignalIdStruct ySigR_z_Q2971Types_00022J_t316;

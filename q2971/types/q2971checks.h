@@ -45,7 +45,7 @@
 //
 //   // The frame: the layer's head, then the procedure's own variables.
 //   struct yVDef_MyCheck {
-//     xQCheckFrame Check;
+//     xQCheckFrame Super;
 //   };
 //   // The symbols, by number less one (0 START is the layer's).
 //   enum : int16_t { yLoc, yAsk, yTake, yIs, yIgnore, yCopy, yCause, yClear };
@@ -63,8 +63,8 @@
 //
 // YQCHECK defines the descriptor yPrdR_<Stem>, its body and its layout
 // (made when the program starts); the procedure's parameters and locals
-// are registered as usual (YPARAMETER on Check.gen, YINOUT on
-// Check.Result named "ProcedureResult!", YVARIABLE for the locals). A
+// are registered as usual (YPARAMETER on Super.gen, YINOUT on
+// Super.Result named "ProcedureResult!", YVARIABLE for the locals). A
 // caller fills a frame with xQFrameOf<Frame>(yPrdR_<Stem>, gen, &res) and
 // calls it (XCALL, or xQCheck from another check procedure). Start, when
 // not null, gives the locals their entry values at START; Outgen gives the

@@ -1,11 +1,15 @@
 // Descriptors, operators and initialiser of package Q2971Types: the block
 // types, the signals and sorts of Q2971Net_BT, and SwitchRPTypeNoPTMP
-// (TPManager_PT: tpmanager.cpp; the test-purpose queries: tpqueries.cpp).
+// (TPManager_PT: tpmanager.cpp; the test-purpose queries: tpqueries.cpp;
+// CoordControl_PT: coordcontrol.cpp; the sorts of NetAP_PT, registered by
+// their owner: apsorts.cpp).
 #include "q2971/types/q2971types.h"
 
 #include <iterator>
 
+#include "q2971/types/coordcontrol.h"
 #include "q2971/types/iorestart.h"
+#include "q2971/types/msghandler.h"
 #include "q2971/types/tpmanager.h"
 #include "q2971/types/tpqueries.h"
 
@@ -245,7 +249,9 @@ long yInit_q2971types(long Arg) {
       ySignal_z_Q2971Types_000217_release_cnf, ySignal_z_Q2971Types_000218_party_killed,
       ySignal_z_Q2971Types_000219_kill_party);
   xRegister(ySrtR_z_Q2971Types_000220_ertopid, ySrtR_z_Q2971Types_000221_erstring);
-  // The process types of Q2971Net_BT that exist so far, in their order.
+  // The process types of Q2971Net_BT that exist so far, in the order of
+  // declaration.
+  xRegister(yTree_z_Q2971Types_00022E_coordcontrol_pt);
   xRegister(yTree_z_Q2971Types_00022G_msghandler_pt);
   xRegister(yTree_z_Q2971Types_00022J_iorestart_pt);
   // The remote procedures of Q2971Net_BT follow its process types.

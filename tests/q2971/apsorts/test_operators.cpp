@@ -488,4 +488,23 @@ TYPED_TEST(APStringTest, TheWriterShowsTheElementsAndTheReaderTakesThemBack) {
   T::Free(&Back);
 }
 
+TEST_F(APOperatorTest, ALongStringIsWrittenUpToTheTextLimitWithoutItsClosing) {
+  using AC = z_Q2971Types_000051C_activecallstring;
+  AC S{};
+  yDef_z_Q2971Types_000051C_activecallstring(&S);
+  z_Q2971Types_000051B_activecall D{};
+  yDef_z_Q2971Types_000051B_activecall(&D);
+  for (int I = 0; I < 150; ++I)
+    yAss_z_Q2971Types_000051C_activecallstring(
+        &S,
+        yConcat_z_Q2971Types_000051C_activecallstring(
+            S, yMkString_z_Q2971Types_000051C_activecallstring(D)),
+        0);
+  const std::string Text = yWri_z_Q2971Types_000051C_activecallstring(&S);
+  EXPECT_EQ(Text.size(), 4999u);
+  EXPECT_EQ(Text.substr(0, 6), "(. (. ");
+  EXPECT_NE(Text.substr(Text.size() - 3), " .)");
+  yFree_z_Q2971Types_000051C_activecallstring(&S);
+}
+
 } // namespace
