@@ -10,6 +10,7 @@
 #include "q2971/types/coord.h"
 #include "q2971/types/coordcontrol.h"
 #include "q2971/types/coordprocs.h"
+#include "q2971/types/iorestart.h"
 #include "q2971/types/msghandler.h"
 #include "q2971/types/tpmanager.h"
 #include "q2971/types/tpqueries.h"
@@ -256,6 +257,7 @@ long yInit_q2971types(long Arg) {
             yTree_z_Q2971Types_00022C_coord_pt_tail);
   xRegister(yTree_z_Q2971Types_00022E_coordcontrol_pt);
   xRegister(yTree_z_Q2971Types_00022G_msghandler_pt);
+  xRegister(yTree_z_Q2971Types_00022J_iorestart_pt);
   // The remote procedures of Q2971Net_BT follow its process types.
   xRegister(yTree_z_Q2971Types_00022L_whatrestartstate);
   xRegister(yTree_z_Q2971Types_001_switchrptypenoptmp);

@@ -131,6 +131,8 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
                                              "-",
                                              "MsgHandler_PT",
                                              "-",
+                                             "IORestart_PT",
+                                             "-",
                                              "whatRestartState",
                                              "pCALL_whatRestartState",
                                              "pREPLY_whatRestartState"};
@@ -311,13 +313,13 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 }
 
 // The 38 converters, SwitchRPTypeNoPTMP, TPManager_PT and its 39
-// procedures, Coord_PT and its 18 procedures, CoordControl_PT, and the 13
-// procedures of MsgHandler_PT (the type has no body), as the walk checks
-// every unit.
+// procedures, Coord_PT and its 18 procedures, CoordControl_PT, the 13
+// procedures of MsgHandler_PT (the type has no body), and IORestart_PT with
+// its 3 procedures, as the walk checks every unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 80 + 19 + 13);
+  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4);
 }
 
 } // namespace
