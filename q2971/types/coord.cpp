@@ -24,6 +24,25 @@
 //   7 Unconnected, AAL_ESTABLISH_IND: nextstate Established (255)
 //   the requests (10, 11, 13, 16, 17, 21 to 23, 25, 28, 29, 32, 33, 36, 37,
 //     39, 42, 43), Established: output the message to UNI; nextstate -
+//   the messages from the user side (8, 9, 12, 14, 15, 18 to 20, 24, 26,
+//     27, 30, 31, 34, 35, 38, 40, 41, 44), Established: the message into
+//     its variable; before each check the converter to GENmsg (a call of
+//     its own), then the check (a call) and the decision on its answer:
+//     n_4_3 and n_5_6 (Ignore: stay), n_5_6_3_2_e (StatusAndIgnore: STATUS
+//     from outgen, stay; not for STATUS, RESTART, RESTART ACKNOWLEDGE);
+//     PId := dispatchDict(call reference); the final check with PId; OK:
+//     the indication to PId; ClearCall: RELEASE COMPLETE from outgen;
+//     stay. An answer a decision does not list is the kernel's decision
+//     error. Where paths end alike they share their symbols: the drops of
+//     a call message end in the nextstate behind its indication, the two
+//     STATUS answers of STATUS ENQUIRY are one, and so are the two
+//     deliveries of STATUS; ADD PARTY traces its message in a task of its
+//     own, and RESTART ACKNOWLEDGE ends each drop in a nextstate of its own.
+//     SETUP checks n_5_6_3_2_d and n_5_6_3_2_c and calls createOCC; STATUS
+//     with the global call reference goes to a restart process (created by
+//     createRestart(false) when there is none); RESTART and RESTART
+//     ACKNOWLEDGE are checked by n_5_6_3_2_h and go to restartInPId and
+//     restartOutPId.
 //   45 Established, create_icc_req(cr): create IncomingCallControl(SENDER,
 //     rptype, trunknr) (502); dispatchDict(cr) := OFFSPRING (503); cr >
 //     maxcr (504)? true: maxcr := cr (505); output create_icc_cnf(OFFSPRING)
