@@ -13,6 +13,10 @@
 
 namespace {
 
+// The messages of one round, sent in batches: a batch waits in the
+// coordination's input port while the messages before it are checked (the
+// whole round as one batch shows what a long port costs the waits for the
+// replies).
 constexpr int Messages = 10000;
 
 // A coordination in Established: init_trunk_req from the environment.
@@ -40,27 +44,35 @@ int DrainEnvironment() {
 }
 
 void BM_StatusEnquiryOnUnknownCallReference(benchmark::State &State) {
+  const int Batch = static_cast<int>(State.range(0));
   xPrsNode Coord = StartTrunk();
   DrainEnvironment();
   int Answered = 0;
   for (auto _ : State) {
-    for (int I = 0; I < Messages; ++I) {
-      auto *S = xGetSignalOf<yPDef_z_Q2971Interface_1D_status_enquiry>(
-          &ySigR_z_Q2971Interface_1D_status_enquiry, Coord->Self, xSysD.EnvPId);
-      S->Param1 = {10, 3};
-      xOutput(S);
-    }
-    // The environment's port keeps only its latest signals: the answers
-    // are taken as they come.
-    while (!ReadyEmpty()) {
-      xSchedulerStep(xSysD.Now);
-      Answered += DrainEnvironment();
+    for (int Sent = 0; Sent < Messages; Sent += Batch) {
+      for (int I = 0; I < Batch; ++I) {
+        auto *S = xGetSignalOf<yPDef_z_Q2971Interface_1D_status_enquiry>(
+            &ySigR_z_Q2971Interface_1D_status_enquiry, Coord->Self, xSysD.EnvPId);
+        S->Param1 = {10, 3};
+        xOutput(S);
+      }
+      // The environment's port keeps only its latest signals: the answers
+      // are taken as they come.
+      while (!ReadyEmpty()) {
+        xSchedulerStep(xSysD.Now);
+        Answered += DrainEnvironment();
+      }
     }
   }
   if (Answered != State.iterations() * Messages) State.SkipWithError("a message went unanswered");
   State.SetItemsProcessed(State.iterations() * Messages);
 }
-BENCHMARK(BM_StatusEnquiryOnUnknownCallReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusEnquiryOnUnknownCallReference)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(Messages)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
