@@ -26,6 +26,8 @@ class CoordTest : public FrontEndTest {
     coordtest::RestartState = 0;
     coordtest::CrossWait = false;
     coordtest::HoldPartner = false;
+    coordtest::RestartOnCnf = false;
+    coordtest::AcknowledgeRestarts = false;
   }
 
   static std::string Trimmed(std::string L) {

@@ -7,6 +7,7 @@
 #include "kernel/layer/structure.h"
 #include "kernel/settings.h"
 #include "q2971/types/coordcontrol.h"
+#include "q2971/types/iorestart.h"
 #include "q2971/types/q2971types.h"
 #include "q2971/types/tpmanager.h"
 #include "tests/support/kernel_run.h"
@@ -21,6 +22,8 @@ SDL_Integer RestartState = 0;
 bool CrossWait = false;
 SDL_Integer CrossCr = 0;
 bool HoldPartner = false;
+bool RestartOnCnf = false;
+bool AcknowledgeRestarts = false;
 namespace {
 std::vector<std::string> &Log() {
   static std::vector<std::string> L;
@@ -136,8 +139,15 @@ YPROCESS_OF(IncomingCallControl, "IncomingCallControl", yBlkR_Net, Double_PT, {.
 YSTARTUP(IncomingCallControl, "-", yPrsR_IncomingCallControl, yCallControlStartUp)
 YPROCESS_OF(OutgoingCallControl, "OutgoingCallControl", yBlkR_Net, Double_PT, {.MaxInstances = -1})
 YSTARTUP(OutgoingCallControl, "-", yPrsR_OutgoingCallControl, yCallControlStartUp)
+#ifdef COORD_REAL_RESTART
+// The restart processes of IORestart_PT itself.
+YPROCESS_OF_TYPE(IORestart, "IORestart", yBlkR_Net, z_Q2971Types_00022J_iorestart_pt,
+                 {.MaxInstances = -1})
+YSTARTUP(IORestart, "-", yPrsR_IORestart, yPDef_z_Q2971Types_00022J_iorestart_pt)
+#else
 YPROCESS_OF(IORestart, "IORestart", yBlkR_Net, Double_PT, {.MaxInstances = -1})
 YSTARTUP(IORestart, "-", yPrsR_IORestart, yIORestartStartUp)
+#endif
 
 // ---------------------------------------------------------------------------
 // The coordination controller.
@@ -152,9 +162,17 @@ YSTARTUP(CoordControl, "-", yPrsR_CoordControl, xSignalRecord<>)
 YUNIT(Prs, NetAP, ySigR_z_Q2971Interface_2Q_init_trunk_ind,
       ySigR_z_Q2971Interface_2X_create_apocc_req, ySigR_z_Q2971Interface_30_create_icc_cnf,
       ySigR_z_Q2971Interface_35_create_restart_cnf, ySigR_z_Q2971Interface_31_delete_icc_req,
-      ySigR_z_Q2971Interface_32_delete_occ_req, ySigR_z_Q2971Interface_2T_trunk_understands_no_ptmp)
+      ySigR_z_Q2971Interface_32_delete_occ_req, ySigR_z_Q2971Interface_2T_trunk_understands_no_ptmp,
+      ySigR_z_Q2971Interface_2G_restart_ind, ySigR_z_Q2971Interface_2H_restart_acknowledge_ind)
 enum { NetAP_Idle = 1, NetAP_AwaitIcc = 2 };
-enum : int32_t { NetAP_Trunk = 2, NetAP_Partner = 4, NetAP_Log = 6, NetAP_IccCnf = 8 };
+enum : int32_t {
+  NetAP_Trunk = 2,
+  NetAP_Partner = 4,
+  NetAP_Log = 6,
+  NetAP_IccCnf = 8,
+  NetAP_RestartCnf = 11,
+  NetAP_Restarted = 13
+};
 struct yVDef_NetAP {
   xPrsStruct Head;
   SDL_PId Asking; // the coordination whose create_apocc_req waits
@@ -162,7 +180,9 @@ struct yVDef_NetAP {
 YSTATE(NetAP, Idle, xInput(ySigR_z_Q2971Interface_2Q_init_trunk_ind, NetAP_Trunk),
        xInput(ySigR_z_Q2971Interface_2X_create_apocc_req, NetAP_Partner),
        xInput(ySigR_z_Q2971Interface_30_create_icc_cnf, NetAP_Log),
-       xInput(ySigR_z_Q2971Interface_35_create_restart_cnf, NetAP_Log),
+       xInput(ySigR_z_Q2971Interface_35_create_restart_cnf, NetAP_RestartCnf),
+       xInput(ySigR_z_Q2971Interface_2G_restart_ind, NetAP_Restarted),
+       xInput(ySigR_z_Q2971Interface_2H_restart_acknowledge_ind, NetAP_Log),
        xInput(ySigR_z_Q2971Interface_31_delete_icc_req, NetAP_Log),
        xInput(ySigR_z_Q2971Interface_32_delete_occ_req, NetAP_Log),
        xInput(ySigR_z_Q2971Interface_2T_trunk_understands_no_ptmp, NetAP_Log))
@@ -222,6 +242,32 @@ static YPAD_FUNCTION(yPAD_NetAP) {
   yApoccCnf(VarP, yVarP->Asking);
   XSYMBOL(10, NEXTSTATE)
   XNEXTSTATE(NetAP_Idle);
+
+  XINPUT(NetAP_RestartCnf) // create_restart_cnf(restart): restart_req(RESTART 0) to it
+  yLogInput(VarP);
+  {
+    const SDL_PId Restart =
+        xSignalParams<yPDef_z_Q2971Interface_35_create_restart_cnf>(VarP)->Param1;
+    if (coordtest::RestartOnCnf && !xEq_SDL_PId_NULL(&Restart)) {
+      auto *S = xGetSignalOf<yPDef_z_Q2971Interface_1Y_restart_req>(
+          &ySigR_z_Q2971Interface_1Y_restart_req, Restart, VarP->Self);
+      S->Param1 = {0};
+      xOutput(S);
+    }
+  }
+  XSYMBOL(12, NEXTSTATE)
+  XNEXTSTATE(VarP->State);
+
+  XINPUT(NetAP_Restarted) // restart_ind(RESTART, loc): its acknowledgement
+  yLogInput(VarP);
+  if (coordtest::AcknowledgeRestarts) {
+    auto *S = xGetSignalOf<yPDef_z_Q2971Interface_1Z_restart_acknowledge_req>(
+        &ySigR_z_Q2971Interface_1Z_restart_acknowledge_req, VarP->Sender, VarP->Self);
+    S->Param1 = {xSignalParams<yPDef_z_Q2971Interface_2G_restart_ind>(VarP)->Param1.call_reference};
+    xOutput(S);
+  }
+  XSYMBOL(14, NEXTSTATE)
+  XNEXTSTATE(VarP->State);
   YPAD_END
 }
 
@@ -324,6 +370,14 @@ void yBuild(xStructure &S) {
                G(yPrsR_OutgoingCallControl, "OCC"), ToControls, FromControls);
   S.Connection(xSignalrouteEC, "IOR_Route", B, G(yPrsR_Coord, "IOR"), G(yPrsR_IORestart, "IOR"),
                ToControls, FromControls);
+#ifdef COORD_REAL_RESTART
+  static const xSignalList FromRestart = {&ySigR_z_Q2971Interface_2G_restart_ind,
+                                          &ySigR_z_Q2971Interface_2H_restart_acknowledge_ind};
+  static const xSignalList ToRestart = {&ySigR_z_Q2971Interface_1Y_restart_req,
+                                        &ySigR_z_Q2971Interface_1Z_restart_acknowledge_req};
+  S.Connection(xSignalrouteEC, "AOIOR_Route", B, G(yPrsR_IORestart, "APIOR"),
+               G(yPrsR_NetAP, "APIOR"), FromRestart, ToRestart);
+#endif
   S.Connection(xSignalrouteEC, "APCoordC_Route", B, G(yPrsR_CoordControl, "AP"),
                G(yPrsR_NetAP, "AP"), TrunkInd, None);
   S.Node(yPrsR_Coord)
@@ -359,6 +413,9 @@ void yBuild(xStructure &S) {
       .Node(ySigR_OutgoingCallControl)
       .Gate(yPrsR_OutgoingCallControl, "OCC");
   S.Node(yPrsR_IORestart).Node(ySigR_IORestart).Gate(yPrsR_IORestart, "IOR");
+#ifdef COORD_REAL_RESTART
+  S.Gate(yPrsR_IORestart, "APIOR").Gate(yPrsR_NetAP, "APIOR");
+#endif
   S.Exports(yPrsR_IORestart, yRPCR_z_Q2971Types_00022L_whatrestartstate);
 }
 } // namespace

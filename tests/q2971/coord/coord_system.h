@@ -19,7 +19,9 @@
 //         cross wait); logs what it receives
 //       IncomingCallControl, OutgoingCallControl, IORestart (doubles of one
 //         type): log every signal they receive; IORestart answers
-//         whatRestartState with RestartState
+//         whatRestartState with RestartState. Built with COORD_REAL_RESTART
+//         IORestart is of IORestart_PT, connected to the access point
+//         double by AOIOR_Route
 //       TPManager (1 instance) of TPManager_PT, the exporter of the queries
 //
 // A test drives the access point double through Access(): the
@@ -48,6 +50,12 @@ extern SDL_Integer RestartState;
 // user while the access point asks the same coordination for a call).
 extern bool CrossWait;
 extern SDL_Integer CrossCr;
+// The access point double sends restart_req (a RESTART on the global call
+// reference) to the restart process that create_restart_cnf names, and
+// acknowledges restart_ind with restart_acknowledge_req, as the access
+// point does; both off unless a test switches them on.
+extern bool RestartOnCnf;
+extern bool AcknowledgeRestarts;
 // The access point double holds create_apocc_req back until AnswerPartner.
 extern bool HoldPartner;
 void AnswerPartner();
