@@ -205,6 +205,21 @@ TEST_F(MessageTest, CreateOCCHoldsTheRestInOrder) {
   EXPECT_EQ(Record(C)->maxcr, 30);
 }
 
+// Messages that arrive while a check waits for the manager's reply wait in
+// the input port and are handled one after the other, in arrival order.
+TEST_F(MessageTest, MessagesAreCheckedOneAfterTheOther) {
+  xPrsNode C = StartTrunk();
+  for (SDL_Integer Cr : {31, 32, 33}) {
+    xSignalNode S = xGetSignal(&ySigR_z_Q2971Interface_1D_status_enquiry, C->Self, xSysD.EnvPId);
+    SetParamWords(S, {Cr, 1});
+    SDL_Output(S, nullptr);
+  }
+  RunReady();
+  EXPECT_EQ(Answers(),
+            (Log{ToUser("STATUS (. 31 1 no30 UN0 P0 .)"), ToUser("STATUS (. 32 1 no30 UN0 P0 .)"),
+                 ToUser("STATUS (. 33 1 no30 UN0 P0 .)")}));
+}
+
 // A check answer that no decision lists (a call state outside its sort):
 // the kernel reports the decision error and the coordination stays in the
 // decision error state of the clause procedure, answering nothing more.
