@@ -45,6 +45,33 @@ TEST_F(SymbolTest, CoordinationHas534SymbolsInTheirRanges) {
   for (int S : {52, 53, 54, 55, 240}) EXPECT_EQ(KindOf(Ref, S), xsk_CALL) << S;
 }
 
+// The symbols of the transitions whose flow has no call to share out: the
+// start and transitions 1 to 7 (241 to 255), the requests (an output and a
+// nextstate each), 45 to 51 (502 to 533).
+TEST_F(SymbolTest, LinkTrunkAndRequestTransitionsHoldTheirNumbers) {
+  xRefFunc Ref = yPrsR_z_Q2971Types_00022C_coord_pt.yRef;
+  const std::map<char, int> Kinds = {{'T', xsk_TASK},      {'D', xsk_DECISION}, {'O', xsk_OUTPUT},
+                                     {'N', xsk_NEXTSTATE}, {'C', xsk_CREATE},   {'S', xsk_SET},
+                                     {'R', xsk_RESET}};
+  struct Range {
+    int First;
+    const char *Symbols;
+  };
+  const Range Ranges[] = {
+      {241, "NTTONONNDSNRNNN"},       // start, 1 to 7
+      {502, "CTDTONOTNOTNDTTNTONON"}, // 45 to 50 (239 and 240 are calls)
+      {523, "DODOTDDOTTN"},           // 51
+  };
+  for (const Range &R : Ranges)
+    for (int I = 0; R.Symbols[I] != '\0'; ++I)
+      EXPECT_EQ(KindOf(Ref, R.First + I), Kinds.at(R.Symbols[I])) << R.First + I;
+  for (int First :
+       {280, 282, 295, 319, 321, 356, 358, 360, 373, 397, 399, 422, 424, 451, 453, 466, 487, 489}) {
+    EXPECT_EQ(KindOf(Ref, First), xsk_OUTPUT) << First;
+    EXPECT_EQ(KindOf(Ref, First + 1), xsk_NEXTSTATE) << First + 1;
+  }
+}
+
 // Each procedure's symbols by number, one letter a kind: S start, T task,
 // D decision, R return, O output, I input, N nextstate, C create, L the
 // call of gen2Loc, P the call of a remote procedure, Y its reply.
