@@ -154,5 +154,6 @@ bool xIsNull(const SDL_PId &P);
 // The subtree of Coord_PT in the order of the package tree: the process
 // type and its start-up signal, then (coordprocs.cpp) its procedures, then
 // the sort, the timer, the states and the variables.
+extern xPrsIdStruct yPrsR_z_Q2971Types_00022C_coord_pt;
 extern const xNodeList yTree_z_Q2971Types_00022C_coord_pt;
 extern const xNodeList yTree_z_Q2971Types_00022C_coord_pt_tail;
