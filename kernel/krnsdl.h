@@ -860,8 +860,8 @@ void xTakeWhileWaiting(xPrsNode P);
 // and takes the reply, or the next call it may serve, from its port. In the
 // decision error state the wait is given up.
 void xEndServedWait(xPrsNode P, int StateNumber);
-// The kernel's part of a stop in the middle of a served call: the frames
-// of the wait become the instance's again, so that the stop ends them.
+// The kernel's part of a stop in the middle of a served call: the wait is
+// given up and the frames that waited end (the stop ends the others).
 void xDropServedWait(xPrsNode P);
 // With the setting DefaultReplyFromStopped: the call signal S of a remote
 // procedure, output to an instance that has stopped, is answered in the

@@ -36,6 +36,10 @@ xRemotePrdIdStruct yRPCR_peek = {
     .Id = {.EC = xRemoteProcedureEC, .Parent = &ySysR_Rpc.Id, .Name = "peek"}};
 YSIGNAL(pCALL_peek, xRPCSignalEC, "pCALL_peek", ySysR_Rpc, yPDef_Int, xSrtR_SDL_Integer)
 YSIGNAL(pREPLY_peek, xRPCSignalEC, "pREPLY_peek", ySysR_Rpc, yPDef_Int, xSrtR_SDL_Integer)
+xRemotePrdIdStruct yRPCR_quit = {
+    .Id = {.EC = xRemoteProcedureEC, .Parent = &ySysR_Rpc.Id, .Name = "quit"}};
+YSIGNAL(pCALL_quit, xRPCSignalEC, "pCALL_quit", ySysR_Rpc, xSignalRecord<>)
+YSIGNAL(pREPLY_quit, xRPCSignalEC, "pREPLY_quit", ySysR_Rpc, xSignalRecord<>)
 xRemotePrdIdStruct yRPCR_poke = {
     .Id = {.EC = xRemoteProcedureEC, .Parent = &ySysR_Rpc.Id, .Name = "poke"}};
 YSIGNAL(pCALL_poke, xRPCSignalEC, "pCALL_poke", ySysR_Rpc, yPDef_Int, xSrtR_SDL_Integer)
@@ -61,8 +65,9 @@ static SDL_Integer yReplyValue(xPrsNode VarP) { return xSignalParams<yPDef_Int>(
 //   Idle, the call of peek (16): the reply Level (17); nextstate - (18)
 //   Idle, the call of poke (19): the reply 10 * Level (20); nextstate - (21)
 //   Idle, input Halt (22): stop (23)
-//   procedure Consult: call ask(Target, 0) (1), its reply (2): Got := it (3);
-//     return (4)
+//   Idle, the call of quit (24): stop, without a reply (25)
+//   procedure Consult: call ask(Target, Kind) (1), its reply (2): Got := it
+//     (3); return (4)
 
 enum {
   Asker_Ask = 2,
@@ -72,15 +77,17 @@ enum {
   Asker_Consult = 10,
   Asker_PeekCall = 16,
   Asker_PokeCall = 19,
-  Asker_Halt = 22
+  Asker_Halt = 22,
+  Asker_QuitCall = 24
 };
 enum { Consult_Reply = 2 };
 
 YUNIT(Prs, Asker, ySigR_Ask, ySigR_Peek, ySigR_Consult, ySigR_Halt, ySigR_pCALL_peek,
-      ySigR_pCALL_poke, ySigR_pREPLY_ask, ySigR_pREPLY_peek)
+      ySigR_pCALL_poke, ySigR_pCALL_quit, ySigR_pREPLY_ask, ySigR_pREPLY_peek)
 YSTATE(Asker, Idle, xInput(ySigR_Ask, Asker_Ask), xInput(ySigR_Peek, Asker_Peek),
        xInput(ySigR_Consult, Asker_Consult), xInput(ySigR_Halt, Asker_Halt),
-       xInput(ySigR_pCALL_peek, Asker_PeekCall), xInput(ySigR_pCALL_poke, Asker_PokeCall))
+       xInput(ySigR_pCALL_peek, Asker_PeekCall), xInput(ySigR_pCALL_poke, Asker_PokeCall),
+       xInput(ySigR_pCALL_quit, Asker_QuitCall))
 static YPAD_FUNCTION(yPAD_Asker);
 static YPRD_FUNCTION(yPRD_Consult);
 YPROCESS(Asker, "Asker", yBlkR_RpcBlock, Asker, yPAD_Asker, YSTATES(yStaR_Asker_Idle),
@@ -88,7 +95,8 @@ YPROCESS(Asker, "Asker", yBlkR_RpcBlock, Asker, yPAD_Asker, YSTATES(yStaR_Asker_
 YSTARTUP(Asker, "-", yPrsR_Asker, xSignalRecord<>)
 static std::array yVars_Asker = {YVARIABLE(yPrsR_Asker, "Level", Asker, Level, xSrtR_SDL_Integer),
                                  YVARIABLE(yPrsR_Asker, "Target", Asker, Target, xSrtR_SDL_PId),
-                                 YVARIABLE(yPrsR_Asker, "Got", Asker, Got, xSrtR_SDL_Integer)};
+                                 YVARIABLE(yPrsR_Asker, "Got", Asker, Got, xSrtR_SDL_Integer),
+                                 YVARIABLE(yPrsR_Asker, "Kind", Asker, Kind, xSrtR_SDL_Integer)};
 struct yVDef_Consult {
   xPrdStruct Head;
 };
@@ -147,13 +155,17 @@ yl_report:
   XINPUT(Asker_Halt)
   XSYMBOL(23, STOP)
   XSTOP;
+
+  XENTRY(Asker_QuitCall, PCALL_INPUT)
+  XSYMBOL(25, STOP)
+  XSTOP;
   YPAD_END
 }
 
 static YPRD_FUNCTION(yPRD_Consult) {
   YPRD_BEGIN(yVDef_Consult)
   XSYMBOL(1, RPC)
-  yCallAsk(VarP, 0);
+  yCallAsk(VarP, xVarsOf<Asker>(VarP)->Kind);
   XRPC_WAIT(&ySigR_pREPLY_ask, Consult_Reply)
   XSYMBOL(3, TASK)
   xVarsOf<Asker>(VarP)->Got = yReplyValue(VarP);
@@ -231,7 +243,8 @@ xIdNode yEnvConnections[1 + 30 + 1] = {};
 void yRegisterSignals() {
   xRegister(ySignal_Ask, ySignal_Peek, ySignal_Consult, ySignal_Halt, ySignal_Done, yRPCR_ask,
             ySignal_pCALL_ask, ySignal_pREPLY_ask, yRPCR_peek, ySignal_pCALL_peek,
-            ySignal_pREPLY_peek, yRPCR_poke, ySignal_pCALL_poke, ySignal_pREPLY_poke);
+            ySignal_pREPLY_peek, yRPCR_quit, ySignal_pCALL_quit, ySignal_pREPLY_quit, yRPCR_poke,
+            ySignal_pCALL_poke, ySignal_pREPLY_poke);
 }
 void yRegisterAsker() { xRegister(ySigR_Asker, yStaR_Asker_Idle, yVars_Asker, yPrdR_Consult); }
 void yRegisterServer() { xRegister(ySigR_Server, yStaR_Server_Idle, yVars_Server); }
@@ -249,6 +262,7 @@ void yBuild(xStructure &S) {
   // peek answers from what the asker holds; poke is exported without that
   // promise.
   S.Exports(yPrsR_Asker, yRPCR_peek, xService::NoRemoteCall).Exports(yPrsR_Asker, yRPCR_poke);
+  S.Exports(yPrsR_Asker, yRPCR_quit, xService::NoRemoteCall);
   S.Create(yPrsR_Asker, ySigR_Asker).Create(yPrsR_Asker, ySigR_Asker);
   S.Node(yPrsR_Server).Call(yRegisterServer).Exports(yPrsR_Server, yRPCR_ask);
   S.Create(yPrsR_Server, ySigR_Server);

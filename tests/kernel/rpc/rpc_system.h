@@ -4,11 +4,13 @@
 //   Asker, in Idle:
 //     Ask(k): asks the server's ask(Target, k) and waits; Done(reply)
 //     Peek: asks peek of Target itself and waits; Done(reply)
-//     Consult: calls the procedure Consult, which asks ask(Target, 0) and
-//       waits inside the procedure; Done(reply)
+//     Consult: calls the procedure Consult, which asks ask(Target, Kind)
+//       and waits inside the procedure; Done(reply)
 //     pCALL_peek: answers Level (exported with no remote call in its
 //       service: it may be served while the asker waits)
 //     pCALL_poke: answers 10 * Level (exported without that promise)
+//     pCALL_quit: stops without an answer (exported as served while
+//       waiting)
 //     Halt: stops
 //   Server, in Idle:
 //     pCALL_ask(t, k): asks peek (k = 0) or poke (k = 1) of t and waits;
@@ -24,6 +26,7 @@ struct Asker {
   SDL_Integer Level;
   SDL_PId Target;
   SDL_Integer Got;
+  SDL_Integer Kind;
 };
 
 enum { Asker_Idle = 1, Server_Idle = 1 };
@@ -43,5 +46,5 @@ void SendHalt(xPrsNode To);
 
 } // namespace rpctest
 
-extern xSignalIdStruct ySigR_pCALL_ask, ySigR_pCALL_peek, ySigR_pCALL_poke, ySigR_pREPLY_ask,
-    ySigR_pREPLY_peek, ySigR_pREPLY_poke;
+extern xSignalIdStruct ySigR_pCALL_ask, ySigR_pCALL_peek, ySigR_pCALL_poke, ySigR_pCALL_quit,
+    ySigR_pREPLY_ask, ySigR_pREPLY_peek, ySigR_pREPLY_poke;

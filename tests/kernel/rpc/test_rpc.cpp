@@ -220,3 +220,35 @@ TEST_F(RemoteCalls, CallToAStoppedCallee) {
     }
   }
 }
+
+// A served call whose transition stops the instance in the middle of its
+// wait, here inside the procedure that waits: the stop ends the instance
+// with the frames of the wait; its set's record is taken by the next asker.
+TEST_F(RemoteCalls, ServedCallThatStopsTheWaitingInstance) {
+  Use(true, false);
+  xPrsNode C = CreateAsker();
+  RunReady();
+  AskerRecord(C)->Target = C->Self;
+  AskerRecord(C)->Kind = 1; // poke: not served, so the wait stays
+  SendConsult(C);
+  RunReady();
+  ASSERT_EQ(C->pREPLY_Waited_For, &ySigR_pREPLY_ask);
+  ASSERT_NE(C->ActivePrd, nullptr);
+  const SDL_PId Quitting = C->Self;
+  xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_pCALL_quit, C->Self, xSysD.EnvPId));
+  RunReady();
+  EXPECT_FALSE(xPIdIsCurrent(Quitting));
+  EXPECT_EQ(C->ActivePrd, nullptr);
+  EXPECT_EQ(C->ServedWait, nullptr);
+  EXPECT_TRUE(TakeEnvPort().empty());
+  // The server still waits for the poke that no one will answer.
+  EXPECT_EQ(Server()->pREPLY_Waited_For, &ySigR_pREPLY_poke);
+
+  xPrsNode Next = CreateAsker();
+  RunReady();
+  EXPECT_EQ(Next, C);
+  EXPECT_EQ(Next->State, Asker_Idle);
+  EXPECT_FALSE(Waiting(Next));
+  SendHalt(Next);
+  RunReady();
+}
