@@ -206,6 +206,29 @@ static const xNodeList yTree_z_Q2971Types_00022L_whatrestartstate = {
     std::size(yNodes_z_Q2971Types_00022L_whatrestartstate)};
 
 // ---------------------------------------------------------------------------
+// whatPartyState: the remote procedure, its call and its reply signal.
+
+xRemotePrdIdStruct yRPCR_z_Q2971Types_00022M_whatpartystate = {
+    .Id = {.EC = xRemoteProcedureEC,
+           .Parent = &yBloR_z_Q2971Types_0002_q2971net_bt.Id,
+           .Name = "whatPartyState"}};
+YSIGNAL(pCALL_z_Q2971Types_00022M_whatpartystate, xRPCSignalEC, "pCALL_whatPartyState",
+        yBloR_z_Q2971Types_0002_q2971net_bt, yPDef_pCALL_z_Q2971Types_00022M_whatpartystate,
+        ySrtR_z_Q2971Interface_4A_es_ie)
+YSIGNAL(pREPLY_z_Q2971Types_00022M_whatpartystate, xRPCSignalEC, "pREPLY_whatPartyState",
+        yBloR_z_Q2971Types_0002_q2971net_bt, yPDef_pREPLY_z_Q2971Types_00022M_whatpartystate,
+        ySrtR_z_Q2971Interface_4A_es_ie)
+static xIdNode yNodes_z_Q2971Types_00022M_whatpartystate[] = {
+    &yRPCR_z_Q2971Types_00022M_whatpartystate.Id,
+    &ySigR_pCALL_z_Q2971Types_00022M_whatpartystate.Id,
+    &yParR_pCALL_z_Q2971Types_00022M_whatpartystate[0].Id,
+    &ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate.Id,
+    &yParR_pREPLY_z_Q2971Types_00022M_whatpartystate[0].Id};
+static const xNodeList yTree_z_Q2971Types_00022M_whatpartystate = {
+    yNodes_z_Q2971Types_00022M_whatpartystate,
+    std::size(yNodes_z_Q2971Types_00022M_whatpartystate)};
+
+// ---------------------------------------------------------------------------
 // Registration: the package node, then all of Q2971Interface, then the
 // package's nodes in the order of declaration.
 
@@ -256,6 +279,7 @@ long yInit_q2971types(long Arg) {
   xRegister(yTree_z_Q2971Types_00022J_iorestart_pt);
   // The remote procedures of Q2971Net_BT follow its process types.
   xRegister(yTree_z_Q2971Types_00022L_whatrestartstate);
+  xRegister(yTree_z_Q2971Types_00022M_whatpartystate);
   xRegister(yTree_z_Q2971Types_001_switchrptypenoptmp);
   // The remote procedures of Q2971Types_BT that exist so far: the 36
   // test-purpose queries.

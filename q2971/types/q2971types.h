@@ -143,6 +143,17 @@ typedef xSignalRecord<z_Q2971Interface_49_cs_ie> yPDef_pREPLY_z_Q2971Types_00022
 extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_00022L_whatrestartstate;
 extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_00022L_whatrestartstate;
 
+// The remote procedure whatPartyState of Q2971Net_BT: the endpoint state (an
+// ES_IE) of a party control, which PartyControl_PT exports in every state
+// and the call controls ask. The call signal carries the result's slot, the
+// reply the result.
+
+extern xRemotePrdIdStruct yRPCR_z_Q2971Types_00022M_whatpartystate;
+typedef xSignalRecord<z_Q2971Interface_4A_es_ie> yPDef_pCALL_z_Q2971Types_00022M_whatpartystate;
+typedef xSignalRecord<z_Q2971Interface_4A_es_ie> yPDef_pREPLY_z_Q2971Types_00022M_whatpartystate;
+extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_00022M_whatpartystate;
+extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate;
+
 // ---------------------------------------------------------------------------
 // SwitchRPTypeNoPTMP(in/out rptype): a reference point with
 // point-to-multipoint becomes the same one without; the others stay.
