@@ -160,11 +160,13 @@ constexpr xQStep yActionIndicator() {
 
 // n_5_6: res := n_5_6_7(gen) (1); res = OK (2)? res := n_5_6_8(gen) (3);
 // return res (4).
-constexpr auto &ySteps_z_Q2971Types_00022G1_n_5_6 = yQCombineRows<yPrdR_z_Q2971Types_00022G2_n_5_6_7, yPrdR_z_Q2971Types_00022G6_n_5_6_8>;
+constexpr auto &ySteps_z_Q2971Types_00022G1_n_5_6 =
+    yQCombineRows<yPrdR_z_Q2971Types_00022G2_n_5_6_7, yPrdR_z_Q2971Types_00022G6_n_5_6_8>;
 yCHECK(z_Q2971Types_00022G1_n_5_6, "n_5_6", yVDef_z_Q2971Types_00022G1_n_5_6, 0, yQStartRes)
 
     // n_5_6_7: the same over n_5_6_7_1 and n_5_6_7_2.
-    constexpr auto &ySteps_z_Q2971Types_00022G2_n_5_6_7 = yQCombineRows<yPrdR_z_Q2971Types_00022G3_n_5_6_7_1, yPrdR_z_Q2971Types_00022G4_n_5_6_7_2>;
+    constexpr auto &ySteps_z_Q2971Types_00022G2_n_5_6_7 =
+        yQCombineRows<yPrdR_z_Q2971Types_00022G3_n_5_6_7_1, yPrdR_z_Q2971Types_00022G4_n_5_6_7_2>;
 yCHECK(z_Q2971Types_00022G2_n_5_6_7, "n_5_6_7", yVDef_z_Q2971Types_00022G2_n_5_6_7, 0, yQStartRes)
 
     // n_5_6_7_1, mandatory element missing:
@@ -286,7 +288,8 @@ yCHECK(z_Q2971Types_00022G5_n_5_7_2, "n_5_7_2", yVDef_z_Q2971Types_00022G5_n_5_7
 
     // n_5_6_8: res := n_5_6_8_1(gen); res = OK? res := n_5_6_8_2(gen); return
     // res.
-    constexpr auto &ySteps_z_Q2971Types_00022G6_n_5_6_8 = yQCombineRows<yPrdR_z_Q2971Types_00022G7_n_5_6_8_1, yPrdR_z_Q2971Types_00022G8_n_5_6_8_2>;
+    constexpr auto &ySteps_z_Q2971Types_00022G6_n_5_6_8 =
+        yQCombineRows<yPrdR_z_Q2971Types_00022G7_n_5_6_8_1, yPrdR_z_Q2971Types_00022G8_n_5_6_8_2>;
 yCHECK(z_Q2971Types_00022G6_n_5_6_8, "n_5_6_8", yVDef_z_Q2971Types_00022G6_n_5_6_8, 0, yQStartRes)
 
     // n_5_6_8_1, unrecognised element:
@@ -386,7 +389,8 @@ yCHECK(z_Q2971Types_00022GA_n_5_7_1, "n_5_7_1", yVDef_z_Q2971Types_00022GA_n_5_7
     // checkMsg: res := n_5_6(gen) (1); return res (2).
     constexpr xQStep ySteps_z_Q2971Types_00022GB_checkmsg[] = {
         yRes<yPrdR_z_Q2971Types_00022G1_n_5_6>(), yReturnRes()};
-yCHECK(z_Q2971Types_00022GB_checkmsg, "checkMsg", yVDef_z_Q2971Types_00022GB_checkmsg, 0, yQStartRes)
+yCHECK(z_Q2971Types_00022GB_checkmsg, "checkMsg", yVDef_z_Q2971Types_00022GB_checkmsg, 0,
+       yQStartRes)
 
     // checkUnknownMsg: MSG_Instruction_Field_Significant (1 to 4)? res :=
     // n_5_7_1(gen) (5), else res := n_5_6_4(gen) (6); return res (7).

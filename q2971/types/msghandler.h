@@ -122,8 +122,7 @@ void yQStartRes(xQContext &C);
 // Second(gen) (3); return res (4).
 template <xPrdIdStruct &First, xPrdIdStruct &Second>
 inline constexpr xQStep yQCombineRows[] = {
-    xQCheck<First, &yQCheckWithRes::res>(),
-    xStepDecide<xQContext>([](xQContext &C) {
+    xQCheck<First, &yQCheckWithRes::res>(), xStepDecide<xQContext>([](xQContext &C) {
       return C.If(C.As<yQCheckWithRes>().res == z_Q2971Interface_4J0_ok, 2, 3);
     }),
     xQCheck<Second, &yQCheckWithRes::res>(),
@@ -151,10 +150,9 @@ inline constexpr xQStep yQOptionalContentErrorRows[] = {
     /*  8 */ xQTake(),
     /*  9 */ xQIf<9, 11>(),
     /* 10 */
-    xStepCall<xQContext>(xsk_VALUECALL,
-                         [](xQContext &C) {
-                           return Indicator(SDL_True, C.F.gen, &C.As<yQCheckWithRes>().res);
-                         }),
+    xStepCall<xQContext>(
+        xsk_VALUECALL,
+        [](xQContext &C) { return Indicator(SDL_True, C.F.gen, &C.As<yQCheckWithRes>().res); }),
     /* 11 */ xStepReturn<xQContext>([](xQContext &C) { C.Return(C.As<yQCheckWithRes>().res); }),
     /* 12 */ xQLoc<Gen2Loc>(),
     /* 13 */ xQAsk<xTP_Impl_Return_Status_On_Optional_Error>(13),

@@ -121,13 +121,13 @@ struct yVDef_z_Q2971Types_00022I_partycontrol_pt {
   z_Q2971Interface_45_drop_partymsg dropmsg;
   SDL_Boolean sendStatus;
   // Transition values.
-  z_Q2971Interface_3N_genmsg yGen;                       // a converter's GENmsg
-  z_Q2971Interface_4J_checkresulttype yRes;              // checkMsg's result
-  z_Q2971Interface_4H_location yLoc;                     // gen2Loc's Location
-  z_Q2971Interface_3U_statusmsg yStatus;                 // gen2Status's STATUS
-  z_Q2971Interface_3P_releasemsg yRel;                   // gen2Rel's RELEASE
-  z_Q2971Interface_3Q_release_completemsg yRelc;         // gen2Relc's RELEASE COMPLETE
-  z_Q2971Interface_44_add_party_rejectmsg yAddRej;       // gen2AddRej's ADD PARTY REJECT
+  z_Q2971Interface_3N_genmsg yGen;                        // a converter's GENmsg
+  z_Q2971Interface_4J_checkresulttype yRes;               // checkMsg's result
+  z_Q2971Interface_4H_location yLoc;                      // gen2Loc's Location
+  z_Q2971Interface_3U_statusmsg yStatus;                  // gen2Status's STATUS
+  z_Q2971Interface_3P_releasemsg yRel;                    // gen2Rel's RELEASE
+  z_Q2971Interface_3Q_release_completemsg yRelc;          // gen2Relc's RELEASE COMPLETE
+  z_Q2971Interface_44_add_party_rejectmsg yAddRej;        // gen2AddRej's ADD PARTY REJECT
   z_Q2971Interface_46_drop_party_acknowledgemsg yDropAck; // gen2DropAck's result
   xSignalNode yReply; // the reply of the call of whatPartyState served
 };
