@@ -375,7 +375,6 @@ int32_t yPartyStateOf(yES Es) {
 
 // ---------------------------------------------------------------------------
 // The steps that several transitions share, in the form each takes:
-
 // Owed status (Code, the call state asked): sendStatus (A)? outgen!es :=
 // Code (B); whatLinkState (C, waits at W); outgen!cs := the answer,
 // sendStatus := false (D); gen2Status (E -> F); output STATUSreq.

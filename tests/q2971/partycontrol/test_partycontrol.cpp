@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <algorithm>
 #include <map>
+#include <set>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -886,6 +888,168 @@ TEST_F(PartyControlTest, TheChecksFollowTheirTables) {
 }
 
 // ---------------------------------------------------------------------------
+// The ends of a party.
+
+// Every end of a party but kill_party tells cc with one party_killed, the
+// first of the signals cc gets from the ending (release_cnf and the
+// clearing sequence's release_req come after it).
+TEST_F(PartyControlTest, EveryEndOfAPartyTellsTheCallControlFirst) {
+  const struct {
+    const char *What;
+    int State;
+    std::vector<Entry> TPs;
+    bool Other;
+    std::function<void()> Send;
+  } Cases[] = {
+      {"DROP PARTY ACKNOWLEDGE", AS, {}, true, SendDropAck},
+      {"DROP PARTY ACKNOWLEDGE, last", AS, {}, false, SendDropAck},
+      {"DROP PARTY, last", PAR, {}, false, SendDrop},
+      {"DROP PARTY, ClearCall", APR, Answers(z_Q2971Interface_4J4_clearcall, DropId), true,
+       SendDrop},
+      {"collision", DPI, {}, true, SendDrop},
+      {"collision, last", DPI, {}, false, SendDrop},
+      {"acknowledged drop", DPI, {}, true, SendDropAck},
+      {"ADD PARTY REJECT", DPI, {}, true, SendAddRej},
+      {"ADD PARTY REJECT, ClearCall", DPI, Answers(z_Q2971Interface_4J4_clearcall, AddRejId), true,
+       SendAddRej},
+      {"T398", DPI, {}, true, [] { RunUntil(After(40000)); }},
+      {"T398, last", DPI, {}, false, [] { RunUntil(After(40000)); }},
+      {"drop_party_acknowledge_req", DPR, {}, true, SendDropAckReq},
+      {"release_req", PAD, {}, true, SendRelease},
+      {"release_req while adding", APR, {}, true, SendRelease},
+      {"RELEASEind", API, {}, true, SendReleaseInd},
+      {"STATUS P0", AS, {}, true, [] { SendStatus(P0); }},
+      {"STATUS P0, last", AS, {}, false, [] { SendStatus(P0); }},
+  };
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(C.What);
+    Bring(C.State);
+    SwitchOn(C.TPs);
+    OtherPartyActive = C.Other;
+    Log ToCC;
+    for (const std::string &L : Run(C.Send))
+      if (L.rfind("CC: ", 0) == 0 && L.rfind("CC: asked", 0) != 0) ToCC.push_back(L);
+    EXPECT_EQ(StateNow(), Stopped);
+    ASSERT_FALSE(ToCC.empty());
+    EXPECT_EQ(ToCC[0], "CC: party_killed(5)");
+    EXPECT_EQ(std::count(ToCC.begin(), ToCC.end(), "CC: party_killed(5)"), 1);
+    Clear();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A stop before every symbol.
+
+struct Outcome {
+  Log All;
+  int State;
+  bool operator==(const Outcome &) const = default;
+};
+void PrintTo(const Outcome &O, std::ostream *Out) {
+  *Out << "state " << O.State << ":";
+  for (const std::string &L : O.All) *Out << " [" << L << "]";
+}
+
+// Runs what Send sent, with a stop before every symbol when Stepping: the
+// party's stops in its own body and procedures, "unit symbol", each
+// resumed where it stopped.
+Log Go(const std::function<void()> &Send, bool Stepping) {
+  Log Stops;
+  const SDL_Time Until = xSysD.Now;
+  Send();
+  xMonD.StepSymbolCount = Stepping ? 1 : 0;
+  auto Due = [&] {
+    return !TimersEmpty() && xLE_SDL_Time(xTimer(xSysD.TimerQueue->Suc)->TimerTime, Until);
+  };
+  for (int Steps = 0; Steps < 100000 && (!ReadyEmpty() || Due()); ++Steps) {
+    xSchedulerStep(Until);
+    xPrsNode P = Party();
+    if (P == nullptr || !P->InTransition) continue;
+    xPrdNode F = xInnermostPrd(P);
+    const std::string Stop =
+        F != nullptr ? std::string(F->NameNode->Id.Name) + " " + std::to_string(F->RestartAddress)
+                     : "Party " + std::to_string(P->RestartAddress);
+    if (Stops.empty() || Stops.back() != Stop) Stops.push_back(Stop);
+  }
+  xMonD.StepSymbolCount = 0;
+  return Stops;
+}
+
+TEST_F(PartyControlTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
+  const struct {
+    const char *What;
+    int State;
+    std::vector<Entry> TPs;
+    bool Other;
+    std::function<void()> Send;
+  } Cases[] = {
+      {"drop_party_req", AS, {}, true, SendDropReq},
+      {"DROP PARTY", AS, {}, true, SendDrop},
+      {"DROP PARTY, StatusAndOK", AS, Answers(z_Q2971Interface_4J3_statusandok, DropId), true,
+       SendDrop},
+      {"DROP PARTY, StatusAndOK, last", AS, Answers(z_Q2971Interface_4J3_statusandok, DropId),
+       false, SendDrop},
+      {"DROP PARTY, split, last", AS, Answers(z_Q2971Interface_4J5_causesplitandok, DropId), false,
+       SendDrop},
+      {"DROP PARTY, StatusAndIgnore", PAR, Answers(z_Q2971Interface_4J2_statusandignore, DropId),
+       true, SendDrop},
+      {"DROP PARTY, ClearCall", APR, Answers(z_Q2971Interface_4J4_clearcall, DropId), true,
+       SendDrop},
+      {"collision", DPI, Answers(z_Q2971Interface_4J3_statusandok, DropId), true, SendDrop},
+      {"collision, last", DPI, {}, false, SendDrop},
+      {"DROP PARTY ACKNOWLEDGE", AS, Answers(z_Q2971Interface_4J3_statusandok, DropAckId), true,
+       SendDropAck},
+      {"DROP PARTY ACKNOWLEDGE, ClearCall", APR, Answers(z_Q2971Interface_4J4_clearcall, DropAckId),
+       true, SendDropAck},
+      {"acknowledged drop, last", DPI, Answers(z_Q2971Interface_4J3_statusandok, DropAckId), false,
+       SendDropAck},
+      {"T398", DPI, {}, true, SendT398},
+      {"T398, last", DPI, {}, false, SendT398},
+      {"ADD PARTY REJECT", DPI, Answers(z_Q2971Interface_4J3_statusandok, AddRejId), true,
+       SendAddRej},
+      {"ADD PARTY REJECT, StatusAndIgnore, last", DPI,
+       Answers(z_Q2971Interface_4J2_statusandignore, AddRejId), false, SendAddRej},
+      {"drop_party_acknowledge_req", DPR, {}, true, SendDropAckReq},
+      {"release_req", AS, {}, true, SendRelease},
+      {"release_req while adding", APR, {}, true, SendRelease},
+      {"RELEASEind", AS, {}, true, SendReleaseInd},
+      {"STATUS ENQUIRY", PAD, {}, true, SendStatusEnq},
+      {"STATUS, the same", AS, {}, true, [] { SendStatus(P7); }},
+      {"STATUS, another", AS, {}, true, [] { SendStatus(P1); }},
+      {"STATUS P0", AS, {}, true, [] { SendStatus(P0); }},
+      {"STATUS P0, last", AS, {}, false, [] { SendStatus(P0); }},
+      {"kill_party", AS, {}, true, SendKill},
+  };
+  std::set<int> Reached;
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(C.What);
+    Outcome Plain, Stepped;
+    for (bool Stepping : {false, true}) {
+      Bring(C.State);
+      SwitchOn(C.TPs);
+      OtherPartyActive = C.Other;
+      Take();
+      const Log Stops = Go(C.Send, Stepping);
+      (Stepping ? Stepped : Plain) = Outcome{Take(), StateNow()};
+      if (Stepping) {
+        EXPECT_FALSE(Stops.empty());
+        for (const std::string &S : Stops)
+          if (S.rfind("Party ", 0) == 0) Reached.insert(std::stoi(S.substr(6)));
+      } else {
+        EXPECT_TRUE(Stops.empty());
+      }
+      Clear();
+    }
+    EXPECT_EQ(Stepped, Plain);
+  }
+  // Only symbols of the body are stopped at, never an entry or a wait.
+  RecordProperty("BodySymbolsStoppedAt", static_cast<int>(Reached.size()));
+  ASSERT_FALSE(Reached.empty());
+  EXPECT_GE(*Reached.begin(), 35);
+  EXPECT_LE(*Reached.rbegin(), yPrsR_z_Q2971Types_00022I_partycontrol_pt.MaxSymbolNumber);
+}
+
+// ---------------------------------------------------------------------------
 // The procedures and the tree.
 
 TEST_F(PartyControlTest, TheVirtualProceduresRunTheSetsVersions) {
@@ -960,6 +1124,20 @@ TEST_F(PartyControlTest, TheProcessTypeInThePackageTree) {
                                              "sendStatus"}));
   EXPECT_EQ(yPrsR_z_Q2971Types_00022I_partycontrol_pt.Super, nullptr);
   EXPECT_EQ(yPrsR_z_Q2971Types_00022I_partycontrol_pt.SignalSetLength, 26);
+}
+
+// The restart addresses: each transition's entry, then the places where
+// its remote calls resume, 1 to 34; the release and status transitions at
+// 25, 26, 28, 29, 31, 33 and 34, their waits at 27, 30 and 32.
+TEST_F(PartyControlTest, TheRestartAddressesOfTheTransitionsAndTheirWaits) {
+  const std::set<int> Waits = {3,  4,  5,  7,  8,  9,  11, 12, 13, 15,
+                               16, 17, 19, 21, 22, 23, 27, 30, 32};
+  for (int N = 1; N <= 34; ++N) {
+    SCOPED_TRACE(N);
+    int Kind = -1;
+    xSymbolRefOf(&yPrsR_z_Q2971Types_00022I_partycontrol_pt.Id, N, &Kind);
+    EXPECT_EQ(Kind, Waits.count(N) ? xsk_PREPLY_INPUT : N == 34 ? xsk_PCALL_INPUT : xsk_INPUT);
+  }
 }
 
 TEST_F(PartyControlTest, SymbolTablesPassTheWalk) {

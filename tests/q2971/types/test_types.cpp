@@ -133,7 +133,10 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
                                              "-",
                                              "whatRestartState",
                                              "pCALL_whatRestartState",
-                                             "pREPLY_whatRestartState"};
+                                             "pREPLY_whatRestartState",
+                                             "whatPartyState",
+                                             "pCALL_whatPartyState",
+                                             "pREPLY_whatPartyState"};
   EXPECT_EQ(ChildNames(Net()), Expected);
   struct Case {
     const char *Signal;
