@@ -21,7 +21,7 @@
 //     gives these theirs and enters NullState;
 //   - from its transitions: yPartyCheckMsg for checkMsg, yPartyDestroySelf
 //     for destroySelf, yPartyGen2Loc and yPartyResetTimers for the virtual
-//     procedures (the instance's version), yPartyEnterState for the state
+//     procedures (the instance's version), yPartyStateOf for the state
 //     restore's table, and the record's transition values (yGen, yRes,
 //     yLoc) as the places the calls leave their results.
 //
