@@ -539,6 +539,34 @@ TEST_F(PartyControlTest, AnAddPartyRejectOfAPendingDropAcknowledgesTheDropInHand
   EXPECT_EQ(Timers(), Log{"T398@40000"});
 }
 
+// A message of the user that the checks refuse while the party's own drop
+// is pending leaves the drop pending under its timer: ignored, or reported
+// with a STATUS of the pending state.
+TEST_F(PartyControlTest, ARefusedMessageKeepsTheDropPending) {
+  const struct {
+    const char *What;
+    SDL_Integer Sig;
+    std::function<void()> Send;
+  } Messages[] = {{"DROP PARTY", DropId, SendDrop},
+                  {"DROP PARTY ACKNOWLEDGE", DropAckId, SendDropAck},
+                  {"ADD PARTY REJECT", AddRejId, SendAddRej}};
+  for (const auto &M : Messages) {
+    for (SDL_Integer R : {z_Q2971Interface_4J1_ignore, z_Q2971Interface_4J2_statusandignore}) {
+      SCOPED_TRACE(std::string(M.What) + " " + std::to_string(R));
+      Bring(DPI);
+      RunUntil(After(100));
+      SwitchOn(Answers(R, M.Sig));
+      const Log Want = R == z_Q2971Interface_4J1_ignore
+                           ? Log{}
+                           : Log{"CC: asked whatLinkState", StatusReq("no100", "UN10", "P5")};
+      EXPECT_EQ(Run(M.Send), Want);
+      EXPECT_EQ(StateNow(), DPI);
+      EXPECT_EQ(Timers(), Log{"T398@39900"});
+      Clear();
+    }
+  }
+}
+
 // A release_req that arrives while the drop waits for otherPartyActive is
 // taken after the drop has ended: the party has stopped, so it is lost.
 TEST_F(PartyControlTest, SignalsDuringARemoteCallWaitForTheTransitionsEnd) {
