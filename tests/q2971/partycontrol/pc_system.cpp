@@ -473,10 +473,13 @@ void Clear() {
   RunReady();
 }
 
-void MakeParty(SDL_Integer Er) {
+void PostMakeParty(SDL_Integer Er) {
   auto *S = xGetSignalOf<yPDef_MakeParty>(&ySigR_MakeParty, CCNode()->Self, xSysD.EnvPId);
   S->Param1 = Er;
   xOutput(S);
+}
+void MakeParty(SDL_Integer Er) {
+  PostMakeParty(Er);
   RunReady();
 }
 SDL_PId CCPId() { return CCNode()->Self; }
@@ -491,9 +494,12 @@ void FromCC(xSignalIdStruct &Signal) {
   xOutput(xGetSignalOf<xSignalRecord<>>(&Signal, PartyPId(), CCNode()->Self));
 }
 
-SDL_Integer AskPartyState() {
+void PostAskPartyState() {
   LastState() = -1;
   xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_AskPartyState, CCNode()->Self, xSysD.EnvPId));
+}
+SDL_Integer AskPartyState() {
+  PostAskPartyState();
   RunReady();
   return LastState();
 }

@@ -66,6 +66,7 @@ void Clear();
 // CC creates a party with endpoint reference Er; it has run its start
 // transition. The instance, null once it has stopped.
 void MakeParty(SDL_Integer Er);
+void PostMakeParty(SDL_Integer Er); // the request in CC's port only
 xPrsNode Party();
 yPartyControl *Record();
 SDL_PId PartyPId();
@@ -82,7 +83,9 @@ void FromCC(xSignalIdStruct &Signal, const Msg &M) {
 void FromCC(xSignalIdStruct &Signal);
 
 // CC asks whatPartyState; what the reply carried (-1 for no reply).
+// PostAskPartyState only puts the ask in CC's port.
 SDL_Integer AskPartyState();
+void PostAskPartyState();
 
 // What the doubles received, in the order they arrived, each as "CC: ...",
 // "Coord: ..." or "AP: ..." with "name(param, ...)" in value notation; the

@@ -1004,58 +1004,85 @@ Log Go(const std::function<void()> &Send, bool Stepping) {
 }
 
 TEST_F(PartyControlTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
-  const struct {
-    const char *What;
+  struct Case {
+    std::string What;
     int State;
     std::vector<Entry> TPs;
     bool Other;
     std::function<void()> Send;
-  } Cases[] = {
+  };
+  std::vector<Case> Cases;
+  // The five transitions that check a message, with every result the
+  // checks give them, for the last party and with others active.
+  const struct {
+    const char *What;
+    int State;
+    SDL_Integer Sig;
+    std::function<void()> Send;
+  } Checked[] = {{"DROP PARTY", AS, DropId, SendDrop},
+                 {"DROP PARTY while adding", APR, DropId, SendDrop},
+                 {"collision", DPI, DropId, SendDrop},
+                 {"DROP PARTY ACKNOWLEDGE", AS, DropAckId, SendDropAck},
+                 {"DROP PARTY ACKNOWLEDGE while adding", APR, DropAckId, SendDropAck},
+                 {"acknowledged drop", DPI, DropAckId, SendDropAck},
+                 {"ADD PARTY REJECT", DPI, AddRejId, SendAddRej}};
+  // A second cause saved before: the clearing sequence's RELEASE carries it.
+  auto WithSecondCause = [](std::function<void()> Send) {
+    return [Send] {
+      Record()->secondCauseSet = SDL_True;
+      Record()->secondCause = No96;
+      Send();
+    };
+  };
+  for (const auto &M : Checked)
+    for (SDL_Integer R : {0, 1, 2, 3, 4, 5}) {
+      if (R == z_Q2971Interface_4J5_causesplitandok && M.Sig != DropId) continue;
+      for (bool Other : {true, false})
+        Cases.push_back({std::string(M.What) + ", result " + std::to_string(R) +
+                             (Other ? "" : ", last, a second cause"),
+                         M.State, Answers(R, M.Sig), Other,
+                         Other ? M.Send : WithSecondCause(M.Send)});
+    }
+  const Case Others[] = {
+      {"start", Stopped, {}, true, [] { PostMakeParty(Er); }},
       {"drop_party_req", AS, {}, true, SendDropReq},
-      {"DROP PARTY", AS, {}, true, SendDrop},
-      {"DROP PARTY, StatusAndOK", AS, Answers(z_Q2971Interface_4J3_statusandok, DropId), true,
-       SendDrop},
-      {"DROP PARTY, StatusAndOK, last", AS, Answers(z_Q2971Interface_4J3_statusandok, DropId),
-       false, SendDrop},
-      {"DROP PARTY, split, last", AS, Answers(z_Q2971Interface_4J5_causesplitandok, DropId), false,
-       SendDrop},
-      {"DROP PARTY, StatusAndIgnore", PAR, Answers(z_Q2971Interface_4J2_statusandignore, DropId),
-       true, SendDrop},
-      {"DROP PARTY, ClearCall", APR, Answers(z_Q2971Interface_4J4_clearcall, DropId), true,
-       SendDrop},
-      {"collision", DPI, Answers(z_Q2971Interface_4J3_statusandok, DropId), true, SendDrop},
-      {"collision, last", DPI, {}, false, SendDrop},
-      {"DROP PARTY ACKNOWLEDGE", AS, Answers(z_Q2971Interface_4J3_statusandok, DropAckId), true,
-       SendDropAck},
-      {"DROP PARTY ACKNOWLEDGE, ClearCall", APR, Answers(z_Q2971Interface_4J4_clearcall, DropAckId),
-       true, SendDropAck},
-      {"acknowledged drop, last", DPI, Answers(z_Q2971Interface_4J3_statusandok, DropAckId), false,
-       SendDropAck},
       {"T398", DPI, {}, true, SendT398},
-      {"T398, last", DPI, {}, false, SendT398},
-      {"ADD PARTY REJECT", DPI, Answers(z_Q2971Interface_4J3_statusandok, AddRejId), true,
-       SendAddRej},
-      {"ADD PARTY REJECT, StatusAndIgnore, last", DPI,
-       Answers(z_Q2971Interface_4J2_statusandignore, AddRejId), false, SendAddRej},
+      {"T398, last, a second cause", DPI, {}, false, WithSecondCause(SendT398)},
       {"drop_party_acknowledge_req", DPR, {}, true, SendDropAckReq},
+      {"drop_party_acknowledge_req, a second cause",
+       DPR,
+       {},
+       true,
+       WithSecondCause(SendDropAckReq)},
       {"release_req", AS, {}, true, SendRelease},
       {"release_req while adding", APR, {}, true, SendRelease},
+      {"release_req while adding, the call not active",
+       APR,
+       {},
+       true,
+       [] {
+         LinkState = UN3;
+         SendRelease();
+       }},
       {"RELEASEind", AS, {}, true, SendReleaseInd},
       {"STATUS ENQUIRY", PAD, {}, true, SendStatusEnq},
       {"STATUS, the same", AS, {}, true, [] { SendStatus(P7); }},
       {"STATUS, another", AS, {}, true, [] { SendStatus(P1); }},
       {"STATUS P0", AS, {}, true, [] { SendStatus(P0); }},
-      {"STATUS P0, last", AS, {}, false, [] { SendStatus(P0); }},
+      {"STATUS P0, last, a second cause", AS, {}, false, WithSecondCause([] { SendStatus(P0); })},
       {"kill_party", AS, {}, true, SendKill},
+      {"whatPartyState", AS, {}, true, PostAskPartyState},
   };
+  Cases.insert(Cases.end(), std::begin(Others), std::end(Others));
   std::set<int> Reached;
-  for (const auto &C : Cases) {
+  for (const Case &C : Cases) {
     SCOPED_TRACE(C.What);
     Outcome Plain, Stepped;
     for (bool Stepping : {false, true}) {
       Bring(C.State);
       SwitchOn(C.TPs);
       OtherPartyActive = C.Other;
+      LinkState = UN10;
       Take();
       const Log Stops = Go(C.Send, Stepping);
       (Stepping ? Stepped : Plain) = Outcome{Take(), StateNow()};
@@ -1070,11 +1097,25 @@ TEST_F(PartyControlTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
     }
     EXPECT_EQ(Stepped, Plain);
   }
-  // Only symbols of the body are stopped at, never an entry or a wait.
-  RecordProperty("BodySymbolsStoppedAt", static_cast<int>(Reached.size()));
-  ASSERT_FALSE(Reached.empty());
-  EXPECT_GE(*Reached.begin(), 35);
-  EXPECT_LE(*Reached.rbegin(), yPrsR_z_Q2971Types_00022I_partycontrol_pt.MaxSymbolNumber);
+  // Every symbol of the body that asks the monitor (the lines that write
+  // XSYMBOL; not the entries, the waits or the points where a call
+  // resumes) is stopped at.
+  const xUnitSymbols *T = xSymbolsOf(&yPrsR_z_Q2971Types_00022I_partycontrol_pt.Id);
+  ASSERT_NE(T, nullptr);
+  const std::vector<std::string> &Lines =
+      symbolwalk::LinesOf(std::string(QRV_SOURCE_DIR) + "/" + T->File);
+  std::set<int> Asking;
+  for (int N = 1; N < T->Count; ++N) {
+    const int Line = T->Symbols[N].Line;
+    if (Line >= 1 && Line <= static_cast<int>(Lines.size()) &&
+        Lines[Line - 1].find("XSYMBOL(") != std::string::npos)
+      Asking.insert(N);
+  }
+  std::string Missing;
+  for (int N : Asking)
+    if (!Reached.count(N)) Missing += " " + std::to_string(N);
+  EXPECT_EQ(Missing, "");
+  for (int N : Reached) EXPECT_TRUE(Asking.count(N)) << N;
 }
 
 // ---------------------------------------------------------------------------
