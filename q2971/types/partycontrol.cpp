@@ -374,22 +374,20 @@ int32_t yPartyStateOf(yES Es) {
 }
 
 // ---------------------------------------------------------------------------
-// The steps that several transitions share, in the form each takes:
-// Owed status (Code, the call state asked): sendStatus (A)? outgen!es :=
-// Code (B); whatLinkState (C, waits at W); outgen!cs := the answer,
-// sendStatus := false (D); gen2Status (E -> F); output STATUSreq.
-// Owed status (Code, UN12): sendStatus (A)? outgen!es := Code, outgen!cs
-// := UN12, sendStatus := false (B); gen2Status (C -> D); output STATUSreq.
-// Status report: outgen!es := es (A); whatLinkState (B, waits at W);
-// outgen!cs := the answer (C); gen2Status (D -> E); output STATUSreq.
-// Clearing sequence: destroySelf (A -> B); gen2Relc (B -> C), gen2Loc (C
-// -> D); output release_complete_ind to partner (D); secondCauseSet (E)?
-// outgen!cause := secondCause (F); gen2Rel (G -> H); output release_req to
-// cc (H); stop (I).
-// State restore: es (A) names the next state (B).
-// The end of a party: destroySelf (A -> B); stop.
-// The check of the message in hand: Conv (A -> B), checkMsg (B -> C); the
-// decision on the result (C).
+// The steps that several transitions share, as each writes them out:
+//   owed status (code, the call state asked or UN12): when sendStatus,
+//     outgen!es := code; outgen!cs := whatLinkState of cc, or UN12;
+//     sendStatus := false; output STATUSreq(gen2Status(outgen)) to Coord;
+//   status report: outgen!es := es; outgen!cs := whatLinkState of cc;
+//     output STATUSreq(gen2Status(outgen)) to Coord;
+//   clearing sequence: destroySelf; output release_complete_ind
+//     (gen2Relc(outgen), gen2Loc(outgen)) to partner; when secondCauseSet,
+//     outgen!cause := secondCause; output release_req(gen2Rel(outgen)) to
+//     cc; stop;
+//   state restore: the next state is the one whose code es holds;
+//   the check of the message in hand: its converter, then checkMsg, then
+//     the decision on the result.
+
 // The decision error on a result no row takes.
 #define yRESULT_ERROR                 \
   xDecisionError(yV->yRes, yResSort); \
