@@ -25,31 +25,14 @@
 //     restore's table, and the record's transition values (yGen, yRes,
 //     yLoc) as the places the calls leave their results.
 //
-// The remote procedures it asks its call control (whatLinkState,
-// otherPartyActive) are declared below as the call control exports them.
+// It asks its call control whatLinkState and otherPartyActive
+// (q2971types.h) and exports whatPartyState.
 #pragma once
 
 #include "kernel/layer/layer.h"
 #include "q2971/interface/q2971interface.h"
 #include "q2971/types/q2971checks.h"
 #include "q2971/types/q2971types.h"
-
-// ---------------------------------------------------------------------------
-// The call control's remote procedures that a party asks: whatLinkState
-// (the call state) and otherPartyActive (er: is a party other than er being
-// added, alerting or active).
-
-extern xRemotePrdIdStruct yRPCR_z_Q2971Types_013_whatlinkstate;
-typedef xSignalRecord<z_Q2971Interface_49_cs_ie> yPDef_pCALL_z_Q2971Types_013_whatlinkstate;
-typedef xSignalRecord<z_Q2971Interface_49_cs_ie> yPDef_pREPLY_z_Q2971Types_013_whatlinkstate;
-extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_013_whatlinkstate;
-extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_013_whatlinkstate;
-extern xRemotePrdIdStruct yRPCR_z_Q2971Types_014_otherpartyactive;
-typedef xSignalRecord<z_Q2971Interface_4M_er_ie, SDL_Boolean>
-    yPDef_pCALL_z_Q2971Types_014_otherpartyactive;
-typedef xSignalRecord<SDL_Boolean> yPDef_pREPLY_z_Q2971Types_014_otherpartyactive;
-extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_014_otherpartyactive;
-extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_014_otherpartyactive;
 
 // ---------------------------------------------------------------------------
 // The process type.

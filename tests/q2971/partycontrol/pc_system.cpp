@@ -9,45 +9,6 @@
 #include "tests/support/kernel_run.h"
 
 // ---------------------------------------------------------------------------
-// Temporary stand-in: the call control's remote procedures whatLinkState
-// and otherPartyActive of Q2971Types_BT, until the package declares them.
-
-xRemotePrdIdStruct yRPCR_z_Q2971Types_013_whatlinkstate = {
-    .Id = {.EC = xRemoteProcedureEC,
-           .Parent = &yBloR_z_Q2971Types_0_q2971types_bt.Id,
-           .Name = "whatLinkState"}};
-YSIGNAL(pCALL_z_Q2971Types_013_whatlinkstate, xRPCSignalEC, "pCALL_whatLinkState",
-        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pCALL_z_Q2971Types_013_whatlinkstate,
-        ySrtR_z_Q2971Interface_49_cs_ie)
-YSIGNAL(pREPLY_z_Q2971Types_013_whatlinkstate, xRPCSignalEC, "pREPLY_whatLinkState",
-        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pREPLY_z_Q2971Types_013_whatlinkstate,
-        ySrtR_z_Q2971Interface_49_cs_ie)
-xRemotePrdIdStruct yRPCR_z_Q2971Types_014_otherpartyactive = {
-    .Id = {.EC = xRemoteProcedureEC,
-           .Parent = &yBloR_z_Q2971Types_0_q2971types_bt.Id,
-           .Name = "otherPartyActive"}};
-YSIGNAL(pCALL_z_Q2971Types_014_otherpartyactive, xRPCSignalEC, "pCALL_otherPartyActive",
-        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pCALL_z_Q2971Types_014_otherpartyactive,
-        ySrtR_z_Q2971Interface_4M_er_ie, xSrtR_SDL_Boolean)
-YSIGNAL(pREPLY_z_Q2971Types_014_otherpartyactive, xRPCSignalEC, "pREPLY_otherPartyActive",
-        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pREPLY_z_Q2971Types_014_otherpartyactive,
-        xSrtR_SDL_Boolean)
-namespace {
-xIdNode yCCRemoteNodes[] = {&yRPCR_z_Q2971Types_013_whatlinkstate.Id,
-                            &ySigR_pCALL_z_Q2971Types_013_whatlinkstate.Id,
-                            &yParR_pCALL_z_Q2971Types_013_whatlinkstate[0].Id,
-                            &ySigR_pREPLY_z_Q2971Types_013_whatlinkstate.Id,
-                            &yParR_pREPLY_z_Q2971Types_013_whatlinkstate[0].Id,
-                            &yRPCR_z_Q2971Types_014_otherpartyactive.Id,
-                            &ySigR_pCALL_z_Q2971Types_014_otherpartyactive.Id,
-                            &yParR_pCALL_z_Q2971Types_014_otherpartyactive[0].Id,
-                            &yParR_pCALL_z_Q2971Types_014_otherpartyactive[1].Id,
-                            &ySigR_pREPLY_z_Q2971Types_014_otherpartyactive.Id,
-                            &yParR_pREPLY_z_Q2971Types_014_otherpartyactive[0].Id};
-const xNodeList yCCRemotes = {yCCRemoteNodes, std::size(yCCRemoteNodes)};
-} // namespace
-
-// ---------------------------------------------------------------------------
 // The system, its block, the manager and the party set with its versions
 // of the virtual procedures.
 
@@ -350,8 +311,6 @@ void yInitEnvironmentAndPackages() {
     yInit_Predefined();
   }
   yInit_q2971types(0);
-  xRegister(yCCRemotes);
-  xRegister(yTree_z_Q2971Types_00022I_partycontrol_pt);
 }
 
 void yBuild(xStructure &S) {
