@@ -1138,6 +1138,21 @@ TEST_F(PartyControlTest, TheVirtualProceduresRunTheSetsVersions) {
             &yPrdR_z_Q2971Types_00022I0R_gen2loc);
 }
 
+// The type's own gen2Loc, which each subtype redefines, reads nothing of
+// gen: the Location default for every message.
+TEST_F(PartyControlTest, TheDefaultGen2LocIsTheLocationDefault) {
+  for (SDL_Integer Sig : {DropId, DropAckId, AddRejId}) {
+    SCOPED_TRACE(Sig);
+    Loc L{1, 2, 3, 4, 3};
+    auto *F = xGetPrdOf<xQLocFrame>(&yPrdR_z_Q2971Types_00022I0R_gen2loc);
+    F->gen = Gen{Sig, Cr, Er, UN10, P7, 1, No31, No96};
+    F->Result = &L;
+    xRunToEnd(&F->Head);
+    EXPECT_EQ(Text(&L, &ySrtR_z_Q2971Interface_4H_location),
+              "(. 0, 0, User_Protocol, setupid, trunkA .)");
+  }
+}
+
 TEST_F(PartyControlTest, TheProcessTypeInThePackageTree) {
   std::vector<std::string> Names;
   for (xIdNode K = yPrsR_z_Q2971Types_00022I_partycontrol_pt.Id.First; K != nullptr; K = K->Suc)
