@@ -6,6 +6,7 @@
 #include "kernel/layer/structure.h"
 
 using rpctest::Asker;
+using rpctest::Asker_Busy;
 using rpctest::Asker_Idle;
 using rpctest::Server_Idle;
 
@@ -22,6 +23,7 @@ YSIGNAL(Ask, xSignalEC, "Ask", ySysR_Rpc, yPDef_Int, xSrtR_SDL_Integer)
 YSIGNAL(Peek, xSignalEC, "Peek", ySysR_Rpc, xSignalRecord<>)
 YSIGNAL(Consult, xSignalEC, "Consult", ySysR_Rpc, xSignalRecord<>)
 YSIGNAL(Halt, xSignalEC, "Halt", ySysR_Rpc, xSignalRecord<>)
+YSIGNAL(Hold, xSignalEC, "Hold", ySysR_Rpc, xSignalRecord<>)
 YSIGNAL(Done, xSignalEC, "Done", ySysR_Rpc, yPDef_Int, xSrtR_SDL_Integer)
 
 // ask(t PId, k Integer) -> Integer; peek -> Integer; poke -> Integer. A
@@ -56,7 +58,7 @@ static SDL_Integer yReplyValue(xPrsNode VarP) { return xSignalParams<yPDef_Int>(
 // Process Asker.
 //
 //   start: nextstate Idle (1)
-//   Idle, input Ask(k) (2): call ask(Target, k) (3), its reply (4): Got :=
+//   Idle and Busy, input Ask(k) (2): call ask(Target, k) (3), its reply (4): Got :=
 //     it; join Report (5)
 //   Idle, input Peek (6): call peek to Target (7), its reply (8): Got := it;
 //     join Report (9)
@@ -66,6 +68,8 @@ static SDL_Integer yReplyValue(xPrsNode VarP) { return xSignalParams<yPDef_Int>(
 //   Idle, the call of poke (19): the reply 10 * Level (20); nextstate - (21)
 //   Idle, input Halt (22): stop (23)
 //   Idle, the call of quit (24): stop, without a reply (25)
+//   Idle, input Hold (26): nextstate Busy (27)
+//   Busy saves the call of peek
 //   procedure Consult: call ask(Target, Kind) (1), its reply (2): Got := it
 //     (3); return (4)
 
@@ -78,20 +82,22 @@ enum {
   Asker_PeekCall = 16,
   Asker_PokeCall = 19,
   Asker_Halt = 22,
-  Asker_QuitCall = 24
+  Asker_QuitCall = 24,
+  Asker_Hold = 26
 };
 enum { Consult_Reply = 2 };
 
-YUNIT(Prs, Asker, ySigR_Ask, ySigR_Peek, ySigR_Consult, ySigR_Halt, ySigR_pCALL_peek,
+YUNIT(Prs, Asker, ySigR_Ask, ySigR_Peek, ySigR_Consult, ySigR_Halt, ySigR_Hold, ySigR_pCALL_peek,
       ySigR_pCALL_poke, ySigR_pCALL_quit, ySigR_pREPLY_ask, ySigR_pREPLY_peek)
 YSTATE(Asker, Idle, xInput(ySigR_Ask, Asker_Ask), xInput(ySigR_Peek, Asker_Peek),
        xInput(ySigR_Consult, Asker_Consult), xInput(ySigR_Halt, Asker_Halt),
        xInput(ySigR_pCALL_peek, Asker_PeekCall), xInput(ySigR_pCALL_poke, Asker_PokeCall),
-       xInput(ySigR_pCALL_quit, Asker_QuitCall))
+       xInput(ySigR_pCALL_quit, Asker_QuitCall), xInput(ySigR_Hold, Asker_Hold))
+YSTATE(Asker, Busy, xInput(ySigR_Ask, Asker_Ask), xSave(ySigR_pCALL_peek))
 static YPAD_FUNCTION(yPAD_Asker);
 static YPRD_FUNCTION(yPRD_Consult);
-YPROCESS(Asker, "Asker", yBlkR_RpcBlock, Asker, yPAD_Asker, YSTATES(yStaR_Asker_Idle),
-         {.MaxInstances = 3})
+YPROCESS(Asker, "Asker", yBlkR_RpcBlock, Asker, yPAD_Asker,
+         YSTATES(yStaR_Asker_Idle, yStaR_Asker_Busy), {.MaxInstances = 3})
 YSTARTUP(Asker, "-", yPrsR_Asker, xSignalRecord<>)
 static std::array yVars_Asker = {YVARIABLE(yPrsR_Asker, "Level", Asker, Level, xSrtR_SDL_Integer),
                                  YVARIABLE(yPrsR_Asker, "Target", Asker, Target, xSrtR_SDL_PId),
@@ -159,6 +165,10 @@ yl_report:
   XENTRY(Asker_QuitCall, PCALL_INPUT)
   XSYMBOL(25, STOP)
   XSTOP;
+
+  XINPUT(Asker_Hold)
+  XSYMBOL(27, NEXTSTATE)
+  XNEXTSTATE(Asker_Busy);
   YPAD_END
 }
 
@@ -241,16 +251,18 @@ namespace {
 xIdNode yEnvConnections[1 + 30 + 1] = {};
 
 void yRegisterSignals() {
-  xRegister(ySignal_Ask, ySignal_Peek, ySignal_Consult, ySignal_Halt, ySignal_Done, yRPCR_ask,
-            ySignal_pCALL_ask, ySignal_pREPLY_ask, yRPCR_peek, ySignal_pCALL_peek,
+  xRegister(ySignal_Ask, ySignal_Peek, ySignal_Consult, ySignal_Halt, ySignal_Hold, ySignal_Done,
+            yRPCR_ask, ySignal_pCALL_ask, ySignal_pREPLY_ask, yRPCR_peek, ySignal_pCALL_peek,
             ySignal_pREPLY_peek, yRPCR_quit, ySignal_pCALL_quit, ySignal_pREPLY_quit, yRPCR_poke,
             ySignal_pCALL_poke, ySignal_pREPLY_poke);
 }
-void yRegisterAsker() { xRegister(ySigR_Asker, yStaR_Asker_Idle, yVars_Asker, yPrdR_Consult); }
+void yRegisterAsker() {
+  xRegister(ySigR_Asker, yStaR_Asker_Idle, yStaR_Asker_Busy, yVars_Asker, yPrdR_Consult);
+}
 void yRegisterServer() { xRegister(ySigR_Server, yStaR_Server_Idle, yVars_Server); }
 
 void yBuild(xStructure &S) {
-  static const xSignalList In = {&ySigR_Ask, &ySigR_Peek, &ySigR_Consult, &ySigR_Halt};
+  static const xSignalList In = {&ySigR_Ask, &ySigR_Peek, &ySigR_Consult, &ySigR_Halt, &ySigR_Hold};
   static const xSignalList Out = {&ySigR_Done};
   auto G = [](auto &Owner, const char *Name) { return xEnd::Gate(Owner, Name); };
   auto &B = yBlkR_RpcBlock;
@@ -309,5 +321,6 @@ void SendAsk(xPrsNode To, SDL_Integer Kind) { ySend(ySigR_Ask, To, Kind); }
 void SendPeek(xPrsNode To) { ySend(ySigR_Peek, To); }
 void SendConsult(xPrsNode To) { ySend(ySigR_Consult, To); }
 void SendHalt(xPrsNode To) { ySend(ySigR_Halt, To); }
+void SendHold(xPrsNode To) { ySend(ySigR_Hold, To); }
 
 } // namespace rpctest

@@ -2,7 +2,7 @@
 // stopped. Two askers (set Asker, room for a third) and a server (Server):
 //
 //   Asker, in Idle:
-//     Ask(k): asks the server's ask(Target, k) and waits; Done(reply)
+//     Ask(k) (also in Busy): asks the server's ask(Target, k) and waits; Done(reply)
 //     Peek: asks peek of Target itself and waits; Done(reply)
 //     Consult: calls the procedure Consult, which asks ask(Target, Kind)
 //       and waits inside the procedure; Done(reply)
@@ -12,6 +12,7 @@
 //     pCALL_quit: stops without an answer (exported as served while
 //       waiting)
 //     Halt: stops
+//     Hold: nextstate Busy, which saves the call of peek
 //   Server, in Idle:
 //     pCALL_ask(t, k): asks peek (k = 0) or poke (k = 1) of t and waits;
 //       answers the reply + 1 to the instance that asked
@@ -29,7 +30,7 @@ struct Asker {
   SDL_Integer Kind;
 };
 
-enum { Asker_Idle = 1, Server_Idle = 1 };
+enum { Asker_Idle = 1, Asker_Busy = 2, Server_Idle = 1 };
 
 // The instances of the sets, in the order they were created.
 xPrsNode AskerNr(int I);
@@ -43,6 +44,7 @@ void SendAsk(xPrsNode To, SDL_Integer Kind);
 void SendPeek(xPrsNode To);
 void SendConsult(xPrsNode To);
 void SendHalt(xPrsNode To);
+void SendHold(xPrsNode To);
 
 } // namespace rpctest
 

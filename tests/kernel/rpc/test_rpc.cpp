@@ -106,25 +106,30 @@ TEST_F(RemoteCalls, CallBackServedWhileTheCallerWaits) {
 }
 
 // What stays a cross wait: every call without the setting, and with it a
-// call of a procedure exported without the promise of no remote call.
+// call of a procedure exported without the promise of no remote call, or
+// one that the state the instance waits in saves.
 TEST_F(RemoteCalls, OtherCallsStaySavedAndTheCrossWaitStays) {
   const struct {
     const char *Name;
     bool Serve;
+    bool Busy;
     SDL_Integer Kind;
     const char *Saved;
     xSignalIdNode ServerWaitsFor;
-  } Cases[] = {{"setting off", false, 0, "pCALL_peek", &ySigR_pREPLY_peek},
-               {"not served while waiting", true, 1, "pCALL_poke", &ySigR_pREPLY_poke}};
+  } Cases[] = {{"setting off", false, false, 0, "pCALL_peek", &ySigR_pREPLY_peek},
+               {"not served while waiting", true, false, 1, "pCALL_poke", &ySigR_pREPLY_poke},
+               {"saved by the state", true, true, 0, "pCALL_peek", &ySigR_pREPLY_peek}};
   for (const auto &C : Cases) {
     SCOPED_TRACE(C.Name);
     Restart();
     Use(C.Serve, false);
     xPrsNode A = AskerNr(0);
     AskerRecord(A)->Target = A->Self;
+    if (C.Busy) SendHold(A);
     SendAsk(A, C.Kind);
     RunReady();
     EXPECT_TRUE(TakeEnvPort().empty());
+    EXPECT_EQ(A->State, C.Busy ? Asker_Busy : Asker_Idle);
     EXPECT_EQ(A->pREPLY_Waited_For, &ySigR_pREPLY_ask);
     EXPECT_EQ(PortOf(A), (std::vector<std::string>{C.Saved}));
     EXPECT_EQ(Server()->pREPLY_Waited_For, C.ServerWaitsFor);
