@@ -129,9 +129,15 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
                                              "kill_party",
                                              "ERToPId",
                                              "ERString",
+                                             "Coord_PT",
+                                             "-",
                                              "CoordControl_PT",
                                              "-",
                                              "MsgHandler_PT",
+                                             "-",
+                                             "PartyControl_PT",
+                                             "-",
+                                             "IORestart_PT",
                                              "-",
                                              "CallControl_PT",
                                              "-",
@@ -318,13 +324,14 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 }
 
 // The 38 converters, SwitchRPTypeNoPTMP, TPManager_PT and its 39
-// procedures, CoordControl_PT, the 13 procedures of MsgHandler_PT (the
-// type has no body), and CallControl_PT with its 17 procedures, as the walk
-// checks every unit.
+// procedures, Coord_PT and its 18 procedures, CoordControl_PT, the 13
+// procedures of MsgHandler_PT (the type has no body), IORestart_PT with its
+// 3 procedures, CallControl_PT with its 17 procedures, and PartyControl_PT
+// with its 13 procedures, as the walk checks every unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 80 + 13 + 18);
+  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 18 + 14);
 }
 
 } // namespace
