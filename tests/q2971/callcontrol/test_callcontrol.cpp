@@ -708,6 +708,31 @@ TEST_F(CallControlTest, WaitingForTheReleaseOfThePartiesServesOnlyItsInputs) {
   EXPECT_TRUE(InState(RelInd));
 }
 
+// A signal of the subtype alone (here the test subtype's Register) that
+// arrives while the call waits in a procedure of CallControl_PT, for the
+// parties' release or for a party's answer, is kept and taken after the
+// wait, not lost.
+TEST_F(CallControlTest, ASubtypesOwnSignalIsKeptDuringTheWaitsOfTheCommonProcedures) {
+  CallIn(Act, UN10, {{0, 0}});
+  PartyOf(0).hold = SDL_True;
+  Send(ySigR_z_Q2971Interface_1U_release_req, Rel{Cr, -1, no16});
+  RunAll();
+  Register(1, 1);
+  EXPECT_TRUE(NoParty(1)) << "kept back";
+  SendEmpty(ySigR_z_Q2971Types_000217_release_cnf);
+  RunAll();
+  EXPECT_FALSE(NoParty(1)) << "taken after the release";
+  TakeLog();
+
+  NewCall();
+  CallIn(Act, UN10, {{0, 0}});
+  SendEmpty(ySigR_z_Q2971Types_000214_aal_establishind);
+  Register(2, 2);
+  EXPECT_FALSE(NoParty(2));
+  EXPECT_LOG(Strings{"Party0: pCALL_whatPartyState(P0)", "Party0: pCALL_whatPartyState(P0)",
+                     "Coord: STATUS_ENQUIRYreq((. 5, 0 .))"});
+}
+
 // Kept as it is: a party that asks otherPartyActive while the call waits
 // for that party's release_cnf waits for good, and so does the call (the
 // call keeps the question back, the party the release). The wait is ended
@@ -762,16 +787,26 @@ TEST_F(CallControlTest, AnswersThatNoDecisionListsEndInTheDecisionError) {
   EXPECT_TRUE(InState(CD));
 }
 
-// A stop before every symbol changes nothing: the partner release of two
-// parties with its two expiries of T308 stepped symbol by symbol gives the
-// same messages as run straight through.
+// A stop before every symbol changes nothing: a status enquiry walked
+// after the link came back, a NOTIFY whose endpoint reference check
+// answers StatusAndNoER, and the partner release of two parties with its
+// two expiries of T308, stepped symbol by symbol, give the same messages as
+// run straight through.
 TEST_F(CallControlTest, AStopBeforeEverySymbolChangesNothing) {
   Strings Straight;
   for (bool Stepping : {false, true}) {
     SCOPED_TRACE(Stepping);
     NewCall();
     CallIn(Act, UN10, {{0, 0}, {2, 1}});
+    AddTP(On(ERC, Here(GenOf(z_Q2971Interface_4EI_notfid, 2))));
+    AddTP(On(IRS, Here(GenOf(z_Q2971Interface_4EI_notfid, 2))));
     xMonD.StepSymbolCount = Stepping ? 1 : 0;
+    SendEmpty(ySigR_z_Q2971Types_000214_aal_establishind);
+    RunAll();
+    Send(ySigR_z_Q2971Types_00020F_statusind, Status{Cr, 0, no30, UN10, P7});
+    RunAll();
+    Send(ySigR_z_Q2971Types_00020N_notifyind, z_Q2971Interface_3S_notifymsg{Cr, 2});
+    RunAll();
     Send(ySigR_z_Q2971Interface_1U_release_req, Rel{Cr, -1, no16});
     RunAll();
     Send(ySigR_z_Q2971Types_00020H_status_enquiryind, StatusEnq{Cr, 3});
@@ -786,7 +821,7 @@ TEST_F(CallControlTest, AStopBeforeEverySymbolChangesNothing) {
     }
     EXPECT_TRUE(Stopped());
   }
-  EXPECT_EQ(Straight.size(), 8u);
+  EXPECT_EQ(Straight.size(), 17u);
 }
 
 // The symbol tables pass the walk; the process type's 373 symbols run
