@@ -246,6 +246,61 @@ TEST_F(CallControlTest, UserReleaseWaitsForPartnerAndKeepsTheSecondCause) {
   }
 }
 
+// A release message whose check answers StatusAndOK while the call is
+// being released: STATUS with call state UN0, no endpoint state and no
+// endpoint reference goes to the user before the call ends (the STATUS
+// carries the message's own cause: outgen is made anew from it). A DROP
+// PARTY ACKNOWLEDGE in ReleaseIndication is taken and ignored.
+TEST_F(CallControlTest, AStatusBeforeTheEndWhenAReleaseMessageAsksForOne) {
+  struct Case {
+    const char *What;
+    int State;
+    SDL_Integer Cs;
+    bool Complete; // RELEASE COMPLETE, else RELEASE
+    Strings Log;
+  };
+  const std::string Status = "Coord: STATUSreq((. 5, -1, no30, UN0, NoES .))";
+  const Case Cases[] = {
+      {"RELEASE COMPLETE in ReleaseIndication",
+       RelInd,
+       UN12,
+       true,
+       {Status, "AP: release_complete_ind((. 5, no30 .), " + Where(0, "relcid") + ")",
+        "Coord: delete_icc_req(5, trunkB)"}},
+      {"RELEASE in ReleaseIndication",
+       RelInd,
+       UN12,
+       false,
+       {Status, "AP: release_complete_ind((. 5, no30 .), " + Where(0, "relid") + ")",
+        "Coord: delete_icc_req(5, trunkB)"}},
+      {"RELEASE COMPLETE in ReleaseRequest",
+       RelReq,
+       UN11,
+       true,
+       {Status, "Coord: delete_icc_req(5, trunkB)"}},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.What);
+    NewCall();
+    CallIn(C.State, C.Cs);
+    const SDL_Integer Kind = C.Complete ? z_Q2971Interface_4E6_relcid : z_Q2971Interface_4E5_relid;
+    const Gen G = GenOf(Kind, 0);
+    AddTP(On(OICE, Here(G)));
+    AddTP(On(IRS, Here(G)));
+    Send(ySigR_z_Q2971Types_000210_drop_party_acknowledgeind,
+         z_Q2971Interface_46_drop_party_acknowledgemsg{Cr, 0, no16});
+    RunAll();
+    EXPECT_LOG(Strings{});
+    if (C.Complete)
+      Send(ySigR_z_Q2971Types_00020D_release_completeind, Relc{Cr, no30});
+    else
+      Send(ySigR_z_Q2971Types_00020B_releaseind, Rel{Cr, 0, no30});
+    RunAll();
+    EXPECT_LOG(C.Log);
+    EXPECT_TRUE(Stopped());
+  }
+}
+
 // RELEASE COMPLETE from the user in a call state ends the call at once.
 TEST_F(CallControlTest, ReleaseCompleteInACallStateEndsTheCall) {
   CallIn(CR, UN7, {{0, 0}});
