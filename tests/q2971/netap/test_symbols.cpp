@@ -1,0 +1,233 @@
+// The symbol tables of the access point and its procedures, and a stop of
+// the monitor before every symbol that the transitions pass.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "monitor/monitor.h"
+#include "monitor/monsysd.h"
+#include "q2971/types/activecalls.h"
+#include "q2971/types/netapprocs.h"
+#include "tests/q2971/netap/nap_fixture.h"
+#include "tests/support/kernel_run.h"
+#include "tests/support/symbol_walk.h"
+
+using namespace naptest;
+
+namespace {
+
+constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb;
+
+TEST_F(NetAPTest, SymbolTablesPassTheWalk) {
+  symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
+  EXPECT_EQ(R.Mistakes, "");
+}
+
+// How many symbols each unit has, and the kinds the procedures begin and
+// end with.
+TEST_F(NetAPTest, EachUnitHasItsSymbols) {
+  struct Case {
+    xIdNode Unit;
+    int Count;
+  };
+  const Case Cases[] = {
+      {&yPrsR_z_Q2971Types_00005_netap_pt.Id, 59},
+      {&yPrdR_z_Q2971Types_00005H_createicc.Id, 6},
+      {&yPrdR_z_Q2971Types_00005I_addacsentry.Id, 10},
+      {&yPrdR_z_Q2971Types_00005R_changeptmpallowedoftrunk.Id, 6},
+      {&yPrdR_z_Q2971Types_00005S_gen2loc.Id, 6},
+      {&yPrdR_z_Q2971Types_00005T_firstoutpidofcr.Id, 6},
+      {&yPrdR_z_Q2971Types_00005U_firstinpidofcrtrunk.Id, 6},
+      {&yPrdR_z_Q2971Types_00005V_firstinpidofcrer.Id, 6},
+      {&yPrdR_z_Q2971Types_00005W_allerofcr.Id, 6},
+      {&yPrdR_z_Q2971Types_00005X_firstptmpallowedofcrer.Id, 6},
+      {&yPrdR_z_Q2971Types_00005Y_firstoutpidofcrer.Id, 6},
+      {&yPrdR_z_Q2971Types_00005Z_allinpidofcr.Id, 10},
+      {&yPrdR_z_Q2971Types_000510_allerofcrtrunk.Id, 6},
+      {&yPrdR_z_Q2971Types_000511_deleteinpidofcr.Id, 18},
+      {&yPrdR_z_Q2971Types_000512_deleteoutpidofcr.Id, 18},
+      {&yPrdR_z_Q2971Types_000513_allpidofnottrunk.Id, 18},
+      {&yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk.Id, 18},
+      {&yPrdR_z_Q2971Types_000515_deletepidoftrunk.Id, 21},
+      {&yPrdR_z_Q2971Types_000516_deleteinpidofcrer.Id, 18},
+      {&yPrdR_z_Q2971Types_000517_deleteoutpidofcrer.Id, 18},
+  };
+  for (const Case &C : Cases) {
+    int Kind = -1;
+    xSymbolRefOf(C.Unit, 0, &Kind);
+    EXPECT_EQ(Kind, xsk_START) << C.Unit->Name;
+    xSymbolRefOf(C.Unit, C.Count - 1, &Kind);
+    EXPECT_NE(Kind, xsk_NONE) << C.Unit->Name;
+    xSymbolRefOf(C.Unit, C.Count, &Kind);
+    EXPECT_EQ(Kind, xsk_NONE) << C.Unit->Name;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// A stop before every symbol.
+
+struct Outcome {
+  Log Got;
+  std::vector<yActiveCall> Calls;
+  int State;
+  bool operator==(const Outcome &) const = default;
+};
+void PrintTo(const Outcome &O, std::ostream *Out) {
+  *Out << "state " << O.State << ":";
+  for (const std::string &L : O.Got) *Out << " [" << L << "]";
+  *Out << " acs " << O.Calls.size();
+}
+
+// Runs what Run sends with a stop before every symbol when Stepping; the
+// stops in the access point's own units, "unit symbol", each resumed where
+// it stopped.
+Log Go(const std::function<void()> &Run, bool Stepping) {
+  Log Stops;
+  Run();
+  xMonD.StepSymbolCount = Stepping ? 1 : 0;
+  for (int Steps = 0; Steps < 10000 && !ReadyEmpty(); ++Steps) {
+    xSchedulerStep(xSysD.Now);
+    xPrsNode P = AccessPoint();
+    if (!P->InTransition) continue;
+    xPrdNode F = xInnermostPrd(P);
+    if (F != nullptr && F->NameNode->Id.Parent != &yPrsR_z_Q2971Types_00005_netap_pt.Id) continue;
+    std::string Stop =
+        F != nullptr ? std::string(F->NameNode->Id.Name) + " " + std::to_string(F->RestartAddress)
+                     : "NetAP " + std::to_string(P->RestartAddress);
+    if (Stops.empty() || Stops.back() != Stop) Stops.push_back(Stop);
+  }
+  xMonD.StepSymbolCount = 0;
+  return Stops;
+}
+
+yActiveCall Call(int In, int Out, SDL_Integer Cr, SDL_Integer OutTrunk, SDL_Integer InTrunk) {
+  return yMake_z_Q2971Types_000051B_activecall(PeerPId(In), PeerPId(Out), Cr, 1, OutTrunk, InTrunk,
+                                               SDL_True);
+}
+
+TEST_F(NetAPTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
+  auto Restart = [] {
+    FromPeer<yPDef_z_Q2971Interface_2G_restart_ind>(
+        CC3, ySigR_z_Q2971Interface_2G_restart_ind,
+        [](auto &S) {
+          S.Param1.call_reference = 0;
+          yDef_z_Q2971Interface_4H_location(&S.Param2);
+          S.Param2.trunknr = TrunkA;
+        },
+        false);
+  };
+  auto EnvRestart = [] {
+    auto *S = xGetSignalOf<yPDef_z_Q2971Interface_37_netapp_restart_req>(
+        &ySigR_z_Q2971Interface_37_netapp_restart_req, xSysD.NoReceiver, xSysD.EnvPId);
+    S->Param1 = TrunkA;
+    xOutput(S);
+  };
+  auto Reset = [] {
+    xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_Q2971Interface_38_netapp_reset_calls,
+                                          xSysD.NoReceiver, xSysD.EnvPId));
+  };
+  auto NoPTMP = [] {
+    FromPeer<yPDef_z_Q2971Interface_2T_trunk_understands_no_ptmp>(
+        CoordB, ySigR_z_Q2971Interface_2T_trunk_understands_no_ptmp,
+        [](auto &S) { S.Param1 = TrunkB; }, false);
+  };
+  struct Case {
+    const char *What;
+    std::function<void()> Run;
+    Log Stops;
+  };
+  const Case Cases[] = {
+      {"restart from the user with two calls",
+       Restart,
+       {"NetAP 30",
+        "NetAP 31",
+        "NetAP 32",
+        "NetAP 33",
+        "allPIdOfNotTrunk 1",
+        "allPIdOfNotTrunk 3",
+        "allPIdOfNotTrunk 5",
+        "allPIdOfNotTrunk 6",
+        "allPIdOfNotTrunk 8",
+        "allPIdOfNotTrunk 9",
+        "allPIdOfNotTrunk 13",
+        "allPIdOfNotTrunk 12",
+        "allPIdOfNotTrunk 3",
+        "allPIdOfNotTrunk 5",
+        "allPIdOfNotTrunk 15",
+        "allPIdOfNotTrunk 16",
+        "allPIdOfNotTrunk 8",
+        "allPIdOfNotTrunk 9",
+        "allPIdOfNotTrunk 10",
+        "allPIdOfNotTrunk 11",
+        "allPIdOfNotTrunk 9",
+        "allPIdOfNotTrunk 13",
+        "allPIdOfNotTrunk 12",
+        "allPIdOfNotTrunk 3",
+        "allPIdOfNotTrunk 4",
+        "NetAP 34",
+        "deletePIdOfTrunk 1",
+        "deletePIdOfTrunk 3",
+        "deletePIdOfTrunk 4",
+        "deletePIdOfTrunk 16",
+        "deletePIdOfTrunk 17",
+        "deletePIdOfTrunk 1",
+        "deletePIdOfTrunk 3",
+        "deletePIdOfTrunk 18",
+        "deletePIdOfTrunk 19",
+        "deletePIdOfTrunk 20",
+        "deletePIdOfTrunk 17",
+        "deletePIdOfTrunk 1",
+        "deletePIdOfTrunk 2",
+        "NetAP 35",
+        "NetAP 36",
+        "NetAP 37",
+        "NetAP 38",
+        "NetAP 39",
+        "NetAP 40",
+        "NetAP 41",
+        "NetAP 42",
+        "NetAP 37",
+        "NetAP 38",
+        "NetAP 39",
+        "NetAP 40",
+        "NetAP 41",
+        "NetAP 42",
+        "NetAP 37",
+        "NetAP 43",
+        "NetAP 44",
+        "NetAP 45",
+        "NetAP 46"}},
+      {"restart asked for by the environment",
+       EnvRestart,
+       {"NetAP 22", "NetAP 24", "NetAP 25", "NetAP 26", "NetAP 28", "NetAP 29"}},
+      {"reset of the calls",
+       Reset,
+       {"NetAP 53", "NetAP 54", "NetAP 55", "NetAP 56", "NetAP 54", "NetAP 57", "NetAP 58"}},
+      {"a trunk without point-to-multipoint",
+       NoPTMP,
+       {"NetAP 51", "changePTMPAllowedOfTrunk 1", "changePTMPAllowedOfTrunk 2",
+        "changePTMPAllowedOfTrunk 3", "changePTMPAllowedOfTrunk 4", "changePTMPAllowedOfTrunk 1",
+        "changePTMPAllowedOfTrunk 2", "changePTMPAllowedOfTrunk 4", "changePTMPAllowedOfTrunk 1",
+        "changePTMPAllowedOfTrunk 5", "NetAP 52"}},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.What);
+    auto Prepare = [] {
+      Restore();
+      Announce(TrunkA, z_Q2971Interface_4K0_tb_ref_point, CoordA);
+      Take();
+      SetACS({Call(CC1, CC2, 5, TrunkB, TrunkA), Call(CC4, CC1, 9, TrunkA, TrunkB)});
+    };
+    Prepare();
+    EXPECT_EQ(Go(C.Run, false), Log{});
+    const Outcome Plain{Take(), ACS(), AccessPoint()->State};
+    Prepare();
+    EXPECT_EQ(Go(C.Run, true), C.Stops);
+    EXPECT_EQ((Outcome{Take(), ACS(), AccessPoint()->State}), Plain);
+  }
+}
+
+} // namespace
