@@ -47,6 +47,7 @@
 #include <vector>
 
 #include "q2971/types/activecalls.h"
+#include "q2971/types/netapchecks.h"
 #include "q2971/types/netapprocs.h"
 #include "q2971/types/q2971types.h"
 
@@ -448,8 +449,16 @@ yl_reset_next:
 namespace {
 std::vector<xIdNode> yNetAPNodes() {
   std::vector<xIdNode> L = {&yAP.Id, &ySigR_z_Q2971Types_00005_netap_pt.Id};
+  yNAPCheckNodes(L, yPrdR_z_Q2971Types_00005F_pn_9_1_3);
+  yNAPCheckNodes(L, yPrdR_z_Q2971Types_00005G_pn_9_1_1);
   yCreateICCNodes(L);
   yAddACSEntryNodes(L);
+  for (xPrdIdStruct *Check :
+       {&yPrdR_z_Q2971Types_00005J_n_5_1, &yPrdR_z_Q2971Types_00005K_n_5_1_2,
+        &yPrdR_z_Q2971Types_00005L_n_5_1_3, &yPrdR_z_Q2971Types_00005M_n_5_1_4,
+        &yPrdR_z_Q2971Types_00005N_n_5_1_5, &yPrdR_z_Q2971Types_00005O_n_5_2_3_2,
+        &yPrdR_z_Q2971Types_00005P_checkmsg, &yPrdR_z_Q2971Types_00005Q_n_5_2_1})
+    yNAPCheckNodes(L, *Check);
   yChangePTMPNodes(L);
   yGen2LocNodes(L);
   yACSNodes(L);

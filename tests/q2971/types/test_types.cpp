@@ -313,11 +313,11 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 // The 38 converters, SwitchRPTypeNoPTMP, TPManager_PT and its 39
 // procedures, CoordControl_PT, the 13 procedures of MsgHandler_PT (the
 // type has no body), IORestart_PT with its 3 procedures, and NetAP_PT with
-// its 19 procedures, as the walk checks every unit.
+// its 29 procedures, as the walk checks every unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 80 + 13 + 4 + 20);
+  EXPECT_EQ(R.Units, 80 + 13 + 4 + 30);
 }
 
 } // namespace
