@@ -1,43 +1,60 @@
 // The network access point NetAP_PT: its states, its trunk, routing,
 // restart and clean-up transitions, and its subtree. Symbol numbers in
-// brackets; the numbers 1 to 11 are the inputs.
+// brackets; the numbers 1 to 12 are the inputs.
 //
-//   start 0: every variable its start value; nextstate Idle (12)
+//   start 0: every variable its start value; nextstate Idle (13)
 //   1  Idle, create_apocc_req(cr): output create_apocc_cnf(self) to the
-//      sender (13); nextstate Idle (14)
-//   2  Idle, init_trunk_ind(trunknr, refp, PId): ttr(trunknr) := refp (15),
-//      ttp(trunknr) := PId (16); alltrunks := alltrunks // MkString(
-//      trunknr) (17); output init_trunk_rsp to PId (18); nextstate - (19)
+//      sender (14); nextstate Idle (15)
+//   2  Idle, init_trunk_ind(trunknr, refp, PId): ttr(trunknr) := refp (16),
+//      ttp(trunknr) := PId (17); alltrunks := alltrunks // MkString(
+//      trunknr) (18); output init_trunk_rsp to PId (19); nextstate - (20)
 //   3  Idle, add_party_to_trunk(party, trunknr): ptt(party) := trunknr
-//      (20); nextstate Idle (21)
-//   4  Idle, netapp_restart_req(trunknr): ttp(trunknr) = NULL (22)? true:
-//      the trunk was never announced, nothing is sent; nextstate Idle (23);
-//      false: restvar!call_reference := 0 (24); output create_restart_req
-//      to ttp(trunknr) (25); nextstate AwaitCreateRestartCnf (26)
-//   5  Idle, restart_acknowledge_ind(restackvar, gloc): nextstate Idle (27)
-//   6  AwaitCreateRestartCnf, create_restart_cnf(PId): output
-//      restart_req(restvar) to PId (28); nextstate Idle (29)
-//   7  Idle, restart_ind(restvar, gloc): lastSender := sender (30);
-//      outgen!endpoint_reference := -1 (31); outgen!cause := no41 (32);
-//      pidstr := allPIdOfNotTrunk(gloc!trunknr, crstr) (33);
-//      deletePIdOfTrunk(gloc!trunknr) (34); output reset_calls to
-//      ttp(gloc!trunknr) (35); index := 1 (36); index <= Length(pidstr)
-//      (37)? true: outgen!call_reference := crstr(index) (38); pidstr(index)
-//      = NULL (39)? false: gen2Rel(outgen) (40), output release_req to
-//      pidstr(index) (41); index := index + 1 (42), back to 37; false:
-//      rest2Gen(restvar) (43), restackvar := gen2RestAck of it (44); output
-//      restart_acknowledge_req(restackvar) to lastSender (45); nextstate
-//      Idle (46)
-//   8  Idle, delete_icc_req(cr, atrunk): deleteInPIdOfCRTrunk(cr, atrunk)
-//      (47); nextstate Idle (48)
-//   9  Idle, delete_occ_req(cr): deleteOutPIdOfCR(cr) (49); nextstate Idle
-//      (50)
-//   10 Idle, trunk_understands_no_ptmp(trunknr): changePTMPAllowedOfTrunk(
-//      trunknr) (51); nextstate Idle (52)
-//   11 Idle, netapp_reset_calls: index := 1 (53); index <= Length(
-//      alltrunks) (54)? true: output reset_calls to ttp(alltrunks(index))
-//      (55); index := index + 1 (56), back to 54; false: acs := empty (57);
-//      nextstate Idle (58)
+//      (21); nextstate Idle (22)
+//   5  Idle, netapp_restart_req(trunknr): ttp(trunknr) = NULL (23)? true:
+//      the trunk was never announced, nothing is sent; nextstate Idle (24);
+//      false: restvar!call_reference := 0 (25); output create_restart_req
+//      to ttp(trunknr) (26); nextstate AwaitCreateRestartCnf (27)
+//   6  Idle, restart_acknowledge_ind(restackvar, gloc): nextstate Idle (28)
+//   7  AwaitCreateRestartCnf, create_restart_cnf(PId): output
+//      restart_req(restvar) to PId (29); nextstate Idle (30)
+//   8  Idle, restart_ind(restvar, gloc): lastSender := sender (31);
+//      outgen!endpoint_reference := -1 (32); outgen!cause := no41 (33);
+//      pidstr := allPIdOfNotTrunk(gloc!trunknr, crstr) (34);
+//      deletePIdOfTrunk(gloc!trunknr) (35); output reset_calls to
+//      ttp(gloc!trunknr) (36); index := 1 (37); index <= Length(pidstr)
+//      (38)? true: outgen!call_reference := crstr(index) (39); pidstr(index)
+//      = NULL (40)? false: gen2Rel(outgen) (41), output release_req to
+//      pidstr(index) (42); index := index + 1 (43), back to 38; false:
+//      rest2Gen(restvar) (44), restackvar := gen2RestAck of it (45); output
+//      restart_acknowledge_req(restackvar) to lastSender (46); nextstate
+//      Idle (47)
+//   9  Idle, delete_icc_req(cr, atrunk): deleteInPIdOfCRTrunk(cr, atrunk)
+//      (48); nextstate Idle (49)
+//   10 Idle, delete_occ_req(cr): deleteOutPIdOfCR(cr) (50); nextstate Idle
+//      (51)
+//   11 Idle, trunk_understands_no_ptmp(trunknr): changePTMPAllowedOfTrunk(
+//      trunknr) (52); nextstate Idle (53)
+//   12 Idle, netapp_reset_calls: index := 1 (54); index <= Length(
+//      alltrunks) (55)? true: output reset_calls to ttp(alltrunks(index))
+//      (56); index := index + 1 (57), back to 55; false: acs := empty (58);
+//      nextstate Idle (59)
+//   4  Idle, setup_ind(setupvar, gloc): lastSender := sender (60);
+//      setup2Gen(setupvar) (61); checkMsg of it (62); the result (63)?
+//        OK: intrunk := ptt(setupvar!cdpn) (64); ttp(intrunk) = NULL (65)?
+//          true: the called party's trunk has no coordination, the call is
+//          refused as one without route: outgen!cause := no3 (76),
+//          outgen!call_reference := setupvar!call_reference (77),
+//          outgen!endpoint_reference := setupvar!endpoint_reference (78);
+//          join the clearing (79)
+//          false: PId := createICC(setupvar!call_reference, intrunk) (66);
+//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (67);
+//          procvar!call_reference := setupvar!call_reference (68),
+//          procvar!endpoint_reference := setupvar!endpoint_reference (69);
+//          output call_proceeding_req(procvar) to lastSender (70); output
+//          setup_req(setupvar) to PId (71); nextstate Idle (72)
+//        ClearCall: gen2Relc(outgen) (73); output release_complete_req of
+//          it to lastSender (74); nextstate Idle (75)
+//        any other: the decision error
 //   create_icc_cnf and create_restart_cnf in Idle are consumed without a
 //   transition; in AwaitCreateRestartCnf every signal but
 //   create_restart_cnf is saved.
@@ -60,21 +77,22 @@ enum : int32_t {
   yIdle = z_Q2971Types_00005_netap_pt_Idle,
   yAwaitRestart = z_Q2971Types_00005_netap_pt_AwaitCreateRestartCnf
 };
-// Entries: transition t is entered at symbol t. The call and party
-// switching transitions are not here yet: until they are, the trunk and
-// restart transitions are numbered on from 4.
+// Entries: transition t is entered at symbol t. Of the call and party
+// switching transitions only the SETUP's is here yet: until the others
+// are, the trunk and restart transitions are numbered on from 5.
 enum : int32_t {
   yE_CreateAPOCC = 1,
   yE_InitTrunk = 2,
   yE_AddPartyToTrunk = 3,
-  yE_RestartReq = 4,
-  yE_RestartAck = 5,
-  yE_RestartCnf = 6,
-  yE_Restart = 7,
-  yE_DeleteICC = 8,
-  yE_DeleteOCC = 9,
-  yE_NoPTMP = 10,
-  yE_ResetCalls = 11
+  yE_Setup = 4,
+  yE_RestartReq = 5,
+  yE_RestartAck = 6,
+  yE_RestartCnf = 7,
+  yE_Restart = 8,
+  yE_DeleteICC = 9,
+  yE_DeleteOCC = 10,
+  yE_NoPTMP = 11,
+  yE_ResetCalls = 12
 };
 } // namespace
 
@@ -91,6 +109,7 @@ constexpr yStateRow_z_Q2971Types_00005_netap_pt yStateTable[] = {
   {&ySigR_z_Q2971Interface_31_delete_icc_req,               {yE_DeleteICC, 0}},
   {&ySigR_z_Q2971Interface_32_delete_occ_req,               {yE_DeleteOCC, 0}},
   {&ySigR_z_Q2971Interface_2T_trunk_understands_no_ptmp,    {yE_NoPTMP, 0}},
+  {&ySigR_z_Q2971Interface_27_setup_ind,                    {yE_Setup, 0}},
   {&ySigR_z_Q2971Interface_2G_restart_ind,                  {yE_Restart, 0}},
   {&ySigR_z_Q2971Interface_2H_restart_acknowledge_ind,      {yE_RestartAck, 0}},
   {&ySigR_z_Q2971Interface_2Q_init_trunk_ind,               {yE_InitTrunk, 0}},
@@ -234,6 +253,25 @@ yVDef_z_Q2971Interface_0V_gen2restack *yGen2RestAck(
   return F;
 }
 
+yVDef_z_Q2971Interface_03_setup2gen *ySetup2Gen(const z_Q2971Interface_3T_setupmsg &Setup,
+                                                z_Q2971Interface_3N_genmsg *Result) {
+  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_03_setup2gen>(&yPrdR_z_Q2971Interface_03_setup2gen);
+  F->SETUP = Setup;
+  F->Result = Result;
+  return F;
+}
+yVDef_z_Q2971Interface_06_gen2relc *yGen2Relc(const z_Q2971Interface_3N_genmsg &Gen,
+                                              z_Q2971Interface_3Q_release_completemsg *Result) {
+  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_06_gen2relc>(&yPrdR_z_Q2971Interface_06_gen2relc);
+  F->gen = Gen;
+  F->Result = Result;
+  return F;
+}
+void ySetOutgen(yNetAP *V, SDL_Integer *Field, SDL_Integer Value) {
+  *Field = Value;
+  xAssigned("outgen := ", &V->outgen, &ySrtR_z_Q2971Interface_3N_genmsg);
+}
+
 SDL_PId yPIdAt(const yNetAP *V, SDL_Integer Index) {
   return yExtr_z_Q2971Types_000051E_pidstring(V->pidstr, Index);
 }
@@ -251,19 +289,19 @@ SDL_Boolean yNullAt(const yNetAP *V, SDL_Integer Index) {
 YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
   YPAD_BEGIN(yNetAP)
   yStart(yV);
-  XSYMBOL(12, NEXTSTATE)
+  XSYMBOL(13, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_CreateAPOCC) // create_apocc_req(cr)
   yV->cr = yParams<yPDef_z_Q2971Interface_2X_create_apocc_req>(VarP)->Param1;
-  XSYMBOL(13, OUTPUT)
+  XSYMBOL(14, OUTPUT)
   {
     auto *S = xGetSignalOf<yPDef_z_Q2971Interface_2Y_create_apocc_cnf>(
         &ySigR_z_Q2971Interface_2Y_create_apocc_cnf, VarP->Sender, VarP->Self);
     S->Param1 = VarP->Self;
     xOutput(S);
   }
-  XSYMBOL(14, NEXTSTATE)
+  XSYMBOL(15, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_InitTrunk) // init_trunk_ind(trunknr, refp, PId)
@@ -273,22 +311,22 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->refp = S->Param2;
     yV->PId = S->Param3;
   }
-  XSYMBOL(15, TASK)
+  XSYMBOL(16, TASK)
   yV->ttr.A[yV->trunknr] = yV->refp;
   xAssigned("ttr := ", &yV->ttr, &ySrtR_z_Q2971Types_0000519_trunktorpt);
-  XSTATEMENT(16, TASK)
+  XSTATEMENT(17, TASK)
   yV->ttp.A[yV->trunknr] = yV->PId;
   xAssigned("ttp := ", &yV->ttp, &ySrtR_z_Q2971Types_000051A_trunktopid);
-  XSYMBOL(17, TASK)
+  XSYMBOL(18, TASK)
   yAss_z_Q2971Types_000051G_trunkstring(
       &yV->alltrunks,
       yConcat_z_Q2971Types_000051G_trunkstring(
           yV->alltrunks, yMkString_z_Q2971Types_000051G_trunkstring(yV->trunknr)),
       0);
   xAssigned("alltrunks := ", &yV->alltrunks, &ySrtR_z_Q2971Types_000051G_trunkstring);
-  XSYMBOL(18, OUTPUT)
+  XSYMBOL(19, OUTPUT)
   yOutput(VarP, ySigR_z_Q2971Interface_2R_init_trunk_rsp, yV->PId);
-  XSYMBOL(19, NEXTSTATE)
+  XSYMBOL(20, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   XINPUT(yE_AddPartyToTrunk) // add_party_to_trunk(party, trunknr)
@@ -297,10 +335,74 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->party = S->Param1;
     yV->trunknr = S->Param2;
   }
-  XSYMBOL(20, TASK)
+  XSYMBOL(21, TASK)
   yV->ptt.A[yV->party] = yV->trunknr;
   xAssigned("ptt := ", &yV->ptt, &ySrtR_z_Q2971Types_0000518_partytotrunk);
-  XSYMBOL(21, NEXTSTATE)
+  XSYMBOL(22, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+
+  // --- A new call: the SETUP of the calling user, passed on by its
+  // outgoing call control, goes to an incoming call control on the called
+  // party's trunk. No incoming call control can come for a trunk without
+  // coordination: such a call is refused at once, as one without route is.
+  XINPUT(yE_Setup) // setup_ind(setupvar, gloc)
+  {
+    auto *S = yParams<yPDef_z_Q2971Interface_27_setup_ind>(VarP);
+    yV->setupvar = S->Param1;
+    yV->gloc = S->Param2;
+  }
+  XSYMBOL(60, TASK)
+  yV->lastSender = VarP->Sender;
+  xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
+  XSYMBOL(61, VALUECALL)
+  XCALL(ySetup2Gen(yV->setupvar, &yV->yGen), -1, 61)
+  XSYMBOL(62, VALUECALL)
+  XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 62)
+  XSYMBOL(63, DECISION)
+  switch (xDecisionOf(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype)) {
+    case z_Q2971Interface_4J0_ok:
+      break;
+    case z_Q2971Interface_4J4_clearcall:
+      goto yl_setup_clear;
+    default:
+      xDecisionError(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype);
+      goto yl_suspend;
+  }
+  XSYMBOL(64, TASK)
+  yV->intrunk = yV->ptt.A[yV->setupvar.cdpn];
+  xAssigned("intrunk := ", &yV->intrunk, yTrunkSort);
+  XSYMBOL(65, DECISION)
+  if (xDecision(xEq_SDL_PId_NULL(&yV->ttp.A[yV->intrunk]))) {
+    XSYMBOL(76, TASK)
+    ySetOutgen(yV, &yV->outgen.cause, z_Q2971Interface_481_no3);
+    XSTATEMENT(77, TASK)
+    ySetOutgen(yV, &yV->outgen.call_reference, yV->setupvar.call_reference);
+    XSTATEMENT(78, TASK)
+    ySetOutgen(yV, &yV->outgen.endpoint_reference, yV->setupvar.endpoint_reference);
+    XJOIN(79, yl_setup_clear)
+  }
+  XSYMBOL(66, VALUECALL)
+  XCALL(yCreateICCCall(yV->setupvar.call_reference, yV->intrunk, &yV->PId), -1, 66)
+  XSYMBOL(67, CALL)
+  XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1, 67)
+  XSYMBOL(68, TASK)
+  yV->procvar.call_reference = yV->setupvar.call_reference;
+  xAssigned("procvar := ", &yV->procvar, &ySrtR_z_Q2971Interface_3V_call_proceedingmsg);
+  XSTATEMENT(69, TASK)
+  yV->procvar.endpoint_reference = yV->setupvar.endpoint_reference;
+  xAssigned("procvar := ", &yV->procvar, &ySrtR_z_Q2971Interface_3V_call_proceedingmsg);
+  XSYMBOL(70, OUTPUT)
+  yOutputMsg(VarP, ySigR_z_Q2971Interface_1Q_call_proceeding_req, yV->lastSender, yV->procvar);
+  XSYMBOL(71, OUTPUT)
+  yOutputMsg(VarP, ySigR_z_Q2971Interface_1P_setup_req, yV->PId, yV->setupvar);
+  XSYMBOL(72, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+yl_setup_clear:
+  XSYMBOL(73, VALUECALL)
+  XCALL(yGen2Relc(yV->outgen, &yV->yRelc), -1, 73)
+  XSYMBOL(74, OUTPUT)
+  yOutputMsg(VarP, ySigR_z_Q2971Interface_1V_release_complete_req, yV->lastSender, yV->yRelc);
+  XSYMBOL(75, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- Restart of a trunk asked by the environment. A trunk that was never
@@ -308,17 +410,17 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
   // is refused here, since no create_restart_cnf could end the wait.
   XINPUT(yE_RestartReq) // netapp_restart_req(trunknr)
   yV->trunknr = yParams<yPDef_z_Q2971Interface_37_netapp_restart_req>(VarP)->Param1;
-  XSYMBOL(22, DECISION)
+  XSYMBOL(23, DECISION)
   if (xDecision(xEq_SDL_PId_NULL(&yV->ttp.A[yV->trunknr]))) {
-    XSYMBOL(23, NEXTSTATE)
+    XSYMBOL(24, NEXTSTATE)
     XNEXTSTATE(yIdle);
   }
-  XSYMBOL(24, TASK)
+  XSYMBOL(25, TASK)
   yV->restvar.call_reference = 0;
   xAssigned("restvar := ", &yV->restvar, &ySrtR_z_Q2971Interface_3Z_restartmsg);
-  XSYMBOL(25, OUTPUT)
+  XSYMBOL(26, OUTPUT)
   yOutput(VarP, ySigR_z_Q2971Interface_33_create_restart_req, yV->ttp.A[yV->trunknr]);
-  XSYMBOL(26, NEXTSTATE)
+  XSYMBOL(27, NEXTSTATE)
   XNEXTSTATE(yAwaitRestart);
 
   XINPUT(yE_RestartAck) // restart_acknowledge_ind(restackvar, gloc)
@@ -327,14 +429,14 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->restackvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(27, NEXTSTATE)
+  XSYMBOL(28, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_RestartCnf) // create_restart_cnf(PId)
   yV->PId = yParams<yPDef_z_Q2971Interface_35_create_restart_cnf>(VarP)->Param1;
-  XSYMBOL(28, OUTPUT)
+  XSYMBOL(29, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1Y_restart_req, yV->PId, yV->restvar);
-  XSYMBOL(29, NEXTSTATE)
+  XSYMBOL(30, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- A trunk restarted from the user side: the other legs of its calls
@@ -346,48 +448,48 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->restvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(30, TASK)
+  XSYMBOL(31, TASK)
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
-  XSYMBOL(31, TASK)
+  XSYMBOL(32, TASK)
   yV->outgen.endpoint_reference = -1;
   xAssigned("outgen := ", &yV->outgen, yGenSort);
-  XSYMBOL(32, TASK)
+  XSYMBOL(33, TASK)
   yV->outgen.cause = z_Q2971Interface_48C_no41;
   xAssigned("outgen := ", &yV->outgen, yGenSort);
-  XSYMBOL(33, VALUECALL)
-  XCALL(yACSNotTrunkCall(yV->gloc.trunknr, &yV->crstr, &yV->pidstr), -1, 33)
-  XSYMBOL(34, CALL)
-  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000515_deletepidoftrunk, 0, yV->gloc.trunknr), -1, 34)
-  XSYMBOL(35, OUTPUT)
+  XSYMBOL(34, VALUECALL)
+  XCALL(yACSNotTrunkCall(yV->gloc.trunknr, &yV->crstr, &yV->pidstr), -1, 34)
+  XSYMBOL(35, CALL)
+  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000515_deletepidoftrunk, 0, yV->gloc.trunknr), -1, 35)
+  XSYMBOL(36, OUTPUT)
   yOutput(VarP, ySigR_z_Q2971Interface_2U_reset_calls, yV->ttp.A[yV->gloc.trunknr]);
-  XSYMBOL(36, TASK)
+  XSYMBOL(37, TASK)
   ySetIndex(yV, 1);
 yl_release_next:
-  XSYMBOL(37, DECISION)
+  XSYMBOL(38, DECISION)
   if (xDecision(yV->index <= yLength_z_Q2971Types_000051E_pidstring(yV->pidstr))) {
-    XSYMBOL(38, TASK)
+    XSYMBOL(39, TASK)
     yV->outgen.call_reference = yExtr_z_Q2971Types_000051F_crstring(yV->crstr, yV->index);
     xAssigned("outgen := ", &yV->outgen, yGenSort);
-    XSYMBOL(39, DECISION)
+    XSYMBOL(40, DECISION)
     if (!xDecision(yNullAt(yV, yV->index))) {
-      XSYMBOL(40, VALUECALL)
-      XCALL(yGen2Rel(yV->outgen, &yV->relvar), -1, 40)
-      XSYMBOL(41, OUTPUT)
+      XSYMBOL(41, VALUECALL)
+      XCALL(yGen2Rel(yV->outgen, &yV->relvar), -1, 41)
+      XSYMBOL(42, OUTPUT)
       yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yPIdAt(yV, yV->index), yV->relvar);
     }
-    XSYMBOL(42, TASK)
+    XSYMBOL(43, TASK)
     ySetIndex(yV, yV->index + 1);
     goto yl_release_next;
   }
-  XSYMBOL(43, VALUECALL)
-  XCALL(yRest2Gen(yV->restvar, &yV->yGen), -1, 43)
   XSYMBOL(44, VALUECALL)
-  XCALL(yGen2RestAck(yV->yGen, &yV->restackvar), -1, 44)
-  XSYMBOL(45, OUTPUT)
+  XCALL(yRest2Gen(yV->restvar, &yV->yGen), -1, 44)
+  XSYMBOL(45, VALUECALL)
+  XCALL(yGen2RestAck(yV->yGen, &yV->restackvar), -1, 45)
+  XSYMBOL(46, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1Z_restart_acknowledge_req, yV->lastSender,
              yV->restackvar);
-  XSYMBOL(46, NEXTSTATE)
+  XSYMBOL(47, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_DeleteICC) // delete_icc_req(cr, atrunk)
@@ -396,47 +498,47 @@ yl_release_next:
     yV->cr = S->Param1;
     yV->atrunk = S->Param2;
   }
-  XSYMBOL(47, CALL)
-  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk, yV->cr, yV->atrunk), -1, 47)
-  XSYMBOL(48, NEXTSTATE)
+  XSYMBOL(48, CALL)
+  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk, yV->cr, yV->atrunk), -1, 48)
+  XSYMBOL(49, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_DeleteOCC) // delete_occ_req(cr)
   yV->cr = yParams<yPDef_z_Q2971Interface_32_delete_occ_req>(VarP)->Param1;
-  XSYMBOL(49, CALL)
-  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000512_deleteoutpidofcr, yV->cr, 0), -1, 49)
-  XSYMBOL(50, NEXTSTATE)
+  XSYMBOL(50, CALL)
+  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000512_deleteoutpidofcr, yV->cr, 0), -1, 50)
+  XSYMBOL(51, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // ttr stays: a new leg toward that trunk still takes its ptmpAllowed
   // from ttr.
   XINPUT(yE_NoPTMP) // trunk_understands_no_ptmp(trunknr)
   yV->trunknr = yParams<yPDef_z_Q2971Interface_2T_trunk_understands_no_ptmp>(VarP)->Param1;
-  XSYMBOL(51, CALL)
-  XCALL(yChangePTMPAllowedCall(yV->trunknr), -1, 51)
-  XSYMBOL(52, NEXTSTATE)
+  XSYMBOL(52, CALL)
+  XCALL(yChangePTMPAllowedCall(yV->trunknr), -1, 52)
+  XSYMBOL(53, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // The trunks in the order of their announcement; one announced twice
   // hears it twice.
   XINPUT(yE_ResetCalls) // netapp_reset_calls
-  XSYMBOL(53, TASK)
+  XSYMBOL(54, TASK)
   ySetIndex(yV, 1);
 yl_reset_next:
-  XSYMBOL(54, DECISION)
+  XSYMBOL(55, DECISION)
   if (xDecision(yV->index <= yLength_z_Q2971Types_000051G_trunkstring(yV->alltrunks))) {
-    XSYMBOL(55, OUTPUT)
+    XSYMBOL(56, OUTPUT)
     yOutput(VarP, ySigR_z_Q2971Interface_2U_reset_calls,
             yV->ttp.A[yExtr_z_Q2971Types_000051G_trunkstring(yV->alltrunks, yV->index)]);
-    XSYMBOL(56, TASK)
+    XSYMBOL(57, TASK)
     ySetIndex(yV, yV->index + 1);
     goto yl_reset_next;
   }
-  XSYMBOL(57, TASK)
+  XSYMBOL(58, TASK)
   yAss_z_Q2971Types_000051C_activecallstring(
       &yV->acs, yEmptystring_z_Q2971Types_000051C_activecallstring(), 0);
   xAssigned("acs := ", &yV->acs, &ySrtR_z_Q2971Types_000051C_activecallstring);
-  XSYMBOL(58, NEXTSTATE)
+  XSYMBOL(59, NEXTSTATE)
   XNEXTSTATE(yIdle);
   YPAD_END
 }

@@ -91,8 +91,11 @@ struct yVDef_z_Q2971Types_00005_netap_pt {
   z_Q2971Types_000051F_crstring crstr;
   SDL_Integer index;
   SDL_Integer allnum;
-  // A converter's GENmsg within a transition (no SDL variable).
+  // Within a transition (no SDL variables): a converter's GENmsg, a
+  // check's result, a built RELEASE COMPLETE.
   z_Q2971Interface_3N_genmsg yGen;
+  z_Q2971Interface_4J_checkresulttype yRes;
+  z_Q2971Interface_3Q_release_completemsg yRelc;
 };
 using yNetAP = yVDef_z_Q2971Types_00005_netap_pt;
 

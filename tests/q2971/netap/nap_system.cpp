@@ -77,13 +77,15 @@ inline constexpr auto yFromAP = xSignals(
     ySigR_z_Q2971Interface_2Y_create_apocc_cnf, ySigR_z_Q2971Interface_2R_init_trunk_rsp,
     ySigR_z_Q2971Interface_33_create_restart_req, ySigR_z_Q2971Interface_1Y_restart_req,
     ySigR_z_Q2971Interface_1Z_restart_acknowledge_req, ySigR_z_Q2971Interface_2U_reset_calls,
-    ySigR_z_Q2971Interface_1U_release_req, ySigR_z_Q2971Interface_2Z_create_icc_req);
+    ySigR_z_Q2971Interface_1U_release_req, ySigR_z_Q2971Interface_2Z_create_icc_req,
+    ySigR_z_Q2971Interface_1Q_call_proceeding_req, ySigR_z_Q2971Interface_1P_setup_req,
+    ySigR_z_Q2971Interface_1V_release_complete_req);
 inline constexpr auto yToAP = xSignals(
     ySigR_z_Q2971Interface_2X_create_apocc_req, ySigR_z_Q2971Interface_30_create_icc_cnf,
     ySigR_z_Q2971Interface_35_create_restart_cnf, ySigR_z_Q2971Interface_31_delete_icc_req,
     ySigR_z_Q2971Interface_32_delete_occ_req, ySigR_z_Q2971Interface_2T_trunk_understands_no_ptmp,
     ySigR_z_Q2971Interface_2G_restart_ind, ySigR_z_Q2971Interface_2H_restart_acknowledge_ind,
-    ySigR_z_Q2971Interface_2Q_init_trunk_ind);
+    ySigR_z_Q2971Interface_2Q_init_trunk_ind, ySigR_z_Q2971Interface_27_setup_ind);
 
 YUNIT(Prs, Peer, yFromAP)
 YSTATE(Peer, Idle, xInputs(yFromAP, Peer_Got))

@@ -10,6 +10,7 @@
 #include "monitor/monitor.h"
 #include "monitor/monsysd.h"
 #include "q2971/types/activecalls.h"
+#include "q2971/types/netapchecks.h"
 #include "q2971/types/netapprocs.h"
 #include "tests/q2971/netap/nap_fixture.h"
 #include "tests/support/kernel_run.h"
@@ -34,7 +35,17 @@ TEST_F(NetAPTest, EachUnitHasItsSymbols) {
     int Count;
   };
   const Case Cases[] = {
-      {&yPrsR_z_Q2971Types_00005_netap_pt.Id, 59},
+      {&yPrsR_z_Q2971Types_00005_netap_pt.Id, 80},
+      {&yPrdR_z_Q2971Types_00005F_pn_9_1_3.Id, 39},
+      {&yPrdR_z_Q2971Types_00005G_pn_9_1_1.Id, 11},
+      {&yPrdR_z_Q2971Types_00005J_n_5_1.Id, 20},
+      {&yPrdR_z_Q2971Types_00005K_n_5_1_2.Id, 19},
+      {&yPrdR_z_Q2971Types_00005L_n_5_1_3.Id, 15},
+      {&yPrdR_z_Q2971Types_00005M_n_5_1_4.Id, 23},
+      {&yPrdR_z_Q2971Types_00005N_n_5_1_5.Id, 23},
+      {&yPrdR_z_Q2971Types_00005O_n_5_2_3_2.Id, 11},
+      {&yPrdR_z_Q2971Types_00005P_checkmsg.Id, 15},
+      {&yPrdR_z_Q2971Types_00005Q_n_5_2_1.Id, 11},
       {&yPrdR_z_Q2971Types_00005H_createicc.Id, 6},
       {&yPrdR_z_Q2971Types_00005I_addacsentry.Id, 10},
       {&yPrdR_z_Q2971Types_00005R_changeptmpallowedoftrunk.Id, 6},
@@ -142,10 +153,10 @@ TEST_F(NetAPTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
   const Case Cases[] = {
       {"restart from the user with two calls",
        Restart,
-       {"NetAP 30",
-        "NetAP 31",
+       {"NetAP 31",
         "NetAP 32",
         "NetAP 33",
+        "NetAP 34",
         "allPIdOfNotTrunk 1",
         "allPIdOfNotTrunk 3",
         "allPIdOfNotTrunk 5",
@@ -167,7 +178,7 @@ TEST_F(NetAPTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
         "allPIdOfNotTrunk 12",
         "allPIdOfNotTrunk 3",
         "allPIdOfNotTrunk 4",
-        "NetAP 34",
+        "NetAP 35",
         "deletePIdOfTrunk 1",
         "deletePIdOfTrunk 3",
         "deletePIdOfTrunk 4",
@@ -181,7 +192,6 @@ TEST_F(NetAPTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
         "deletePIdOfTrunk 17",
         "deletePIdOfTrunk 1",
         "deletePIdOfTrunk 2",
-        "NetAP 35",
         "NetAP 36",
         "NetAP 37",
         "NetAP 38",
@@ -189,29 +199,30 @@ TEST_F(NetAPTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
         "NetAP 40",
         "NetAP 41",
         "NetAP 42",
-        "NetAP 37",
+        "NetAP 43",
         "NetAP 38",
         "NetAP 39",
         "NetAP 40",
         "NetAP 41",
         "NetAP 42",
-        "NetAP 37",
         "NetAP 43",
+        "NetAP 38",
         "NetAP 44",
         "NetAP 45",
-        "NetAP 46"}},
+        "NetAP 46",
+        "NetAP 47"}},
       {"restart asked for by the environment",
        EnvRestart,
-       {"NetAP 22", "NetAP 24", "NetAP 25", "NetAP 26", "NetAP 28", "NetAP 29"}},
+       {"NetAP 23", "NetAP 25", "NetAP 26", "NetAP 27", "NetAP 29", "NetAP 30"}},
       {"reset of the calls",
        Reset,
-       {"NetAP 53", "NetAP 54", "NetAP 55", "NetAP 56", "NetAP 54", "NetAP 57", "NetAP 58"}},
+       {"NetAP 54", "NetAP 55", "NetAP 56", "NetAP 57", "NetAP 55", "NetAP 58", "NetAP 59"}},
       {"a trunk without point-to-multipoint",
        NoPTMP,
-       {"NetAP 51", "changePTMPAllowedOfTrunk 1", "changePTMPAllowedOfTrunk 2",
+       {"NetAP 52", "changePTMPAllowedOfTrunk 1", "changePTMPAllowedOfTrunk 2",
         "changePTMPAllowedOfTrunk 3", "changePTMPAllowedOfTrunk 4", "changePTMPAllowedOfTrunk 1",
         "changePTMPAllowedOfTrunk 2", "changePTMPAllowedOfTrunk 4", "changePTMPAllowedOfTrunk 1",
-        "changePTMPAllowedOfTrunk 5", "NetAP 52"}},
+        "changePTMPAllowedOfTrunk 5", "NetAP 53"}},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.What);
@@ -227,6 +238,73 @@ TEST_F(NetAPTest, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
     Prepare();
     EXPECT_EQ(Go(C.Run, true), C.Stops);
     EXPECT_EQ((Outcome{Take(), ACS(), AccessPoint()->State}), Plain);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The stops of one unit, by symbol number.
+std::vector<int> StopsIn(const Log &Stops, const std::string &Unit) {
+  std::vector<int> Out;
+  for (const std::string &S : Stops)
+    if (S.rfind(Unit + " ", 0) == 0) Out.push_back(std::stoi(S.substr(Unit.size() + 1)));
+  return Out;
+}
+
+TEST_F(NetAPTest, AStopBeforeEverySymbolOfTheChecksOfASetup) {
+  Entry E{};
+  yDef_z_Q2971Interface_4C_tpdbentry(&E);
+  E.ltp = 22; // Ressources_Unavailable, asked last
+  E.loc.cr = 5;
+  E.loc.locside = z_Q2971Interface_4D8_nolocation;
+  E.loc.sigid = z_Q2971Interface_4E0_setupid;
+  E.bool_ = SDL_True;
+  auto Run = [] {
+    auto *A = xGetSignalOf<yPDef_z_Q2971Interface_36_add_party_to_trunk>(
+        &ySigR_z_Q2971Interface_36_add_party_to_trunk, xSysD.NoReceiver, xSysD.EnvPId);
+    A->Param1 = 2;
+    A->Param2 = TrunkA;
+    xOutput(A);
+    FromPeer<yPDef_z_Q2971Interface_27_setup_ind>(
+        CC1, ySigR_z_Q2971Interface_27_setup_ind,
+        [](auto &S) {
+          S.Param1.call_reference = 5;
+          S.Param1.endpoint_reference = 0;
+          S.Param1.cdpn = 2;
+          yDef_z_Q2971Interface_4H_location(&S.Param2);
+          S.Param2.cr = 5;
+          S.Param2.locside = z_Q2971Interface_4D6_network_protocol_outgoing;
+          S.Param2.trunknr = TrunkA;
+        },
+        false);
+  };
+  for (bool Cleared : {false, true}) {
+    SCOPED_TRACE(Cleared ? "cleared by the last check" : "switched");
+    auto Prepare = [&] {
+      Restore();
+      Announce(TrunkA, z_Q2971Interface_4K0_tb_ref_point, CoordA);
+      if (Cleared) AddTP(E);
+      Take();
+    };
+    Prepare();
+    EXPECT_EQ(Go(Run, false), Log{});
+    const Outcome Plain{Take(), ACS(), AccessPoint()->State};
+    EXPECT_EQ(Plain.Got.size(), Cleared ? 1U : 3U);
+    Prepare();
+    const Log Stops = Go(Run, true);
+    EXPECT_EQ((Outcome{Take(), ACS(), AccessPoint()->State}), Plain);
+    // A member with one query: gen2Loc (4, 2), the query (5; its answer 1
+    // is an input, no stop), the decision (3), then OK (6) or the clearing
+    // (7 to 10).
+    EXPECT_EQ(StopsIn(Stops, "pn_9_1_1"), (std::vector<int>{4, 2, 5, 3, 6}));
+    EXPECT_EQ(StopsIn(Stops, "n_5_2_1"), Cleared ? (std::vector<int>{4, 2, 5, 3, 7, 8, 9, 10})
+                                                 : (std::vector<int>{4, 2, 5, 3, 6}));
+    EXPECT_EQ(StopsIn(Stops, "n_5_1_3"), (std::vector<int>{6, 3, 7, 4, 8, 5, 9}));
+    EXPECT_EQ(StopsIn(Stops, "checkMsg"), (std::vector<int>{5, 8, 2, 9, 10, 3, 11}));
+    EXPECT_EQ(StopsIn(Stops, "n_5_1"),
+              (std::vector<int>{6, 1, 7, 8, 2, 9, 10, 3, 11, 12, 4, 13, 14, 5, 15}));
   }
 }
 
