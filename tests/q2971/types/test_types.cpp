@@ -125,6 +125,8 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
                                              "kill_party",
                                              "ERToPId",
                                              "ERString",
+                                             "Coord_PT",
+                                             "-",
                                              "CoordControl_PT",
                                              "-",
                                              "MsgHandler_PT",
@@ -311,13 +313,14 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 }
 
 // The 38 converters, SwitchRPTypeNoPTMP, TPManager_PT and its 39
-// procedures, CoordControl_PT, the 13 procedures of MsgHandler_PT (the
-// type has no body), IORestart_PT with its 3 procedures, and NetAP_PT with
-// its 29 procedures, as the walk checks every unit.
+// procedures, Coord_PT and its 18 procedures, CoordControl_PT, the 13
+// procedures of MsgHandler_PT (the type has no body), IORestart_PT with its
+// 3 procedures, and NetAP_PT with its 29 procedures, as the walk checks
+// every unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 80 + 13 + 4 + 30);
+  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 30);
 }
 
 } // namespace

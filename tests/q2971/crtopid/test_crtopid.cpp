@@ -1,0 +1,302 @@
+// The dispatch table CRToPId: its descriptor under its owner, its text and
+// reader messages through the monitor, and its operators: look-up of absent
+// call references, modify appending entries, assignment taking over or
+// copying and pruning, equality, and the nodes' free list.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "kernel/notation/valnot.h"
+#include "monitor/monitor.h"
+#include "monitor/monsysd.h"
+#include "tests/monitor/monitor_fixture.h"
+#include "tests/q2971/crtopid/cr_system.h"
+
+namespace {
+
+using Table = z_Q2971Types_00022C17_crtopid;
+using crtest::Record;
+
+SDL_PId Self() { return crtest::Coord()->Self; }
+SDL_PId Env() { return xSysD.EnvPId; }
+SDL_PId Null() { return xSysD.NullPId; }
+bool Same(SDL_PId A, SDL_PId B) { return xEq_SDL_PId(&A, &B) != 0; }
+std::string PIdText(SDL_PId P) { return xWriteSort(&P, &xSrtR_SDL_PId); }
+std::string Text(Table &T) { return yWri_z_Q2971Types_00022C17_crtopid(&T); }
+
+// The explicit entries of a table: (call reference, PId text).
+std::vector<std::pair<SDL_Integer, std::string>> Entries(const Table &T) {
+  std::vector<std::pair<SDL_Integer, std::string>> R;
+  for (auto *E = T.First; E != nullptr; E = E->Suc) R.push_back({E->Index, PIdText(E->Data)});
+  return R;
+}
+size_t AvailCount() {
+  size_t C = 0;
+  for (auto *E = yAvail_z_Q2971Types_00022C17_crtopid; E != nullptr; E = E->Suc) ++C;
+  return C;
+}
+
+// A held table: make(Others) assigned to a defaulted variable, then the
+// entries stored through modify.
+struct Held {
+  Table V{};
+  explicit Held(SDL_PId Others, std::initializer_list<std::pair<SDL_Integer, SDL_PId>> Set = {}) {
+    yDef_z_Q2971Types_00022C17_crtopid(&V);
+    yAss_z_Q2971Types_00022C17_crtopid(&V, yMake_z_Q2971Types_00022C17_crtopid(Others), 0);
+    for (const auto &[Cr, P] : Set) *yAddr_z_Q2971Types_00022C17_crtopid(&V, Cr) = P;
+  }
+  ~Held() { yFree_z_Q2971Types_00022C17_crtopid(&V); }
+  Held(const Held &) = delete;
+  Held &operator=(const Held &) = delete;
+};
+
+class CRToPIdTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xSysD.ErrorPending = 0;
+    SavedScope_ = xMonD.ScopeInstance;
+    xMonD.ScopeInstance = crtest::Coord();
+    xMonD.ScopeProcedure = nullptr;
+    xMonD.ScopeService = nullptr;
+  }
+  void TearDown() override {
+    xMonD.ScopeInstance = SavedScope_;
+    yAss_z_Q2971Types_00022C17_crtopid(&Record()->dispatchDict,
+                                       yMake_z_Q2971Types_00022C17_crtopid(Null()), 0);
+  }
+  static std::string Run(void (*Command)(), const std::string &Line) {
+    SetMonitorLine((Line + "\n").c_str());
+    Output Out;
+    Command();
+    return Out.Take();
+  }
+  xPrsNode SavedScope_ = nullptr;
+};
+
+TEST_F(CRToPIdTest, TheSortHangsFromTheCoordination) {
+  xSortIdStruct &S = ySrtR_z_Q2971Types_00022C17_crtopid;
+  EXPECT_EQ(std::string(S.Id.Name), "CRToPId");
+  EXPECT_EQ(S.Id.Parent, &yPrsR_z_Q2971Types_00022C_coord_pt.Id);
+  EXPECT_EQ(S.SortType, xGArray);
+  EXPECT_EQ(S.IndexSort, &ySrtR_z_Q2971Interface_4L_cr_ie);
+  EXPECT_EQ(S.CompOrFatherSort, &xSrtR_SDL_PId);
+  EXPECT_NE(S.ReadFunc, nullptr);
+  EXPECT_NE(S.WriteFunc, nullptr);
+  EXPECT_NE(S.FreeFunc, nullptr);
+}
+
+TEST_F(CRToPIdTest, TheMonitorShowsTheTableAsTheCoordinationFillsIt) {
+  Table &D = Record()->dispatchDict;
+  EXPECT_EQ(Run(xExamineVariable, "dispatchDict"),
+            "dispatchDict (CRToPId) = (: (others:null) :)\n");
+  // A call control entered under 3; the null PId stored under 7 stays as an
+  // entry of its own behind the others part.
+  *yAddr_z_Q2971Types_00022C17_crtopid(&D, 3) = Self();
+  *yAddr_z_Q2971Types_00022C17_crtopid(&D, 7) = Null();
+  const std::string Shown = "(: (others:null), (3:" + PIdText(Self()) + "), (7:null) :)";
+  EXPECT_EQ(Run(xExamineVariable, "dispatchDict"), "dispatchDict (CRToPId) = " + Shown + "\n");
+  // An element by its call reference, present or not.
+  EXPECT_EQ(Run(xExamineVariable, "dispatchDict 3"),
+            "dispatchDict(3) (pid) = " + PIdText(Self()) + "\n");
+  EXPECT_EQ(Run(xExamineVariable, "dispatchDict 12"), "dispatchDict(12) (pid) = null\n");
+  // What is shown reads back, the explicit null entry included.
+  yAss_z_Q2971Types_00022C17_crtopid(&D, yMake_z_Q2971Types_00022C17_crtopid(Null()), 0);
+  EXPECT_EQ(Run(xAssignValue, "dispatchDict " + Shown),
+            "Value assigned\ndispatchDict (CRToPId) = " + Shown + "\n");
+  EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(D, 3), Self()));
+}
+
+TEST_F(CRToPIdTest, TheReaderRefusesWithItsMessages) {
+  struct Case {
+    std::string Text;
+    std::string Printed; // before "Value not assigned"
+  };
+  const Case Cases[] = {
+      {"[ (others:null) ]", "Array value should start with (:\n"},
+      {"(. (others:null) .)", "Array value should start with (:\n"},
+      {"{ (others:null) }", "Array value should start with (:\n"},
+      {"(: (other:null) :)", "others expected\n"},
+      {"(: (3:null) :)", "others expected\n"},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Text);
+    EXPECT_EQ(Run(xAssignValue, "dispatchDict " + C.Text), C.Printed + "Value not assigned\n");
+    EXPECT_EQ(Entries(Record()->dispatchDict).size(), 0u);
+  }
+  // A bad index or component: the element reader's own words, then the
+  // table's.
+  const std::string BadIndex = Run(xAssignValue, "dispatchDict (: (others:null), (x:null) :)");
+  EXPECT_NE(BadIndex.find("Illegal index value\nValue not assigned\n"), std::string::npos)
+      << BadIndex;
+  const std::string BadComponent = Run(xAssignValue, "dispatchDict (: (others:null), (3:42) :)");
+  EXPECT_NE(BadComponent.find("Illegal component value\nValue not assigned\n"), std::string::npos)
+      << BadComponent;
+  // Read directly, a refused text leaves the target at its default.
+  Table T{};
+  yDef_z_Q2971Types_00022C17_crtopid(&T);
+  *yAddr_z_Q2971Types_00022C17_crtopid(&T, 5) = Env();
+  {
+    TextInput In("[ (others:null) ]");
+    Output Out;
+    EXPECT_EQ(xReadSort(&T, &ySrtR_z_Q2971Types_00022C17_crtopid), 0);
+    EXPECT_EQ(Out.Take(), "Array value should start with (:\n");
+  }
+  EXPECT_EQ(T.First, nullptr);
+  EXPECT_TRUE(xEq_SDL_PId_NULL(&T.Data));
+  yFree_z_Q2971Types_00022C17_crtopid(&T);
+}
+
+TEST_F(CRToPIdTest, ReadingTakesItemsInOrderAndARepeatedIndexOverwrites) {
+  const std::string S = PIdText(Self()), E = PIdText(Env());
+  struct Case {
+    std::string Text;
+    std::string Written;
+  };
+  const Case Cases[] = {
+      {"(: (others:null), (3:" + S + "), (-1:" + E + ") :)",
+       "(: (others:null), (3:" + S + "), (-1:" + E + ") :)"},
+      {"(: others:null (3:" + S + ") (-1:" + E + "), :)",
+       "(: (others:null), (3:" + S + "), (-1:" + E + ") :)"},
+      {"(: others:null, 3:null, 5:null :)", "(: (others:null), (3:null), (5:null) :)"},
+      {"(: (others:null), :)", "(: (others:null) :)"},
+      {"(: (others:null), (3:null), (3:" + S + ") :)", "(: (others:null), (3:" + S + ") :)"},
+      {"(: (others:" + E + ") :)", "(: (others:" + E + ") :)"},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Text);
+    Table T{};
+    {
+      TextInput In(C.Text);
+      EXPECT_EQ(xReadSort(&T, &ySrtR_z_Q2971Types_00022C17_crtopid), 1);
+    }
+    EXPECT_EQ(T.IsAssigned, 1);
+    EXPECT_EQ(Text(T), C.Written);
+    yFree_z_Q2971Types_00022C17_crtopid(&T);
+  }
+}
+
+TEST_F(CRToPIdTest, LookUpAndModify) {
+  Held T(Null());
+  // A call reference never entered: the default, no error, no entry.
+  Output Out;
+  EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(T.V, 9), Null()));
+  EXPECT_EQ(Out.Take(), "");
+  EXPECT_EQ(T.V.First, nullptr);
+  // Modify of an absent index appends an entry holding the default.
+  SDL_PId *At = yAddr_z_Q2971Types_00022C17_crtopid(&T.V, 7);
+  EXPECT_TRUE(xEq_SDL_PId_NULL(At));
+  ASSERT_NE(T.V.First, nullptr);
+  EXPECT_EQ(T.V.First, T.V.Last);
+  // Asked again, the same element; others are appended behind.
+  EXPECT_EQ(yAddr_z_Q2971Types_00022C17_crtopid(&T.V, 7), At);
+  *yAddr_z_Q2971Types_00022C17_crtopid(&T.V, 2) = Self();
+  *yAddr_z_Q2971Types_00022C17_crtopid(&T.V, 0) = Env();
+  EXPECT_EQ(Entries(T.V), (std::vector<std::pair<SDL_Integer, std::string>>{
+                              {7, "null"}, {2, PIdText(Self())}, {0, PIdText(Env())}}));
+  EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(T.V, 2), Self()));
+  EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(T.V, 0), Env()));
+  // The entry holding the default does not count for equality.
+  Held U(Null(), {{0, Env()}, {2, Self()}});
+  EXPECT_TRUE(yEq_z_Q2971Types_00022C17_crtopid(T.V, U.V));
+}
+
+TEST_F(CRToPIdTest, EqualityOverDefaultsAndEntriesInAnyOrder) {
+  struct Case {
+    SDL_PId OthersA;
+    std::initializer_list<std::pair<SDL_Integer, SDL_PId>> A;
+    SDL_PId OthersB;
+    std::initializer_list<std::pair<SDL_Integer, SDL_PId>> B;
+    bool Equal;
+  };
+  const Case Cases[] = {
+      {Null(), {}, Null(), {}, true},
+      {Null(), {}, Env(), {}, false},
+      {Null(), {{1, Self()}, {2, Env()}}, Null(), {{2, Env()}, {1, Self()}}, true},
+      {Null(), {{1, Self()}, {4, Null()}}, Null(), {{1, Self()}}, true},
+      {Null(), {{1, Self()}}, Null(), {{1, Env()}}, false},
+      {Null(), {{1, Self()}}, Null(), {}, false},
+      {Null(), {}, Null(), {{1, Self()}}, false},
+      {Env(), {{1, Env()}}, Env(), {}, true},
+  };
+  int Row = 0;
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(Row++);
+    Held A(C.OthersA, C.A), B(C.OthersB, C.B);
+    EXPECT_EQ(yEq_z_Q2971Types_00022C17_crtopid(A.V, B.V) != 0, C.Equal);
+    EXPECT_EQ(yEq_z_Q2971Types_00022C17_crtopid(B.V, A.V) != 0, C.Equal);
+  }
+}
+
+TEST_F(CRToPIdTest, AssignmentPrunesTakesTemporariesOverAndCopiesHeldTables) {
+  // Entries that all hold the default leave no entry.
+  Held T(Null(), {{1, Null()}, {2, Null()}});
+  Held Source(Null(), {{5, Null()}, {6, Null()}});
+  yAss_z_Q2971Types_00022C17_crtopid(&T.V, Source.V, 0);
+  EXPECT_EQ(T.V.First, nullptr);
+  EXPECT_EQ(T.V.Last, nullptr);
+  // To itself: the nodes and their order stay, the defaults go.
+  Held S(Null(), {{3, Self()}, {1, Null()}, {2, Env()}, {4, Null()}});
+  auto *First = S.V.First;
+  yAss_z_Q2971Types_00022C17_crtopid(&S.V, S.V, 0);
+  EXPECT_EQ(S.V.First, First);
+  EXPECT_EQ(Entries(S.V), (std::vector<std::pair<SDL_Integer, std::string>>{{3, PIdText(Self())},
+                                                                            {2, PIdText(Env())}}));
+  EXPECT_EQ(S.V.Last->Index, 2);
+  EXPECT_EQ(S.V.IsAssigned, 1);
+  // A temporary's entries are taken over in modes 0 and 1, copied in mode 2.
+  for (int Mode : {0, 1, 2}) {
+    SCOPED_TRACE(Mode);
+    Held Target(Null());
+    Table Tmp = yMake_z_Q2971Types_00022C17_crtopid(Null());
+    *yAddr_z_Q2971Types_00022C17_crtopid(&Tmp, 8) = Self();
+    yAss_z_Q2971Types_00022C17_crtopid(&Target.V, Tmp, Mode);
+    EXPECT_EQ(Target.V.First == Tmp.First, Mode != 2);
+    EXPECT_EQ(Target.V.IsAssigned, 1);
+    EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(Target.V, 8), Self()));
+    if (Mode == 2) yFree_z_Q2971Types_00022C17_crtopid(&Tmp);
+  }
+  // A held table is copied: the two are apart afterwards.
+  Held Copy(Env());
+  yAss_z_Q2971Types_00022C17_crtopid(&Copy.V, S.V, 0);
+  EXPECT_NE(Copy.V.First, S.V.First);
+  EXPECT_TRUE(xEq_SDL_PId_NULL(&Copy.V.Data));
+  *yAddr_z_Q2971Types_00022C17_crtopid(&Copy.V, 3) = Null();
+  EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(S.V, 3), Self()));
+}
+
+TEST_F(CRToPIdTest, ReleasedEntriesAreTakenAgainFromTheFreeList) {
+  Held T(Null(), {{1, Self()}, {2, Env()}});
+  auto *Released = T.V.First;
+  const size_t Avail = AvailCount();
+  yAss_z_Q2971Types_00022C17_crtopid(&T.V, yMake_z_Q2971Types_00022C17_crtopid(Null()), 0);
+  EXPECT_EQ(T.V.First, nullptr);
+  EXPECT_EQ(AvailCount(), Avail + 2);
+  EXPECT_EQ(yAvail_z_Q2971Types_00022C17_crtopid, Released);
+  *yAddr_z_Q2971Types_00022C17_crtopid(&T.V, 9) = Self();
+  EXPECT_EQ(T.V.First, Released);
+  EXPECT_EQ(AvailCount(), Avail + 1);
+  // A temporary operand of equality or extract is released.
+  Table Tmp = yMake_z_Q2971Types_00022C17_crtopid(Null());
+  *yAddr_z_Q2971Types_00022C17_crtopid(&Tmp, 4) = Env();
+  auto *TmpEntry = Tmp.First;
+  EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(Tmp, 4), Env()));
+  EXPECT_EQ(yAvail_z_Q2971Types_00022C17_crtopid, TmpEntry);
+  Tmp = yMake_z_Q2971Types_00022C17_crtopid(Null());
+  *yAddr_z_Q2971Types_00022C17_crtopid(&Tmp, 4) = Env();
+  EXPECT_FALSE(yEq_z_Q2971Types_00022C17_crtopid(Tmp, T.V));
+  EXPECT_EQ(yAvail_z_Q2971Types_00022C17_crtopid, TmpEntry);
+  EXPECT_EQ(T.V.First, Released) << "the held operand keeps its entries";
+}
+
+TEST_F(CRToPIdTest, ALongTableIsWrittenUpToTheTextLimit) {
+  Held T(Null());
+  for (SDL_Integer Cr = 0; Cr < 600; ++Cr) *yAddr_z_Q2971Types_00022C17_crtopid(&T.V, Cr) = Null();
+  const std::string Written = Text(T.V);
+  EXPECT_EQ(Written.size(), 4999u);
+  EXPECT_EQ(Written.substr(Written.size() - 3), "...");
+  EXPECT_EQ(Written.substr(0, 20), "(: (others:null), (0");
+}
+
+} // namespace
