@@ -1,60 +1,88 @@
 // The network access point NetAP_PT: its states, its trunk, routing,
 // restart and clean-up transitions, and its subtree. Symbol numbers in
-// brackets; the numbers 1 to 12 are the inputs.
+// brackets; the numbers 1 to 16 are the inputs.
 //
-//   start 0: every variable its start value; nextstate Idle (13)
+//   start 0: every variable its start value; nextstate Idle (17)
 //   1  Idle, create_apocc_req(cr): output create_apocc_cnf(self) to the
-//      sender (14); nextstate Idle (15)
-//   2  Idle, init_trunk_ind(trunknr, refp, PId): ttr(trunknr) := refp (16),
-//      ttp(trunknr) := PId (17); alltrunks := alltrunks // MkString(
-//      trunknr) (18); output init_trunk_rsp to PId (19); nextstate - (20)
+//      sender (18); nextstate Idle (19)
+//   2  Idle, init_trunk_ind(trunknr, refp, PId): ttr(trunknr) := refp (20),
+//      ttp(trunknr) := PId (21); alltrunks := alltrunks // MkString(
+//      trunknr) (22); output init_trunk_rsp to PId (23); nextstate - (24)
 //   3  Idle, add_party_to_trunk(party, trunknr): ptt(party) := trunknr
-//      (21); nextstate Idle (22)
-//   5  Idle, netapp_restart_req(trunknr): ttp(trunknr) = NULL (23)? true:
-//      the trunk was never announced, nothing is sent; nextstate Idle (24);
-//      false: restvar!call_reference := 0 (25); output create_restart_req
-//      to ttp(trunknr) (26); nextstate AwaitCreateRestartCnf (27)
-//   6  Idle, restart_acknowledge_ind(restackvar, gloc): nextstate Idle (28)
+//      (25); nextstate Idle (26)
+//   5  Idle, netapp_restart_req(trunknr): ttp(trunknr) = NULL (27)? true:
+//      the trunk was never announced, nothing is sent; nextstate Idle (28);
+//      false: restvar!call_reference := 0 (29); output create_restart_req
+//      to ttp(trunknr) (30); nextstate AwaitCreateRestartCnf (31)
+//   6  Idle, restart_acknowledge_ind(restackvar, gloc): nextstate Idle (32)
 //   7  AwaitCreateRestartCnf, create_restart_cnf(PId): output
-//      restart_req(restvar) to PId (29); nextstate Idle (30)
-//   8  Idle, restart_ind(restvar, gloc): lastSender := sender (31);
-//      outgen!endpoint_reference := -1 (32); outgen!cause := no41 (33);
-//      pidstr := allPIdOfNotTrunk(gloc!trunknr, crstr) (34);
-//      deletePIdOfTrunk(gloc!trunknr) (35); output reset_calls to
-//      ttp(gloc!trunknr) (36); index := 1 (37); index <= Length(pidstr)
-//      (38)? true: outgen!call_reference := crstr(index) (39); pidstr(index)
-//      = NULL (40)? false: gen2Rel(outgen) (41), output release_req to
-//      pidstr(index) (42); index := index + 1 (43), back to 38; false:
-//      rest2Gen(restvar) (44), restackvar := gen2RestAck of it (45); output
-//      restart_acknowledge_req(restackvar) to lastSender (46); nextstate
-//      Idle (47)
+//      restart_req(restvar) to PId (33); nextstate Idle (34)
+//   8  Idle, restart_ind(restvar, gloc): lastSender := sender (35);
+//      outgen!endpoint_reference := -1 (36); outgen!cause := no41 (37);
+//      pidstr := allPIdOfNotTrunk(gloc!trunknr, crstr) (38);
+//      deletePIdOfTrunk(gloc!trunknr) (39); output reset_calls to
+//      ttp(gloc!trunknr) (40); index := 1 (41); index <= Length(pidstr)
+//      (42)? true: outgen!call_reference := crstr(index) (43); pidstr(index)
+//      = NULL (44)? false: gen2Rel(outgen) (45), output release_req to
+//      pidstr(index) (46); index := index + 1 (47), back to 42; false:
+//      rest2Gen(restvar) (48), restackvar := gen2RestAck of it (49); output
+//      restart_acknowledge_req(restackvar) to lastSender (50); nextstate
+//      Idle (51)
 //   9  Idle, delete_icc_req(cr, atrunk): deleteInPIdOfCRTrunk(cr, atrunk)
-//      (48); nextstate Idle (49)
-//   10 Idle, delete_occ_req(cr): deleteOutPIdOfCR(cr) (50); nextstate Idle
-//      (51)
+//      (52); nextstate Idle (53)
+//   10 Idle, delete_occ_req(cr): deleteOutPIdOfCR(cr) (54); nextstate Idle
+//      (55)
 //   11 Idle, trunk_understands_no_ptmp(trunknr): changePTMPAllowedOfTrunk(
-//      trunknr) (52); nextstate Idle (53)
-//   12 Idle, netapp_reset_calls: index := 1 (54); index <= Length(
-//      alltrunks) (55)? true: output reset_calls to ttp(alltrunks(index))
-//      (56); index := index + 1 (57), back to 55; false: acs := empty (58);
-//      nextstate Idle (59)
-//   4  Idle, setup_ind(setupvar, gloc): lastSender := sender (60);
-//      setup2Gen(setupvar) (61); checkMsg of it (62); the result (63)?
-//        OK: intrunk := ptt(setupvar!cdpn) (64); ttp(intrunk) = NULL (65)?
+//      trunknr) (56); nextstate Idle (57)
+//   12 Idle, netapp_reset_calls: index := 1 (58); index <= Length(
+//      alltrunks) (59)? true: output reset_calls to ttp(alltrunks(index))
+//      (60); index := index + 1 (61), back to 59; false: acs := empty (62);
+//      nextstate Idle (63)
+//   4  Idle, setup_ind(setupvar, gloc): lastSender := sender (64);
+//      setup2Gen(setupvar) (65); checkMsg of it (66); the result (67)?
+//        OK: intrunk := ptt(setupvar!cdpn) (68); ttp(intrunk) = NULL (69)?
 //          true: the called party's trunk has no coordination, the call is
-//          refused as one without route: outgen!cause := no3 (76),
-//          outgen!call_reference := setupvar!call_reference (77),
-//          outgen!endpoint_reference := setupvar!endpoint_reference (78);
-//          join the clearing (79)
-//          false: PId := createICC(setupvar!call_reference, intrunk) (66);
-//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (67);
-//          procvar!call_reference := setupvar!call_reference (68),
-//          procvar!endpoint_reference := setupvar!endpoint_reference (69);
-//          output call_proceeding_req(procvar) to lastSender (70); output
-//          setup_req(setupvar) to PId (71); nextstate Idle (72)
-//        ClearCall: gen2Relc(outgen) (73); output release_complete_req of
-//          it to lastSender (74); nextstate Idle (75)
+//          refused as one without route: outgen!cause := no3 (80),
+//          outgen!call_reference := setupvar!call_reference (81),
+//          outgen!endpoint_reference := setupvar!endpoint_reference (82);
+//          join the clearing (83)
+//          false: PId := createICC(setupvar!call_reference, intrunk) (70);
+//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (71);
+//          procvar!call_reference := setupvar!call_reference (72),
+//          procvar!endpoint_reference := setupvar!endpoint_reference (73);
+//          output call_proceeding_req(procvar) to lastSender (74); output
+//          setup_req(setupvar) to PId (75); nextstate Idle (76)
+//        ClearCall: gen2Relc(outgen) (77); output release_complete_req of
+//          it to lastSender (78); nextstate Idle (79)
 //        any other: the decision error
+//   13 Idle, add_party_ind(addvar, gloc): lastSender :=
+//      firstOutPIdOfCR(addvar!call_reference) (84); add2Gen(addvar) (85);
+//      checkMsg of it (86); the result (87)?
+//        OK: intrunk := ptt(addvar!cdpn) (88); ttp(intrunk) = NULL (89)?
+//          true: refused as a party without route: outgen!cause := no3
+//          (106), outgen!call_reference (107), outgen!endpoint_reference
+//          (108) from addvar; join the rejection (109)
+//          false: PId := firstInPIdOfCRTrunk(addvar!call_reference,
+//          intrunk) (90); PId = NULL (91)? true: PId := createICC(
+//          addvar!call_reference, intrunk) (92), the party offered as a new
+//          call (96); false: ttr(intrunk) = tb_ref_point (93)? true:
+//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (94),
+//          output add_party_req(addvar) to PId (95), nextstate Idle (101);
+//          false: the party offered as a new call to PId (96)
+//        ClearCall: gen2AddRej(outgen) (102); output add_party_reject_req of
+//          it to lastSender (103); nextstate Idle (104)
+//        any other: the decision error
+//      Offering the party as a new call: addACSEntry(gloc, lastSender, PId,
+//      intrunk, gloc!trunknr) (96); outgen := add2Gen(addvar) (97);
+//      gen2Setup(outgen) (98); output setup_req of it to PId (99);
+//      nextstate Idle (100)
+//   14 Idle, party_alerting_ind(palertvar, gloc): PId := firstOutPIdOfCRER(
+//      call_reference, endpoint_reference of palertvar) (110); PId = NULL
+//      (111)? false: output party_alerting_req(palertvar) to PId (112);
+//      nextstate Idle (113)
+//   15 Idle, add_party_acknowledge_ind(addackvar, gloc): the same with
+//      addackvar and add_party_acknowledge_req (114 to 117)
+//   16 Idle, connect_acknowledge_ind(conackvar, gloc): nextstate Idle (105)
 //   create_icc_cnf and create_restart_cnf in Idle are consumed without a
 //   transition; in AwaitCreateRestartCnf every signal but
 //   create_restart_cnf is saved.
@@ -77,14 +105,18 @@ enum : int32_t {
   yIdle = z_Q2971Types_00005_netap_pt_Idle,
   yAwaitRestart = z_Q2971Types_00005_netap_pt_AwaitCreateRestartCnf
 };
-// Entries: transition t is entered at symbol t. Of the call and party
-// switching transitions only the SETUP's is here yet: until the others
-// are, the trunk and restart transitions are numbered on from 5.
+// Entries: transition t is entered at symbol t. The call and party
+// switching transitions that wait for a call control's answer are not
+// here yet: until they are, the inputs are numbered densely.
 enum : int32_t {
   yE_CreateAPOCC = 1,
   yE_InitTrunk = 2,
   yE_AddPartyToTrunk = 3,
   yE_Setup = 4,
+  yE_AddParty = 13,
+  yE_PartyAlerting = 14,
+  yE_AddPartyAck = 15,
+  yE_ConnectAck = 16,
   yE_RestartReq = 5,
   yE_RestartAck = 6,
   yE_RestartCnf = 7,
@@ -110,6 +142,10 @@ constexpr yStateRow_z_Q2971Types_00005_netap_pt yStateTable[] = {
   {&ySigR_z_Q2971Interface_32_delete_occ_req,               {yE_DeleteOCC, 0}},
   {&ySigR_z_Q2971Interface_2T_trunk_understands_no_ptmp,    {yE_NoPTMP, 0}},
   {&ySigR_z_Q2971Interface_27_setup_ind,                    {yE_Setup, 0}},
+  {&ySigR_z_Q2971Interface_2B_connect_acknowledge_ind,      {yE_ConnectAck, 0}},
+  {&ySigR_z_Q2971Interface_2I_add_party_ind,                {yE_AddParty, 0}},
+  {&ySigR_z_Q2971Interface_2L_party_alerting_ind,           {yE_PartyAlerting, 0}},
+  {&ySigR_z_Q2971Interface_2K_add_party_acknowledge_ind,    {yE_AddPartyAck, 0}},
   {&ySigR_z_Q2971Interface_2G_restart_ind,                  {yE_Restart, 0}},
   {&ySigR_z_Q2971Interface_2H_restart_acknowledge_ind,      {yE_RestartAck, 0}},
   {&ySigR_z_Q2971Interface_2Q_init_trunk_ind,               {yE_InitTrunk, 0}},
@@ -267,6 +303,27 @@ yVDef_z_Q2971Interface_06_gen2relc *yGen2Relc(const z_Q2971Interface_3N_genmsg &
   F->Result = Result;
   return F;
 }
+yVDef_z_Q2971Interface_00_add2gen *yAdd2Gen(const z_Q2971Interface_41_add_partymsg &Add,
+                                            z_Q2971Interface_3N_genmsg *Result) {
+  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_00_add2gen>(&yPrdR_z_Q2971Interface_00_add2gen);
+  F->add = Add;
+  F->Result = Result;
+  return F;
+}
+yVDef_z_Q2971Interface_02_gen2setup *yGen2Setup(const z_Q2971Interface_3N_genmsg &Gen,
+                                                z_Q2971Interface_3T_setupmsg *Result) {
+  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_02_gen2setup>(&yPrdR_z_Q2971Interface_02_gen2setup);
+  F->gen = Gen;
+  F->Result = Result;
+  return F;
+}
+yVDef_z_Q2971Interface_0N_gen2addrej *yGen2AddRej(const z_Q2971Interface_3N_genmsg &Gen,
+                                                  z_Q2971Interface_44_add_party_rejectmsg *Result) {
+  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_0N_gen2addrej>(&yPrdR_z_Q2971Interface_0N_gen2addrej);
+  F->gen = Gen;
+  F->Result = Result;
+  return F;
+}
 void ySetOutgen(yNetAP *V, SDL_Integer *Field, SDL_Integer Value) {
   *Field = Value;
   xAssigned("outgen := ", &V->outgen, &ySrtR_z_Q2971Interface_3N_genmsg);
@@ -289,19 +346,19 @@ SDL_Boolean yNullAt(const yNetAP *V, SDL_Integer Index) {
 YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
   YPAD_BEGIN(yNetAP)
   yStart(yV);
-  XSYMBOL(13, NEXTSTATE)
+  XSYMBOL(17, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_CreateAPOCC) // create_apocc_req(cr)
   yV->cr = yParams<yPDef_z_Q2971Interface_2X_create_apocc_req>(VarP)->Param1;
-  XSYMBOL(14, OUTPUT)
+  XSYMBOL(18, OUTPUT)
   {
     auto *S = xGetSignalOf<yPDef_z_Q2971Interface_2Y_create_apocc_cnf>(
         &ySigR_z_Q2971Interface_2Y_create_apocc_cnf, VarP->Sender, VarP->Self);
     S->Param1 = VarP->Self;
     xOutput(S);
   }
-  XSYMBOL(15, NEXTSTATE)
+  XSYMBOL(19, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_InitTrunk) // init_trunk_ind(trunknr, refp, PId)
@@ -311,22 +368,22 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->refp = S->Param2;
     yV->PId = S->Param3;
   }
-  XSYMBOL(16, TASK)
+  XSYMBOL(20, TASK)
   yV->ttr.A[yV->trunknr] = yV->refp;
   xAssigned("ttr := ", &yV->ttr, &ySrtR_z_Q2971Types_0000519_trunktorpt);
-  XSTATEMENT(17, TASK)
+  XSTATEMENT(21, TASK)
   yV->ttp.A[yV->trunknr] = yV->PId;
   xAssigned("ttp := ", &yV->ttp, &ySrtR_z_Q2971Types_000051A_trunktopid);
-  XSYMBOL(18, TASK)
+  XSYMBOL(22, TASK)
   yAss_z_Q2971Types_000051G_trunkstring(
       &yV->alltrunks,
       yConcat_z_Q2971Types_000051G_trunkstring(
           yV->alltrunks, yMkString_z_Q2971Types_000051G_trunkstring(yV->trunknr)),
       0);
   xAssigned("alltrunks := ", &yV->alltrunks, &ySrtR_z_Q2971Types_000051G_trunkstring);
-  XSYMBOL(19, OUTPUT)
+  XSYMBOL(23, OUTPUT)
   yOutput(VarP, ySigR_z_Q2971Interface_2R_init_trunk_rsp, yV->PId);
-  XSYMBOL(20, NEXTSTATE)
+  XSYMBOL(24, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   XINPUT(yE_AddPartyToTrunk) // add_party_to_trunk(party, trunknr)
@@ -335,10 +392,10 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->party = S->Param1;
     yV->trunknr = S->Param2;
   }
-  XSYMBOL(21, TASK)
+  XSYMBOL(25, TASK)
   yV->ptt.A[yV->party] = yV->trunknr;
   xAssigned("ptt := ", &yV->ptt, &ySrtR_z_Q2971Types_0000518_partytotrunk);
-  XSYMBOL(22, NEXTSTATE)
+  XSYMBOL(26, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- A new call: the SETUP of the calling user, passed on by its
@@ -351,14 +408,14 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->setupvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(60, TASK)
+  XSYMBOL(64, TASK)
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
-  XSYMBOL(61, VALUECALL)
-  XCALL(ySetup2Gen(yV->setupvar, &yV->yGen), -1, 61)
-  XSYMBOL(62, VALUECALL)
-  XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 62)
-  XSYMBOL(63, DECISION)
+  XSYMBOL(65, VALUECALL)
+  XCALL(ySetup2Gen(yV->setupvar, &yV->yGen), -1, 65)
+  XSYMBOL(66, VALUECALL)
+  XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 66)
+  XSYMBOL(67, DECISION)
   switch (xDecisionOf(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype)) {
     case z_Q2971Interface_4J0_ok:
       break;
@@ -368,41 +425,167 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
       xDecisionError(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype);
       goto yl_suspend;
   }
-  XSYMBOL(64, TASK)
+  XSYMBOL(68, TASK)
   yV->intrunk = yV->ptt.A[yV->setupvar.cdpn];
   xAssigned("intrunk := ", &yV->intrunk, yTrunkSort);
-  XSYMBOL(65, DECISION)
+  XSYMBOL(69, DECISION)
   if (xDecision(xEq_SDL_PId_NULL(&yV->ttp.A[yV->intrunk]))) {
-    XSYMBOL(76, TASK)
+    XSYMBOL(80, TASK)
     ySetOutgen(yV, &yV->outgen.cause, z_Q2971Interface_481_no3);
-    XSTATEMENT(77, TASK)
+    XSTATEMENT(81, TASK)
     ySetOutgen(yV, &yV->outgen.call_reference, yV->setupvar.call_reference);
-    XSTATEMENT(78, TASK)
+    XSTATEMENT(82, TASK)
     ySetOutgen(yV, &yV->outgen.endpoint_reference, yV->setupvar.endpoint_reference);
-    XJOIN(79, yl_setup_clear)
+    XJOIN(83, yl_setup_clear)
   }
-  XSYMBOL(66, VALUECALL)
-  XCALL(yCreateICCCall(yV->setupvar.call_reference, yV->intrunk, &yV->PId), -1, 66)
-  XSYMBOL(67, CALL)
-  XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1, 67)
-  XSYMBOL(68, TASK)
+  XSYMBOL(70, VALUECALL)
+  XCALL(yCreateICCCall(yV->setupvar.call_reference, yV->intrunk, &yV->PId), -1, 70)
+  XSYMBOL(71, CALL)
+  XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1, 71)
+  XSYMBOL(72, TASK)
   yV->procvar.call_reference = yV->setupvar.call_reference;
   xAssigned("procvar := ", &yV->procvar, &ySrtR_z_Q2971Interface_3V_call_proceedingmsg);
-  XSTATEMENT(69, TASK)
+  XSTATEMENT(73, TASK)
   yV->procvar.endpoint_reference = yV->setupvar.endpoint_reference;
   xAssigned("procvar := ", &yV->procvar, &ySrtR_z_Q2971Interface_3V_call_proceedingmsg);
-  XSYMBOL(70, OUTPUT)
+  XSYMBOL(74, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1Q_call_proceeding_req, yV->lastSender, yV->procvar);
-  XSYMBOL(71, OUTPUT)
+  XSYMBOL(75, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1P_setup_req, yV->PId, yV->setupvar);
-  XSYMBOL(72, NEXTSTATE)
+  XSYMBOL(76, NEXTSTATE)
   XNEXTSTATE(yIdle);
 yl_setup_clear:
-  XSYMBOL(73, VALUECALL)
-  XCALL(yGen2Relc(yV->outgen, &yV->yRelc), -1, 73)
-  XSYMBOL(74, OUTPUT)
+  XSYMBOL(77, VALUECALL)
+  XCALL(yGen2Relc(yV->outgen, &yV->yRelc), -1, 77)
+  XSYMBOL(78, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1V_release_complete_req, yV->lastSender, yV->yRelc);
-  XSYMBOL(75, NEXTSTATE)
+  XSYMBOL(79, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+
+  // --- A party added by the calling side: it joins the call's leg on its
+  // trunk when that trunk is a tb_ref_point trunk, and is offered as a new
+  // call otherwise, to the existing leg or to a new one. A party whose
+  // trunk has no coordination is rejected at once, as one without route.
+  XINPUT(yE_AddParty) // add_party_ind(addvar, gloc)
+  {
+    auto *S = yParams<yPDef_z_Q2971Interface_2I_add_party_ind>(VarP);
+    yV->addvar = S->Param1;
+    yV->gloc = S->Param2;
+  }
+  XSYMBOL(84, VALUECALL)
+  XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005T_firstoutpidofcr, yV->addvar.call_reference, 0,
+                         &yV->lastSender),
+        -1, 84)
+  XSYMBOL(85, VALUECALL)
+  XCALL(yAdd2Gen(yV->addvar, &yV->yGen), -1, 85)
+  XSYMBOL(86, VALUECALL)
+  XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 86)
+  XSYMBOL(87, DECISION)
+  switch (xDecisionOf(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype)) {
+    case z_Q2971Interface_4J0_ok:
+      break;
+    case z_Q2971Interface_4J4_clearcall:
+      goto yl_add_reject;
+    default:
+      xDecisionError(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype);
+      goto yl_suspend;
+  }
+  XSYMBOL(88, TASK)
+  yV->intrunk = yV->ptt.A[yV->addvar.cdpn];
+  xAssigned("intrunk := ", &yV->intrunk, yTrunkSort);
+  XSYMBOL(89, DECISION)
+  if (xDecision(xEq_SDL_PId_NULL(&yV->ttp.A[yV->intrunk]))) {
+    XSYMBOL(106, TASK)
+    ySetOutgen(yV, &yV->outgen.cause, z_Q2971Interface_481_no3);
+    XSTATEMENT(107, TASK)
+    ySetOutgen(yV, &yV->outgen.call_reference, yV->addvar.call_reference);
+    XSTATEMENT(108, TASK)
+    ySetOutgen(yV, &yV->outgen.endpoint_reference, yV->addvar.endpoint_reference);
+    XJOIN(109, yl_add_reject)
+  }
+  XSYMBOL(90, VALUECALL)
+  XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005U_firstinpidofcrtrunk, yV->addvar.call_reference,
+                         yV->intrunk, &yV->PId),
+        -1, 90)
+  XSYMBOL(91, DECISION)
+  if (xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
+    XSYMBOL(92, VALUECALL)
+    XCALL(yCreateICCCall(yV->addvar.call_reference, yV->intrunk, &yV->PId), -1, 92)
+    goto yl_add_offer;
+  }
+  XSYMBOL(93, DECISION)
+  if (xDecision(yV->ttr.A[yV->intrunk] == z_Q2971Interface_4K0_tb_ref_point)) {
+    XSYMBOL(94, CALL)
+    XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1,
+          94)
+    XSYMBOL(95, OUTPUT)
+    yOutputMsg(VarP, ySigR_z_Q2971Interface_20_add_party_req, yV->PId, yV->addvar);
+    XSYMBOL(101, NEXTSTATE)
+    XNEXTSTATE(yIdle);
+  }
+yl_add_offer:
+  XSYMBOL(96, CALL)
+  XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1, 96)
+  XSYMBOL(97, VALUECALL)
+  XCALL(yAdd2Gen(yV->addvar, &yV->outgen), -1, 97)
+  XSYMBOL(98, VALUECALL)
+  XCALL(yGen2Setup(yV->outgen, &yV->ySetup), -1, 98)
+  XSYMBOL(99, OUTPUT)
+  yOutputMsg(VarP, ySigR_z_Q2971Interface_1P_setup_req, yV->PId, yV->ySetup);
+  XSYMBOL(100, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+yl_add_reject:
+  XSYMBOL(102, VALUECALL)
+  XCALL(yGen2AddRej(yV->outgen, &yV->yAddRej), -1, 102)
+  XSYMBOL(103, OUTPUT)
+  yOutputMsg(VarP, ySigR_z_Q2971Interface_21_add_party_reject_req, yV->lastSender, yV->yAddRej);
+  XSYMBOL(104, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+
+  XINPUT(yE_ConnectAck) // connect_acknowledge_ind(conackvar, gloc): nothing is relayed
+  {
+    auto *S = yParams<yPDef_z_Q2971Interface_2B_connect_acknowledge_ind>(VarP);
+    yV->conackvar = S->Param1;
+    yV->gloc = S->Param2;
+  }
+  XSYMBOL(105, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+
+  // --- The answers of a party's leg go to the calling side unchanged.
+  XINPUT(yE_PartyAlerting) // party_alerting_ind(palertvar, gloc)
+  {
+    auto *S = yParams<yPDef_z_Q2971Interface_2L_party_alerting_ind>(VarP);
+    yV->palertvar = S->Param1;
+    yV->gloc = S->Param2;
+  }
+  XSYMBOL(110, VALUECALL)
+  XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005Y_firstoutpidofcrer, yV->palertvar.call_reference,
+                         yV->palertvar.endpoint_reference, &yV->PId),
+        -1, 110)
+  XSYMBOL(111, DECISION)
+  if (!xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
+    XSYMBOL(112, OUTPUT)
+    yOutputMsg(VarP, ySigR_z_Q2971Interface_23_party_alerting_req, yV->PId, yV->palertvar);
+  }
+  XSYMBOL(113, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+
+  XINPUT(yE_AddPartyAck) // add_party_acknowledge_ind(addackvar, gloc)
+  {
+    auto *S = yParams<yPDef_z_Q2971Interface_2K_add_party_acknowledge_ind>(VarP);
+    yV->addackvar = S->Param1;
+    yV->gloc = S->Param2;
+  }
+  XSYMBOL(114, VALUECALL)
+  XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005Y_firstoutpidofcrer, yV->addackvar.call_reference,
+                         yV->addackvar.endpoint_reference, &yV->PId),
+        -1, 114)
+  XSYMBOL(115, DECISION)
+  if (!xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
+    XSYMBOL(116, OUTPUT)
+    yOutputMsg(VarP, ySigR_z_Q2971Interface_22_add_party_acknowledge_req, yV->PId, yV->addackvar);
+  }
+  XSYMBOL(117, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- Restart of a trunk asked by the environment. A trunk that was never
@@ -410,17 +593,17 @@ yl_setup_clear:
   // is refused here, since no create_restart_cnf could end the wait.
   XINPUT(yE_RestartReq) // netapp_restart_req(trunknr)
   yV->trunknr = yParams<yPDef_z_Q2971Interface_37_netapp_restart_req>(VarP)->Param1;
-  XSYMBOL(23, DECISION)
+  XSYMBOL(27, DECISION)
   if (xDecision(xEq_SDL_PId_NULL(&yV->ttp.A[yV->trunknr]))) {
-    XSYMBOL(24, NEXTSTATE)
+    XSYMBOL(28, NEXTSTATE)
     XNEXTSTATE(yIdle);
   }
-  XSYMBOL(25, TASK)
+  XSYMBOL(29, TASK)
   yV->restvar.call_reference = 0;
   xAssigned("restvar := ", &yV->restvar, &ySrtR_z_Q2971Interface_3Z_restartmsg);
-  XSYMBOL(26, OUTPUT)
+  XSYMBOL(30, OUTPUT)
   yOutput(VarP, ySigR_z_Q2971Interface_33_create_restart_req, yV->ttp.A[yV->trunknr]);
-  XSYMBOL(27, NEXTSTATE)
+  XSYMBOL(31, NEXTSTATE)
   XNEXTSTATE(yAwaitRestart);
 
   XINPUT(yE_RestartAck) // restart_acknowledge_ind(restackvar, gloc)
@@ -429,14 +612,14 @@ yl_setup_clear:
     yV->restackvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(28, NEXTSTATE)
+  XSYMBOL(32, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_RestartCnf) // create_restart_cnf(PId)
   yV->PId = yParams<yPDef_z_Q2971Interface_35_create_restart_cnf>(VarP)->Param1;
-  XSYMBOL(29, OUTPUT)
+  XSYMBOL(33, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1Y_restart_req, yV->PId, yV->restvar);
-  XSYMBOL(30, NEXTSTATE)
+  XSYMBOL(34, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- A trunk restarted from the user side: the other legs of its calls
@@ -448,48 +631,48 @@ yl_setup_clear:
     yV->restvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(31, TASK)
+  XSYMBOL(35, TASK)
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
-  XSYMBOL(32, TASK)
+  XSYMBOL(36, TASK)
   yV->outgen.endpoint_reference = -1;
   xAssigned("outgen := ", &yV->outgen, yGenSort);
-  XSYMBOL(33, TASK)
+  XSYMBOL(37, TASK)
   yV->outgen.cause = z_Q2971Interface_48C_no41;
   xAssigned("outgen := ", &yV->outgen, yGenSort);
-  XSYMBOL(34, VALUECALL)
-  XCALL(yACSNotTrunkCall(yV->gloc.trunknr, &yV->crstr, &yV->pidstr), -1, 34)
-  XSYMBOL(35, CALL)
-  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000515_deletepidoftrunk, 0, yV->gloc.trunknr), -1, 35)
-  XSYMBOL(36, OUTPUT)
+  XSYMBOL(38, VALUECALL)
+  XCALL(yACSNotTrunkCall(yV->gloc.trunknr, &yV->crstr, &yV->pidstr), -1, 38)
+  XSYMBOL(39, CALL)
+  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000515_deletepidoftrunk, 0, yV->gloc.trunknr), -1, 39)
+  XSYMBOL(40, OUTPUT)
   yOutput(VarP, ySigR_z_Q2971Interface_2U_reset_calls, yV->ttp.A[yV->gloc.trunknr]);
-  XSYMBOL(37, TASK)
+  XSYMBOL(41, TASK)
   ySetIndex(yV, 1);
 yl_release_next:
-  XSYMBOL(38, DECISION)
+  XSYMBOL(42, DECISION)
   if (xDecision(yV->index <= yLength_z_Q2971Types_000051E_pidstring(yV->pidstr))) {
-    XSYMBOL(39, TASK)
+    XSYMBOL(43, TASK)
     yV->outgen.call_reference = yExtr_z_Q2971Types_000051F_crstring(yV->crstr, yV->index);
     xAssigned("outgen := ", &yV->outgen, yGenSort);
-    XSYMBOL(40, DECISION)
+    XSYMBOL(44, DECISION)
     if (!xDecision(yNullAt(yV, yV->index))) {
-      XSYMBOL(41, VALUECALL)
-      XCALL(yGen2Rel(yV->outgen, &yV->relvar), -1, 41)
-      XSYMBOL(42, OUTPUT)
+      XSYMBOL(45, VALUECALL)
+      XCALL(yGen2Rel(yV->outgen, &yV->relvar), -1, 45)
+      XSYMBOL(46, OUTPUT)
       yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yPIdAt(yV, yV->index), yV->relvar);
     }
-    XSYMBOL(43, TASK)
+    XSYMBOL(47, TASK)
     ySetIndex(yV, yV->index + 1);
     goto yl_release_next;
   }
-  XSYMBOL(44, VALUECALL)
-  XCALL(yRest2Gen(yV->restvar, &yV->yGen), -1, 44)
-  XSYMBOL(45, VALUECALL)
-  XCALL(yGen2RestAck(yV->yGen, &yV->restackvar), -1, 45)
-  XSYMBOL(46, OUTPUT)
+  XSYMBOL(48, VALUECALL)
+  XCALL(yRest2Gen(yV->restvar, &yV->yGen), -1, 48)
+  XSYMBOL(49, VALUECALL)
+  XCALL(yGen2RestAck(yV->yGen, &yV->restackvar), -1, 49)
+  XSYMBOL(50, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1Z_restart_acknowledge_req, yV->lastSender,
              yV->restackvar);
-  XSYMBOL(47, NEXTSTATE)
+  XSYMBOL(51, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_DeleteICC) // delete_icc_req(cr, atrunk)
@@ -498,47 +681,47 @@ yl_release_next:
     yV->cr = S->Param1;
     yV->atrunk = S->Param2;
   }
-  XSYMBOL(48, CALL)
-  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk, yV->cr, yV->atrunk), -1, 48)
-  XSYMBOL(49, NEXTSTATE)
+  XSYMBOL(52, CALL)
+  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk, yV->cr, yV->atrunk), -1, 52)
+  XSYMBOL(53, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_DeleteOCC) // delete_occ_req(cr)
   yV->cr = yParams<yPDef_z_Q2971Interface_32_delete_occ_req>(VarP)->Param1;
-  XSYMBOL(50, CALL)
-  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000512_deleteoutpidofcr, yV->cr, 0), -1, 50)
-  XSYMBOL(51, NEXTSTATE)
+  XSYMBOL(54, CALL)
+  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000512_deleteoutpidofcr, yV->cr, 0), -1, 54)
+  XSYMBOL(55, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // ttr stays: a new leg toward that trunk still takes its ptmpAllowed
   // from ttr.
   XINPUT(yE_NoPTMP) // trunk_understands_no_ptmp(trunknr)
   yV->trunknr = yParams<yPDef_z_Q2971Interface_2T_trunk_understands_no_ptmp>(VarP)->Param1;
-  XSYMBOL(52, CALL)
-  XCALL(yChangePTMPAllowedCall(yV->trunknr), -1, 52)
-  XSYMBOL(53, NEXTSTATE)
+  XSYMBOL(56, CALL)
+  XCALL(yChangePTMPAllowedCall(yV->trunknr), -1, 56)
+  XSYMBOL(57, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // The trunks in the order of their announcement; one announced twice
   // hears it twice.
   XINPUT(yE_ResetCalls) // netapp_reset_calls
-  XSYMBOL(54, TASK)
+  XSYMBOL(58, TASK)
   ySetIndex(yV, 1);
 yl_reset_next:
-  XSYMBOL(55, DECISION)
+  XSYMBOL(59, DECISION)
   if (xDecision(yV->index <= yLength_z_Q2971Types_000051G_trunkstring(yV->alltrunks))) {
-    XSYMBOL(56, OUTPUT)
+    XSYMBOL(60, OUTPUT)
     yOutput(VarP, ySigR_z_Q2971Interface_2U_reset_calls,
             yV->ttp.A[yExtr_z_Q2971Types_000051G_trunkstring(yV->alltrunks, yV->index)]);
-    XSYMBOL(57, TASK)
+    XSYMBOL(61, TASK)
     ySetIndex(yV, yV->index + 1);
     goto yl_reset_next;
   }
-  XSYMBOL(58, TASK)
+  XSYMBOL(62, TASK)
   yAss_z_Q2971Types_000051C_activecallstring(
       &yV->acs, yEmptystring_z_Q2971Types_000051C_activecallstring(), 0);
   xAssigned("acs := ", &yV->acs, &ySrtR_z_Q2971Types_000051C_activecallstring);
-  XSYMBOL(59, NEXTSTATE)
+  XSYMBOL(63, NEXTSTATE)
   XNEXTSTATE(yIdle);
   YPAD_END
 }

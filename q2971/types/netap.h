@@ -92,10 +92,12 @@ struct yVDef_z_Q2971Types_00005_netap_pt {
   SDL_Integer index;
   SDL_Integer allnum;
   // Within a transition (no SDL variables): a converter's GENmsg, a
-  // check's result, a built RELEASE COMPLETE.
+  // check's result, the messages built to be sent.
   z_Q2971Interface_3N_genmsg yGen;
   z_Q2971Interface_4J_checkresulttype yRes;
   z_Q2971Interface_3Q_release_completemsg yRelc;
+  z_Q2971Interface_3T_setupmsg ySetup;
+  z_Q2971Interface_44_add_party_rejectmsg yAddRej;
 };
 using yNetAP = yVDef_z_Q2971Types_00005_netap_pt;
 

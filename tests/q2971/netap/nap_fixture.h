@@ -12,10 +12,14 @@
 namespace naptest {
 
 class NetAPTest : public testing::Test {
+ public:
+  // The tables back at their start values, nothing received, no test
+  // purpose on.
+  static void Restore();
+
  protected:
   void SetUp() override { Restore(); }
   void TearDown() override { Restore(); }
-  static void Restore();
 };
 
 // alltrunks as a vector.

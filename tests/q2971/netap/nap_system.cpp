@@ -79,13 +79,18 @@ inline constexpr auto yFromAP = xSignals(
     ySigR_z_Q2971Interface_1Z_restart_acknowledge_req, ySigR_z_Q2971Interface_2U_reset_calls,
     ySigR_z_Q2971Interface_1U_release_req, ySigR_z_Q2971Interface_2Z_create_icc_req,
     ySigR_z_Q2971Interface_1Q_call_proceeding_req, ySigR_z_Q2971Interface_1P_setup_req,
-    ySigR_z_Q2971Interface_1V_release_complete_req);
+    ySigR_z_Q2971Interface_1V_release_complete_req, ySigR_z_Q2971Interface_20_add_party_req,
+    ySigR_z_Q2971Interface_21_add_party_reject_req, ySigR_z_Q2971Interface_23_party_alerting_req,
+    ySigR_z_Q2971Interface_22_add_party_acknowledge_req);
 inline constexpr auto yToAP = xSignals(
     ySigR_z_Q2971Interface_2X_create_apocc_req, ySigR_z_Q2971Interface_30_create_icc_cnf,
     ySigR_z_Q2971Interface_35_create_restart_cnf, ySigR_z_Q2971Interface_31_delete_icc_req,
     ySigR_z_Q2971Interface_32_delete_occ_req, ySigR_z_Q2971Interface_2T_trunk_understands_no_ptmp,
     ySigR_z_Q2971Interface_2G_restart_ind, ySigR_z_Q2971Interface_2H_restart_acknowledge_ind,
-    ySigR_z_Q2971Interface_2Q_init_trunk_ind, ySigR_z_Q2971Interface_27_setup_ind);
+    ySigR_z_Q2971Interface_2Q_init_trunk_ind, ySigR_z_Q2971Interface_27_setup_ind,
+    ySigR_z_Q2971Interface_2B_connect_acknowledge_ind, ySigR_z_Q2971Interface_2I_add_party_ind,
+    ySigR_z_Q2971Interface_2L_party_alerting_ind,
+    ySigR_z_Q2971Interface_2K_add_party_acknowledge_ind);
 
 YUNIT(Prs, Peer, yFromAP)
 YSTATE(Peer, Idle, xInputs(yFromAP, Peer_Got))
