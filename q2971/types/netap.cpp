@@ -1,88 +1,106 @@
 // The network access point NetAP_PT: its states, its trunk, routing,
 // restart and clean-up transitions, and its subtree. Symbol numbers in
-// brackets; the numbers 1 to 16 are the inputs.
+// brackets; the numbers 1 to 18 are the inputs (18 the reply of a
+// remote procedure).
 //
-//   start 0: every variable its start value; nextstate Idle (17)
+//   start 0: every variable its start value; nextstate Idle (19)
 //   1  Idle, create_apocc_req(cr): output create_apocc_cnf(self) to the
-//      sender (18); nextstate Idle (19)
-//   2  Idle, init_trunk_ind(trunknr, refp, PId): ttr(trunknr) := refp (20),
-//      ttp(trunknr) := PId (21); alltrunks := alltrunks // MkString(
-//      trunknr) (22); output init_trunk_rsp to PId (23); nextstate - (24)
+//      sender (20); nextstate Idle (21)
+//   2  Idle, init_trunk_ind(trunknr, refp, PId): ttr(trunknr) := refp (22),
+//      ttp(trunknr) := PId (23); alltrunks := alltrunks // MkString(
+//      trunknr) (24); output init_trunk_rsp to PId (25); nextstate - (26)
 //   3  Idle, add_party_to_trunk(party, trunknr): ptt(party) := trunknr
-//      (25); nextstate Idle (26)
-//   5  Idle, netapp_restart_req(trunknr): ttp(trunknr) = NULL (27)? true:
-//      the trunk was never announced, nothing is sent; nextstate Idle (28);
-//      false: restvar!call_reference := 0 (29); output create_restart_req
-//      to ttp(trunknr) (30); nextstate AwaitCreateRestartCnf (31)
-//   6  Idle, restart_acknowledge_ind(restackvar, gloc): nextstate Idle (32)
+//      (27); nextstate Idle (28)
+//   5  Idle, netapp_restart_req(trunknr): ttp(trunknr) = NULL (29)? true:
+//      the trunk was never announced, nothing is sent; nextstate Idle (30);
+//      false: restvar!call_reference := 0 (31); output create_restart_req
+//      to ttp(trunknr) (32); nextstate AwaitCreateRestartCnf (33)
+//   6  Idle, restart_acknowledge_ind(restackvar, gloc): nextstate Idle (34)
 //   7  AwaitCreateRestartCnf, create_restart_cnf(PId): output
-//      restart_req(restvar) to PId (33); nextstate Idle (34)
-//   8  Idle, restart_ind(restvar, gloc): lastSender := sender (35);
-//      outgen!endpoint_reference := -1 (36); outgen!cause := no41 (37);
-//      pidstr := allPIdOfNotTrunk(gloc!trunknr, crstr) (38);
-//      deletePIdOfTrunk(gloc!trunknr) (39); output reset_calls to
-//      ttp(gloc!trunknr) (40); index := 1 (41); index <= Length(pidstr)
-//      (42)? true: outgen!call_reference := crstr(index) (43); pidstr(index)
-//      = NULL (44)? false: gen2Rel(outgen) (45), output release_req to
-//      pidstr(index) (46); index := index + 1 (47), back to 42; false:
-//      rest2Gen(restvar) (48), restackvar := gen2RestAck of it (49); output
-//      restart_acknowledge_req(restackvar) to lastSender (50); nextstate
-//      Idle (51)
+//      restart_req(restvar) to PId (35); nextstate Idle (36)
+//   8  Idle, restart_ind(restvar, gloc): lastSender := sender (37);
+//      outgen!endpoint_reference := -1 (38); outgen!cause := no41 (39);
+//      pidstr := allPIdOfNotTrunk(gloc!trunknr, crstr) (40);
+//      deletePIdOfTrunk(gloc!trunknr) (41); output reset_calls to
+//      ttp(gloc!trunknr) (42); index := 1 (43); index <= Length(pidstr)
+//      (44)? true: outgen!call_reference := crstr(index) (45); pidstr(index)
+//      = NULL (46)? false: gen2Rel(outgen) (47), output release_req to
+//      pidstr(index) (48); index := index + 1 (49), back to 44; false:
+//      rest2Gen(restvar) (50), restackvar := gen2RestAck of it (51); output
+//      restart_acknowledge_req(restackvar) to lastSender (52); nextstate
+//      Idle (53)
 //   9  Idle, delete_icc_req(cr, atrunk): deleteInPIdOfCRTrunk(cr, atrunk)
-//      (52); nextstate Idle (53)
-//   10 Idle, delete_occ_req(cr): deleteOutPIdOfCR(cr) (54); nextstate Idle
-//      (55)
+//      (54); nextstate Idle (55)
+//   10 Idle, delete_occ_req(cr): deleteOutPIdOfCR(cr) (56); nextstate Idle
+//      (57)
 //   11 Idle, trunk_understands_no_ptmp(trunknr): changePTMPAllowedOfTrunk(
-//      trunknr) (56); nextstate Idle (57)
-//   12 Idle, netapp_reset_calls: index := 1 (58); index <= Length(
-//      alltrunks) (59)? true: output reset_calls to ttp(alltrunks(index))
-//      (60); index := index + 1 (61), back to 59; false: acs := empty (62);
-//      nextstate Idle (63)
-//   4  Idle, setup_ind(setupvar, gloc): lastSender := sender (64);
-//      setup2Gen(setupvar) (65); checkMsg of it (66); the result (67)?
-//        OK: intrunk := ptt(setupvar!cdpn) (68); ttp(intrunk) = NULL (69)?
+//      trunknr) (58); nextstate Idle (59)
+//   12 Idle, netapp_reset_calls: index := 1 (60); index <= Length(
+//      alltrunks) (61)? true: output reset_calls to ttp(alltrunks(index))
+//      (62); index := index + 1 (63), back to 61; false: acs := empty (64);
+//      nextstate Idle (65)
+//   4  Idle, setup_ind(setupvar, gloc): lastSender := sender (66);
+//      setup2Gen(setupvar) (67); checkMsg of it (68); the result (69)?
+//        OK: intrunk := ptt(setupvar!cdpn) (70); ttp(intrunk) = NULL (71)?
 //          true: the called party's trunk has no coordination, the call is
-//          refused as one without route: outgen!cause := no3 (80),
-//          outgen!call_reference := setupvar!call_reference (81),
-//          outgen!endpoint_reference := setupvar!endpoint_reference (82);
-//          join the clearing (83)
-//          false: PId := createICC(setupvar!call_reference, intrunk) (70);
-//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (71);
-//          procvar!call_reference := setupvar!call_reference (72),
-//          procvar!endpoint_reference := setupvar!endpoint_reference (73);
-//          output call_proceeding_req(procvar) to lastSender (74); output
-//          setup_req(setupvar) to PId (75); nextstate Idle (76)
-//        ClearCall: gen2Relc(outgen) (77); output release_complete_req of
-//          it to lastSender (78); nextstate Idle (79)
+//          refused as one without route: outgen!cause := no3 (82),
+//          outgen!call_reference := setupvar!call_reference (83),
+//          outgen!endpoint_reference := setupvar!endpoint_reference (84);
+//          join the clearing (85)
+//          false: PId := createICC(setupvar!call_reference, intrunk) (72);
+//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (73);
+//          procvar!call_reference := setupvar!call_reference (74),
+//          procvar!endpoint_reference := setupvar!endpoint_reference (75);
+//          output call_proceeding_req(procvar) to lastSender (76); output
+//          setup_req(setupvar) to PId (77); nextstate Idle (78)
+//        ClearCall: gen2Relc(outgen) (79); output release_complete_req of
+//          it to lastSender (80); nextstate Idle (81)
 //        any other: the decision error
 //   13 Idle, add_party_ind(addvar, gloc): lastSender :=
-//      firstOutPIdOfCR(addvar!call_reference) (84); add2Gen(addvar) (85);
-//      checkMsg of it (86); the result (87)?
-//        OK: intrunk := ptt(addvar!cdpn) (88); ttp(intrunk) = NULL (89)?
+//      firstOutPIdOfCR(addvar!call_reference) (86); add2Gen(addvar) (87);
+//      checkMsg of it (88); the result (89)?
+//        OK: intrunk := ptt(addvar!cdpn) (90); ttp(intrunk) = NULL (91)?
 //          true: refused as a party without route: outgen!cause := no3
-//          (106), outgen!call_reference (107), outgen!endpoint_reference
-//          (108) from addvar; join the rejection (109)
+//          (108), outgen!call_reference (109), outgen!endpoint_reference
+//          (110) from addvar; join the rejection (111)
 //          false: PId := firstInPIdOfCRTrunk(addvar!call_reference,
-//          intrunk) (90); PId = NULL (91)? true: PId := createICC(
-//          addvar!call_reference, intrunk) (92), the party offered as a new
-//          call (96); false: ttr(intrunk) = tb_ref_point (93)? true:
-//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (94),
-//          output add_party_req(addvar) to PId (95), nextstate Idle (101);
-//          false: the party offered as a new call to PId (96)
-//        ClearCall: gen2AddRej(outgen) (102); output add_party_reject_req of
-//          it to lastSender (103); nextstate Idle (104)
+//          intrunk) (92); PId = NULL (93)? true: PId := createICC(
+//          addvar!call_reference, intrunk) (94), the party offered as a new
+//          call (98); false: ttr(intrunk) = tb_ref_point (95)? true:
+//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (96),
+//          output add_party_req(addvar) to PId (97), nextstate Idle (103);
+//          false: the party offered as a new call to PId (98)
+//        ClearCall: gen2AddRej(outgen) (104); output add_party_reject_req of
+//          it to lastSender (105); nextstate Idle (106)
 //        any other: the decision error
 //      Offering the party as a new call: addACSEntry(gloc, lastSender, PId,
-//      intrunk, gloc!trunknr) (96); outgen := add2Gen(addvar) (97);
-//      gen2Setup(outgen) (98); output setup_req of it to PId (99);
-//      nextstate Idle (100)
+//      intrunk, gloc!trunknr) (98); outgen := add2Gen(addvar) (99);
+//      gen2Setup(outgen) (100); output setup_req of it to PId (101);
+//      nextstate Idle (102)
 //   14 Idle, party_alerting_ind(palertvar, gloc): PId := firstOutPIdOfCRER(
-//      call_reference, endpoint_reference of palertvar) (110); PId = NULL
-//      (111)? false: output party_alerting_req(palertvar) to PId (112);
-//      nextstate Idle (113)
+//      call_reference, endpoint_reference of palertvar) (112); PId = NULL
+//      (113)? false: output party_alerting_req(palertvar) to PId (114);
+//      nextstate Idle (115)
 //   15 Idle, add_party_acknowledge_ind(addackvar, gloc): the same with
-//      addackvar and add_party_acknowledge_req (114 to 117)
-//   16 Idle, connect_acknowledge_ind(conackvar, gloc): nextstate Idle (105)
+//      addackvar and add_party_acknowledge_req (116 to 119)
+//   16 Idle, connect_acknowledge_ind(conackvar, gloc): nextstate Idle (107)
+//   17 Idle, notify_ind(notfvar, gloc): gloc!locside =
+//      Network_Protocol_Outgoing (120)?
+//        true: ask Endpoint_Reference_Missing(gloc) (121), its answer (18);
+//          the answer (122)?
+//          true: erstr := allEROfCR(gloc!cr) (123); index := 1 (124);
+//            index <= Length(erstr) (125)? true: firstPTMPAllowedOfCRER(
+//            gloc!cr, erstr(index)) (126)? (127) true: notfvar!
+//            endpoint_reference := erstr(index) (128); false: := -1 (129);
+//            PId := firstInPIdOfCRER(gloc!cr, erstr(index)) (130); PId = NULL
+//            (131)? false: output notify_req(notfvar) to PId (132); index :=
+//            index + 1 (133), back to 125; false: nextstate Idle (134)
+//          false: PId := firstInPIdOfCRER(gloc!cr, gloc!er) (135); PId =
+//            NULL (136)? false: output notify_req(notfvar) to PId (137);
+//            nextstate Idle (138)
+//        false: PId := firstOutPIdOfCR(gloc!cr) (139); PId = NULL (140)?
+//          false: output notify_req(notfvar) to PId (141); nextstate Idle
+//          (142)
 //   create_icc_cnf and create_restart_cnf in Idle are consumed without a
 //   transition; in AwaitCreateRestartCnf every signal but
 //   create_restart_cnf is saved.
@@ -117,6 +135,8 @@ enum : int32_t {
   yE_PartyAlerting = 14,
   yE_AddPartyAck = 15,
   yE_ConnectAck = 16,
+  yE_Notify = 17,
+  yE_NotifyReply = 18,
   yE_RestartReq = 5,
   yE_RestartAck = 6,
   yE_RestartCnf = 7,
@@ -146,6 +166,7 @@ constexpr yStateRow_z_Q2971Types_00005_netap_pt yStateTable[] = {
   {&ySigR_z_Q2971Interface_2I_add_party_ind,                {yE_AddParty, 0}},
   {&ySigR_z_Q2971Interface_2L_party_alerting_ind,           {yE_PartyAlerting, 0}},
   {&ySigR_z_Q2971Interface_2K_add_party_acknowledge_ind,    {yE_AddPartyAck, 0}},
+  {&ySigR_z_Q2971Interface_2O_notify_ind,                   {yE_Notify, 0}},
   {&ySigR_z_Q2971Interface_2G_restart_ind,                  {yE_Restart, 0}},
   {&ySigR_z_Q2971Interface_2H_restart_acknowledge_ind,      {yE_RestartAck, 0}},
   {&ySigR_z_Q2971Interface_2Q_init_trunk_ind,               {yE_InitTrunk, 0}},
@@ -346,19 +367,19 @@ SDL_Boolean yNullAt(const yNetAP *V, SDL_Integer Index) {
 YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
   YPAD_BEGIN(yNetAP)
   yStart(yV);
-  XSYMBOL(17, NEXTSTATE)
+  XSYMBOL(19, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_CreateAPOCC) // create_apocc_req(cr)
   yV->cr = yParams<yPDef_z_Q2971Interface_2X_create_apocc_req>(VarP)->Param1;
-  XSYMBOL(18, OUTPUT)
+  XSYMBOL(20, OUTPUT)
   {
     auto *S = xGetSignalOf<yPDef_z_Q2971Interface_2Y_create_apocc_cnf>(
         &ySigR_z_Q2971Interface_2Y_create_apocc_cnf, VarP->Sender, VarP->Self);
     S->Param1 = VarP->Self;
     xOutput(S);
   }
-  XSYMBOL(19, NEXTSTATE)
+  XSYMBOL(21, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_InitTrunk) // init_trunk_ind(trunknr, refp, PId)
@@ -368,22 +389,22 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->refp = S->Param2;
     yV->PId = S->Param3;
   }
-  XSYMBOL(20, TASK)
+  XSYMBOL(22, TASK)
   yV->ttr.A[yV->trunknr] = yV->refp;
   xAssigned("ttr := ", &yV->ttr, &ySrtR_z_Q2971Types_0000519_trunktorpt);
-  XSTATEMENT(21, TASK)
+  XSTATEMENT(23, TASK)
   yV->ttp.A[yV->trunknr] = yV->PId;
   xAssigned("ttp := ", &yV->ttp, &ySrtR_z_Q2971Types_000051A_trunktopid);
-  XSYMBOL(22, TASK)
+  XSYMBOL(24, TASK)
   yAss_z_Q2971Types_000051G_trunkstring(
       &yV->alltrunks,
       yConcat_z_Q2971Types_000051G_trunkstring(
           yV->alltrunks, yMkString_z_Q2971Types_000051G_trunkstring(yV->trunknr)),
       0);
   xAssigned("alltrunks := ", &yV->alltrunks, &ySrtR_z_Q2971Types_000051G_trunkstring);
-  XSYMBOL(23, OUTPUT)
+  XSYMBOL(25, OUTPUT)
   yOutput(VarP, ySigR_z_Q2971Interface_2R_init_trunk_rsp, yV->PId);
-  XSYMBOL(24, NEXTSTATE)
+  XSYMBOL(26, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   XINPUT(yE_AddPartyToTrunk) // add_party_to_trunk(party, trunknr)
@@ -392,10 +413,10 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->party = S->Param1;
     yV->trunknr = S->Param2;
   }
-  XSYMBOL(25, TASK)
+  XSYMBOL(27, TASK)
   yV->ptt.A[yV->party] = yV->trunknr;
   xAssigned("ptt := ", &yV->ptt, &ySrtR_z_Q2971Types_0000518_partytotrunk);
-  XSYMBOL(26, NEXTSTATE)
+  XSYMBOL(28, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- A new call: the SETUP of the calling user, passed on by its
@@ -408,14 +429,14 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
     yV->setupvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(64, TASK)
+  XSYMBOL(66, TASK)
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
-  XSYMBOL(65, VALUECALL)
-  XCALL(ySetup2Gen(yV->setupvar, &yV->yGen), -1, 65)
-  XSYMBOL(66, VALUECALL)
-  XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 66)
-  XSYMBOL(67, DECISION)
+  XSYMBOL(67, VALUECALL)
+  XCALL(ySetup2Gen(yV->setupvar, &yV->yGen), -1, 67)
+  XSYMBOL(68, VALUECALL)
+  XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 68)
+  XSYMBOL(69, DECISION)
   switch (xDecisionOf(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype)) {
     case z_Q2971Interface_4J0_ok:
       break;
@@ -425,41 +446,41 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
       xDecisionError(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype);
       goto yl_suspend;
   }
-  XSYMBOL(68, TASK)
+  XSYMBOL(70, TASK)
   yV->intrunk = yV->ptt.A[yV->setupvar.cdpn];
   xAssigned("intrunk := ", &yV->intrunk, yTrunkSort);
-  XSYMBOL(69, DECISION)
+  XSYMBOL(71, DECISION)
   if (xDecision(xEq_SDL_PId_NULL(&yV->ttp.A[yV->intrunk]))) {
-    XSYMBOL(80, TASK)
+    XSYMBOL(82, TASK)
     ySetOutgen(yV, &yV->outgen.cause, z_Q2971Interface_481_no3);
-    XSTATEMENT(81, TASK)
+    XSTATEMENT(83, TASK)
     ySetOutgen(yV, &yV->outgen.call_reference, yV->setupvar.call_reference);
-    XSTATEMENT(82, TASK)
+    XSTATEMENT(84, TASK)
     ySetOutgen(yV, &yV->outgen.endpoint_reference, yV->setupvar.endpoint_reference);
-    XJOIN(83, yl_setup_clear)
+    XJOIN(85, yl_setup_clear)
   }
-  XSYMBOL(70, VALUECALL)
-  XCALL(yCreateICCCall(yV->setupvar.call_reference, yV->intrunk, &yV->PId), -1, 70)
-  XSYMBOL(71, CALL)
-  XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1, 71)
-  XSYMBOL(72, TASK)
+  XSYMBOL(72, VALUECALL)
+  XCALL(yCreateICCCall(yV->setupvar.call_reference, yV->intrunk, &yV->PId), -1, 72)
+  XSYMBOL(73, CALL)
+  XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1, 73)
+  XSYMBOL(74, TASK)
   yV->procvar.call_reference = yV->setupvar.call_reference;
   xAssigned("procvar := ", &yV->procvar, &ySrtR_z_Q2971Interface_3V_call_proceedingmsg);
-  XSTATEMENT(73, TASK)
+  XSTATEMENT(75, TASK)
   yV->procvar.endpoint_reference = yV->setupvar.endpoint_reference;
   xAssigned("procvar := ", &yV->procvar, &ySrtR_z_Q2971Interface_3V_call_proceedingmsg);
-  XSYMBOL(74, OUTPUT)
+  XSYMBOL(76, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1Q_call_proceeding_req, yV->lastSender, yV->procvar);
-  XSYMBOL(75, OUTPUT)
+  XSYMBOL(77, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1P_setup_req, yV->PId, yV->setupvar);
-  XSYMBOL(76, NEXTSTATE)
+  XSYMBOL(78, NEXTSTATE)
   XNEXTSTATE(yIdle);
 yl_setup_clear:
-  XSYMBOL(77, VALUECALL)
-  XCALL(yGen2Relc(yV->outgen, &yV->yRelc), -1, 77)
-  XSYMBOL(78, OUTPUT)
+  XSYMBOL(79, VALUECALL)
+  XCALL(yGen2Relc(yV->outgen, &yV->yRelc), -1, 79)
+  XSYMBOL(80, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1V_release_complete_req, yV->lastSender, yV->yRelc);
-  XSYMBOL(79, NEXTSTATE)
+  XSYMBOL(81, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- A party added by the calling side: it joins the call's leg on its
@@ -472,15 +493,15 @@ yl_setup_clear:
     yV->addvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(84, VALUECALL)
+  XSYMBOL(86, VALUECALL)
   XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005T_firstoutpidofcr, yV->addvar.call_reference, 0,
                          &yV->lastSender),
-        -1, 84)
-  XSYMBOL(85, VALUECALL)
-  XCALL(yAdd2Gen(yV->addvar, &yV->yGen), -1, 85)
-  XSYMBOL(86, VALUECALL)
-  XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 86)
-  XSYMBOL(87, DECISION)
+        -1, 86)
+  XSYMBOL(87, VALUECALL)
+  XCALL(yAdd2Gen(yV->addvar, &yV->yGen), -1, 87)
+  XSYMBOL(88, VALUECALL)
+  XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 88)
+  XSYMBOL(89, DECISION)
   switch (xDecisionOf(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype)) {
     case z_Q2971Interface_4J0_ok:
       break;
@@ -490,56 +511,56 @@ yl_setup_clear:
       xDecisionError(yV->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype);
       goto yl_suspend;
   }
-  XSYMBOL(88, TASK)
+  XSYMBOL(90, TASK)
   yV->intrunk = yV->ptt.A[yV->addvar.cdpn];
   xAssigned("intrunk := ", &yV->intrunk, yTrunkSort);
-  XSYMBOL(89, DECISION)
+  XSYMBOL(91, DECISION)
   if (xDecision(xEq_SDL_PId_NULL(&yV->ttp.A[yV->intrunk]))) {
-    XSYMBOL(106, TASK)
+    XSYMBOL(108, TASK)
     ySetOutgen(yV, &yV->outgen.cause, z_Q2971Interface_481_no3);
-    XSTATEMENT(107, TASK)
+    XSTATEMENT(109, TASK)
     ySetOutgen(yV, &yV->outgen.call_reference, yV->addvar.call_reference);
-    XSTATEMENT(108, TASK)
+    XSTATEMENT(110, TASK)
     ySetOutgen(yV, &yV->outgen.endpoint_reference, yV->addvar.endpoint_reference);
-    XJOIN(109, yl_add_reject)
+    XJOIN(111, yl_add_reject)
   }
-  XSYMBOL(90, VALUECALL)
+  XSYMBOL(92, VALUECALL)
   XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005U_firstinpidofcrtrunk, yV->addvar.call_reference,
                          yV->intrunk, &yV->PId),
-        -1, 90)
-  XSYMBOL(91, DECISION)
+        -1, 92)
+  XSYMBOL(93, DECISION)
   if (xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
-    XSYMBOL(92, VALUECALL)
-    XCALL(yCreateICCCall(yV->addvar.call_reference, yV->intrunk, &yV->PId), -1, 92)
+    XSYMBOL(94, VALUECALL)
+    XCALL(yCreateICCCall(yV->addvar.call_reference, yV->intrunk, &yV->PId), -1, 94)
     goto yl_add_offer;
   }
-  XSYMBOL(93, DECISION)
+  XSYMBOL(95, DECISION)
   if (xDecision(yV->ttr.A[yV->intrunk] == z_Q2971Interface_4K0_tb_ref_point)) {
-    XSYMBOL(94, CALL)
+    XSYMBOL(96, CALL)
     XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1,
-          94)
-    XSYMBOL(95, OUTPUT)
+          96)
+    XSYMBOL(97, OUTPUT)
     yOutputMsg(VarP, ySigR_z_Q2971Interface_20_add_party_req, yV->PId, yV->addvar);
-    XSYMBOL(101, NEXTSTATE)
+    XSYMBOL(103, NEXTSTATE)
     XNEXTSTATE(yIdle);
   }
 yl_add_offer:
-  XSYMBOL(96, CALL)
-  XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1, 96)
-  XSYMBOL(97, VALUECALL)
-  XCALL(yAdd2Gen(yV->addvar, &yV->outgen), -1, 97)
-  XSYMBOL(98, VALUECALL)
-  XCALL(yGen2Setup(yV->outgen, &yV->ySetup), -1, 98)
-  XSYMBOL(99, OUTPUT)
+  XSYMBOL(98, CALL)
+  XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1, 98)
+  XSYMBOL(99, VALUECALL)
+  XCALL(yAdd2Gen(yV->addvar, &yV->outgen), -1, 99)
+  XSYMBOL(100, VALUECALL)
+  XCALL(yGen2Setup(yV->outgen, &yV->ySetup), -1, 100)
+  XSYMBOL(101, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1P_setup_req, yV->PId, yV->ySetup);
-  XSYMBOL(100, NEXTSTATE)
+  XSYMBOL(102, NEXTSTATE)
   XNEXTSTATE(yIdle);
 yl_add_reject:
-  XSYMBOL(102, VALUECALL)
-  XCALL(yGen2AddRej(yV->outgen, &yV->yAddRej), -1, 102)
-  XSYMBOL(103, OUTPUT)
+  XSYMBOL(104, VALUECALL)
+  XCALL(yGen2AddRej(yV->outgen, &yV->yAddRej), -1, 104)
+  XSYMBOL(105, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_21_add_party_reject_req, yV->lastSender, yV->yAddRej);
-  XSYMBOL(104, NEXTSTATE)
+  XSYMBOL(106, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_ConnectAck) // connect_acknowledge_ind(conackvar, gloc): nothing is relayed
@@ -548,7 +569,7 @@ yl_add_reject:
     yV->conackvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(105, NEXTSTATE)
+  XSYMBOL(107, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- The answers of a party's leg go to the calling side unchanged.
@@ -558,16 +579,16 @@ yl_add_reject:
     yV->palertvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(110, VALUECALL)
+  XSYMBOL(112, VALUECALL)
   XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005Y_firstoutpidofcrer, yV->palertvar.call_reference,
                          yV->palertvar.endpoint_reference, &yV->PId),
-        -1, 110)
-  XSYMBOL(111, DECISION)
+        -1, 112)
+  XSYMBOL(113, DECISION)
   if (!xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
-    XSYMBOL(112, OUTPUT)
+    XSYMBOL(114, OUTPUT)
     yOutputMsg(VarP, ySigR_z_Q2971Interface_23_party_alerting_req, yV->PId, yV->palertvar);
   }
-  XSYMBOL(113, NEXTSTATE)
+  XSYMBOL(115, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_AddPartyAck) // add_party_acknowledge_ind(addackvar, gloc)
@@ -576,16 +597,100 @@ yl_add_reject:
     yV->addackvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(114, VALUECALL)
+  XSYMBOL(116, VALUECALL)
   XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005Y_firstoutpidofcrer, yV->addackvar.call_reference,
                          yV->addackvar.endpoint_reference, &yV->PId),
-        -1, 114)
-  XSYMBOL(115, DECISION)
+        -1, 116)
+  XSYMBOL(117, DECISION)
   if (!xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
-    XSYMBOL(116, OUTPUT)
+    XSYMBOL(118, OUTPUT)
     yOutputMsg(VarP, ySigR_z_Q2971Interface_22_add_party_acknowledge_req, yV->PId, yV->addackvar);
   }
-  XSYMBOL(117, NEXTSTATE)
+  XSYMBOL(119, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+
+  // --- A NOTIFY goes to the other side; from the calling side, with the
+  // test purpose Endpoint_Reference_Missing on, to every party's leg.
+  XINPUT(yE_Notify) // notify_ind(notfvar, gloc)
+  {
+    auto *S = yParams<yPDef_z_Q2971Interface_2O_notify_ind>(VarP);
+    yV->notfvar = S->Param1;
+    yV->gloc = S->Param2;
+  }
+  XSYMBOL(120, DECISION)
+  if (!xDecision(yV->gloc.locside == z_Q2971Interface_4D6_network_protocol_outgoing))
+    goto yl_notify_in;
+  XSYMBOL(121, RPC)
+  {
+    auto *C = xRemoteCall<yPDef_pCALL_z_Q2971Types_00F_endpoint_reference_missing>(
+        VarP, yRPCR_z_Q2971Types_00F_endpoint_reference_missing,
+        ySigR_pCALL_z_Q2971Types_00F_endpoint_reference_missing);
+    C->Param1 = yV->gloc;
+    xOutput(C);
+  }
+  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00F_endpoint_reference_missing, yE_NotifyReply)
+  yV->yAnswer = yParams<yPDef_pREPLY_z_Q2971Types_00F_endpoint_reference_missing>(VarP)->Param1;
+  XSYMBOL(122, DECISION)
+  if (xDecision(yV->yAnswer)) {
+    XSYMBOL(123, VALUECALL)
+    XCALL(yACSAllERCall(yPrdR_z_Q2971Types_00005W_allerofcr, yV->gloc.cr, 0, &yV->erstr), -1, 123)
+    XSYMBOL(124, TASK)
+    ySetIndex(yV, 1);
+  yl_notify_next:
+    XSYMBOL(125, DECISION)
+    if (xDecision(yV->index <= yLength_z_Q2971Types_000051D_erstring(yV->erstr))) {
+      XSYMBOL(126, VALUECALL)
+      XCALL(yACSFirstBoolCall(yPrdR_z_Q2971Types_00005X_firstptmpallowedofcrer, yV->gloc.cr,
+                              yExtr_z_Q2971Types_000051D_erstring(yV->erstr, yV->index),
+                              &yV->yAnswer),
+            -1, 126)
+      XSYMBOL(127, DECISION)
+      if (xDecision(yV->yAnswer)) {
+        XSYMBOL(128, TASK)
+        yV->notfvar.endpoint_reference = yExtr_z_Q2971Types_000051D_erstring(yV->erstr, yV->index);
+        xAssigned("notfvar := ", &yV->notfvar, &ySrtR_z_Q2971Interface_3S_notifymsg);
+      } else {
+        XSYMBOL(129, TASK)
+        yV->notfvar.endpoint_reference = -1;
+        xAssigned("notfvar := ", &yV->notfvar, &ySrtR_z_Q2971Interface_3S_notifymsg);
+      }
+      XSYMBOL(130, VALUECALL)
+      XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005V_firstinpidofcrer, yV->gloc.cr,
+                             yExtr_z_Q2971Types_000051D_erstring(yV->erstr, yV->index), &yV->PId),
+            -1, 130)
+      XSYMBOL(131, DECISION)
+      if (!xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
+        XSYMBOL(132, OUTPUT)
+        yOutputMsg(VarP, ySigR_z_Q2971Interface_26_notify_req, yV->PId, yV->notfvar);
+      }
+      XSYMBOL(133, TASK)
+      ySetIndex(yV, yV->index + 1);
+      goto yl_notify_next;
+    }
+    XSYMBOL(134, NEXTSTATE)
+    XNEXTSTATE(yIdle);
+  }
+  XSYMBOL(135, VALUECALL)
+  XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005V_firstinpidofcrer, yV->gloc.cr, yV->gloc.er,
+                         &yV->PId),
+        -1, 135)
+  XSYMBOL(136, DECISION)
+  if (!xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
+    XSYMBOL(137, OUTPUT)
+    yOutputMsg(VarP, ySigR_z_Q2971Interface_26_notify_req, yV->PId, yV->notfvar);
+  }
+  XSYMBOL(138, NEXTSTATE)
+  XNEXTSTATE(yIdle);
+yl_notify_in:
+  XSYMBOL(139, VALUECALL)
+  XCALL(yACSFirstPIdCall(yPrdR_z_Q2971Types_00005T_firstoutpidofcr, yV->gloc.cr, 0, &yV->PId), -1,
+        139)
+  XSYMBOL(140, DECISION)
+  if (!xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
+    XSYMBOL(141, OUTPUT)
+    yOutputMsg(VarP, ySigR_z_Q2971Interface_26_notify_req, yV->PId, yV->notfvar);
+  }
+  XSYMBOL(142, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- Restart of a trunk asked by the environment. A trunk that was never
@@ -593,17 +698,17 @@ yl_add_reject:
   // is refused here, since no create_restart_cnf could end the wait.
   XINPUT(yE_RestartReq) // netapp_restart_req(trunknr)
   yV->trunknr = yParams<yPDef_z_Q2971Interface_37_netapp_restart_req>(VarP)->Param1;
-  XSYMBOL(27, DECISION)
+  XSYMBOL(29, DECISION)
   if (xDecision(xEq_SDL_PId_NULL(&yV->ttp.A[yV->trunknr]))) {
-    XSYMBOL(28, NEXTSTATE)
+    XSYMBOL(30, NEXTSTATE)
     XNEXTSTATE(yIdle);
   }
-  XSYMBOL(29, TASK)
+  XSYMBOL(31, TASK)
   yV->restvar.call_reference = 0;
   xAssigned("restvar := ", &yV->restvar, &ySrtR_z_Q2971Interface_3Z_restartmsg);
-  XSYMBOL(30, OUTPUT)
+  XSYMBOL(32, OUTPUT)
   yOutput(VarP, ySigR_z_Q2971Interface_33_create_restart_req, yV->ttp.A[yV->trunknr]);
-  XSYMBOL(31, NEXTSTATE)
+  XSYMBOL(33, NEXTSTATE)
   XNEXTSTATE(yAwaitRestart);
 
   XINPUT(yE_RestartAck) // restart_acknowledge_ind(restackvar, gloc)
@@ -612,14 +717,14 @@ yl_add_reject:
     yV->restackvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(32, NEXTSTATE)
+  XSYMBOL(34, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_RestartCnf) // create_restart_cnf(PId)
   yV->PId = yParams<yPDef_z_Q2971Interface_35_create_restart_cnf>(VarP)->Param1;
-  XSYMBOL(33, OUTPUT)
+  XSYMBOL(35, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1Y_restart_req, yV->PId, yV->restvar);
-  XSYMBOL(34, NEXTSTATE)
+  XSYMBOL(36, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // --- A trunk restarted from the user side: the other legs of its calls
@@ -631,48 +736,48 @@ yl_add_reject:
     yV->restvar = S->Param1;
     yV->gloc = S->Param2;
   }
-  XSYMBOL(35, TASK)
+  XSYMBOL(37, TASK)
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
-  XSYMBOL(36, TASK)
+  XSYMBOL(38, TASK)
   yV->outgen.endpoint_reference = -1;
   xAssigned("outgen := ", &yV->outgen, yGenSort);
-  XSYMBOL(37, TASK)
+  XSYMBOL(39, TASK)
   yV->outgen.cause = z_Q2971Interface_48C_no41;
   xAssigned("outgen := ", &yV->outgen, yGenSort);
-  XSYMBOL(38, VALUECALL)
-  XCALL(yACSNotTrunkCall(yV->gloc.trunknr, &yV->crstr, &yV->pidstr), -1, 38)
-  XSYMBOL(39, CALL)
-  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000515_deletepidoftrunk, 0, yV->gloc.trunknr), -1, 39)
-  XSYMBOL(40, OUTPUT)
+  XSYMBOL(40, VALUECALL)
+  XCALL(yACSNotTrunkCall(yV->gloc.trunknr, &yV->crstr, &yV->pidstr), -1, 40)
+  XSYMBOL(41, CALL)
+  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000515_deletepidoftrunk, 0, yV->gloc.trunknr), -1, 41)
+  XSYMBOL(42, OUTPUT)
   yOutput(VarP, ySigR_z_Q2971Interface_2U_reset_calls, yV->ttp.A[yV->gloc.trunknr]);
-  XSYMBOL(41, TASK)
+  XSYMBOL(43, TASK)
   ySetIndex(yV, 1);
 yl_release_next:
-  XSYMBOL(42, DECISION)
+  XSYMBOL(44, DECISION)
   if (xDecision(yV->index <= yLength_z_Q2971Types_000051E_pidstring(yV->pidstr))) {
-    XSYMBOL(43, TASK)
+    XSYMBOL(45, TASK)
     yV->outgen.call_reference = yExtr_z_Q2971Types_000051F_crstring(yV->crstr, yV->index);
     xAssigned("outgen := ", &yV->outgen, yGenSort);
-    XSYMBOL(44, DECISION)
+    XSYMBOL(46, DECISION)
     if (!xDecision(yNullAt(yV, yV->index))) {
-      XSYMBOL(45, VALUECALL)
-      XCALL(yGen2Rel(yV->outgen, &yV->relvar), -1, 45)
-      XSYMBOL(46, OUTPUT)
+      XSYMBOL(47, VALUECALL)
+      XCALL(yGen2Rel(yV->outgen, &yV->relvar), -1, 47)
+      XSYMBOL(48, OUTPUT)
       yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yPIdAt(yV, yV->index), yV->relvar);
     }
-    XSYMBOL(47, TASK)
+    XSYMBOL(49, TASK)
     ySetIndex(yV, yV->index + 1);
     goto yl_release_next;
   }
-  XSYMBOL(48, VALUECALL)
-  XCALL(yRest2Gen(yV->restvar, &yV->yGen), -1, 48)
-  XSYMBOL(49, VALUECALL)
-  XCALL(yGen2RestAck(yV->yGen, &yV->restackvar), -1, 49)
-  XSYMBOL(50, OUTPUT)
+  XSYMBOL(50, VALUECALL)
+  XCALL(yRest2Gen(yV->restvar, &yV->yGen), -1, 50)
+  XSYMBOL(51, VALUECALL)
+  XCALL(yGen2RestAck(yV->yGen, &yV->restackvar), -1, 51)
+  XSYMBOL(52, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1Z_restart_acknowledge_req, yV->lastSender,
              yV->restackvar);
-  XSYMBOL(51, NEXTSTATE)
+  XSYMBOL(53, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_DeleteICC) // delete_icc_req(cr, atrunk)
@@ -681,47 +786,47 @@ yl_release_next:
     yV->cr = S->Param1;
     yV->atrunk = S->Param2;
   }
-  XSYMBOL(52, CALL)
-  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk, yV->cr, yV->atrunk), -1, 52)
-  XSYMBOL(53, NEXTSTATE)
+  XSYMBOL(54, CALL)
+  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk, yV->cr, yV->atrunk), -1, 54)
+  XSYMBOL(55, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   XINPUT(yE_DeleteOCC) // delete_occ_req(cr)
   yV->cr = yParams<yPDef_z_Q2971Interface_32_delete_occ_req>(VarP)->Param1;
-  XSYMBOL(54, CALL)
-  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000512_deleteoutpidofcr, yV->cr, 0), -1, 54)
-  XSYMBOL(55, NEXTSTATE)
+  XSYMBOL(56, CALL)
+  XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000512_deleteoutpidofcr, yV->cr, 0), -1, 56)
+  XSYMBOL(57, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // ttr stays: a new leg toward that trunk still takes its ptmpAllowed
   // from ttr.
   XINPUT(yE_NoPTMP) // trunk_understands_no_ptmp(trunknr)
   yV->trunknr = yParams<yPDef_z_Q2971Interface_2T_trunk_understands_no_ptmp>(VarP)->Param1;
-  XSYMBOL(56, CALL)
-  XCALL(yChangePTMPAllowedCall(yV->trunknr), -1, 56)
-  XSYMBOL(57, NEXTSTATE)
+  XSYMBOL(58, CALL)
+  XCALL(yChangePTMPAllowedCall(yV->trunknr), -1, 58)
+  XSYMBOL(59, NEXTSTATE)
   XNEXTSTATE(yIdle);
 
   // The trunks in the order of their announcement; one announced twice
   // hears it twice.
   XINPUT(yE_ResetCalls) // netapp_reset_calls
-  XSYMBOL(58, TASK)
+  XSYMBOL(60, TASK)
   ySetIndex(yV, 1);
 yl_reset_next:
-  XSYMBOL(59, DECISION)
+  XSYMBOL(61, DECISION)
   if (xDecision(yV->index <= yLength_z_Q2971Types_000051G_trunkstring(yV->alltrunks))) {
-    XSYMBOL(60, OUTPUT)
+    XSYMBOL(62, OUTPUT)
     yOutput(VarP, ySigR_z_Q2971Interface_2U_reset_calls,
             yV->ttp.A[yExtr_z_Q2971Types_000051G_trunkstring(yV->alltrunks, yV->index)]);
-    XSYMBOL(61, TASK)
+    XSYMBOL(63, TASK)
     ySetIndex(yV, yV->index + 1);
     goto yl_reset_next;
   }
-  XSYMBOL(62, TASK)
+  XSYMBOL(64, TASK)
   yAss_z_Q2971Types_000051C_activecallstring(
       &yV->acs, yEmptystring_z_Q2971Types_000051C_activecallstring(), 0);
   xAssigned("acs := ", &yV->acs, &ySrtR_z_Q2971Types_000051C_activecallstring);
-  XSYMBOL(63, NEXTSTATE)
+  XSYMBOL(65, NEXTSTATE)
   XNEXTSTATE(yIdle);
   YPAD_END
 }

@@ -98,6 +98,7 @@ struct yVDef_z_Q2971Types_00005_netap_pt {
   z_Q2971Interface_3Q_release_completemsg yRelc;
   z_Q2971Interface_3T_setupmsg ySetup;
   z_Q2971Interface_44_add_party_rejectmsg yAddRej;
+  SDL_Boolean yAnswer; // a lookup's or a remote procedure's answer
 };
 using yNetAP = yVDef_z_Q2971Types_00005_netap_pt;
 

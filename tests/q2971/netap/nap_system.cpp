@@ -81,7 +81,7 @@ inline constexpr auto yFromAP = xSignals(
     ySigR_z_Q2971Interface_1Q_call_proceeding_req, ySigR_z_Q2971Interface_1P_setup_req,
     ySigR_z_Q2971Interface_1V_release_complete_req, ySigR_z_Q2971Interface_20_add_party_req,
     ySigR_z_Q2971Interface_21_add_party_reject_req, ySigR_z_Q2971Interface_23_party_alerting_req,
-    ySigR_z_Q2971Interface_22_add_party_acknowledge_req);
+    ySigR_z_Q2971Interface_22_add_party_acknowledge_req, ySigR_z_Q2971Interface_26_notify_req);
 inline constexpr auto yToAP = xSignals(
     ySigR_z_Q2971Interface_2X_create_apocc_req, ySigR_z_Q2971Interface_30_create_icc_cnf,
     ySigR_z_Q2971Interface_35_create_restart_cnf, ySigR_z_Q2971Interface_31_delete_icc_req,
@@ -90,7 +90,7 @@ inline constexpr auto yToAP = xSignals(
     ySigR_z_Q2971Interface_2Q_init_trunk_ind, ySigR_z_Q2971Interface_27_setup_ind,
     ySigR_z_Q2971Interface_2B_connect_acknowledge_ind, ySigR_z_Q2971Interface_2I_add_party_ind,
     ySigR_z_Q2971Interface_2L_party_alerting_ind,
-    ySigR_z_Q2971Interface_2K_add_party_acknowledge_ind);
+    ySigR_z_Q2971Interface_2K_add_party_acknowledge_ind, ySigR_z_Q2971Interface_2O_notify_ind);
 
 YUNIT(Prs, Peer, yFromAP)
 YSTATE(Peer, Idle, xInputs(yFromAP, Peer_Got))
