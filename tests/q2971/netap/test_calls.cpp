@@ -155,3 +155,36 @@ TEST_F(NetAPTest, TheFirstSwitchedOnTestPurposeOfASetupClearsItWithItsCause) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(NetAPTest, WhileAnIncomingCallControlIsAwaitedEverySignalWaits) {
+  Announce(TrunkB, TB, CoordB);
+  AnswerICC(CoordB, CC2);
+  AddPartyToTrunk(2, TrunkB);
+  Take();
+  // Two SETUPs and a trunk request in a row: the second SETUP and the
+  // request are taken after the first SETUP's call control has come.
+  for (SDL_Integer Cr : {5, 6})
+    FromPeer<yPDef_z_Q2971Interface_27_setup_ind>(
+        CC1, ySigR_z_Q2971Interface_27_setup_ind,
+        [&](auto &S) {
+          S.Param1.call_reference = Cr;
+          S.Param1.endpoint_reference = 0;
+          S.Param1.cdpn = 2;
+          yDef_z_Q2971Interface_4H_location(&S.Param2);
+          S.Param2.cr = Cr;
+          S.Param2.trunknr = TrunkA;
+        },
+        false);
+  FromPeer<yPDef_z_Q2971Interface_2X_create_apocc_req>(
+      CoordB, ySigR_z_Q2971Interface_2X_create_apocc_req, [](auto &S) { S.Param1 = 7; }, false);
+  RunAll();
+  EXPECT_EQ(Take(), (Log{"CoordB: create_icc_req(5)", "CC1: call_proceeding_req((. 5, 0 .))",
+                         "CC2: setup_req((. 5, 0, party2 .))", "CoordB: create_icc_req(6)",
+                         "CC1: call_proceeding_req((. 6, 0 .))",
+                         "CC2: setup_req((. 6, 0, party2 .))", "CoordB: create_apocc_cnf(NetAP)"}));
+  EXPECT_EQ(ACS().size(), 2U);
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "q2971/types/activecalls.h"
 #include "q2971/types/netapchecks.h"
 #include "q2971/types/netapprocs.h"
+#include "q2971/types/q2971types.h"
 #include "tests/q2971/netap/nap_fixture.h"
 #include "tests/support/kernel_run.h"
 #include "tests/support/symbol_walk.h"
@@ -306,6 +307,107 @@ TEST_F(NetAPTest, AStopBeforeEverySymbolOfTheChecksOfASetup) {
     EXPECT_EQ(StopsIn(Stops, "n_5_1"),
               (std::vector<int>{6, 1, 7, 8, 2, 9, 10, 3, 11, 12, 4, 13, 14, 5, 15}));
   }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(NetAPTest, TheProcessTypeInThePackageTree) {
+  // NetAP_BT holds the process type and its start-up signal, and comes
+  // before TPManager_BT.
+  std::vector<std::string> Blocks;
+  for (xIdNode K = yBloR_z_Q2971Types_0000_netap_bt.Id.Parent->First; K != nullptr; K = K->Suc)
+    Blocks.push_back(K->Name);
+  EXPECT_EQ(Blocks, (std::vector<std::string>{"NetAP_BT", "TPManager_BT", "Q2971Net_BT"}));
+  std::vector<std::string> InBlock;
+  for (xIdNode K = yBloR_z_Q2971Types_0000_netap_bt.Id.First; K != nullptr; K = K->Suc)
+    InBlock.push_back(K->Name);
+  EXPECT_EQ(InBlock, (std::vector<std::string>{"NetAP_PT", "-"}));
+  std::vector<std::string> Names;
+  for (xIdNode K = yPrsR_z_Q2971Types_00005_netap_pt.Id.First; K != nullptr; K = K->Suc)
+    Names.push_back(K->Name);
+  EXPECT_EQ(Names, (std::vector<std::string>{"pn_9_1_3",
+                                             "pn_9_1_1",
+                                             "createICC",
+                                             "addACSEntry",
+                                             "n_5_1",
+                                             "n_5_1_2",
+                                             "n_5_1_3",
+                                             "n_5_1_4",
+                                             "n_5_1_5",
+                                             "n_5_2_3_2",
+                                             "checkMsg",
+                                             "n_5_2_1",
+                                             "changePTMPAllowedOfTrunk",
+                                             "gen2Loc",
+                                             "firstOutPIdOfCR",
+                                             "firstInPIdOfCRTrunk",
+                                             "firstInPIdOfCRER",
+                                             "allEROfCR",
+                                             "firstPTMPAllowedOfCRER",
+                                             "firstOutPIdOfCRER",
+                                             "allInPIdOfCR",
+                                             "allEROfCRTrunk",
+                                             "deleteInPIdOfCR",
+                                             "deleteOutPIdOfCR",
+                                             "allPIdOfNotTrunk",
+                                             "deleteInPIdOfCRTrunk",
+                                             "deletePIdOfTrunk",
+                                             "deleteInPIdOfCRER",
+                                             "deleteOutPIdOfCRER",
+                                             "PartyToTrunk",
+                                             "TrunkToRPT",
+                                             "TrunkToPId",
+                                             "ActiveCall",
+                                             "ActiveCallString",
+                                             "ERString",
+                                             "PIdString",
+                                             "CRString",
+                                             "TrunkString",
+                                             "Idle",
+                                             "AwaitCreateRestartCnf",
+                                             "ptt",
+                                             "ttr",
+                                             "ttp",
+                                             "acs",
+                                             "alltrunks",
+                                             "setupvar",
+                                             "procvar",
+                                             "alertvar",
+                                             "relvar",
+                                             "relcvar",
+                                             "convar",
+                                             "conackvar",
+                                             "addvar",
+                                             "dropvar",
+                                             "palertvar",
+                                             "addackvar",
+                                             "addrejvar",
+                                             "dropackvar",
+                                             "restvar",
+                                             "restackvar",
+                                             "notfvar",
+                                             "outgen",
+                                             "cr",
+                                             "PId",
+                                             "gloc",
+                                             "lastSender",
+                                             "intrunk",
+                                             "trunknr",
+                                             "atrunk",
+                                             "refp",
+                                             "party",
+                                             "pidstr",
+                                             "erstr",
+                                             "crstr",
+                                             "index",
+                                             "allnum"}));
+  std::vector<std::string> CreateICC;
+  for (xIdNode K = yPrdR_z_Q2971Types_00005H_createicc.Id.First; K != nullptr; K = K->Suc)
+    CreateICC.push_back(K->Name);
+  EXPECT_EQ(CreateICC,
+            (std::vector<std::string>{"cr", "trunk", "ProcedureResult!", "AwaitICCCnf", "PId"}));
 }
 
 } // namespace
