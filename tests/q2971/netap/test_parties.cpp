@@ -118,11 +118,15 @@ TEST_F(NetAPTest, AnAddedPartyJoinsOrIsOfferedOrIsRejectedByItsTrunk) {
 TEST_F(NetAPTest, TheChecksOfAnAddedPartyClearItWithTheFirstSwitchedOnCause) {
   struct Case {
     std::vector<SDL_Integer> On; // LocalTestPurpose literals
+    SDL_Integer Party;           // 2 on trunk B, 4 without route
     std::string Cause;
   };
   // Number_Changed 33, Ressources_Unavailable 22, Unassigned_Number 31,
-  // VPCIVCI_Assignment_Failure 21 (never asked for an ADD PARTY).
-  const Case Cases[] = {{{33, 22}, "no22"}, {{22}, "no47"}, {{31}, "no1"}, {{21}, ""}};
+  // No_Route_To_Destination 32, VPCIVCI_Assignment_Failure 21 (never asked
+  // for an ADD PARTY).
+  const Case Cases[] = {{{33, 22}, 2, "no22"}, {{22}, 2, "no47"}, {{31}, 2, "no1"},
+                        {{32}, 2, "no3"},      {{31}, 4, "no1"},  {{}, 4, "no3"},
+                        {{21}, 2, ""}};
   for (const Case &C : Cases) {
     CallUp(TB);
     for (SDL_Integer Ltp : C.On) {
@@ -133,11 +137,11 @@ TEST_F(NetAPTest, TheChecksOfAnAddedPartyClearItWithTheFirstSwitchedOnCause) {
       E.bool_ = SDL_True;
       AddTP(E);
     }
-    AddParty(2);
+    AddParty(C.Party);
     EXPECT_EQ(Take(), C.Cause.empty()
                           ? Log{"CC2: add_party_req((. 5, 1, party2 .))"}
                           : Log{"CC1: add_party_reject_req((. 5, 1, " + C.Cause + " .))"})
-        << C.On.size();
+        << C.On.size() << " on, party " << C.Party;
   }
 }
 
