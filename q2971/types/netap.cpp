@@ -1,5 +1,8 @@
 // The network access point NetAP_PT: its states, its trunk, routing,
-// restart and clean-up transitions, and its subtree. Symbol numbers in
+// restart and clean-up transitions, the switching of SETUP, ADD PARTY and
+// NOTIFY and the answers of a party's leg, and its subtree. The
+// transitions that wait for a call control's answer (whatLinkState,
+// otherPartyActive, whatPartyStateOfLink) are not here yet. Symbol numbers in
 // brackets; the numbers 1 to 18 are the inputs (18 the reply of a
 // remote procedure).
 //
@@ -11,6 +14,23 @@
 //      trunknr) (24); output init_trunk_rsp to PId (25); nextstate - (26)
 //   3  Idle, add_party_to_trunk(party, trunknr): ptt(party) := trunknr
 //      (27); nextstate Idle (28)
+//   4  Idle, setup_ind(setupvar, gloc): lastSender := sender (66);
+//      setup2Gen(setupvar) (67); checkMsg of it (68); the result (69)?
+//        OK: intrunk := ptt(setupvar!cdpn) (70); ttp(intrunk) = NULL (71)?
+//          true: the called party's trunk has no coordination, the call is
+//          refused as one without route: outgen!cause := no3 (82),
+//          outgen!call_reference := setupvar!call_reference (83),
+//          outgen!endpoint_reference := setupvar!endpoint_reference (84);
+//          join the clearing (85)
+//          false: PId := createICC(setupvar!call_reference, intrunk) (72);
+//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (73);
+//          procvar!call_reference := setupvar!call_reference (74),
+//          procvar!endpoint_reference := setupvar!endpoint_reference (75);
+//          output call_proceeding_req(procvar) to lastSender (76); output
+//          setup_req(setupvar) to PId (77); nextstate Idle (78)
+//        ClearCall: gen2Relc(outgen) (79); output release_complete_req of
+//          it to lastSender (80); nextstate Idle (81)
+//        any other: the decision error
 //   5  Idle, netapp_restart_req(trunknr): ttp(trunknr) = NULL (29)? true:
 //      the trunk was never announced, nothing is sent; nextstate Idle (30);
 //      false: restvar!call_reference := 0 (31); output create_restart_req
@@ -39,23 +59,6 @@
 //      alltrunks) (61)? true: output reset_calls to ttp(alltrunks(index))
 //      (62); index := index + 1 (63), back to 61; false: acs := empty (64);
 //      nextstate Idle (65)
-//   4  Idle, setup_ind(setupvar, gloc): lastSender := sender (66);
-//      setup2Gen(setupvar) (67); checkMsg of it (68); the result (69)?
-//        OK: intrunk := ptt(setupvar!cdpn) (70); ttp(intrunk) = NULL (71)?
-//          true: the called party's trunk has no coordination, the call is
-//          refused as one without route: outgen!cause := no3 (82),
-//          outgen!call_reference := setupvar!call_reference (83),
-//          outgen!endpoint_reference := setupvar!endpoint_reference (84);
-//          join the clearing (85)
-//          false: PId := createICC(setupvar!call_reference, intrunk) (72);
-//          addACSEntry(gloc, lastSender, PId, intrunk, gloc!trunknr) (73);
-//          procvar!call_reference := setupvar!call_reference (74),
-//          procvar!endpoint_reference := setupvar!endpoint_reference (75);
-//          output call_proceeding_req(procvar) to lastSender (76); output
-//          setup_req(setupvar) to PId (77); nextstate Idle (78)
-//        ClearCall: gen2Relc(outgen) (79); output release_complete_req of
-//          it to lastSender (80); nextstate Idle (81)
-//        any other: the decision error
 //   13 Idle, add_party_ind(addvar, gloc): lastSender :=
 //      firstOutPIdOfCR(addvar!call_reference) (86); add2Gen(addvar) (87);
 //      checkMsg of it (88); the result (89)?

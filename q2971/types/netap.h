@@ -16,9 +16,17 @@
 //     create_restart_cnf, delete_icc_req, delete_occ_req and
 //     trunk_understands_no_ptmp from a trunk's coordination; restart_ind
 //     and restart_acknowledge_ind from a trunk's restart process;
+//     setup_ind, add_party_ind, party_alerting_ind,
+//     add_party_acknowledge_ind, connect_acknowledge_ind and notify_ind
+//     from the call and party controls (a message and its Location);
 //   - its outputs, each to the process it names: init_trunk_rsp,
 //     create_apocc_cnf, create_restart_req, create_icc_req, reset_calls,
-//     restart_req, restart_acknowledge_req, release_req.
+//     restart_req, restart_acknowledge_req, release_req, and to the call
+//     controls call_proceeding_req, setup_req, release_complete_req,
+//     add_party_req, add_party_reject_req, party_alerting_req,
+//     add_party_acknowledge_req, notify_req;
+//   - the test-purpose queries by remote procedure call (its checks and
+//     Endpoint_Reference_Missing), to the instance that exports them.
 #pragma once
 
 #include "kernel/layer/layer.h"
