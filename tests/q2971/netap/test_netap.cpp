@@ -87,9 +87,21 @@ TEST_F(NetAPTest, SignalsThatArriveDuringTheRestartWaitAreTakenAfterIt) {
   xOutput(R);
   FromPeer<yPDef_z_Q2971Interface_2X_create_apocc_req>(
       CoordB, ySigR_z_Q2971Interface_2X_create_apocc_req, [](auto &S) { S.Param1 = 3; }, false);
+  // A SETUP without route, refused once the wait is over.
+  FromPeer<yPDef_z_Q2971Interface_27_setup_ind>(
+      CC1, ySigR_z_Q2971Interface_27_setup_ind,
+      [](auto &S) {
+        S.Param1.call_reference = 4;
+        S.Param1.endpoint_reference = 0;
+        S.Param1.cdpn = 1;
+        yDef_z_Q2971Interface_4H_location(&S.Param2);
+        S.Param2.cr = 4;
+      },
+      false);
   RunAll();
-  EXPECT_EQ(Take(), (Log{"CoordA: create_restart_req", "CoordA: restart_req((. 0 .))",
-                         "CoordB: create_apocc_cnf(NetAP)"}));
+  EXPECT_EQ(Take(),
+            (Log{"CoordA: create_restart_req", "CoordA: restart_req((. 0 .))",
+                 "CoordB: create_apocc_cnf(NetAP)", "CC1: release_complete_req((. 4, no3 .))"}));
 }
 
 TEST_F(NetAPTest, ARestartOfATrunkNeverAnnouncedIsRefusedAndNothingIsSent) {
