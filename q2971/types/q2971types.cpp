@@ -8,12 +8,14 @@
 
 #include <iterator>
 
+#include "q2971/types/callcontrol.h"
 #include "q2971/types/coord.h"
 #include "q2971/types/coordcontrol.h"
 #include "q2971/types/coordprocs.h"
 #include "q2971/types/iorestart.h"
 #include "q2971/types/msghandler.h"
 #include "q2971/types/netap.h"
+#include "q2971/types/partycontrol.h"
 #include "q2971/types/tpmanager.h"
 #include "q2971/types/tpqueries.h"
 
@@ -209,6 +211,89 @@ static const xNodeList yTree_z_Q2971Types_00022L_whatrestartstate = {
     yNodes_z_Q2971Types_00022L_whatrestartstate,
     std::size(yNodes_z_Q2971Types_00022L_whatrestartstate)};
 
+// whatPartyState of Q2971Net_BT, asked of the party controls.
+
+xRemotePrdIdStruct yRPCR_z_Q2971Types_00022M_whatpartystate = {
+    .Id = {.EC = xRemoteProcedureEC,
+           .Parent = &yBloR_z_Q2971Types_0002_q2971net_bt.Id,
+           .Name = "whatPartyState"}};
+YSIGNAL(pCALL_z_Q2971Types_00022M_whatpartystate, xRPCSignalEC, "pCALL_whatPartyState",
+        yBloR_z_Q2971Types_0002_q2971net_bt, yPDef_pCALL_z_Q2971Types_00022M_whatpartystate,
+        ySrtR_z_Q2971Interface_4A_es_ie)
+YSIGNAL(pREPLY_z_Q2971Types_00022M_whatpartystate, xRPCSignalEC, "pREPLY_whatPartyState",
+        yBloR_z_Q2971Types_0002_q2971net_bt, yPDef_pREPLY_z_Q2971Types_00022M_whatpartystate,
+        ySrtR_z_Q2971Interface_4A_es_ie)
+static xIdNode yNodes_z_Q2971Types_00022M_whatpartystate[] = {
+    &yRPCR_z_Q2971Types_00022M_whatpartystate.Id,
+    &ySigR_pCALL_z_Q2971Types_00022M_whatpartystate.Id,
+    &yParR_pCALL_z_Q2971Types_00022M_whatpartystate[0].Id,
+    &ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate.Id,
+    &yParR_pREPLY_z_Q2971Types_00022M_whatpartystate[0].Id};
+const xNodeList yTree_z_Q2971Types_00022M_whatpartystate = {
+    yNodes_z_Q2971Types_00022M_whatpartystate,
+    std::size(yNodes_z_Q2971Types_00022M_whatpartystate)};
+
+// The remote procedures of Q2971Types_BT that the call controls export.
+
+xRemotePrdIdStruct yRPCR_z_Q2971Types_013_whatlinkstate = {
+    .Id = {.EC = xRemoteProcedureEC,
+           .Parent = &yBloR_z_Q2971Types_0_q2971types_bt.Id,
+           .Name = "whatLinkState"}};
+YSIGNAL(pCALL_z_Q2971Types_013_whatlinkstate, xRPCSignalEC, "pCALL_whatLinkState",
+        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pCALL_z_Q2971Types_013_whatlinkstate,
+        ySrtR_z_Q2971Interface_49_cs_ie)
+YSIGNAL(pREPLY_z_Q2971Types_013_whatlinkstate, xRPCSignalEC, "pREPLY_whatLinkState",
+        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pREPLY_z_Q2971Types_013_whatlinkstate,
+        ySrtR_z_Q2971Interface_49_cs_ie)
+static xIdNode yNodes_z_Q2971Types_013_whatlinkstate[] = {
+    &yRPCR_z_Q2971Types_013_whatlinkstate.Id, &ySigR_pCALL_z_Q2971Types_013_whatlinkstate.Id,
+    &yParR_pCALL_z_Q2971Types_013_whatlinkstate[0].Id,
+    &ySigR_pREPLY_z_Q2971Types_013_whatlinkstate.Id,
+    &yParR_pREPLY_z_Q2971Types_013_whatlinkstate[0].Id};
+const xNodeList yTree_z_Q2971Types_013_whatlinkstate = {
+    yNodes_z_Q2971Types_013_whatlinkstate, std::size(yNodes_z_Q2971Types_013_whatlinkstate)};
+
+xRemotePrdIdStruct yRPCR_z_Q2971Types_014_otherpartyactive = {
+    .Id = {.EC = xRemoteProcedureEC,
+           .Parent = &yBloR_z_Q2971Types_0_q2971types_bt.Id,
+           .Name = "otherPartyActive"}};
+YSIGNAL(pCALL_z_Q2971Types_014_otherpartyactive, xRPCSignalEC, "pCALL_otherPartyActive",
+        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pCALL_z_Q2971Types_014_otherpartyactive,
+        ySrtR_z_Q2971Interface_4M_er_ie, xSrtR_SDL_Boolean)
+YSIGNAL(pREPLY_z_Q2971Types_014_otherpartyactive, xRPCSignalEC, "pREPLY_otherPartyActive",
+        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pREPLY_z_Q2971Types_014_otherpartyactive,
+        xSrtR_SDL_Boolean)
+static xIdNode yNodes_z_Q2971Types_014_otherpartyactive[] = {
+    &yRPCR_z_Q2971Types_014_otherpartyactive.Id,
+    &ySigR_pCALL_z_Q2971Types_014_otherpartyactive.Id,
+    &yParR_pCALL_z_Q2971Types_014_otherpartyactive[0].Id,
+    &yParR_pCALL_z_Q2971Types_014_otherpartyactive[1].Id,
+    &ySigR_pREPLY_z_Q2971Types_014_otherpartyactive.Id,
+    &yParR_pREPLY_z_Q2971Types_014_otherpartyactive[0].Id};
+const xNodeList yTree_z_Q2971Types_014_otherpartyactive = {
+    yNodes_z_Q2971Types_014_otherpartyactive, std::size(yNodes_z_Q2971Types_014_otherpartyactive)};
+
+xRemotePrdIdStruct yRPCR_z_Q2971Types_016_whatpartystateoflink = {
+    .Id = {.EC = xRemoteProcedureEC,
+           .Parent = &yBloR_z_Q2971Types_0_q2971types_bt.Id,
+           .Name = "whatPartyStateOfLink"}};
+YSIGNAL(pCALL_z_Q2971Types_016_whatpartystateoflink, xRPCSignalEC, "pCALL_whatPartyStateOfLink",
+        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pCALL_z_Q2971Types_016_whatpartystateoflink,
+        ySrtR_z_Q2971Interface_4M_er_ie, ySrtR_z_Q2971Interface_4A_es_ie)
+YSIGNAL(pREPLY_z_Q2971Types_016_whatpartystateoflink, xRPCSignalEC, "pREPLY_whatPartyStateOfLink",
+        yBloR_z_Q2971Types_0_q2971types_bt, yPDef_pREPLY_z_Q2971Types_016_whatpartystateoflink,
+        ySrtR_z_Q2971Interface_4A_es_ie)
+static xIdNode yNodes_z_Q2971Types_016_whatpartystateoflink[] = {
+    &yRPCR_z_Q2971Types_016_whatpartystateoflink.Id,
+    &ySigR_pCALL_z_Q2971Types_016_whatpartystateoflink.Id,
+    &yParR_pCALL_z_Q2971Types_016_whatpartystateoflink[0].Id,
+    &yParR_pCALL_z_Q2971Types_016_whatpartystateoflink[1].Id,
+    &ySigR_pREPLY_z_Q2971Types_016_whatpartystateoflink.Id,
+    &yParR_pREPLY_z_Q2971Types_016_whatpartystateoflink[0].Id};
+const xNodeList yTree_z_Q2971Types_016_whatpartystateoflink = {
+    yNodes_z_Q2971Types_016_whatpartystateoflink,
+    std::size(yNodes_z_Q2971Types_016_whatpartystateoflink)};
+
 // ---------------------------------------------------------------------------
 // Registration: the package node, then all of Q2971Interface, then the
 // package's nodes in the order of declaration.
@@ -260,12 +345,18 @@ long yInit_q2971types(long Arg) {
             yTree_z_Q2971Types_00022C_coord_pt_tail);
   xRegister(yTree_z_Q2971Types_00022E_coordcontrol_pt);
   xRegister(yTree_z_Q2971Types_00022G_msghandler_pt);
+  xRegister(yTree_z_Q2971Types_00022I_partycontrol_pt);
   xRegister(yTree_z_Q2971Types_00022J_iorestart_pt);
+  xRegister(yTree_z_Q2971Types_00022K_callcontrol_pt);
   // The remote procedures of Q2971Net_BT follow its process types.
   xRegister(yTree_z_Q2971Types_00022L_whatrestartstate);
+  xRegister(yTree_z_Q2971Types_00022M_whatpartystate);
   xRegister(yTree_z_Q2971Types_001_switchrptypenoptmp);
   // The remote procedures of Q2971Types_BT that exist so far: the 36
   // test-purpose queries.
   xRegister(yTree_z_Q2971Types_002_tpqueries);
+  // The remote procedures that the call controls export.
+  xRegister(yTree_z_Q2971Types_013_whatlinkstate, yTree_z_Q2971Types_014_otherpartyactive,
+            yTree_z_Q2971Types_016_whatpartystateoflink);
   return Arg;
 }

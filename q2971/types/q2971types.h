@@ -144,6 +144,44 @@ extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_00022L_whatrestartstate;
 extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_00022L_whatrestartstate;
 
 // ---------------------------------------------------------------------------
+// The remote procedure whatPartyState of Q2971Net_BT: the endpoint state
+// (an ES_IE) of a party control, which the party controls export and the
+// call controls ask.
+
+extern xRemotePrdIdStruct yRPCR_z_Q2971Types_00022M_whatpartystate;
+typedef xSignalRecord<z_Q2971Interface_4A_es_ie> yPDef_pCALL_z_Q2971Types_00022M_whatpartystate;
+typedef xSignalRecord<z_Q2971Interface_4A_es_ie> yPDef_pREPLY_z_Q2971Types_00022M_whatpartystate;
+extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_00022M_whatpartystate;
+extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate;
+
+// ---------------------------------------------------------------------------
+// The remote procedures of Q2971Types_BT that the call controls export:
+// whatLinkState (the call state), otherPartyActive(er) (is a party other
+// than er establishing or active) and whatPartyStateOfLink(er) (the
+// endpoint state of the party er). Each call signal carries the in
+// parameters and the result's slot, each reply the result.
+
+extern xRemotePrdIdStruct yRPCR_z_Q2971Types_013_whatlinkstate;
+typedef xSignalRecord<z_Q2971Interface_49_cs_ie> yPDef_pCALL_z_Q2971Types_013_whatlinkstate;
+typedef xSignalRecord<z_Q2971Interface_49_cs_ie> yPDef_pREPLY_z_Q2971Types_013_whatlinkstate;
+extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_013_whatlinkstate;
+extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_013_whatlinkstate;
+
+extern xRemotePrdIdStruct yRPCR_z_Q2971Types_014_otherpartyactive;
+typedef xSignalRecord<z_Q2971Interface_4M_er_ie, SDL_Boolean>
+    yPDef_pCALL_z_Q2971Types_014_otherpartyactive;
+typedef xSignalRecord<SDL_Boolean> yPDef_pREPLY_z_Q2971Types_014_otherpartyactive;
+extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_014_otherpartyactive;
+extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_014_otherpartyactive;
+
+extern xRemotePrdIdStruct yRPCR_z_Q2971Types_016_whatpartystateoflink;
+typedef xSignalRecord<z_Q2971Interface_4M_er_ie, z_Q2971Interface_4A_es_ie>
+    yPDef_pCALL_z_Q2971Types_016_whatpartystateoflink;
+typedef xSignalRecord<z_Q2971Interface_4A_es_ie> yPDef_pREPLY_z_Q2971Types_016_whatpartystateoflink;
+extern xSignalIdStruct ySigR_pCALL_z_Q2971Types_016_whatpartystateoflink;
+extern xSignalIdStruct ySigR_pREPLY_z_Q2971Types_016_whatpartystateoflink;
+
+// ---------------------------------------------------------------------------
 // SwitchRPTypeNoPTMP(in/out rptype): a reference point with
 // point-to-multipoint becomes the same one without; the others stay.
 

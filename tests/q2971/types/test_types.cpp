@@ -60,7 +60,11 @@ TEST_F(TypesTest, PackagesAndBlockTypesInOrder) {
                                  "VPCIVCI_Assignment_Failure",
                                  "Backward_Cell_Rate_Not_Zero"};
   std::vector<std::string> Block = {"Q2971Types_BT", "SwitchRPTypeNoPTMP"};
+  // The test-purpose queries, then the procedures that the call controls
+  // export.
   for (const char *R : Remotes)
+    Block.insert(Block.end(), {R, std::string("pCALL_") + R, std::string("pREPLY_") + R});
+  for (const char *R : {"whatLinkState", "otherPartyActive", "whatPartyStateOfLink"})
     Block.insert(Block.end(), {R, std::string("pCALL_") + R, std::string("pREPLY_") + R});
   EXPECT_EQ(ChildNames(&yBloR_z_Q2971Types_0_q2971types_bt.Id), Block);
   EXPECT_EQ(ChildNames(&yBloR_z_Q2971Types_0001_tpmanager_bt.Id),
@@ -131,11 +135,18 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
                                              "-",
                                              "MsgHandler_PT",
                                              "-",
+                                             "PartyControl_PT",
+                                             "-",
                                              "IORestart_PT",
+                                             "-",
+                                             "CallControl_PT",
                                              "-",
                                              "whatRestartState",
                                              "pCALL_whatRestartState",
-                                             "pREPLY_whatRestartState"};
+                                             "pREPLY_whatRestartState",
+                                             "whatPartyState",
+                                             "pCALL_whatPartyState",
+                                             "pREPLY_whatPartyState"};
   EXPECT_EQ(ChildNames(Net()), Expected);
   struct Case {
     const char *Signal;
@@ -315,12 +326,13 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 // The 38 converters, SwitchRPTypeNoPTMP, TPManager_PT and its 39
 // procedures, Coord_PT and its 18 procedures, CoordControl_PT, the 13
 // procedures of MsgHandler_PT (the type has no body), IORestart_PT with its
-// 3 procedures, and NetAP_PT with its 29 procedures, as the walk checks
-// every unit.
+// 3 procedures, CallControl_PT with its 17 procedures, PartyControl_PT
+// with its 13 procedures, and NetAP_PT with its 29 procedures, as the walk
+// checks every unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 30);
+  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 18 + 14 + 30);
 }
 
 } // namespace
