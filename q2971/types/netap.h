@@ -32,6 +32,7 @@
 #include "kernel/layer/layer.h"
 #include "q2971/interface/q2971interface.h"
 #include "q2971/types/apsorts.h"
+#include "q2971/types/q2971types.h"
 
 // The signal set, in the order of the input set.
 YUNIT(Prs, z_Q2971Types_00005_netap_pt, ySigR_z_Q2971Interface_36_add_party_to_trunk,
@@ -106,7 +107,16 @@ struct yVDef_z_Q2971Types_00005_netap_pt {
   z_Q2971Interface_3Q_release_completemsg yRelc;
   z_Q2971Interface_3T_setupmsg ySetup;
   z_Q2971Interface_44_add_party_rejectmsg yAddRej;
-  SDL_Boolean yAnswer; // a lookup's or a remote procedure's answer
+  SDL_Boolean yAnswer;           // a lookup's or a remote procedure's answer
+  z_Q2971Interface_49_cs_ie yCS; // whatLinkState's answer
+  z_Q2971Interface_4A_es_ie yES; // whatPartyStateOfLink's answer
+  z_Q2971Interface_3P_releasemsg yRel;
+  z_Q2971Interface_42_party_alertingmsg yPAlert;
+  z_Q2971Interface_3O_connect_acknowledgemsg yConAck;
+  z_Q2971Interface_43_add_party_acknowledgemsg yAddAck;
+  z_Q2971Interface_45_drop_partymsg yDrop;
+  z_Q2971Interface_46_drop_party_acknowledgemsg yDropAck;
+  z_Q2971Types_000051D_erstring yAllER; // allEROfCR's answer, for its length
 };
 using yNetAP = yVDef_z_Q2971Types_00005_netap_pt;
 
