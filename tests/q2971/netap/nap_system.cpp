@@ -34,6 +34,10 @@ std::vector<SDL_PId> &Peers() {
   static std::vector<SDL_PId> P;
   return P;
 }
+std::array<Answers, PeerCount> &RemoteAnswers() {
+  static std::array<Answers, PeerCount> A{};
+  return A;
+}
 std::array<int, PeerCount> &ICCAnswers() {
   static std::array<int, PeerCount> A = {CC1, CC2, CC1, CC1, CC1, CC1};
   return A;
@@ -50,8 +54,11 @@ int IndexOf(const SDL_PId &P) {
 void Keep(int Peer, xSignalNode S) {
   std::string T = S->NameNode->Id.Name;
   std::string Params;
+  // A call's last parameter is the slot of its result.
+  const bool Call = T.rfind("pCALL_", 0) == 0;
   for (xIdNode K = S->NameNode->Id.First; K != nullptr; K = K->Suc) {
     if (K->EC != xSignalParameterEC) continue;
+    if (Call && (K->Suc == nullptr || K->Suc->EC != xSignalParameterEC)) break;
     auto *P = xDesc<xVarIdStruct>(K);
     if (!Params.empty()) Params += ", ";
     char *At = reinterpret_cast<char *>(S) + P->Offset;
@@ -81,7 +88,13 @@ inline constexpr auto yFromAP = xSignals(
     ySigR_z_Q2971Interface_1Q_call_proceeding_req, ySigR_z_Q2971Interface_1P_setup_req,
     ySigR_z_Q2971Interface_1V_release_complete_req, ySigR_z_Q2971Interface_20_add_party_req,
     ySigR_z_Q2971Interface_21_add_party_reject_req, ySigR_z_Q2971Interface_23_party_alerting_req,
-    ySigR_z_Q2971Interface_22_add_party_acknowledge_req, ySigR_z_Q2971Interface_26_notify_req);
+    ySigR_z_Q2971Interface_22_add_party_acknowledge_req, ySigR_z_Q2971Interface_26_notify_req,
+    ySigR_z_Q2971Interface_1R_alerting_req, ySigR_z_Q2971Interface_1S_connect_req,
+    ySigR_z_Q2971Interface_1T_connect_acknowledge_req, ySigR_z_Q2971Interface_24_drop_party_req,
+    ySigR_z_Q2971Interface_25_drop_party_acknowledge_req);
+inline constexpr auto yCallsFromAP = xSignals(ySigR_pCALL_z_Q2971Types_013_whatlinkstate,
+                                              ySigR_pCALL_z_Q2971Types_014_otherpartyactive,
+                                              ySigR_pCALL_z_Q2971Types_016_whatpartystateoflink);
 inline constexpr auto yToAP = xSignals(
     ySigR_z_Q2971Interface_2X_create_apocc_req, ySigR_z_Q2971Interface_30_create_icc_cnf,
     ySigR_z_Q2971Interface_35_create_restart_cnf, ySigR_z_Q2971Interface_31_delete_icc_req,
@@ -90,10 +103,14 @@ inline constexpr auto yToAP = xSignals(
     ySigR_z_Q2971Interface_2Q_init_trunk_ind, ySigR_z_Q2971Interface_27_setup_ind,
     ySigR_z_Q2971Interface_2B_connect_acknowledge_ind, ySigR_z_Q2971Interface_2I_add_party_ind,
     ySigR_z_Q2971Interface_2L_party_alerting_ind,
-    ySigR_z_Q2971Interface_2K_add_party_acknowledge_ind, ySigR_z_Q2971Interface_2O_notify_ind);
+    ySigR_z_Q2971Interface_2K_add_party_acknowledge_ind, ySigR_z_Q2971Interface_2O_notify_ind,
+    ySigR_z_Q2971Interface_28_call_proceeding_ind, ySigR_z_Q2971Interface_29_alerting_ind,
+    ySigR_z_Q2971Interface_2A_connect_ind, ySigR_z_Q2971Interface_2C_release_ind,
+    ySigR_z_Q2971Interface_2D_release_complete_ind, ySigR_z_Q2971Interface_2J_add_party_reject_ind,
+    ySigR_z_Q2971Interface_2M_drop_party_ind, ySigR_z_Q2971Interface_2N_drop_party_acknowledge_ind);
 
-YUNIT(Prs, Peer, yFromAP)
-YSTATE(Peer, Idle, xInputs(yFromAP, Peer_Got))
+YUNIT(Prs, Peer, yFromAP, yCallsFromAP)
+YSTATE(Peer, Idle, xInputs(yFromAP, Peer_Got), xInputs(yCallsFromAP, Peer_Got))
 static YPAD_FUNCTION(yPAD_Peer);
 YPROCESS(Peer, "Peer", yBlkR_NAPBlock, yVDef_Peer, yPAD_Peer, YSTATES(yStaR_Peer_Idle),
          {.MaxInstances = naptest::PeerCount, .InitialInstances = naptest::PeerCount})
@@ -103,6 +120,21 @@ static void yAnswer(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &P) {
   auto *S = xGetSignalOf<xSignalRecord<SDL_PId>>(&Sig, VarP->Sender, VarP->Self);
   S->Param1 = P;
   xOutput(S);
+}
+
+// The reply of a call the peer serves, with its configured answer.
+static void yReplyTo(xPrsNode VarP, const naptest::Answers &A) {
+  xSignalIdNode Call = VarP->Signal->NameNode;
+  xSignalIdStruct &Reply = Call == &ySigR_pCALL_z_Q2971Types_013_whatlinkstate
+                               ? ySigR_pREPLY_z_Q2971Types_013_whatlinkstate
+                           : Call == &ySigR_pCALL_z_Q2971Types_014_otherpartyactive
+                               ? ySigR_pREPLY_z_Q2971Types_014_otherpartyactive
+                               : ySigR_pREPLY_z_Q2971Types_016_whatpartystateoflink;
+  auto *R = xRemoteReply<xSignalRecord<SDL_Integer>>(VarP, Reply);
+  R->Param1 = Call == &ySigR_pCALL_z_Q2971Types_013_whatlinkstate      ? A.LinkState
+              : Call == &ySigR_pCALL_z_Q2971Types_014_otherpartyactive ? A.OtherActive
+                                                                       : A.PartyState;
+  SDL_Output(&R->Head, nullptr);
 }
 
 static YPAD_FUNCTION(yPAD_Peer) {
@@ -126,7 +158,12 @@ static YPAD_FUNCTION(yPAD_Peer) {
     yAnswer(VarP, ySigR_z_Q2971Interface_30_create_icc_cnf,
             naptest::PeerPId(naptest::ICCAnswers()[naptest::IndexOf(VarP->Self)]));
   }
-  XSYMBOL(9, NEXTSTATE)
+  XSYMBOL(9, DECISION)
+  if (xDecision(VarP->Signal->NameNode->Id.EC == xRPCSignalEC)) {
+    XSYMBOL(10, PREPLY_OUTPUT)
+    yReplyTo(VarP, naptest::RemoteAnswers()[naptest::IndexOf(VarP->Self)]);
+  }
+  XSYMBOL(11, NEXTSTATE)
   XNEXTSTATE(VarP->State);
   YPAD_END
 }
@@ -214,6 +251,7 @@ std::string NameOf(const SDL_PId &P) {
   return PeerName(IndexOf(P));
 }
 void AnswerICC(int Coord, int CallControl) { ICCAnswers().at(Coord) = CallControl; }
+void AnswerCalls(int CallControl, const Answers &A) { RemoteAnswers().at(CallControl) = A; }
 
 xPrsNode AccessPoint() { return *yPrsR_NetAP.ActivePrsList; }
 yNetAP &Vars() { return *reinterpret_cast<yNetAP *>(AccessPoint()); }
@@ -311,6 +349,7 @@ void NetAPTest::Restore() {
   yAss_z_Q2971Types_000051G_trunkstring(&V.alltrunks,
                                         yEmptystring_z_Q2971Types_000051G_trunkstring(), 0);
   ICCAnswers() = {CC1, CC2, CC1, CC1, CC1, CC1};
+  RemoteAnswers() = {};
   ClearTPs();
   Take();
 }

@@ -18,8 +18,9 @@
 //       create_restart_req: output create_restart_cnf(self) to the sender,
 //       as the coordination does once it has created the restart process
 //       (which the peer plays too) (5); create_icc_req: output
-//       create_icc_cnf(the peer's answer) to the sender (6); nextstate -
-//       (7)
+//       create_icc_cnf(the peer's answer) to the sender (8); a remote
+//       call (whatLinkState, otherPartyActive, whatPartyStateOfLink): the
+//       peer's answer (10); nextstate - (11)
 //
 // A test sends the access point what a peer would: the signal goes out with
 // the peer as its sender.
@@ -47,6 +48,15 @@ SDL_PId PeerPId(int Peer);
 std::string NameOf(const SDL_PId &P);
 // The PId that coordination Coord gives in create_icc_cnf.
 void AnswerICC(int Coord, int CallControl);
+// What a call control double answers the access point's remote calls:
+// its call state (whatLinkState), whether another party is active
+// (otherPartyActive), a party's state (whatPartyStateOfLink).
+struct Answers {
+  SDL_Integer LinkState = 0;
+  SDL_Integer OtherActive = 0;
+  SDL_Integer PartyState = 0;
+};
+void AnswerCalls(int CallControl, const Answers &A);
 
 xPrsNode AccessPoint();
 yNetAP &Vars();
