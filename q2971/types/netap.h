@@ -16,17 +16,24 @@
 //     create_restart_cnf, delete_icc_req, delete_occ_req and
 //     trunk_understands_no_ptmp from a trunk's coordination; restart_ind
 //     and restart_acknowledge_ind from a trunk's restart process;
-//     setup_ind, add_party_ind, party_alerting_ind,
-//     add_party_acknowledge_ind, connect_acknowledge_ind and notify_ind
-//     from the call and party controls (a message and its Location);
+//     every indication of the call and party controls (a message and its
+//     Location): setup_ind, call_proceeding_ind, alerting_ind,
+//     connect_ind, connect_acknowledge_ind, notify_ind, release_ind,
+//     release_complete_ind, add_party_ind, party_alerting_ind,
+//     add_party_acknowledge_ind, add_party_reject_ind, drop_party_ind,
+//     drop_party_acknowledge_ind;
 //   - its outputs, each to the process it names: init_trunk_rsp,
 //     create_apocc_cnf, create_restart_req, create_icc_req, reset_calls,
-//     restart_req, restart_acknowledge_req, release_req, and to the call
-//     controls call_proceeding_req, setup_req, release_complete_req,
-//     add_party_req, add_party_reject_req, party_alerting_req,
-//     add_party_acknowledge_req, notify_req;
-//   - the test-purpose queries by remote procedure call (its checks and
-//     Endpoint_Reference_Missing), to the instance that exports them.
+//     restart_req, restart_acknowledge_req, and the requests to the call
+//     controls (setup_req, call_proceeding_req, alerting_req, connect_req,
+//     connect_acknowledge_req, notify_req, release_req,
+//     release_complete_req, add_party_req, party_alerting_req,
+//     add_party_acknowledge_req, add_party_reject_req, drop_party_req,
+//     drop_party_acknowledge_req);
+//   - remote calls: the test-purpose queries (its checks and
+//     Endpoint_Reference_Missing) to the instance that exports them;
+//     whatLinkState, otherPartyActive and whatPartyStateOfLink to a call
+//     control it names.
 #pragma once
 
 #include "kernel/layer/layer.h"

@@ -17,10 +17,10 @@
 //     Idle, any signal from the access point (3): it is logged (4);
 //       create_restart_req: output create_restart_cnf(self) to the sender,
 //       as the coordination does once it has created the restart process
-//       (which the peer plays too) (5); create_icc_req: output
-//       create_icc_cnf(the peer's answer) to the sender (8); a remote
-//       call (whatLinkState, otherPartyActive, whatPartyStateOfLink): the
-//       peer's answer (10); nextstate - (11)
+//       (which the peer plays too) (5, 6); create_icc_req (7): output
+//       create_icc_cnf(the answer set for it) to the sender (8); a remote
+//       call (9), whatLinkState, otherPartyActive or whatPartyStateOfLink:
+//       the answers set for it (10); nextstate - (11)
 //
 // A test sends the access point what a peer would: the signal goes out with
 // the peer as its sender.

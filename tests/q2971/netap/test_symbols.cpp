@@ -411,3 +411,84 @@ TEST_F(NetAPTest, TheProcessTypeInThePackageTree) {
 }
 
 } // namespace
+
+namespace {
+
+// The transitions that wait for a call control's answer, run with a stop
+// before every symbol, end as they end without stops.
+TEST_F(NetAPTest, AStopBeforeEverySymbolAcrossTheRemoteCallsOfTheCallControls) {
+  constexpr SDL_Integer In = z_Q2971Interface_4D5_network_protocol_incoming,
+                        Out = z_Q2971Interface_4D6_network_protocol_outgoing;
+  auto Ind = [](int From, xSignalIdStruct &Sig, SDL_Integer Er, SDL_Integer Side,
+                SDL_Integer Trunk) {
+    return [&Sig, From, Er, Side, Trunk] {
+      FromPeer<xSignalRecord<z_Q2971Interface_3P_releasemsg, Loc>>(
+          From, Sig,
+          [&](auto &S) {
+            S.Param1.call_reference = 5;
+            S.Param1.endpoint_reference = Er;
+            S.Param1.cause = z_Q2971Interface_48C_no41;
+            yDef_z_Q2971Interface_4H_location(&S.Param2);
+            S.Param2.cr = 5;
+            S.Param2.er = Er;
+            S.Param2.locside = Side;
+            S.Param2.trunknr = Trunk;
+          },
+          false);
+    };
+  };
+  struct Case {
+    const char *What;
+    std::function<void()> Run;
+    Answers Calling, Leg;
+    size_t Got;
+  };
+  const Case Cases[] = {
+      {"alerting",
+       Ind(CC2, ySigR_z_Q2971Interface_29_alerting_ind, 1, In, TrunkB),
+       {.LinkState = z_Q2971Interface_494_un4},
+       {},
+       2},
+      {"connect",
+       Ind(CC2, ySigR_z_Q2971Interface_2A_connect_ind, 1, In, TrunkB),
+       {.LinkState = z_Q2971Interface_49A_un10},
+       {},
+       3},
+      {"release of a leg, another party active",
+       Ind(CC2, ySigR_z_Q2971Interface_2C_release_ind, -1, In, TrunkB),
+       {.OtherActive = 1, .PartyState = z_Q2971Interface_4A2_p2},
+       {},
+       4},
+      {"drop of a party",
+       Ind(CC1, ySigR_z_Q2971Interface_2M_drop_party_ind, 1, Out, TrunkA),
+       {},
+       {.OtherActive = 1},
+       4},
+      {"rejected party",
+       Ind(CC2, ySigR_z_Q2971Interface_2J_add_party_reject_ind, 1, In, TrunkB),
+       {},
+       {},
+       2},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.What);
+    auto Prepare = [&] {
+      Restore();
+      SetACS({yMake_z_Q2971Types_000051B_activecall(PeerPId(CC2), PeerPId(CC1), 5, 1, TrunkA,
+                                                    TrunkB, SDL_True),
+              yMake_z_Q2971Types_000051B_activecall(PeerPId(CC3), PeerPId(CC1), 5, 2, TrunkA,
+                                                    z_Q2971Interface_4I2_trunkc, SDL_True)});
+      AnswerCalls(CC1, C.Calling);
+      AnswerCalls(CC2, C.Leg);
+    };
+    Prepare();
+    EXPECT_EQ(Go(C.Run, false), Log{});
+    const Outcome Plain{Take(), ACS(), AccessPoint()->State};
+    EXPECT_EQ(Plain.Got.size(), C.Got);
+    Prepare();
+    EXPECT_FALSE(Go(C.Run, true).empty());
+    EXPECT_EQ((Outcome{Take(), ACS(), AccessPoint()->State}), Plain);
+  }
+}
+
+} // namespace
