@@ -1430,9 +1430,9 @@ yl_release_next:
     XSYMBOL(61, DECISION)
     if (!xDecision(yNullAt(yV, yV->index))) {
       XSYMBOL(62, VALUECALL)
-      XCALL(yGen2Rel(yV->outgen, &yV->relvar), -1, 62)
+      XCALL(yGen2Rel(yV->outgen, &yV->yRel), -1, 62)
       XSYMBOL(63, OUTPUT)
-      yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yPIdAt(yV, yV->index), yV->relvar);
+      yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yPIdAt(yV, yV->index), yV->yRel);
     }
     XSYMBOL(64, TASK)
     ySetIndex(yV, yV->index + 1);
