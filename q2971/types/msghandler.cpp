@@ -28,6 +28,8 @@ void yPAD_z_Q2971Types_00022G_msghandler_pt(xPrsNode VarP) {
 
 xQGen *yQMsgHandlerOutgen(xPrsNode VarP) { return &xVarsOf<yQMsgHandler>(VarP)->outgen; }
 
+void yQStartRes(xQContext &C) { C.As<yQCheckWithRes>().res = z_Q2971Interface_4J0_ok; }
+
 // ---------------------------------------------------------------------------
 // gen2Loc: loc := the Location default (1), return loc (2). The body does
 // not read gen.
@@ -144,8 +146,6 @@ constexpr xQStep yActionIndicator() {
     return yFrame_n_5_7_2(Conterr ? SDL_True : SDL_False, C.F.gen, &C.As<yWithRes>().res);
   });
 }
-// res := OK at START.
-void yStartRes(yQ &C) { C.As<yWithRes>().res = yOK; }
 
 #define yLOC xQLoc<yPrdR_z_Q2971Types_00022G0_gen2loc>()
 #define yASK(Text, Reply) xQAsk<xTP_##Text>(Reply)
@@ -160,16 +160,14 @@ void yStartRes(yQ &C) { C.As<yWithRes>().res = yOK; }
 
 // n_5_6: res := n_5_6_7(gen) (1); res = OK (2)? res := n_5_6_8(gen) (3);
 // return res (4).
-constexpr xQStep ySteps_z_Q2971Types_00022G1_n_5_6[] = {
-    yRes<yPrdR_z_Q2971Types_00022G2_n_5_6_7>(), yResIsOK<2, 3>(),
-    yRes<yPrdR_z_Q2971Types_00022G6_n_5_6_8>(), yReturnRes()};
-yCHECK(z_Q2971Types_00022G1_n_5_6, "n_5_6", yVDef_z_Q2971Types_00022G1_n_5_6, 0, yStartRes)
+constexpr auto &ySteps_z_Q2971Types_00022G1_n_5_6 =
+    yQCombineRows<yPrdR_z_Q2971Types_00022G2_n_5_6_7, yPrdR_z_Q2971Types_00022G6_n_5_6_8>;
+yCHECK(z_Q2971Types_00022G1_n_5_6, "n_5_6", yVDef_z_Q2971Types_00022G1_n_5_6, 0, yQStartRes)
 
     // n_5_6_7: the same over n_5_6_7_1 and n_5_6_7_2.
-    constexpr xQStep ySteps_z_Q2971Types_00022G2_n_5_6_7[] = {
-        yRes<yPrdR_z_Q2971Types_00022G3_n_5_6_7_1>(), yResIsOK<2, 3>(),
-        yRes<yPrdR_z_Q2971Types_00022G4_n_5_6_7_2>(), yReturnRes()};
-yCHECK(z_Q2971Types_00022G2_n_5_6_7, "n_5_6_7", yVDef_z_Q2971Types_00022G2_n_5_6_7, 0, yStartRes)
+    constexpr auto &ySteps_z_Q2971Types_00022G2_n_5_6_7 =
+        yQCombineRows<yPrdR_z_Q2971Types_00022G3_n_5_6_7_1, yPrdR_z_Q2971Types_00022G4_n_5_6_7_2>;
+yCHECK(z_Q2971Types_00022G2_n_5_6_7, "n_5_6_7", yVDef_z_Q2971Types_00022G2_n_5_6_7, 0, yQStartRes)
 
     // n_5_6_7_1, mandatory element missing:
     //   Mandatory_IE_Missing false                -> OK
@@ -232,7 +230,7 @@ yCHECK(z_Q2971Types_00022G3_n_5_6_7_1, "n_5_6_7_1", yVDef_z_Q2971Types_00022G3_n
         /* 23 */ xQCause<no100>(),
         /* 24 */ xQReturn<yStatusAndIgnore>()};
 yCHECK(z_Q2971Types_00022G4_n_5_6_7_2, "n_5_6_7_2", yVDef_z_Q2971Types_00022G4_n_5_6_7_2, 0,
-       yStartRes)
+       yQStartRes)
 
     // n_5_7_2(conterr, gen), the action indicator; E is no100 for a content
     // error, no99 for an unrecognised element. Before any query:
@@ -290,10 +288,9 @@ yCHECK(z_Q2971Types_00022G5_n_5_7_2, "n_5_7_2", yVDef_z_Q2971Types_00022G5_n_5_7
 
     // n_5_6_8: res := n_5_6_8_1(gen); res = OK? res := n_5_6_8_2(gen); return
     // res.
-    constexpr xQStep ySteps_z_Q2971Types_00022G6_n_5_6_8[] = {
-        yRes<yPrdR_z_Q2971Types_00022G7_n_5_6_8_1>(), yResIsOK<2, 3>(),
-        yRes<yPrdR_z_Q2971Types_00022G8_n_5_6_8_2>(), yReturnRes()};
-yCHECK(z_Q2971Types_00022G6_n_5_6_8, "n_5_6_8", yVDef_z_Q2971Types_00022G6_n_5_6_8, 0, yStartRes)
+    constexpr auto &ySteps_z_Q2971Types_00022G6_n_5_6_8 =
+        yQCombineRows<yPrdR_z_Q2971Types_00022G7_n_5_6_8_1, yPrdR_z_Q2971Types_00022G8_n_5_6_8_2>;
+yCHECK(z_Q2971Types_00022G6_n_5_6_8, "n_5_6_8", yVDef_z_Q2971Types_00022G6_n_5_6_8, 0, yQStartRes)
 
     // n_5_6_8_1, unrecognised element:
     //   Unrecognized_IE_Present false             -> OK
@@ -326,7 +323,7 @@ yCHECK(z_Q2971Types_00022G6_n_5_6_8, "n_5_6_8", yVDef_z_Q2971Types_00022G6_n_5_6
         /* 21 */ xQCause<no99>(),
         /* 22 */ xQReturn<yStatusAndOK>()};
 yCHECK(z_Q2971Types_00022G7_n_5_6_8_1, "n_5_6_8_1", yVDef_z_Q2971Types_00022G7_n_5_6_8_1, 0,
-       yStartRes)
+       yQStartRes)
 
     // n_5_6_8_2, non-mandatory element content error (the message kind is not
     // looked at):
@@ -334,27 +331,10 @@ yCHECK(z_Q2971Types_00022G7_n_5_6_8_1, "n_5_6_8_1", yVDef_z_Q2971Types_00022G7_n
     //   true, IE_Instruction_Field_Significant true -> res := n_5_7_2(true, gen)
     //   true, false, Impl_Return_Status_On_Optional_Error true: copy, cause
     //                                 no100 -> StatusAndOK; false -> OK
-    constexpr xQStep ySteps_z_Q2971Types_00022G8_n_5_6_8_2[] = {
-        /*  1 */ yLOC,
-        /*  2 */ yASK(Optional_IE_Content_Error, 2),
-        /*  3 */ xQTake(),
-        /*  4 */ xQIf<5, 4>(),
-        /*  5 */ xQReturn<yOK>(),
-        /*  6 */ yLOC,
-        /*  7 */ yASK(IE_Instruction_Field_Significant, 7),
-        /*  8 */ xQTake(),
-        /*  9 */ xQIf<9, 11>(),
-        /* 10 */ yActionIndicator<true>(),
-        /* 11 */ yReturnRes(),
-        /* 12 */ yLOC,
-        /* 13 */ yASK(Impl_Return_Status_On_Optional_Error, 13),
-        /* 14 */ xQTake(),
-        /* 15 */ xQIf<15, 4>(),
-        /* 16 */ xQCopy(),
-        /* 17 */ xQCause<no100>(),
-        /* 18 */ xQReturn<yStatusAndOK>()};
+    constexpr auto &ySteps_z_Q2971Types_00022G8_n_5_6_8_2 =
+        yQOptionalContentErrorRows<yPrdR_z_Q2971Types_00022G0_gen2loc, yFrame_n_5_7_2>;
 yCHECK(z_Q2971Types_00022G8_n_5_6_8_2, "n_5_6_8_2", yVDef_z_Q2971Types_00022G8_n_5_6_8_2, 0,
-       yStartRes)
+       yQStartRes)
 
     // n_5_6_4, unknown message type, action indicator not significant:
     //   Cause_97_Instead_Of_101 true   copy, cause no97  -> StatusAndIgnore
@@ -409,7 +389,8 @@ yCHECK(z_Q2971Types_00022GA_n_5_7_1, "n_5_7_1", yVDef_z_Q2971Types_00022GA_n_5_7
     // checkMsg: res := n_5_6(gen) (1); return res (2).
     constexpr xQStep ySteps_z_Q2971Types_00022GB_checkmsg[] = {
         yRes<yPrdR_z_Q2971Types_00022G1_n_5_6>(), yReturnRes()};
-yCHECK(z_Q2971Types_00022GB_checkmsg, "checkMsg", yVDef_z_Q2971Types_00022GB_checkmsg, 0, yStartRes)
+yCHECK(z_Q2971Types_00022GB_checkmsg, "checkMsg", yVDef_z_Q2971Types_00022GB_checkmsg, 0,
+       yQStartRes)
 
     // checkUnknownMsg: MSG_Instruction_Field_Significant (1 to 4)? res :=
     // n_5_7_1(gen) (5), else res := n_5_6_4(gen) (6); return res (7).
@@ -422,7 +403,7 @@ yCHECK(z_Q2971Types_00022GB_checkmsg, "checkMsg", yVDef_z_Q2971Types_00022GB_che
         /* 6 */ yRes<yPrdR_z_Q2971Types_00022G9_n_5_6_4>(6),
         /* 7 */ yReturnRes()};
 yCHECK(z_Q2971Types_00022GC_checkunknownmsg, "checkUnknownMsg",
-       yVDef_z_Q2971Types_00022GC_checkunknownmsg, 0, yStartRes)
+       yVDef_z_Q2971Types_00022GC_checkunknownmsg, 0, yQStartRes)
 
     // ---------------------------------------------------------------------------
     // Frames for a call.

@@ -111,6 +111,57 @@ xPrdNode yFrame_n_5_7_2(SDL_Boolean Conterr, const xQGen &Gen, xQResult *Result)
 // goes to *Result.
 xPrdNode yFrame_gen2Loc(xPrsNode VarP, const xQGen &Gen, xQLocation *Result);
 
+// ---------------------------------------------------------------------------
+// Rules that the party control's checks follow unchanged: the tables are
+// written once here and used by both.
+
+// res := OK at START (the entry value of every check with res).
+void yQStartRes(xQContext &C);
+
+// The combining rule: res := First(gen) (1); res = OK (2)? res :=
+// Second(gen) (3); return res (4).
+template <xPrdIdStruct &First, xPrdIdStruct &Second>
+inline constexpr xQStep yQCombineRows[] = {
+    xQCheck<First, &yQCheckWithRes::res>(), xStepDecide<xQContext>([](xQContext &C) {
+      return C.If(C.As<yQCheckWithRes>().res == z_Q2971Interface_4J0_ok, 2, 3);
+    }),
+    xQCheck<Second, &yQCheckWithRes::res>(),
+    xStepReturn<xQContext>([](xQContext &C) { C.Return(C.As<yQCheckWithRes>().res); })};
+
+// The frame maker of an action-indicator check: n_5_7_2(conterr, gen).
+using yQIndicatorFrame = xPrdNode (*)(SDL_Boolean Conterr, const xQGen &Gen, xQResult *Result);
+
+// The rule of a non-mandatory element's content error (the message kind is
+// not looked at), with the Location of Gen2Loc and the action indicator
+// of Indicator:
+//   Optional_IE_Content_Error false           -> OK
+//   true, IE_Instruction_Field_Significant true -> res := Indicator(true, gen)
+//   true, false, Impl_Return_Status_On_Optional_Error true: copy, cause
+//                                 no100 -> StatusAndOK; false -> OK
+template <xPrdIdStruct &Gen2Loc, yQIndicatorFrame Indicator>
+inline constexpr xQStep yQOptionalContentErrorRows[] = {
+    /*  1 */ xQLoc<Gen2Loc>(),
+    /*  2 */ xQAsk<xTP_Optional_IE_Content_Error>(2),
+    /*  3 */ xQTake(),
+    /*  4 */ xQIf<5, 4>(),
+    /*  5 */ xQReturn<z_Q2971Interface_4J0_ok>(),
+    /*  6 */ xQLoc<Gen2Loc>(),
+    /*  7 */ xQAsk<xTP_IE_Instruction_Field_Significant>(7),
+    /*  8 */ xQTake(),
+    /*  9 */ xQIf<9, 11>(),
+    /* 10 */
+    xStepCall<xQContext>(
+        xsk_VALUECALL,
+        [](xQContext &C) { return Indicator(SDL_True, C.F.gen, &C.As<yQCheckWithRes>().res); }),
+    /* 11 */ xStepReturn<xQContext>([](xQContext &C) { C.Return(C.As<yQCheckWithRes>().res); }),
+    /* 12 */ xQLoc<Gen2Loc>(),
+    /* 13 */ xQAsk<xTP_Impl_Return_Status_On_Optional_Error>(13),
+    /* 14 */ xQTake(),
+    /* 15 */ xQIf<15, 4>(),
+    /* 16 */ xQCopy(),
+    /* 17 */ xQCause<z_Q2971Interface_48S_no100>(),
+    /* 18 */ xQReturn<z_Q2971Interface_4J3_statusandok>()};
+
 // The process type and its subtree in the order of the symbol tree: the
 // process type, its start-up signal, the procedures (each with its
 // parameters, result and locals), the two variables.
