@@ -38,7 +38,15 @@ void Note(const std::string &Who, xPrsNode VarP) {
     if (K->EC != xSignalParameterEC) continue;
     auto *V = xDesc<xVarIdStruct>(K);
     if (!P.empty()) P += ", ";
-    P += xWriteSort(reinterpret_cast<char *>(S) + V->Offset, V->TypeNode);
+    void *Value = reinterpret_cast<char *>(S) + V->Offset;
+    // A PId by its set's name: instance numbers depend on the tests run
+    // before.
+    const SDL_PId *Id = static_cast<const SDL_PId *>(Value);
+    if (V->TypeNode == &xSrtR_SDL_PId && !xEq_SDL_PId_NULL(Id) && Id->LocalPId != nullptr &&
+        Id->LocalPId->PrsP != nullptr)
+      P += Id->LocalPId->PrsP->NameNode->Id.Name;
+    else
+      P += xWriteSort(Value, V->TypeNode);
   }
   if (!P.empty()) T += "(" + P + ")";
   Log().push_back(T);
