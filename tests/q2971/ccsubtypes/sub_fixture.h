@@ -4,8 +4,9 @@
 // A transcript is a text file of lines, run in order:
 //   "> line"        a line the front end writes (the user's side);
 //   "@ signal text" the access point sends signal with the parameter read
-//                   from text (the kernel's notation) to the newest call
-//                   control (create_icc_req and reset_calls: to the newest
+//                   from text (the kernel's notation) to the call control
+//                   of the message's call reference, or the new one
+//                   (create_icc_req and reset_calls: to the newest
 //                   coordination);
 //   "+ seconds"     the clock moves on, the timers due expire;
 //   "< line"        a line the simulator answers with;
@@ -59,10 +60,15 @@ class SubTest : public FrontEndTest {
     RunReady();
     return Answers();
   }
+  // The call reference of a message's text "(. cr ...".
+  static SDL_Integer CrOf(const std::string &Text) {
+    const size_t At = Text.find_first_of("-0123456789");
+    return At == std::string::npos ? 0 : std::stoi(Text.substr(At));
+  }
   // The access point's request, the system run, the lines out.
   std::vector<std::string> Ask(const std::string &Signal, const std::string &Text) {
     const bool ToCoord = Signal == "create_icc_req" || Signal == "reset_calls";
-    xPrsNode To = ToCoord ? subtest::NewestCoord() : subtest::NewestCall();
+    xPrsNode To = ToCoord ? subtest::NewestCoord() : subtest::CallFor(CrOf(Text));
     EXPECT_NE(To, nullptr) << Signal;
     if (To == nullptr) return {};
     EXPECT_TRUE(subtest::Request(To, Signal, Text)) << Signal << " " << Text;

@@ -472,14 +472,15 @@ std::vector<xPrsNode> Calls(bool Incoming) {
 std::vector<xPrsNode> Parties(bool Incoming) {
   return Active(Incoming ? yPrsR_IncomingPartyControl : yPrsR_OutgoingPartyControl);
 }
-xPrsNode NewestCall() {
-  xPrsNode Newest = nullptr;
+xPrsNode CallFor(SDL_Integer Cr) {
+  xPrsNode Fresh = nullptr;
   for (bool In : {true, false})
-    for (xPrsNode P : Calls(In))
-      if (Newest == nullptr || P->Self.InstNr > Newest->Self.InstNr ||
-          (P->Self.InstNr == Newest->Self.InstNr && In == false))
-        Newest = P;
-  return Newest;
+    for (xPrsNode P : Calls(In)) {
+      if (CallOf(P).callcr == Cr && P->State != z_Q2971Types_00022K_callcontrol_pt_NullState)
+        return P;
+      if (P->State == z_Q2971Types_00022K_callcontrol_pt_NullState) Fresh = P;
+    }
+  return Fresh;
 }
 xPrsNode AccessPoint() { return *yPrsR_NetAP.ActivePrsList; }
 xPrsNode NewestCoord() {

@@ -45,9 +45,10 @@ extern bool HoldRelease;
 // party numbers count from 0 again.
 void Reset();
 
-// The newest call control of either subtype (null when none is active),
-// and the record of the call control P.
-xPrsNode NewestCall();
+// The call control of either subtype that holds the call reference Cr, or
+// else the one still in NullState (null when there is none), and the
+// record of the call control P.
+xPrsNode CallFor(SDL_Integer Cr);
 inline yQCallControl &CallOf(xPrsNode P) { return *yQCC(P); }
 std::vector<xPrsNode> Calls(bool Incoming);
 std::vector<xPrsNode> Parties(bool Incoming);
