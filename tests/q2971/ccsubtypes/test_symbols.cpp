@@ -58,8 +58,8 @@ TEST_P(SteppedTranscriptTest, AnswersAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CallControls, SteppedTranscriptTest,
-                         testing::Values("offered.txt", "originated.txt", "timers.txt",
-                                         "edges.txt"),
+                         testing::Values("offered.txt", "originated.txt", "timers.txt", "edges.txt",
+                                         "clearing.txt"),
                          [](const testing::TestParamInfo<const char *> &I) {
                            std::string N = I.param;
                            return N.substr(0, N.find('.'));
