@@ -369,6 +369,7 @@ void PostAskPartyState() {
   LastState() = -1;
   xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_AskPartyState, CCNode()->Self, xSysD.EnvPId));
 }
+SDL_Integer LastPartyState() { return LastState(); }
 SDL_Integer AskPartyState() {
   PostAskPartyState();
   RunReady();

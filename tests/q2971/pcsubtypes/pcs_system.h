@@ -77,8 +77,11 @@ void FromCC(xSignalIdStruct &Signal, const Msg &M) {
 void FromCC(xSignalIdStruct &Signal);
 
 // CC asks whatPartyState; what the reply carried (-1 for no reply).
+// PostAskPartyState only puts the ask in CC's port; LastPartyState is what
+// the last reply carried.
 SDL_Integer AskPartyState();
 void PostAskPartyState();
+SDL_Integer LastPartyState();
 
 // What the doubles received, in the order they arrived, each as "CC: ...",
 // "Coord: ..." or "AP: ..." with "name(param, ...)" in value notation; the

@@ -27,6 +27,60 @@ using Relc = z_Q2971Interface_3Q_release_completemsg;
 enum : int { Stopped = 0, API = 1, PAR = 2, PAD = 3, AS = 4, APR = 5, DPI = 6, DPR = 7, Null = 8 };
 constexpr SDL_Integer Cr = 7, Er = 5;
 
+constexpr SDL_Integer TrunkB = 1, NoLocation = 8;
+constexpr SDL_Integer AddId = 11, PAlertId = 12, AddAckId = 13, AddRejId = 14;
+constexpr SDL_Integer MandatoryIEMissing = 15, MandatoryIEContentError = 1, IEInstruction = 2,
+                      IEActionIndicator = 3, ImplReturnStatus = 11, OptionalIEContentError = 12;
+constexpr SDL_Integer DiscardMsgAndReport = 0, DiscardMsg = 1, IEClearCall = 4;
+constexpr SDL_Integer OK = z_Q2971Interface_4J0_ok, Ignore = z_Q2971Interface_4J1_ignore,
+                      StatusAndIgnore = z_Q2971Interface_4J2_statusandignore,
+                      StatusAndOK = z_Q2971Interface_4J3_statusandok,
+                      ClearCall = z_Q2971Interface_4J4_clearcall,
+                      ClearParty = z_Q2971Interface_4J8_clearparty;
+
+// A test purpose switched on for the messages of kind Sig at every
+// location.
+Entry TP(SDL_Integer Ltp, SDL_Integer Sig, SDL_Integer IEAI = DiscardMsg) {
+  return Entry{Ltp, Loc{-1, -1, NoLocation, Sig, TrunkB}, SDL_True, IEAI, 0};
+}
+// Switches on the test purposes that make checkMsg answer R for messages
+// of kind Sig.
+void Answer(SDL_Integer R, SDL_Integer Sig) {
+  std::vector<Entry> E;
+  switch (R) {
+    case StatusAndOK: // an optional element's content, reported
+      E = {TP(OptionalIEContentError, Sig), TP(ImplReturnStatus, Sig)};
+      break;
+    case StatusAndIgnore: // the action indicator reports
+      E = {TP(MandatoryIEContentError, Sig), TP(IEInstruction, Sig),
+           TP(IEActionIndicator, Sig, DiscardMsgAndReport)};
+      break;
+    case Ignore:
+      E = {TP(MandatoryIEContentError, Sig), TP(IEInstruction, Sig),
+           TP(IEActionIndicator, Sig, DiscardMsg)};
+      break;
+    case ClearCall:
+      E = {TP(MandatoryIEContentError, Sig), TP(IEInstruction, Sig),
+           TP(IEActionIndicator, Sig, IEClearCall)};
+      break;
+    case ClearParty: // a mandatory element missing in an ADD PARTY
+      E = {TP(MandatoryIEMissing, Sig)};
+      break;
+    default:
+      break;
+  }
+  for (const Entry &X : E) AddTP(X);
+}
+
+// "(. 7, 5, cause .)" and the Location of the party's messages.
+std::string M3(const char *Cause) { return "(. 7, 5, " + std::string(Cause) + " .)"; }
+std::string LocIn(const char *Sig) {
+  return "(. 7, 5, Network_Protocol_Incoming, " + std::string(Sig) + ", trunkB .)";
+}
+std::string LocOut(const char *Sig) {
+  return "(. 7, 5, Network_Protocol_Outgoing, " + std::string(Sig) + ", trunkB .)";
+}
+
 int State() { return Party() != nullptr ? Party()->State : Stopped; }
 
 template <class Msg>
@@ -41,6 +95,7 @@ class PartySubtypes : public testing::Test {
  protected:
   void SetUp() override {
     Clear();
+    RunUntil(After(1000000));
     LinkState = z_Q2971Interface_49A_un10;
     OtherPartyActive = true;
     Take();
@@ -67,6 +122,429 @@ TEST_F(PartySubtypes, FirstPartyFollowsTheCallAndSendsNothing) {
   RunReady();
   EXPECT_EQ(State(), AS);
   EXPECT_EQ(Record()->es, z_Q2971Interface_4A7_p7);
+  EXPECT_EQ(Take(), Log{});
+}
+
+// An incoming party that the network adds, accepted with or without
+// PARTY ALERTING first; an outgoing one that the user adds, the same.
+TEST_F(PartySubtypes, AddedPartyReachesActiveStateInBothDirections) {
+  struct Step {
+    bool Outgoing;
+    xSignalIdStruct *Signal;
+    void (*Send)(xSignalIdStruct &);
+    int State;
+    Log Out;
+  };
+  auto Add = [](xSignalIdStruct &S) { FromCC(S, With<AddParty>()); };
+  auto PAl = [](xSignalIdStruct &S) { FromCC(S, With<PAlert>()); };
+  auto Ack = [](xSignalIdStruct &S) { FromCC(S, With<AddAck>()); };
+  const std::vector<std::vector<Step>> Paths = {
+      {{false,
+        &ySigR_z_Q2971Interface_20_add_party_req,
+        Add,
+        API,
+        {"Coord: ADD_PARTYreq((. 7, 5, party0 .))"}},
+       {false,
+        &ySigR_z_Q2971Types_00020P_party_alertingind,
+        PAl,
+        PAR,
+        {"AP: party_alerting_ind((. 7, 5 .), " + LocIn("palertid") + ")"}},
+       {false,
+        &ySigR_z_Q2971Types_00020U_add_party_acknowledgeind,
+        Ack,
+        AS,
+        {"AP: add_party_acknowledge_ind((. 7, 5 .), " + LocIn("addackid") + ")"}}},
+      {{false,
+        &ySigR_z_Q2971Interface_20_add_party_req,
+        Add,
+        API,
+        {"Coord: ADD_PARTYreq((. 7, 5, party0 .))"}},
+       {false,
+        &ySigR_z_Q2971Types_00020U_add_party_acknowledgeind,
+        Ack,
+        AS,
+        {"AP: add_party_acknowledge_ind((. 7, 5 .), " + LocIn("addackid") + ")"}}},
+      {{true,
+        &ySigR_z_Q2971Types_00020S_add_partyind,
+        Add,
+        APR,
+        {"AP: add_party_ind((. 7, 5, party0 .), " + LocOut("addid") + ")"}},
+       {true,
+        &ySigR_z_Q2971Interface_23_party_alerting_req,
+        PAl,
+        PAD,
+        {"Coord: PARTY_ALERTINGreq((. 7, 5 .))"}},
+       {true,
+        &ySigR_z_Q2971Interface_22_add_party_acknowledge_req,
+        Ack,
+        AS,
+        {"Coord: ADD_PARTY_ACKNOWLEDGEreq((. 7, 5 .))"}}},
+      {{true,
+        &ySigR_z_Q2971Types_00020S_add_partyind,
+        Add,
+        APR,
+        {"AP: add_party_ind((. 7, 5, party0 .), " + LocOut("addid") + ")"}},
+       {true,
+        &ySigR_z_Q2971Interface_22_add_party_acknowledge_req,
+        Ack,
+        AS,
+        {"Coord: ADD_PARTY_ACKNOWLEDGEreq((. 7, 5 .))"}}}};
+  for (size_t P = 0; P < Paths.size(); ++P) {
+    MakeParty(Er, Paths[P][0].Outgoing);
+    for (const Step &S : Paths[P]) {
+      S.Send(*S.Signal);
+      RunReady();
+      EXPECT_EQ(State(), S.State) << P << " " << S.Signal->Id.Name;
+      EXPECT_EQ(Take(), S.Out) << P << " " << S.Signal->Id.Name;
+    }
+    EXPECT_EQ(Record()->es, z_Q2971Interface_4A7_p7) << P;
+    FromCC(ySigR_z_Q2971Types_000219_kill_party);
+    RunReady();
+  }
+}
+
+// The outgoing first party: SETUPind, alerting_req and connect_req move it
+// to ActiveState and it sends nothing; release_complete_req in
+// AddPartyReceived ends it with party_killed only.
+TEST_F(PartySubtypes, OutgoingFirstPartyFollowsTheCall) {
+  MakeParty(Er, true);
+  FromCC(ySigR_z_Q2971Types_000201_setupind, With<SetupMsg>());
+  RunReady();
+  EXPECT_EQ(State(), APR);
+  FromCC(ySigR_z_Q2971Interface_1R_alerting_req, With<Alerting>());
+  RunReady();
+  EXPECT_EQ(State(), PAD);
+  FromCC(ySigR_z_Q2971Interface_1S_connect_req, With<Connect>());
+  RunReady();
+  EXPECT_EQ(State(), AS);
+  EXPECT_EQ(Take(), Log{});
+  FromCC(ySigR_z_Q2971Types_000219_kill_party);
+  RunReady();
+  MakeParty(Er, true);
+  FromCC(ySigR_z_Q2971Types_000201_setupind, With<SetupMsg>());
+  FromCC(ySigR_z_Q2971Interface_1V_release_complete_req, Relc{});
+  RunReady();
+  EXPECT_EQ(State(), Stopped);
+  EXPECT_EQ(Take(), Log{"CC: party_killed(5)"});
+}
+
+// T399 and T397 through the clock seam: nothing a second before the
+// expiry; at it a drop while the call keeps other parties, else the call
+// released. T397 reports no19 to the access point and no102 to the user
+// and the call control.
+TEST_F(PartySubtypes, T399AndT397EndTheAddAttempt) {
+  struct Case {
+    bool Alerted; // T397 runs instead of T399
+    bool Other;
+    int State;
+    Log Out;
+  };
+  const Case Cases[] = {
+      {false,
+       true,
+       DPI,
+       {"CC: asked otherPartyActive(5)",
+        "AP: drop_party_acknowledge_ind(" + M3("no18") + ", " + LocIn("setupid") + ")",
+        "Coord: DROP_PARTYreq(" + M3("no18") + ")"}},
+      {false,
+       false,
+       Stopped,
+       {"CC: asked otherPartyActive(5)",
+        "AP: release_complete_ind((. 7, no31 .), " + LocIn("setupid") + ")", "CC: party_killed(5)",
+        "CC: release_req(" + M3("no31") + ")"}},
+      {true,
+       true,
+       DPI,
+       {"CC: asked otherPartyActive(5)",
+        "AP: drop_party_acknowledge_ind(" + M3("no19") + ", " + LocIn("setupid") + ")",
+        "Coord: DROP_PARTYreq(" + M3("no102") + ")"}},
+      {true,
+       false,
+       Stopped,
+       {"CC: asked otherPartyActive(5)",
+        "AP: release_complete_ind((. 7, no19 .), " + LocIn("setupid") + ")", "CC: party_killed(5)",
+        "CC: release_req(" + M3("no102") + ")"}},
+  };
+  for (const Case &C : Cases) {
+    OtherPartyActive = C.Other;
+    MakeParty(Er, false);
+    FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>());
+    RunReady();
+    if (C.Alerted) {
+      RunUntil(After(1000));
+      FromCC(ySigR_z_Q2971Types_00020P_party_alertingind, With<PAlert>());
+      RunReady();
+    }
+    Take();
+    const int32_t T = C.Alerted ? yPartyT397 : yPartyT399;
+    RunUntil(After(T - 1));
+    EXPECT_EQ(Take(), Log{}) << C.Alerted << C.Other;
+    RunUntil(After(1));
+    EXPECT_EQ(State(), C.State) << C.Alerted << C.Other;
+    EXPECT_EQ(Take(), C.Out) << C.Alerted << C.Other;
+    if (C.State == DPI) {
+      // The drop sent is the one T398 works on, 40000 s later.
+      EXPECT_EQ(Record()->dropmsg.cause,
+                C.Alerted ? z_Q2971Interface_48U_no102 : z_Q2971Interface_483_no18);
+      RunUntil(After(yPartyT398));
+      EXPECT_EQ(State(), Stopped);
+      Take();
+    }
+  }
+}
+
+std::string StatusReq(const char *Cause, const char *ES, const char *CS = "UN10") {
+  return "Coord: STATUSreq((. 7, 5, " + std::string(Cause) + ", " + CS + ", " + ES + " .))";
+}
+const std::string AskedLink = "CC: asked whatLinkState",
+                  AskedOther = "CC: asked otherPartyActive(5)", Killed = "CC: party_killed(5)";
+
+// The user's ADD PARTY through each answer of its check: a STATUS first
+// when the answer asks for one (with P2 ahead of the acceptance, P0 for a
+// party that ends); a refused party ends with party_killed.
+TEST_F(PartySubtypes, OutgoingAddPartyThroughEachCheckAnswer) {
+  struct Case {
+    SDL_Integer Result;
+    int State;
+    Log Out;
+  };
+  const std::string Ind = "AP: add_party_ind((. 7, 5, party0 .), " + LocOut("addid") + ")";
+  const Case Cases[] = {
+      {OK, APR, {Ind}},
+      {StatusAndOK, APR, {AskedLink, StatusReq("no100", "P2"), Ind}},
+      {ClearParty, Stopped, {"Coord: ADD_PARTY_REJECTreq(" + M3("no96") + ")", Killed}},
+      {Ignore, Stopped, {Killed}},
+      {StatusAndIgnore, Stopped, {AskedLink, StatusReq("no100", "P0"), Killed}},
+      {ClearCall,
+       Stopped,
+       {"AP: release_complete_ind((. 7, no100 .), " + LocOut("addid") + ")", Killed,
+        "CC: release_req(" + M3("no100") + ")"}},
+  };
+  for (const Case &C : Cases) {
+    Clear();
+    Answer(C.Result, AddId);
+    MakeParty(Er, true);
+    FromCC(ySigR_z_Q2971Types_00020S_add_partyind, With<AddParty>());
+    RunReady();
+    EXPECT_EQ(State(), C.State) << C.Result;
+    EXPECT_EQ(Take(), C.Out) << C.Result;
+    if (Party() != nullptr) {
+      FromCC(ySigR_z_Q2971Types_000219_kill_party);
+      RunReady();
+    }
+  }
+}
+
+// The user's PARTY ALERTING and ADD PARTY ACKNOWLEDGE of an added incoming
+// party through each answer of the check: Ignore keeps the state, a STATUS
+// shows the current state or the one about to be entered, ClearCall clears
+// the call; the Location is the incoming side's.
+TEST_F(PartySubtypes, IncomingAnswersThroughEachCheckAnswer) {
+  struct Case {
+    bool Ack; // ADD PARTY ACKNOWLEDGE, else PARTY ALERTING
+    SDL_Integer Result;
+    int State;
+    Log Out;
+  };
+  const std::string PInd = "AP: party_alerting_ind((. 7, 5 .), " + LocIn("palertid") + ")";
+  const std::string AInd = "AP: add_party_acknowledge_ind((. 7, 5 .), " + LocIn("addackid") + ")";
+  const Case Cases[] = {
+      {false, Ignore, API, {}},
+      {false, StatusAndIgnore, API, {AskedLink, StatusReq("no100", "P1")}},
+      {false, StatusAndOK, PAR, {AskedLink, StatusReq("no100", "P4"), PInd}},
+      {false,
+       ClearCall,
+       Stopped,
+       {"AP: release_complete_ind((. 7, no100 .), " + LocIn("palertid") + ")", Killed,
+        "CC: release_req(" + M3("no100") + ")"}},
+      {true, Ignore, API, {}},
+      {true, StatusAndIgnore, API, {AskedLink, StatusReq("no100", "P1")}},
+      {true, StatusAndOK, AS, {AskedLink, StatusReq("no100", "P7"), AInd}},
+      {true,
+       ClearCall,
+       Stopped,
+       {"AP: release_complete_ind((. 7, no100 .), " + LocIn("addackid") + ")", Killed,
+        "CC: release_req(" + M3("no100") + ")"}},
+  };
+  for (const Case &C : Cases) {
+    Clear();
+    MakeParty(Er, false);
+    FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>());
+    RunReady();
+    Take();
+    Answer(C.Result, C.Ack ? AddAckId : PAlertId);
+    if (C.Ack)
+      FromCC(ySigR_z_Q2971Types_00020U_add_party_acknowledgeind, With<AddAck>());
+    else
+      FromCC(ySigR_z_Q2971Types_00020P_party_alertingind, With<PAlert>());
+    RunReady();
+    EXPECT_EQ(State(), C.State) << C.Ack << " " << C.Result;
+    EXPECT_EQ(Take(), C.Out) << C.Ack << " " << C.Result;
+    if (Party() != nullptr) {
+      FromCC(ySigR_z_Q2971Types_000219_kill_party);
+      RunReady();
+    }
+  }
+}
+
+// The user's ADD PARTY REJECT of an added incoming party: with other
+// parties only this one ends (the STATUS owed shows P0 after the call
+// control has answered); for the last party the call is released with
+// no31, the STATUS owed showing UN12 without asking the call state. A
+// mandatory element missing, the one fault that gives a DROP PARTY a
+// second cause, gives the rejection no31 and no second cause: the
+// decision's CauseSplitAndOK branch is never taken and stays as written.
+TEST_F(PartySubtypes, IncomingAddPartyRejectEndsThePartyOrTheCall) {
+  struct Case {
+    std::vector<Entry> TPs;
+    bool Other;
+    Log Out;
+  };
+  const std::string RejInd =
+      "AP: add_party_reject_ind(" + M3("no1") + ", " + LocIn("addrejid") + ")";
+  // The release's Location is of outgen: the check's copy of the message
+  // when it reported, else what outgen held before.
+  const std::string RelInd = "AP: release_ind(" + M3("no31") + ", " + LocIn("setupid") + ")";
+  const std::string RelIndChecked =
+      "AP: release_ind(" + M3("no31") + ", " + LocIn("addrejid") + ")";
+  const Case Cases[] = {
+      {{}, true, {AskedOther, RejInd, Killed}},
+      {{TP(OptionalIEContentError, AddRejId), TP(ImplReturnStatus, AddRejId)},
+       true,
+       {AskedOther, AskedLink, StatusReq("no100", "P0"), RejInd, Killed}},
+      {{}, false, {AskedOther, RelInd, Killed, "CC: release_req(" + M3("no31") + ")"}},
+      {{TP(OptionalIEContentError, AddRejId), TP(ImplReturnStatus, AddRejId)},
+       false,
+       {AskedOther, StatusReq("no100", "P0", "UN12"), RelIndChecked, Killed,
+        "CC: release_req(" + M3("no31") + ")"}},
+      {{TP(MandatoryIEMissing, AddRejId)},
+       true,
+       {AskedOther, "AP: add_party_reject_ind(" + M3("no31") + ", " + LocIn("addrejid") + ")",
+        Killed}},
+      {{TP(MandatoryIEMissing, AddRejId)},
+       false,
+       {AskedOther, RelInd, Killed, "CC: release_req(" + M3("no31") + ")"}},
+  };
+  for (size_t I = 0; I < std::size(Cases); ++I) {
+    const Case &C = Cases[I];
+    Clear();
+    OtherPartyActive = C.Other;
+    MakeParty(Er, false);
+    FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>());
+    RunReady();
+    Take();
+    for (const Entry &E : C.TPs) AddTP(E);
+    FromCC(ySigR_z_Q2971Types_00020W_add_party_rejectind, With<AddRej>());
+    RunReady();
+    EXPECT_EQ(State(), Stopped) << I;
+    EXPECT_EQ(Take(), C.Out) << I;
+    // T399 went with the party.
+    RunUntil(After(yPartyT399));
+    EXPECT_EQ(Take(), Log{}) << I;
+  }
+}
+
+// Mended: in PartyAlertingDelivered the outgoing party control takes a
+// rejection and a refusal from the far side as it does in
+// AddPartyReceived, so that the user learns the party is gone.
+TEST_F(PartySubtypes, OutgoingRejectionAfterPartyAlertingReachesTheUser) {
+  for (bool Alerted : {false, true}) {
+    for (bool Other : {true, false}) {
+      OtherPartyActive = Other;
+      MakeParty(Er, true);
+      FromCC(ySigR_z_Q2971Types_00020S_add_partyind, With<AddParty>());
+      if (Alerted) FromCC(ySigR_z_Q2971Interface_23_party_alerting_req, With<PAlert>());
+      RunReady();
+      Take();
+      AddRej R = With<AddRej>();
+      R.cause = z_Q2971Interface_483_no18;
+      FromCC(ySigR_z_Q2971Interface_21_add_party_reject_req, R);
+      RunReady();
+      Log Want = {"Coord: ADD_PARTY_REJECTreq(" + M3("no18") + ")", AskedOther, Killed};
+      if (!Other) Want.push_back("CC: release_req(" + M3("no31") + ")");
+      EXPECT_EQ(State(), Stopped) << Alerted << Other;
+      EXPECT_EQ(Take(), Want) << Alerted << Other;
+    }
+    MakeParty(Er, true);
+    FromCC(ySigR_z_Q2971Types_000201_setupind, With<SetupMsg>());
+    if (Alerted) FromCC(ySigR_z_Q2971Interface_1R_alerting_req, With<Alerting>());
+    FromCC(ySigR_z_Q2971Interface_1V_release_complete_req, Relc{});
+    RunReady();
+    EXPECT_EQ(State(), Stopped) << Alerted;
+    EXPECT_EQ(Take(), Log{Killed}) << Alerted;
+  }
+}
+
+// While a transition waits inside the party control's check for the
+// manager's answer, the signals that arrive stay saved: the call
+// control's whatPartyState and the party's own T399. An accepted PARTY
+// ALERTING then resets T399, which takes it out of the port; an ignored
+// one leaves it to be taken.
+TEST_F(PartySubtypes, SignalsWaitWhileTheCheckRuns) {
+  struct Case {
+    SDL_Integer Result;
+    int State;
+    SDL_Integer Es; // the saved whatPartyState's answer
+    Log Out;
+  };
+  const Case Cases[] = {
+      {OK, PAR, 4, {"AP: party_alerting_ind((. 7, 5 .), " + LocIn("palertid") + ")"}},
+      {Ignore,
+       DPI,
+       1,
+       {AskedOther, "AP: drop_party_acknowledge_ind(" + M3("no18") + ", " + LocIn("setupid") + ")",
+        "Coord: DROP_PARTYreq(" + M3("no18") + ")"}},
+  };
+  for (const Case &C : Cases) {
+    Clear();
+    Answer(C.Result, PAlertId);
+    MakeParty(Er, false);
+    FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>());
+    RunReady();
+    Take();
+    RunUntil(After(yPartyT399 - 1));
+    FromCC(ySigR_z_Q2971Types_00020P_party_alertingind, With<PAlert>());
+    xSchedulerStep(xSysD.Now); // the party takes PARTY ALERTING and asks the manager
+    ASSERT_NE(Party()->pREPLY_Waited_For, nullptr) << C.Result;
+    PostAskPartyState();
+    RunUntil(After(1)); // T399 expires while the check waits
+    EXPECT_EQ(State(), C.State) << C.Result;
+    EXPECT_EQ(LastPartyState(), C.Es) << C.Result;
+    EXPECT_EQ(Take(), C.Out) << C.Result;
+    FromCC(ySigR_z_Q2971Types_000219_kill_party);
+    RunReady();
+  }
+}
+
+// Inputs a state does not list are discarded: the far side's or the
+// user's answers after PARTY ALERTING (T397 keeps running), timers
+// outside their state, the other subtype's inputs.
+TEST_F(PartySubtypes, InputsOutsideTheirStatesAreDiscarded) {
+  MakeParty(Er, false);
+  FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>());
+  FromCC(ySigR_z_Q2971Types_00020P_party_alertingind, With<PAlert>());
+  RunReady();
+  Take();
+  FromCC(ySigR_z_Q2971Types_00020W_add_party_rejectind, With<AddRej>());
+  FromCC(ySigR_z_Q2971Types_00020P_party_alertingind, With<PAlert>());
+  FromCC(ySigR_z_Q2971Types_00020S_add_partyind, With<AddParty>());
+  FromCC(ySigR_z_Q2971Interface_21_add_party_reject_req, With<AddRej>());
+  RunReady();
+  EXPECT_EQ(State(), PAR);
+  EXPECT_EQ(Take(), Log{});
+  RunUntil(After(yPartyT397));
+  EXPECT_EQ(State(), DPI); // T397 was still running
+  FromCC(ySigR_z_Q2971Types_000219_kill_party);
+  RunReady();
+  Take();
+  MakeParty(Er, true);
+  FromCC(ySigR_z_Q2971Types_000201_setupind, With<SetupMsg>());
+  FromCC(ySigR_z_Q2971Interface_1R_alerting_req, With<Alerting>());
+  FromCC(ySigR_z_Q2971Interface_23_party_alerting_req, With<PAlert>());
+  FromCC(ySigR_z_Q2971Interface_1P_setup_req, With<SetupMsg>());
+  FromCC(ySigR_z_Q2971Types_00020U_add_party_acknowledgeind, With<AddAck>());
+  RunReady();
+  EXPECT_EQ(State(), PAD);
   EXPECT_EQ(Take(), Log{});
 }
 
