@@ -5,11 +5,17 @@
 // before every symbol.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "monitor/monitor.h"
+#include "monitor/monsysd.h"
 #include "tests/q2971/pcsubtypes/pcs_system.h"
 #include "tests/support/kernel_run.h"
+#include "tests/support/symbol_walk.h"
 
 namespace {
 
@@ -546,6 +552,258 @@ TEST_F(PartySubtypes, InputsOutsideTheirStatesAreDiscarded) {
   RunReady();
   EXPECT_EQ(State(), PAD);
   EXPECT_EQ(Take(), Log{});
+}
+
+// ---------------------------------------------------------------------------
+// A stop before every symbol.
+
+struct Outcome {
+  Log All;
+  int State;
+  bool operator==(const Outcome &) const = default;
+};
+void PrintTo(const Outcome &O, std::ostream *Out) {
+  *Out << "state " << O.State << ":";
+  for (const std::string &L : O.All) *Out << " [" << L << "]";
+}
+
+// Runs what Send sent up to Seconds later, with a stop before every symbol
+// when Stepping; the party's stops in its own body, "unit symbol".
+Log Go(const std::function<void()> &Send, int32_t Seconds, bool Stepping) {
+  Log Stops;
+  const SDL_Time Until = After(Seconds);
+  Send();
+  xMonD.StepSymbolCount = Stepping ? 1 : 0;
+  auto Due = [&] {
+    return !TimersEmpty() && xLE_SDL_Time(xTimer(xSysD.TimerQueue->Suc)->TimerTime, Until);
+  };
+  for (int Steps = 0; Steps < 100000 && (!ReadyEmpty() || Due()); ++Steps) {
+    xSchedulerStep(Until);
+    xPrsNode P = Party();
+    if (P == nullptr || !P->InTransition) continue;
+    const std::string Stop =
+        std::string(P->RestartPAD == yPAD_z_Q2971Types_00022D_incomingpartycontrol_pt ? "In "
+                    : P->RestartPAD == yPAD_z_Q2971Types_00022H_outgoingpartycontrol_pt
+                        ? "Out "
+                        : "Super ") +
+        std::to_string(P->RestartAddress);
+    if (xInnermostPrd(P) == nullptr && (Stops.empty() || Stops.back() != Stop))
+      Stops.push_back(Stop);
+  }
+  xMonD.StepSymbolCount = 0;
+  xSysD.Now = Until;
+  return Stops;
+}
+
+// The symbols of a body that ask the monitor: the lines that write
+// XSYMBOL (not the entries, the waits or the points where a call resumes).
+std::set<int> Asking(xPrsIdStruct &Type) {
+  const xUnitSymbols *T = xSymbolsOf(&Type.Id);
+  std::set<int> A;
+  if (T == nullptr) return A;
+  const std::vector<std::string> &Lines =
+      symbolwalk::LinesOf(std::string(QRV_SOURCE_DIR) + "/" + T->File);
+  for (int N = 1; N < T->Count; ++N) {
+    const int Line = T->Symbols[N].Line;
+    if (Line >= 1 && Line <= static_cast<int>(Lines.size()) &&
+        Lines[Line - 1].find("XSYMBOL(") != std::string::npos)
+      A.insert(N);
+  }
+  return A;
+}
+
+TEST_F(PartySubtypes, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
+  struct Case {
+    std::string What;
+    bool Outgoing;
+    std::function<void()> Bring; // from NullState to the state of the case
+    SDL_Integer Result;          // the check's answer for messages of kind Sig
+    SDL_Integer Sig;
+    bool Other;
+    std::function<void()> Send;
+    int32_t Seconds = 0;
+  };
+  auto None = [] {};
+  auto Added = [] {
+    FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>());
+    RunReady();
+  };
+  auto Alerted = [Added] {
+    Added();
+    FromCC(ySigR_z_Q2971Types_00020P_party_alertingind, With<PAlert>());
+    RunReady();
+  };
+  auto UserAdded = [] {
+    FromCC(ySigR_z_Q2971Types_00020S_add_partyind, With<AddParty>());
+    RunReady();
+  };
+  auto First = [] {
+    FromCC(ySigR_z_Q2971Types_000201_setupind, With<SetupMsg>());
+    RunReady();
+  };
+  auto Send = [](xSignalIdStruct &S, auto M) { return [&S, M] { FromCC(S, M); }; };
+  const auto PAl = Send(ySigR_z_Q2971Types_00020P_party_alertingind, With<PAlert>());
+  const auto Ack = Send(ySigR_z_Q2971Types_00020U_add_party_acknowledgeind, With<AddAck>());
+  const auto Rej = Send(ySigR_z_Q2971Types_00020W_add_party_rejectind, With<AddRej>());
+  const auto Add = Send(ySigR_z_Q2971Types_00020S_add_partyind, With<AddParty>());
+  std::vector<Case> Cases = {
+      {"setup_req", false, None, OK, 0, true,
+       Send(ySigR_z_Q2971Interface_1P_setup_req, With<SetupMsg>())},
+      {"add_party_req", false, None, OK, 0, true,
+       Send(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>())},
+      {"ALERTINGind", false,
+       [] {
+         FromCC(ySigR_z_Q2971Interface_1P_setup_req, With<SetupMsg>());
+         RunReady();
+       },
+       OK, 0, true, Send(ySigR_z_Q2971Types_000205_alertingind, With<Alerting>())},
+      {"CONNECTind", false,
+       [] {
+         FromCC(ySigR_z_Q2971Interface_1P_setup_req, With<SetupMsg>());
+         RunReady();
+       },
+       OK, 0, true, Send(ySigR_z_Q2971Types_000207_connectind, With<Connect>())},
+      {"T399", false, Added, OK, 0, true, None, yPartyT399},
+      {"T399, last", false, Added, OK, 0, false, None, yPartyT399},
+      {"T397", false, Alerted, OK, 0, true, None, yPartyT397},
+      {"T397, last", false, Alerted, OK, 0, false, None, yPartyT397},
+      {"SETUPind", true, None, OK, 0, true,
+       Send(ySigR_z_Q2971Types_000201_setupind, With<SetupMsg>())},
+      {"alerting_req", true, First, OK, 0, true,
+       Send(ySigR_z_Q2971Interface_1R_alerting_req, With<Alerting>())},
+      {"connect_req", true, First, OK, 0, true,
+       Send(ySigR_z_Q2971Interface_1S_connect_req, With<Connect>())},
+      {"release_complete_req", true, First, OK, 0, true,
+       Send(ySigR_z_Q2971Interface_1V_release_complete_req, Relc{})},
+      {"party_alerting_req", true, UserAdded, OK, 0, true,
+       Send(ySigR_z_Q2971Interface_23_party_alerting_req, With<PAlert>())},
+      {"add_party_acknowledge_req", true, UserAdded, OK, 0, true,
+       Send(ySigR_z_Q2971Interface_22_add_party_acknowledge_req, With<AddAck>())},
+      {"add_party_reject_req", true, UserAdded, OK, 0, true,
+       Send(ySigR_z_Q2971Interface_21_add_party_reject_req, With<AddRej>())},
+      {"add_party_reject_req, last", true, UserAdded, OK, 0, false,
+       Send(ySigR_z_Q2971Interface_21_add_party_reject_req, With<AddRej>())},
+  };
+  // A second cause kept (as a CauseSplitAndOK would keep it): the call's
+  // release carries it.
+  Cases.push_back({"T399, last, a second cause", false,
+                   [Added] {
+                     Added();
+                     Record()->secondCauseSet = SDL_True;
+                     Record()->secondCause = z_Q2971Interface_48U_no102;
+                   },
+                   OK, 0, false, None, yPartyT399});
+  for (SDL_Integer R : {OK, Ignore, StatusAndIgnore, StatusAndOK, ClearCall}) {
+    Cases.push_back({"PARTY ALERTING", false, Added, R, PAlertId, true, PAl});
+    Cases.push_back({"ADD PARTY ACKNOWLEDGE", false, Added, R, AddAckId, true, Ack});
+    Cases.push_back({"ADD PARTY ACKNOWLEDGE, alerted", false, Alerted, R, AddAckId, true, Ack});
+    for (bool Other : {true, false})
+      Cases.push_back({"ADD PARTY REJECT", false, Added, R, AddRejId, Other, Rej});
+  }
+  for (SDL_Integer R : {OK, Ignore, StatusAndIgnore, StatusAndOK, ClearCall, ClearParty})
+    Cases.push_back({"ADD PARTY", true, None, R, AddId, true, Add});
+  std::set<int> ReachedIn, ReachedOut;
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.What + ", result " + std::to_string(C.Result) + (C.Other ? "" : ", last"));
+    Outcome Plain, Stepped;
+    for (bool Stepping : {false, true}) {
+      Clear();
+      OtherPartyActive = C.Other;
+      MakeParty(Er, C.Outgoing);
+      C.Bring();
+      Answer(C.Result, C.Sig);
+      Take();
+      const Log Stops = Go(C.Send, C.Seconds, Stepping);
+      (Stepping ? Stepped : Plain) = Outcome{Take(), State()};
+      for (const std::string &S : Stops) {
+        if (S.rfind("In ", 0) == 0) ReachedIn.insert(std::stoi(S.substr(3)));
+        if (S.rfind("Out ", 0) == 0) ReachedOut.insert(std::stoi(S.substr(4)));
+      }
+      if (!Stepping) {
+        EXPECT_TRUE(Stops.empty());
+      }
+      if (Party() != nullptr) {
+        FromCC(ySigR_z_Q2971Types_000219_kill_party);
+        RunReady();
+      }
+      RunUntil(After(1000000));
+      Take();
+    }
+    EXPECT_EQ(Stepped, Plain);
+  }
+  // Every symbol that asks the monitor is stopped at, but for the
+  // CauseSplitAndOK branch of ADD PARTY REJECT (58), which the party checks
+  // never answer for that message and which stays as the decision lists it.
+  for (auto [Type, Reached, Unreached] :
+       {std::tuple{&yPrsR_z_Q2971Types_00022D_incomingpartycontrol_pt, &ReachedIn,
+                   std::set<int>{58}},
+        std::tuple{&yPrsR_z_Q2971Types_00022H_outgoingpartycontrol_pt, &ReachedOut,
+                   std::set<int>{}}}) {
+    SCOPED_TRACE(Type->Id.Name);
+    const std::set<int> A = Asking(*Type);
+    ASSERT_FALSE(A.empty());
+    std::string Missing;
+    for (int N : A)
+      if (!Reached->count(N) && !Unreached.count(N)) Missing += " " + std::to_string(N);
+    EXPECT_EQ(Missing, "");
+    for (int N : Unreached) EXPECT_FALSE(Reached->count(N)) << N;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The procedures, the tree and the symbol tables.
+
+TEST_F(PartySubtypes, EachSetRunsItsVersionOfTheVirtualProcedures) {
+  MakeParty(Er, false);
+  EXPECT_EQ(xVirtualPrd(Party(), &yPrdR_z_Q2971Types_00022I0Q_resettimers),
+            &yPrdR_z_Q2971Types_00022D9_resettimers);
+  EXPECT_EQ(xVirtualPrd(Party(), &yPrdR_z_Q2971Types_00022I0R_gen2loc),
+            &yPrdR_z_Q2971Types_00022DA_gen2loc);
+  FromCC(ySigR_z_Q2971Types_000219_kill_party);
+  RunReady();
+  MakeParty(Er, true);
+  EXPECT_EQ(xVirtualPrd(Party(), &yPrdR_z_Q2971Types_00022I0Q_resettimers),
+            &yPrdR_z_Q2971Types_00022I0Q_resettimers);
+  EXPECT_EQ(xVirtualPrd(Party(), &yPrdR_z_Q2971Types_00022I0R_gen2loc),
+            &yPrdR_z_Q2971Types_00022H5_gen2loc);
+}
+
+TEST_F(PartySubtypes, TheProcessTypesInThePackageTree) {
+  auto Names = [](xPrsIdStruct &P) {
+    std::vector<std::string> N;
+    for (xIdNode K = P.Id.First; K != nullptr; K = K->Suc) N.push_back(K->Name);
+    return N;
+  };
+  const std::vector<std::string> States = {
+      "AddPartyInitiated", "PartyAlertingReceived", "PartyAlertingDelivered", "ActiveState",
+      "AddPartyReceived",  "DropPartyInitiated",    "DropPartyReceived",      "*",
+      "NullState",         "AddPartyDelivered"};
+  std::vector<std::string> In = {"resetTimers", "gen2Loc"};
+  In.insert(In.end(), States.begin(), States.end());
+  In.insert(In.end(), {"T399", "T397"});
+  std::vector<std::string> Out = {"gen2Loc"};
+  Out.insert(Out.end(), States.begin(), States.end());
+  EXPECT_EQ(Names(yPrsR_z_Q2971Types_00022D_incomingpartycontrol_pt), In);
+  EXPECT_EQ(Names(yPrsR_z_Q2971Types_00022H_outgoingpartycontrol_pt), Out);
+  for (xPrsIdStruct *P : {&yPrsR_z_Q2971Types_00022D_incomingpartycontrol_pt,
+                          &yPrsR_z_Q2971Types_00022H_outgoingpartycontrol_pt})
+    EXPECT_EQ(P->Super, &yPrsR_z_Q2971Types_00022I_partycontrol_pt);
+  // The incoming party's timers stand before T398 in its input set.
+  auto &InSet = yPrsR_z_Q2971Types_00022D_incomingpartycontrol_pt;
+  ASSERT_EQ(InSet.SignalSetLength, 28);
+  EXPECT_EQ(yPrsR_z_Q2971Types_00022H_outgoingpartycontrol_pt.SignalSetLength, 26);
+  std::vector<std::string> Tail;
+  for (int I = 23; I < 28; ++I) Tail.push_back(InSet.SignalSet[I]->Id.Name);
+  EXPECT_EQ(Tail, (std::vector<std::string>{"ADD_PARTY_REJECTind", "T399", "T397", "T398",
+                                            "pCALL_whatPartyState"}));
+}
+
+TEST_F(PartySubtypes, SymbolTablesPassTheWalk) {
+  symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
+  EXPECT_EQ(R.Mistakes, "");
+  // The counts the bodies reach.
+  EXPECT_EQ(yPrsR_z_Q2971Types_00022D_incomingpartycontrol_pt.MaxSymbolNumber + 1, 137);
+  EXPECT_EQ(yPrsR_z_Q2971Types_00022H_outgoingpartycontrol_pt.MaxSymbolNumber + 1, 57);
 }
 
 } // namespace
