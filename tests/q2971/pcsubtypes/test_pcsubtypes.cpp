@@ -806,4 +806,106 @@ TEST_F(PartySubtypes, SymbolTablesPassTheWalk) {
   EXPECT_EQ(yPrsR_z_Q2971Types_00022H_outgoingpartycontrol_pt.MaxSymbolNumber + 1, 57);
 }
 
+// ---------------------------------------------------------------------------
+// The state table of the family.
+
+// Each (state, input) pair of the family's table, for an instance of each
+// subtype: the transition it reaches (the subtype's own entry N as N, the
+// super type's as -N) or 0 where the input is discarded. AddPartyDelivered
+// takes nothing; each subtype discards the other's inputs everywhere.
+TEST_F(PartySubtypes, EachStateAndInputReachesItsTransition) {
+  struct Row {
+    xSignalIdStruct *Signal;
+    std::vector<int> In, Out; // API PAR PAD AS APR DPI DPR Null APD
+  };
+  const std::vector<int> Never(9, 0);
+  const Row Table[] = {
+      // What both take from the super type.
+      {&ySigR_z_Q2971Types_00020B_releaseind,
+       {-28, -28, -28, -28, -28, -28, -28, -28, 0},
+       {-28, -28, -28, -28, -28, -28, -28, -28, 0}},
+      {&ySigR_z_Q2971Types_00020Y_drop_partyind,
+       {-2, -2, -2, -2, -2, -6, 0, 0, 0},
+       {-2, -2, -2, -2, -2, -6, 0, 0, 0}},
+      {&ySigR_z_Q2971Interface_24_drop_party_req,
+       {-1, -1, -1, -1, 0, 0, 0, 0, 0},
+       {-1, -1, -1, -1, 0, 0, 0, 0, 0}},
+      {&ySigR_z_Q2971Interface_25_drop_party_acknowledge_req,
+       {0, 0, 0, 0, 0, 0, -24, 0, 0},
+       {0, 0, 0, 0, 0, 0, -24, 0, 0}},
+      {&ySigR_z_Q2971Types_000219_kill_party,
+       {-33, -33, -33, -33, -33, -33, -33, -33, 0},
+       {-33, -33, -33, -33, -33, -33, -33, -33, 0}},
+      {&ySigR_z_Q2971Interface_1U_release_req,
+       {-25, -25, -25, -25, -26, -25, -25, -25, 0},
+       {-25, -25, -25, -25, -26, -25, -25, -25, 0}},
+      {&ySigR_z_Q2971Types_00020H_status_enquiryind,
+       {-29, -29, -29, -29, -29, -29, -29, -29, 0},
+       {-29, -29, -29, -29, -29, -29, -29, -29, 0}},
+      {&ySigR_z_Q2971Types_00020F_statusind,
+       {-31, -31, -31, -31, -31, -31, -31, -31, 0},
+       {-31, -31, -31, -31, -31, -31, -31, -31, 0}},
+      {&ySigR_z_Q2971Types_000210_drop_party_acknowledgeind,
+       {-10, -10, -10, -10, -10, -14, 0, 0, 0},
+       {-10, -10, -10, -10, -10, -14, 0, 0, 0}},
+      {&ySigR_z_Q2971Types_00022I_t398,
+       {0, 0, 0, 0, 0, -18, 0, 0, 0},
+       {0, 0, 0, 0, 0, -18, 0, 0, 0}},
+      {&ySigR_pCALL_z_Q2971Types_00022M_whatpartystate,
+       {-34, -34, -34, -34, -34, -34, -34, -34, 0},
+       {-34, -34, -34, -34, -34, -34, -34, -34, 0}},
+      // ADD PARTY REJECT: the incoming party's own while adding, the
+      // super type's for a pending drop.
+      {&ySigR_z_Q2971Types_00020W_add_party_rejectind,
+       {8, 0, 0, 0, 0, -20, 0, 0, 0},
+       {0, 0, 0, 0, 0, -20, 0, 0, 0}},
+      // The incoming party's own.
+      {&ySigR_z_Q2971Interface_1P_setup_req, {0, 0, 0, 0, 0, 0, 0, 1, 0}, Never},
+      {&ySigR_z_Q2971Interface_20_add_party_req, {0, 0, 0, 0, 0, 0, 0, 2, 0}, Never},
+      {&ySigR_z_Q2971Types_000205_alertingind, {3, 0, 0, 0, 0, 0, 0, 0, 0}, Never},
+      {&ySigR_z_Q2971Types_00020P_party_alertingind, {4, 0, 0, 0, 0, 0, 0, 0, 0}, Never},
+      {&ySigR_z_Q2971Types_00022D_t399, {6, 0, 0, 0, 0, 0, 0, 0, 0}, Never},
+      {&ySigR_z_Q2971Types_000207_connectind, {12, 12, 0, 0, 0, 0, 0, 0, 0}, Never},
+      {&ySigR_z_Q2971Types_00020U_add_party_acknowledgeind, {13, 13, 0, 0, 0, 0, 0, 0, 0}, Never},
+      {&ySigR_z_Q2971Types_00022D_t397, {0, 15, 0, 0, 0, 0, 0, 0, 0}, Never},
+      // The outgoing party's own; in PartyAlertingDelivered it also takes
+      // the rejection and the refusal.
+      {&ySigR_z_Q2971Types_000201_setupind, Never, {0, 0, 0, 0, 0, 0, 0, 1, 0}},
+      {&ySigR_z_Q2971Types_00020S_add_partyind, Never, {0, 0, 0, 0, 0, 0, 0, 2, 0}},
+      {&ySigR_z_Q2971Interface_1R_alerting_req, Never, {0, 0, 0, 0, 4, 0, 0, 0, 0}},
+      {&ySigR_z_Q2971Interface_23_party_alerting_req, Never, {0, 0, 0, 0, 5, 0, 0, 0, 0}},
+      {&ySigR_z_Q2971Interface_1V_release_complete_req, Never, {0, 0, 6, 0, 6, 0, 0, 0, 0}},
+      {&ySigR_z_Q2971Interface_21_add_party_reject_req, Never, {0, 0, 7, 0, 7, 0, 0, 0, 0}},
+      {&ySigR_z_Q2971Interface_1S_connect_req, Never, {0, 0, 9, 0, 9, 0, 0, 0, 0}},
+      {&ySigR_z_Q2971Interface_22_add_party_acknowledge_req, Never, {0, 0, 10, 0, 10, 0, 0, 0, 0}},
+  };
+  for (bool Outgoing : {false, true}) {
+    MakeParty(Er, Outgoing);
+    xPrsNode P = Party();
+    ASSERT_NE(P, nullptr);
+    const xPAD Own = Outgoing ? yPAD_z_Q2971Types_00022H_outgoingpartycontrol_pt
+                              : yPAD_z_Q2971Types_00022D_incomingpartycontrol_pt;
+    const int Saved = P->State;
+    for (const Row &R : Table) {
+      for (int State = 1; State <= 9; ++State) {
+        SCOPED_TRACE(std::string(R.Signal->Id.Name) + " in state " + std::to_string(State) +
+                     (Outgoing ? ", outgoing" : ", incoming"));
+        P->State = State;
+        P->RestartAddress = -1;
+        P->RestartPAD = nullptr;
+        const int Code = xFindInputAction(R.Signal, P, 0);
+        int Got = 0;
+        if (Code == xActionInput)
+          Got = P->RestartPAD == Own ? P->RestartAddress : -P->RestartAddress;
+        else
+          EXPECT_EQ(Code, xActionDiscard);
+        EXPECT_EQ(Got, (Outgoing ? R.Out : R.In)[State - 1]);
+      }
+    }
+    P->State = Saved;
+    FromCC(ySigR_z_Q2971Types_000219_kill_party);
+    RunReady();
+  }
+}
+
 } // namespace
