@@ -11,6 +11,7 @@
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
 #include "kernel/quiet.h"
+#include "kernel/settings.h"
 #include "kernel/units.h"
 
 // ---------------------------------------------------------------------------
@@ -217,6 +218,7 @@ SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
   P->Parent = *Parent;
   if (xPIdIsCurrent(*Parent)) Parent->LocalPId->PrsP->Offspring = P->Self;
   P->pREPLY_Waited_For = nullptr;
+  P->ServedWait = nullptr;
   P->Trace_Default = -1;
   P->GRTrace = -1;
   P->MSCETrace = -1;
@@ -364,6 +366,7 @@ void xStart_Services(xPrsNode P) {
 // Stop.
 
 void SDL_Stop(xPrsNode P) {
+  if (P->ServedWait != nullptr) xDropServedWait(P);
   xHookStop(P);
   if (P->ActiveSrv != nullptr) {
     xSrvNode Srv = P->ActiveSrv;
@@ -562,8 +565,176 @@ void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply) {
     P->Signal = nullptr;
     xReleaseSignal(&S);
   }
+  // The settings that answer a wait from what came before it: a default
+  // reply, or a call the instance may serve, can stand in the port already.
+  if (P->InputPort.Suc != &P->InputPort &&
+      (xKernelConfig.ServeCallsWhileWaiting || xKernelConfig.DefaultReplyFromStopped))
+    return xTakeWhileWaiting(P);
   xRemoveFromQueue(P);
   xReportReadyChanged();
+}
+
+// ---------------------------------------------------------------------------
+// Calls served in the middle of a wait.
+
+// The wait of an instance that serves a call: the reply it waits for, its
+// frames (the innermost one, and the one whose state it waits in, or null
+// for the process's state), and where the unit of that state goes on when
+// the wait goes on (its restart address and body).
+struct xServedWait {
+  xSignalIdNode Reply;
+  xPrdNode Innermost;
+  xPrdNode Governing;
+  int32_t RestartAddress;
+  xPRD RestartPRD;
+  xPAD RestartPAD;
+};
+
+// Whether Sig is the call signal of a procedure that the set of P (or a
+// type the set is of) exports as served while waiting.
+static bool xServedWhileWaiting(xSignalIdNode Sig, xPrsNode P) {
+  xRemotePrdIdNode Prd = Sig->RemotePrd;
+  if (Prd == nullptr || Prd->Call != Sig) return false;
+  for (xRemotePrdListStruct *C = Prd->RemoteList; C != nullptr; C = C->Next) {
+    if (!C->ServedWhileWaiting) continue;
+    for (xPrsIdNode T = P->NameNode; T != nullptr; T = T->Super)
+      if (T == C->Exporter) return true;
+  }
+  return false;
+}
+
+// The instance waits again as it did before the served call.
+static void xRestoreWait(xPrsNode P) {
+  xServedWait *W = P->ServedWait;
+  if (W->Governing != nullptr) {
+    W->Governing->RestartAddress = W->RestartAddress;
+    W->Governing->RestartPRD = W->RestartPRD;
+  } else {
+    P->RestartAddress = W->RestartAddress;
+    P->RestartPAD = W->RestartPAD;
+  }
+  P->ActivePrd = W->Innermost;
+  P->pREPLY_Waited_For = W->Reply;
+  P->ServedWait = nullptr;
+  delete W;
+}
+
+// The wait is given up: the frames that waited inside the one whose state
+// governs end.
+static void xGiveUpWait(xPrsNode P) {
+  xServedWait *W = P->ServedWait;
+  for (xPrdNode F = W->Innermost; F != nullptr && F != W->Governing;) {
+    xPrdNode Caller = F->DynamicFather;
+    xRecycleFrame(F);
+    F = Caller;
+  }
+  P->ServedWait = nullptr;
+  delete W;
+}
+
+int xInputWhileWaiting(xSignalIdNode Sig, xPrsNode P) {
+  if (Sig->Id.EC != xRPCSignalEC || !xKernelConfig.ServeCallsWhileWaiting ||
+      P->ServedWait != nullptr || P->SrvList != nullptr || !xServedWhileWaiting(Sig, P))
+    return xActionSave;
+  // The state that the instance waits in is that of its innermost frame in
+  // a state of its procedure, else the process's: its table decides, as if
+  // the frames inside that one and the wait were not there.
+  xPrdNode Governing = P->ActivePrd;
+  while (Governing != nullptr && Governing->State <= 0) Governing = Governing->DynamicFather;
+  auto *W = new xServedWait{P->pREPLY_Waited_For, P->ActivePrd, Governing, 0, nullptr, nullptr};
+  if (Governing != nullptr) {
+    W->RestartAddress = Governing->RestartAddress;
+    W->RestartPRD = Governing->RestartPRD;
+  } else {
+    W->RestartAddress = P->RestartAddress;
+    W->RestartPAD = P->RestartPAD;
+  }
+  P->ServedWait = W;
+  P->pREPLY_Waited_For = nullptr;
+  P->ActivePrd = Governing;
+  const int Code = xFindInputAction(Sig, P, 0);
+  if (Code == xActionInput || Code == xActionPriority) return xActionInput;
+  xRestoreWait(P);
+  return xActionSave;
+}
+
+void xTakeWhileWaiting(xPrsNode P) {
+  xRemoveFromQueue(P);
+  for (xSignalNode S = P->InputPort.Suc; S != &P->InputPort; S = S->Suc) {
+    if (xFindInputAction(S->NameNode, P, 0) == xActionInput) {
+      P->Signal = S;
+      xSchedule(P);
+      xReportReadyChanged();
+      return;
+    }
+  }
+  xReportReadyChanged();
+}
+
+void xEndServedWait(xPrsNode P, int StateNumber) {
+  xServedWait *W = P->ServedWait;
+  if (P->ActivePrd != W->Governing) {
+    // A procedure that the served transition called waits in a state of
+    // its own: the served transition has not ended yet.
+    P->ServedWait = nullptr;
+    SDL_NextState(P, StateNumber);
+    P->ServedWait = W;
+    return;
+  }
+  xReportNextstate(P, StateNumber);
+  P->InTransition = 0;
+  if (P->ActivePrd != nullptr)
+    P->ActivePrd->State = StateNumber;
+  else
+    P->State = StateNumber;
+  if (xSignalNode S = P->Signal; S != nullptr) {
+    if (S->Pre != nullptr) xRemoveFromQueue(S);
+    P->Signal = nullptr;
+    xReleaseSignal(&S);
+  }
+  if (StateNumber == ERROR_STATE) {
+    xGiveUpWait(P);
+    xRemoveFromQueue(P);
+    xReportReadyChanged();
+    return;
+  }
+  xRestoreWait(P);
+  xTakeWhileWaiting(P);
+}
+
+void xDropServedWait(xPrsNode P) {
+  xGiveUpWait(P);
+  P->pREPLY_Waited_For = nullptr;
+}
+
+void xReplyForStoppedCallee(xSignalNode S) {
+  xSignalIdNode Call = S->NameNode;
+  xRemotePrdIdNode Prd = Call->RemotePrd;
+  if (Prd == nullptr || Prd->Call != Call || Prd->Reply == nullptr || !xPIdIsCurrent(S->Sender))
+    return;
+  xPrsNode Caller = S->Sender.LocalPId->PrsP;
+  xSignalIdNode Reply = Prd->Reply;
+  // From the stopped callee; a recycled record keeps values of its last use
+  // in parameters that own nothing, so the parameters start from zero.
+  xSignalNode R = xGetSignal(Reply, S->Sender, S->Receiver);
+  if (Reply->SigSize > sizeof(xSignalStruct))
+    std::memset(reinterpret_cast<char *>(R) + sizeof(xSignalStruct), 0,
+                Reply->SigSize - sizeof(xSignalStruct));
+  for (xIdNode N = Reply->Id.First; N != nullptr && xUnitLayer.DefaultValue != nullptr;
+       N = N->Suc) {
+    if (N->EC != xSignalParameterEC) continue;
+    auto *V = xDesc<xVarIdStruct>(N);
+    if (V->TypeNode == nullptr || V->Offset + V->TypeNode->SortSize > Reply->SigSize) continue;
+    xUnitLayer.DefaultValue(V->TypeNode, reinterpret_cast<char *>(R) + V->Offset);
+  }
+  xInsertIntoInputPort(Caller, R);
+  // The caller waits for it already when the call was output outside its
+  // transition.
+  if (Caller->Signal == nullptr && xFindInputAction(Reply, Caller, 0) == xActionInput) {
+    Caller->Signal = R;
+    xSchedule(Caller);
+    xReportReadyChanged();
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -167,9 +167,26 @@ void xInsertIdNode(xIdNode Node) {
   }
 }
 
+// The signal of kind Prefix ("pCALL_", "pREPLY_") of a remote procedure:
+// the remote-procedure signal declared beside it under that name.
+static xSignalIdNode xSignalOfRemotePrd(xRemotePrdIdNode Prd, const char *Prefix) {
+  xIdNode Scope = Prd->Id.Parent;
+  const size_t Length = strlen(Prefix);
+  for (xIdNode N = Scope != nullptr ? Scope->First : nullptr; N != nullptr; N = N->Suc) {
+    if (N->EC != xRPCSignalEC || N->Name == nullptr || strncmp(N->Name, Prefix, Length) != 0)
+      continue;
+    if (strcmp(N->Name + Length, Prd->Id.Name) == 0) return xDesc<xSignalIdStruct>(N);
+  }
+  return nullptr;
+}
+
 void xInsertExportedPrd(xRemotePrdListStruct *Cell, xRemotePrdIdNode Prd) {
   Cell->Next = Prd->RemoteList;
   Prd->RemoteList = Cell;
+  if (Prd->Call == nullptr) Prd->Call = xSignalOfRemotePrd(Prd, "pCALL_");
+  if (Prd->Reply == nullptr) Prd->Reply = xSignalOfRemotePrd(Prd, "pREPLY_");
+  if (Prd->Call != nullptr) Prd->Call->RemotePrd = Prd;
+  if (Prd->Reply != nullptr) Prd->Reply->RemotePrd = Prd;
 }
 
 void xInsertExportedVar(xRemoteVarListStruct *Cell, xRemoteVarIdNode Var) {

@@ -289,6 +289,9 @@ struct xSignalIdStruct {
   // Kept by the kernel: the free list its records are recycled through,
   // found at the first use (null: not yet).
   xSignalNode *FreeList = {};
+  // The call or reply signal of a remote procedure: the procedure, set when
+  // an exporter of it registers (null for every other signal).
+  struct xRemotePrdIdStruct *RemotePrd = {};
 };
 
 struct xPrdIdStruct {
@@ -351,13 +354,30 @@ struct xBlockSubstIdStruct {
   xIdStruct Id = {};
 };
 
+// An exporter of a remote procedure. ServedWhileWaiting declares that the
+// exporter's service of a call makes no remote call itself (it answers from
+// what the instance holds), so that an instance of the exporter that waits
+// for the reply of a call of its own may serve it in the meantime, when the
+// settings say so (xKernelSettings::ServeCallsWhileWaiting). Set it where
+// the exporter registers: {.Exporter = &yPrsR_Set, .ServedWhileWaiting =
+// true}, or xStructure::Exports(Set, Remote, xService::NoRemoteCall)
+// (kernel/layer/structure.h).
 struct xRemotePrdListStruct {
   xRemotePrdListStruct *Next = {};
   xPrsIdNode Exporter = {};
+  bool ServedWhileWaiting = {};
 };
+// A remote procedure: its exporters, and its call signal (the in
+// parameters, then the result's slot) and reply signal (the result). A
+// descriptor that does not name the two signals gets them when its first
+// exporter registers: the signals pCALL_<Name> and pREPLY_<Name> declared
+// beside it, the names the tree gives them; each signal then names the
+// procedure (xSignalIdStruct::RemotePrd).
 struct xRemotePrdIdStruct {
   xIdStruct Id = {};
   xRemotePrdListStruct *RemoteList = {};
+  xSignalIdStruct *Call = {};
+  xSignalIdStruct *Reply = {};
 };
 typedef xRemotePrdIdStruct *xRemotePrdIdNode;
 
@@ -546,6 +566,10 @@ struct xPrsStruct {
   // none) and its descriptor.
   int32_t DescribedState;
   xStateIdNode StateDescriptor;
+  // While the instance serves a remote call in the middle of its own wait
+  // for a reply (xKernelSettings::ServeCallsWhileWaiting): the wait it goes
+  // back to when that transition ends (kernel/krnlife.cpp). Null otherwise.
+  struct xServedWait *ServedWait;
 };
 
 // Special state numbers.
@@ -822,6 +846,27 @@ xPrdNode xGetPrd(xPrdIdNode Prd);
 void xAddPrdCall(xPrdNode Frame, xPrsNode P, int NestingLevel, int ReturnAddress);
 void xReleasePrd(xPrsNode P);
 void SDL_RPC_WaitState(xPrsNode P, int RestartAddress, xSignalIdNode Reply);
+// A signal other than the reply for an instance that waits for a reply
+// (outside a service): with the setting ServeCallsWhileWaiting, the call of
+// a procedure that the instance's set exports as served while waiting and
+// that the state it waits in takes is an input (1: its transition set up to
+// run, the wait kept aside until it ends); any other is saved (2).
+int xInputWhileWaiting(xSignalIdNode Sig, xPrsNode P);
+// An instance that waits for a reply takes the first signal of its port
+// that its wait inputs (xFindInputAction), or leaves the ready queue.
+void xTakeWhileWaiting(xPrsNode P);
+// The end of a transition that served a call in the middle of a wait
+// (P->ServedWait): the instance goes back to its wait in state StateNumber
+// and takes the reply, or the next call it may serve, from its port. In the
+// decision error state the wait is given up.
+void xEndServedWait(xPrsNode P, int StateNumber);
+// The kernel's part of a stop in the middle of a served call: the wait is
+// given up and the frames that waited end (the stop ends the others).
+void xDropServedWait(xPrsNode P);
+// With the setting DefaultReplyFromStopped: the call signal S of a remote
+// procedure, output to an instance that has stopped, is answered in the
+// caller's port by the reply with the default values of its parameters.
+void xReplyForStoppedCallee(xSignalNode S);
 // Runs the body of the frame that the given caller frame (null: the instance
 // or its active service) called. Returns what the body returns.
 int xResumePrd(xPrsNode VarP, xPrdNode Caller);

@@ -10,6 +10,7 @@
 #include "kernel/hooks.h"
 #include "kernel/krnsdl.h"
 #include "kernel/quiet.h"
+#include "kernel/settings.h"
 
 // ---------------------------------------------------------------------------
 // Signal records.
@@ -537,6 +538,8 @@ static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList, xPr
   if (!xCurrent(S->Receiver)) {
     xReportOutput(S, xOutputOutcome::Stopped, Result, Path, PathLength);
     xSDLOutputError(3, S, 0);
+    if (Sig->Id.EC == xRPCSignalEC && xKernelConfig.DefaultReplyFromStopped)
+      xReplyForStoppedCallee(S);
     xReleaseSignal(&S);
     return;
   }
@@ -680,7 +683,10 @@ static inline int xInputActionIn(xStateIdNode State, xSignalIdNode Sig, xPrsNode
 
 int xFindInputAction(xSignalIdNode Sig, xPrsNode P, int PriorityPass) {
   if (P->SrvList == nullptr) {
-    if (P->pREPLY_Waited_For != nullptr) return Sig == P->pREPLY_Waited_For ? 1 : 2;
+    if (xSignalIdNode Waited = P->pREPLY_Waited_For; Waited != nullptr) {
+      if (Sig == Waited) return 1;
+      return PriorityPass ? 2 : xInputWhileWaiting(Sig, P);
+    }
     if (P->ActivePrd == nullptr) {
       // The instance's own state governs.
       const int N = P->State;
@@ -882,7 +888,7 @@ void xCheckCheckList() {
 // it).
 static inline bool xNextStateWithEmptyPort(xPrsNode P, int StateNumber, xStateIdNode *Found) {
   if (StateNumber <= 0 || P->ActiveSrv != nullptr || P->SrvList != nullptr ||
-      P->ActivePrd != nullptr || !xEventsQuiet())
+      P->ActivePrd != nullptr || P->ServedWait != nullptr || !xEventsQuiet())
     return false;
   xSignalNode S = P->Signal;
   if ((S != nullptr && S->Pre != nullptr) || P->InputPort.Suc != &P->InputPort) return false;
@@ -927,6 +933,7 @@ static inline void xNoteAfterNextState(xPrsNode P) {
 
 // Every other nextstate.
 [[gnu::noinline]] static void xNextStateAnyCase(xPrsNode P, int StateNumber) {
+  if (P->ServedWait != nullptr) return xEndServedWait(P, StateNumber);
   xSrvNode Srv = P->ActiveSrv;
   if (StateNumber != RPC_WAIT_STATE) {
     if (Srv != nullptr)

@@ -20,7 +20,9 @@ constexpr xKernelSettings kQ2931 = {.Clock = xClockKind::Simulated,
                                     .SilentReaders = false,
                                     .EnvCommands = false,
                                     .TestToolCommand = true,
-                                    .KernelVersion = kKernel211};
+                                    .KernelVersion = kKernel211,
+                                    .ServeCallsWhileWaiting = false,
+                                    .DefaultReplyFromStopped = false};
 
 constexpr xKernelSettings kQ2971 = {.Clock = xClockKind::WallClock,
                                     .StartUp = xStartUpOrder::SystemBuildsEnvironment,
@@ -30,7 +32,9 @@ constexpr xKernelSettings kQ2971 = {.Clock = xClockKind::WallClock,
                                     .SilentReaders = true,
                                     .EnvCommands = true,
                                     .TestToolCommand = false,
-                                    .KernelVersion = kKernel202};
+                                    .KernelVersion = kKernel202,
+                                    .ServeCallsWhileWaiting = true,
+                                    .DefaultReplyFromStopped = true};
 
 // The clock's state: the seam, the start-up reading, the pauses.
 SDL_Time (*ClockSource)() = nullptr;

@@ -44,6 +44,18 @@ struct xKernelSettings {
   bool TestToolCommand;
   // The kernel's line of "Show-Versions".
   const char *KernelVersion;
+  // An instance that waits for the reply of a remote call serves, in the
+  // meantime, the calls of the procedures that its set exports as served
+  // while waiting (xRemotePrdListStruct::ServedWhileWaiting) and that the
+  // state it waits in takes; every other signal stays saved. Two instances
+  // that ask each other such a procedure both get their replies. Without
+  // it every signal but the reply stays saved.
+  bool ServeCallsWhileWaiting;
+  // A remote call to an instance that has stopped: after the warning for
+  // the stopped receiver, the caller gets the reply with the default values
+  // of its parameters and goes on. Without it the call is discarded and the
+  // caller waits on.
+  bool DefaultReplyFromStopped;
 };
 
 xKernelSettings xSettingsQ2931();

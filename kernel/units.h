@@ -39,6 +39,10 @@ struct xUnitLayerCalls {
   // The reference of a unit's symbol as the monitor shows the current one:
   // " " for a number without a reference (xSymbolRefText).
   const char *(*SymbolRefText)(xIdNode Unit, int Symbol);
+  // Gives a zero-filled place of a sort the sort's default value (the
+  // kernel makes a reply for a remote call whose callee has stopped with
+  // it).
+  void (*DefaultValue)(xSortIdNode Sort, void *Value);
 };
 extern xUnitLayerCalls xUnitLayer;
 

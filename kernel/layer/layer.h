@@ -192,7 +192,9 @@
 // its parent and children in the order the symbol tree shows them; an item
 // is a descriptor, an array of variables, a signal item ySignal_Stem or a
 // node list (YNODES). Then the initial instances (SDL_Create) and
-// xInsertExportedPrd for each exported remote procedure. A field whose
+// xInsertExportedPrd for each exported remote procedure (its cell with
+// .ServedWhileWaiting = true when the exporter's service of a call makes no
+// remote call itself, kernel/krnsdl.h). A field whose
 // size is not its sort's stops the start-up.
 //
 // --- Writing a body ------------------------------------------------------

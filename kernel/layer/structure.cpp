@@ -50,9 +50,10 @@ xStructure &xStructure::ConnectionAt(xEntityClassType Kind, const char *Name, xI
   return *this;
 }
 
-xStructure &xStructure::Exports(xPrsIdStruct &Set, xRemotePrdIdStruct &Remote) {
+xStructure &xStructure::Exports(xPrsIdStruct &Set, xRemotePrdIdStruct &Remote, xService Service) {
   Exported &E = Exports_.emplace_back();
   E.Entry.Exporter = &Set;
+  E.Entry.ServedWhileWaiting = Service == xService::NoRemoteCall;
   E.Remote = &Remote;
   Rows_.push_back({RowKind::Exports, &Set.Id, Exports_.size() - 1});
   return *this;

@@ -73,6 +73,10 @@ struct xEnd {
   }
 };
 
+// Whether the exporter's service of a remote call may make a remote call
+// itself (the default) or makes none.
+enum class xService { MayCallRemotely, NoRemoteCall };
+
 class xStructure {
  public:
   // A descriptor (system, block, instance set, or a child of one such as
@@ -95,7 +99,14 @@ class xStructure {
     return ConnectionAt(Kind, Name, &Scope.Id, A, B, ToB, ToA);
   }
   // The instance set exports the remote procedure (its head of the list).
-  xStructure &Exports(xPrsIdStruct &Set, xRemotePrdIdStruct &Remote);
+  // With xService::NoRemoteCall the set's service of a call makes no
+  // remote call itself, and an instance that waits for a reply may serve
+  // the call in the meantime (xKernelSettings::ServeCallsWhileWaiting):
+  // say so for the procedures that answer from what the instance holds,
+  // such as whatRestartState of a restart process:
+  //   S.Exports(yPrsR_IORestart, yRPCR_..._whatrestartstate, xService::NoRemoteCall);
+  xStructure &Exports(xPrsIdStruct &Set, xRemotePrdIdStruct &Remote,
+                      xService Service = xService::MayCallRemotely);
   // An initial instance of the set, created with a start-up signal of
   // StartUp (no parameters), NULL as sender and receiver.
   xStructure &Create(xPrsIdStruct &Set, xSignalIdStruct &StartUp);

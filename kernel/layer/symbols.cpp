@@ -10,6 +10,7 @@
 #include "kernel/krnos.h"
 #include "kernel/layer/body.h"
 #include "kernel/layer/declare.h"
+#include "kernel/layer/sortfamily.h"
 
 xProbeState *xActiveProbe = nullptr;
 xUnitSymbols xUnprobed;
@@ -20,7 +21,7 @@ xUnitSymbols xUnprobed;
 // this file and its registration.
 namespace {
 [[maybe_unused]] const bool xLayerRegistered = [] {
-  xUnitLayer = xUnitLayerCalls{&xUnprobed, xPrepareUnit, xSymbolRefText};
+  xUnitLayer = xUnitLayerCalls{&xUnprobed, xPrepareUnit, xSymbolRefText, xDefValue};
   return true;
 }();
 } // namespace

@@ -370,8 +370,9 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022K_callcontrol_pt) {
   yV->repeatStatusMaxTimes = 2;
   yV->repeatStatusTimes = 0;
   yDef_z_Q2971Interface_3X_status_enquirymsg(&yV->repeatStatusMsg);
-  yAss_z_Q2971Types_000221_erstring(&yV->statusQueue, yEmptystring_z_Q2971Types_000221_erstring(),
-                                    0);
+  // yDef, not an assignment of the empty string: the assignment of an
+  // empty string to a fresh (zeroed) variable would leave it a temporary.
+  yDef_z_Q2971Types_000221_erstring(&yV->statusQueue);
   yV->statusQueueIndex = 0;
   yV->statusEnqSended = SDL_False;
   yV->apRequestedStatusEnq = SDL_False;

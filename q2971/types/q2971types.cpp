@@ -1,8 +1,9 @@
 // Descriptors, operators and initialiser of package Q2971Types: the block
 // types, the signals and sorts of Q2971Net_BT, and SwitchRPTypeNoPTMP
 // (TPManager_PT: tpmanager.cpp; the test-purpose queries: tpqueries.cpp;
-// CoordControl_PT: coordcontrol.cpp; the sorts of NetAP_PT, registered by
-// their owner: apsorts.cpp).
+// CoordControl_PT: coordcontrol.cpp; NetAP_PT: netap.cpp, its procedures
+// netapprocs.cpp and activecalls.cpp, its sorts, registered with it:
+// apsorts.cpp).
 #include "q2971/types/q2971types.h"
 
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "q2971/types/incomingpartycontrol.h"
 #include "q2971/types/iorestart.h"
 #include "q2971/types/msghandler.h"
+#include "q2971/types/netap.h"
 #include "q2971/types/outgoingpartycontrol.h"
 #include "q2971/types/partycontrol.h"
 #include "q2971/types/tpmanager.h"
@@ -307,6 +309,7 @@ long yInit_q2971types(long Arg) {
   xRegister(yBloR_z_Q2971Types_0_q2971types_bt, yBSuR_z_Q2971Types_000_q2971types_bt,
             yBloR_z_Q2971Types_0000_netap_bt, yBloR_z_Q2971Types_0001_tpmanager_bt,
             yBloR_z_Q2971Types_0002_q2971net_bt);
+  xRegister(yTree_z_Q2971Types_00005_netap_pt);
   xRegister(yTree_z_Q2971Types_00013_tpmanager_pt);
   xRegister(
       ySignal_z_Q2971Types_000200_setupreq, ySignal_z_Q2971Types_000201_setupind,

@@ -246,6 +246,61 @@ TEST_F(CallControlTest, UserReleaseWaitsForPartnerAndKeepsTheSecondCause) {
   }
 }
 
+// A release message whose check answers StatusAndOK while the call is
+// being released: STATUS with call state UN0, no endpoint state and no
+// endpoint reference goes to the user before the call ends (the STATUS
+// carries the message's own cause: outgen is made anew from it). A DROP
+// PARTY ACKNOWLEDGE in ReleaseIndication is taken and ignored.
+TEST_F(CallControlTest, AStatusBeforeTheEndWhenAReleaseMessageAsksForOne) {
+  struct Case {
+    const char *What;
+    int State;
+    SDL_Integer Cs;
+    bool Complete; // RELEASE COMPLETE, else RELEASE
+    Strings Log;
+  };
+  const std::string Status = "Coord: STATUSreq((. 5, -1, no30, UN0, NoES .))";
+  const Case Cases[] = {
+      {"RELEASE COMPLETE in ReleaseIndication",
+       RelInd,
+       UN12,
+       true,
+       {Status, "AP: release_complete_ind((. 5, no30 .), " + Where(0, "relcid") + ")",
+        "Coord: delete_icc_req(5, trunkB)"}},
+      {"RELEASE in ReleaseIndication",
+       RelInd,
+       UN12,
+       false,
+       {Status, "AP: release_complete_ind((. 5, no30 .), " + Where(0, "relid") + ")",
+        "Coord: delete_icc_req(5, trunkB)"}},
+      {"RELEASE COMPLETE in ReleaseRequest",
+       RelReq,
+       UN11,
+       true,
+       {Status, "Coord: delete_icc_req(5, trunkB)"}},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.What);
+    NewCall();
+    CallIn(C.State, C.Cs);
+    const SDL_Integer Kind = C.Complete ? z_Q2971Interface_4E6_relcid : z_Q2971Interface_4E5_relid;
+    const Gen G = GenOf(Kind, 0);
+    AddTP(On(OICE, Here(G)));
+    AddTP(On(IRS, Here(G)));
+    Send(ySigR_z_Q2971Types_000210_drop_party_acknowledgeind,
+         z_Q2971Interface_46_drop_party_acknowledgemsg{Cr, 0, no16});
+    RunAll();
+    EXPECT_LOG(Strings{});
+    if (C.Complete)
+      Send(ySigR_z_Q2971Types_00020D_release_completeind, Relc{Cr, no30});
+    else
+      Send(ySigR_z_Q2971Types_00020B_releaseind, Rel{Cr, 0, no30});
+    RunAll();
+    EXPECT_LOG(C.Log);
+    EXPECT_TRUE(Stopped());
+  }
+}
+
 // RELEASE COMPLETE from the user in a call state ends the call at once.
 TEST_F(CallControlTest, ReleaseCompleteInACallStateEndsTheCall) {
   CallIn(CR, UN7, {{0, 0}});
@@ -322,6 +377,527 @@ TEST_F(CallControlTest, DiscardedInputsAndResetInEveryState) {
     RunAll();
     EXPECT_LOG((Strings{"Coord: delete_icc_req(5, trunkB)", "Party1: kill_party"}));
     EXPECT_TRUE(Stopped());
+  }
+}
+
+// STATUS ENQUIRY answered per call state: for an endpoint reference without
+// party (-1 included) STATUS with the call state, P0 and cause no30; for a
+// known party the enquiry goes to the party control; when the endpoint
+// reference is missing (NoER) STATUS without endpoint state or reference.
+TEST_F(CallControlTest, StatusEnquiryIsAnsweredWithTheCallState) {
+  struct Case {
+    int State;
+    SDL_Integer Cs;
+  };
+  const Case States[] = {{CD, UN4},      {CR, UN7},      {CoR, UN8}, {Act, UN10},
+                         {OCP, UN3},     {ICP, UN9},     {CI, UN1},  {CP, UN6},
+                         {RelInd, UN12}, {RelReq, UN11}, {CDd, UN4}};
+  for (const Case &C : States) {
+    SCOPED_TRACE(C.State);
+    NewCall();
+    CallIn(C.State, C.Cs, {{1, 0}});
+    const std::string Cs =
+        xWriteSort(const_cast<SDL_Integer *>(&C.Cs), &ySrtR_z_Q2971Interface_49_cs_ie);
+    for (SDL_Integer Er : {3, -1}) {
+      Send(ySigR_z_Q2971Types_00020H_status_enquiryind, StatusEnq{Cr, Er});
+      RunAll();
+      EXPECT_LOG(
+          Strings{"Coord: STATUSreq((. 5, " + std::to_string(Er) + ", no30, " + Cs + ", P0 .))"});
+    }
+    Send(ySigR_z_Q2971Types_00020H_status_enquiryind, StatusEnq{Cr, 1});
+    RunAll();
+    EXPECT_LOG(Strings{"Party0: STATUS_ENQUIRYind((. 5, 1 .))"});
+    AddTP(On(ERM, Here(GenOf(z_Q2971Interface_4E8_statusenqid, 1))));
+    Send(ySigR_z_Q2971Types_00020H_status_enquiryind, StatusEnq{Cr, 1});
+    RunAll();
+    EXPECT_LOG(Strings{"Coord: STATUSreq((. 5, -1, no30, " + Cs + ", NoES .))"});
+    EXPECT_TRUE(InState(C.State));
+  }
+}
+
+// STATUS from the user: a call state of UN0 ends the call towards partner
+// with cause no101; another call state than the call's does nothing; the
+// call's own call state for an endpoint reference without party is
+// answered by DROP PARTY ACKNOWLEDGE no101 unless the endpoint state is
+// P0; for a known party the STATUS goes to the party.
+TEST_F(CallControlTest, StatusFromTheUserByItsCallState) {
+  struct Case {
+    const char *What;
+    Status S;
+    Strings Log;
+    bool Ends;
+  };
+  const Case Cases[] = {
+      {"user has no call",
+       {Cr, 1, no16, UN0, P7},
+       {"AP: release_ind((. 5, -1, no101 .), " + Where(-1, "statusid") + ")",
+        "Coord: delete_icc_req(5, trunkB)", "Party0: kill_party"},
+       true},
+      {"other call state", {Cr, 1, no16, UN7, P7}, {}, false},
+      {"own call state, no party, P0", {Cr, 4, no16, UN10, P0}, {}, false},
+      {"own call state, no party, NoES",
+       {Cr, -1, no16, UN10, NoES},
+       {"Coord: DROP_PARTY_ACKNOWLEDGEreq((. 5, -1, no101 .))"},
+       false},
+      {"own call state, a party",
+       {Cr, 1, no16, UN10, P7},
+       {"Party0: STATUSind((. 5, 1, no57, UN10, P7 .))"},
+       false},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.What);
+    NewCall();
+    CallIn(Act, UN10, {{1, 0}});
+    Send(ySigR_z_Q2971Types_00020F_statusind, C.S);
+    RunAll();
+    EXPECT_LOG(C.Log);
+    EXPECT_EQ(Stopped(), C.Ends);
+  }
+}
+
+// After the link comes back the walk enquires the parties one at a time:
+// not those in P5 or P6, those in P7, the others only with
+// Optional_Status_Enq_Non_Active_Parties. A STATUS with cause no30 for the
+// party enquired stops T322 and the walk goes on.
+TEST_F(CallControlTest, TheStatusQueueIsWalkedOneEnquiryAtATime) {
+  CallIn(Act, UN10, {{0, 0}, {1, 1}, {2, 2}});
+  PartyOf(0).es = P7;
+  PartyOf(1).es = P5;
+  PartyOf(2).es = P4;
+  AddTP(On(OSE, Here(GenOf(z_Q2971Interface_4E8_statusenqid, 2))));
+  SendEmpty(ySigR_z_Q2971Types_000214_aal_establishind);
+  RunAll();
+  EXPECT_LOG(Strings{"Party0: pCALL_whatPartyState(P0)", "Party1: pCALL_whatPartyState(P0)",
+                     "Party2: pCALL_whatPartyState(P0)", "Party0: pCALL_whatPartyState(P0)",
+                     "Coord: STATUS_ENQUIRYreq((. 5, 0 .))"});
+  EXPECT_TRUE(InState(Act));
+  Send(ySigR_z_Q2971Types_00020F_statusind, Status{Cr, 0, no30, UN10, P7});
+  RunAll();
+  EXPECT_LOG(Strings{"Party0: STATUSind((. 5, 0, no30, UN10, P7 .))",
+                     "Party2: pCALL_whatPartyState(P0)", "Coord: STATUS_ENQUIRYreq((. 5, 2 .))"});
+  Send(ySigR_z_Q2971Types_00020F_statusind, Status{Cr, 2, no30, UN10, P4});
+  RunAll();
+  EXPECT_LOG(Strings{"Party2: STATUSind((. 5, 2, no30, UN10, P4 .))"});
+  EXPECT_TRUE(TimersEmpty());
+  EXPECT_EQ(yLength_z_Q2971Types_000221_erstring(Vars().statusQueue), 0);
+}
+
+// No STATUS after the enquiry: the same enquiry after 4000 seconds, and
+// at the next expiry the call is cleared with cause no41 unless its call
+// state is UN0, UN1, UN8, UN11 or UN12. With no party to enquire, one
+// enquiry without endpoint reference goes out.
+TEST_F(CallControlTest, AnUnansweredEnquiryIsRepeatedOnceThenClears) {
+  struct Case {
+    int State;
+    SDL_Integer Cs;
+    bool Clears;
+  };
+  for (const Case &C : {Case{Act, UN10, true}, Case{CD, UN4, true}, Case{CI, UN1, false},
+                        Case{CoR, UN8, false}, Case{RelReq, UN11, false}}) {
+    SCOPED_TRACE(C.State);
+    NewCall();
+    CallIn(C.State, C.Cs);
+    SendEmpty(ySigR_z_Q2971Types_000214_aal_establishind);
+    RunAll();
+    EXPECT_LOG(Strings{"Coord: STATUS_ENQUIRYreq((. 5, -1 .))"});
+    EXPECT_TRUE(InState(C.State));
+    RunFor(4000);
+    EXPECT_LOG(Strings{"Coord: STATUS_ENQUIRYreq((. 5, -1 .))"});
+    RunFor(4000);
+    if (C.Clears) {
+      EXPECT_LOG(Strings{"AP: release_ind((. 5, -1, no41 .), " + Where(-1, "statusenqid") + ")",
+                         "Coord: RELEASEreq((. 5, -1, no41 .))"});
+      EXPECT_TRUE(InState(RelInd));
+    } else {
+      EXPECT_LOG(Strings{});
+      EXPECT_TRUE(InState(C.State));
+    }
+  }
+}
+
+// The link released in ActiveState: the parties not in P7 are killed and
+// the link asked for again; a second release before the confirmation drops
+// the remaining parties towards partner with cause no41 and ends the call.
+// In another state the release ends the call at once.
+TEST_F(CallControlTest, AALReleaseInAndOutsideTheActiveState) {
+  CallIn(Act, UN10, {{0, 0}, {1, 1}});
+  PartyOf(1).es = P4;
+  SendEmpty(ySigR_z_Q2971Types_000212_aal_releaseind);
+  RunAll();
+  EXPECT_LOG(Strings{"Party0: pCALL_whatPartyState(P0)", "Party1: pCALL_whatPartyState(P0)",
+                     "Party1: kill_party", "Coord: AAL_ESTABLISHreq"});
+  EXPECT_TRUE(InState(Act));
+  EXPECT_TRUE(NoParty(1));
+  SendEmpty(ySigR_z_Q2971Types_000212_aal_releaseind);
+  RunAll();
+  EXPECT_LOG(Strings{"AP: drop_party_ind((. 5, 0, no41 .), " + Where(0, "setupid") + ")",
+                     "Party0: kill_party", "Coord: delete_icc_req(5, trunkB)"});
+  EXPECT_TRUE(Stopped());
+
+  NewCall();
+  CallIn(CR, UN7, {{0, 0}});
+  SendEmpty(ySigR_z_Q2971Types_000212_aal_releaseind);
+  RunAll();
+  EXPECT_LOG(Strings{"Coord: delete_icc_req(5, trunkB)", "Party0: kill_party"});
+  EXPECT_TRUE(Stopped());
+}
+
+// NOTIFY from the user goes to partner as received, unless it names no
+// party (DROP PARTY ACKNOWLEDGE no89); without endpoint reference it goes
+// to partner unchecked, after a STATUS when return-status is on. The
+// access point's notification goes to the user.
+TEST_F(CallControlTest, NotifyInBothDirections) {
+  const z_Q2971Interface_3S_notifymsg Known{Cr, 1}, Unknown{Cr, 4};
+  CallIn(Act, UN10, {{1, 0}});
+  Send(ySigR_z_Q2971Types_00020N_notifyind, Known);
+  RunAll();
+  EXPECT_LOG(Strings{"AP: notify_ind((. 5, 1 .), " + Where(1, "notfid") + ")"});
+  Send(ySigR_z_Q2971Types_00020N_notifyind, Unknown);
+  RunAll();
+  EXPECT_LOG(Strings{"Coord: DROP_PARTY_ACKNOWLEDGEreq((. 5, 4, no89 .))"});
+  AddTP(On(ERC, Here(GenOf(z_Q2971Interface_4EI_notfid, 4))));
+  AddTP(On(IRS, Here(GenOf(z_Q2971Interface_4EI_notfid, 4))));
+  Send(ySigR_z_Q2971Types_00020N_notifyind, Unknown);
+  RunAll();
+  EXPECT_LOG(Strings{"Coord: STATUSreq((. 5, -1, no100, UN10, NoES .))",
+                     "AP: notify_ind((. 5, 4 .), " + Where(4, "notfid") + ")"});
+  Send(ySigR_z_Q2971Interface_26_notify_req, Known);
+  RunAll();
+  EXPECT_LOG(Strings{"Coord: NOTIFYreq((. 5, 1 .))"});
+}
+
+// The endpoint-reference refusals: a DROP PARTY naming no party gets DROP
+// PARTY ACKNOWLEDGE no89, a DROP PARTY ACKNOWLEDGE naming none is ignored;
+// for a known party both go to it. An access point's drop request for no
+// party goes to the NULL PId. A party message that the state does not
+// expect is handled as an unrecognised message.
+TEST_F(CallControlTest, PartyMessagesAreRoutedOrRefused) {
+  CallIn(Act, UN10, {{1, 0}});
+  using Drop = z_Q2971Interface_45_drop_partymsg;
+  using DropAck = z_Q2971Interface_46_drop_party_acknowledgemsg;
+  Send(ySigR_z_Q2971Types_00020Y_drop_partyind, Drop{Cr, 1, no16});
+  Send(ySigR_z_Q2971Types_000210_drop_party_acknowledgeind, DropAck{Cr, 1, no16});
+  Send(ySigR_z_Q2971Interface_24_drop_party_req, Drop{Cr, 1, no16});
+  RunAll();
+  EXPECT_LOG(Strings{"Party0: DROP_PARTYind((. 5, 1, no57 .))",
+                     "Party0: DROP_PARTY_ACKNOWLEDGEind((. 5, 1, no57 .))",
+                     "Party0: drop_party_req((. 5, 1, no57 .))"});
+  Send(ySigR_z_Q2971Types_00020Y_drop_partyind, Drop{Cr, 3, no16});
+  Send(ySigR_z_Q2971Types_000210_drop_party_acknowledgeind, DropAck{Cr, 3, no16});
+  Send(ySigR_z_Q2971Interface_24_drop_party_req, Drop{Cr, 3, no16});
+  RunAll();
+  EXPECT_LOG(Strings{"Coord: DROP_PARTY_ACKNOWLEDGEreq((. 5, 3, no89 .))"});
+  EXPECT_TRUE(InState(Act));
+
+  NewCall();
+  CallIn(CI, UN1, {{1, 0}});
+  Send(ySigR_z_Q2971Types_00020Y_drop_partyind, Drop{Cr, 1, no16});
+  RunAll();
+  EXPECT_LOG(
+      Strings{"Party0: pCALL_whatPartyState(P0)", "Coord: STATUSreq((. 5, 1, no101, UN1, P7 .))"});
+}
+
+// An unrecognised message is answered with STATUS cause no101; with
+// Cause_97_Instead_Of_101 switched on the cause becomes no97.
+TEST_F(CallControlTest, Cause97InsteadOf101ChangesTheStatusCause) {
+  for (bool C97On : {false, true}) {
+    SCOPED_TRACE(C97On);
+    NewCall();
+    CallIn(Act, UN10);
+    if (C97On) AddTP(On(C97, Here(GenOf(z_Q2971Interface_4EH_unknownid, 2))));
+    Send(ySigR_z_Q2971Types_00020O_unknownind, z_Q2971Interface_3R_unknownmsg{Cr, 2});
+    RunAll();
+    EXPECT_LOG(Strings{std::string("Coord: STATUSreq((. 5, 2, ") + (C97On ? "no97" : "no101") +
+                       ", UN10, P0 .))"});
+  }
+}
+
+// firstTimeERMissing, the rule for the answers to the SETUP, row by row
+// through checkER of a CONNECT (the test purposes switch ermissing and
+// erinvalid on); StatusAndIgnore leaves the copy with the cause in outgen.
+TEST_F(CallControlTest, FirstTimeERMissingTable) {
+  struct Row {
+    bool First, NoERBefore, Missing, Invalid;
+    SDL_Integer Result;
+    bool NoERAfter;
+  };
+  const Row Rows[] = {{true, false, true, false, NoER, true},
+                      {true, true, true, true, NoER, true},
+                      {true, false, false, true, StatusAndIgnore, false},
+                      {true, false, false, false, OK, false},
+                      {false, true, false, false, NoER, true},
+                      {false, false, true, false, StatusAndIgnore, false},
+                      {false, false, false, true, StatusAndIgnore, false},
+                      {false, false, false, false, OK, false}};
+  for (const Row &R : Rows) {
+    SCOPED_TRACE(testing::Message() << R.First << R.NoERBefore << R.Missing << R.Invalid);
+    NewCall();
+    CallIn(CP, UN6, {{0, 0}});
+    const Gen G = GenOf(z_Q2971Interface_4E3_conid, 0);
+    if (R.Missing) AddTP(On(ERM, Here(G)));
+    if (R.Invalid) AddTP(On(ERC, Here(G)));
+    Vars().firstERMessage = R.First ? SDL_True : SDL_False;
+    Vars().firstMsgNoER = R.NoERBefore ? SDL_True : SDL_False;
+    EXPECT_EQ(RunCheck(0, G), R.Result);
+    EXPECT_EQ(Vars().firstMsgNoER != SDL_False, R.NoERAfter);
+    if (R.Result == StatusAndIgnore) {
+      EXPECT_EQ(Vars().Super.outgen.cause,
+                R.Invalid ? z_Q2971Interface_48S_no100 : z_Q2971Interface_48O_no96);
+    }
+  }
+}
+
+// checkER by message kind (a few rows of each kind's table) and checkPC for
+// an endpoint reference without party.
+TEST_F(CallControlTest, EndpointReferenceChecksByMessageKind) {
+  struct Case {
+    const char *What;
+    SDL_Integer Sigid;
+    std::vector<SDL_Integer> On;
+    SDL_Integer Result;
+    SDL_Integer Cause; // of outgen, or -1: unchanged
+  };
+  const Case Cases[] = {
+      {"SETUP, missing", z_Q2971Interface_4E0_setupid, {ERM}, ClearCall, z_Q2971Interface_48O_no96},
+      {"SETUP, both",
+       z_Q2971Interface_4E0_setupid,
+       {ERM, ERC},
+       ClearCall,
+       z_Q2971Interface_48S_no100},
+      {"SETUP, neither", z_Q2971Interface_4E0_setupid, {}, OK, -1},
+      {"NOTIFY, missing", z_Q2971Interface_4EI_notfid, {ERM}, NoER, -1},
+      {"NOTIFY, invalid, return status",
+       z_Q2971Interface_4EI_notfid,
+       {ERC, IRS},
+       StatusAndNoER,
+       z_Q2971Interface_48S_no100},
+      {"NOTIFY, invalid", z_Q2971Interface_4EI_notfid, {ERC}, NoER, -1},
+      {"STATUS, invalid, return status", z_Q2971Interface_4E7_statusid, {ERC, IRS}, NoER, -1},
+      {"ADD PARTY, missing",
+       z_Q2971Interface_4EB_addid,
+       {ERM},
+       StatusAndIgnore,
+       z_Q2971Interface_48O_no96},
+      {"DROP PARTY, invalid",
+       z_Q2971Interface_4EF_dropid,
+       {ERC},
+       ClearCall,
+       z_Q2971Interface_48S_no100},
+      {"STATUS ENQUIRY, missing", z_Q2971Interface_4E8_statusenqid, {ERM}, NoER, -1},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.What);
+    NewCall();
+    CallIn(Act, UN10);
+    const Gen G = GenOf(C.Sigid, 3);
+    for (SDL_Integer Ltp : C.On) AddTP(On(Ltp, Here(G)));
+    Vars().Super.outgen.cause = z_Q2971Interface_480_no1;
+    EXPECT_EQ(RunCheck(0, G), C.Result);
+    EXPECT_EQ(Vars().Super.outgen.cause, C.Cause == -1 ? z_Q2971Interface_480_no1 : C.Cause);
+  }
+  struct PC {
+    SDL_Integer Sigid;
+    SDL_Integer Result;
+  };
+  for (const PC &C :
+       {PC{z_Q2971Interface_4EG_dropackid, Ignore}, PC{z_Q2971Interface_4E3_conid, ClearCall},
+        PC{z_Q2971Interface_4E1_procid, ClearCall}, PC{z_Q2971Interface_4EC_palertid, ClearParty},
+        PC{z_Q2971Interface_4EF_dropid, ClearParty}}) {
+    SCOPED_TRACE(C.Sigid);
+    Register(1, 0);
+    EXPECT_EQ(RunCheck(1, GenOf(C.Sigid, 1)), OK);
+    EXPECT_EQ(RunCheck(1, GenOf(C.Sigid, 2)), C.Result);
+    if (C.Result != Ignore) {
+      EXPECT_EQ(Vars().Super.outgen.cause, z_Q2971Interface_48M_no89);
+    }
+  }
+}
+
+// The exported procedures: otherPartyActive asks every other party and not
+// the one named; whatLinkState answers cs; whatPartyStateOfLink answers P0
+// for no party without asking anybody.
+TEST_F(CallControlTest, TheExportedProceduresAnswerTheirCallers) {
+  CallIn(Act, UN10, {{0, 0}, {1, 1}});
+  PartyOf(1).es = P5;
+  AskCall(0, 0, 0);
+  RunAll();
+  EXPECT_LOG(Strings{"Party1: pCALL_whatPartyState(P0)", "Party0: pREPLY_otherPartyActive(false)"});
+  PartyOf(1).es = P4;
+  AskCall(0, 0, 0);
+  RunAll();
+  EXPECT_LOG(Strings{"Party1: pCALL_whatPartyState(P0)", "Party0: pREPLY_otherPartyActive(true)"});
+  AskCall(2, 1);
+  RunAll();
+  EXPECT_LOG(Strings{"Party2: pREPLY_whatLinkState(UN10)"});
+  AskCall(2, 2, 1);
+  RunAll();
+  EXPECT_LOG(
+      Strings{"Party1: pCALL_whatPartyState(P0)", "Party2: pREPLY_whatPartyStateOfLink(P4)"});
+  AskCall(2, 2, 6);
+  RunAll();
+  EXPECT_LOG(Strings{"Party2: pREPLY_whatPartyStateOfLink(P0)"});
+}
+
+// While the parties are released one by one the call serves whatLinkState
+// and party_killed (a party killed meanwhile is skipped) and keeps
+// otherPartyActive, asked by a process that is no party of the call, until
+// the last confirmation.
+TEST_F(CallControlTest, WaitingForTheReleaseOfThePartiesServesOnlyItsInputs) {
+  CallIn(Act, UN10, {{0, 0}, {1, 1}});
+  PartyOf(0).hold = SDL_True;
+  Send(ySigR_z_Q2971Interface_1U_release_req, Rel{Cr, -1, no16});
+  RunAll();
+  EXPECT_LOG(Strings{"Party0: release_req(" + RelText(-1, "no57") + ")"});
+  AskCall(2, 1);
+  AskCall(2, 0, 1);
+  RunAll();
+  Send(ySigR_z_Q2971Types_000218_party_killed, SDL_Integer{1});
+  RunAll();
+  EXPECT_LOG(Strings{"Party2: pREPLY_whatLinkState(UN10)"});
+  EXPECT_TRUE(NoParty(1));
+  EXPECT_NE(Call()->ActivePrd, nullptr) << "still in AwaitReleaseCnf";
+  SendEmpty(ySigR_z_Q2971Types_000217_release_cnf);
+  RunAll();
+  EXPECT_LOG(Strings{"Coord: RELEASEreq(" + RelText(-1, "no57") + ")",
+                     "Party0: pCALL_whatPartyState(P0)", "Party2: pREPLY_otherPartyActive(true)"});
+  EXPECT_TRUE(InState(RelInd));
+}
+
+// A signal of the subtype alone (here the test subtype's Register) that
+// arrives while the call waits in a procedure of CallControl_PT, for the
+// parties' release or for a party's answer, is kept and taken after the
+// wait, not lost.
+TEST_F(CallControlTest, ASubtypesOwnSignalIsKeptDuringTheWaitsOfTheCommonProcedures) {
+  CallIn(Act, UN10, {{0, 0}});
+  PartyOf(0).hold = SDL_True;
+  Send(ySigR_z_Q2971Interface_1U_release_req, Rel{Cr, -1, no16});
+  RunAll();
+  Register(1, 1);
+  EXPECT_TRUE(NoParty(1)) << "kept back";
+  SendEmpty(ySigR_z_Q2971Types_000217_release_cnf);
+  RunAll();
+  EXPECT_FALSE(NoParty(1)) << "taken after the release";
+  TakeLog();
+
+  NewCall();
+  CallIn(Act, UN10, {{0, 0}});
+  SendEmpty(ySigR_z_Q2971Types_000214_aal_establishind);
+  Register(2, 2);
+  EXPECT_FALSE(NoParty(2));
+  EXPECT_LOG(Strings{"Party0: pCALL_whatPartyState(P0)", "Party0: pCALL_whatPartyState(P0)",
+                     "Coord: STATUS_ENQUIRYreq((. 5, 0 .))"});
+}
+
+// Kept as it is: a party that asks otherPartyActive while the call waits
+// for that party's release_cnf waits for good, and so does the call (the
+// call keeps the question back, the party the release). The wait is ended
+// here by hand: a reply to the party from outside.
+TEST_F(CallControlTest, APartyAskingWhileItIsReleasedWaitsForGood) {
+  CallIn(Act, UN10, {{0, 0}, {1, 1}});
+  Send(ySigR_z_Q2971Interface_1U_release_req, Rel{Cr, -1, no16});
+  AskCall(0, 0, 0);
+  RunAll();
+  EXPECT_LOG(Strings{});
+  EXPECT_NE(Call()->ActivePrd, nullptr) << "still in AwaitReleaseCnf";
+  EXPECT_EQ(Party(0)->pREPLY_Waited_For, &ySigR_pREPLY_z_Q2971Types_014_otherpartyactive);
+  auto *R = xGetSignalOf<yPDef_pREPLY_z_Q2971Types_014_otherpartyactive>(
+      &ySigR_pREPLY_z_Q2971Types_014_otherpartyactive, PartyPId(0), xSysD.EnvPId);
+  R->Param1 = SDL_False;
+  xOutput(R);
+  RunAll();
+  EXPECT_TRUE(InState(RelInd));
+  TakeLog();
+}
+
+// Kept as given: a RELEASE whose check answers StatusAndOK in a call state,
+// and the call-state return for UN3, have no answer: the decision error,
+// after which the call takes no more signals. CallDeliverd is a state of
+// its own: the call-state return leads UN4 back to CallDelivered.
+TEST_F(CallControlTest, AnswersThatNoDecisionListsEndInTheDecisionError) {
+  CallIn(Act, UN10);
+  const Rel R{Cr, 0, no16};
+  AddTP(On(OICE, Here(GenOf(z_Q2971Interface_4E5_relid, 0))));
+  AddTP(On(IRS, Here(GenOf(z_Q2971Interface_4E5_relid, 0))));
+  Send(ySigR_z_Q2971Types_00020B_releaseind, R);
+  RunAll();
+  EXPECT_TRUE(InDecisionError());
+  EXPECT_LOG(Strings{});
+  SendEmpty(ySigR_z_Q2971Interface_2U_reset_calls);
+  RunAll();
+  EXPECT_TRUE(InDecisionError());
+  EXPECT_LOG(Strings{});
+
+  NewCall();
+  CallIn(OCP, UN3);
+  SendEmpty(ySigR_z_Q2971Types_000214_aal_establishind);
+  RunAll();
+  EXPECT_LOG(Strings{"Coord: STATUS_ENQUIRYreq((. 5, -1 .))"});
+  EXPECT_TRUE(InDecisionError());
+
+  NewCall();
+  CallIn(CDd, UN4);
+  SendEmpty(ySigR_z_Q2971Types_000214_aal_establishind);
+  RunAll();
+  TakeLog();
+  EXPECT_TRUE(InState(CD));
+}
+
+// A stop before every symbol changes nothing: a status enquiry walked
+// after the link came back, a NOTIFY whose endpoint reference check
+// answers StatusAndNoER, and the partner release of two parties with its
+// two expiries of T308, stepped symbol by symbol, give the same messages as
+// run straight through.
+TEST_F(CallControlTest, AStopBeforeEverySymbolChangesNothing) {
+  Strings Straight;
+  for (bool Stepping : {false, true}) {
+    SCOPED_TRACE(Stepping);
+    NewCall();
+    CallIn(Act, UN10, {{0, 0}, {2, 1}});
+    AddTP(On(ERC, Here(GenOf(z_Q2971Interface_4EI_notfid, 2))));
+    AddTP(On(IRS, Here(GenOf(z_Q2971Interface_4EI_notfid, 2))));
+    xMonD.StepSymbolCount = Stepping ? 1 : 0;
+    SendEmpty(ySigR_z_Q2971Types_000214_aal_establishind);
+    RunAll();
+    Send(ySigR_z_Q2971Types_00020F_statusind, Status{Cr, 0, no30, UN10, P7});
+    RunAll();
+    Send(ySigR_z_Q2971Types_00020N_notifyind, z_Q2971Interface_3S_notifymsg{Cr, 2});
+    RunAll();
+    Send(ySigR_z_Q2971Interface_1U_release_req, Rel{Cr, -1, no16});
+    RunAll();
+    Send(ySigR_z_Q2971Types_00020H_status_enquiryind, StatusEnq{Cr, 3});
+    RunAll();
+    RunFor(60000);
+    xMonD.StepSymbolCount = 0;
+    const Strings Log = TakeLog();
+    if (Stepping) {
+      EXPECT_EQ(Log, Straight);
+    } else {
+      Straight = Log;
+    }
+    EXPECT_TRUE(Stopped());
+  }
+  EXPECT_EQ(Straight.size(), 17u);
+}
+
+// The symbol tables pass the walk; the process type's 373 symbols run
+// from 0 to 372; 1 to 39 are where the transitions are entered (16 the
+// transition no state inputs, 28, 35 and 36 the connectors of the status
+// enquiry's walk).
+TEST_F(CallControlTest, SymbolTablesPassTheWalk) {
+  symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
+  EXPECT_EQ(R.Mistakes, "");
+  const xUnitSymbols *T = xSymbolsOf(&yPrsR_z_Q2971Types_00022K_callcontrol_pt.Id);
+  ASSERT_NE(T, nullptr);
+  EXPECT_EQ(T->Count, 373);
+  for (int S = 1; S <= 39; ++S) {
+    const int K = T->Symbols[S].Kind;
+    if (S == 28 || S == 35) {
+      EXPECT_EQ(K, xsk_TASK) << S;
+    } else if (S == 36) {
+      EXPECT_EQ(K, xsk_DECISION) << S;
+    } else {
+      EXPECT_TRUE(K == xsk_INPUT || K == xsk_PCALL_INPUT) << S;
+    }
   }
 }
 

@@ -331,12 +331,13 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 // procedures, Coord_PT and its 18 procedures, CoordControl_PT, the 13
 // procedures of MsgHandler_PT (the type has no body), IORestart_PT with its
 // 3 procedures, CallControl_PT with its 17 procedures, PartyControl_PT
-// with its 13 procedures, IncomingPartyControl_PT with its 2 and
-// OutgoingPartyControl_PT with its 1, as the walk checks every unit.
+// with its 13 procedures, IncomingPartyControl_PT with its 2,
+// OutgoingPartyControl_PT with its 1, and NetAP_PT with its 29 procedures,
+// as the walk checks every unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 18 + 14 + 3 + 2);
+  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 18 + 14 + 30 + 3 + 2);
 }
 
 } // namespace

@@ -1,0 +1,39 @@
+// The fixture of the access point's tests: the access point back at its
+// start values of the tables, nothing received, no test purpose on.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+#include "tests/q2971/netap/nap_system.h"
+
+namespace naptest {
+
+class NetAPTest : public testing::Test {
+ public:
+  // The tables back at their start values, nothing received, no test
+  // purpose on.
+  static void Restore();
+
+ protected:
+  void SetUp() override { Restore(); }
+  void TearDown() override { Restore(); }
+};
+
+// alltrunks as a vector.
+std::vector<SDL_Integer> Trunks();
+
+} // namespace naptest
+
+// Entries of acs compared and printed in the tests, PIds by their peers'
+// names.
+inline bool operator==(const yActiveCall &A, const yActiveCall &B) {
+  return yEq_z_Q2971Types_000051B_activecall(A, B) != 0;
+}
+inline void PrintTo(const yActiveCall &E, std::ostream *Out) {
+  *Out << "{in " << naptest::NameOf(E.inpid) << ", out " << naptest::NameOf(E.outpid) << ", cr "
+       << E.cr << ", er " << E.er << ", outtrunk " << E.outtrunk << ", intrunk " << E.intrunk
+       << ", ptmp " << E.ptmpAllowed << "}";
+}
