@@ -5,6 +5,7 @@
 // before every symbol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -612,17 +613,19 @@ std::set<int> Asking(xPrsIdStruct &Type) {
   return A;
 }
 
-TEST_F(PartySubtypes, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
-  struct Case {
-    std::string What;
-    bool Outgoing;
-    std::function<void()> Bring; // from NullState to the state of the case
-    SDL_Integer Result;          // the check's answer for messages of kind Sig
-    SDL_Integer Sig;
-    bool Other;
-    std::function<void()> Send;
-    int32_t Seconds = 0;
-  };
+// The transitions of both subtypes, each from a fresh party brought to
+// its state, with every answer the checks give the messages they check.
+struct Case {
+  std::string What;
+  bool Outgoing;
+  std::function<void()> Bring; // from NullState to the state of the case
+  SDL_Integer Result;          // the check's answer for messages of kind Sig
+  SDL_Integer Sig;
+  bool Other;
+  std::function<void()> Send;
+  int32_t Seconds = 0;
+};
+std::vector<Case> Scenarios() {
   auto None = [] {};
   auto Added = [] {
     FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>());
@@ -702,6 +705,11 @@ TEST_F(PartySubtypes, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
   }
   for (SDL_Integer R : {OK, Ignore, StatusAndIgnore, StatusAndOK, ClearCall, ClearParty})
     Cases.push_back({"ADD PARTY", true, None, R, AddId, true, Add});
+  return Cases;
+}
+
+TEST_F(PartySubtypes, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
+  const std::vector<Case> Cases = Scenarios();
   std::set<int> ReachedIn, ReachedOut;
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.What + ", result " + std::to_string(C.Result) + (C.Other ? "" : ", last"));
@@ -748,6 +756,38 @@ TEST_F(PartySubtypes, AStopBeforeEverySymbolResumesThereWithTheSameOutcome) {
     EXPECT_EQ(Missing, "");
     for (int N : Unreached) EXPECT_FALSE(Reached->count(N)) << N;
   }
+}
+
+// Every end of a party tells the call control first, and once: party_killed
+// is the first signal the call control gets from an ending party, before
+// the call's release.
+TEST_F(PartySubtypes, EveryEndOfAPartyTellsTheCallControlFirst) {
+  int Ends = 0;
+  for (const Case &C : Scenarios()) {
+    SCOPED_TRACE(C.What + ", result " + std::to_string(C.Result) + (C.Other ? "" : ", last"));
+    Clear();
+    OtherPartyActive = C.Other;
+    MakeParty(Er, C.Outgoing);
+    C.Bring();
+    Answer(C.Result, C.Sig);
+    Take();
+    C.Send();
+    RunUntil(After(C.Seconds));
+    Log ToCC;
+    for (const std::string &L : Take())
+      if (L.rfind("CC: ", 0) == 0 && L.rfind("CC: asked", 0) != 0) ToCC.push_back(L);
+    if (State() != Stopped) {
+      EXPECT_EQ(ToCC, Log{});
+      FromCC(ySigR_z_Q2971Types_000219_kill_party);
+      RunReady();
+      continue;
+    }
+    ++Ends;
+    ASSERT_FALSE(ToCC.empty());
+    EXPECT_EQ(ToCC[0], Killed);
+    EXPECT_EQ(std::count(ToCC.begin(), ToCC.end(), Killed), 1);
+  }
+  EXPECT_GT(Ends, 0);
 }
 
 // ---------------------------------------------------------------------------
