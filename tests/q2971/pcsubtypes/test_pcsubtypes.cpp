@@ -88,6 +88,19 @@ std::string LocOut(const char *Sig) {
   return "(. 7, 5, Network_Protocol_Outgoing, " + std::string(Sig) + ", trunkB .)";
 }
 
+// The party's timers: "T399@<seconds from now>".
+Log Timers() {
+  Log T;
+  for (xSignalNode S = xSysD.TimerQueue->Suc; S != xSysD.TimerQueue; S = S->Suc) {
+    if (Party() != nullptr && !xEq_SDL_PId(&S->Receiver, &xSysD.NullPId) &&
+        S->Receiver.LocalPId->PrsP == Party()) {
+      SDL_Duration D = xMinus_SDL_Duration(xTimer(S)->TimerTime, xSysD.Now);
+      T.push_back(std::string(S->NameNode->Id.Name) + "@" + std::to_string(D.s));
+    }
+  }
+  return T;
+}
+
 int State() { return Party() != nullptr ? Party()->State : Stopped; }
 
 template <class Msg>
@@ -553,6 +566,49 @@ TEST_F(PartySubtypes, InputsOutsideTheirStatesAreDiscarded) {
   RunReady();
   EXPECT_EQ(State(), PAD);
   EXPECT_EQ(Take(), Log{});
+}
+
+// The timers each step of an added incoming party leaves running, and
+// the incoming party's resetTimers at a drop asked by the other side: it
+// resets T397 and T399, whichever runs, and changes nothing when neither
+// does; the drop's own T398 then runs alone.
+TEST_F(PartySubtypes, IncomingTimersAndTheirResetAtADrop) {
+  struct Case {
+    const char *What;
+    std::function<void()> Bring;
+    Log Running;
+  };
+  const Case Cases[] = {
+      {"first party, alerted",
+       [] {
+         FromCC(ySigR_z_Q2971Interface_1P_setup_req, With<SetupMsg>());
+         FromCC(ySigR_z_Q2971Types_000205_alertingind, With<Alerting>());
+       },
+       {}},
+      {"added",
+       [] { FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>()); },
+       {"T399@140000"}},
+      {"added, alerted",
+       [] {
+         FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>());
+         FromCC(ySigR_z_Q2971Types_00020P_party_alertingind, With<PAlert>());
+       },
+       {"T397@300000"}},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.What);
+    MakeParty(Er, false);
+    C.Bring();
+    RunReady();
+    EXPECT_EQ(Timers(), C.Running);
+    FromCC(ySigR_z_Q2971Interface_24_drop_party_req, With<z_Q2971Interface_45_drop_partymsg>());
+    RunReady();
+    EXPECT_EQ(State(), DPI);
+    EXPECT_EQ(Timers(), Log{"T398@40000"});
+    FromCC(ySigR_z_Q2971Types_000219_kill_party);
+    RunReady();
+    Take();
+  }
 }
 
 // ---------------------------------------------------------------------------
