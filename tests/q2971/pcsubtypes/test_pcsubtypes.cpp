@@ -365,6 +365,7 @@ TEST_F(PartySubtypes, IncomingAnswersThroughEachCheckAnswer) {
     SDL_Integer Result;
     int State;
     Log Out;
+    bool Alerted = false; // the ADD PARTY ACKNOWLEDGE comes after PARTY ALERTING
   };
   const std::string PInd = "AP: party_alerting_ind((. 7, 5 .), " + LocIn("palertid") + ")";
   const std::string AInd = "AP: add_party_acknowledge_ind((. 7, 5 .), " + LocIn("addackid") + ")";
@@ -378,6 +379,8 @@ TEST_F(PartySubtypes, IncomingAnswersThroughEachCheckAnswer) {
        {"AP: release_complete_ind((. 7, no100 .), " + LocIn("palertid") + ")", Killed,
         "CC: release_req(" + M3("no100") + ")"}},
       {true, Ignore, API, {}},
+      {true, Ignore, PAR, {}, true},
+      {true, StatusAndIgnore, PAR, {AskedLink, StatusReq("no100", "P4")}, true},
       {true, StatusAndIgnore, API, {AskedLink, StatusReq("no100", "P1")}},
       {true, StatusAndOK, AS, {AskedLink, StatusReq("no100", "P7"), AInd}},
       {true,
@@ -390,6 +393,7 @@ TEST_F(PartySubtypes, IncomingAnswersThroughEachCheckAnswer) {
     Clear();
     MakeParty(Er, false);
     FromCC(ySigR_z_Q2971Interface_20_add_party_req, With<AddParty>());
+    if (C.Alerted) FromCC(ySigR_z_Q2971Types_00020P_party_alertingind, With<PAlert>());
     RunReady();
     Take();
     Answer(C.Result, C.Ack ? AddAckId : PAlertId);
