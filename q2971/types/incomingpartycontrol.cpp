@@ -24,6 +24,8 @@
 #include <array>
 #include <vector>
 
+#include "q2971/types/partysubtypesteps.h"
+
 #define yNET yBloR_z_Q2971Types_0002_q2971net_bt
 #define yIPC yPrsR_z_Q2971Types_00022D_incomingpartycontrol_pt
 
@@ -34,9 +36,8 @@ YSTARTUP(z_Q2971Types_00022D_incomingpartycontrol_pt, "-", yNET,
 
 namespace {
 
-using yGen = z_Q2971Interface_3N_genmsg;
 using yResult = z_Q2971Interface_4J_checkresulttype;
-using yES = z_Q2971Interface_4A_es_ie;
+using namespace yPartySubtypeSteps;
 using yIncoming = yVDef_z_Q2971Types_00022D_incomingpartycontrol_pt;
 
 enum : int32_t {
@@ -64,8 +65,6 @@ constexpr SDL_Integer yNo18 = z_Q2971Interface_483_no18, yNo19 = z_Q2971Interfac
                       yNo31 = z_Q2971Interface_488_no31, yNo102 = z_Q2971Interface_48U_no102;
 
 xSortIdNode const yResSort = &ySrtR_z_Q2971Interface_4J_checkresulttype;
-xSortIdNode const yESSort = &ySrtR_z_Q2971Interface_4A_es_ie;
-xSortIdNode const yCauseSort = &ySrtR_z_Q2971Interface_4O_cause_ie;
 xSortIdNode const yLocSort = &ySrtR_z_Q2971Interface_4H_location;
 
 } // namespace
@@ -121,23 +120,9 @@ YPROCESS(z_Q2971Types_00022D_incomingpartycontrol_pt, "IncomingPartyControl_PT",
           .IsType = true})
 
 // ---------------------------------------------------------------------------
-// Helpers of the body.
+// Helpers of the body besides the shared ones (partysubtypesteps.h).
 
 namespace {
-template <class T>
-void yAssign(T *Var, const T &Value, const char *Text, xSortIdNode Sort) {
-  *Var = Value;
-  xAssigned(Text, Var, Sort);
-}
-void ySetES(yPartyControl *V, yES Value) { yAssign(&V->es, Value, "es := ", yESSort); }
-void yOutgenCause(yPartyControl *V, SDL_Integer Cause) {
-  V->outgen.cause = Cause;
-  xAssigned("outgen!cause := ", &V->outgen.cause, yCauseSort);
-}
-void yOutgenES(yPartyControl *V, yES Es) {
-  V->outgen.es = Es;
-  xAssigned("outgen!es := ", &V->outgen.es, yESSort);
-}
 void yOutgenRefs(yPartyControl *V) {
   V->outgen.call_reference = V->mycr;
   xAssigned("outgen!call_reference := ", &V->outgen.call_reference,
@@ -146,44 +131,11 @@ void yOutgenRefs(yPartyControl *V) {
   xAssigned("outgen!endpoint_reference := ", &V->outgen.endpoint_reference,
             &ySrtR_z_Q2971Interface_4M_er_ie);
 }
-template <class Msg>
-void yTake(xPrsNode VarP, Msg *Var) {
-  *Var = xSignalParams<xSignalRecord<Msg>>(VarP)->Param1;
-}
-template <class Msg>
-void yToCoord(xPrsNode VarP, yPartyControl *V, xSignalIdStruct &Sig, const Msg &M) {
-  auto *S = xGetSignalOf<xSignalRecord<Msg>>(&Sig, V->Coord, VarP->Self);
-  S->Param1 = M;
-  xOutput(S);
-}
-// An indication with the Location that gen2Loc gave, to partner.
-template <class Msg>
-void yToPartner(xPrsNode VarP, yPartyControl *V, xSignalIdStruct &Sig, const Msg &M) {
-  auto *S =
-      xGetSignalOf<xSignalRecord<Msg, z_Q2971Interface_4H_location>>(&Sig, V->partner, VarP->Self);
-  S->Param1 = M;
-  S->Param2 = V->yLoc;
-  xOutput(S);
-}
-void yReleaseReqToCC(xPrsNode VarP, yPartyControl *V) {
-  auto *S = xGetSignalOf<yPDef_z_Q2971Interface_1U_release_req>(
-      &ySigR_z_Q2971Interface_1U_release_req, V->cc, VarP->Self);
-  S->Param1 = V->yRel;
-  xOutput(S);
-}
 void ySet(xPrsNode VarP, xSignalIdStruct &Timer, int32_t Seconds) {
   xSetTimer(xTimerOf<xTimerRecord<>>(VarP, Timer), SDL_Duration_Lit(Seconds, 0));
 }
 void yReset(xPrsNode VarP, xSignalIdStruct &Timer) {
   xResetTimer(xTimerOf<xTimerRecord<>>(VarP, Timer));
-}
-void yAskLinkState(xPrsNode VarP, yPartyControl *V) {
-  xOutput(xRemoteCallTo<yPDef_pCALL_z_Q2971Types_013_whatlinkstate>(
-      VarP, V->cc, ySigR_pCALL_z_Q2971Types_013_whatlinkstate));
-}
-void yTakeLinkState(xPrsNode VarP, yPartyControl *V) {
-  V->outgen.cs = xSignalParams<yPDef_pREPLY_z_Q2971Types_013_whatlinkstate>(VarP)->Param1;
-  xAssigned("outgen!cs := ", &V->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
 }
 void yAskOtherParty(xPrsNode VarP, yPartyControl *V) {
   auto *C = xRemoteCallTo<yPDef_pCALL_z_Q2971Types_014_otherpartyactive>(
@@ -191,25 +143,9 @@ void yAskOtherParty(xPrsNode VarP, yPartyControl *V) {
   C->Param1 = V->myer;
   xOutput(C);
 }
-bool yOtherParty(xPrsNode VarP) {
-  return xSignalParams<yPDef_pREPLY_z_Q2971Types_014_otherpartyactive>(VarP)->Param1 != 0;
-}
-
-// The converters' frames, their results into the record's transition
-// values.
-template <class Frame>
-Frame *yConv(xPrdIdStruct &Prd) {
-  return xGetPrdOf<Frame>(&Prd);
-}
 xPrdNode yPalert2Gen(yPartyControl *V) {
   auto *F = yConv<yVDef_z_Q2971Interface_0X_palert2gen>(yPrdR_z_Q2971Interface_0X_palert2gen);
   F->alert = V->palertvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yAddRej2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0M_addrej2gen>(yPrdR_z_Q2971Interface_0M_addrej2gen);
-  F->addrej = V->addrejvar;
   F->Result = &V->yGen;
   return &F->Head;
 }
@@ -217,24 +153,6 @@ xPrdNode yAddAck2Gen(yPartyControl *V) {
   auto *F = yConv<yVDef_z_Q2971Interface_0A_addack2gen>(yPrdR_z_Q2971Interface_0A_addack2gen);
   F->addack = V->addackvar;
   F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yGen2Status(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_08_gen2status>(yPrdR_z_Q2971Interface_08_gen2status);
-  F->gen = V->outgen;
-  F->Result = &V->yStatus;
-  return &F->Head;
-}
-xPrdNode yGen2Relc(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_06_gen2relc>(yPrdR_z_Q2971Interface_06_gen2relc);
-  F->gen = V->outgen;
-  F->Result = &V->yRelc;
-  return &F->Head;
-}
-xPrdNode yGen2Rel(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_04_gen2rel>(yPrdR_z_Q2971Interface_04_gen2rel);
-  F->gen = V->outgen;
-  F->Result = &V->yRel;
   return &F->Head;
 }
 xPrdNode yGen2DropAck(yPartyControl *V) {
@@ -250,10 +168,6 @@ xPrdNode yGen2Drop(yPartyControl *V) {
   F->Result = &V->dropmsg;
   return &F->Head;
 }
-xPrdNode yLocOf(xPrsNode VarP, yPartyControl *V, const yGen &G) {
-  return yPartyGen2Loc(VarP, G, &V->yLoc);
-}
-xPrdNode yCheck(yPartyControl *V) { return yPartyCheckMsg(V->yGen, &V->yRes); }
 
 // The answers of the decision on a check result; Split tells whether the
 // decision lists CauseSplitAndOK. Any other result is a decision error.
@@ -275,9 +189,6 @@ yOn yDecide(yResult R, bool Split) {
     default:
       return yOn::Other;
   }
-}
-bool yStatusAndOK(yPartyControl *V) {
-  return xDecision(V->yRes == z_Q2971Interface_4J3_statusandok);
 }
 } // namespace
 
