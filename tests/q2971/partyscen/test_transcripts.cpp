@@ -16,8 +16,8 @@ TEST_P(PartyScenTranscriptTest, AnswersAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parties, PartyScenTranscriptTest,
-                         testing::Values("offered.txt", "added_offered.txt",
-                                         "added_originated.txt"),
+                         testing::Values("offered.txt", "added_offered.txt", "added_originated.txt",
+                                         "drop_collision.txt"),
                          [](const testing::TestParamInfo<const char *> &I) {
                            std::string N = I.param;
                            N = N.substr(0, N.find('.'));
