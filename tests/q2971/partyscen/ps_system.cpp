@@ -78,12 +78,14 @@ YPROCESS_OF_TYPE(IncomingPartyControl, "IncomingPartyControl", yBlkR_Net,
                  z_Q2971Types_00022D_incomingpartycontrol_pt,
                  {.MaxInstances = -1,
                   .Virtuals = yVirtuals_z_Q2971Types_00022D_incomingpartycontrol_pt})
-YSTARTUP(IncomingPartyControl, "-", yPrsR_IncomingPartyControl, yPartyControlStartUp)
+YSTARTUP(IncomingPartyControl, "-", yPrsR_IncomingPartyControl,
+         yPDef_z_Q2971Types_00022I_partycontrol_pt)
 YPROCESS_OF_TYPE(OutgoingPartyControl, "OutgoingPartyControl", yBlkR_Net,
                  z_Q2971Types_00022H_outgoingpartycontrol_pt,
                  {.MaxInstances = -1,
                   .Virtuals = yVirtuals_z_Q2971Types_00022H_outgoingpartycontrol_pt})
-YSTARTUP(OutgoingPartyControl, "-", yPrsR_OutgoingPartyControl, yPartyControlStartUp)
+YSTARTUP(OutgoingPartyControl, "-", yPrsR_OutgoingPartyControl,
+         yPDef_z_Q2971Types_00022I_partycontrol_pt)
 
 // The restart processes' double: writes down what it gets.
 YUNIT(Prs, Restart_PT, yT(00020J_restartind), yT(00020L_restart_acknowledgeind))
