@@ -397,12 +397,13 @@ void yBuild(xStructure &S) {
   S.Gate(yPrsR_OutgoingCallControl, "OCC")
       .Gate(yPrsR_OutgoingCallControl, "AP")
       .Gate(yPrsR_OutgoingCallControl, "OPC");
-  // The answers to these come from what the instance holds: served while
-  // it waits for a reply of its own, so that a call control and a party
+  // whatLinkState answers from what the instance holds: served while it
+  // waits for a reply of its own, so that a call control and a party
   // control that ask each other at the same time both go on.
+  // otherPartyActive asks the other parties in turn, so it is not.
   for (xPrsIdStruct *C : {&yPrsR_IncomingCallControl, &yPrsR_OutgoingCallControl}) {
     S.Exports(*C, yRPCR_z_Q2971Types_013_whatlinkstate, xService::NoRemoteCall);
-    S.Exports(*C, yRPCR_z_Q2971Types_014_otherpartyactive, xService::NoRemoteCall);
+    S.Exports(*C, yRPCR_z_Q2971Types_014_otherpartyactive);
   }
   S.Node(yPrsR_IncomingPartyControl)
       .Node(ySigR_IncomingPartyControl)
