@@ -1,0 +1,132 @@
+"""xchrig_envsim and xchrig_rtsim, the programs of the system ProtocolTest: their start-up as
+the monitor shows it, and the model end to end through the pipes of xchrig_envsim as line
+transcripts.
+
+A transcript is a text file: "> line" is a line the front end writes, "< line" a line the
+simulator answers with, in order; "#" starts a comment and blank lines are passed over. "$NODE"
+stands for the node number of the output lines; trailing blanks are not compared. Each input
+line is written to the pipe, taken with "Call-Env" and run with "Go" until nothing is ready;
+what the simulator wrote to its pipe by then is the line's answer. The coordination's own
+transcripts (tests/q2971/coord/transcripts/) run here too, against the whole model.
+"""
+import os
+import unittest
+
+from simkit import PROMPT, Directory, FrontEndSim, Program, children, top_level
+
+ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
+RTSIM = os.environ.get('QRV_XCHRIG_RTSIM', '')
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.directory = Directory()
+        self.addCleanup(self.directory.close)
+
+    def envsim(self):
+        sim = FrontEndSim(self.directory.path, ENVSIM)
+        self.addCleanup(sim.close)
+        return sim
+
+    def rtsim(self):
+        sim = Program([RTSIM], self.directory.path)
+        self.addCleanup(sim.close)
+        sim.welcome = sim.out.expect(PROMPT)
+        return sim
+
+
+def ready_queue(listing):
+    """The instances of a List-Ready-Queue listing, in order."""
+    return [line.split()[1] for line in listing.splitlines()[1:] if line.strip()
+            and line != PROMPT and line.split()[0].isdigit()]
+
+
+class StartUp(ProgramTest):
+    """Both programs start the same system: its name in the welcome line, the three initial
+    instances waiting in the ready queue in the order of creation."""
+
+    def test_welcome_and_ready_queue(self):
+        for name, start in [('xchrig_envsim', self.envsim), ('xchrig_rtsim', self.rtsim)]:
+            with self.subTest(program=name):
+                sim = start()
+                self.assertIn('Welcome to QRV SIMULATOR. Simulating system ProtocolTest.',
+                              sim.welcome)
+                self.assertEqual(ready_queue(sim.command('List-Ready-Queue')),
+                                 ['TPManager:1', 'NetAP:1', 'CoordControl:1'])
+
+    def test_symbol_tree(self):
+        listing = self.envsim().command('SymbolTable')
+        self.assertEqual(top_level(listing), [
+            'System ProtocolTest', 'Process env', 'Package Predefined', 'Package Q2971Test',
+            'Package Q2971Types', 'Package Q2971Interface'])
+        self.assertEqual(children(listing, 'Package Q2971Test'), [
+            'System type Q2971ProtocolTest_ST'])
+        # The system level, every node in the order of insertion.
+        lines = listing.splitlines()
+        system = lines[lines.index('System ProtocolTest') + 1:lines.index('Process env')]
+        self.assertEqual([line.strip() for line in system], [
+            'Channel NetAPCtrl_Channel', 'Channel UNI_Channel', 'Channel TPMCtrl_Channel',
+            'Block Q2971ProtocolTest instance of Q2971ProtocolTest_BT',
+            'Gate TPMCtrl', 'Gate NetAPCtrl', 'Gate UNI',
+            'Channel TPMCtrl_Channel', 'Channel NetAPCtrl_Channel', 'Channel AP_Channel',
+            'Channel UNI_Channel',
+            'Block TPManager instance of TPManager_BT', 'Gate TPMCtrl',
+            'Signalroute TPMCtrl_Route', 'Process TPManager instance of TPManager_PT',
+            'Gate TPMCtrl',
+            'Block NetAP instance of NetAP_BT', 'Gate AP', 'Gate NetAPCtrl',
+            'Signalroute NetAPCtrl_Route', 'Signalroute AP_Route',
+            'Process NetAP instance of NetAP_PT', 'Gate NetAPCtrl', 'Gate AP',
+            'Block Q2971Net instance of Q2971Net_BT', 'Gate UNI', 'Gate AP',
+            'Signalroute CoordC_Route', 'Signalroute AOIOR_Route', 'Signalroute IOR_Route',
+            'Signalroute UNI_Route', 'Signalroute APCoord_Route', 'Signalroute APCoordC_Route',
+            'Process CoordControl instance of CoordControl_PT', 'Gate CoordC', 'Gate APCoordC',
+            'Process Coord instance of Coord_PT', 'Gate UNI', 'Gate ICC', 'Gate OCC',
+            'Gate APCoord', 'Gate IOR',
+            'Process IORestart instance of IORestart_PT', 'Gate IOR', 'Gate APIOR'])
+
+
+def transcript(path, node):
+    """The file's lines to compare: its input lines and answers, comments and blanks left out,
+    $NODE replaced."""
+    wanted = []
+    with open(path) as f:
+        for line in f:
+            line = line.rstrip()
+            if line and not line.startswith('#'):
+                wanted.append(line.replace('$NODE', str(node)))
+    return wanted
+
+
+class Transcripts(ProgramTest):
+    """Each transcript through the pipes of one xchrig_envsim of its own."""
+
+    FILES = [('system', 'two_trunks.txt'),
+             ('coord', 'startup.txt'), ('coord', 'link.txt'), ('coord', 'unknown_cr.txt'),
+             ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt')]
+
+    def run_transcript(self, path):
+        """The transcript as the file has it, and as the simulator answered its input lines."""
+        sim = self.envsim()
+        wanted, got = transcript(path, sim.node), []
+        for line in wanted:
+            if not line.startswith('> '):
+                continue
+            got.append(line)
+            sim.send(line[2:] + '\n')
+            sim.command('Call-Env')
+            sim.command('Go')
+            got += ['< ' + answer.rstrip() for answer in sim.lines.pending().splitlines()]
+            sim.lines.text = ''
+        return wanted, got
+
+    def test_answers_as_written(self):
+        for folder, name in self.FILES:
+            path = os.path.join(HERE, '..', folder, 'transcripts', name)
+            with self.subTest(transcript=f'{folder}/{name}'):
+                wanted, got = self.run_transcript(path)
+                self.assertEqual(got, wanted)
+
+
+if __name__ == '__main__':
+    unittest.main()
