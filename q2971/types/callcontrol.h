@@ -182,6 +182,11 @@ extern const xNodeList yTree_z_Q2971Types_00022K_callcontrol_pt;
 // ---------------------------------------------------------------------------
 // Helpers that the subtypes share with the body.
 
+// The start-up record of a party control: trunknr, partner, Coord, cc
+// (its call control), myer (its endpoint reference).
+using yPartyControlStartUp = xSignalRecord<z_Q2971Interface_4I_trunknumber, SDL_PId, SDL_PId,
+                                           SDL_PId, z_Q2971Interface_4M_er_ie>;
+
 // The party control of an endpoint reference (the NULL PId when none).
 SDL_PId yCCPartyOf(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er);
 // Sets T (a timer of the instance) to now + Seconds; resets it.

@@ -12,9 +12,11 @@
 #include "q2971/types/coord.h"
 #include "q2971/types/coordcontrol.h"
 #include "q2971/types/coordprocs.h"
+#include "q2971/types/incomingcallcontrol.h"
 #include "q2971/types/iorestart.h"
 #include "q2971/types/msghandler.h"
 #include "q2971/types/netap.h"
+#include "q2971/types/outgoingcallcontrol.h"
 #include "q2971/types/partycontrol.h"
 #include "q2971/types/tpmanager.h"
 #include "q2971/types/tpqueries.h"
@@ -341,9 +343,11 @@ long yInit_q2971types(long Arg) {
   xRegister(ySrtR_z_Q2971Types_000220_ertopid, ySrtR_z_Q2971Types_000221_erstring);
   // The process types of Q2971Net_BT that exist so far, in the order of
   // declaration.
+  xRegister(yTree_z_Q2971Types_00022B_incomingcallcontrol_pt);
   xRegister(yTree_z_Q2971Types_00022C_coord_pt, yTree_z_Q2971Types_00022C_coord_pt_procedures,
             yTree_z_Q2971Types_00022C_coord_pt_tail);
   xRegister(yTree_z_Q2971Types_00022E_coordcontrol_pt);
+  xRegister(yTree_z_Q2971Types_00022F_outgoingcallcontrol_pt);
   xRegister(yTree_z_Q2971Types_00022G_msghandler_pt);
   xRegister(yTree_z_Q2971Types_00022I_partycontrol_pt);
   xRegister(yTree_z_Q2971Types_00022J_iorestart_pt);

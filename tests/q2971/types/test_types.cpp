@@ -129,9 +129,13 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
                                              "kill_party",
                                              "ERToPId",
                                              "ERString",
+                                             "IncomingCallControl_PT",
+                                             "-",
                                              "Coord_PT",
                                              "-",
                                              "CoordControl_PT",
+                                             "-",
+                                             "OutgoingCallControl_PT",
                                              "-",
                                              "MsgHandler_PT",
                                              "-",
@@ -326,13 +330,14 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 // The 38 converters, SwitchRPTypeNoPTMP, TPManager_PT and its 39
 // procedures, Coord_PT and its 18 procedures, CoordControl_PT, the 13
 // procedures of MsgHandler_PT (the type has no body), IORestart_PT with its
-// 3 procedures, CallControl_PT with its 17 procedures, PartyControl_PT
-// with its 13 procedures, and NetAP_PT with its 29 procedures, as the walk
-// checks every unit.
+// 3 procedures, CallControl_PT with its 17 procedures, IncomingCallControl_PT
+// with its 8, OutgoingCallControl_PT with its 4, PartyControl_PT with its 13
+// procedures, and NetAP_PT with its 29 procedures, as the walk checks every
+// unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 18 + 14 + 30);
+  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 18 + 9 + 5 + 14 + 30);
 }
 
 } // namespace

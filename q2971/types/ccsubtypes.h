@@ -1,0 +1,125 @@
+// What the two call-control subtypes share: the converters between their
+// messages and GENmsg, traced assignments, the outputs to the coordination,
+// the parties and partner, and the literals of the check answers. Used by
+// incomingcallcontrol.cpp and outgoingcallcontrol.cpp only.
+#pragma once
+
+#include "kernel/layer/layer.h"
+#include "q2971/interface/q2971interface.h"
+#include "q2971/types/callcontrol.h"
+#include "q2971/types/msghandler.h"
+
+namespace yccsub {
+using yGen = z_Q2971Interface_3N_genmsg;
+using yER = z_Q2971Interface_4M_er_ie;
+inline xSortIdNode const yResSort = &ySrtR_z_Q2971Interface_4J_checkresulttype;
+inline xSortIdNode const yCSSort = &ySrtR_z_Q2971Interface_49_cs_ie;
+inline xSortIdNode const yESSort = &ySrtR_z_Q2971Interface_4A_es_ie;
+inline xSortIdNode const yERSort = &ySrtR_z_Q2971Interface_4M_er_ie;
+inline xSortIdNode const yGenSort = &ySrtR_z_Q2971Interface_3N_genmsg;
+inline xSortIdNode const yBoolSort = &xSrtR_SDL_Boolean;
+inline constexpr xQResult yOK = z_Q2971Interface_4J0_ok, yIgnore = z_Q2971Interface_4J1_ignore,
+                          yStatusAndIgnore = z_Q2971Interface_4J2_statusandignore,
+                          yStatusAndOK = z_Q2971Interface_4J3_statusandok,
+                          yClearCall = z_Q2971Interface_4J4_clearcall,
+                          yNoER = z_Q2971Interface_4J6_noer,
+                          yStatusAndNoER = z_Q2971Interface_4J7_statusandnoer,
+                          yClearParty = z_Q2971Interface_4J8_clearparty;
+inline constexpr yER yNoEndpoint = -1;
+
+inline bool yIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != SDL_False; }
+
+inline yGen yGenOf(z_Q2971Interface_4E_signaltypeid Kind, z_Q2971Interface_4L_cr_ie Cr, yER Er) {
+  yGen G;
+  yDef_z_Q2971Interface_3N_genmsg(&G);
+  G.sigid = Kind;
+  G.call_reference = Cr;
+  G.endpoint_reference = Er;
+  return G;
+}
+inline yGen ySetup2Gen(const z_Q2971Interface_3T_setupmsg &M) {
+  yGen G = yGenOf(z_Q2971Interface_4E0_setupid, M.call_reference, M.endpoint_reference);
+  G.cdpn = M.cdpn;
+  return G;
+}
+inline yGen yConAck2Gen(const z_Q2971Interface_3O_connect_acknowledgemsg &M) {
+  return yGenOf(z_Q2971Interface_4E4_conackid, M.call_reference, 0);
+}
+inline yGen yAdd2Gen(const z_Q2971Interface_41_add_partymsg &M) {
+  yGen G = yGenOf(z_Q2971Interface_4EB_addid, M.call_reference, M.endpoint_reference);
+  G.cdpn = M.cdpn;
+  return G;
+}
+inline yGen yRel2Gen(const z_Q2971Interface_3P_releasemsg &M) {
+  yGen G = yGenOf(z_Q2971Interface_4E5_relid, M.call_reference, M.endpoint_reference);
+  G.cause = M.cause;
+  return G;
+}
+inline yGen yRelc2Gen(const z_Q2971Interface_3Q_release_completemsg &M) {
+  yGen G = yGenOf(z_Q2971Interface_4E6_relcid, M.call_reference, 0);
+  G.cause = M.cause;
+  return G;
+}
+template <class Msg>
+inline yGen yPlain2Gen(z_Q2971Interface_4E_signaltypeid Kind, const Msg &M) {
+  return yGenOf(Kind, M.call_reference, M.endpoint_reference);
+}
+inline z_Q2971Interface_3P_releasemsg yGen2Rel(const yGen &G) {
+  return {G.call_reference, G.endpoint_reference, G.cause};
+}
+inline z_Q2971Interface_3Q_release_completemsg yGen2Relc(const yGen &G) {
+  return {G.call_reference, G.cause};
+}
+inline z_Q2971Interface_3U_statusmsg yGen2Status(const yGen &G) {
+  return {G.call_reference, G.endpoint_reference, G.cause, G.cs, G.es};
+}
+inline z_Q2971Interface_46_drop_party_acknowledgemsg yGen2DropAck(const yGen &G) {
+  return {G.call_reference, G.endpoint_reference, G.cause};
+}
+
+template <class T, class U>
+inline void ySet(T *Var, const U &Value, const char *Text, xSortIdNode Sort) {
+  *Var = Value;
+  xAssigned(Text, Var, Sort);
+}
+template <class Msg>
+inline void yTake(xPrsNode VarP, Msg *Var, const char *Text, xSortIdNode Sort) {
+  ySet(Var, xSignalParams<xSignalRecord<Msg>>(VarP)->Param1, Text, Sort);
+}
+template <class Msg>
+inline void yMsgTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To, const Msg &M) {
+  auto *S = xGetSignalOf<xSignalRecord<Msg>>(&Sig, To, VarP->Self);
+  S->Param1 = M;
+  xOutput(S);
+}
+template <class Msg>
+inline void yToCoord(xPrsNode VarP, xSignalIdStruct &Sig, const Msg &M) {
+  yMsgTo(VarP, Sig, yQCC(VarP)->Coord, M);
+}
+template <class Msg>
+inline void yToParty(xPrsNode VarP, xSignalIdStruct &Sig, yER Er, const Msg &M) {
+  yMsgTo(VarP, Sig, yCCPartyOf(VarP, Er), M);
+}
+// An indication (Msg, the Location that gen2Loc left) to partner.
+template <class Msg>
+inline void yToPartner(xPrsNode VarP, xSignalIdStruct &Sig, const Msg &M) {
+  auto *S = xGetSignalOf<xSignalRecord<Msg, xQLocation>>(&Sig, yQCC(VarP)->partner, VarP->Self);
+  S->Param1 = M;
+  S->Param2 = yQCC(VarP)->yLoc;
+  xOutput(S);
+}
+inline yGen &yOutgen(xPrsNode VarP) { return *yQMsgHandlerOutgen(VarP); }
+inline void yStatusToCoord(xPrsNode VarP) {
+  yToCoord(VarP, ySigR_z_Q2971Types_00020E_statusreq, yGen2Status(yOutgen(VarP)));
+}
+inline void yOutgenCsEs(xPrsNode VarP, z_Q2971Interface_49_cs_ie Cs, z_Q2971Interface_4A_es_ie Es) {
+  yGen &G = yOutgen(VarP);
+  G.cs = Cs;
+  G.es = Es;
+  xAssigned("outgen := ", &G, yGenSort);
+}
+inline xQResult yRes(xPrsNode VarP) { return xDecisionOf(yQCC(VarP)->res, yResSort); }
+inline xPrdNode yLocOf(xPrsNode VarP, const yGen &G) {
+  return yFrame_gen2Loc(VarP, G, &yQCC(VarP)->yLoc);
+}
+} // namespace yccsub
