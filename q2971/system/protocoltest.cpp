@@ -8,8 +8,10 @@
 #include "q2971/interface/q2971interface.h"
 #include "q2971/types/coord.h"
 #include "q2971/types/coordcontrol.h"
+#include "q2971/types/incomingcallcontrol.h"
 #include "q2971/types/iorestart.h"
 #include "q2971/types/netap.h"
+#include "q2971/types/outgoingcallcontrol.h"
 #include "q2971/types/q2971types.h"
 #include "q2971/types/tpmanager.h"
 #include "q2971/types/tpqueries.h"
@@ -79,6 +81,10 @@ YPROCESS_OF_TYPE(NetAP, "NetAP", yBlkR_NetAP, z_Q2971Types_00005_netap_pt, {.Ini
 YPROCESS_OF_TYPE(CoordControl, "CoordControl", yBlkR_Q2971Net, z_Q2971Types_00022E_coordcontrol_pt,
                  {.MaxInstances = 1, .InitialInstances = 1})
 YPROCESS_OF_TYPE(Coord, "Coord", yBlkR_Q2971Net, z_Q2971Types_00022C_coord_pt, {})
+YPROCESS_OF_TYPE(IncomingCallControl, "IncomingCallControl", yBlkR_Q2971Net,
+                 z_Q2971Types_00022B_incomingcallcontrol_pt, {})
+YPROCESS_OF_TYPE(OutgoingCallControl, "OutgoingCallControl", yBlkR_Q2971Net,
+                 z_Q2971Types_00022F_outgoingcallcontrol_pt, {})
 YPROCESS_OF_TYPE(IORestart, "IORestart", yBlkR_Q2971Net, z_Q2971Types_00022J_iorestart_pt, {})
 
 // The environment's connections: the directions of the three channels
@@ -176,6 +182,74 @@ struct ySets {
   xSignalList APDown =
       APRequests + APToOutgoing + APToIncoming + APToRestart + xSignalList{yI(2R_init_trunk_rsp)};
 
+  // Between the coordination and the call controls: what it passes on to
+  // them, what they ask of it.
+  xSignalList CoordToIncoming = {yT(000211_aal_establishreq),
+                                 yT(000212_aal_releaseind),
+                                 yT(000213_aal_establishcnf),
+                                 yT(000214_aal_establishind),
+                                 yT(000215_aal_establish_error),
+                                 yT(00020U_add_party_acknowledgeind),
+                                 yT(00020W_add_party_rejectind),
+                                 yT(000205_alertingind),
+                                 yT(000203_call_proceedingind),
+                                 yT(00020P_party_alertingind),
+                                 yT(000207_connectind),
+                                 yT(00020B_releaseind),
+                                 yT(00020D_release_completeind),
+                                 yT(00020Y_drop_partyind),
+                                 yT(000210_drop_party_acknowledgeind),
+                                 yT(00020H_status_enquiryind),
+                                 yT(00020F_statusind),
+                                 yT(00020N_notifyind),
+                                 yT(00020O_unknownind),
+                                 yI(2U_reset_calls)};
+  xSignalList IncomingToCoord = {yI(31_delete_icc_req),
+                                 yT(000211_aal_establishreq),
+                                 yT(000200_setupreq),
+                                 yT(00020R_add_partyreq),
+                                 yT(00020X_drop_partyreq),
+                                 yT(00020Z_drop_party_acknowledgereq),
+                                 yT(000208_connect_acknowledgereq),
+                                 yT(00020A_releasereq),
+                                 yT(00020C_release_completereq),
+                                 yT(00020G_status_enquiryreq),
+                                 yT(00020E_statusreq),
+                                 yT(000216_party_understands_no_ptmp),
+                                 yT(00020M_notifyreq)};
+  xSignalList CoordToOutgoing = {yT(000212_aal_releaseind),
+                                 yT(000213_aal_establishcnf),
+                                 yT(000214_aal_establishind),
+                                 yT(000215_aal_establish_error),
+                                 yT(000201_setupind),
+                                 yT(00020S_add_partyind),
+                                 yT(00020Y_drop_partyind),
+                                 yT(000210_drop_party_acknowledgeind),
+                                 yT(000209_connect_acknowledgeind),
+                                 yT(00020B_releaseind),
+                                 yT(00020D_release_completeind),
+                                 yT(00020H_status_enquiryind),
+                                 yT(00020F_statusind),
+                                 yT(00020N_notifyind),
+                                 yI(2U_reset_calls),
+                                 yT(00020O_unknownind)};
+  xSignalList OutgoingToCoord = {yI(32_delete_occ_req),
+                                 yT(000211_aal_establishreq),
+                                 yT(00020Q_party_alertingreq),
+                                 yT(000202_call_proceedingreq),
+                                 yT(000204_alertingreq),
+                                 yT(00020T_add_party_acknowledgereq),
+                                 yT(00020V_add_party_rejectreq),
+                                 yT(000206_connectreq),
+                                 yT(00020A_releasereq),
+                                 yT(00020C_release_completereq),
+                                 yT(00020X_drop_partyreq),
+                                 yT(00020Z_drop_party_acknowledgereq),
+                                 yT(00020G_status_enquiryreq),
+                                 yT(00020E_statusreq),
+                                 yT(000216_party_understands_no_ptmp),
+                                 yT(00020M_notifyreq)};
+
   // Between the coordination and the restart process.
   xSignalList RestartToCoord = {yT(00020I_restartreq), yT(00020K_restart_acknowledgereq),
                                 yI(34_delete_restart_req), yT(00020E_statusreq)};
@@ -243,8 +317,18 @@ void yBuild(xStructure &S) {
   auto &CC = yPrsR_CoordControl;
   auto &Coord = yPrsR_Coord;
   auto &IOR = yPrsR_IORestart;
+  auto &ICC = yPrsR_IncomingCallControl;
+  auto &OCC = yPrsR_OutgoingCallControl;
   S.Node(Net).Gate(Net, "UNI").Gate(Net, "AP");
   S.Connection(Ro, "CoordC_Route", Net, G(Net, "UNI"), G(CC, "CoordC"), Z.InitTrunk, None)
+      .Connection(Ro, "ICC_Route", Net, G(Coord, "ICC"), G(ICC, "ICC"), Z.CoordToIncoming,
+                  Z.IncomingToCoord)
+      .Connection(Ro, "APICC_Route", Net, G(ICC, "APICC"), G(Net, "AP"), Z.IncomingToAP,
+                  Z.APToIncoming)
+      .Connection(Ro, "OCC_Route", Net, G(Coord, "OCC"), G(OCC, "OCC"), Z.CoordToOutgoing,
+                  Z.OutgoingToCoord)
+      .Connection(Ro, "APOCC_Route", Net, G(OCC, "APOCC"), G(Net, "AP"), Z.OutgoingToAP,
+                  Z.APToOutgoing)
       .Connection(Ro, "AOIOR_Route", Net, G(IOR, "APIOR"), G(Net, "AP"), Z.RestartToAP,
                   Z.APToRestart)
       .Connection(Ro, "IOR_Route", Net, G(IOR, "IOR"), G(Coord, "IOR"), Z.RestartToCoord,
@@ -263,6 +347,19 @@ void yBuild(xStructure &S) {
       .Gate(Coord, "OCC")
       .Gate(Coord, "APCoord")
       .Gate(Coord, "IOR");
+  // The call controls answer whatLinkState from their own state.
+  for (xPrsIdStruct *Call : {&ICC, &OCC}) {
+    S.Node(*Call)
+        .Exports(*Call, yRPCR_z_Q2971Types_014_otherpartyactive)
+        .Exports(*Call, yRPCR_z_Q2971Types_013_whatlinkstate, xService::NoRemoteCall)
+        .Exports(*Call, yRPCR_z_Q2971Types_016_whatpartystateoflink);
+    S.Gate(*Call, "APOCC")
+        .Gate(*Call, "APICC")
+        .Gate(*Call, "OCC")
+        .Gate(*Call, "ICC")
+        .Gate(*Call, "IntOPC")
+        .Gate(*Call, "IntIPC");
+  }
   S.Node(IOR).Exports(IOR, yRPCR_z_Q2971Types_00022L_whatrestartstate, xService::NoRemoteCall);
   S.Gate(IOR, "IOR").Gate(IOR, "APIOR");
 }

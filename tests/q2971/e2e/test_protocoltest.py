@@ -36,6 +36,10 @@ class ProgramTest(unittest.TestCase):
         return sim
 
 
+# The gates of a call control's set: those of both call directions.
+CALL_GATES = ['Gate APOCC', 'Gate APICC', 'Gate OCC', 'Gate ICC', 'Gate IntOPC', 'Gate IntIPC']
+
+
 def ready_queue(listing):
     """The instances of a List-Ready-Queue listing, in order."""
     return [line.split()[1] for line in listing.splitlines()[1:] if line.strip()
@@ -78,11 +82,14 @@ class StartUp(ProgramTest):
             'Signalroute NetAPCtrl_Route', 'Signalroute AP_Route',
             'Process NetAP instance of NetAP_PT', 'Gate NetAPCtrl', 'Gate AP',
             'Block Q2971Net instance of Q2971Net_BT', 'Gate UNI', 'Gate AP',
-            'Signalroute CoordC_Route', 'Signalroute AOIOR_Route', 'Signalroute IOR_Route',
+            'Signalroute CoordC_Route', 'Signalroute ICC_Route', 'Signalroute APICC_Route',
+            'Signalroute OCC_Route', 'Signalroute APOCC_Route', 'Signalroute AOIOR_Route', 'Signalroute IOR_Route',
             'Signalroute UNI_Route', 'Signalroute APCoord_Route', 'Signalroute APCoordC_Route',
             'Process CoordControl instance of CoordControl_PT', 'Gate CoordC', 'Gate APCoordC',
             'Process Coord instance of Coord_PT', 'Gate UNI', 'Gate ICC', 'Gate OCC',
             'Gate APCoord', 'Gate IOR',
+            'Process IncomingCallControl instance of IncomingCallControl_PT', *CALL_GATES,
+            'Process OutgoingCallControl instance of OutgoingCallControl_PT', *CALL_GATES,
             'Process IORestart instance of IORestart_PT', 'Gate IOR', 'Gate APIOR'])
 
 
