@@ -13,9 +13,10 @@
 //     .Virtuals (each declared with .Super = the procedure here, with the
 //     frames yVDef_z_Q2971Types_00022I0Q_resettimers and xQLocFrame);
 //   - YUNIT_EXTENDS(Prs, its stem, z_Q2971Types_00022I_partycontrol_pt,
-//     its timers) and the nine states redefined under the same names and
-//     numbers (z_Q2971Types_00022I_partycontrol_pt_<State>), so that what
-//     its states do not take is looked up in these;
+//     its timers), or YUNIT_EXTENDS_BEFORE with T398 to put its timers
+//     before T398 as the incoming party control does, and the nine states redefined under the same
+//     names and numbers (z_Q2971Types_00022I_partycontrol_pt_<State>), so that what its states do
+//     not take is looked up in these;
 //   - its start transition gives its own variables their values and ends
 //     with XSTART_SUPER(yPrsR_z_Q2971Types_00022I_partycontrol_pt), which
 //     gives these theirs and enters NullState;

@@ -13,10 +13,12 @@
 #include "q2971/types/coordcontrol.h"
 #include "q2971/types/coordprocs.h"
 #include "q2971/types/incomingcallcontrol.h"
+#include "q2971/types/incomingpartycontrol.h"
 #include "q2971/types/iorestart.h"
 #include "q2971/types/msghandler.h"
 #include "q2971/types/netap.h"
 #include "q2971/types/outgoingcallcontrol.h"
+#include "q2971/types/outgoingpartycontrol.h"
 #include "q2971/types/partycontrol.h"
 #include "q2971/types/tpmanager.h"
 #include "q2971/types/tpqueries.h"
@@ -346,9 +348,11 @@ long yInit_q2971types(long Arg) {
   xRegister(yTree_z_Q2971Types_00022B_incomingcallcontrol_pt);
   xRegister(yTree_z_Q2971Types_00022C_coord_pt, yTree_z_Q2971Types_00022C_coord_pt_procedures,
             yTree_z_Q2971Types_00022C_coord_pt_tail);
+  xRegister(yTree_z_Q2971Types_00022D_incomingpartycontrol_pt);
   xRegister(yTree_z_Q2971Types_00022E_coordcontrol_pt);
   xRegister(yTree_z_Q2971Types_00022F_outgoingcallcontrol_pt);
   xRegister(yTree_z_Q2971Types_00022G_msghandler_pt);
+  xRegister(yTree_z_Q2971Types_00022H_outgoingpartycontrol_pt);
   xRegister(yTree_z_Q2971Types_00022I_partycontrol_pt);
   xRegister(yTree_z_Q2971Types_00022J_iorestart_pt);
   xRegister(yTree_z_Q2971Types_00022K_callcontrol_pt);

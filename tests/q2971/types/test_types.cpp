@@ -133,11 +133,15 @@ TEST_F(TypesTest, NetBlockHoldsItsSignalsThenItsSortsThenItsRemoteProcedures) {
                                              "-",
                                              "Coord_PT",
                                              "-",
+                                             "IncomingPartyControl_PT",
+                                             "-",
                                              "CoordControl_PT",
                                              "-",
                                              "OutgoingCallControl_PT",
                                              "-",
                                              "MsgHandler_PT",
+                                             "-",
+                                             "OutgoingPartyControl_PT",
                                              "-",
                                              "PartyControl_PT",
                                              "-",
@@ -332,12 +336,13 @@ TEST_F(TypesTest, SwitchRPTypeNoPTMPDropsPointToMultipoint) {
 // procedures of MsgHandler_PT (the type has no body), IORestart_PT with its
 // 3 procedures, CallControl_PT with its 17 procedures, IncomingCallControl_PT
 // with its 8, OutgoingCallControl_PT with its 4, PartyControl_PT with its 13
-// procedures, and NetAP_PT with its 29 procedures, as the walk checks every
+// procedures, IncomingPartyControl_PT with its 2, OutgoingPartyControl_PT
+// with its 1, and NetAP_PT with its 29 procedures, as the walk checks every
 // unit.
 TEST_F(TypesTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
-  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 18 + 9 + 5 + 14 + 30);
+  EXPECT_EQ(R.Units, 80 + 19 + 13 + 4 + 18 + 9 + 5 + 14 + 30 + 3 + 2);
 }
 
 } // namespace
