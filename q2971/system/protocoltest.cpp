@@ -9,9 +9,11 @@
 #include "q2971/types/coord.h"
 #include "q2971/types/coordcontrol.h"
 #include "q2971/types/incomingcallcontrol.h"
+#include "q2971/types/incomingpartycontrol.h"
 #include "q2971/types/iorestart.h"
 #include "q2971/types/netap.h"
 #include "q2971/types/outgoingcallcontrol.h"
+#include "q2971/types/outgoingpartycontrol.h"
 #include "q2971/types/q2971types.h"
 #include "q2971/types/tpmanager.h"
 #include "q2971/types/tpqueries.h"
@@ -85,6 +87,10 @@ YPROCESS_OF_TYPE(IncomingCallControl, "IncomingCallControl", yBlkR_Q2971Net,
                  z_Q2971Types_00022B_incomingcallcontrol_pt, {})
 YPROCESS_OF_TYPE(OutgoingCallControl, "OutgoingCallControl", yBlkR_Q2971Net,
                  z_Q2971Types_00022F_outgoingcallcontrol_pt, {})
+YPROCESS_OF_TYPE(IncomingPartyControl, "IncomingPartyControl", yBlkR_Q2971Net,
+                 z_Q2971Types_00022D_incomingpartycontrol_pt, {})
+YPROCESS_OF_TYPE(OutgoingPartyControl, "OutgoingPartyControl", yBlkR_Q2971Net,
+                 z_Q2971Types_00022H_outgoingpartycontrol_pt, {})
 YPROCESS_OF_TYPE(IORestart, "IORestart", yBlkR_Q2971Net, z_Q2971Types_00022J_iorestart_pt, {})
 
 // The environment's connections: the directions of the three channels
@@ -250,6 +256,42 @@ struct ySets {
                                  yT(000216_party_understands_no_ptmp),
                                  yT(00020M_notifyreq)};
 
+  // Between a call control and its party controls.
+  xSignalList IncomingToParty = {yI(1P_setup_req),
+                                 yT(00020B_releaseind),
+                                 yT(000205_alertingind),
+                                 yT(00020P_party_alertingind),
+                                 yT(000207_connectind),
+                                 yT(00020Y_drop_partyind),
+                                 yI(20_add_party_req),
+                                 yT(00020U_add_party_acknowledgeind),
+                                 yT(00020W_add_party_rejectind),
+                                 yI(24_drop_party_req),
+                                 yI(25_drop_party_acknowledge_req),
+                                 yT(000219_kill_party),
+                                 yI(1U_release_req),
+                                 yT(00020H_status_enquiryind),
+                                 yT(00020F_statusind),
+                                 yT(000210_drop_party_acknowledgeind)};
+  xSignalList OutgoingToParty = {yT(000201_setupind),
+                                 yT(00020B_releaseind),
+                                 yT(00020Y_drop_partyind),
+                                 yI(1R_alerting_req),
+                                 yI(1S_connect_req),
+                                 yI(1V_release_complete_req),
+                                 yT(00020S_add_partyind),
+                                 yI(23_party_alerting_req),
+                                 yI(22_add_party_acknowledge_req),
+                                 yI(21_add_party_reject_req),
+                                 yI(24_drop_party_req),
+                                 yI(25_drop_party_acknowledge_req),
+                                 yT(000219_kill_party),
+                                 yI(1U_release_req),
+                                 yT(00020H_status_enquiryind),
+                                 yT(00020F_statusind),
+                                 yT(000210_drop_party_acknowledgeind)};
+  xSignalList PartyToCall = {yT(000218_party_killed), yT(000217_release_cnf), yI(1U_release_req)};
+
   // Between the coordination and the restart process.
   xSignalList RestartToCoord = {yT(00020I_restartreq), yT(00020K_restart_acknowledgereq),
                                 yI(34_delete_restart_req), yT(00020E_statusreq)};
@@ -317,18 +359,26 @@ void yBuild(xStructure &S) {
   auto &CC = yPrsR_CoordControl;
   auto &Coord = yPrsR_Coord;
   auto &IOR = yPrsR_IORestart;
-  auto &ICC = yPrsR_IncomingCallControl;
-  auto &OCC = yPrsR_OutgoingCallControl;
+  auto &ICC = yPrsR_IncomingCallControl, &OCC = yPrsR_OutgoingCallControl;
+  auto &IPC = yPrsR_IncomingPartyControl, &OPC = yPrsR_OutgoingPartyControl;
   S.Node(Net).Gate(Net, "UNI").Gate(Net, "AP");
   S.Connection(Ro, "CoordC_Route", Net, G(Net, "UNI"), G(CC, "CoordC"), Z.InitTrunk, None)
       .Connection(Ro, "ICC_Route", Net, G(Coord, "ICC"), G(ICC, "ICC"), Z.CoordToIncoming,
                   Z.IncomingToCoord)
+      .Connection(Ro, "IntIPC_Route", Net, G(ICC, "IntIPC"), G(IPC, "IntIPC"), Z.IncomingToParty,
+                  Z.PartyToCall)
+      .Connection(Ro, "IPC_Route", Net, G(IPC, "IPC"), G(Coord, "ICC"), Z.IncomingToCoord, None)
+      .Connection(Ro, "APIPC_Route", Net, G(IPC, "APIPC"), G(Net, "AP"), Z.IncomingToAP, None)
       .Connection(Ro, "APICC_Route", Net, G(ICC, "APICC"), G(Net, "AP"), Z.IncomingToAP,
                   Z.APToIncoming)
       .Connection(Ro, "OCC_Route", Net, G(Coord, "OCC"), G(OCC, "OCC"), Z.CoordToOutgoing,
                   Z.OutgoingToCoord)
       .Connection(Ro, "APOCC_Route", Net, G(OCC, "APOCC"), G(Net, "AP"), Z.OutgoingToAP,
                   Z.APToOutgoing)
+      .Connection(Ro, "IntOPC_Route", Net, G(OCC, "IntOPC"), G(OPC, "IntOPC"), Z.OutgoingToParty,
+                  Z.PartyToCall)
+      .Connection(Ro, "OPC_Route", Net, G(OPC, "OPC"), G(Coord, "OCC"), Z.OutgoingToCoord, None)
+      .Connection(Ro, "APOPC_Route", Net, G(OPC, "APOPC"), G(Net, "AP"), Z.OutgoingToAP, None)
       .Connection(Ro, "AOIOR_Route", Net, G(IOR, "APIOR"), G(Net, "AP"), Z.RestartToAP,
                   Z.APToRestart)
       .Connection(Ro, "IOR_Route", Net, G(IOR, "IOR"), G(Coord, "IOR"), Z.RestartToCoord,
@@ -338,7 +388,8 @@ void yBuild(xStructure &S) {
                   Z.APToCoord)
       .Connection(Ro, "APCoordC_Route", Net, G(CC, "APCoordC"), G(Net, "AP"), Z.TrunkInd, None);
 
-  // Its instance sets.
+  // Its instance sets. The call and party controls have the gates of both
+  // call directions; the routes attach to those of their own.
   S.Node(CC).Create(CC, ySigR_z_Q2971Types_00022E_coordcontrol_pt);
   S.Gate(CC, "CoordC").Gate(CC, "APCoordC");
   S.Node(Coord)
@@ -347,19 +398,33 @@ void yBuild(xStructure &S) {
       .Gate(Coord, "OCC")
       .Gate(Coord, "APCoord")
       .Gate(Coord, "IOR");
-  // The call controls answer whatLinkState from their own state.
-  for (xPrsIdStruct *Call : {&ICC, &OCC}) {
-    S.Node(*Call)
-        .Exports(*Call, yRPCR_z_Q2971Types_014_otherpartyactive)
-        .Exports(*Call, yRPCR_z_Q2971Types_013_whatlinkstate, xService::NoRemoteCall)
-        .Exports(*Call, yRPCR_z_Q2971Types_016_whatpartystateoflink);
-    S.Gate(*Call, "APOCC")
-        .Gate(*Call, "APICC")
-        .Gate(*Call, "OCC")
-        .Gate(*Call, "ICC")
-        .Gate(*Call, "IntOPC")
-        .Gate(*Call, "IntIPC");
-  }
+  // The call controls answer whatLinkState, the party controls
+  // whatPartyState, from their own state.
+  auto CallControl = [&S](xPrsIdStruct &Call) {
+    S.Node(Call)
+        .Exports(Call, yRPCR_z_Q2971Types_014_otherpartyactive)
+        .Exports(Call, yRPCR_z_Q2971Types_013_whatlinkstate, xService::NoRemoteCall)
+        .Exports(Call, yRPCR_z_Q2971Types_016_whatpartystateoflink);
+    S.Gate(Call, "APOCC")
+        .Gate(Call, "APICC")
+        .Gate(Call, "OCC")
+        .Gate(Call, "ICC")
+        .Gate(Call, "IntOPC")
+        .Gate(Call, "IntIPC");
+  };
+  auto PartyControl = [&S](xPrsIdStruct &Party) {
+    S.Node(Party).Exports(Party, yRPCR_z_Q2971Types_00022M_whatpartystate, xService::NoRemoteCall);
+    S.Gate(Party, "APOPC")
+        .Gate(Party, "OPC")
+        .Gate(Party, "IntOPC")
+        .Gate(Party, "APIPC")
+        .Gate(Party, "IPC")
+        .Gate(Party, "IntIPC");
+  };
+  CallControl(ICC);
+  PartyControl(IPC);
+  CallControl(OCC);
+  PartyControl(OPC);
   S.Node(IOR).Exports(IOR, yRPCR_z_Q2971Types_00022L_whatrestartstate, xService::NoRemoteCall);
   S.Gate(IOR, "IOR").Gate(IOR, "APIOR");
 }

@@ -22,7 +22,9 @@ extern xBlockIdStruct yBloR_z_Q2971Test_00_q2971protocoltest_bt;
 
 extern xSystemIdStruct ySysR_ProtocolTest;
 extern xBlockIdStruct yBlkR_Q2971ProtocolTest, yBlkR_TPManager, yBlkR_NetAP, yBlkR_Q2971Net;
-extern xPrsIdStruct yPrsR_TPManager, yPrsR_NetAP, yPrsR_CoordControl, yPrsR_Coord, yPrsR_IORestart;
+extern xPrsIdStruct yPrsR_TPManager, yPrsR_NetAP, yPrsR_CoordControl, yPrsR_Coord,
+    yPrsR_IncomingCallControl, yPrsR_IncomingPartyControl, yPrsR_OutgoingCallControl,
+    yPrsR_OutgoingPartyControl, yPrsR_IORestart;
 
 // The package initialiser of Q2971Test: its node, the packages it uses
 // (Q2971Types, which registers Q2971Interface), then its own nodes. Once only.

@@ -5,8 +5,8 @@ transcripts.
 A transcript is a text file: "> line" is a line the front end writes, "< line" a line the
 simulator answers with, in order; "#" starts a comment and blank lines are passed over. "$NODE"
 stands for the node number of the output lines; trailing blanks are not compared. Each input
-line is written to the pipe, taken with "Call-Env" and run with "Go" until nothing is ready;
-what the simulator wrote to its pipe by then is the line's answer. The coordination's own
+line is written to the pipe, taken with "Call-Env" and run transition by transition until
+nothing is ready; what the simulator wrote to its pipe by then is the line's answer. The coordination's own
 transcripts (tests/q2971/coord/transcripts/) run here too, against the whole model.
 """
 import os
@@ -36,8 +36,9 @@ class ProgramTest(unittest.TestCase):
         return sim
 
 
-# The gates of a call control's set: those of both call directions.
+# The gates of a call control's and a party control's set: those of both call directions.
 CALL_GATES = ['Gate APOCC', 'Gate APICC', 'Gate OCC', 'Gate ICC', 'Gate IntOPC', 'Gate IntIPC']
+PARTY_GATES = ['Gate APOPC', 'Gate OPC', 'Gate IntOPC', 'Gate APIPC', 'Gate IPC', 'Gate IntIPC']
 
 
 def ready_queue(listing):
@@ -82,14 +83,18 @@ class StartUp(ProgramTest):
             'Signalroute NetAPCtrl_Route', 'Signalroute AP_Route',
             'Process NetAP instance of NetAP_PT', 'Gate NetAPCtrl', 'Gate AP',
             'Block Q2971Net instance of Q2971Net_BT', 'Gate UNI', 'Gate AP',
-            'Signalroute CoordC_Route', 'Signalroute ICC_Route', 'Signalroute APICC_Route',
-            'Signalroute OCC_Route', 'Signalroute APOCC_Route', 'Signalroute AOIOR_Route', 'Signalroute IOR_Route',
+            'Signalroute CoordC_Route', 'Signalroute ICC_Route', 'Signalroute IntIPC_Route',
+            'Signalroute IPC_Route', 'Signalroute APIPC_Route', 'Signalroute APICC_Route',
+            'Signalroute OCC_Route', 'Signalroute APOCC_Route', 'Signalroute IntOPC_Route',
+            'Signalroute OPC_Route', 'Signalroute APOPC_Route', 'Signalroute AOIOR_Route', 'Signalroute IOR_Route',
             'Signalroute UNI_Route', 'Signalroute APCoord_Route', 'Signalroute APCoordC_Route',
             'Process CoordControl instance of CoordControl_PT', 'Gate CoordC', 'Gate APCoordC',
             'Process Coord instance of Coord_PT', 'Gate UNI', 'Gate ICC', 'Gate OCC',
             'Gate APCoord', 'Gate IOR',
             'Process IncomingCallControl instance of IncomingCallControl_PT', *CALL_GATES,
+            'Process IncomingPartyControl instance of IncomingPartyControl_PT', *PARTY_GATES,
             'Process OutgoingCallControl instance of OutgoingCallControl_PT', *CALL_GATES,
+            'Process OutgoingPartyControl instance of OutgoingPartyControl_PT', *PARTY_GATES,
             'Process IORestart instance of IORestart_PT', 'Gate IOR', 'Gate APIOR'])
 
 
@@ -105,12 +110,24 @@ def transcript(path, node):
     return wanted
 
 
+def run_ready(sim):
+    """Runs transitions until no instance is ready. The timers of a call wait for thousands of
+    seconds, so that "Go", which would wait for them, is not used."""
+    while ready_queue(sim.command('List-Ready-Queue')):
+        sim.command('Next-Transition')
+
+
 class Transcripts(ProgramTest):
     """Each transcript through the pipes of one xchrig_envsim of its own."""
 
-    FILES = [('system', 'two_trunks.txt'),
+    FILES = [('system', 'two_trunks.txt'), ('system', 'calls.txt'),
              ('coord', 'startup.txt'), ('coord', 'link.txt'), ('coord', 'unknown_cr.txt'),
              ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt')]
+
+    def envsim(self):
+        sim = super().envsim()
+        sim.command('Set-Trace 0')
+        return sim
 
     def run_transcript(self, path):
         """The transcript as the file has it, and as the simulator answered its input lines."""
@@ -122,7 +139,7 @@ class Transcripts(ProgramTest):
             got.append(line)
             sim.send(line[2:] + '\n')
             sim.command('Call-Env')
-            sim.command('Go')
+            run_ready(sim)
             got += ['< ' + answer.rstrip() for answer in sim.lines.pending().splitlines()]
             sim.lines.text = ''
         return wanted, got

@@ -55,11 +55,11 @@ TEST(ProtocolTest, InitialInstancesWaitInOrder) {
 TEST(ProtocolTest, SystemLevelNodes) {
   xIdNode Root = &xSymbolTableIdRec.Id;
   // The root, the system's subtree, the environment and its start-up
-  // signal; the party controls' sets and routes are not part of it yet.
+  // signal.
   int Env = 0;
   for (xIdNode K = Root->First; K != nullptr; K = K->Suc)
     if (K->EC == xProcessEC || K->EC == xStartupSignalEC) Env += Count(K);
-  EXPECT_EQ(1 + Count(&ySysR_ProtocolTest.Id) + Env, 119);
+  EXPECT_EQ(1 + Count(&ySysR_ProtocolTest.Id) + Env, 157);
   EXPECT_EQ(Names(Root), (std::vector<std::string>{"ProtocolTest", "env", "Predefined", "Q2971Test",
                                                    "Q2971Types", "Q2971Interface"}));
   // The package initialiser runs once.
@@ -73,7 +73,9 @@ TEST(ProtocolTest, ExportedProcedures) {
   Exporters(&xSymbolTableIdRec.Id, E);
   int All = 0;
   for (auto &[Name, Sets] : E) All += static_cast<int>(Sets.size());
-  EXPECT_EQ(All, 36 + 3 + 3 + 1);
+  EXPECT_EQ(All, 45);
+  const std::vector<std::string> Parties = {"OutgoingPartyControl", "IncomingPartyControl"};
+  EXPECT_EQ(E["whatPartyState"], Parties);
   const std::vector<std::string> Calls = {"OutgoingCallControl", "IncomingCallControl"};
   EXPECT_EQ(E["otherPartyActive"], Calls);
   EXPECT_EQ(E["whatLinkState"], Calls);
