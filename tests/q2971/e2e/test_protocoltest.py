@@ -121,6 +121,7 @@ class Transcripts(ProgramTest):
     """Each transcript through the pipes of one xchrig_envsim of its own."""
 
     FILES = [('system', 'two_trunks.txt'), ('system', 'calls.txt'), ('system', 'parties.txt'),
+             ('system', 'restart.txt'), ('system', 'test_purposes.txt'),
              ('coord', 'startup.txt'), ('coord', 'link.txt'), ('coord', 'unknown_cr.txt'),
              ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt')]
 
