@@ -13,12 +13,14 @@
 //     {.MaxInstances = -1}), created
 //     by the coordination with the start-up record of CallControl_PT;
 //   - in the same block the set "IncomingPartyControl" that createIPC
-//     creates, found by name (start-up record yPartyControlStartUp).
+//     creates, found by name (the start-up record of
+//     PartyControl_PT).
 #pragma once
 
 #include "kernel/layer/layer.h"
 #include "q2971/interface/q2971interface.h"
 #include "q2971/types/callcontrol.h"
+#include "q2971/types/partycontrol.h"
 
 // The subtype's own timers, in seconds.
 extern xSignalIdStruct ySigR_z_Q2971Types_00022B1_t303;

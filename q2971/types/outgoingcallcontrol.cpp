@@ -98,7 +98,7 @@ YPRD_FUNCTION(yPRD_createOPC) {
     {
       yQCallControl *C = yQCC(VarP);
       xPrsIdNode Set = xProcessSetIn(VarP, "OutgoingPartyControl");
-      auto *S = xStartUpOf<yPartyControlStartUp>(VarP, Set);
+      auto *S = xStartUpOf<yPDef_z_Q2971Types_00022I_partycontrol_pt>(VarP, Set);
       if (S != nullptr) {
         S->Param1 = C->trunknr;
         S->Param2 = C->partner;

@@ -5,7 +5,8 @@
 //   "> line"        a line the front end writes (the user's side);
 //   "@ signal text" the access point sends signal with the parameter read
 //                   from text (the kernel's notation) to the call control
-//                   of the message's call reference, or the new one
+//                   of the message's call reference, or the new one (for
+//                   setup_req always the new one)
 //                   (create_icc_req and reset_calls: to the newest
 //                   coordination);
 //   "+ seconds"     the clock moves on, the timers due expire;
@@ -68,7 +69,8 @@ class SubTest : public FrontEndTest {
   // The access point's request, the system run, the lines out.
   std::vector<std::string> Ask(const std::string &Signal, const std::string &Text) {
     const bool ToCoord = Signal == "create_icc_req" || Signal == "reset_calls";
-    xPrsNode To = ToCoord ? subtest::NewestCoord() : subtest::CallFor(CrOf(Text));
+    xPrsNode To = ToCoord ? subtest::NewestCoord()
+                          : subtest::CallFor(Signal == "setup_req" ? -1 : CrOf(Text));
     EXPECT_NE(To, nullptr) << Signal;
     if (To == nullptr) return {};
     EXPECT_TRUE(subtest::Request(To, Signal, Text)) << Signal << " " << Text;

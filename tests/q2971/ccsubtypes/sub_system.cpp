@@ -151,9 +151,11 @@ static YPAD_FUNCTION(yPAD_Party_PT) {
 }
 
 YPROCESS_OF(IncomingPartyControl, "IncomingPartyControl", yBlkR_Net, Party_PT, {.MaxInstances = -1})
-YSTARTUP(IncomingPartyControl, "-", yPrsR_IncomingPartyControl, yPartyControlStartUp)
+YSTARTUP(IncomingPartyControl, "-", yPrsR_IncomingPartyControl,
+         yPDef_z_Q2971Types_00022I_partycontrol_pt)
 YPROCESS_OF(OutgoingPartyControl, "OutgoingPartyControl", yBlkR_Net, Party_PT, {.MaxInstances = -1})
-YSTARTUP(OutgoingPartyControl, "-", yPrsR_OutgoingPartyControl, yPartyControlStartUp)
+YSTARTUP(OutgoingPartyControl, "-", yPrsR_OutgoingPartyControl,
+         yPDef_z_Q2971Types_00022I_partycontrol_pt)
 
 // The restart processes' double: writes down what it gets.
 YUNIT(Prs, Restart_PT, yT(00020J_restartind), yT(00020L_restart_acknowledgeind))

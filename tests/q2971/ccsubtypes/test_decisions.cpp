@@ -80,6 +80,13 @@ TEST_F(DecisionTest, CallStateUN4IsCallDeliverd) {
   EXPECT_EQ(subtest::TakeLog(), std::vector<std::string>{"IPC0: pCALL_whatPartyState(P0)"});
   EXPECT_EQ(Call->State, z_Q2971Types_00022B_incomingcallcontrol_pt_CallDeliverd);
   EXPECT_EQ(z_Q2971Types_00022B_incomingcallcontrol_pt_CallDeliverd, 12);
+  // CallControl_PT takes no RELEASE there; the access point's reset of the
+  // trunk's calls ends it.
+  EXPECT_TRUE(Line("RELEASE 0 0 0 0 (. 40 1 no31 .)").empty());
+  EXPECT_EQ(Call->State, z_Q2971Types_00022B_incomingcallcontrol_pt_CallDeliverd);
+  Ask("reset_calls", "");
+  EXPECT_TRUE(subtest::Calls(true).empty());
+  subtest::TakeLog();
 }
 
 } // namespace

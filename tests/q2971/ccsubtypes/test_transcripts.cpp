@@ -14,7 +14,8 @@ TEST_P(SubTranscriptTest, AnswersAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CallControls, SubTranscriptTest,
-                         testing::Values("offered.txt", "originated.txt", "timers.txt"),
+                         testing::Values("offered.txt", "originated.txt", "timers.txt", "edges.txt",
+                                         "clearing.txt"),
                          [](const testing::TestParamInfo<const char *> &I) {
                            std::string N = I.param;
                            N = N.substr(0, N.find('.'));
