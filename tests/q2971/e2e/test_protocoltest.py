@@ -1,6 +1,6 @@
 """xchrig_envsim and xchrig_rtsim, the programs of the system ProtocolTest: their start-up as
-the monitor shows it, and the model end to end through the pipes of xchrig_envsim as line
-transcripts.
+the monitor shows it, the model end to end through the pipes of xchrig_envsim as line
+transcripts, and a call through the broker's texts with xchrig_rtsim.
 
 A transcript is a text file: "> line" is a line the front end writes, "< line" a line the
 simulator answers with, in order; "#" starts a comment and blank lines are passed over. "$NODE"
@@ -10,7 +10,10 @@ nothing is ready; what the simulator wrote to its pipe by then is the line's ans
 transcripts (tests/q2971/coord/transcripts/) run here too, against the whole model.
 """
 import os
+import re
 import unittest
+
+import test_realtime_sim
 
 from simkit import PROMPT, Directory, FrontEndSim, Program, children, top_level
 
@@ -127,7 +130,7 @@ class Transcripts(ProgramTest):
 
     def envsim(self):
         sim = super().envsim()
-        sim.command('Set-Trace 0')
+        sim.command('Set-Trace 6')
         return sim
 
     def run_transcript(self, path):
@@ -151,6 +154,40 @@ class Transcripts(ProgramTest):
             with self.subTest(transcript=f'{folder}/{name}'):
                 wanted, got = self.run_transcript(path)
                 self.assertEqual(got, wanted)
+
+
+class RtsimWithBroker(test_realtime_sim.BrokerTest):
+    """xchrig_rtsim on the broker: with "Start-QRV-Env" a script's texts are the environment's
+    signals, and what the model sends the environment comes back as texts."""
+    program = RTSIM
+
+    def test_a_routed_call(self):
+        sim = self.sim()
+        sim.command('Set-Trace 0')
+        sim.command('Start-QRV-Env')
+        # The second is read when the monitor stops at the warning of the unrouted call (its
+        # outgoing call control stops before its party control reports that it has gone).
+        sim.write('Go-Forever\nGo-Forever\n')
+        dune = test_realtime_sim.dune
+        dune.attach()
+        self.addCleanup(dune.detach)
+        pid = rf'{sim.process.pid} \d+'
+        # text sent by the script; the texts the simulator broadcasts for it
+        table = [
+            ('init_trunk_req 0 0 0 0 trunkA tb_ref_point', ['init_trunk_cnf 0 0 PID']),
+            ('init_trunk_req 0 0 0 0 trunkB tb_ref_point', ['init_trunk_cnf 0 0 PID']),
+            ('add_party_to_trunk 0 0 0 0 party2 trunkB', []),
+            ('SETUP 0 0 0 0 (. 5, 0, party3 .)', ['RELEASE_COMPLETE 0 0 PID (. 5, no3 .)']),
+            ('SETUP 0 0 0 0 (. 6, 0, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
+                                                  'SETUP 0 0 PID (. 6, 0, party2 .)']),
+        ]
+        for text, answers in table:
+            with self.subTest(text=text):
+                with test_realtime_sim.CapturedStdout():
+                    dune.send(text)
+                for answer in answers:
+                    self.assertRegex(self.receive(),
+                                     '^' + re.escape(answer).replace('PID', pid) + ' ?$')
 
 
 if __name__ == '__main__':
