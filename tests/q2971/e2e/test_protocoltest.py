@@ -6,8 +6,9 @@ A transcript is a text file: "> line" is a line the front end writes, "< line" a
 simulator answers with, in order; "#" starts a comment and blank lines are passed over. "$NODE"
 stands for the node number of the output lines; trailing blanks are not compared. Each input
 line is written to the pipe, taken with "Call-Env" and run transition by transition until
-nothing is ready; what the simulator wrote to its pipe by then is the line's answer. The coordination's own
-transcripts (tests/q2971/coord/transcripts/) run here too, against the whole model.
+nothing is ready; what the simulator wrote to its pipe by then is the line's answer. The
+coordination's own transcripts (tests/q2971/coord/transcripts/) run here too, against the whole
+model.
 """
 import os
 import re
@@ -89,7 +90,8 @@ class StartUp(ProgramTest):
             'Signalroute CoordC_Route', 'Signalroute ICC_Route', 'Signalroute IntIPC_Route',
             'Signalroute IPC_Route', 'Signalroute APIPC_Route', 'Signalroute APICC_Route',
             'Signalroute OCC_Route', 'Signalroute APOCC_Route', 'Signalroute IntOPC_Route',
-            'Signalroute OPC_Route', 'Signalroute APOPC_Route', 'Signalroute AOIOR_Route', 'Signalroute IOR_Route',
+            'Signalroute OPC_Route', 'Signalroute APOPC_Route', 'Signalroute AOIOR_Route',
+            'Signalroute IOR_Route',
             'Signalroute UNI_Route', 'Signalroute APCoord_Route', 'Signalroute APCoordC_Route',
             'Process CoordControl instance of CoordControl_PT', 'Gate CoordC', 'Gate APCoordC',
             'Process Coord instance of Coord_PT', 'Gate UNI', 'Gate ICC', 'Gate OCC',
@@ -126,7 +128,8 @@ class Transcripts(ProgramTest):
     FILES = [('system', 'two_trunks.txt'), ('system', 'calls.txt'), ('system', 'parties.txt'),
              ('system', 'restart.txt'), ('system', 'test_purposes.txt'),
              ('coord', 'startup.txt'), ('coord', 'link.txt'), ('coord', 'unknown_cr.txt'),
-             ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt')]
+             ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt'),
+             ('coord', 'restart_in.txt')]
 
     def envsim(self):
         sim = super().envsim()
