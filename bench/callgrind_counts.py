@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Instructions per item of the kernel and Q.2931 benchmarks, counted by
+"""Instructions per item of the kernel, Q.2931 and Q.2971 call benchmarks, counted by
 callgrind: a figure that does not depend on what else runs on the machine.
 
 Each benchmark runs twice under callgrind with different minimum times; the
@@ -39,6 +39,12 @@ BENCHMARKS = {
                                  "BM_DecodeSetupProcedure(", "xdDecodeMessage(unsigned char"),
     "decode_plain": ("bench/q2931/bench_decode", "BM_DecodeSetupPlain",
                      "BM_DecodeSetupPlain(", "xQ2931DecodeMessage("),
+    # Per complete Q.2971 call: the benchmark looks its call control up once
+    # a call.
+    "call_offered": ("bench/q2971/bench_calls", "BM_CallOffered",
+                     "BM_CallOffered(", "subtest::CallFor("),
+    "call_originated": ("bench/q2971/bench_calls", "BM_CallOriginated",
+                        "BM_CallOriginated(", "subtest::CallFor("),
 }
 
 

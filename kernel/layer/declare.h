@@ -136,17 +136,17 @@ constexpr auto xSignalsExtending(const xSignalSet<N> &Super, S &...Signals) {
   return xSignals(Super, Signals...);
 }
 // The signal set of a subtype whose own signals stand in its super type's
-// order before one of the super type's signals, Before: the super type's
-// signals up to Before, the subtype's own, then Before and the rest. A
-// Before that is not in Super puts them at the end.
+// order before one of the super type's signals: the first At signals of
+// Super, the subtype's own, then the rest of Super (At past Super's end
+// puts them at the end). The place is given as a position, not found by
+// comparing addresses, so that a build with the sanitizers, which cannot
+// compare two signals' addresses while compiling, makes the same set.
 template <size_t N, class... S>
-constexpr auto xSignalsExtendingBefore(const xSignalSet<N> &Super, xSignalIdStruct &Before,
-                                       S &...Signals) {
+constexpr auto xSignalsExtendingAt(const xSignalSet<N> &Super, size_t At, S &...Signals) {
   const auto Own = xSignals(Signals...);
   xSignalSet<N + (xSignalCount<std::remove_cvref_t<S>>::value + ... + 0)> R{};
-  size_t I = 0, At = N;
-  for (size_t K = 0; K < N; ++K)
-    if (Super[K] == &Before) At = K;
+  if (At > N) At = N;
+  size_t I = 0;
   for (size_t K = 0; K < At; ++K) R[I++] = Super[K];
   for (xSignalIdNode X : Own) R[I++] = X;
   for (size_t K = At; K < N; ++K) R[I++] = Super[K];
@@ -584,12 +584,13 @@ constexpr bool xCheckColumns() {
   inline constexpr auto ySignals_##Stem =                                   \
       xSignalsExtending(ySignals_##SuperStem __VA_OPT__(, ) __VA_ARGS__);   \
   static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
-// A subtype whose own signals go before Before of the super type's set.
-#define YUNIT_EXTENDS_BEFORE(Kind, Stem, SuperStem, Before, ...)                        \
-  extern x##Kind##IdStruct y##Kind##R_##Stem;                                           \
-  [[maybe_unused]] inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;             \
-  inline constexpr auto ySignals_##Stem =                                               \
-      xSignalsExtendingBefore(ySignals_##SuperStem, Before __VA_OPT__(, ) __VA_ARGS__); \
+// A subtype whose own signals go before the super type's signal at
+// position At of its set.
+#define YUNIT_EXTENDS_AT(Kind, Stem, SuperStem, At, ...)                        \
+  extern x##Kind##IdStruct y##Kind##R_##Stem;                                   \
+  [[maybe_unused]] inline constexpr auto &yUnit_##Stem = y##Kind##R_##Stem;     \
+  inline constexpr auto ySignals_##Stem =                                       \
+      xSignalsExtendingAt(ySignals_##SuperStem, At __VA_OPT__(, ) __VA_ARGS__); \
   static_assert(!xSetDecided<ySignals_##Stem> || xRequire(xCheckSignalSet(ySignals_##Stem)));
 // A procedure with states of unit Owner: Owner's signal set.
 #define YUNIT_IN(Stem, OwnerStem)                     \

@@ -59,8 +59,9 @@
 //                                             (an argument may be a set made
 //                                             with xSignals: its signals)
 //   YUNIT_EXTENDS(Prs, Sub, Super, own ...)   a subtype: Super's, then own
-//   YUNIT_EXTENDS_BEFORE(Prs, Sub, Super, B, own ...)
-//                                             the same, own before Super's B
+//   YUNIT_EXTENDS_AT(Prs, Sub, Super, At, own ...)
+//                                             the same, own before the signal
+//                                             at position At of Super's set
 //   YSTATE(Stem, State, items ...)            a state and what it does:
 //     xInput(ySigR_A, Stem_Entry)             input, entered at Entry
 //     xSave(ySigR_A)                          save

@@ -140,6 +140,7 @@ yl_test:
   if (!xDecision(yPrdVarP->index <= yLength(VarP))) {
     XSYMBOL(5, RETURN)
     yAss_z_Q2971Types_000051D_erstring(yPrdVarP->Result, yPrdVarP->mystr, 0);
+    yFree_z_Q2971Types_000051D_erstring(&yPrdVarP->mystr);
     XRETURN;
   }
   XSYMBOL(2, DECISION)
@@ -179,6 +180,7 @@ yl_test:
   if (!xDecision(yPrdVarP->index1 <= yLength(VarP))) {
     XSYMBOL(2, RETURN)
     yAss_z_Q2971Types_000051E_pidstring(yPrdVarP->Result, yPrdVarP->mystr, 0);
+    yFree_z_Q2971Types_000051E_pidstring(&yPrdVarP->mystr);
     XRETURN;
   }
   XSYMBOL(3, DECISION)
@@ -223,6 +225,7 @@ yl_test:
   if (!xDecision(yPrdVarP->index1 <= yLength(VarP))) {
     XSYMBOL(4, RETURN)
     yAss_z_Q2971Types_000051E_pidstring(yPrdVarP->Result, yPrdVarP->pidstr, 0);
+    yFree_z_Q2971Types_000051E_pidstring(&yPrdVarP->pidstr);
     XRETURN;
   }
   XSYMBOL(5, DECISION)

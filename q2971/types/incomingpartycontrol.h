@@ -16,9 +16,9 @@
 extern xSignalIdStruct ySigR_z_Q2971Types_00022D_t399, ySigR_z_Q2971Types_00022D_t397;
 
 // The signal set: PartyControl_PT's, with T399 and T397 before T398.
-YUNIT_EXTENDS_BEFORE(Prs, z_Q2971Types_00022D_incomingpartycontrol_pt,
-                     z_Q2971Types_00022I_partycontrol_pt, ySigR_z_Q2971Types_00022I_t398,
-                     ySigR_z_Q2971Types_00022D_t399, ySigR_z_Q2971Types_00022D_t397)
+YUNIT_EXTENDS_AT(Prs, z_Q2971Types_00022D_incomingpartycontrol_pt,
+                 z_Q2971Types_00022I_partycontrol_pt, yPartyControlT398At,
+                 ySigR_z_Q2971Types_00022D_t399, ySigR_z_Q2971Types_00022D_t397)
 
 // The nine states, redefined under the names and numbers of the super type.
 enum {

@@ -13,10 +13,10 @@
 //     .Virtuals (each declared with .Super = the procedure here, with the
 //     frames yVDef_z_Q2971Types_00022I0Q_resettimers and xQLocFrame);
 //   - YUNIT_EXTENDS(Prs, its stem, z_Q2971Types_00022I_partycontrol_pt,
-//     its timers), or YUNIT_EXTENDS_BEFORE with T398 to put its timers
-//     before T398 as the incoming party control does, and the nine states redefined under the same
-//     names and numbers (z_Q2971Types_00022I_partycontrol_pt_<State>), so that what its states do
-//     not take is looked up in these;
+//     its timers), or YUNIT_EXTENDS_AT with yPartyControlT398At to put its
+//     timers before T398 as the incoming party control does, and the nine states redefined under
+//     the same names and numbers (z_Q2971Types_00022I_partycontrol_pt_<State>), so that what its
+//     states do not take is looked up in these;
 //   - its start transition gives its own variables their values and ends
 //     with XSTART_SUPER(yPrsR_z_Q2971Types_00022I_partycontrol_pt), which
 //     gives these theirs and enters NullState;
@@ -56,6 +56,12 @@ YUNIT(Prs, z_Q2971Types_00022I_partycontrol_pt, ySigR_z_Q2971Types_000201_setupi
       ySigR_z_Q2971Interface_20_add_party_req, ySigR_z_Q2971Types_00020U_add_party_acknowledgeind,
       ySigR_z_Q2971Types_00020W_add_party_rejectind, ySigR_z_Q2971Types_00022I_t398,
       ySigR_pCALL_z_Q2971Types_00022M_whatpartystate)
+// The position of T398 in the signal set, where a subtype puts timers of
+// its own.
+enum { yPartyControlT398At = 24 };
+static_assert(!xSetDecided<ySignals_z_Q2971Types_00022I_partycontrol_pt> ||
+              ySignals_z_Q2971Types_00022I_partycontrol_pt[yPartyControlT398At] ==
+                  &ySigR_z_Q2971Types_00022I_t398);
 
 // The states by number; AddPartyDelivered is declared but has no input and
 // no transition enters it.

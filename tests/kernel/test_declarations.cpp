@@ -26,12 +26,12 @@ constexpr auto ySetPGD = xSignals(ySetPG, ySigR_Done);
 constexpr auto ySetPGP = xSignals(ySigR_Ping, ySetPG);
 static_assert(ySetPGD.size() == 3 && ySetPGD[0] == &ySigR_Ping && ySetPGD[1] == &ySigR_Go &&
               ySetPGD[2] == &ySigR_Done);
-// A subtype's own signals before one of the super type's, or at the end
-// when the super type has no such signal.
-constexpr auto ySetPDG = xSignalsExtendingBefore(ySetPG, ySigR_Go, ySigR_Done);
+// A subtype's own signals before the super type's signal at a position, or
+// at the end for a position past the super type's last.
+constexpr auto ySetPDG = xSignalsExtendingAt(ySetPG, 1, ySigR_Done);
 static_assert(ySetPDG.size() == 3 && ySetPDG[0] == &ySigR_Ping && ySetPDG[1] == &ySigR_Done &&
               ySetPDG[2] == &ySigR_Go);
-constexpr auto ySetPGD2 = xSignalsExtendingBefore(xSignals(ySigR_Ping), ySigR_Go, ySetPG);
+constexpr auto ySetPGD2 = xSignalsExtendingAt(xSignals(ySigR_Ping), 5, ySetPG);
 static_assert(ySetPGD2.size() == 3 && ySetPGD2[0] == &ySigR_Ping && ySetPGD2[1] == &ySigR_Ping &&
               ySetPGD2[2] == &ySigR_Go);
 

@@ -132,6 +132,7 @@ TEST_F(NetAPTest, CollectAllQueriesListEveryMatchInTableOrder) {
     yAss_z_Q2971Types_000051D_erstring(&Got, yMkString_z_Q2971Types_000051D_erstring(99), 0);
     RunProcedure(&yACSAllERCall(C.Member, C.Cr, C.Trunk, &Got)->Head);
     EXPECT_EQ(Ints(Got), C.Found);
+    yFree_z_Q2971Types_000051D_erstring(&Got);
   }
   struct PIdCase {
     Table Calls;
@@ -146,6 +147,7 @@ TEST_F(NetAPTest, CollectAllQueriesListEveryMatchInTableOrder) {
     yDef_z_Q2971Types_000051E_pidstring(&Got);
     RunProcedure(&yACSAllInPIdCall(C.Cr, &Got)->Head);
     EXPECT_EQ(Names(Got), C.Found) << C.Cr;
+    yFree_z_Q2971Types_000051E_pidstring(&Got);
   }
 }
 
@@ -193,6 +195,8 @@ TEST_F(NetAPTest, ThePartnerLegsOfATrunkComeOnceWithTheCallReferenceOfTheirFirst
     RunProcedure(&yACSNotTrunkCall(C.Trunk, &CRs, &Got)->Head);
     EXPECT_EQ(Names(Got), C.PIds);
     EXPECT_EQ(CRInts(CRs), C.CRs);
+    yFree_z_Q2971Types_000051E_pidstring(&Got);
+    yFree_z_Q2971Types_000051F_crstring(&CRs);
   }
 }
 
