@@ -90,7 +90,8 @@ inline T *xRemoteCallTo(xPrsNode VarP, const SDL_PId &Receiver, xSignalIdStruct 
 // names the set of its own block instance, whatever process type the set
 // is of.
 xPrsIdNode xProcessSetIn(xPrsNode VarP, const char *Name);
-// The start-up signal registered under a process set, or null.
+// The start-up signal registered under a process set, else that of its
+// process type (the one following the type), or null.
 xSignalIdNode xStartUpSignalOf(xPrsIdNode Set);
 // A start-up signal record of type T for a create of Set by VarP, its
 // formal parameters to be filled; null when Set is null or has no

@@ -230,6 +230,12 @@ xPrsIdNode xProcessSetIn(xPrsNode VarP, const char *Name) {
 xSignalIdNode xStartUpSignalOf(xPrsIdNode Set) {
   for (xIdNode C = Set->Id.First; C != nullptr; C = C->Suc)
     if (C->EC == xStartupSignalEC) return xDesc<xSignalIdStruct>(C);
+  // A set that registers none is created with its type's: the start-up
+  // signal that follows the type among its block type's children.
+  xPrsIdNode Type = Set->Super;
+  if (Type == nullptr || Set->Id.EC != xProcessEC) return nullptr;
+  for (xIdNode C = Type->Id.Suc; C != nullptr && C->EC != xProcessTypeEC; C = C->Suc)
+    if (C->EC == xStartupSignalEC) return xDesc<xSignalIdStruct>(C);
   return nullptr;
 }
 

@@ -65,7 +65,9 @@ class FrontEnd:
             os.close(sim_writes)
         self.pending = b""  # input not yet taken by the simulator's pipe
         self.input_open = True
-        self.selector = selectors.DefaultSelector()
+        # poll, not epoll: epoll refuses a regular file, and the input may
+        # be one (a file of lines given with "<").
+        self.selector = selectors.PollSelector()
 
     def monitor(self, text):
         """Gives the monitor a line; a monitor that has gone is left alone."""

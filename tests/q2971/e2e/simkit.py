@@ -199,21 +199,22 @@ class Directory:
 
 
 class FrontEndSim(Program):
-    """q2971_frontend_sim with the two pipes of a front end: `send` writes to the pipe it
-    reads, `lines` is the pipe it writes its lines to. It stands at its first prompt."""
+    """q2971_frontend_sim (or `program`, another entry with the front-end link) with the two
+    pipes of a front end: `send` writes to the pipe it reads, `lines` is the pipe it writes its
+    lines to. It stands at its first prompt."""
 
-    def __init__(self, directory):
+    def __init__(self, directory, program=None):
         to_sim, self.to_sim = os.pipe()
         self.from_sim, from_sim = os.pipe()
         try:
-            super().__init__([FRONTEND_SIM, str(to_sim), str(from_sim)], directory,
+            super().__init__([program or FRONTEND_SIM, str(to_sim), str(from_sim)], directory,
                              pass_fds=(to_sim, from_sim))
         finally:
             os.close(to_sim)
             os.close(from_sim)
         self.lines = Stream(self.from_sim)
         self.node = self.process.pid
-        self.out.expect(PROMPT)
+        self.welcome = self.out.expect(PROMPT)
 
     def send(self, data):
         os.write(self.to_sim, data.encode('latin-1'))

@@ -44,7 +44,11 @@ def dune_kit():
     import dune
 
 
-class WithBroker(unittest.TestCase):
+class BrokerTest(unittest.TestCase):
+    """A real-time simulator (`program`) registered with a broker of the test's own, and the
+    dune module of the test, which it can attach."""
+    program = REALTIME_SIM
+
     def setUp(self):
         dune_kit()
         self.broker = Broker()
@@ -52,7 +56,7 @@ class WithBroker(unittest.TestCase):
         os.environ['qrvtmp'] = self.broker.directory
 
     def sim(self):
-        sim = Program([REALTIME_SIM], self.broker.directory)
+        sim = Program([self.program], self.broker.directory)
         self.addCleanup(sim.close)
         self.assertNotIn(STAND_ALONE, sim.out.expect(PROMPT))
         # Every frame a client sends once the broker knows the simulator (tool 26000) reaches
@@ -74,6 +78,8 @@ class WithBroker(unittest.TestCase):
         with CapturedStdout():
             return dune.receive(1)
 
+
+class WithBroker(BrokerTest):
     def test_signals_both_ways(self):
         sim = self.sim()
         sim.command('Start-QRV-Env')

@@ -3,8 +3,10 @@ simulator: the descriptors it passes, the monitor commands, the lines both
 ways, and how the simulator ends."""
 
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,6 +37,23 @@ class FrontEnd(unittest.TestCase):
             "end of pipe",
             "monitor: Start-Env,Go-Forever,,Go,Exit",
         ])
+
+    def test_lines_from_a_file(self):
+        # A file of lines given as the input is read as a pipe is.
+        with open(os.path.join(self.tmp(), "lines"), "w+b") as lines:
+            lines.write(b"SETUP 0 1 0 0 (. 1 0 party1 .)\n")
+            lines.seek(0)
+            result = subprocess.run(front_end("echo"), stdin=lines, capture_output=True,
+                                    timeout=DEADLINE)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.decode().splitlines(), [
+            "args: echo", "echo: SETUP 0 1 0 0 (. 1 0 party1 .)", "end of pipe",
+            "monitor: Start-Env,Go-Forever,,Go,Exit"])
+
+    def tmp(self):
+        directory = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, directory, True)
+        return directory
 
     def test_commands_given(self):
         result = self.run_front_end("", "echo",

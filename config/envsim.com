@@ -1,0 +1,2 @@
+Start-Env
+Go-Forever

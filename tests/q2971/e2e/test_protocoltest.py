@@ -1,0 +1,197 @@
+"""xchrig_envsim and xchrig_rtsim, the programs of the system ProtocolTest: their start-up as
+the monitor shows it, the model end to end through the pipes of xchrig_envsim as line
+transcripts, and a call through the broker's texts with xchrig_rtsim.
+
+A transcript is a text file: "> line" is a line the front end writes, "< line" a line the
+simulator answers with, in order; "#" starts a comment and blank lines are passed over. "$NODE"
+stands for the node number of the output lines; trailing blanks are not compared. Each input
+line is written to the pipe, taken with "Call-Env" and run transition by transition until
+nothing is ready; what the simulator wrote to its pipe by then is the line's answer. The
+coordination's own transcripts (tests/q2971/coord/transcripts/) run here too, against the whole
+model.
+"""
+import os
+import re
+import unittest
+
+import test_realtime_sim
+
+from simkit import PROMPT, Directory, FrontEndSim, Program, children, top_level
+
+ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
+RTSIM = os.environ.get('QRV_XCHRIG_RTSIM', '')
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.directory = Directory()
+        self.addCleanup(self.directory.close)
+
+    def envsim(self):
+        sim = FrontEndSim(self.directory.path, ENVSIM)
+        self.addCleanup(sim.close)
+        return sim
+
+    def rtsim(self):
+        sim = Program([RTSIM], self.directory.path)
+        self.addCleanup(sim.close)
+        sim.welcome = sim.out.expect(PROMPT)
+        return sim
+
+
+# The gates of a call control's and a party control's set: those of both call directions.
+CALL_GATES = ['Gate APOCC', 'Gate APICC', 'Gate OCC', 'Gate ICC', 'Gate IntOPC', 'Gate IntIPC']
+PARTY_GATES = ['Gate APOPC', 'Gate OPC', 'Gate IntOPC', 'Gate APIPC', 'Gate IPC', 'Gate IntIPC']
+
+
+def ready_queue(listing):
+    """The instances of a List-Ready-Queue listing, in order."""
+    return [line.split()[1] for line in listing.splitlines()[1:] if line.strip()
+            and line != PROMPT and line.split()[0].isdigit()]
+
+
+class StartUp(ProgramTest):
+    """Both programs start the same system: its name in the welcome line, the three initial
+    instances waiting in the ready queue in the order of creation."""
+
+    def test_welcome_and_ready_queue(self):
+        for name, start in [('xchrig_envsim', self.envsim), ('xchrig_rtsim', self.rtsim)]:
+            with self.subTest(program=name):
+                sim = start()
+                self.assertIn('Welcome to QRV SIMULATOR. Simulating system ProtocolTest.',
+                              sim.welcome)
+                self.assertEqual(ready_queue(sim.command('List-Ready-Queue')),
+                                 ['TPManager:1', 'NetAP:1', 'CoordControl:1'])
+
+    def test_symbol_tree(self):
+        listing = self.envsim().command('SymbolTable')
+        self.assertEqual(top_level(listing), [
+            'System ProtocolTest', 'Process env', 'Package Predefined', 'Package Q2971Test',
+            'Package Q2971Types', 'Package Q2971Interface'])
+        self.assertEqual(children(listing, 'Package Q2971Test'), [
+            'System type Q2971ProtocolTest_ST'])
+        # The system level, every node in the order of insertion.
+        lines = listing.splitlines()
+        system = lines[lines.index('System ProtocolTest') + 1:lines.index('Process env')]
+        self.assertEqual([line.strip() for line in system], [
+            'Channel NetAPCtrl_Channel', 'Channel UNI_Channel', 'Channel TPMCtrl_Channel',
+            'Block Q2971ProtocolTest instance of Q2971ProtocolTest_BT',
+            'Gate TPMCtrl', 'Gate NetAPCtrl', 'Gate UNI',
+            'Channel TPMCtrl_Channel', 'Channel NetAPCtrl_Channel', 'Channel AP_Channel',
+            'Channel UNI_Channel',
+            'Block TPManager instance of TPManager_BT', 'Gate TPMCtrl',
+            'Signalroute TPMCtrl_Route', 'Process TPManager instance of TPManager_PT',
+            'Gate TPMCtrl',
+            'Block NetAP instance of NetAP_BT', 'Gate AP', 'Gate NetAPCtrl',
+            'Signalroute NetAPCtrl_Route', 'Signalroute AP_Route',
+            'Process NetAP instance of NetAP_PT', 'Gate NetAPCtrl', 'Gate AP',
+            'Block Q2971Net instance of Q2971Net_BT', 'Gate UNI', 'Gate AP',
+            'Signalroute CoordC_Route', 'Signalroute ICC_Route', 'Signalroute IntIPC_Route',
+            'Signalroute IPC_Route', 'Signalroute APIPC_Route', 'Signalroute APICC_Route',
+            'Signalroute OCC_Route', 'Signalroute APOCC_Route', 'Signalroute IntOPC_Route',
+            'Signalroute OPC_Route', 'Signalroute APOPC_Route', 'Signalroute AOIOR_Route',
+            'Signalroute IOR_Route',
+            'Signalroute UNI_Route', 'Signalroute APCoord_Route', 'Signalroute APCoordC_Route',
+            'Process CoordControl instance of CoordControl_PT', 'Gate CoordC', 'Gate APCoordC',
+            'Process Coord instance of Coord_PT', 'Gate UNI', 'Gate ICC', 'Gate OCC',
+            'Gate APCoord', 'Gate IOR',
+            'Process IncomingCallControl instance of IncomingCallControl_PT', *CALL_GATES,
+            'Process IncomingPartyControl instance of IncomingPartyControl_PT', *PARTY_GATES,
+            'Process OutgoingCallControl instance of OutgoingCallControl_PT', *CALL_GATES,
+            'Process OutgoingPartyControl instance of OutgoingPartyControl_PT', *PARTY_GATES,
+            'Process IORestart instance of IORestart_PT', 'Gate IOR', 'Gate APIOR'])
+
+
+def transcript(path, node):
+    """The file's lines to compare: its input lines and answers, comments and blanks left out,
+    $NODE replaced."""
+    wanted = []
+    with open(path) as f:
+        for line in f:
+            line = line.rstrip()
+            if line and not line.startswith('#'):
+                wanted.append(line.replace('$NODE', str(node)))
+    return wanted
+
+
+def run_ready(sim):
+    """Runs transitions until no instance is ready. The timers of a call wait for thousands of
+    seconds, so that "Go", which would wait for them, is not used."""
+    while ready_queue(sim.command('List-Ready-Queue')):
+        sim.command('Next-Transition')
+
+
+class Transcripts(ProgramTest):
+    """Each transcript through the pipes of one xchrig_envsim of its own."""
+
+    FILES = [('system', 'two_trunks.txt'), ('system', 'calls.txt'), ('system', 'parties.txt'),
+             ('system', 'restart.txt'), ('system', 'test_purposes.txt'),
+             ('coord', 'startup.txt'), ('coord', 'link.txt'), ('coord', 'unknown_cr.txt'),
+             ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt'),
+             ('coord', 'restart_in.txt')]
+
+    def envsim(self):
+        sim = super().envsim()
+        sim.command('Set-Trace 6')
+        return sim
+
+    def run_transcript(self, path):
+        """The transcript as the file has it, and as the simulator answered its input lines."""
+        sim = self.envsim()
+        wanted, got = transcript(path, sim.node), []
+        for line in wanted:
+            if not line.startswith('> '):
+                continue
+            got.append(line)
+            sim.send(line[2:] + '\n')
+            sim.command('Call-Env')
+            run_ready(sim)
+            got += ['< ' + answer.rstrip() for answer in sim.lines.pending().splitlines()]
+            sim.lines.text = ''
+        return wanted, got
+
+    def test_answers_as_written(self):
+        for folder, name in self.FILES:
+            path = os.path.join(HERE, '..', folder, 'transcripts', name)
+            with self.subTest(transcript=f'{folder}/{name}'):
+                wanted, got = self.run_transcript(path)
+                self.assertEqual(got, wanted)
+
+
+class RtsimWithBroker(test_realtime_sim.BrokerTest):
+    """xchrig_rtsim on the broker: with "Start-QRV-Env" a script's texts are the environment's
+    signals, and what the model sends the environment comes back as texts."""
+    program = RTSIM
+
+    def test_a_routed_call(self):
+        sim = self.sim()
+        sim.command('Set-Trace 0')
+        sim.command('Start-QRV-Env')
+        # The second is read when the monitor stops at the warning of the unrouted call (its
+        # outgoing call control stops before its party control reports that it has gone).
+        sim.write('Go-Forever\nGo-Forever\n')
+        dune = test_realtime_sim.dune
+        dune.attach()
+        self.addCleanup(dune.detach)
+        pid = rf'{sim.process.pid} \d+'
+        # text sent by the script; the texts the simulator broadcasts for it
+        table = [
+            ('init_trunk_req 0 0 0 0 trunkA tb_ref_point', ['init_trunk_cnf 0 0 PID']),
+            ('init_trunk_req 0 0 0 0 trunkB tb_ref_point', ['init_trunk_cnf 0 0 PID']),
+            ('add_party_to_trunk 0 0 0 0 party2 trunkB', []),
+            ('SETUP 0 0 0 0 (. 5, 0, party3 .)', ['RELEASE_COMPLETE 0 0 PID (. 5, no3 .)']),
+            ('SETUP 0 0 0 0 (. 6, 0, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
+                                                  'SETUP 0 0 PID (. 6, 0, party2 .)']),
+        ]
+        for text, answers in table:
+            with self.subTest(text=text):
+                with test_realtime_sim.CapturedStdout():
+                    dune.send(text)
+                for answer in answers:
+                    self.assertRegex(self.receive(),
+                                     '^' + re.escape(answer).replace('PID', pid) + ' ?$')
+
+
+if __name__ == '__main__':
+    unittest.main()
