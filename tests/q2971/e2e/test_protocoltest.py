@@ -168,29 +168,43 @@ class RtsimWithBroker(test_realtime_sim.BrokerTest):
         sim = self.sim()
         sim.command('Set-Trace 0')
         sim.command('Start-QRV-Env')
-        # The second is read when the monitor stops at the warning of the unrouted call (its
-        # outgoing call control stops before its party control reports that it has gone).
-        sim.write('Go-Forever\nGo-Forever\n')
+        sim.write('Go-Forever\n')
         dune = test_realtime_sim.dune
         dune.attach()
         self.addCleanup(dune.detach)
         pid = rf'{sim.process.pid} \d+'
+
+        def expect(answers):
+            for answer in answers:
+                self.assertRegex(self.receive(),
+                                 '^' + re.escape(answer).replace('PID', pid) + ' ?$')
+
+        def exchange(text, answers):
+            with test_realtime_sim.CapturedStdout():
+                dune.send(text)
+            expect(answers)
+
         # text sent by the script; the texts the simulator broadcasts for it
-        table = [
+        for text, answers in [
             ('init_trunk_req 0 0 0 0 trunkA tb_ref_point', ['init_trunk_cnf 0 0 PID']),
             ('init_trunk_req 0 0 0 0 trunkB tb_ref_point', ['init_trunk_cnf 0 0 PID']),
             ('add_party_to_trunk 0 0 0 0 party2 trunkB', []),
-            ('SETUP 0 0 0 0 (. 5, 0, party3 .)', ['RELEASE_COMPLETE 0 0 PID (. 5, no3 .)']),
-            ('SETUP 0 0 0 0 (. 6, 0, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
-                                                  'SETUP 0 0 PID (. 6, 0, party2 .)']),
-        ]
-        for text, answers in table:
+        ]:
             with self.subTest(text=text):
-                with test_realtime_sim.CapturedStdout():
-                    dune.send(text)
-                for answer in answers:
-                    self.assertRegex(self.receive(),
-                                     '^' + re.escape(answer).replace('PID', pid) + ' ?$')
+                exchange(text, answers)
+        # The model's refusal of an unrouted call ends its outgoing call control before the
+        # party control's report that it has gone (party_killed) arrives; the kernel warns of a
+        # signal to a stopped instance and the monitor stops at the next symbol, as after every
+        # output error, before the coordination passes the refusal on. The refusal goes out
+        # when the user resumes the run.
+        exchange('SETUP 0 0 0 0 (. 5, 0, party3 .)', [])
+        stop = sim.out.expect(PROMPT)
+        self.assertIn('Warning in SDL Output of signal party_killed\n'
+                      'Signal sent to stopped process instance. Signal discarded\n', stop)
+        sim.write('Go-Forever\n')
+        expect(['RELEASE_COMPLETE 0 0 PID (. 5, no3 .)'])
+        exchange('SETUP 0 0 0 0 (. 6, 0, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
+                                                      'SETUP 0 0 PID (. 6, 0, party2 .)'])
 
 
 if __name__ == '__main__':
