@@ -102,5 +102,32 @@ class WithBroker(BrokerTest):
                 self.assertRegex(self.receive(), '^' + re.escape(answer).replace('PID', pid) + ' ?$')
 
 
+    def test_texts_with_a_bad_parameter_are_discarded(self):
+        sim = self.sim()
+        sim.command('Start-QRV-Env')
+        sim.write('Go-Forever\n')
+        dune.attach()
+        self.addCleanup(dune.detach)
+        # texts whose parameters the simulator cannot read, and the signal each names
+        table = [
+            ('STATUS 0 0 0 0 (. 1, 2, no16, UN3, P4 .)', 'STATUS'),
+            ('SETUP 0 0 0 0 (. x, 0, party3 .)', 'SETUP'),
+            ('SETUP 0 0 0 0 (. 12, 0, party9 .)', 'SETUP'),
+            ('init_trunk_req 0 0 0 0 trunkB', 'init_trunk_req'),
+        ]
+        for text, signal in table:
+            with self.subTest(text=text):
+                with CapturedStdout():
+                    dune.send(text)
+                self.assertIn('\nError in signal parameter while receiving signal from QRV\n'
+                              f'Signal {signal} discarded\n',
+                              sim.out.expect(f'Signal {signal} discarded\n'))
+        # Nothing of them reached the model: the first text back answers a good one.
+        with CapturedStdout():
+            dune.send('SETUP 0 0 0 0 (. 12, 0, party3 .)')
+        self.assertRegex(self.receive(),
+                         rf'^SETUP 0 0 {sim.process.pid} \d+ \(\. 12, 0, party3 \.\) ?$')
+
+
 if __name__ == '__main__':
     unittest.main()
