@@ -9,7 +9,11 @@ times:
     answered with a line on its write pipe;
   - q2971_realtime_sim, with the real broker (qrvbroker in a private broker directory) and the
     environment's signals on the broker (Start-QRV-Env): a 26001 text from a plain broker
-    client, answered with a 26001 text broadcast back.
+    client, answered with a 26001 text broadcast back;
+  - xchrig_rtsim (the system ProtocolTest), with the real broker as above and a call up: two
+    trunks announced and a SETUP from trunk A to party2 on trunk B, offered there and not
+    answered, so that the timers of both call controls are pending while it waits; a STATUS
+    ENQUIRY for that call on trunk B (a 26001 text), answered with STATUS.
 The figures (share of one core, and the answer times: best, median, worst) go to standard
 output.
 
@@ -200,6 +204,66 @@ def realtime_sim(build, broker_program, seconds, repeats):
         shutil.rmtree(directory, ignore_errors=True)
 
 
+# The texts that put a call up, each with the number of texts that answer it.
+CALL_UP = [(b'init_trunk_req 0 0 0 0 trunkA tb_ref_point', 1),
+           (b'init_trunk_req 0 0 0 0 trunkB tb_ref_point', 1),
+           (b'add_party_to_trunk 0 0 0 0 party2 trunkB', 0),
+           (b'SETUP 0 0 0 0 (. 6, 0, party2 .)', 2)]
+# Goes to the newest coordination, trunk B's, where the call is offered.
+ENQUIRY = b'STATUS_ENQUIRY 0 0 0 0 (. 6, 0 .)'
+
+
+def rtsim_with_call(build, broker_program, seconds, repeats):
+    directory = tempfile.mkdtemp(prefix='q2971-idle-')
+    env = environment(directory)
+    broker = subprocess.Popen([broker_program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              env=env)
+    sim = None
+    try:
+        ready = broker.stdout.readline().split()
+        if not ready or ready[0] != b'ready':
+            raise SystemExit(f'the broker did not start: {ready!r}')
+        path = ready[3].decode()
+        sim = subprocess.Popen([os.path.join(build, 'q2971', 'system', 'xchrig_rtsim')],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, env=env)
+        until(sim.stdout.fileno(), PROMPT)
+        command(sim, b'Set-Trace 0')
+        command(sim, b'Start-QRV-Env')
+        sim.stdin.write(b'Go-Forever\n')
+        sim.stdin.flush()
+        client = Client(path)
+        for text, answers in CALL_UP:
+            client.broadcast(text)
+            for _ in range(answers):
+                client.answer()
+        client.broadcast(ENQUIRY)
+        if not client.answer().startswith(b'STATUS '):
+            raise SystemExit('no STATUS for the call')
+        share = idle_share(sim.pid, seconds)
+        times = []
+        for _ in range(repeats):
+            time.sleep(0.2)
+            start = time.perf_counter()
+            client.broadcast(ENQUIRY)
+            answer = client.answer()
+            times.append(time.perf_counter() - start)
+            if not answer.startswith(b'STATUS '):
+                raise SystemExit(f'the enquiry was answered with {answer!r}')
+        client.close()
+        return share, times
+    finally:
+        if sim is not None:
+            sim.stdin.close()
+            sim.send_signal(signal.SIGINT)
+            sim.wait(60)
+            sim.stdout.close()
+        broker.send_signal(signal.SIGTERM)
+        broker.wait(60)
+        broker.stdout.close()
+        shutil.rmtree(directory, ignore_errors=True)
+
+
 def report(name, share, times):
     ms = sorted(t * 1000 for t in times)
     print(f'{name}: {share * 100:.2f} % of a core while idle; answer while idle: '
@@ -218,6 +282,8 @@ def main():
             raise SystemExit(f'no {program} in {args.b}; build it first')
     report('q2971_frontend_sim', *frontend_sim(args.b, args.s, args.r))
     report('q2971_realtime_sim', *realtime_sim(args.b, broker, args.s, args.r))
+    if os.access(os.path.join(args.b, 'q2971', 'system', 'xchrig_rtsim'), os.X_OK):
+        report('xchrig_rtsim, a call up', *rtsim_with_call(args.b, broker, args.s, args.r))
 
 
 if __name__ == '__main__':
