@@ -12,8 +12,9 @@ times:
     client, answered with a 26001 text broadcast back;
   - xchrig_rtsim (the system ProtocolTest), with the real broker as above and a call up: two
     trunks announced and a SETUP from trunk A to party2 on trunk B, offered there and not
-    answered, so that the timers of both call controls are pending while it waits; a STATUS
-    ENQUIRY for that call on trunk B (a 26001 text), answered with STATUS.
+    answered, so that the called side's call control has its timer (T303) pending while the
+    program waits; a STATUS ENQUIRY for that call on trunk B (a 26001 text), answered with
+    STATUS.
 The figures (share of one core, and the answer times: best, median, worst) go to standard
 output.
 
@@ -204,13 +205,7 @@ def realtime_sim(build, broker_program, seconds, repeats):
         shutil.rmtree(directory, ignore_errors=True)
 
 
-# The texts that put a call up, each with the number of texts that answer it.
-CALL_UP = [(b'init_trunk_req 0 0 0 0 trunkA tb_ref_point', 1),
-           (b'init_trunk_req 0 0 0 0 trunkB tb_ref_point', 1),
-           (b'add_party_to_trunk 0 0 0 0 party2 trunkB', 0),
-           (b'SETUP 0 0 0 0 (. 6, 0, party2 .)', 2)]
-# Goes to the newest coordination, trunk B's, where the call is offered.
-ENQUIRY = b'STATUS_ENQUIRY 0 0 0 0 (. 6, 0 .)'
+TRUNKS = [b'init_trunk_req 0 0 0 0 trunkA tb_ref_point', b'init_trunk_req 0 0 0 0 trunkB tb_ref_point']
 
 
 def rtsim_with_call(build, broker_program, seconds, repeats):
@@ -233,19 +228,28 @@ def rtsim_with_call(build, broker_program, seconds, repeats):
         sim.stdin.write(b'Go-Forever\n')
         sim.stdin.flush()
         client = Client(path)
-        for text, answers in CALL_UP:
+        # Each trunk's coordination, as node and number: the sender of its confirmation.
+        coord = []
+        for text in TRUNKS:
             client.broadcast(text)
-            for _ in range(answers):
-                client.answer()
-        client.broadcast(ENQUIRY)
-        if not client.answer().startswith(b'STATUS '):
-            raise SystemExit('no STATUS for the call')
+            coord.append(b' '.join(client.answer().rstrip(b'\0').split()[3:5]))
+        client.broadcast(b'add_party_to_trunk 0 0 0 0 party2 trunkB')
+        client.broadcast(b'SETUP ' + coord[0] + b' 0 0 (. 6, 0, party2 .)')
+        for wanted in (b'CALL_PROCEEDING 0 0 ' + coord[0], b'SETUP 0 0 ' + coord[1]):
+            answer = client.answer()
+            if not answer.startswith(wanted + b' '):
+                raise SystemExit(f'the SETUP was answered with {answer!r}, not {wanted!r}')
+        enquiry = b'STATUS_ENQUIRY ' + coord[1] + b' 0 0 (. 6, 0 .)'
+        client.broadcast(enquiry)
+        answer = client.answer()
+        if not answer.startswith(b'STATUS 0 0 ' + coord[1] + b' '):
+            raise SystemExit(f'the enquiry was answered with {answer!r}')
         share = idle_share(sim.pid, seconds)
         times = []
         for _ in range(repeats):
             time.sleep(0.2)
             start = time.perf_counter()
-            client.broadcast(ENQUIRY)
+            client.broadcast(enquiry)
             answer = client.answer()
             times.append(time.perf_counter() - start)
             if not answer.startswith(b'STATUS '):
