@@ -15,8 +15,9 @@ with call reference N on both trunks:
 The script writes a line and waits for its answers, as a front end that waits for what it has
 sent does; a line without answers goes out with the next one. After the last call it asks trunkB
 for the state of a call reference no call has had (STATUS ENQUIRY, answered in the null state,
-once every line before it has been taken in), stops the simulation, runs what is still ready and looks at the access point's table of active calls acs,
-which must be empty; the run fails otherwise, and on any answer it does not expect.
+once every line before it has been taken in), stops the simulation, runs what is still ready
+and looks at the access point's table of active calls acs, which must be empty; the run fails
+otherwise, and on any answer it does not expect.
 
 The wall time is that of the whole run, start-up included, and of a run without calls, whose
 difference over CALLS is the figure given as calls per second, for the best and the median of
@@ -214,7 +215,8 @@ def main():
     p.add_argument('-b', default=os.path.join(ROOT, 'build'), help='build directory')
     p.add_argument('-n', type=int, default=1000, help='number of calls')
     p.add_argument('-t', type=int, default=0, help='trace level')
-    p.add_argument('-r', type=int, default=5, help='repetitions (the best and the median are given)')
+    p.add_argument('-r', type=int, default=5,
+                   help='repetitions (the best and the median are given)')
     p.add_argument('-called-releases', action='store_true', dest='called')
     p.add_argument('-memory', action='store_true', help='resident memory after 1,000, 10,000 and '
                    '100,000 calls of one simulator')

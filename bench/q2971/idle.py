@@ -205,7 +205,8 @@ def realtime_sim(build, broker_program, seconds, repeats):
         shutil.rmtree(directory, ignore_errors=True)
 
 
-TRUNKS = [b'init_trunk_req 0 0 0 0 trunkA tb_ref_point', b'init_trunk_req 0 0 0 0 trunkB tb_ref_point']
+TRUNKS = [b'init_trunk_req 0 0 0 0 trunkA tb_ref_point',
+          b'init_trunk_req 0 0 0 0 trunkB tb_ref_point']
 
 
 def rtsim_with_call(build, broker_program, seconds, repeats):
