@@ -9,7 +9,12 @@ times:
     answered with a line on its write pipe;
   - q2971_realtime_sim, with the real broker (qrvbroker in a private broker directory) and the
     environment's signals on the broker (Start-QRV-Env): a 26001 text from a plain broker
-    client, answered with a 26001 text broadcast back.
+    client, answered with a 26001 text broadcast back;
+  - xchrig_rtsim (the system ProtocolTest), with the real broker as above and a call up: two
+    trunks announced and a SETUP from trunk A to party2 on trunk B, offered there and not
+    answered, so that the called side's call control has its timer (T303) pending while the
+    program waits; a STATUS ENQUIRY for that call on trunk B (a 26001 text), answered with
+    STATUS.
 The figures (share of one core, and the answer times: best, median, worst) go to standard
 output.
 
@@ -200,6 +205,70 @@ def realtime_sim(build, broker_program, seconds, repeats):
         shutil.rmtree(directory, ignore_errors=True)
 
 
+TRUNKS = [b'init_trunk_req 0 0 0 0 trunkA tb_ref_point',
+          b'init_trunk_req 0 0 0 0 trunkB tb_ref_point']
+
+
+def rtsim_with_call(build, broker_program, seconds, repeats):
+    directory = tempfile.mkdtemp(prefix='q2971-idle-')
+    env = environment(directory)
+    broker = subprocess.Popen([broker_program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              env=env)
+    sim = None
+    try:
+        ready = broker.stdout.readline().split()
+        if not ready or ready[0] != b'ready':
+            raise SystemExit(f'the broker did not start: {ready!r}')
+        path = ready[3].decode()
+        sim = subprocess.Popen([os.path.join(build, 'q2971', 'system', 'xchrig_rtsim')],
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, env=env)
+        until(sim.stdout.fileno(), PROMPT)
+        command(sim, b'Set-Trace 0')
+        command(sim, b'Start-QRV-Env')
+        sim.stdin.write(b'Go-Forever\n')
+        sim.stdin.flush()
+        client = Client(path)
+        # Each trunk's coordination, as node and number: the sender of its confirmation.
+        coord = []
+        for text in TRUNKS:
+            client.broadcast(text)
+            coord.append(b' '.join(client.answer().rstrip(b'\0').split()[3:5]))
+        client.broadcast(b'add_party_to_trunk 0 0 0 0 party2 trunkB')
+        client.broadcast(b'SETUP ' + coord[0] + b' 0 0 (. 6, 0, party2 .)')
+        for wanted in (b'CALL_PROCEEDING 0 0 ' + coord[0], b'SETUP 0 0 ' + coord[1]):
+            answer = client.answer()
+            if not answer.startswith(wanted + b' '):
+                raise SystemExit(f'the SETUP was answered with {answer!r}, not {wanted!r}')
+        enquiry = b'STATUS_ENQUIRY ' + coord[1] + b' 0 0 (. 6, 0 .)'
+        client.broadcast(enquiry)
+        answer = client.answer()
+        if not answer.startswith(b'STATUS 0 0 ' + coord[1] + b' '):
+            raise SystemExit(f'the enquiry was answered with {answer!r}')
+        share = idle_share(sim.pid, seconds)
+        times = []
+        for _ in range(repeats):
+            time.sleep(0.2)
+            start = time.perf_counter()
+            client.broadcast(enquiry)
+            answer = client.answer()
+            times.append(time.perf_counter() - start)
+            if not answer.startswith(b'STATUS '):
+                raise SystemExit(f'the enquiry was answered with {answer!r}')
+        client.close()
+        return share, times
+    finally:
+        if sim is not None:
+            sim.stdin.close()
+            sim.send_signal(signal.SIGINT)
+            sim.wait(60)
+            sim.stdout.close()
+        broker.send_signal(signal.SIGTERM)
+        broker.wait(60)
+        broker.stdout.close()
+        shutil.rmtree(directory, ignore_errors=True)
+
+
 def report(name, share, times):
     ms = sorted(t * 1000 for t in times)
     print(f'{name}: {share * 100:.2f} % of a core while idle; answer while idle: '
@@ -218,6 +287,8 @@ def main():
             raise SystemExit(f'no {program} in {args.b}; build it first')
     report('q2971_frontend_sim', *frontend_sim(args.b, args.s, args.r))
     report('q2971_realtime_sim', *realtime_sim(args.b, broker, args.s, args.r))
+    if os.access(os.path.join(args.b, 'q2971', 'system', 'xchrig_rtsim'), os.X_OK):
+        report('xchrig_rtsim, a call up', *rtsim_with_call(args.b, broker, args.s, args.r))
 
 
 if __name__ == '__main__':
