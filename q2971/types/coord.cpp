@@ -337,6 +337,12 @@ void yLookUp(yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
 } // namespace
 void xSetDispatch(yCoord *V, z_Q2971Interface_4L_cr_ie Cr, const SDL_PId &Pid) {
   *yAddr_z_Q2971Types_00022C17_crtopid(&V->dispatchDict, Cr) = Pid;
+  // An ended call's entry (set to null, the others value) goes: the
+  // assignment of the table to itself lets the entries that hold the
+  // default go, so that the table holds the live calls only and does not
+  // grow with every call the trunk has carried.
+  if (Cr != 0 && xIsNull(Pid))
+    yAss_z_Q2971Types_00022C17_crtopid(&V->dispatchDict, V->dispatchDict, 0);
   xAssigned("dispatchDict := ", &V->dispatchDict, &ySrtR_z_Q2971Types_00022C17_crtopid);
 }
 

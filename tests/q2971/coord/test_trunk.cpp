@@ -213,7 +213,8 @@ TEST_F(TrunkTest, NoPointToMultipointSwitchesTheTrunkOnce) {
 }
 
 // A call control that ends is forwarded to the access point and its entry
-// set back to null; maxcr stays.
+// set back to null, which lets the entry go: the table keeps the live calls
+// only, however many calls the trunk has carried; maxcr stays.
 TEST_F(TrunkTest, DeletedCallsAreForwardedAndCleared) {
   xPrsNode C = StartTrunk();
   xPrsNode Icc = Incoming(C, 6);
@@ -233,6 +234,9 @@ TEST_F(TrunkTest, DeletedCallsAreForwardedAndCleared) {
   RunReady();
   EXPECT_EQ(TakeLog(), (Log{"NetAP:1 delete_icc_req 6", "NetAP:1 delete_occ_req 9"}));
   EXPECT_TRUE(xIsNull(xDispatchOf(Record(C), 6)));
+  xSysD.Asn1Notation = 0;
+  EXPECT_STREQ(xWriteSort(&Record(C)->dispatchDict, &ySrtR_z_Q2971Types_00022C17_crtopid),
+               "(: (others:null) :)");
   EXPECT_EQ(Record(C)->maxcr, 6);
   EXPECT_EQ(Line("CALL_PROCEEDING 0 0 0 0 (. 6 0 .)"),
             Log{"RELEASE_COMPLETE 0 0 " + NodeText() + " 0 (. 6 no81 .)"});
