@@ -20,6 +20,7 @@ from simkit import PROMPT, Directory, FrontEndSim, Program, children, top_level
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 RTSIM = os.environ.get('QRV_XCHRIG_RTSIM', '')
+RTSIM_TESTCLOCK = os.environ.get('QRV_RTSIM_TESTCLOCK', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -206,6 +207,41 @@ class RtsimWithBroker(test_realtime_sim.BrokerTest):
         exchange('SETUP 0 0 0 0 (. 6, 0, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
                                                       'SETUP 0 0 PID (. 6, 0, party2 .)'])
 
+
+class RtsimTimers(test_realtime_sim.BrokerTest):
+    """xchrig_rtsim on the test seam's clock: a model timer falls due once the program waits."""
+    program = RTSIM_TESTCLOCK
+
+    def test_t303_falls_due_on_the_clock(self):
+        sim = self.sim()
+        sim.command('Set-Trace 0')
+        sim.command('Start-QRV-Env')
+        sim.write('Go-Forever\n')
+        dune = test_realtime_sim.dune
+        dune.attach()
+        self.addCleanup(dune.detach)
+        for text in ['init_trunk_req 0 0 0 0 trunkA tb_ref_point',
+                     'init_trunk_req 0 0 0 0 trunkB tb_ref_point',
+                     'add_party_to_trunk 0 0 0 0 party2 trunkB',
+                     'SETUP 0 0 0 0 (. 6, 0, party2 .)']:
+            with test_realtime_sim.CapturedStdout():
+                dune.send(text)
+        pid = rf'{sim.process.pid} \d+'
+        answers = ['init_trunk_cnf 0 0 PID', 'init_trunk_cnf 0 0 PID',
+                   'CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
+                   # the call offered on trunkB, and again when T303 first falls due
+                   'SETUP 0 0 PID (. 6, 0, party2 .)', 'SETUP 0 0 PID (. 6, 0, party2 .)']
+        for answer in answers:
+            self.assertRegex(self.receive(), '^' + re.escape(answer).replace('PID', pid) + ' ?$')
+        # At the second expiry the incoming call control ends the call and stops; the access
+        # point's answer to its release finds it stopped, and the monitor stops at the warning.
+        stop = sim.out.expect(PROMPT)
+        self.assertIn('Warning in SDL Output of signal release_complete_req\n'
+                      'Signal sent to stopped process instance. Signal discarded\n', stop)
+        self.assertIn('Input          : release_ind\n', stop)
+        # Both periods of T303 (40000 s each) have passed on the model's clock.
+        now = float(re.match(r'Now = (\d+\.\d+)\n', sim.command('Now')).group(1))
+        self.assertGreaterEqual(now, 80000)
 
 if __name__ == '__main__':
     unittest.main()
