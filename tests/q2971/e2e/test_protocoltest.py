@@ -20,6 +20,7 @@ from simkit import PROMPT, Directory, FrontEndSim, Program, children, top_level
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 RTSIM = os.environ.get('QRV_XCHRIG_RTSIM', '')
+RTSIM_TESTCLOCK = os.environ.get('QRV_RTSIM_TESTCLOCK', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
@@ -163,12 +164,16 @@ class Transcripts(ProgramTest):
                 self.assertEqual(got, wanted)
 
 
-class RtsimWithBroker(test_realtime_sim.BrokerTest):
-    """xchrig_rtsim on the broker: with "Start-QRV-Env" a script's texts are the environment's
-    signals, and what the model sends the environment comes back as texts."""
-    program = RTSIM
+class RtsimBrokerTest(test_realtime_sim.BrokerTest):
+    """xchrig_rtsim (or `program`) on the broker, the model's environment texts exchanged with
+    the dune module.
 
-    def test_a_routed_call(self):
+    The simulator takes every text that has come before it runs the model on, so a text is
+    sent only once the answers to the texts before it have come back: a SETUP taken together
+    with the init_trunk_req texts would find no coordination yet to receive it."""
+
+    def running_sim(self):
+        """The simulator with "Start-QRV-Env", running; the module attached."""
         sim = self.sim()
         sim.command('Set-Trace 0')
         sim.command('Start-QRV-Env')
@@ -176,18 +181,28 @@ class RtsimWithBroker(test_realtime_sim.BrokerTest):
         dune = test_realtime_sim.dune
         dune.attach()
         self.addCleanup(dune.detach)
-        pid = rf'{sim.process.pid} \d+'
+        self.pid = rf'{sim.process.pid} \d+'
+        return sim
 
-        def expect(answers):
-            for answer in answers:
-                self.assertRegex(self.receive(),
-                                 '^' + re.escape(answer).replace('PID', pid) + ' ?$')
+    def expect(self, answers):
+        """The next texts back, in order; PID stands for the simulator's node and a handle."""
+        for answer in answers:
+            self.assertRegex(self.receive(),
+                             '^' + re.escape(answer).replace('PID', self.pid) + ' ?$')
 
-        def exchange(text, answers):
-            with test_realtime_sim.CapturedStdout():
-                dune.send(text)
-            expect(answers)
+    def exchange(self, text, answers):
+        with test_realtime_sim.CapturedStdout():
+            test_realtime_sim.dune.send(text)
+        self.expect(answers)
 
+
+class RtsimWithBroker(RtsimBrokerTest):
+    """xchrig_rtsim on the broker: with "Start-QRV-Env" a script's texts are the environment's
+    signals, and what the model sends the environment comes back as texts."""
+    program = RTSIM
+
+    def test_a_routed_call(self):
+        sim = self.running_sim()
         # text sent by the script; the texts the simulator broadcasts for it
         for text, answers in [
             ('init_trunk_req 0 0 0 0 trunkA tb_ref_point', ['init_trunk_cnf 0 0 PID']),
@@ -195,20 +210,49 @@ class RtsimWithBroker(test_realtime_sim.BrokerTest):
             ('add_party_to_trunk 0 0 0 0 party2 trunkB', []),
         ]:
             with self.subTest(text=text):
-                exchange(text, answers)
+                self.exchange(text, answers)
         # The model's refusal of an unrouted call ends its outgoing call control before the
         # party control's report that it has gone (party_killed) arrives; the kernel warns of a
         # signal to a stopped instance and the monitor stops at the next symbol, as after every
         # output error, before the coordination passes the refusal on. The refusal goes out
         # when the user resumes the run.
-        exchange('SETUP 0 0 0 0 (. 5, 0, party3 .)', [])
+        self.exchange('SETUP 0 0 0 0 (. 5, 0, party3 .)', [])
         stop = sim.out.expect(PROMPT)
         self.assertIn('Warning in SDL Output of signal party_killed\n'
                       'Signal sent to stopped process instance. Signal discarded\n', stop)
         sim.write('Go-Forever\n')
-        expect(['RELEASE_COMPLETE 0 0 PID (. 5, no3 .)'])
-        exchange('SETUP 0 0 0 0 (. 6, 0, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
-                                                      'SETUP 0 0 PID (. 6, 0, party2 .)'])
+        self.expect(['RELEASE_COMPLETE 0 0 PID (. 5, no3 .)'])
+        self.exchange('SETUP 0 0 0 0 (. 6, 0, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
+                                                           'SETUP 0 0 PID (. 6, 0, party2 .)'])
+
+
+class RtsimTimers(RtsimBrokerTest):
+    """xchrig_rtsim on the test seam's clock: a model timer falls due once the program waits."""
+    program = RTSIM_TESTCLOCK
+
+    def test_t303_falls_due_on_the_clock(self):
+        sim = self.running_sim()
+        for text, answers in [
+            ('init_trunk_req 0 0 0 0 trunkA tb_ref_point', ['init_trunk_cnf 0 0 PID']),
+            ('init_trunk_req 0 0 0 0 trunkB tb_ref_point', ['init_trunk_cnf 0 0 PID']),
+            # No answer: the access point has it before the call's setup_ind, which comes to
+            # it only through the coordination and the outgoing call control.
+            ('add_party_to_trunk 0 0 0 0 party2 trunkB', []),
+            # the call offered on trunkB, and again when T303 first falls due
+            ('SETUP 0 0 0 0 (. 6, 0, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
+                                                  'SETUP 0 0 PID (. 6, 0, party2 .)',
+                                                  'SETUP 0 0 PID (. 6, 0, party2 .)']),
+        ]:
+            self.exchange(text, answers)
+        # At the second expiry the incoming call control ends the call and stops; the access
+        # point's answer to its release finds it stopped, and the monitor stops at the warning.
+        stop = sim.out.expect(PROMPT)
+        self.assertIn('Warning in SDL Output of signal release_complete_req\n'
+                      'Signal sent to stopped process instance. Signal discarded\n', stop)
+        self.assertIn('Input          : release_ind\n', stop)
+        # Both periods of T303 (40000 s each) have passed on the model's clock.
+        now = float(re.match(r'Now = (\d+\.\d+)\n', sim.command('Now')).group(1))
+        self.assertGreaterEqual(now, 80000)
 
 
 if __name__ == '__main__':
