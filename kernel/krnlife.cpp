@@ -400,10 +400,17 @@ void SDL_Stop(xPrsNode P) {
     xReleaseSignal(&S);
   }
   P->Signal = nullptr;
+  // A remote call still in the port was never taken: with the setting, its
+  // caller (another instance) gets the default reply, as for a call output
+  // after the stop; otherwise it would wait for ever for an instance that
+  // is gone.
   while (P->InputPort.Suc != &P->InputPort) {
     xSignalNode S = P->InputPort.Suc;
     xRemoveFromQueue(S);
     xHookStopDiscard(S);
+    if (S->NameNode->Id.EC == xRPCSignalEC && xKernelConfig.DefaultReplyFromStopped &&
+        !xEq_SDL_PId(&S->Sender, &P->Self))
+      xReplyForStoppedCallee(S);
     xReleaseSignal(&S);
   }
   xRemoveTimer(nullptr, P);

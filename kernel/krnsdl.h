@@ -864,8 +864,9 @@ void xEndServedWait(xPrsNode P, int StateNumber);
 // given up and the frames that waited end (the stop ends the others).
 void xDropServedWait(xPrsNode P);
 // With the setting DefaultReplyFromStopped: the call signal S of a remote
-// procedure, output to an instance that has stopped, is answered in the
-// caller's port by the reply with the default values of its parameters.
+// procedure, output to an instance that has stopped or left in the port of
+// one that stops, is answered in the caller's port by the reply with the
+// default values of its parameters.
 void xReplyForStoppedCallee(xSignalNode S);
 // Runs the body of the frame that the given caller frame (null: the instance
 // or its active service) called. Returns what the body returns.

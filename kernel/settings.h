@@ -53,8 +53,9 @@ struct xKernelSettings {
   bool ServeCallsWhileWaiting;
   // A remote call to an instance that has stopped: after the warning for
   // the stopped receiver, the caller gets the reply with the default values
-  // of its parameters and goes on. Without it the call is discarded and the
-  // caller waits on.
+  // of its parameters and goes on; so does a call that was still in the
+  // port of an instance when it stopped. Without it the call is discarded
+  // and the caller waits on.
   bool DefaultReplyFromStopped;
 };
 

@@ -50,8 +50,17 @@ int IndexOf(const SDL_PId &P) {
     if (xEq_SDL_PId(&Peers()[I], &P)) return static_cast<int>(I);
   return -1;
 }
+// Every call control that ends, made by a test, alive or stopped.
+std::vector<SDL_PId> &Enders() {
+  static std::vector<SDL_PId> E;
+  return E;
+}
+EnderPlan &Plan() {
+  static EnderPlan P;
+  return P;
+}
 // "name(param, ...)" of a received signal, every PId by its peer's name.
-void Keep(int Peer, xSignalNode S) {
+void Keep(const std::string &Who, xSignalNode S) {
   std::string T = S->NameNode->Id.Name;
   std::string Params;
   // A call's last parameter is the slot of its result.
@@ -65,8 +74,7 @@ void Keep(int Peer, xSignalNode S) {
     Params += P->TypeNode == &xSrtR_SDL_PId ? NameOf(*reinterpret_cast<SDL_PId *>(At))
                                             : Text(At, P->TypeNode);
   }
-  Received().push_back(std::string(PeerName(Peer)) + ": " +
-                       (Params.empty() ? T : T + "(" + Params + ")"));
+  Received().push_back(Who + ": " + (Params.empty() ? T : T + "(" + Params + ")"));
 }
 } // namespace
 } // namespace naptest
@@ -146,7 +154,7 @@ static YPAD_FUNCTION(yPAD_Peer) {
 
   XINPUT(Peer_Got) // any signal from the access point
   XSYMBOL(4, TASK)
-  naptest::Keep(naptest::IndexOf(VarP->Self), VarP->Signal);
+  naptest::Keep(naptest::PeerName(naptest::IndexOf(VarP->Self)), VarP->Signal);
   XSYMBOL(5, DECISION)
   if (xDecision(VarP->Signal->NameNode == &ySigR_z_Q2971Interface_33_create_restart_req)) {
     XSYMBOL(6, OUTPUT)
@@ -165,6 +173,64 @@ static YPAD_FUNCTION(yPAD_Peer) {
   }
   XSYMBOL(11, NEXTSTATE)
   XNEXTSTATE(VarP->State);
+  YPAD_END
+}
+
+// The call control that ends (see EnderPlan): it logs and answers what the
+// access point sends it as a peer does; its coordination's
+// release_completeind (the user's RELEASE COMPLETE) makes it report the
+// end of the call to the access point and stop, and so does the answer of
+// the first call when the plan says so. What its port still holds is left
+// to the kernel's stop.
+
+struct yVDef_Ender {
+  xPrsStruct Head;
+};
+enum { Ender_Idle = 1 };
+enum { Ender_Got = 3, Ender_Ends = 4 };
+inline constexpr auto yEnds = xSignals(ySigR_z_Q2971Types_00020D_release_completeind);
+
+YUNIT(Prs, Ender, yFromAP, yCallsFromAP, yEnds)
+YSTATE(Ender, Idle, xInputs(yFromAP, Ender_Got), xInputs(yCallsFromAP, Ender_Got),
+       xInputs(yEnds, Ender_Ends))
+static YPAD_FUNCTION(yPAD_Ender);
+YPROCESS(Ender, "Ender", yBlkR_NAPBlock, yVDef_Ender, yPAD_Ender, YSTATES(yStaR_Ender_Idle), {})
+YSTARTUP(Ender, "-", yPrsR_Ender, xSignalRecord<>)
+
+static YPAD_FUNCTION(yPAD_Ender) {
+  YPAD_BEGIN(yVDef_Ender)
+  XSYMBOL(1, TASK)
+  naptest::Enders().push_back(VarP->Self);
+  XSYMBOL(2, NEXTSTATE)
+  XNEXTSTATE(Ender_Idle);
+
+  XINPUT(Ender_Got) // any signal from the access point
+  XSYMBOL(5, TASK)
+  naptest::Keep("Ender", VarP->Signal);
+  XSYMBOL(6, DECISION)
+  if (xDecision(VarP->Signal->NameNode->Id.EC == xRPCSignalEC)) {
+    XSYMBOL(7, PREPLY_OUTPUT)
+    yReplyTo(VarP, naptest::Plan().Calls);
+    XSYMBOL(8, DECISION)
+    if (xDecision(naptest::Plan().StopsAfterAnswer)) {
+      XSYMBOL(9, STOP)
+      XSTOP;
+    }
+  }
+  XSYMBOL(10, NEXTSTATE)
+  XNEXTSTATE(VarP->State);
+
+  XINPUT(Ender_Ends) // release_completeind(relcvar) from its coordination
+  XSYMBOL(11, OUTPUT)
+  {
+    auto *S = xGetSignalOf<yPDef_z_Q2971Interface_2D_release_complete_ind>(
+        &ySigR_z_Q2971Interface_2D_release_complete_ind, naptest::AccessPoint()->Self, VarP->Self);
+    S->Param1 = xSignalParams<yPDef_z_Q2971Types_00020D_release_completeind>(VarP)->Param1;
+    S->Param2 = naptest::Plan().Where;
+    xOutput(S);
+  }
+  XSYMBOL(12, STOP)
+  XSTOP;
   YPAD_END
 }
 
@@ -207,6 +273,12 @@ void yBuild(xStructure &S) {
   S.Connection(xSignalrouteEC, "Peer_Route", B, G(B, "Peer"), G(yPrsR_NetAP, "AP"), ToAP, None);
   S.Connection(xSignalrouteEC, "AP_Route", B, G(yPrsR_NetAP, "AP"), G(yPrsR_Peer, "AP"), FromAP,
                ToAP);
+  S.Connection(xSignalrouteEC, "Ender_Route", B, G(yPrsR_NetAP, "AP"), G(yPrsR_Ender, "AP"), FromAP,
+               ToAP);
+  // The coordination's word to the call control that ends.
+  static const xSignalList Ends = yEnds;
+  S.Connection(xSignalrouteEC, "Ends_Route", B, G(yPrsR_Peer, "AP"), G(yPrsR_Ender, "AP"), Ends,
+               None);
   S.Node(yPrsR_TPManager).Node(ySigR_TPManager).Create(yPrsR_TPManager, ySigR_TPManager);
 #define yEXPORT_(t, Prd, Rpc, lower, Text, Ltp, Kind) \
   S.Exports(yPrsR_TPManager, yRPCR_z_Q2971Types_##Rpc##_##lower);
@@ -215,9 +287,21 @@ void yBuild(xStructure &S) {
   S.Gate(yPrsR_TPManager, "TPMCtrl");
   S.Node(yPrsR_NetAP).Node(ySigR_NetAP).Create(yPrsR_NetAP, ySigR_NetAP);
   S.Gate(yPrsR_NetAP, "NetAPCtrl").Gate(yPrsR_NetAP, "AP");
-  S.Node(yPrsR_Peer).Node(ySigR_Peer).Node(yStaR_Peer_Idle);
+  // The doubles of the call controls export what the call controls do.
+  auto CallControl = [&S](xPrsIdStruct &Call) {
+    S.Exports(Call, yRPCR_z_Q2971Types_014_otherpartyactive)
+        .Exports(Call, yRPCR_z_Q2971Types_013_whatlinkstate, xService::NoRemoteCall)
+        .Exports(Call, yRPCR_z_Q2971Types_016_whatpartystateoflink);
+  };
+  S.Node(yPrsR_Peer);
+  CallControl(yPrsR_Peer);
+  S.Node(ySigR_Peer).Node(yStaR_Peer_Idle);
   for (int I = 0; I < naptest::PeerCount; ++I) S.Create(yPrsR_Peer, ySigR_Peer);
   S.Gate(yPrsR_Peer, "AP");
+  S.Node(yPrsR_Ender);
+  CallControl(yPrsR_Ender);
+  S.Node(ySigR_Ender).Node(yStaR_Ender_Idle);
+  S.Gate(yPrsR_Ender, "AP");
 }
 } // namespace
 
@@ -248,10 +332,25 @@ SDL_PId PeerPId(int Peer) { return Peers().at(Peer); }
 std::string NameOf(const SDL_PId &P) {
   if (xEq_SDL_PId_NULL(&P)) return "null";
   if (xEq_SDL_PId(&P, &AccessPoint()->Self)) return "NetAP";
+  for (const SDL_PId &E : Enders())
+    if (xEq_SDL_PId(&E, &P)) return "Ender";
   return PeerName(IndexOf(P));
 }
 void AnswerICC(int Coord, int CallControl) { ICCAnswers().at(Coord) = CallControl; }
 void AnswerCalls(int CallControl, const Answers &A) { RemoteAnswers().at(CallControl) = A; }
+
+SDL_PId NewEnder(const EnderPlan &P) {
+  Plan() = P;
+  SDL_Create(xGetSignal(&ySigR_Ender, xSysD.NullPId, xSysD.NullPId), &yPrsR_Ender, 1);
+  RunReady();
+  return Enders().back();
+}
+void EndCall(const SDL_PId &Ender, const z_Q2971Interface_3Q_release_completemsg &Relc) {
+  auto *S = xGetSignalOf<yPDef_z_Q2971Types_00020D_release_completeind>(
+      &ySigR_z_Q2971Types_00020D_release_completeind, Ender, PeerPId(CoordA));
+  S->Param1 = Relc;
+  xOutput(S);
+}
 
 xPrsNode AccessPoint() { return *yPrsR_NetAP.ActivePrsList; }
 yNetAP &Vars() { return *reinterpret_cast<yNetAP *>(AccessPoint()); }

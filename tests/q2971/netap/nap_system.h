@@ -21,6 +21,8 @@
 //       create_icc_cnf(the answer set for it) to the sender (8); a remote
 //       call (9), whatLinkState, otherPartyActive or whatPartyStateOfLink:
 //       the answers set for it (10); nextstate - (11)
+//   Ender: a call control that stops (see EnderPlan), created by a test,
+//     gate AP
 //
 // A test sends the access point what a peer would: the signal goes out with
 // the peer as its sender.
@@ -57,6 +59,21 @@ struct Answers {
   SDL_Integer PartyState = 0;
 };
 void AnswerCalls(int CallControl, const Answers &A);
+
+// A call control (named "Ender") that stops: it answers the access point's
+// calls with Calls, and stops right after its first answer when
+// StopsAfterAnswer; its coordination's release_completeind (EndCall)
+// makes it output release_complete_ind(the message, Where) to the access
+// point and stop, whatever its port holds behind.
+struct EnderPlan {
+  Answers Calls;
+  bool StopsAfterAnswer = false;
+  Loc Where{};
+};
+// A new one, started.
+SDL_PId NewEnder(const EnderPlan &P);
+// Its coordination's release_completeind(Relc), output, nothing run.
+void EndCall(const SDL_PId &Ender, const z_Q2971Interface_3Q_release_completemsg &Relc);
 
 xPrsNode AccessPoint();
 yNetAP &Vars();
