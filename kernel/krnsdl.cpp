@@ -2,6 +2,7 @@
 // running units are, start-up and the main loop.
 #include "kernel/krnsdl.h"
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 
@@ -421,14 +422,33 @@ static bool xIdle(SDL_Time MonitorTime) {
          xSysD.CheckList->Suc == xSysD.CheckList && !xLT_SDL_Time(MonitorTime, xSysD.MaxTime);
 }
 
+// Whether this pass reads the environment link. A read that finds the pipe
+// empty costs a system call, and one call through a model takes a few
+// hundred steps: the link is read in every pass that finds nothing ready
+// (which is where input can next make a difference, and always before the
+// loop waits), and while instances are ready once a millisecond of running
+// time at most, so that a model kept busy still takes its input in.
+static bool xEnvLinkDue() {
+  using Clock = std::chrono::steady_clock;
+  static Clock::time_point LastRead;
+  if (xSysD.ReadyQueue->Suc != xSysD.ReadyQueue) {
+    const Clock::time_point Now = Clock::now();
+    if (Now - LastRead < std::chrono::milliseconds(1)) return false;
+    LastRead = Now;
+    return true;
+  }
+  LastRead = Clock::now();
+  return true;
+}
+
 // The main loop of a clock that moves by itself. A pass: the environment
-// link (while polled), the broker and the monitor, then the wait for the
-// next timer or the monitor's next time when nothing is ready (with running
-// seconds at most a second; without either only input ends it), then one
-// step.
+// link (while polled, and due), the broker and the monitor, then the wait
+// for the next timer or the monitor's next time when nothing is ready (with
+// running seconds at most a second; without either only input ends it),
+// then one step.
 [[noreturn]] static void xRealTimeLoop() {
   for (;;) {
-    if (xEnvLinkPolling()) xEnvLink()->Poll();
+    if (xEnvLinkPolling() && xEnvLinkDue()) xEnvLink()->Poll();
     xHookBetweenSteps();
     SDL_Time MonitorTime = xHookNextStopTime();
     // Instances waiting on the check list change only when something else

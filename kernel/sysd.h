@@ -74,6 +74,9 @@ struct xKernelData {
   // second one would leave as it is (the scheduler clears it before the
   // transition and, finding it set after it, need not note again).
   xPrsNode EndNoted;
+  // The line naming the code generator and its version, registered by the
+  // system's initialiser and shown by the monitor (null: none).
+  const char *GeneratorVersion;
 };
 
 enum { xLineBufferSize = 5001, xUICommandBufferSize = 5000, xMaxLineLength = 4999 };

@@ -138,7 +138,7 @@ void xGetHelp(int Help) {
 }
 
 void xShowVersions() {
-  xPrintf("%s\n", xMonD.GeneratorVersion != nullptr ? xMonD.GeneratorVersion : "");
+  xPrintf("%s\n", xSysD.GeneratorVersion != nullptr ? xSysD.GeneratorVersion : "");
   xPrintf("%s\n", xKernelConfig.KernelVersion);
 }
 

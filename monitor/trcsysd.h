@@ -48,8 +48,4 @@ struct xTraceData {
   // the coverage table.
   long ProfileTransitions;
   long ProfileSymbols;
-
-  // The code generator's version line, registered by the system's
-  // initialiser (null: none).
-  const char *GeneratorVersion;
 };

@@ -461,6 +461,7 @@ void yInitQ2931ssSystem(const yQ2931ssSystemLayout &Layout) {
   static bool Done = false;
   if (Done) return;
   Done = true;
+  xSysD.GeneratorVersion = "QRV C Code Generator, version 2.11";
   static xStructure S;
   yBuild(S, Layout);
   S.Build();

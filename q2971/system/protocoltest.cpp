@@ -435,6 +435,7 @@ void yInit() {
   static bool Done = false;
   if (Done) return;
   Done = true;
+  xSysD.GeneratorVersion = "QRV C Code Generator, version 2.02";
   static xStructure S;
   yBuild(S);
   S.Build();

@@ -122,4 +122,35 @@ inline xQResult yRes(xPrsNode VarP) { return xDecisionOf(yQCC(VarP)->res, yResSo
 inline xPrdNode yLocOf(xPrsNode VarP, const yGen &G) {
   return yFrame_gen2Loc(VarP, G, &yQCC(VarP)->yLoc);
 }
+// destroySelf of both subtypes: the call's delete request to Coord
+// (Delete: delete_icc_req or delete_occ_req), then kill_party to every
+// registered party from 0 to maxer.
+struct yDestroyFrame {
+  xPrdStruct Head;
+  yER index;
+};
+template <void (*Delete)(xPrsNode)>
+YPRD_FUNCTION(yDestroySelf) {
+  YPRD_BEGIN(yDestroyFrame)
+  XSYMBOL(1, OUTPUT)
+  Delete(VarP);
+  XSYMBOL(2, TASK)
+  yPrdVarP->index = 0;
+yl_loop:
+  XSYMBOL(3, DECISION)
+  if (xDecision(yPrdVarP->index > yQCC(VarP)->maxer)) {
+    XSYMBOL(4, RETURN)
+    XRETURN;
+  }
+  XSYMBOL(5, DECISION)
+  if (xDecision(!yIsNull(yCCPartyOf(VarP, yPrdVarP->index)))) {
+    XSYMBOL(6, OUTPUT)
+    xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_Q2971Types_000219_kill_party,
+                                          yCCPartyOf(VarP, yPrdVarP->index), VarP->Self));
+  }
+  XSYMBOL(7, TASK)
+  ++yPrdVarP->index;
+  goto yl_loop;
+  YPRD_END
+}
 } // namespace yccsub

@@ -124,41 +124,16 @@ YPRD_FUNCTION(yPRD_gen2Loc) {
   YPRD_END
 }
 
-struct yDestroyFrame {
-  xPrdStruct Head;
-  yER index;
-};
 // destroySelf: delete_icc_req(callcr, trunknr) to Coord, then kill_party
-// to every registered party from 0 to maxer.
-YPRD_FUNCTION(yPRD_destroySelf) {
-  YPRD_BEGIN(yDestroyFrame)
-  XSYMBOL(1, OUTPUT)
-  {
-    auto *S = xGetSignalOf<yPDef_z_Q2971Interface_31_delete_icc_req>(
-        &ySigR_z_Q2971Interface_31_delete_icc_req, yQCC(VarP)->Coord, VarP->Self);
-    S->Param1 = yQCC(VarP)->callcr;
-    S->Param2 = yQCC(VarP)->trunknr;
-    xOutput(S);
-  }
-  XSYMBOL(2, TASK)
-  yPrdVarP->index = 0;
-yl_loop:
-  XSYMBOL(3, DECISION)
-  if (xDecision(yPrdVarP->index > yQCC(VarP)->maxer)) {
-    XSYMBOL(4, RETURN)
-    XRETURN;
-  }
-  XSYMBOL(5, DECISION)
-  if (xDecision(!yIsNull(yCCPartyOf(VarP, yPrdVarP->index)))) {
-    XSYMBOL(6, OUTPUT)
-    xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_Q2971Types_000219_kill_party,
-                                          yCCPartyOf(VarP, yPrdVarP->index), VarP->Self));
-  }
-  XSYMBOL(7, TASK)
-  ++yPrdVarP->index;
-  goto yl_loop;
-  YPRD_END
+// to every registered party.
+void yDeleteICC(xPrsNode VarP) {
+  auto *S = xGetSignalOf<yPDef_z_Q2971Interface_31_delete_icc_req>(
+      &ySigR_z_Q2971Interface_31_delete_icc_req, yQCC(VarP)->Coord, VarP->Self);
+  S->Param1 = yQCC(VarP)->callcr;
+  S->Param2 = yQCC(VarP)->trunknr;
+  xOutput(S);
 }
+constexpr auto yPRD_destroySelf = yDestroySelf<yDeleteICC>;
 
 // resetTimers: T303, T310 and T322; T301 and T308 run on.
 YPRD_FUNCTION(yPRD_resetTimers) {

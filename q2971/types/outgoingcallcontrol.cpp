@@ -163,40 +163,15 @@ YPRD_FUNCTION(yPRD_gen2Loc) {
   YPRD_END
 }
 
-struct yDestroyFrame {
-  xPrdStruct Head;
-  yER index;
-};
 // destroySelf: delete_occ_req(callcr) to Coord, then kill_party to every
-// registered party from 0 to maxer.
-YPRD_FUNCTION(yPRD_destroySelf) {
-  YPRD_BEGIN(yDestroyFrame)
-  XSYMBOL(1, OUTPUT)
-  {
-    auto *S = xGetSignalOf<yPDef_z_Q2971Interface_32_delete_occ_req>(
-        &ySigR_z_Q2971Interface_32_delete_occ_req, yQCC(VarP)->Coord, VarP->Self);
-    S->Param1 = yQCC(VarP)->callcr;
-    xOutput(S);
-  }
-  XSYMBOL(2, TASK)
-  yPrdVarP->index = 0;
-yl_loop:
-  XSYMBOL(3, DECISION)
-  if (xDecision(yPrdVarP->index > yQCC(VarP)->maxer)) {
-    XSYMBOL(4, RETURN)
-    XRETURN;
-  }
-  XSYMBOL(5, DECISION)
-  if (xDecision(!yIsNull(yCCPartyOf(VarP, yPrdVarP->index)))) {
-    XSYMBOL(6, OUTPUT)
-    xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_z_Q2971Types_000219_kill_party,
-                                          yCCPartyOf(VarP, yPrdVarP->index), VarP->Self));
-  }
-  XSYMBOL(7, TASK)
-  ++yPrdVarP->index;
-  goto yl_loop;
-  YPRD_END
+// registered party.
+void yDeleteOCC(xPrsNode VarP) {
+  auto *S = xGetSignalOf<yPDef_z_Q2971Interface_32_delete_occ_req>(
+      &ySigR_z_Q2971Interface_32_delete_occ_req, yQCC(VarP)->Coord, VarP->Self);
+  S->Param1 = yQCC(VarP)->callcr;
+  xOutput(S);
 }
+constexpr auto yPRD_destroySelf = yDestroySelf<yDeleteOCC>;
 
 // resetTimers: T308, then T322.
 YPRD_FUNCTION(yPRD_resetTimers) {

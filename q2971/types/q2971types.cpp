@@ -343,8 +343,7 @@ long yInit_q2971types(long Arg) {
       ySignal_z_Q2971Types_000217_release_cnf, ySignal_z_Q2971Types_000218_party_killed,
       ySignal_z_Q2971Types_000219_kill_party);
   xRegister(ySrtR_z_Q2971Types_000220_ertopid, ySrtR_z_Q2971Types_000221_erstring);
-  // The process types of Q2971Net_BT that exist so far, in the order of
-  // declaration.
+  // The process types of Q2971Net_BT, in the order of declaration.
   xRegister(yTree_z_Q2971Types_00022B_incomingcallcontrol_pt);
   xRegister(yTree_z_Q2971Types_00022C_coord_pt, yTree_z_Q2971Types_00022C_coord_pt_procedures,
             yTree_z_Q2971Types_00022C_coord_pt_tail);
@@ -360,8 +359,7 @@ long yInit_q2971types(long Arg) {
   xRegister(yTree_z_Q2971Types_00022L_whatrestartstate);
   xRegister(yTree_z_Q2971Types_00022M_whatpartystate);
   xRegister(yTree_z_Q2971Types_001_switchrptypenoptmp);
-  // The remote procedures of Q2971Types_BT that exist so far: the 36
-  // test-purpose queries.
+  // The remote procedures of Q2971Types_BT: the 36 test-purpose queries.
   xRegister(yTree_z_Q2971Types_002_tpqueries);
   // The remote procedures that the call controls export.
   xRegister(yTree_z_Q2971Types_013_whatlinkstate, yTree_z_Q2971Types_014_otherpartyactive,

@@ -219,7 +219,8 @@ TEST_P(EveryPreset, VersionAndPredefinedSorts) {
 
 // With polling on, the waits watch the link's descriptor too: a line
 // written to it while the monitor waits for a command, or while nothing is
-// scheduled, wakes the program, which polls the link at once. The operating
+// scheduled, wakes the program, which polls the link at once; a program
+// with instances ready at every step reads it too. The operating
 // system's clock here, with no timer: only input can end the waits.
 TEST(EnvironmentLink, AnIdleProgramWakesForTheLinksInput) {
   int In[2], Out[2], Link[2];
@@ -270,6 +271,15 @@ TEST(EnvironmentLink, AnIdleProgramWakesForTheLinksInput) {
   ASSERT_TRUE(Send(In[1], "Go-Forever\n"));
   ASSERT_TRUE(Send(Link[1], "second\n"));
   EXPECT_TRUE(WaitFor("link: Poll read second\n")) << Seen;
+  // Kept busy (a rally of a billion balls is ready at every step), the loop
+  // still reads the link. The trace shows that the rally runs.
+  ASSERT_TRUE(Send(In[1], "\n"));
+  EXPECT_TRUE(WaitFor("Command : ")) << Seen;
+  Seen.clear();
+  ASSERT_TRUE(Send(In[1], "Set-Trace 2\nOutput-To Serve 1000000000 Left\nGo-Forever\n"));
+  EXPECT_TRUE(WaitFor("Input  : Ball")) << Seen;
+  ASSERT_TRUE(Send(Link[1], "third\n"));
+  EXPECT_TRUE(WaitFor("link: Poll read third\n")) << Seen;
   kill(Pid, SIGKILL);
   waitpid(Pid, nullptr, 0);
   close(In[1]);

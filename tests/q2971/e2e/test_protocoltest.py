@@ -56,8 +56,9 @@ def ready_queue(listing):
 
 
 class StartUp(ProgramTest):
-    """Both programs start the same system: its name in the welcome line, the three initial
-    instances waiting in the ready queue in the order of creation."""
+    """Both programs start the same system: its name in the welcome line, the generator's and
+    the kernel's version lines, the three initial instances waiting in the ready queue in the
+    order of creation."""
 
     def test_welcome_and_ready_queue(self):
         for name, start in [('xchrig_envsim', self.envsim), ('xchrig_rtsim', self.rtsim)]:
@@ -65,6 +66,9 @@ class StartUp(ProgramTest):
                 sim = start()
                 self.assertIn('Welcome to QRV SIMULATOR. Simulating system ProtocolTest.',
                               sim.welcome)
+                self.assertIn('QRV C Code Generator, version 2.02\n'
+                              'Kernel for QRV C Code Generated programs, version 2.02\n',
+                              sim.command('Show-Versions'))
                 self.assertEqual(ready_queue(sim.command('List-Ready-Queue')),
                                  ['TPManager:1', 'NetAP:1', 'CoordControl:1'])
 

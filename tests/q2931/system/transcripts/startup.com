@@ -1,3 +1,4 @@
+Show-Versions
 List-Ready-Queue
 Go
 List-Ready-Queue
