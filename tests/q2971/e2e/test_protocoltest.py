@@ -10,9 +10,8 @@ prompt left out; "#" starts a comment and blank lines are passed over. "$NODE" s
 node number of the output lines; trailing blanks are not compared. Each input line is written
 to the pipe, taken with "Call-Env" and run transition by transition until nothing is ready; a
 monitor command is given and then run in the same way; what the simulator wrote to its pipe by
-then is the line's or the command's answer. The
-coordination's own transcripts (tests/q2971/coord/transcripts/) run here too, against the whole
-model.
+then is the line's or the command's answer. The coordination's own transcripts
+(tests/q2971/coord/transcripts/) run here too, against the whole model.
 """
 import os
 import re
