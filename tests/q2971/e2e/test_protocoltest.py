@@ -3,12 +3,15 @@ the monitor shows it, the model end to end through the pipes of xchrig_envsim as
 transcripts, and a call through the broker's texts with xchrig_rtsim.
 
 A transcript is a text file: "> line" is a line the front end writes, "< line" a line the
-simulator answers with, in order; "#" starts a comment and blank lines are passed over. "$NODE"
-stands for the node number of the output lines; trailing blanks are not compared. Each input
-line is written to the pipe, taken with "Call-Env" and run transition by transition until
-nothing is ready; what the simulator wrote to its pipe by then is the line's answer. The
-coordination's own transcripts (tests/q2971/coord/transcripts/) run here too, against the whole
-model.
+simulator answers with, in order; "! command" is a monitor command, for what has no line of the
+front end (an operator's signal given with "Output-Via") or to look into the model
+("Examine-Variable acs"), and the "= line" lines after it are what the monitor answered, its
+prompt left out; "#" starts a comment and blank lines are passed over. "$NODE" stands for the
+node number of the output lines; trailing blanks are not compared. Each input line is written
+to the pipe, taken with "Call-Env" and run transition by transition until nothing is ready; a
+monitor command is given and then run in the same way; what the simulator wrote to its pipe by
+then is the line's or the command's answer. The coordination's own transcripts
+(tests/q2971/coord/transcripts/) run here too, against the whole model.
 """
 import os
 import re
@@ -132,6 +135,7 @@ class Transcripts(ProgramTest):
 
     FILES = [('system', 'two_trunks.txt'), ('system', 'calls.txt'), ('system', 'parties.txt'),
              ('system', 'restart.txt'), ('system', 'test_purposes.txt'),
+             ('system', 'last_party.txt'),
              ('coord', 'startup.txt'), ('coord', 'link.txt'), ('coord', 'unknown_cr.txt'),
              ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt'),
              ('coord', 'restart_in.txt')]
@@ -146,11 +150,16 @@ class Transcripts(ProgramTest):
         sim = self.envsim()
         wanted, got = transcript(path, sim.node), []
         for line in wanted:
-            if not line.startswith('> '):
+            if line.startswith('> '):
+                got.append(line)
+                sim.send(line[2:] + '\n')
+                sim.command('Call-Env')
+            elif line.startswith('! '):
+                got.append(line)
+                shown = sim.command(line[2:])[:-len(PROMPT)]
+                got += ['= ' + said.rstrip() for said in shown.splitlines() if said.strip()]
+            else:
                 continue
-            got.append(line)
-            sim.send(line[2:] + '\n')
-            sim.command('Call-Env')
             run_ready(sim)
             got += ['< ' + answer.rstrip() for answer in sim.lines.pending().splitlines()]
             sim.lines.text = ''
