@@ -226,6 +226,39 @@ TEST_F(RemoteCalls, CallToAStoppedCallee) {
   }
 }
 
+// A call still in the port of an instance that stops (it takes the call to
+// quit, queued ahead): with the setting the caller gets the default reply
+// and goes on; without it the call goes with the port and the caller waits
+// on.
+TEST_F(RemoteCalls, CallLeftInThePortOfACalleeThatStops) {
+  for (bool DefaultReply : {true, false}) {
+    SCOPED_TRACE(DefaultReply ? "default reply" : "setting off");
+    Restart();
+    Use(true, DefaultReply);
+    xPrsNode A = AskerNr(0);
+    xPrsNode C = CreateAsker();
+    RunReady();
+    const SDL_PId Quitting = C->Self;
+    AskerRecord(C)->Level = 7;
+    AskerRecord(A)->Target = Quitting;
+    AskerRecord(A)->Got = -1;
+    // A asks first, so its call reaches C behind the call to quit.
+    SendPeek(A);
+    xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_pCALL_quit, Quitting, xSysD.EnvPId));
+    RunReady();
+    EXPECT_FALSE(xPIdIsCurrent(Quitting));
+    if (DefaultReply) {
+      EXPECT_EQ(TakeEnvPort(), (std::vector<std::string>{"Done(0)"}));
+      EXPECT_FALSE(Waiting(A));
+      EXPECT_TRUE(PortOf(A).empty());
+    } else {
+      EXPECT_TRUE(TakeEnvPort().empty());
+      EXPECT_EQ(A->pREPLY_Waited_For, &ySigR_pREPLY_peek);
+      EXPECT_EQ(AskerRecord(A)->Got, -1);
+    }
+  }
+}
+
 // A served call whose transition stops the instance in the middle of its
 // wait, here inside the procedure that waits: the stop ends the instance
 // with the frames of the wait; its set's record is taken by the next asker.
