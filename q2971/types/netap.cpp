@@ -119,10 +119,9 @@
 //      deleteInPIdOfCRTrunk(gloc!cr, gloc!trunknr) (219); join
 //      clearOtherSide (220)
 //   21 Idle, release_complete_ind(relcvar, gloc): from the calling side
-//      (221)? deleteOutPIdOfCR(gloc!cr) (222), otherwise deleteInPIdOfCR(
-//      gloc!cr) (223); relc2Gen(relcvar) (224), relvar := gen2Rel of it
-//      (225); relvar!endpoint_reference := -1 (226); join clearOtherSide
-//      (227)
+//      (221)? deleteOutPIdOfCR(gloc!cr) (222), otherwise
+//      deleteInPIdOfCRTrunk(gloc!cr, gloc!trunknr) (223); relc2Gen(relcvar) (224), relvar :=
+//      gen2Rel of it (225); relvar!endpoint_reference := -1 (226); join clearOtherSide (227)
 //      clearOtherSide: from the calling side (228)?
 //        true: pidstr := allInPIdOfCR(gloc!cr) (229); index := 1 (230);
 //          index <= Length(pidstr) (231)? true: pidstr(index) = NULL (232)?
@@ -1129,8 +1128,12 @@ yl_failed:
     XSYMBOL(222, CALL)
     XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000512_deleteoutpidofcr, yV->gloc.cr, 0), -1, 222)
   } else {
+    // Only this trunk's legs go: the call's legs on other trunks are still
+    // up, and the calling side's release must still reach them.
     XSYMBOL(223, CALL)
-    XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000511_deleteinpidofcr, yV->gloc.cr, 0), -1, 223)
+    XCALL(yACSDeleteCall(yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk, yV->gloc.cr,
+                         yV->gloc.trunknr),
+          -1, 223)
   }
   XSYMBOL(224, VALUECALL)
   XCALL(yRelc2Gen(yV->relcvar, &yV->yGen), -1, 224)

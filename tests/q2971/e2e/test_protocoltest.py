@@ -133,9 +133,10 @@ def run_ready(sim):
 class Transcripts(ProgramTest):
     """Each transcript through the pipes of one xchrig_envsim of its own."""
 
+    maxDiff = None  # a transcript's difference is shown whole
     FILES = [('system', 'two_trunks.txt'), ('system', 'calls.txt'), ('system', 'parties.txt'),
              ('system', 'restart.txt'), ('system', 'test_purposes.txt'),
-             ('system', 'last_party.txt'),
+             ('system', 'last_party.txt'), ('system', 'legs_two_trunks.txt'),
              ('coord', 'startup.txt'), ('coord', 'link.txt'), ('coord', 'unknown_cr.txt'),
              ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt'),
              ('coord', 'restart_in.txt')]

@@ -189,7 +189,8 @@ TEST_F(NetAPTest, ClearingFromOneSideReleasesTheOther) {
        {},
        {"CC2: release_req((. 5, -1, no41 .))", "CC3: release_req((. 5, -1, no41 .))"},
        {Party(CC2, None, 1, TrunkB), Party(CC3, None, 2, TrunkC)}},
-      // Every incoming side of the call leaves the table, whatever its trunk.
+      // Only the legs of its trunk leave the table: those on other trunks
+      // stay, for the calling side's release to reach them.
       {"a leg's RELEASE COMPLETE",
        {Party(CC2, CC1, 1, TrunkB), Party(CC3, CC1, 2, TrunkC), Party(CC3, None, 3, TrunkC)},
        true,
@@ -199,7 +200,7 @@ TEST_F(NetAPTest, ClearingFromOneSideReleasesTheOther) {
        TrunkB,
        {},
        {"CC1: pCALL_otherPartyActive(1)", "CC1: release_req((. 5, 1, no41 .))"},
-       {Party(None, CC1, 1, TrunkB), Party(None, CC1, 2, TrunkC)}},
+       {Party(None, CC1, 1, TrunkB), Party(CC3, CC1, 2, TrunkC), Party(CC3, None, 3, TrunkC)}},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.What);
