@@ -174,6 +174,50 @@ class Transcripts(ProgramTest):
                 self.assertEqual(got, wanted)
 
 
+class BadInput(ProgramTest):
+    """What the whole model does with input it cannot take: a message line before any trunk
+    has a coordination is discarded with the kernel's warning, and a front end that goes away
+    ends the link's input and nothing else."""
+
+    def start(self, lines):
+        sim = self.envsim()
+        sim.command('Set-Trace 0')
+        for line in lines:
+            sim.send(line + '\n')
+            sim.command('Call-Env')
+            run_ready(sim)
+        return sim
+
+    def test_a_message_line_before_any_trunk(self):
+        sim = self.start([])
+        sim.send(f'SETUP {sim.node} 0 0 0 (. 6 0 party2 .)\n')
+        self.assertIn('Warning in SDL Output of signal SETUP\n'
+                      'No possible receiver found, signal discarded\nSender: env:1\n',
+                      sim.command('Call-Env'))
+        run_ready(sim)
+        self.assertEqual(sim.lines.pending(), '')
+
+    def test_the_front_end_going_away(self):
+        sim = self.start(['init_trunk_req 0 0 0 0 trunkA tb_ref_point',
+                          'init_trunk_req 0 0 0 0 trunkB tb_ref_point',
+                          'add_party_to_trunk 0 0 0 0 party2 trunkB'])
+        sim.send(f'SETUP {sim.node} 0 0 0 (. 6 0 party2 .)\n')
+        sim.command('Call-Env')
+        run_ready(sim)
+        sim.lines.expect('SETUP 0 0')
+        os.close(sim.to_sim)
+        sim.command('Call-Env')
+        self.assertIn('End of input from the front end.', sim.err.expect('front end.\n'))
+        # The model and its output to the pipe go on: the call is in acs, and a restart the
+        # operator asks for still writes its RESTART.
+        sim.command('Set-Scope NetAP:1')
+        self.assertIn('6, 0, trunkA, trunkB', sim.command('Examine-Variable acs'))
+        sim.lines.text = ''
+        sim.command('Output-Via netapp_restart_req trunkB NetAPCtrl_Channel')
+        run_ready(sim)
+        self.assertEqual(sim.lines.line(), f'RESTART 0 0 {sim.node} 1 (. 0 .)\n')
+
+
 class RtsimBrokerTest(test_realtime_sim.BrokerTest):
     """xchrig_rtsim (or `program`) on the broker, the model's environment texts exchanged with
     the dune module.
