@@ -848,6 +848,7 @@ class ServedRun:
             self.pending = b""
             self.code = int(code) if code.lstrip(b"-").isdigit() else None
             self.ended = True
+            self.acknowledge()
             self.server.give_back(rest)
             return
         # A tail that may be the start of the marker waits for what follows.
@@ -864,8 +865,18 @@ class ServedRun:
             if self.keep_text:
                 self.text += self.decoder.decode(data)
 
+    def acknowledge(self):
+        """Tells the server that nothing more is written for this run: what the run left unread
+        of the lines written for it (a suite told to quit by a signal reads no more, while the
+        lane may still ask it to quit) is the run's, and the server drops it instead of taking
+        it for a request."""
+        self.server.write(f"ended\t{self.pid}\n")
+
     def lost(self):
-        """The server has gone (and the run with it: it ends with the server)."""
+        """The server has gone (and the run with it: it ends with the server), or the run is
+        given up without its end having shown."""
+        if self.pid is not None and not self.ended:
+            self.acknowledge()
         self.emit(self.pending)
         self.pending = b""
         self.server_lost = True

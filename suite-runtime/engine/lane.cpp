@@ -108,17 +108,10 @@ int Serve(const Program &program, const char *name) {
   std::fflush(stdout);
   std::fflush(stderr);
   say("<SERVING>\n");
-  pid_t ended = 0;
   std::string line;
   bool tooLong = false;
   for (;;) {
-    bool more = readRequest(line, tooLong);
-    if (ended > 0) {
-      while (waitpid(ended, nullptr, 0) < 0 && errno == EINTR) {
-      }
-      ended = 0;
-    }
-    if (!more) return 0;
+    if (!readRequest(line, tooLong)) return 0;
     std::vector<std::string> request = fields(line);
     const char *why = tooLong ? "a request longer than 65536 characters" : refusal(request);
     if (why) {
@@ -150,7 +143,13 @@ int Serve(const Program &program, const char *name) {
     }
     int code = info.si_code == CLD_EXITED ? info.si_status : -info.si_status;
     say("<ENDED " + std::to_string(child) + " " + std::to_string(code) + ">\n");
-    ended = child;
+    // What the run left unread of the lane's lines for it is dropped, up to the lane's word that
+    // it has seen the end.
+    const std::string seen = "ended\t" + std::to_string(child);
+    while (readRequest(line, tooLong) && line != seen) {
+    }
+    while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
   }
 }
 

@@ -15,9 +15,14 @@
 //   <FORKED PID>                   written before the run writes anything
 //   <ENDED PID CODE>               written when the run has ended: CODE is its exit status, or
 //                                  minus the signal that ended it
+//   ended<TAB>PID                  the lane's word that it has seen <ENDED PID CODE> and writes
+//                                  nothing more for that run
 //   <REFUSED TEXT>                 a request that is not one
 //
-// An ended run is reaped only when the next request (or the end of input) comes, so that its
+// A run may end without reading all the lane wrote for it (a suite told to quit by a signal
+// reads no more commands, while the lane may already be asking it to quit): what comes between
+// the run's end and the lane's "ended" line is the run's, and is dropped, so it is never taken
+// for a request. The ended run is reaped once that line (or the end of input) comes, so that its
 // pid goes to no other process while the lane may still signal it. A run ends when the serving
 // program does (PR_SET_PDEATHSIG). At the end of its input the program ends with status 0.
 #pragma once

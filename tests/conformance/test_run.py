@@ -40,6 +40,8 @@ HEADER = "name\tverdict\treason\n"
 NEVER_CONNECTED = "/bin/sh -c 'exec sleep 600'"
 # The run's statuses: verdicts differ, bad options, the run could not be carried out.
 MISMATCH, USAGE, ERROR = 1, 2, 3
+# The suite's status when its parameter file is missing or cannot be used.
+PARAMETER_STATUS = 2
 # Every wait of these tests, and the run's own limits (a test case's watchdog, a program's start
 # and its stop when asked), take the tests' deadline. A watchdog that a test case which hangs
 # until the test ends it never reaches:
@@ -421,6 +423,59 @@ class NoFalsePass(RunTest):
                 self.assertEqual(self.verdicts(out),
                                  [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
                 self.assertEqual(self.reasons(out)["L3MN_14_02"], reason)
+
+
+class SuiteServer(RunTest):
+    """The suite program serving a lane, spoken to as the lane speaks to it."""
+
+    def line(self, server):
+        """The server's next line, read as it comes."""
+        while b"\n" not in server.seen:
+            ready = select.select([server.stdout], [], [], DEADLINE)[0]
+            chunk = os.read(server.stdout.fileno(), 1 << 16) if ready else b""
+            self.assertTrue(chunk, "the suite's server wrote no more")
+            server.seen += chunk
+        line, server.seen = server.seen.split(b"\n", 1)
+        return line.decode() + "\n"
+
+    def test_what_a_run_left_unread_is_not_taken_for_a_request(self):
+        # A run in a directory without the suite's parameter file stops on its start-up and reads
+        # none of its input, as a suite told to quit by a signal reads no more: the lines written
+        # for it before its end has shown, or after, up to the lane's word that it has seen the
+        # end, are dropped.
+        with open(os.path.join(BUILD, "conformance", "programs.txt"), encoding="utf-8") as f:
+            program = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)["suite_exchange"]
+        out = self.out_dir()
+        os.makedirs(out)
+        err = os.path.join(out, "suite.err")
+        server = subprocess.Popen([program, "--serve"], cwd=out, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                  bufsize=0)
+        server.seen = b""
+        self.addCleanup(server.stdout.close)
+        self.addCleanup(server.stdin.close)
+        self.addCleanup(server.wait)
+        self.addCleanup(server.kill)
+
+        def write(text):
+            server.stdin.write(text.encode())
+
+        self.assertEqual(self.line(server), "<SERVING>\n")
+        # Each run's request is answered by its fork; then a line that is no request is refused.
+        cases = [("before its end shows", "quit\n", ""), ("after it", "", "cancel\nquit\n"), ("none", "", "")]
+        for what, before, after in cases:
+            with self.subTest(what):
+                write(f"run\t{err}\n")
+                line = self.line(server)
+                forked = re.fullmatch(r"<FORKED (\d+)>\n", line)
+                self.assertIsNotNone(forked, line)
+                write(before)
+                line = self.line(server)
+                while not line.startswith("<ENDED "):
+                    line = self.line(server)
+                self.assertEqual(line, f"<ENDED {forked.group(1)} {PARAMETER_STATUS}>\n")
+                write(after + f"ended\t{forked.group(1)}\n")
+        write("not a request\n")
+        self.assertEqual(self.line(server), "<REFUSED not a run request>\n")
 
 
 class Broker(RunTest):
