@@ -54,6 +54,21 @@ class RemoteCalls : public testing::Test {
 
 bool Waiting(xPrsNode P) { return P->pREPLY_Waited_For != nullptr; }
 
+// The asker A after the callee of its peek has stopped: with the default
+// reply it has ended its wait with Done(0); without it it waits on, with
+// nothing got.
+void ExpectCallerOfStopped(xPrsNode A, bool DefaultReply) {
+  if (DefaultReply) {
+    EXPECT_EQ(TakeEnvPort(), (std::vector<std::string>{"Done(0)"}));
+    EXPECT_FALSE(Waiting(A));
+    EXPECT_TRUE(PortOf(A).empty());
+  } else {
+    EXPECT_TRUE(TakeEnvPort().empty());
+    EXPECT_EQ(A->pREPLY_Waited_For, &ySigR_pREPLY_peek);
+    EXPECT_EQ(AskerRecord(A)->Got, -1);
+  }
+}
+
 std::string Captured(void (*Action)()) {
   testing::internal::CaptureStdout();
   Action();
@@ -214,15 +229,7 @@ TEST_F(RemoteCalls, CallToAStoppedCallee) {
     EXPECT_NE(Out.find("Warning in SDL Output of signal pCALL_peek"), std::string::npos) << Out;
     EXPECT_NE(Out.find("Signal sent to stopped process instance. Signal discarded"),
               std::string::npos);
-    if (DefaultReply) {
-      EXPECT_EQ(TakeEnvPort(), (std::vector<std::string>{"Done(0)"}));
-      EXPECT_FALSE(Waiting(A));
-      EXPECT_TRUE(PortOf(A).empty());
-    } else {
-      EXPECT_TRUE(TakeEnvPort().empty());
-      EXPECT_EQ(A->pREPLY_Waited_For, &ySigR_pREPLY_peek);
-      EXPECT_EQ(AskerRecord(A)->Got, -1);
-    }
+    ExpectCallerOfStopped(A, DefaultReply);
   }
 }
 
@@ -247,15 +254,7 @@ TEST_F(RemoteCalls, CallLeftInThePortOfACalleeThatStops) {
     xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_pCALL_quit, Quitting, xSysD.EnvPId));
     RunReady();
     EXPECT_FALSE(xPIdIsCurrent(Quitting));
-    if (DefaultReply) {
-      EXPECT_EQ(TakeEnvPort(), (std::vector<std::string>{"Done(0)"}));
-      EXPECT_FALSE(Waiting(A));
-      EXPECT_TRUE(PortOf(A).empty());
-    } else {
-      EXPECT_TRUE(TakeEnvPort().empty());
-      EXPECT_EQ(A->pREPLY_Waited_For, &ySigR_pREPLY_peek);
-      EXPECT_EQ(AskerRecord(A)->Got, -1);
-    }
+    ExpectCallerOfStopped(A, DefaultReply);
   }
 }
 

@@ -25,6 +25,16 @@ class NetAPTest : public testing::Test {
 // alltrunks as a vector.
 std::vector<SDL_Integer> Trunks();
 
+// The literals the tests name: the trunks, their kinds, the two sides of a
+// call.
+constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb,
+                      TrunkC = z_Q2971Interface_4I2_trunkc, NoTrunk = z_Q2971Interface_4I4_notrunk;
+constexpr SDL_Integer TB = z_Q2971Interface_4K0_tb_ref_point,
+                      SB = z_Q2971Interface_4K1_sb_ref_point,
+                      TBNoPTMP = z_Q2971Interface_4K2_tb_ref_point_no_ptmp;
+constexpr SDL_Integer Out = z_Q2971Interface_4D6_network_protocol_outgoing,
+                      In = z_Q2971Interface_4D5_network_protocol_incoming;
+
 } // namespace naptest
 
 // Entries of acs compared and printed in the tests, PIds by their peers'

@@ -14,8 +14,6 @@ using namespace naptest;
 
 namespace {
 
-constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb,
-                      TrunkC = z_Q2971Interface_4I2_trunkc;
 constexpr int None = -1;
 
 yActiveCall Call(int In, int Out, SDL_Integer Cr, SDL_Integer Er, SDL_Integer OutTrunk,

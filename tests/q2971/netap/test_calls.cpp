@@ -12,11 +12,6 @@ using namespace naptest;
 
 namespace {
 
-constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb,
-                      TrunkC = z_Q2971Interface_4I2_trunkc;
-constexpr SDL_Integer TB = z_Q2971Interface_4K0_tb_ref_point,
-                      SB = z_Q2971Interface_4K1_sb_ref_point;
-
 // A SETUP for Party with call reference 5 from CC1, the outgoing call
 // control on trunk A.
 void SendSetup(SDL_Integer Party) {

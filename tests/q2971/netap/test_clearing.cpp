@@ -13,10 +13,6 @@ using namespace naptest;
 
 namespace {
 
-constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb,
-                      TrunkC = z_Q2971Interface_4I2_trunkc;
-constexpr SDL_Integer Out = z_Q2971Interface_4D6_network_protocol_outgoing,
-                      In = z_Q2971Interface_4D5_network_protocol_incoming;
 constexpr SDL_Integer UN0 = 0, UN3 = z_Q2971Interface_493_un3, UN4 = z_Q2971Interface_494_un4,
                       UN10 = z_Q2971Interface_49A_un10, P2 = z_Q2971Interface_4A2_p2, P7 = 7;
 constexpr SDL_Integer No41 = z_Q2971Interface_48C_no41;

@@ -12,11 +12,6 @@ using namespace naptest;
 
 namespace {
 
-constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb,
-                      TrunkC = z_Q2971Interface_4I2_trunkc, NoTrunk = z_Q2971Interface_4I4_notrunk;
-constexpr SDL_Integer TB = z_Q2971Interface_4K0_tb_ref_point,
-                      SB = z_Q2971Interface_4K1_sb_ref_point;
-
 TEST_F(NetAPTest, AnnouncingATrunkRecordsItsTypeAndCoordinationAndAnswersIt) {
   Announce(TrunkB, SB, CoordB);
   EXPECT_EQ(Vars().ttr.A[TrunkB], SB);

@@ -11,8 +11,6 @@ using namespace naptest;
 
 namespace {
 
-constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb;
-
 yActiveCall Party(int In, SDL_Integer Er, bool Ptmp) {
   return yMake_z_Q2971Types_000051B_activecall(PeerPId(In), PeerPId(CC1), 5, Er, TrunkA, TrunkB,
                                                Ptmp ? SDL_True : SDL_False);
@@ -32,8 +30,6 @@ void Notify(int From, SDL_Integer Er, SDL_Integer Side) {
 }
 
 TEST_F(NetAPTest, ANotifyGoesToTheOtherSide) {
-  constexpr SDL_Integer Out = z_Q2971Interface_4D6_network_protocol_outgoing,
-                        In = z_Q2971Interface_4D5_network_protocol_incoming;
   struct Case {
     const char *What;
     bool TPOn;

@@ -13,12 +13,6 @@ using namespace naptest;
 
 namespace {
 
-constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb,
-                      TrunkC = z_Q2971Interface_4I2_trunkc;
-constexpr SDL_Integer TB = z_Q2971Interface_4K0_tb_ref_point,
-                      SB = z_Q2971Interface_4K1_sb_ref_point,
-                      TBNoPTMP = z_Q2971Interface_4K2_tb_ref_point_no_ptmp;
-
 yActiveCall Call(int In, int Out, SDL_Integer Er, SDL_Integer OutTrunk, SDL_Integer InTrunk,
                  bool Ptmp) {
   return yMake_z_Q2971Types_000051B_activecall(PeerPId(In), PeerPId(Out), 5, Er, OutTrunk, InTrunk,

@@ -15,10 +15,6 @@ using namespace naptest;
 
 namespace {
 
-constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb,
-                      TrunkC = z_Q2971Interface_4I2_trunkc;
-constexpr SDL_Integer Out = z_Q2971Interface_4D6_network_protocol_outgoing,
-                      In = z_Q2971Interface_4D5_network_protocol_incoming;
 constexpr SDL_Integer UN3 = z_Q2971Interface_493_un3;
 constexpr SDL_Integer No41 = z_Q2971Interface_48C_no41;
 

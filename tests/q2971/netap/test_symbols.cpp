@@ -21,8 +21,6 @@ using namespace naptest;
 
 namespace {
 
-constexpr SDL_Integer TrunkA = z_Q2971Interface_4I0_trunka, TrunkB = z_Q2971Interface_4I1_trunkb;
-
 TEST_F(NetAPTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
