@@ -35,6 +35,17 @@ constexpr SDL_Integer TB = z_Q2971Interface_4K0_tb_ref_point,
 constexpr SDL_Integer Out = z_Q2971Interface_4D6_network_protocol_outgoing,
                       In = z_Q2971Interface_4D5_network_protocol_incoming;
 
+// Where a message of call 5 comes from: endpoint Er, the side, the trunk.
+inline Loc CallLoc(SDL_Integer Er, SDL_Integer Side, SDL_Integer Trunk) {
+  Loc L{};
+  yDef_z_Q2971Interface_4H_location(&L);
+  L.cr = 5;
+  L.er = Er;
+  L.locside = Side;
+  L.trunknr = Trunk;
+  return L;
+}
+
 } // namespace naptest
 
 // Entries of acs compared and printed in the tests, PIds by their peers'

@@ -25,16 +25,6 @@ yActiveCall Party(int InLeg, int OutLeg, SDL_Integer Er, SDL_Integer InTrunk) {
 }
 constexpr int None = -1;
 
-Loc Where(SDL_Integer Er, SDL_Integer Side, SDL_Integer Trunk) {
-  Loc L{};
-  yDef_z_Q2971Interface_4H_location(&L);
-  L.cr = 5;
-  L.er = Er;
-  L.locside = Side;
-  L.trunknr = Trunk;
-  return L;
-}
-
 // An indication whose message is {call_reference, endpoint_reference,
 // then the cause} as far as the message sort has them (not RELEASE
 // COMPLETE, which has no endpoint reference).
@@ -47,7 +37,7 @@ void Indication(int From, xSignalIdStruct &Sig, SDL_Integer Er, SDL_Integer Side
     Fields[0] = 5;
     if (Count > 1) Fields[1] = Er;
     if (Count > 2) Fields[2] = No41;
-    S.Param2 = Where(Er, Side, Trunk);
+    S.Param2 = CallLoc(Er, Side, Trunk);
   });
 }
 
@@ -208,7 +198,7 @@ TEST_F(NetAPTest, ClearingFromOneSideReleasesTheOther) {
           C.From, ySigR_z_Q2971Interface_2D_release_complete_ind, [&](auto &S) {
             S.Param1.call_reference = 5;
             S.Param1.cause = No41;
-            S.Param2 = Where(C.Er, C.Side, C.Trunk);
+            S.Param2 = CallLoc(C.Er, C.Side, C.Trunk);
           });
     else
       Indication<yPDef_z_Q2971Interface_2C_release_ind>(

@@ -18,15 +18,6 @@ namespace {
 constexpr SDL_Integer UN3 = z_Q2971Interface_493_un3;
 constexpr SDL_Integer No41 = z_Q2971Interface_48C_no41;
 
-Loc Where(SDL_Integer Er, SDL_Integer Side, SDL_Integer Trunk) {
-  Loc L{};
-  yDef_z_Q2971Interface_4H_location(&L);
-  L.cr = 5;
-  L.er = Er;
-  L.locside = Side;
-  L.trunknr = Trunk;
-  return L;
-}
 // A party of call 5 on trunk A: its leg In on InTrunk, its calling side
 // Out, each a peer, the call control that stops (Ender) or none.
 constexpr int None = -1, Ender = -2;
@@ -62,7 +53,7 @@ void Send(const Indication &I) {
         Fields[0] = 5;
         if (Count > 1) Fields[1] = I.Er;
         if (Count > 2) Fields[2] = No41;
-        S.Param2 = Where(I.Er, I.Side, I.Trunk);
+        S.Param2 = CallLoc(I.Er, I.Side, I.Trunk);
       },
       false);
 }
@@ -145,9 +136,10 @@ TEST_F(NetAPTest, TheAccessPointGoesOnFromTheDefaultReplyAndServesTheNextCall) {
     // The call control that stops is the calling side or the leg on trunk
     // B; what it reports is the end of the call there.
     const bool Calling = C.Before.front().Out == Ender;
-    const SDL_PId E = NewEnder({.Calls = C.Calls,
-                                .StopsAfterAnswer = C.StopsAfterAnswer,
-                                .Where = Calling ? Where(-1, Out, TrunkA) : Where(-1, In, TrunkB)});
+    const SDL_PId E =
+        NewEnder({.Calls = C.Calls,
+                  .StopsAfterAnswer = C.StopsAfterAnswer,
+                  .Where = Calling ? CallLoc(-1, Out, TrunkA) : CallLoc(-1, In, TrunkB)});
     SetACS(Table(C.Before, E));
 
     // The access point takes the indication and asks the call control,
