@@ -120,8 +120,9 @@
 //      clearOtherSide (220)
 //   21 Idle, release_complete_ind(relcvar, gloc): from the calling side
 //      (221)? deleteOutPIdOfCR(gloc!cr) (222), otherwise
-//      deleteInPIdOfCRTrunk(gloc!cr, gloc!trunknr) (223); relc2Gen(relcvar) (224), relvar :=
-//      gen2Rel of it (225); relvar!endpoint_reference := -1 (226); join clearOtherSide (227)
+//      deleteInPIdOfCRTrunk(gloc!cr, gloc!trunknr) (223); relc2Gen(relcvar)
+//      (224), relvar := gen2Rel of it (225); relvar!endpoint_reference := -1
+//      (226); join clearOtherSide (227)
 //      clearOtherSide: from the calling side (228)?
 //        true: pidstr := allInPIdOfCR(gloc!cr) (229); index := 1 (230);
 //          index <= Length(pidstr) (231)? true: pidstr(index) = NULL (232)?
