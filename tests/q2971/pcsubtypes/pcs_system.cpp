@@ -5,6 +5,7 @@
 #include "kernel/notation/valnot.h"
 #include "kernel/settings.h"
 #include "q2971/types/tpmanager.h"
+#include "tests/q2971/pcdoubles.h"
 #include "tests/support/kernel_run.h"
 
 // ---------------------------------------------------------------------------
@@ -32,28 +33,6 @@ YSTARTUP(OutParty, "-", yPrsR_OutParty, yPDef_z_Q2971Types_00022I_partycontrol_p
 namespace pcstest {
 SDL_Integer LinkState = z_Q2971Interface_49A_un10;
 bool OtherPartyActive = true;
-namespace {
-std::vector<std::string> &Log() {
-  static std::vector<std::string> L;
-  return L;
-}
-SDL_Integer &LastState() {
-  static SDL_Integer S = -1;
-  return S;
-}
-// "name(param, ...)" of a received signal.
-void Keep(const char *Who, xSignalNode S) {
-  std::string T = S->NameNode->Id.Name;
-  std::string Params;
-  for (xIdNode K = S->NameNode->Id.First; K != nullptr; K = K->Suc) {
-    if (K->EC != xSignalParameterEC) continue;
-    auto *P = xDesc<xVarIdStruct>(K);
-    if (!Params.empty()) Params += ", ";
-    Params += Text(reinterpret_cast<char *>(S) + P->Offset, P->TypeNode);
-  }
-  Log().push_back(std::string(Who) + ": " + (Params.empty() ? T : T + "(" + Params + ")"));
-}
-} // namespace
 } // namespace pcstest
 
 // ---------------------------------------------------------------------------
@@ -65,25 +44,6 @@ YSIGNAL(MakeParty, xSignalEC, "MakeParty", ySysR_PCSTest, yPDef_MakeParty,
 YSIGNAL(AskPartyState, xSignalEC, "AskPartyState", ySysR_PCSTest, xSignalRecord<>)
 
 extern xPrsIdStruct yPrsR_AP, yPrsR_Coord;
-struct yVDef_CC {
-  xPrsStruct Head;
-  SDL_PId Party; // the last party created
-};
-struct yVDef_Double {
-  xPrsStruct Head;
-};
-enum { CC_Idle = 1, Coord_Idle = 1, AP_Idle = 1 };
-enum {
-  CC_Make = 2,
-  CC_Ask = 5,
-  CC_Reply = 7,
-  CC_Kept = 9,
-  CC_LinkState = 11,
-  CC_OtherParty = 14,
-  Coord_Req = 2,
-  AP_Ind = 2
-};
-
 inline constexpr auto yToCC =
     xSignals(ySigR_z_Q2971Types_000218_party_killed, ySigR_z_Q2971Types_000217_release_cnf,
              ySigR_z_Q2971Interface_1U_release_req);
@@ -93,7 +53,6 @@ YUNIT(Prs, CC, ySigR_MakeParty, ySigR_AskPartyState, yToCC,
 YSTATE(CC, Idle, xInput(ySigR_MakeParty, CC_Make), xInput(ySigR_AskPartyState, CC_Ask),
        xInputs(yToCC, CC_Kept), xInput(ySigR_pCALL_z_Q2971Types_013_whatlinkstate, CC_LinkState),
        xInput(ySigR_pCALL_z_Q2971Types_014_otherpartyactive, CC_OtherParty))
-static YPAD_FUNCTION(yPAD_CC);
 YPROCESS(CC, "CC", yBlkR_PCSBlock, yVDef_CC, yPAD_CC, YSTATES(yStaR_CC_Idle),
          {.MaxInstances = 1, .InitialInstances = 1})
 YSTARTUP(CC, "-", yPrsR_CC, xSignalRecord<>)
@@ -105,7 +64,6 @@ inline constexpr auto yToCoord = xSignals(
     ySigR_z_Q2971Types_00020T_add_party_acknowledgereq);
 YUNIT(Prs, Coord, yToCoord)
 YSTATE(Coord, Idle, xInputs(yToCoord, Coord_Req))
-static YPAD_FUNCTION(yPAD_Coord);
 YPROCESS(Coord, "Coord", yBlkR_PCSBlock, yVDef_Double, yPAD_Coord, YSTATES(yStaR_Coord_Idle),
          {.MaxInstances = 1, .InitialInstances = 1})
 YSTARTUP(Coord, "-", yPrsR_Coord, xSignalRecord<>)
@@ -118,12 +76,12 @@ inline constexpr auto yToAP = xSignals(
     ySigR_z_Q2971Interface_2J_add_party_reject_ind, ySigR_z_Q2971Interface_2I_add_party_ind);
 YUNIT(Prs, AP, yToAP)
 YSTATE(AP, Idle, xInputs(yToAP, AP_Ind))
-static YPAD_FUNCTION(yPAD_AP);
 YPROCESS(AP, "AP", yBlkR_PCSBlock, yVDef_Double, yPAD_AP, YSTATES(yStaR_AP_Idle),
          {.MaxInstances = 1, .InitialInstances = 1})
 YSTARTUP(AP, "-", yPrsR_AP, xSignalRecord<>)
 
-static void yCreateParty(xPrsNode VarP) {
+// What the doubles' bodies (pcdoubles.cpp) ask of this system.
+void pcdoubles::CreateParty(xPrsNode VarP) {
   xPrsIdStruct &Set = xSignalParams<yPDef_MakeParty>(VarP)->Param2 ? yPrsR_OutParty : yPrsR_InParty;
   auto *S = xStartUpOf<yPDef_z_Q2971Types_00022I_partycontrol_pt>(VarP, &Set);
   S->Param1 = z_Q2971Interface_4I1_trunkb;
@@ -135,86 +93,8 @@ static void yCreateParty(xPrsNode VarP) {
   xVarsOf<yVDef_CC>(VarP)->Party = VarP->Offspring;
 }
 
-static YPAD_FUNCTION(yPAD_CC) {
-  YPAD_BEGIN(yVDef_CC)
-  XSYMBOL(1, NEXTSTATE)
-  XNEXTSTATE(CC_Idle);
-
-  XINPUT(CC_Make) // MakeParty(er, outgoing)
-  XSYMBOL(3, CREATE)
-  yCreateParty(VarP);
-  XSYMBOL(4, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-
-  XINPUT(CC_Ask) // AskPartyState
-  XSYMBOL(6, RPC)
-  {
-    auto *C = xRemoteCallTo<yPDef_pCALL_z_Q2971Types_00022M_whatpartystate>(
-        VarP, yVarP->Party, ySigR_pCALL_z_Q2971Types_00022M_whatpartystate);
-    C->Param1 = -1;
-    xOutput(C);
-  }
-  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate, CC_Reply)
-  pcstest::LastState() =
-      xSignalParams<yPDef_pREPLY_z_Q2971Types_00022M_whatpartystate>(VarP)->Param1;
-  XSYMBOL(8, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-
-  XINPUT(CC_Kept) // party_killed, release_cnf, release_req
-  pcstest::Keep("CC", VarP->Signal);
-  XSYMBOL(10, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-
-  XINPUT(CC_LinkState) // the call of whatLinkState
-  pcstest::Log().push_back("CC: asked whatLinkState");
-  XSYMBOL(12, PREPLY_OUTPUT)
-  {
-    auto *R = xRemoteReply<yPDef_pREPLY_z_Q2971Types_013_whatlinkstate>(
-        VarP, ySigR_pREPLY_z_Q2971Types_013_whatlinkstate);
-    R->Param1 = pcstest::LinkState;
-    xOutput(R);
-  }
-  XSYMBOL(13, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-
-  XINPUT(CC_OtherParty) // the call of otherPartyActive(er)
-  pcstest::Log().push_back(
-      "CC: asked otherPartyActive(" +
-      std::to_string(xSignalParams<yPDef_pCALL_z_Q2971Types_014_otherpartyactive>(VarP)->Param1) +
-      ")");
-  XSYMBOL(15, PREPLY_OUTPUT)
-  {
-    auto *R = xRemoteReply<yPDef_pREPLY_z_Q2971Types_014_otherpartyactive>(
-        VarP, ySigR_pREPLY_z_Q2971Types_014_otherpartyactive);
-    R->Param1 = pcstest::OtherPartyActive ? SDL_True : SDL_False;
-    xOutput(R);
-  }
-  XSYMBOL(16, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-  YPAD_END
-}
-
-static YPAD_FUNCTION(yPAD_Coord) {
-  YPAD_BEGIN(yVDef_Double)
-  XSYMBOL(1, NEXTSTATE)
-  XNEXTSTATE(Coord_Idle);
-  XINPUT(Coord_Req) // a request of the party
-  pcstest::Keep("Coord", VarP->Signal);
-  XSYMBOL(3, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-  YPAD_END
-}
-
-static YPAD_FUNCTION(yPAD_AP) {
-  YPAD_BEGIN(yVDef_Double)
-  XSYMBOL(1, NEXTSTATE)
-  XNEXTSTATE(AP_Idle);
-  XINPUT(AP_Ind) // an indication of the party
-  pcstest::Keep("AP", VarP->Signal);
-  XSYMBOL(3, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-  YPAD_END
-}
+SDL_Integer pcdoubles::LinkState() { return pcstest::LinkState; }
+bool pcdoubles::OtherPartyActive() { return pcstest::OtherPartyActive; }
 
 // ---------------------------------------------------------------------------
 // The structure.
@@ -366,19 +246,19 @@ void FromCC(xSignalIdStruct &Signal) {
 }
 
 void PostAskPartyState() {
-  LastState() = -1;
+  pcdoubles::LastState() = -1;
   xOutput(xGetSignalOf<xSignalRecord<>>(&ySigR_AskPartyState, CCNode()->Self, xSysD.EnvPId));
 }
-SDL_Integer LastPartyState() { return LastState(); }
+SDL_Integer LastPartyState() { return pcdoubles::LastState(); }
 SDL_Integer AskPartyState() {
   PostAskPartyState();
   RunReady();
-  return LastState();
+  return pcdoubles::LastState();
 }
 
 std::vector<std::string> Take() {
   std::vector<std::string> L;
-  L.swap(Log());
+  L.swap(pcdoubles::Log());
   return L;
 }
 
