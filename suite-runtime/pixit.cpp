@@ -3,7 +3,8 @@
 // blank lines are passed over. The file is read anew for every parameter asked for.
 //
 // A parameter that cannot be read (the file missing, no line for it, a type the suite does not
-// know, a value that is not one value of its type, a word after the value) gives no value and
+// know, a value that is not one value of its type, a word after the value, a control character
+// such as a NUL in its line, which the value's reader would take for the end) gives no value and
 // its error block; the first such fault is kept as one line that names the file, the line and
 // the parameter, and the program stops on it before any test case (ui_ets).
 #include <cerrno>
@@ -62,6 +63,15 @@ std::string withArticle(const std::string &type) {
   return (vowel ? "an " : "a ") + type;
 }
 
+// The first control character of the line other than the blanks tab and carriage return, or -1.
+int controlCharacter(const std::string &line) {
+  for (char c : line) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && u != '\t' && u != '\r') || u == 0x7f) return u;
+  }
+  return -1;
+}
+
 std::string trimmed(const std::string &text) {
   size_t a = 0, b = text.size();
   while (a < b && isBlank(text[a])) ++a;
@@ -114,6 +124,13 @@ VcValue *SimReadTSParameter(const char *name) {
     return nullptr;
   }
   foundOn[key] = {found, type};
+  if (int c = controlCharacter(line); c >= 0) {
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02x", c);
+    noteFault(found, key, std::string("the line holds the control character ") + code);
+    variableNotFound(key);
+    return nullptr;
+  }
   VcValue *value = nullptr;
   std::string rest;
   const std::string shown = "\"" + trimmed(text) + "\" is not " + withArticle(type);

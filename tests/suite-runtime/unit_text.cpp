@@ -207,7 +207,7 @@ TEST_F(PixitTest, ReadingParameters) {
 TEST_F(PixitTest, AValueThatIsNotOneValueOfItsTypeIsAFault) {
   VcSetPermAlloc();
   struct Case {
-    const char *line;
+    std::string line;
     const char *fault; // "" for a value that is read
   };
   const Case cases[] = {
@@ -251,6 +251,18 @@ TEST_F(PixitTest, AValueThatIsNotOneValueOfItsTypeIsAFault) {
       {"PX_V DSS2_PDU (. 'L0' '0101' .) L1",
        "\"(. 'L0' '0101' .) L1\" is not a DSS2_PDU: \"L1\" "
        "follows its value"},
+      // The value's reader would stop at a NUL and take "41"; any control character but the
+      // blanks is a fault of the line.
+      {std::string("PX_V INTEGER 41\0"
+                   "000",
+                   19),
+       "the line holds the control character 0x00"},
+      {"PX_V INTEGER 4\x01"
+       "1",
+       "the line holds the control character 0x01"},
+      {"PX_V INTEGER\x1b 41", "the line holds the control character 0x1b"},
+      {"PX_V IA5String 'a\x7f'", "the line holds the control character 0x7f"},
+      {"PX_V\tINTEGER\t41\r", ""},
   };
   for (const Case &c : cases) {
     pixit(std::string(c.line) + "\n");

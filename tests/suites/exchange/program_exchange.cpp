@@ -246,6 +246,12 @@ TEST(SuiteExchange, AFaultyParameterFileStopsTheSuiteBeforeItsFirstTestCase) {
        "pixit.ttp:" + lineOf("PC_T310MAX") +
            ": PC_T310MAX: \"11000abc\" is not an INTEGER: \"abc\" follows its value",
        notFound("PC_T310MAX")},
+      {PixitWith("PC_T303MAX", std::string("PC_T303MAX INTEGER 41\0"
+                                           "000",
+                                           25)),
+       "pixit.ttp:" + lineOf("PC_T303MAX") +
+           ": PC_T303MAX: the line holds the control character 0x00",
+       notFound("PC_T303MAX")},
       {without("PC_T303MAX"), "pixit.ttp: PC_T303MAX: missing", notFound("PC_T303MAX")},
       {without("PX_Tb"), "pixit.ttp: PX_Tb: missing", notFound("PX_Tb")},
       {PixitWith("PX_TWAIT", "PX_TWAIT INTEGER .) 3"),
