@@ -10,6 +10,14 @@ so is a source file in a folder that the table does not name, and a table
 that names an unknown folder or lets two layers include each other.
 
     check_layers.py [--root DIR] [--table FILE]
+    check_layers.py --readme FILE [--table FILE]
+
+With --readme, the table of the layers in that file (the README's section
+"### The layers") is compared with the layer table instead: each row names its
+folders in backquotes in the first column, and in the second the folders they
+may include in backquotes, or "nothing" or "anything"; words in parentheses in
+the first column and after a colon in the second are a note. Every folder of the table must have its row,
+with the same folders, and the README names no folder the table lacks.
 
 An include is looked up beside the including file first, then under the root
 (the project's include directory). One that names no file of the tree (a
@@ -153,6 +161,64 @@ def check(root, table):
     return reports, len(files), includes
 
 
+README_SECTION = '### The layers'
+QUOTED = re.compile(r'`([^`]+)`')
+
+
+def readme_layers(path):
+    """The rows of the README's table of the layers: {folder: (set or ANYTHING, line)}."""
+    rows, mistakes = {}, []
+    with open(path, encoding='utf-8') as readme:
+        lines = readme.read().splitlines()
+    inside = False
+    for number, line in enumerate(lines, 1):
+        if line.startswith('#'):
+            inside = line.strip() == README_SECTION
+            continue
+        if not inside or not line.startswith('|'):
+            continue
+        cells = [cell.strip() for cell in line.strip().strip('|').split('|')]
+        if len(cells) != 2 or set(cells[1]) <= set('-: ') or cells[0] == 'folder':
+            continue
+        folders = [f.rstrip('/') for f in QUOTED.findall(re.sub(r'\([^)]*\)', '', cells[0]))]
+        names = cells[1].split(':', 1)[0].strip()
+        if names.startswith('anything'):
+            allowed = ANYTHING
+        elif names.startswith('nothing'):
+            allowed = set()
+        else:
+            allowed = {n.rstrip('/') for n in QUOTED.findall(names)}
+        if not folders:
+            mistakes.append(f'{path}:{number}: a row that names no folder')
+        for folder in folders:
+            if folder in rows:
+                mistakes.append(f'{path}:{number}: {folder} has a second row')
+            rows[folder] = (allowed, number)
+    if not rows:
+        mistakes.append(f'{path}: no table under "{README_SECTION}"')
+    return rows, mistakes
+
+
+def shown(allowed):
+    return 'anything' if allowed == ANYTHING else ', '.join(sorted(allowed)) or 'nothing'
+
+
+def compare_readme(path, table):
+    """What the README's table of the layers says otherwise than the layer table."""
+    rows, reports = readme_layers(path)
+    for layer, allowed in table.allowed.items():
+        if layer not in rows:
+            reports.append(f'{path}: the table of the layers has no row for {layer} '
+                           f'({table.path}:{table.lines[layer]})')
+        elif rows[layer][0] != allowed:
+            reports.append(f'{path}:{rows[layer][1]}: {layer} may include {shown(rows[layer][0])}; '
+                           f'{table.path}:{table.lines[layer]} says {shown(allowed)}')
+    for folder, (_, number) in rows.items():
+        if folder not in table.allowed:
+            reports.append(f'{path}:{number}: {folder} is not in {table.path}')
+    return reports
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
@@ -160,7 +226,18 @@ def main():
                         help='the source tree (default: the one holding this script)')
     parser.add_argument('--table', default=os.path.join(here, 'layers.txt'),
                         help='the layer table (default: layers.txt beside this script)')
+    parser.add_argument('--readme', help='compare the table of the layers in this file with the '
+                        'layer table instead of checking the tree')
     arguments = parser.parse_args()
+    if arguments.readme:
+        reports = compare_readme(arguments.readme, Table(arguments.table))
+        for report in reports:
+            print(report)
+        if reports:
+            print(f'layering: {len(reports)} differences between the README and the layer table')
+            return 1
+        print('layering: the README\'s table of the layers is the layer table')
+        return 0
     reports, files, includes = check(arguments.root, Table(arguments.table))
     for report in reports:
         print(report)

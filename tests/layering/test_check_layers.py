@@ -73,5 +73,40 @@ class Tables(unittest.TestCase):
                 self.assertEqual(table.layer_of(path), layer)
 
 
+class Readme(unittest.TestCase):
+
+    def compare(self, table_text, readme_text):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        table_path = os.path.join(folder.name, 'layers.txt')
+        readme_path = os.path.join(folder.name, 'README.md')
+        with open(table_path, 'w', encoding='utf-8') as table:
+            table.write(table_text)
+        with open(readme_path, 'w', encoding='utf-8') as readme:
+            readme.write(readme_text)
+        reports = check_layers.compare_readme(readme_path, check_layers.Table(table_path))
+        return [r.replace(readme_path, 'README.md').replace(table_path, 'layers.txt')
+                for r in reports]
+
+    def test_the_readme_is_held_to_the_table_row_by_row(self):
+        table = 'a -\na/b a\nc a a/b\nd *\n'
+        head = '# QRV\n\n### The layers\n\n| folder | may include |\n|---|---|\n'
+        tail = '\n## Next\n\n| `x/` | `y/` |\n'
+        cases = [
+            ('| `a/` | nothing: the base |\n| `a/b/` (a note, `c/`) | `a/` |\n'
+             '| `c/` | `a/`, `a/b/` |\n| `d/` | anything |\n', []),
+            ('| `a/`, `a/b/` | nothing |\n| `c/` | `a/`, `a/b/` |\n| `d/` | anything |\n',
+             ['README.md:7: a/b may include nothing; layers.txt:2 says a']),
+            ('| `a/` | nothing |\n| `c/` | `a/` |\n| `e/` | nothing |\n',
+             ['README.md: the table of the layers has no row for a/b (layers.txt:2)',
+              'README.md:8: c may include a; layers.txt:3 says a, a/b',
+              'README.md: the table of the layers has no row for d (layers.txt:4)',
+              'README.md:9: e is not in layers.txt']),
+        ]
+        for rows, expected in cases:
+            with self.subTest(rows=rows):
+                self.assertEqual(self.compare(table, head + rows + tail), expected)
+
+
 if __name__ == '__main__':
     unittest.main()
