@@ -299,7 +299,7 @@ class FrontEnd:
                 continue
             if kind == "interrupt":
                 self.held = True
-            elif self.options.stop and self.input_open:
+            elif self.options.stop:
                 self.held = True
                 say('the simulator stopped at its monitor on "%s"; kept stopped (lines '
                     'starting with "%s" go to the monitor, "%s%s" resumes it)'
