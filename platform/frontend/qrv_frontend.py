@@ -25,10 +25,11 @@ which interrupts a run.
 When the input ends, the lines still waiting are given as before and, once
 the simulator has answered the last of them, its monitor is given a Return
 and "Exit", its pipe and its standard input are closed; the simulator is
-killed only when it has not ended within the deadline after that. Should the
-input end while the simulator stands stopped at its monitor (kept stopped,
-or interrupted from a marker line), it is ended at once and the lines not
-given are counted on standard error. The exit status is the simulator's.
+killed only when it has not ended within the deadline after that. Once the
+simulator has been kept stopped, or stopped by a Return from a marker line,
+no one may be left to resume it when the input ends: an input that ends
+before every line is answered then ends it at once, and the lines not given
+are counted on standard error. The exit status is the simulator's.
 
     qrv_frontend.py [--command CMD]... [--stop] [--marker MARK]
                     [--deadline SECONDS] PROGRAM [ARG]...
@@ -170,7 +171,9 @@ class FrontEnd:
         self.lines = collections.deque()   # whole lines waiting for their turn
         self.writing = b""                 # the rest of the line being given
         self.ready = False                 # the simulator has nothing to do
-        self.held = False                  # it stands stopped at its monitor
+        self.held = False                  # it was stopped at its monitor by a
+                                           # Return or kept stopped (it may have
+                                           # been resumed since by a monitor line)
         self.input_open = True
         self.output_open = True            # someone reads our output
         self.ending = None                 # the time by which it must have ended
@@ -262,8 +265,11 @@ class FrontEnd:
         if self.to_sim is None or (self.ready and not self.lines and not self.writing):
             self.end_simulator()  # every line answered, or its pipe gone
         elif self.held:
+            # It may stand at its monitor still, and no one is left to
+            # resume it: waiting for its answers could be waiting for ever.
             left = len(self.lines) + (1 if self.writing else 0)
-            say("the input has ended with the simulator stopped at its monitor; ending it"
+            say("the input has ended before the simulator, stopped at its monitor earlier, "
+                "answered every line; ending it"
                 + (" (%d line%s not given)" % (left, "" if left == 1 else "s") if left else ""))
             self.end_simulator()
 
@@ -313,18 +319,24 @@ class FrontEnd:
 
     def take_ready(self):
         """The simulator has nothing to do (any number of bytes says it once);
-        False once the pipe has ended."""
+        False once the pipe has ended. A byte does not say that a simulator
+        stopped at its monitor has been resumed: the lines given while it
+        stands there are read, and answered with a byte when they leave
+        nothing to do."""
         if not self.read(self.ready_fd):
             return False
         self.ready = True
-        self.held = False
         return True
 
     @staticmethod
     def read(fd):
+        """What fd has, b"" at its end; BlockingIOError for a non-blocking
+        one with nothing."""
         while True:
             try:
                 return os.read(fd, 65536)
+            except BlockingIOError:
+                raise
             except OSError as error:
                 if error.errno != errno.EINTR:
                     return b""
@@ -371,6 +383,15 @@ class FrontEnd:
             say("the simulator did not end within %g s; killed" % self.options.deadline)
             self.process.kill()
             self.process.wait()
+        # What the simulator wrote before it ended and is not copied yet (after
+        # the deadline or an interrupt): its lines, then its monitor's output.
+        for fd, copy in ((self.from_sim, self.copy_lines), (self.monitor_out, self.copy_monitor)):
+            os.set_blocking(fd, False)
+            try:
+                while copy():
+                    pass
+            except BlockingIOError:
+                pass
         for fd in (self.from_sim, self.ready_fd):
             os.close(fd)
         self.process.stdout.close()
