@@ -15,8 +15,8 @@
 #include <cstring>
 
 #include "kernel/envlink.h"
-#include "kernel/settings.h"
 #include "kernel/krnos.h"
+#include "kernel/settings.h"
 #include "kernel/sysd.h"
 #include "q2971/frontend/literals.h"
 #include "q2971/interface/q2971interface.h"
