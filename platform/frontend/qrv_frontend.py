@@ -25,11 +25,11 @@ which interrupts a run.
 When the input ends, the lines still waiting are given as before and, once
 the simulator has answered the last of them, its monitor is given a Return
 and "Exit", its pipe and its standard input are closed; the simulator is
-killed only when it has not ended within the deadline after that. Once the
-simulator has been kept stopped, or stopped by a Return from a marker line,
-no one may be left to resume it when the input ends: an input that ends
-before every line is answered then ends it at once, and the lines not given
-are counted on standard error. The exit status is the simulator's.
+killed only when it has not ended within the deadline after that. Should the
+input end while the simulator stands stopped at its monitor (kept stopped,
+or stopped by a Return or a command from a marker line), no one is left to
+resume it: it is ended at once, and the lines not given are counted on
+standard error. The exit status is the simulator's.
 
     qrv_frontend.py [--command CMD]... [--stop] [--marker MARK]
                     [--deadline SECONDS] PROGRAM [ARG]...
@@ -171,9 +171,9 @@ class FrontEnd:
         self.lines = collections.deque()   # whole lines waiting for their turn
         self.writing = b""                 # the rest of the line being given
         self.ready = False                 # the simulator has nothing to do
-        self.held = False                  # it was stopped at its monitor by a
-                                           # Return or kept stopped (it may have
-                                           # been resumed since by a monitor line)
+        self.held = False                  # it stands stopped at its monitor
+        self.marked = False                # a monitor line was given since the
+                                           # monitor's last prompt
         self.input_open = True
         self.output_open = True            # someone reads our output
         self.ending = None                 # the time by which it must have ended
@@ -232,6 +232,7 @@ class FrontEnd:
         for line in whole:
             if self.marker and line.startswith(self.marker):
                 self.monitor(line[len(self.marker):].decode("latin-1"))
+                self.marked = True
             else:
                 self.lines.append(line + b"\n")
 
@@ -268,9 +269,9 @@ class FrontEnd:
             # It may stand at its monitor still, and no one is left to
             # resume it: waiting for its answers could be waiting for ever.
             left = len(self.lines) + (1 if self.writing else 0)
-            say("the input has ended before the simulator, stopped at its monitor earlier, "
-                "answered every line; ending it"
-                + (" (%d line%s not given)" % (left, "" if left == 1 else "s") if left else ""))
+            say("the input has ended with the simulator stopped at its monitor; ending it"
+                + (" (%d line%s not given)" % (left, "" if left == 1 else "s") if left else ""),
+                self.watch_monitor.partial)
             self.end_simulator()
 
     # -- what the simulator writes
@@ -301,9 +302,14 @@ class FrontEnd:
         except OSError:
             pass
         for kind, text in self.watch_monitor.feed(data.decode("latin-1")):
-            if self.ending is not None or kind == "prompt":
+            # A prompt after a monitor line: the command has not resumed the
+            # simulator (one that does shows no prompt until the next stop).
+            marked, self.marked = self.marked, False
+            if self.ending is not None:
                 continue
-            if kind == "interrupt":
+            if kind == "prompt":
+                self.held = self.held or marked
+            elif kind == "interrupt":
                 self.held = True
             elif self.options.stop:
                 self.held = True
@@ -319,13 +325,15 @@ class FrontEnd:
 
     def take_ready(self):
         """The simulator has nothing to do (any number of bytes says it once);
-        False once the pipe has ended. A byte does not say that a simulator
-        stopped at its monitor has been resumed: the lines given while it
-        stands there are read, and answered with a byte when they leave
-        nothing to do."""
+        False once the pipe has ended. A simulator stopped at its monitor
+        reads the lines given while it stands there, and says it has nothing
+        to do when they leave nothing to do: a byte says it has been resumed
+        only after a monitor line that showed no prompt."""
         if not self.read(self.ready_fd):
             return False
         self.ready = True
+        if self.marked:
+            self.held = False
         return True
 
     @staticmethod
@@ -380,7 +388,8 @@ class FrontEnd:
         try:
             self.process.wait(max(0.0, self.ending - time.monotonic()))
         except subprocess.TimeoutExpired:
-            say("the simulator did not end within %g s; killed" % self.options.deadline)
+            say("the simulator did not end within %g s; killed" % self.options.deadline,
+                self.watch_monitor.partial)
             self.process.kill()
             self.process.wait()
         # What the simulator wrote before it ended and is not copied yet (after

@@ -134,9 +134,8 @@ class FrontEnd(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout.decode().splitlines(), [
             "args: echo", "echo: stop W", "end of pipe", "monitor: Start-Env,Go-Forever,,Exit"])
-        self.assertIn(b"\nqrv_frontend: the input has ended before the simulator, stopped at "
-                      b"its monitor earlier, answered every line; ending it (2 lines not given)"
-                      b"\n", result.stderr)
+        self.assertIn(b"\nqrv_frontend: the input has ended with the simulator stopped at its "
+                      b"monitor; ending it (2 lines not given)\n", result.stderr)
 
     def test_a_simulator_that_does_not_end_is_killed(self):
         result = self.run_front_end("a\n", "stubborn", options=("--deadline", "0.5"))
