@@ -16,8 +16,9 @@ that gave whole lines: it has nothing to do then. A read that gives more
 than one line is answered "read: N lines" besides. A line "stop TEXT" stops
 it at its monitor as a report of the kernel does: the report's banner, TEXT
 as its first line and the prompt on standard output, and no byte until a
-monitor command "Go-Forever" resumes it; a line taken while it is stopped
-is answered "taken while stopped: LINE" besides.
+monitor command "Go-Forever" resumes it, and another command while it is
+stopped gives the prompt again; a line taken while it is stopped is
+answered "taken while stopped: LINE" besides.
 """
 
 import os
@@ -82,9 +83,13 @@ def main():
             monitor += data
             *lines, monitor = monitor.split(b"\n")
             commands += [line.decode() for line in lines]
-            if stopped and b"Go-Forever" in lines:
-                stopped = False
-                os.write(ready, b"\n")
+            for line in lines:
+                if stopped and line == b"Go-Forever":
+                    stopped = False
+                    os.write(ready, b"\n")
+                elif stopped:
+                    sys.stdout.write("\nCommand : ")
+                    sys.stdout.flush()
             if data and commands[-1:] != ["Exit"]:
                 continue
             while pipe_open:

@@ -137,6 +137,29 @@ class FrontEnd(unittest.TestCase):
         self.assertIn(b"\nqrv_frontend: the input has ended with the simulator stopped at its "
                       b"monitor; ending it (2 lines not given)\n", result.stderr)
 
+    def test_a_monitor_line_that_does_not_resume(self):
+        # A command that gives the prompt again leaves the simulator stopped: the input's end
+        # then ends it at once.
+        with subprocess.Popen(front_end("echo", options=("--stop",)), stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE) as process:
+            process.stdin.write(b"stop W\nB\n")
+            process.stdin.flush()
+            told = process.stderr.readline()
+            while not told.startswith(b"qrv_frontend"):
+                told = process.stderr.readline()
+            process.stdin.write(b":List-Process\n")
+            process.stdin.flush()
+            self.assertEqual(process.stderr.read(len(b"\nCommand : ")), b"\nCommand : ")
+            process.stdin.close()
+            status = process.wait(timeout=DEADLINE)
+            output = process.stdout.read().decode().splitlines()
+            told = process.stderr.read()
+        self.assertEqual(status, 0)
+        self.assertEqual(output, ["args: echo", "echo: stop W", "end of pipe",
+                                  "monitor: Start-Env,Go-Forever,List-Process,,Exit"])
+        self.assertIn(b"qrv_frontend: the input has ended with the simulator stopped at its "
+                      b"monitor; ending it (1 line not given)\n", told)
+
     def test_a_simulator_that_does_not_end_is_killed(self):
         result = self.run_front_end("a\n", "stubborn", options=("--deadline", "0.5"))
         self.assertEqual(result.returncode, 128 + 9)
