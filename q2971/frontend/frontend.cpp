@@ -16,6 +16,7 @@
 
 #include "kernel/envlink.h"
 #include "kernel/krnos.h"
+#include "kernel/settings.h"
 #include "kernel/sysd.h"
 #include "q2971/frontend/literals.h"
 #include "q2971/interface/q2971interface.h"
@@ -248,6 +249,52 @@ size_t PendingLength = 0;
 bool Skipping = false; // inside a line refused for its length
 bool AtEnd = false;    // the pipe has ended
 
+int ReadyFd = -1;
+bool ReadyOwed = true; // a line was taken since the last byte, or none was written
+
+// The model has nothing to do until input comes: no instance is ready and
+// no timer is due (the simulated clock jumps to any timer queued).
+bool NothingToDo() {
+  if (xSysD.ReadyQueue->Suc != xSysD.ReadyQueue) return false;
+  if (xSysD.TimerQueue->Suc == xSysD.TimerQueue) return true;
+  if (xKernelConfig.Clock == xClockKind::Simulated) return false;
+  return xLT_SDL_Time(SDL_Now(), xTimer(xSysD.TimerQueue->Suc)->TimerTime) != 0;
+}
+
+// The byte on the ready descriptor, when one is due and the model has
+// nothing to do. A front end that has gone, or one that lets the bytes
+// pile up, loses nothing by a byte not written: it learns from the next.
+void TellReady() {
+  if (ReadyFd < 0 || !ReadyOwed || !NothingToDo()) return;
+  ReadyOwed = false;
+  ssize_t Written;
+  do {
+    Written = write(ReadyFd, "\n", 1);
+  } while (Written < 0 && errno == EINTR);
+}
+
+// The ready descriptor named in the environment: a decimal number above 2
+// of a descriptor open for writing, else the program ends.
+void TakeReadyFdFromEnvironment() {
+  const char *Text = getenv("QRV_FRONTEND_READY_FD");
+  if (Text == nullptr) return;
+  int32_t Fd = -1;
+  const char *P = Text;
+  const bool Number =
+      *P >= '0' && *P <= '9' && xReadDecimal(&P, &Fd) == xNumber::Read && *P == '\0' && Fd > 2;
+  const int Flags = Number ? fcntl(Fd, F_GETFL) : -1;
+  if (Flags == -1 || (Flags & O_ACCMODE) == O_RDONLY ||
+      fcntl(Fd, F_SETFL, Flags | O_NONBLOCK) == -1 || fcntl(Fd, F_SETFD, FD_CLOEXEC) == -1) {
+    fprintf(stderr,
+            "QRV_FRONTEND_READY_FD=%s is not a descriptor above 2 open for writing, "
+            "exiting.\n",
+            Text);
+    SDL_HaltStatus(1);
+  }
+  unsetenv("QRV_FRONTEND_READY_FD");
+  ReadyFd = Fd;
+}
+
 bool SamePId(const SDL_PId &A, const SDL_PId &B) {
   return A.GlobalNodeNr == B.GlobalNodeNr && A.InstNr == B.InstNr && A.LocalPId == B.LocalPId;
 }
@@ -476,6 +523,8 @@ void xFrontEndSetDescriptors(int R, int W) {
   WriteFd = W;
 }
 
+void xFrontEndSetReadyFd(int Fd) { ReadyFd = Fd; }
+
 void xInitEnv() {
   const int Flags = fcntl(ReadFd, F_GETFL);
   if (Flags == -1 || fcntl(ReadFd, F_SETFL, Flags | O_NONBLOCK) == -1 ||
@@ -483,13 +532,15 @@ void xInitEnv() {
     fputs("Error in 1.fcntl, exiting.\n", stderr);
     SDL_HaltStatus(1);
   }
+  TakeReadyFdFromEnvironment();
   signal(SIGPIPE, SIG_IGN);
 }
 
 void xCloseEnv() {
   if (WriteFd >= 0) close(WriteFd);
   if (ReadFd >= 0 && ReadFd != WriteFd) close(ReadFd);
-  ReadFd = WriteFd = -1;
+  if (ReadyFd >= 0) close(ReadyFd);
+  ReadFd = WriteFd = ReadyFd = -1;
 }
 
 int xFrontEndReadFd() { return AtEnd ? -1 : ReadFd; }
@@ -500,7 +551,10 @@ void xInEnv() {
     const ssize_t Got = read(ReadFd, Chunk, sizeof Chunk);
     if (Got < 0) {
       if (errno == EINTR) continue;
-      if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+      if (errno == EAGAIN || errno == EWOULDBLOCK) {
+        TellReady();
+        return;
+      }
       fprintf(stderr, "Could not read from the front end: %s\n", strerror(errno));
       AtEnd = true;
       return;
@@ -530,6 +584,7 @@ void xInEnv() {
       P += Part;
       Left -= Part;
       if (Newline == nullptr) continue;
+      ReadyOwed = true;
       if (Skipping) {
         Skipping = false;
         continue;
@@ -551,6 +606,8 @@ void xFrontEndForget() {
   PendingLength = 0;
   Skipping = false;
   AtEnd = false;
+  ReadyFd = -1;
+  ReadyOwed = true;
 }
 
 // ---------------------------------------------------------------------------

@@ -29,11 +29,25 @@ void xFrontEndUse(int ReadFd, int WriteFd);
 // The descriptors alone, without the registration.
 void xFrontEndSetDescriptors(int ReadFd, int WriteFd);
 
+// The ready descriptor, on which the link tells a front end that wants to
+// know when its lines have been answered: one byte ("\n") each time the
+// link finds the pipe empty and the model with nothing to do (no instance
+// ready, no timer due) after it has taken a line (a newline) since the last
+// byte, and once at the first such moment. A front end that writes its next
+// line only after a byte sees every line answered before the next one is
+// read. The front end names it in the environment, QRV_FRONTEND_READY_FD=N;
+// without it the link writes no byte. -1: none.
+void xFrontEndSetReadyFd(int Fd);
+
 // Opens the link at start-up: the read side becomes non-blocking and a
-// front end that goes away no longer kills the program (SIGPIPE ignored).
-// A descriptor that is not open ends the program with status 1.
+// front end that goes away no longer kills the program (SIGPIPE ignored);
+// the ready descriptor named in the environment is taken (and the name
+// removed, so that no program started from here sees it). A descriptor
+// that is not open, or a ready descriptor that is not a number above 2 of
+// one open for writing, ends the program with status 1.
 void xInitEnv();
-// Closes the write descriptor, then the read descriptor.
+// Closes the write descriptor, then the read descriptor, then the ready
+// descriptor.
 void xCloseEnv();
 
 // Writes the line of a signal that reached the environment, or reports a
@@ -46,9 +60,9 @@ void xOutEnv(xSignalNode *S);
 void cToDune(xSignalNode S, const char *Params);
 
 // Reads what the front end has written and hands every complete line to
-// cFromDune; returns when nothing more is waiting. A partial line waits
-// for the next call. The end of the pipe is reported once, and from then
-// on nothing is read.
+// cFromDune; returns when nothing more is waiting, after the byte on the
+// ready descriptor when one is due. A partial line waits for the next call.
+// The end of the pipe is reported once, and from then on nothing is read.
 void xInEnv();
 // The descriptor to watch for input: the read descriptor, or -1 once the
 // pipe has ended (or before the link has one).
@@ -69,5 +83,6 @@ int getExtPId(SDL_PId P);
 SDL_PId getIntPId(int N);
 
 // The link as at start-up: no numbers handed out, no partial line, the end
-// of the pipe not seen. For tests.
+// of the pipe not seen, no ready descriptor and its first byte still due.
+// For tests.
 void xFrontEndForget();

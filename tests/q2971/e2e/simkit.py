@@ -142,16 +142,17 @@ class Program:
 
 
 class StandInFrontEnd(Program):
-    """q2971_frontend_sim under the stand-in front end (platform/frontend/qrv_frontend.py),
-    in a process group of their own: `send` writes the front end's input, `lines` is its
-    output (the simulator's lines), `monitor` the monitor's output. `node` is the simulator's
+    """q2971_frontend_sim (or `program`, another entry with the front-end link) under the
+    stand-in front end (platform/frontend/qrv_frontend.py), in a process group of their own:
+    `send` writes the front end's input, `lines` is its output (the simulator's lines),
+    `monitor` the monitor's output and the front end's own lines. `node` is the simulator's
     process id."""
 
-    def __init__(self, directory, commands):
+    def __init__(self, directory, commands, program=None):
         args = [sys.executable, FRONTEND]
         for command in commands:
             args += ['--command', command]
-        self.process = subprocess.Popen(args + [FRONTEND_SIM], stdin=subprocess.PIPE,
+        self.process = subprocess.Popen(args + [program or FRONTEND_SIM], stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                         env=environment(directory), start_new_session=True)
         self.lines = self.out = Stream(self.process.stdout.fileno())

@@ -15,16 +15,20 @@ then is the line's or the command's answer. The coordination's own transcripts
 """
 import os
 import re
+import subprocess
+import sys
 import unittest
 
 import test_realtime_sim
 
-from simkit import PROMPT, Directory, FrontEndSim, Program, children, top_level
+from simkit import (DEADLINE, FRONTEND, PROMPT, Directory, FrontEndSim, Program,
+                    StandInFrontEnd, children, environment, top_level)
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 RTSIM = os.environ.get('QRV_XCHRIG_RTSIM', '')
 RTSIM_TESTCLOCK = os.environ.get('QRV_RTSIM_TESTCLOCK', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
+CONFIG = os.path.join(HERE, '..', '..', '..', 'config')
 
 
 class ProgramTest(unittest.TestCase):
@@ -216,6 +220,79 @@ class BadInput(ProgramTest):
         sim.command('Output-Via netapp_restart_req trunkB NetAPCtrl_Channel')
         run_ready(sim)
         self.assertEqual(sim.lines.line(), f'RESTART 0 0 {sim.node} 1 (. 0 .)\n')
+
+
+class FrontEnd(ProgramTest):
+    """xchrig_envsim under the stand-in front end, as the README runs it: a refused call stops
+    the monitor on the kernel's warning and the front end resumes it, a scenario file is
+    answered as its lines typed one by one would be, and the end of the input ends the session
+    with the simulator's own status."""
+
+    RESUMED = ('qrv_frontend: the simulator stopped at its monitor on "Warning in SDL Output of '
+               'signal party_killed"; resumed with Go-Forever\n')
+
+    def test_a_refused_call_is_told_and_resumed(self):
+        sim = StandInFrontEnd(self.directory.path,
+                              ['Include-File ' + os.path.join(CONFIG, 'envsim.com')], ENVSIM)
+        self.addCleanup(sim.close)
+        node = sim.node
+        with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as trunks:
+            sim.send(trunks.read())
+        self.assertEqual(sim.lines.line(), f'init_trunk_cnf 0 0 {node} 0 \n')
+        self.assertEqual(sim.lines.line(), f'init_trunk_cnf 0 0 {node} 1 \n')
+        # party3 is on no trunk: the call is refused, and the party control's party_killed
+        # to its call control, stopped by then, stops the monitor on the kernel's warning.
+        sim.send('SETUP 0 0 0 0 (. 7 0 party3 .)\n')
+        self.assertEqual(sim.lines.line(), f'RELEASE_COMPLETE 0 0 {node} 0 (. 7 no3 .)\n')
+        told = sim.monitor.expect(self.RESUMED)
+        self.assertIn('Warning in SDL Output of signal party_killed\n'
+                      'Signal sent to stopped process instance. Signal discarded\n', told)
+        self.assertEqual(told.count('qrv_frontend'), 1)
+        # The next call is answered while the input is still open: nothing waits for its end.
+        sim.send('SETUP 0 0 0 0 (. 8 0 party2 .)\n')
+        self.assertEqual(sim.lines.line(), f'CALL_PROCEEDING 0 0 {node} 0 (. 8 0 .)\n')
+        self.assertEqual(sim.lines.line(), f'SETUP 0 0 {node} 1 (. 8 0 party2 .)\n')
+        # The call is left up; the end of the input ends the session with status 0.
+        sim.process.stdin.close()
+        self.assertEqual(sim.process.wait(DEADLINE), 0)
+        self.assertEqual(sim.lines.rest(), '')
+        rest = sim.monitor.rest()
+        self.assertTrue(rest.endswith('Simulation terminated\n'), rest[-500:])
+        self.assertNotIn('qrv_frontend', rest)
+
+    def test_a_scenario_file_answered_in_full(self):
+        # The file is read in one go; every line is answered as if typed after the answers of
+        # the one before it. Its last call is left up, and the session ends with status 0.
+        with open(os.path.join(CONFIG, 'envsim_calls.txt')) as scenario:
+            result = subprocess.run([sys.executable, FRONTEND, ENVSIM], stdin=scenario,
+                                    capture_output=True, env=environment(self.directory.path),
+                                    timeout=DEADLINE)
+        err = result.stderr.decode('latin-1')
+        self.assertEqual(result.returncode, 0, err[-2000:])
+        lines = result.stdout.decode('latin-1').splitlines()
+        node = lines[0].split()[3] if lines else 'NODE'
+        self.assertEqual([line.replace(f' {node} ', ' NODE ').rstrip() for line in lines], [
+            'init_trunk_cnf 0 0 NODE 0',
+            'init_trunk_cnf 0 0 NODE 1',
+            # the refused call
+            'RELEASE_COMPLETE 0 0 NODE 0 (. 5 no3 .)',
+            # trunk A calls party2 on trunk B: alerted, connected, released by the caller
+            'CALL_PROCEEDING 0 0 NODE 0 (. 6 0 .)',
+            'SETUP 0 0 NODE 1 (. 6 0 party2 .)',
+            'ALERTING 0 0 NODE 0 (. 6 0 .)',
+            'CONNECT_ACKNOWLEDGE 0 0 NODE 1 (. 6 .)',
+            'CONNEC 0 0 NODE 0 (. 6 0 .)',
+            'RELEASE_COMPLETE 0 0 NODE 0 (. 6 no31 .)',
+            'RELEASE 0 0 NODE 1 (. 6 -1 no31 .)',
+            # trunk B calls party1 on trunk A: connected, and up at the end
+            'CALL_PROCEEDING 0 0 NODE 1 (. 7 0 .)',
+            'SETUP 0 0 NODE 0 (. 7 0 party1 .)',
+            'CONNECT_ACKNOWLEDGE 0 0 NODE 0 (. 7 .)',
+            'CONNEC 0 0 NODE 1 (. 7 0 .)',
+        ])
+        self.assertEqual([line + '\n' for line in err.splitlines() if 'qrv_frontend' in line],
+                         [self.RESUMED])
+        self.assertTrue(err.endswith('Simulation terminated\n'), err[-500:])
 
 
 class RtsimBrokerTest(test_realtime_sim.BrokerTest):

@@ -1,6 +1,7 @@
 """The stand-in front end (platform/frontend/qrv_frontend.py) with a stand-in
 simulator: the descriptors it passes, the monitor commands, the lines both
-ways, and how the simulator ends."""
+ways and one at a time, the lines for the monitor, the stops at a report,
+and how the simulator ends."""
 
 import os
 import shutil
@@ -35,7 +36,7 @@ class FrontEnd(unittest.TestCase):
             "echo: SETUP 0 1 0 0 (. 1 0 party1 .)",
             "echo: AAL_RELEASE_IND 0 1 0 0",
             "end of pipe",
-            "monitor: Start-Env,Go-Forever,,Go,Exit",
+            "monitor: Start-Env,Go-Forever,,Exit",
         ])
 
     def test_lines_from_a_file(self):
@@ -48,7 +49,7 @@ class FrontEnd(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout.decode().splitlines(), [
             "args: echo", "echo: SETUP 0 1 0 0 (. 1 0 party1 .)", "end of pipe",
-            "monitor: Start-Env,Go-Forever,,Go,Exit"])
+            "monitor: Start-Env,Go-Forever,,Exit"])
 
     def tmp(self):
         directory = tempfile.mkdtemp()
@@ -60,7 +61,104 @@ class FrontEnd(unittest.TestCase):
                                     options=("--command", "Set-Trace 0", "-c", "Go-Forever"))
         self.assertEqual(result.returncode, 0, result.stderr)
         self.assertEqual(result.stdout.decode().splitlines(), [
-            "args: echo", "end of pipe", "monitor: Set-Trace 0,Go-Forever,,Go,Exit"])
+            "args: echo", "end of pipe", "monitor: Set-Trace 0,Go-Forever,,Exit"])
+
+    def test_lines_one_at_a_time(self):
+        # Fifty lines in one write reach the simulator one read each, the next once the
+        # simulator has said it has nothing to do; a last line without its newline is a line.
+        lines = ["NOTIFY 0 0 0 0 (. %d 0 .)" % i for i in range(50)]
+        result = self.run_front_end("\n".join(lines), "echo")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.decode().splitlines(),
+                         ["args: echo"] + ["echo: " + line for line in lines]
+                         + ["end of pipe", "monitor: Start-Env,Go-Forever,,Exit"])
+
+    def test_lines_for_the_monitor(self):
+        # options; input; the lines the simulator got; the monitor's commands between the
+        # front end's own at the start and at the end
+        table = [
+            ((), ":Set-Trace 0\nA\n:\n::x\n", ["A"], ["Set-Trace 0", "", ":x"]),
+            (("--marker", "!!"), "!!List-Process\n:x\n!y\n", [":x", "!y"], ["List-Process"]),
+            (("--marker", ""), ":x\n", [":x"], []),
+        ]
+        for options, text, lines, commands in table:
+            with self.subTest(options=options, text=text):
+                result = self.run_front_end(text, "echo", options=options)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stdout.decode().splitlines(), [
+                    "args: echo", *("echo: " + line for line in lines), "end of pipe",
+                    "monitor: " + ",".join(["Start-Env", "Go-Forever", *commands, "", "Exit"])])
+
+    def test_a_stop_at_a_report_is_told_and_resumed(self):
+        result = self.run_front_end("stop Warning in SDL Output of signal party_killed\nB\n",
+                                    "echo")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.decode().splitlines(), [
+            "args: echo", "echo: stop Warning in SDL Output of signal party_killed", "echo: B",
+            "end of pipe", "monitor: Start-Env,Go-Forever,Go-Forever,,Exit"])
+        told = [line for line in result.stderr.decode().splitlines()
+                if line.startswith("qrv_frontend")]
+        self.assertEqual(told, ['qrv_frontend: the simulator stopped at its monitor on "Warning'
+                                ' in SDL Output of signal party_killed"; resumed with Go-Forever'])
+
+    def test_a_stop_kept_until_the_user_resumes(self):
+        # With --stop the line after the stop waits until a monitor line resumes the
+        # simulator: it never reaches a stopped simulator.
+        with subprocess.Popen(front_end("echo", options=("--stop",)), stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE) as process:
+            process.stdin.write(b"stop Error in SDL Decision: Value is 3:\nB\n")
+            process.stdin.flush()
+            told = process.stderr.readline()
+            while not told.startswith(b"qrv_frontend"):
+                told = process.stderr.readline()
+            self.assertEqual(told.decode(), 'qrv_frontend: the simulator stopped at its monitor'
+                             ' on "Error in SDL Decision: Value is 3:"; kept stopped (lines '
+                             'starting with ":" go to the monitor, ":Go-Forever" resumes it)\n')
+            process.stdin.write(b":Go-Forever\n")
+            process.stdin.flush()
+            output = [process.stdout.readline() for _ in range(3)]
+            # B is answered: the simulator has run; the end of the input now ends it.
+            process.stdin.close()
+            status = process.wait(timeout=DEADLINE)
+            output = [line.decode() for line in output + process.stdout.readlines()]
+        self.assertEqual(status, 0)
+        self.assertEqual(output, ["args: echo\n",
+                                  "echo: stop Error in SDL Decision: Value is 3:\n",
+                                  "echo: B\n", "end of pipe\n",
+                                  "monitor: Start-Env,Go-Forever,Go-Forever,,Exit\n"])
+
+    def test_the_input_ending_while_kept_stopped(self):
+        # No one is left to resume the simulator: it is ended at once, the lines not given
+        # counted.
+        result = self.run_front_end("stop W\nB\nC\n", "echo", options=("--stop",))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.decode().splitlines(), [
+            "args: echo", "echo: stop W", "end of pipe", "monitor: Start-Env,Go-Forever,,Exit"])
+        self.assertIn(b"\nqrv_frontend: the input has ended with the simulator stopped at its "
+                      b"monitor; ending it (2 lines not given)\n", result.stderr)
+
+    def test_a_monitor_line_that_does_not_resume(self):
+        # A command that gives the prompt again leaves the simulator stopped: the input's end
+        # then ends it at once.
+        with subprocess.Popen(front_end("echo", options=("--stop",)), stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE) as process:
+            process.stdin.write(b"stop W\nB\n")
+            process.stdin.flush()
+            told = process.stderr.readline()
+            while not told.startswith(b"qrv_frontend"):
+                told = process.stderr.readline()
+            process.stdin.write(b":List-Process\n")
+            process.stdin.flush()
+            self.assertEqual(process.stderr.read(len(b"\nCommand : ")), b"\nCommand : ")
+            process.stdin.close()
+            status = process.wait(timeout=DEADLINE)
+            output = process.stdout.read().decode().splitlines()
+            told = process.stderr.read()
+        self.assertEqual(status, 0)
+        self.assertEqual(output, ["args: echo", "echo: stop W", "end of pipe",
+                                  "monitor: Start-Env,Go-Forever,List-Process,,Exit"])
+        self.assertIn(b"qrv_frontend: the input has ended with the simulator stopped at its "
+                      b"monitor; ending it (1 line not given)\n", told)
 
     def test_a_simulator_that_does_not_end_is_killed(self):
         result = self.run_front_end("a\n", "stubborn", options=("--deadline", "0.5"))

@@ -139,6 +139,60 @@ TEST_F(ReaderTest, TheEndOfThePipeIsSaidOnce) {
   EXPECT_EQ(xFrontEndReadFd(), -1);
 }
 
+// The ready descriptor: a byte at the first read that finds the pipe empty
+// and nothing to do, then one after each read that took lines (a line
+// skipped for its length is taken too), none after a read that took nothing
+// or only a part of a line; an instance ready holds the byte back until a
+// read finds nothing to do.
+TEST_F(ReaderTest, TheReadyByteFollowsTheLinesTaken) {
+  const int Env = getExtPId(xSysD.EnvPId);
+  int Ready[2];
+  ASSERT_EQ(pipe2(Ready, O_CLOEXEC | O_NONBLOCK), 0);
+  xFrontEndSetReadyFd(Ready[1]); // closed by the link's end in TearDown
+  auto Bytes = [&] {
+    std::string R;
+    char B[64];
+    ssize_t N;
+    while ((N = read(Ready[0], B, sizeof B)) > 0) R.append(B, static_cast<size_t>(N));
+    return R;
+  };
+  xInEnv();
+  EXPECT_EQ(Bytes(), "\n");
+  xInEnv();
+  EXPECT_EQ(Bytes(), "");
+  const std::string Line = SetupLine(Env, 1);
+  Write(Line);
+  xInEnv();
+  EXPECT_EQ(Bytes(), "\n");
+  Write(Line.substr(0, 9));
+  xInEnv();
+  EXPECT_EQ(Bytes(), "");
+  Write(Line.substr(9) + SetupLine(Env, 2));
+  xInEnv();
+  EXPECT_EQ(Bytes(), "\n");
+  testing::internal::CaptureStderr();
+  Write(LineOfLength(Env, 1023));
+  xInEnv();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), TooLongLine);
+  EXPECT_EQ(Bytes(), "\n");
+  EXPECT_EQ(TakeEnvironment(), (std::vector<std::string>{"SETUP", "SETUP", "SETUP"}));
+
+  // A stand-in instance in the ready queue: the model has something to do.
+  xPrsStruct StandIn{};
+  xPrsNode Queue = xSysD.ReadyQueue;
+  StandIn.Suc = StandIn.Pre = Queue;
+  Queue->Suc = Queue->Pre = &StandIn;
+  Write(Line);
+  xInEnv();
+  const std::string WhileReady = Bytes();
+  Queue->Suc = Queue->Pre = Queue;
+  EXPECT_EQ(WhileReady, "");
+  xInEnv();
+  EXPECT_EQ(Bytes(), "\n");
+  EXPECT_EQ(TakeEnvironment(), std::vector<std::string>{"SETUP"});
+  close(Ready[0]);
+}
+
 // The link's start switches the read side to non-blocking and leaves the
 // write side blocking; the program's main registers the link's functions.
 TEST_F(ReaderTest, StartAndRegistration) {
@@ -169,6 +223,37 @@ TEST_F(ReaderDeathTest, ADescriptorNotOpenEndsTheProgram) {
     EXPECT_EXIT(xInitEnv(), testing::ExitedWithCode(1), "^Error in 1\\.fcntl, exiting\\.\n");
   }
   xFrontEndSetDescriptors(In[0], Out[1]);
+}
+
+// The ready descriptor named in the environment: taken non-blocking and
+// closed on exec, and the name removed; a name that is no descriptor above 2
+// open for writing ends the program at the link's start.
+TEST_F(ReaderDeathTest, TheReadyDescriptorFromTheEnvironment) {
+  int Ready[2];
+  ASSERT_EQ(pipe2(Ready, 0), 0);
+  int NotOpen = 900;
+  while (fcntl(NotOpen, F_GETFL) != -1) ++NotOpen;
+  for (const std::string &Value :
+       {std::string("x"), std::string(""), std::string("2"), std::string("-7"), std::string("7 "),
+        std::string("7x"), std::string("99999999999"), std::to_string(NotOpen),
+        std::to_string(Ready[0])}) {
+    SCOPED_TRACE(Value);
+    setenv("QRV_FRONTEND_READY_FD", Value.c_str(), 1);
+    EXPECT_EXIT(xInitEnv(), testing::ExitedWithCode(1),
+                "^QRV_FRONTEND_READY_FD=" + Value +
+                    " is not a descriptor above 2 open for writing, exiting\\.\n");
+  }
+  setenv("QRV_FRONTEND_READY_FD", std::to_string(Ready[1]).c_str(), 1);
+  xInitEnv();
+  EXPECT_EQ(getenv("QRV_FRONTEND_READY_FD"), nullptr);
+  EXPECT_NE(fcntl(Ready[1], F_GETFL) & O_NONBLOCK, 0);
+  EXPECT_NE(fcntl(Ready[1], F_GETFD) & FD_CLOEXEC, 0);
+  Write(SetupLine(getExtPId(xSysD.EnvPId), 3));
+  xInEnv();
+  char B[8];
+  EXPECT_EQ(read(Ready[0], B, sizeof B), 1);
+  TakeEnvironment();
+  close(Ready[0]); // Ready[1] is the link's, closed by its end
 }
 
 // Numbers 0 to 1022 are handed out; the 1024th distinct sender ends the
