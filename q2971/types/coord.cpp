@@ -43,10 +43,14 @@
 //     createRestart(false) when there is none); RESTART and RESTART
 //     ACKNOWLEDGE are checked by n_5_6_3_2_h and go to restartInPId and
 //     restartOutPId.
-//   45 Established, create_icc_req(cr): create IncomingCallControl(SENDER,
-//     rptype, trunknr) (502); dispatchDict(cr) := OFFSPRING (503); cr >
-//     maxcr (504)? true: maxcr := cr (505); output create_icc_cnf(OFFSPRING)
-//     (506); nextstate - (507)
+//   45 *, create_icc_req(cr): create IncomingCallControl(SENDER, rptype,
+//     trunknr) (502); dispatchDict(cr) := OFFSPRING (503); cr > maxcr
+//     (504)? true: maxcr := cr (505); output create_icc_cnf(OFFSPRING)
+//     (506); nextstate - (507). Taken in every state, so that the access
+//     point, which waits for the answer and saves everything else, is
+//     never left waiting on a trunk whose link is down; a call control
+//     created then loses its requests as every request outside
+//     Established is lost.
 //   46 *, delete_occ_req(cr): output it to partner (508); dispatchDict(cr)
 //     := null (509); nextstate - (510)
 //   47 *, delete_icc_req(cr, atrunk): the same (511 to 513)
@@ -152,7 +156,7 @@ constexpr yStateRow_z_Q2971Types_00022C_coord_pt yStateTable[] = {
   yREQUEST(00020M_notifyreq,                           39)
   yREQUEST(00020I_restartreq,                          42)
   yREQUEST(00020K_restart_acknowledgereq,              43)
-  {yI(2Z_create_icc_req),                        { 0,   45,           0,              0}},
+  {yI(2Z_create_icc_req),                        {45,   45,          45,             45}},
   {yI(32_delete_occ_req),                        {46,   46,          46,             46}},
   {yI(31_delete_icc_req),                        {47,   47,          47,             47}},
   {yI(34_delete_restart_req),                    {48,   48,          48,             48}},

@@ -20,7 +20,7 @@
 //
 // In its state createOCC the procedure takes create_icc_req and
 // create_restart_req at its input symbol too and serves them as the
-// coordination does in Established, then waits on: the access point asks
+// coordination does in its own states, then waits on: the access point asks
 // for them while it holds back create_apocc_req, so saving them would leave
 // both processes waiting for each other.
 #include "q2971/types/coordprocs.h"
@@ -236,7 +236,7 @@ namespace {
 using yOCCFrame = yVDef_z_Q2971Types_00022C0V_createocc;
 YPRD_FUNCTION(yPRD_createOCC);
 
-// create_icc_req(cr) as Established serves it: a new incoming call control
+// create_icc_req(cr) as the coordination's states serve it: a new incoming call control
 // for the access point, entered under cr, maxcr raised, create_icc_cnf.
 void yServeIncomingCall(xPrsNode VarP) {
   yCoord *V = yCoordOf(VarP);

@@ -146,6 +146,63 @@ TEST_F(TrunkTest, CallReferencesUpToMaxcrAreVisitedInOrder) {
                             Entry(Icc[0], "AAL_RELEASEind"), Entry(Icc[5], "AAL_RELEASEind")}));
 }
 
+// create_icc_req is served in every state as in Established: the access
+// point waits for create_icc_cnf, so a trunk whose link is down (or not yet
+// answered) must not leave it waiting. The call control is entered, maxcr
+// raised, and the state stays; the entry is visited by later broadcasts.
+TEST_F(TrunkTest, IncomingCallControlsAreCreatedInEveryState) {
+  struct Case {
+    const char *Name;
+    int Losses; // AAL_RELEASE_IND after the trunk's start
+    int State;
+  };
+  const Case Cases[] = {{"AwaitEstablish", 1, AwaitEstablish}, {"Unconnected", 2, Unconnected}};
+  for (const Case &K : Cases) {
+    SCOPED_TRACE(K.Name);
+    xPrsNode C = StartTrunk();
+    // The lines name the newest coordination by its number.
+    const std::string To = " 0 " + std::to_string(coordtest::Coords().size() - 1) + " 0 0";
+    for (int I = 0; I < K.Losses; ++I) Line("AAL_RELEASE_IND" + To);
+    ASSERT_EQ(StateOf(C), K.State);
+    TakeLog();
+    Access(C, ySigR_z_Q2971Interface_2Z_create_icc_req, 9);
+    RunReady();
+    EXPECT_EQ(TakeLog(), Log{"NetAP:1 create_icc_cnf IncomingCallControl"});
+    ASSERT_FALSE(coordtest::Doubles("IncomingCallControl").empty());
+    xPrsNode Icc = coordtest::Doubles("IncomingCallControl").back();
+    EXPECT_EQ(StateOf(C), K.State);
+    EXPECT_EQ(Record(C)->maxcr, 9);
+    SDL_PId Entry9 = xDispatchOf(Record(C), 9);
+    EXPECT_TRUE(xEq_SDL_PId(&Entry9, &Icc->Self));
+    // The link comes back (the confirmation, or the user side's
+    // establishment, which tells no call), and the call is reset with the
+    // others.
+    Line((K.State == AwaitEstablish ? "AAL_ESTABLISH_CNF" : "AAL_ESTABLISH_IND") + To);
+    EXPECT_EQ(StateOf(C), Established);
+    EXPECT_EQ(TakeLog(), K.State == AwaitEstablish ? Log{Entry(Icc, "AAL_ESTABLISHcnf")} : Log{});
+    Access(C, ySigR_z_Q2971Interface_2U_reset_calls);
+    RunReady();
+    EXPECT_EQ(TakeLog(), Log{Entry(Icc, "reset_calls")});
+  }
+  // Idle: the request comes before the access point's init_trunk_rsp.
+  Write("init_trunk_req 0 0 0 0 trunkB tb_ref_point\n");
+  xInEnv();
+  xSchedulerStep(xSysD.Now); // the controller creates the coordination
+  xPrsNode C = NewestCoord();
+  Access(C, ySigR_z_Q2971Interface_2Z_create_icc_req, 4);
+  xSchedulerStep(xSysD.Now); // the coordination's start: Idle
+  ASSERT_EQ(StateOf(C), Idle);
+  RunReady();
+  EXPECT_EQ(TakeLog(),
+            (Log{"NetAP:1 init_trunk_ind 1", "NetAP:1 create_icc_cnf IncomingCallControl"}));
+  xPrsNode Icc = coordtest::Doubles("IncomingCallControl").back();
+  EXPECT_EQ(Answers(), Log{"init_trunk_cnf 0 0 " + NodeText() + " " +
+                           std::to_string(coordtest::Coords().size() - 1)});
+  EXPECT_EQ(StateOf(C), Established);
+  SDL_PId Entry4 = xDispatchOf(Record(C), 4);
+  EXPECT_TRUE(xEq_SDL_PId(&Entry4, &Icc->Self));
+}
+
 // reset_calls: the restart processes first (in, then out), then every call
 // control in ascending call reference, whose entries it empties; the
 // restart processes stay registered.
