@@ -66,7 +66,8 @@
 //     it (524); the same for restartOutPId (525, 526); index := 0 (527);
 //     index <= maxcr (528)? true: dispatchDict(index) null (529)? false:
 //     output reset_calls to it (530), dispatchDict(index) := null (531);
-//     index := index + 1 (532), back to the test; false: nextstate - (533)
+//     index := the next call reference with an entry (532), back to the
+//     test, which is false when there is none; false: nextstate - (533)
 #include "q2971/types/coord.h"
 
 #include <array>
@@ -332,6 +333,20 @@ bool xIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != SDL_False; }
 
 SDL_PId xDispatchOf(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
   return yExtr_z_Q2971Types_00022C17_crtopid(V->dispatchDict, Cr);
+}
+bool xNextDispatch(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr, z_Q2971Interface_4L_cr_ie *Next) {
+  if (Cr >= V->maxcr) return false;
+  if (!xIsNull(V->dispatchDict.Data)) {
+    *Next = Cr + 1;
+    return true;
+  }
+  bool Found = false;
+  for (const auto *E = V->dispatchDict.First; E != nullptr; E = E->Suc)
+    if (E->Index > Cr && E->Index <= V->maxcr && (!Found || E->Index < *Next)) {
+      *Next = E->Index;
+      Found = true;
+    }
+  return Found;
 }
 namespace {
 void yLookUp(yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
@@ -1679,10 +1694,11 @@ yl_40_ignore:
   }
   XSYMBOL(527, TASK)
   yV->index = 0;
+  yV->yWalkEnded = false;
   yAssignedCR("index := ", &yV->index);
 yl_reset:
   XSYMBOL(528, DECISION)
-  if (xDecision(yV->index <= yV->maxcr)) {
+  if (xDecision(!yV->yWalkEnded && yV->index <= yV->maxcr)) {
     XSYMBOL(529, DECISION)
     if (!xDecision(xIsNull(xDispatchOf(yV, yV->index)))) {
       XSYMBOL(530, OUTPUT)
@@ -1690,9 +1706,12 @@ yl_reset:
       XSYMBOL(531, TASK)
       xSetDispatch(yV, yV->index, xSysD.NullPId);
     }
+    // index := the next call reference with an entry (xNextDispatch).
     XSYMBOL(532, TASK)
-    yV->index = yV->index + 1;
-    yAssignedCR("index := ", &yV->index);
+    if (xNextDispatch(yV, yV->index, &yV->index))
+      yAssignedCR("index := ", &yV->index);
+    else
+      yV->yWalkEnded = true;
     goto yl_reset;
   }
   XSYMBOL(533, NEXTSTATE)
