@@ -11,7 +11,8 @@ verdicts in the order of the test cases, as if they had run one after the other.
 Every test case ends with a line in DIR/verdicts.tsv (name, verdict, wall seconds, reason) and
 in run.log: a test case that gives no verdict within the watchdog's limit, or during which the
 simulator, the suite or the broker ends, is ended and recorded INCONC with the cause, and the run
-goes on (a lane whose broker has gone starts another). What a test case writes (the suite's
+goes on (a lane whose broker has gone, or does not answer, starts another). Until the run has
+ended, the last line of verdicts.tsv says that it has not. What a test case writes (the suite's
 transcript and standard error, its trace file, the simulator's log) goes to DIR/cases/NAME/,
 removed as soon as the verdict is the expected one; the files of the first test cases whose
 verdict differs are kept (all with -k).
@@ -54,7 +55,8 @@ ERROR_STATUS = 3
 SUITE_PARAMETER_STATUS = 2
 
 # How long a program has to come up (broker ready line, suite "<ETS>", simulator on the broker,
-# the suite's answer to a question of the run), unless QRV_CONF_START_LIMIT says otherwise.
+# the suite's answer to a question of the run, the broker's answer to the lane's probe), unless
+# QRV_CONF_START_LIMIT says otherwise.
 START_LIMIT = 30.0
 START_LIMIT_VARIABLE = "QRV_CONF_START_LIMIT"
 # How long a program has to end when asked (the suite's quit, a cancelled test case, SIGTERM)
@@ -124,6 +126,10 @@ class RunError(Exception):
 class DiskFull(RunError):
     """The file system of the run's directory has no room left for what the run writes."""
 
+    def __init__(self, text, strerror=None):
+        super().__init__(text)
+        self.strerror = strerror
+
 
 # The errors of a write for which the file system has no room.
 NO_ROOM = (errno.ENOSPC, errno.EDQUOT)
@@ -156,7 +162,7 @@ class LogFile:
             self.close()
             if not LogFile.full:
                 LogFile.full = True
-                raise DiskFull(f"{e.strerror}: {self.path}") from None
+                raise DiskFull(f"{e.strerror}: {self.path}", e.strerror) from None
 
     def close(self):
         if self.file is not None:
@@ -1533,10 +1539,10 @@ def lane_main():
     except Interrupted as e:
         status = 128 + e.signo
     except RunError as e:
-        Lane.say({"op": "fatal", "text": str(e), "no room": isinstance(e, DiskFull)})
+        Lane.say({"op": "fatal", "text": str(e), "no room": e.strerror if isinstance(e, DiskFull) else None})
     except OSError as e:
         if no_room(e):
-            Lane.say({"op": "fatal", "text": f"{e.strerror}: {e.filename}", "no room": True})
+            Lane.say({"op": "fatal", "text": f"{e.strerror}: {e.filename}", "no room": e.strerror})
         else:
             Lane.say({"op": "fatal", "text": f"lane failure: {e!r}"})
     except BaseException as e:  # a fault of the run itself: the run ends, saying so
@@ -1545,10 +1551,9 @@ def lane_main():
         if lane is not None:
             try:
                 lane.stop()
-            except (OSError, RunError) as e:
-                # Whatever could not be stopped politely ends with this process.
-                if status == 0 and not no_room(e) and not isinstance(e, DiskFull):
-                    Lane.say({"op": "fatal", "text": f"lane failure while stopping: {e!r}"})
+            except (OSError, RunError):
+                # What could not be stopped in order ends with this process (PR_SET_PDEATHSIG).
+                pass
     return status
 
 
@@ -1853,7 +1858,9 @@ class LaneProcess:
         if self.messages:
             message = self.messages.pop(0)
             if message.get("op") == "fatal":
-                raise (DiskFull if message.get("no room") else RunError)(message["text"])
+                if message.get("no room"):
+                    raise DiskFull(message["text"], message["no room"])
+                raise RunError(message["text"])
             return message
         if self.child.finished:
             raise RunError(f"lane {self.number} ended unexpectedly ({self.child.status()})")
@@ -1946,8 +1953,7 @@ def main(side, argv):
         say(f"{name}: {e}", sys.stderr)
         return ERROR_STATUS
     except OSError as e:
-        say(f"{name}: {no_room_text(out_dir, e) + ': the run could not start' if no_room(e) else f'{out_dir}: {e.strerror or e}'}",
-            sys.stderr)
+        say(f"{name}: {not_started_text(out_dir, e)}", sys.stderr)
         return ERROR_STATUS
     try:
         _prctl(PR_SET_CHILD_SUBREAPER, 1)
@@ -1959,8 +1965,13 @@ def main(side, argv):
         run_log = open(os.path.join(out_dir, "run.log"), "w", encoding="utf-8")
         verdicts = VerdictFile(os.path.join(out_dir, "verdicts.tsv"), name)
     except OSError as e:
-        say(f"{name}: {no_room_text(out_dir, e) + ': the run could not start' if no_room(e) else f'{e.filename}: {e.strerror or e}'}",
-            sys.stderr)
+        # Files that say nothing go: an empty verdicts.tsv would pass for a run of no test case.
+        for leftover in ("run.log", "verdicts.tsv"):
+            try:
+                os.remove(os.path.join(out_dir, leftover))
+            except OSError:
+                pass
+        say(f"{name}: {not_started_text(out_dir, e)}", sys.stderr)
         return ERROR_STATUS
     # Once the run stops, a line that run.log has no room for stays in its buffer, for a later
     # flush when the run has made room.
@@ -2278,8 +2289,14 @@ def agreement(verdict, reference, case):
 
 def no_room_text(out_dir, error):
     """What stopped a run for which the file system had no room: "no space left on device in DIR"."""
-    why = error.strerror if isinstance(error, OSError) and error.strerror else os.strerror(errno.ENOSPC)
+    why = getattr(error, "strerror", None) or os.strerror(errno.ENOSPC)
     return f"{why[:1].lower()}{why[1:]} in {out_dir}"
+
+
+def not_started_text(out_dir, error):
+    if no_room(error):
+        return f"{no_room_text(out_dir, error)}: the run could not start"
+    return f"{error.filename or out_dir}: {error.strerror or error}"
 
 
 def make_room(out_dir):
@@ -2288,10 +2305,11 @@ def make_room(out_dir):
     remove_broker_directories(out_dir)
     for name in ("cases", "listing", "suite", LANES_DIR):
         shutil.rmtree(os.path.join(out_dir, name), ignore_errors=True)
-    try:
-        os.remove(os.path.join(out_dir, "broker.log"))
-    except OSError:
-        pass
+    for name in ("broker.log", "build.log"):
+        try:
+            os.remove(os.path.join(out_dir, name))
+        except OSError:
+            pass
 
 
 def join_broker_logs(out_dir, count):
