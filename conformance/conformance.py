@@ -2199,8 +2199,10 @@ def main(side, argv):
     if results and compared:
         agreed = [v for c, v, _ in results if agreement(v, reference, c) in ("", AS_EXPECTED)]
         other = sum(v != "PASS" for v in agreed)
-        log(f"against {reference_name}: {len(agreed)} verdicts as expected" + (f" ({other} of them not PASS)" if other
-                                                                               else "")
+        # The files of an expected verdict are removed as the test case ends: this says so.
+        removed = "" if args.keep else "; their files are removed, -k keeps them"
+        log(f"against {reference_name}: {len(agreed)} verdicts as expected"
+            + (f" ({other} of them not PASS{removed})" if other else "")
             + f", {len(results) - len(agreed)} unexpected", show=True)
     if results and full is None:
         base = sum(os.path.getsize(os.path.join(out_dir, f)) for f in ("run.log", "verdicts.tsv", "broker.log")

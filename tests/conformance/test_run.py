@@ -294,7 +294,8 @@ class Verdicts(RunTest):
             # says so.
             ("match", "L3MN_14_01\tPASS\t\nL3MN_14_02\tPASS\t\nL3MN_14_05\tFAIL\tno answer to DROP PARTY\n", (), 0,
              ["all 2 verdicts agree with", "\nL3MN_14_05   FAIL      ", " s  as expected: line ",
-              "\nagainst {path}: 2 verdicts as expected (1 of them not PASS), 0 unexpected\n"]),
+              "\nagainst {path}: 2 verdicts as expected (1 of them not PASS; their files are removed, -k keeps "
+              "them), 0 unexpected\n"]),
             ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", (), MISMATCH,
              ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatches with",
               " s  unexpected (expected PASS): line ", "\nagainst {path}: 1 verdicts as expected, 1 unexpected\n"]),
