@@ -2,6 +2,7 @@
 and the expansion of group names into test cases with their group guards."""
 
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -128,6 +129,26 @@ class VerdictFile(unittest.TestCase):
                     if stopped is None:
                         self.assertEqual(conformance.read_verdicts(path),
                                          {"A_01": ("PASS", ""), "A_02": ("FAIL", "line 5 (F)")})
+
+    def test_a_line_the_file_system_refuses_leaves_the_mark_in_place(self):
+        # The file may grow by a few bytes only (RLIMIT_FSIZE; Python ignores SIGXFSZ): the line
+        # and the mark after it are written in part, then refused.
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "verdicts.tsv")
+            verdicts = conformance.VerdictFile(path, "run-exchange")
+            verdicts.add("A_01\tPASS\t0.010\t")
+            before = self.read(path)
+            soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (len(before) + 10, hard))
+            try:
+                with self.assertRaises(OSError):
+                    verdicts.add("A_02\tFAIL\t0.020\t" + "a long reason " * 20)
+            finally:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (soft, hard))
+            self.assertEqual(self.read(path), before)
+            verdicts.close("interrupted by SIGINT after 1 of 2 test cases")
+            self.assertEqual(self.read(path), "A_01\tPASS\t0.010\t\n# the run did not end: interrupted by SIGINT "
+                                              "after 1 of 2 test cases\n")
 
 
 class Expand(unittest.TestCase):
