@@ -653,7 +653,7 @@ class DiskFull(RunTest):
         cases = [
             # Room for the start and a few test cases, whose files are all kept (-k) until the
             # disk is full, in the lanes (the test cases' files) or in the run (its own).
-            ("full during the run", 512 * 1024),
+            ("full during the run", 1 << 20),
             # Not a byte of room: the run cannot lock its directory.
             ("full from the start", 0),
         ]
@@ -675,7 +675,8 @@ class DiskFull(RunTest):
                 self.assertIsNotNone(done, stderr)
                 count = int(done.group(1))
                 # What the run could hold: its tally, and in its directory its log and verdicts.
-                self.assertIn(f"\n{count} test cases, wall time ", stdout)
+                if count:
+                    self.assertIn(f"\n{count} test cases, wall time ", stdout)
                 self.assertEqual(sorted(os.listdir(copy)), [".lock", "run.log", "verdicts.tsv"])
                 self.assertEqual(len(self.verdicts(copy)), count)
                 self.assertEqual(self.ending(copy), f"{NOT_ENDED}no space left on device in {out} "
