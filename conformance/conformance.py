@@ -11,7 +11,8 @@ verdicts in the order of the test cases, as if they had run one after the other.
 Every test case ends with a line in DIR/verdicts.tsv (name, verdict, wall seconds, reason) and
 in run.log: a test case that gives no verdict within the watchdog's limit, or during which the
 simulator, the suite or the broker ends, is ended and recorded INCONC with the cause, and the run
-goes on (a lane whose broker has gone starts another). What a test case writes (the suite's
+goes on (a lane whose broker has gone, or does not answer, starts another). Until the run has
+ended, the last line of verdicts.tsv says that it has not. What a test case writes (the suite's
 transcript and standard error, its trace file, the simulator's log) goes to DIR/cases/NAME/,
 removed as soon as the verdict is the expected one; the files of the first test cases whose
 verdict differs are kept (all with -k).
@@ -33,6 +34,8 @@ import select
 import shlex
 import shutil
 import signal
+import socket
+import struct
 import subprocess
 import sys
 import tempfile
@@ -52,7 +55,8 @@ ERROR_STATUS = 3
 SUITE_PARAMETER_STATUS = 2
 
 # How long a program has to come up (broker ready line, suite "<ETS>", simulator on the broker,
-# the suite's answer to a question of the run), unless QRV_CONF_START_LIMIT says otherwise.
+# the suite's answer to a question of the run, the broker's answer to the lane's probe), unless
+# QRV_CONF_START_LIMIT says otherwise.
 START_LIMIT = 30.0
 START_LIMIT_VARIABLE = "QRV_CONF_START_LIMIT"
 # How long a program has to end when asked (the suite's quit, a cancelled test case, SIGTERM)
@@ -63,6 +67,12 @@ STOP_GRACE_VARIABLE = "QRV_CONF_STOP_GRACE"
 # How long a lane waits, when the suite or the simulator has ended during a test case and its
 # broker has not begun to end, to see whether the broker goes too (and so caused it).
 BROKER_NOTICE = 0.5
+# The broker's frame header (kind, data length, sender, receiver, time stamp; big-endian), and the
+# frame that a lane sends to see whether its broker answers: the secret, which a connection over
+# the broker's socket needs not show and which the broker answers at once, before any hello.
+FRAME_HEADER = struct.Struct(">5i")
+SECRET_KIND = 1110
+SECRET_REPLY_KIND = 1210
 # The flag of /proc/PID/stat that the kernel sets as a process begins to end.
 PF_EXITING = 0x4
 # The wall-clock limit of one test case unless -w says otherwise.
@@ -111,6 +121,56 @@ class Side:
 
 class RunError(Exception):
     """The run cannot go on; the text says why, in a line."""
+
+
+class DiskFull(RunError):
+    """The file system of the run's directory has no room left for what the run writes."""
+
+    def __init__(self, text, strerror=None):
+        super().__init__(text)
+        self.strerror = strerror
+
+
+# The errors of a write for which the file system has no room.
+NO_ROOM = (errno.ENOSPC, errno.EDQUOT)
+
+
+def no_room(error):
+    return isinstance(error, OSError) and error.errno in NO_ROOM
+
+
+class LogFile:
+    """A file that a program's output is appended to. When the file system has no room for it,
+    the first such write in this process raises DiskFull; from then on what does not fit is
+    dropped, so that stopping the programs (which reads what they still write) does not fail
+    again."""
+
+    full = False
+
+    def __init__(self, path):
+        self.path = path
+        self.file = open(path, "ab", buffering=0)
+
+    def write(self, data):
+        if self.file is None:
+            return
+        try:
+            self.file.write(data)
+        except OSError as e:
+            if not no_room(e):
+                raise
+            self.close()
+            if not LogFile.full:
+                LogFile.full = True
+                raise DiskFull(f"{e.strerror}: {self.path}", e.strerror) from None
+
+    def close(self):
+        if self.file is not None:
+            try:
+                self.file.close()
+            except OSError:
+                pass
+            self.file = None
 
 
 class Interrupted(Exception):
@@ -344,15 +404,78 @@ def read_expected(path):
 
 def read_verdicts(path):
     """name -> (verdict, reason) of a run's verdicts.tsv (name, verdict, seconds, reason), in run
-    order; a line of three fields has no reason."""
+    order; a line of three fields has no reason. ValueError for the file of a run that did not
+    end (its last line says so): its verdicts are not those of a whole run."""
     verdicts = {}
     with open(path, encoding="utf-8") as f:
-        for number, line in enumerate(f.read().splitlines(), start=1):
-            fields = line.split("\t")
-            if len(fields) not in (3, 4) or fields[1] not in VERDICTS:
-                raise ValueError(f"{path}:{number}: not a verdict line: {line!r}")
-            verdicts[fields[0]] = (fields[1], fields[3] if len(fields) == 4 else "")
+        lines = f.read().splitlines()
+    for number, line in enumerate(lines, start=1):
+        if line.startswith(VerdictFile.MARK):
+            raise ValueError(f"{path}:{number}: {line[len(VerdictFile.MARK):]}: not the verdicts of a whole run")
+    for number, line in enumerate(lines, start=1):
+        fields = line.split("\t")
+        if len(fields) not in (3, 4) or fields[1] not in VERDICTS:
+            raise ValueError(f"{path}:{number}: not a verdict line: {line!r}")
+        verdicts[fields[0]] = (fields[1], fields[3] if len(fields) == 4 else "")
     return verdicts
+
+
+class VerdictFile:
+    """DIR/verdicts.tsv as the run writes it: a line per test case, each as soon as it is known,
+    and while the run has not ended a last line that says so, which a run that is killed leaves
+    behind. The clean end of the run removes that line; a run that stops (interrupted, or unable
+    to go on) puts what stopped it in its place. The line is replaced in one write, so the file
+    never lacks it while the run goes on."""
+
+    MARK = "# "
+
+    def __init__(self, path, program):
+        self.fd = os.open(path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC | os.O_CLOEXEC | os.O_NOFOLLOW, 0o644)
+        self.end = 0          # the end of the verdict lines, where the mark begins
+        started = time.strftime("%Y-%m-%d %H:%M:%S UTC", time.gmtime())
+        self.mark = (f"{self.MARK}the run has not ended: {program}, pid {os.getpid()}, started {started} "
+                     "(a run that was killed leaves this line)\n").encode()
+        self.pwrite(self.mark, 0)
+
+    def pwrite(self, data, offset):
+        while data:
+            n = os.pwrite(self.fd, data, offset)
+            data, offset = data[n:], offset + n
+
+    def add(self, line):
+        """A verdict line, written with the mark after it over the mark that was there."""
+        data = (line + "\n").encode()
+        self.replace(data + self.mark)
+        self.end += len(data)
+
+    def replace(self, data):
+        """Writes data at the end of the verdict lines, in place of the mark. When the file system
+        refuses it, the mark is put back: its bytes were on disk already, and writing them again
+        in place needs no room."""
+        try:
+            self.pwrite(data, self.end)
+            os.ftruncate(self.fd, self.end + len(data))
+        except OSError:
+            try:
+                self.pwrite(self.mark, self.end)
+                os.ftruncate(self.fd, self.end + len(self.mark))
+            except OSError:
+                pass
+            raise
+
+    def close(self, stopped=None):
+        """The clean end (`stopped` None) removes the mark; otherwise the text says why the run
+        stopped. A file that cannot be written keeps the mark it has (OSError)."""
+        if self.fd is None:
+            return
+        try:
+            if stopped is None:
+                os.ftruncate(self.fd, self.end)
+            else:
+                self.replace(f"{self.MARK}the run did not end: {stopped}\n".encode())
+        finally:
+            os.close(self.fd)
+            self.fd = None
 
 
 def compare(expected, actual, reasons=None):
@@ -509,7 +632,7 @@ class Child:
         self.keep_text = keep_text
         self.text = ""
         self.decoder = codecs.getincrementaldecoder("utf-8")("replace")
-        self.log = open(log_path, "ab", buffering=0) if log_path else None
+        self.log = LogFile(log_path) if log_path else None
         self.sink = stdout_sink
         if stderr_path == INHERIT:
             stderr = None
@@ -654,7 +777,9 @@ class Child:
                     wait_until(lambda: self.ended, grace, [self])
                 self.close_input()
                 if not self.ended:
+                    # A stopped program (SIGSTOP) takes SIGTERM once it goes on.
                     self.signal(signal.SIGTERM)
+                    self.signal(signal.SIGCONT)
                     wait_until(lambda: self.ended, grace, [self])
             finally:
                 self.signal(signal.SIGKILL)
@@ -807,7 +932,7 @@ class ServedRun:
         if any(c in text for text in [err_path] + [f"{k}={v}" for k, v in variables.items()] for c in "\t\n"):
             raise RunError(f"a path with a tab or a line break cannot be passed to the suite: {err_path}")
         self.server = server
-        self.log = open(log_path, "ab", buffering=0)
+        self.log = LogFile(log_path)
         self.keep_text = True
         self.text = ""
         self.decoder = codecs.getincrementaldecoder("utf-8")("replace")
@@ -1003,7 +1128,47 @@ class Lane:
         if len(words) < 2 or words[0] != "ready":
             raise RunError(f"qrvbroker did not start: {self.broker.text.strip()!r} (see broker.log)")
         self.broker_pid = words[1]
+        self.broker_socket = words[3] if len(words) >= 4 else None
         self.broker.keep_text = False
+
+    def broker_answers(self):
+        """Whether the broker answers a frame of the lane's within the start limit: one that has
+        stopped (a signal, a hang) may still take connections, but answers nothing."""
+        if self.broker is None or self.broker.ended or not self.broker_socket:
+            return False
+        deadline = time.monotonic() + START_LIMIT
+        probe = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM | socket.SOCK_CLOEXEC)
+        try:
+            probe.settimeout(START_LIMIT)
+            probe.connect(self.broker_socket)
+            probe.setblocking(False)
+            probe.sendall(FRAME_HEADER.pack(SECRET_KIND, 1, 0, 0, 0) + b"\0")
+            answer = b""
+            while len(answer) < FRAME_HEADER.size:
+                left = deadline - time.monotonic()
+                if left <= 0:
+                    return False
+                readable, _, _ = select.select([probe.fileno()] + Signals.fds(), [], [], left)
+                Signals.drain()
+                Signals.check()
+                if probe.fileno() in readable:
+                    chunk = probe.recv(FRAME_HEADER.size - len(answer))
+                    if not chunk:
+                        return False
+                    answer += chunk
+            return FRAME_HEADER.unpack(answer)[0] == SECRET_REPLY_KIND
+        except OSError:
+            return False
+        finally:
+            probe.close()
+
+    def replace_unanswering_broker(self, why):
+        """A broker that does not answer is killed (a stopped one would not see SIGTERM), and the
+        next test case gets another."""
+        self.note(f"the broker of lane {self.number} stopped answering{why}; killed it and started another")
+        self.broker.signal(signal.SIGKILL)
+        self.broker.stop(self.grace)
+        self.broker = None
 
     def check_broker(self):
         """A broker that has gone is replaced before the next test case."""
@@ -1068,9 +1233,14 @@ class Lane:
         self.log(f"suite pid {self.suite.pid}, files {where} (lane {self.number})")
         if self.wait_suite("<ETS>", START_LIMIT) is None:
             pump(self.children(), 0)
+            lost = self.broker.ended or (self.server is not None and self.server.ended)
+            if not lost and not self.broker_answers():
+                # The suite that waits for it is let go first.
+                self.replace_unanswering_broker(" (the test suite did not start)")
+                lost = True
             suite, self.suite = self.suite, None
             suite.stop(self.grace)
-            if self.broker.ended or (self.server is not None and self.server.ended):
+            if lost:
                 return False
             self.fail_suite(suite.exit_code(), err, f"the test suite did not start ({suite.status()})",
                             f"{where}/suite.out and suite.err")
@@ -1103,6 +1273,9 @@ class Lane:
         if not wait_until(lambda: connected() or self.simulator.ended, START_LIMIT, self.children()) \
                 or not connected():
             if self.broker_gone():
+                return False
+            if not self.broker_answers():
+                self.replace_unanswering_broker(" (the simulator did not connect)")
                 return False
             why = self.simulator.status() if self.simulator.ended else f"within {START_LIMIT:g} s"
             raise RunError(f"the simulator did not connect to the broker ({why}): see {where}/simulator.log")
@@ -1275,6 +1448,10 @@ class Lane:
             left = deadline - time.monotonic()
             if left <= 0:
                 cause = f"no verdict within {self.watchdog:g} s: ended by the watchdog"
+                if not self.broker_answers():
+                    cause = (f"the broker stopped answering during the test case (no answer within "
+                             f"{START_LIMIT:g} s once the watchdog had ended it after {self.watchdog:g} s)")
+                    self.replace_unanswering_broker("")
                 break
             pump(self.children(), left)
             time.sleep(BATCH_SECONDS)
@@ -1362,12 +1539,21 @@ def lane_main():
     except Interrupted as e:
         status = 128 + e.signo
     except RunError as e:
-        Lane.say({"op": "fatal", "text": str(e)})
+        Lane.say({"op": "fatal", "text": str(e), "no room": e.strerror if isinstance(e, DiskFull) else None})
+    except OSError as e:
+        if no_room(e):
+            Lane.say({"op": "fatal", "text": f"{e.strerror}: {e.filename}", "no room": e.strerror})
+        else:
+            Lane.say({"op": "fatal", "text": f"lane failure: {e!r}"})
     except BaseException as e:  # a fault of the run itself: the run ends, saying so
         Lane.say({"op": "fatal", "text": f"lane failure: {e!r}"})
     finally:
         if lane is not None:
-            lane.stop()
+            try:
+                lane.stop()
+            except (OSError, RunError):
+                # What could not be stopped in order ends with this process (PR_SET_PDEATHSIG).
+                pass
     return status
 
 
@@ -1536,6 +1722,9 @@ def parse_arguments(side, argv):
     parser.add_argument("-e", dest="expected", metavar="FILE",
                         help=f"compare the verdicts with this expected-verdict file; status {MISMATCH_STATUS} on a "
                              f"mismatch")
+    parser.add_argument("-l", dest="list", action="store_true",
+                        help="list the test groups and cases (those named, or all) as the suite's declarations "
+                             "give them, with their guards and selection expressions, and run nothing")
     parser.add_argument("-k", dest="keep", action="store_true",
                         help="keep the files of every test case in DIR/cases (by default only those of the first "
                              f"{KEPT_LIMIT} whose verdict differs from the expected one)")
@@ -1547,6 +1736,8 @@ def parse_arguments(side, argv):
             setattr(args, attribute, positive_seconds(text, variable) if text else default)
         except argparse.ArgumentTypeError as e:
             parser.error(f"{variable}: {e}" if str(e).startswith("not ") else str(e))
+    if args.list:
+        return args
     out_dir = os.path.abspath(args.out or os.path.join(args.build, "conformance", side.name))
     try:
         os.makedirs(out_dir, exist_ok=True)
@@ -1667,6 +1858,8 @@ class LaneProcess:
         if self.messages:
             message = self.messages.pop(0)
             if message.get("op") == "fatal":
+                if message.get("no room"):
+                    raise DiskFull(message["text"], message["no room"])
                 raise RunError(message["text"])
             return message
         if self.child.finished:
@@ -1749,13 +1942,18 @@ class DiskUse:
 
 def main(side, argv):
     args = parse_arguments(side, argv)
+    name = f"run-{side.name}"
+    if args.list:
+        return list_cases(side, args.names, name)
     set_limits(args.start_limit, args.stop_grace)
     out_dir = args.out
-    name = f"run-{side.name}"
     try:
         lock = Lock(out_dir)
-    except (RunError, OSError) as e:
+    except RunError as e:
         say(f"{name}: {e}", sys.stderr)
+        return ERROR_STATUS
+    except OSError as e:
+        say(f"{name}: {not_started_text(out_dir, e)}", sys.stderr)
         return ERROR_STATUS
     try:
         _prctl(PR_SET_CHILD_SUBREAPER, 1)
@@ -1763,34 +1961,58 @@ def main(side, argv):
         pass
     clear_earlier_run(out_dir)
     Signals.install()
-    run_log = open(os.path.join(out_dir, "run.log"), "w", encoding="utf-8")
-    verdicts = open(os.path.join(out_dir, "verdicts.tsv"), "w", encoding="utf-8")
+    try:
+        run_log = open(os.path.join(out_dir, "run.log"), "w", encoding="utf-8")
+        verdicts = VerdictFile(os.path.join(out_dir, "verdicts.tsv"), name)
+    except OSError as e:
+        # Files that say nothing go: an empty verdicts.tsv would pass for a run of no test case.
+        for leftover in ("run.log", "verdicts.tsv"):
+            try:
+                os.remove(os.path.join(out_dir, leftover))
+            except OSError:
+                pass
+        say(f"{name}: {not_started_text(out_dir, e)}", sys.stderr)
+        return ERROR_STATUS
+    # Once the run stops, a line that run.log has no room for stays in its buffer, for a later
+    # flush when the run has made room.
+    stopping = []
 
     def log(text, show=False, error=False):
-        run_log.write(text + "\n")
-        run_log.flush()
         if show:
             say(text, sys.stderr if error else sys.stdout)
+        try:
+            run_log.write(text + "\n")
+            run_log.flush()
+        except OSError as e:
+            if not (stopping and no_room(e)):
+                raise
 
     lanes = []
+    plan = []
     results = []          # (name, verdict, seconds), in the run's order
     reasons = {}
     tree = GroupTree()
     began = time.monotonic()
     status = 0
     failure = None
+    full = None           # the error of a write that the file system had no room for
     interrupted = None
     expected = None
+    reference = {}
+    reference_name = args.expected or side.expected_file()
+    compared = False      # the verdicts are told against expected ones (the file exists)
     order = []
     disk = DiskUse()
     kept, differing, dropped = [], 0, 0
     cases_dir = os.path.join(out_dir, "cases")
     try:
         expected = read_expected(args.expected) if args.expected else None
-        reference_name = args.expected or side.expected_file()
         reference_path = args.expected or os.path.join(SOURCE_ROOT, side.expected_file())
-        reference = expected if expected is not None else \
-            (read_expected(reference_path) if os.path.isfile(reference_path) else {})
+        if expected is not None:
+            reference = expected
+        elif os.path.isfile(reference_path):
+            reference = read_expected(reference_path)
+        compared = expected is not None or os.path.isfile(reference_path)
         tree = read_group_tree(os.path.join(SOURCE_ROOT, side.declarations))
         programs = programs_for(side, args.build, out_dir, args.no_build)
         Child.bound = programs["conformance_bound"]
@@ -1843,7 +2065,7 @@ def main(side, argv):
         started = {}          # segment -> when its lane began it
         undecided = {}        # segment -> directory whose verdict differs, kept or not when its turn comes
         emitted = 0
-        limit = args.watchdog + 4 * START_LIMIT + 4 * STOP_GRACE
+        limit = args.watchdog + 6 * START_LIMIT + 4 * STOP_GRACE
 
         def case_dir(case):
             return os.path.join(cases_dir, case)
@@ -1895,10 +2117,11 @@ def main(side, argv):
                 emitted += 1
                 results.append((case, verdict, seconds))
                 reasons[case] = reason
-                verdicts.write(f"{case}\t{verdict}\t{seconds:.3f}\t{reason}\n")
-                verdicts.flush()
-                line = f"{case:<12} {verdict:<6} {seconds:8.3f} s"
-                log(line + (f"  {reason}" if reason and verdict != "PASS" else ""), show=not args.quiet)
+                verdicts.add(f"{case}\t{verdict}\t{seconds:.3f}\t{reason}")
+                said = [agreement(verdict, reference, case) if compared else ""]
+                said += [reason] if reason and verdict != "PASS" else []
+                text = ": ".join(part for part in said if part)
+                log(f"{case:<12} {verdict:<6} {seconds:8.3f} s" + (f"  {text}" if text else ""), show=not args.quiet)
             for lane in lanes:
                 if lane.busy is None and pending:
                     segment, case = pending.pop(0)
@@ -1917,20 +2140,51 @@ def main(side, argv):
                 pump(lanes, limit)
     except Interrupted as e:
         interrupted = e.signo
+    except DiskFull as e:
+        full = e
     except (RunError, ValueError, OSError) as e:
-        failure = str(e)
+        if no_room(e):
+            full = e
+        else:
+            failure = str(e)
     except BaseException as e:  # a fault of the run itself: everything it started still ends
         failure = f"failure of the run itself: {e!r}"
     finally:
+        stopping.append(True)
         Signals.disarm()
         try:
-            stop_lanes(lanes, hurry=interrupted is not None or failure is not None)
+            stop_lanes(lanes, hurry=interrupted is not None or failure is not None or full is not None)
         finally:
-            join_broker_logs(out_dir, len(lanes))
-            verdicts.close()
-    if failure is not None:
+            if full is None:
+                try:
+                    join_broker_logs(out_dir, len(lanes))
+                except OSError as e:
+                    if not no_room(e):
+                        raise
+                    full = e
+            if full is not None:
+                make_room(out_dir)
+    after = f"after {len(results)} of {len(plan)} test cases" if plan else "before the first test case"
+    if full is not None:
+        failure = no_room_text(out_dir, full)
+    elif failure is not None:
         # One line a user can act on.
         failure = failure.strip().splitlines()[0] if failure.strip() else "the run failed"
+    try:
+        if failure is None and interrupted is None:
+            verdicts.close()
+        elif interrupted is not None:
+            verdicts.close(f"interrupted by {signal.Signals(interrupted).name} {after}")
+        else:
+            verdicts.close(f"{failure} ({after})")
+    except OSError as e:
+        if not no_room(e):
+            raise
+    if full is not None:
+        log(f"{name}: {failure}: the run stopped {after} and removed the test cases' files (verdicts.tsv has the "
+            "verdicts it had)", show=True, error=True)
+        status = ERROR_STATUS
+    elif failure is not None:
         log(f"{name}: {failure}", show=True, error=True)
         status = ERROR_STATUS
     if interrupted is not None:
@@ -1942,7 +2196,15 @@ def main(side, argv):
             log(line, show=True)
     if results or interrupted:
         log(f"{len(results)} test cases, wall time {time.monotonic() - began:.1f} s", show=True)
-    if results:
+    if results and compared:
+        agreed = [v for c, v, _ in results if agreement(v, reference, c) in ("", AS_EXPECTED)]
+        other = sum(v != "PASS" for v in agreed)
+        # The files of an expected verdict are removed as the test case ends: this says so.
+        removed = "" if args.keep else "; their files are removed, -k keeps them"
+        log(f"against {reference_name}: {len(agreed)} verdicts as expected"
+            + (f" ({other} of them not PASS{removed})" if other else "")
+            + f", {len(results) - len(agreed)} unexpected", show=True)
+    if results and full is None:
         base = sum(os.path.getsize(os.path.join(out_dir, f)) for f in ("run.log", "verdicts.tsv", "broker.log")
                    if os.path.exists(os.path.join(out_dir, f))) + tree_bytes(os.path.join(out_dir, "listing"))
         log(f"disk: at most {disk.peak(base) / 1e6:.1f} MB at once in {out_dir}", show=not args.quiet)
@@ -1969,9 +2231,87 @@ def main(side, argv):
             status = MISMATCH_STATUS
         else:
             log(f"all {len(results)} verdicts agree with {args.expected}", show=True)
-    run_log.close()
+    try:
+        run_log.close()
+    except OSError as e:
+        if not no_room(e):
+            raise
     del lock
     return status
+
+
+AS_EXPECTED = "as expected"
+
+
+def list_cases(side, names, program):
+    """-l: the group tree of the suite's declarations, or of the groups and test cases named, one
+    name a line, indented by its depth: a group with its guard and its number of test cases, a test
+    case with its selection expression."""
+    try:
+        tree = read_group_tree(os.path.join(SOURCE_ROOT, side.declarations))
+    except OSError as e:
+        say(f"{program}: cannot read {side.declarations}: {e.strerror}", sys.stderr)
+        return ERROR_STATUS
+    unknown = [n for n in names if n not in tree.members and n not in tree.cases]
+    if unknown:
+        say(f"{program}: unknown test case or group: {' '.join(unknown)}", sys.stderr)
+        return ERROR_STATUS
+    lines = []
+
+    def count(group):
+        return sum(count(m) if m in tree.members else 1 for m in tree.members[group])
+
+    def walk(name, depth):
+        indent = "  " * depth
+        if name in tree.members:
+            guard = f", guard {tree.guards[name]}" if name in tree.guards else ""
+            lines.append(f"{indent}{name}  ({count(name)} test cases{guard})")
+            for member in tree.members[name]:
+                walk(member, depth + 1)
+        else:
+            lines.append(f"{indent}{name}" + (f"  (select {tree.selects[name]})" if name in tree.selects else ""))
+
+    for name in names or tree.top:
+        walk(name, 0)
+    for line in lines:
+        say(line, sys.stdout)
+    return 0
+
+
+def agreement(verdict, reference, case):
+    """What a verdict line says of its verdict against the expected ones: nothing for an expected
+    PASS, AS_EXPECTED for another expected verdict, and what was expected otherwise."""
+    want = reference.get(case, (None,))[0]
+    if want is None:
+        return "unexpected (not in the expected-verdict file)"
+    if verdict != want:
+        return f"unexpected (expected {want})"
+    return "" if verdict == "PASS" else AS_EXPECTED
+
+
+def no_room_text(out_dir, error):
+    """What stopped a run for which the file system had no room: "no space left on device in DIR"."""
+    why = getattr(error, "strerror", None) or os.strerror(errno.ENOSPC)
+    return f"{why[:1].lower()}{why[1:]} in {out_dir}"
+
+
+def not_started_text(out_dir, error):
+    if no_room(error):
+        return f"{no_room_text(out_dir, error)}: the run could not start"
+    return f"{error.filename or out_dir}: {error.strerror or error}"
+
+
+def make_room(out_dir):
+    """After a run stopped for want of room, what it wrote for its lanes and test cases goes;
+    run.log and verdicts.tsv stay, and say how far it came."""
+    remove_broker_directories(out_dir)
+    for name in ("cases", "listing", "suite", LANES_DIR):
+        shutil.rmtree(os.path.join(out_dir, name), ignore_errors=True)
+    for name in ("broker.log", "build.log"):
+        try:
+            os.remove(os.path.join(out_dir, name))
+        except OSError:
+            pass
 
 
 def join_broker_logs(out_dir, count):

@@ -7,15 +7,17 @@
 //
 //   conformance_standin_sim [--silent HEX] [--hang HEX] [--vanish HEX] [--ignore-term]
 //                           [--kill-broker HEX] [--kill-broker-on-term]
+//                           [--stop-broker HEX] [--stop-broker-on-term]
 //
 // HEX is a message type ("83" for DROP PARTY). --silent: such a PDU gets no answer. --hang: once
 // such a PDU has been fetched, nothing more is answered, and the simulator stays. --vanish: once
 // fetched, the simulator exits at once without a word to anyone. --ignore-term: once it hangs,
 // SIGTERM is ignored; only SIGKILL ends it. --kill-broker: once such a PDU has been fetched, the
 // broker (qrvpostpid) is killed, and nothing more is answered. --kill-broker-on-term: SIGTERM kills
-// the broker, then ends the simulator. Every other PDU is answered as a network answers a message
-// on a call it does not know: RELEASE COMPLETE with cause 81; a STATUS ENQUIRY with STATUS, cause
-// 30, call state null.
+// the broker, then ends the simulator. --stop-broker and --stop-broker-on-term do the same with
+// SIGSTOP: the broker stays, and answers no one. Every other PDU is answered as a network answers a
+// message on a call it does not know: RELEASE COMPLETE with cause 81; a STATUS ENQUIRY with STATUS,
+// cause 30, call state null.
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -55,6 +57,8 @@ struct Rules {
   bool ignoreTerm = false;
   std::string killBroker;
   bool killBrokerOnTerm = false;
+  std::string stopBroker;
+  bool stopBrokerOnTerm = false;
 };
 
 pid_t brokerPid = 0;
@@ -72,6 +76,11 @@ void killBrokerAndEnd(int) {
       poll(&gone, 1, brokerEndMs);
     }
   }
+  _exit(0);
+}
+
+void stopBrokerAndEnd(int) {
+  if (brokerPid > 0) kill(brokerPid, SIGSTOP);
   _exit(0);
 }
 
@@ -158,6 +167,14 @@ std::optional<std::string> react(const Rules &rules, const std::string &pco,
     hanging = true;
     return std::nullopt;
   }
+  if (!rules.stopBroker.empty() && type == typeBits(rules.stopBroker)) {
+    std::printf("standin: fetched message type %s; stopping the broker\n",
+                rules.stopBroker.c_str());
+    std::fflush(stdout);
+    kill(brokerPid, SIGSTOP);
+    hanging = true;
+    return std::nullopt;
+  }
   for (const std::string &s : rules.silent)
     if (type == typeBits(s)) return std::nullopt;
   if (type == typeBits("75")) return answer(bits, "7D", "08 80 00 02 80 9E 14 80 00 01 00");
@@ -194,17 +211,21 @@ int main(int argc, char **argv) {
   Rules rules;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    bool valued = a == "--silent" || a == "--hang" || a == "--vanish" || a == "--kill-broker";
+    bool valued = a == "--silent" || a == "--hang" || a == "--vanish" || a == "--kill-broker" ||
+                  a == "--stop-broker";
     if (valued && i + 1 < argc) {
       std::string v = argv[++i];
       if (a == "--silent") rules.silent.insert(v);
       if (a == "--hang") rules.hang = v;
       if (a == "--vanish") rules.vanish = v;
       if (a == "--kill-broker") rules.killBroker = v;
+      if (a == "--stop-broker") rules.stopBroker = v;
     } else if (a == "--ignore-term") {
       rules.ignoreTerm = true;
     } else if (a == "--kill-broker-on-term") {
       rules.killBrokerOnTerm = true;
+    } else if (a == "--stop-broker-on-term") {
+      rules.stopBrokerOnTerm = true;
     } else {
       std::fprintf(stderr, "conformance_standin_sim: unknown argument %s\n", a.c_str());
       return 2;
@@ -213,6 +234,7 @@ int main(int argc, char **argv) {
   if (const char *broker = std::getenv("qrvpostpid")) brokerPid = std::atoi(broker);
   brokerEndMs = qrvtest::DeadlineMs();
   if (rules.killBrokerOnTerm) std::signal(SIGTERM, killBrokerAndEnd);
+  if (rules.stopBrokerOnTerm) std::signal(SIGTERM, stopBrokerAndEnd);
   ownPid = SPInitConnection(0, 26000, argv[0]);
   if (ownPid <= 0) {
     std::puts("No connection to QRV. Running stand alone.");

@@ -2,6 +2,7 @@
 and the expansion of group names into test cases with their group guards."""
 
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -82,12 +83,72 @@ class CompareCommand(unittest.TestCase):
             ("match", "A_01\tPASS\t0.010\n", 0, ""),
             ("mismatch", "A_01\tFAIL\t0.010\n", 1, "A_01: FAIL, expected PASS\n1 mismatches with"),
             ("malformed verdicts", "A_01 PASS 0.010\n", 2, ""),
+            # The verdicts of a run that did not end, whose verdicts agree as far as they go, are
+            # no whole run.
+            ("a run that was killed", "A_01\tPASS\t0.010\t\n# the run has not ended: run-exchange, pid 7, started "
+                                      "2026-01-02 03:04:05 UTC (a run that was killed leaves this line)\n", 2, ""),
+            ("a run that was interrupted", "A_01\tPASS\t0.010\t\n# the run did not end: interrupted by SIGINT "
+                                           "after 1 of 2 test cases\n", 2, ""),
         ]
         for what, verdicts, status, output in cases:
             with self.subTest(what):
                 done = self.run_compare(HEADER + "A_01\tPASS\t\n", verdicts)
                 self.assertEqual(done.returncode, status, done.stdout + done.stderr)
                 self.assertIn(output, done.stdout)
+                if what.startswith("a run that"):
+                    self.assertRegex(done.stderr, r"^\S+v.tsv:2: the run (has not|did not) end(ed)?: .*: not the "
+                                                  r"verdicts of a whole run\n$")
+
+
+class VerdictFile(unittest.TestCase):
+    def read(self, path):
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+
+    def test_the_mark_of_a_run_that_has_not_ended_follows_the_verdicts_until_its_end(self):
+        with tempfile.TemporaryDirectory() as d:
+            cases = [("a clean end", None, None), ("a stop", "interrupted by SIGINT after 2 of 3 test cases",
+                                                    "# the run did not end: interrupted by SIGINT after 2 of 3 test "
+                                                    "cases\n")]
+            for what, stopped, last in cases:
+                with self.subTest(what):
+                    path = os.path.join(d, "verdicts.tsv")
+                    verdicts = conformance.VerdictFile(path, "run-exchange")
+                    self.assertRegex(self.read(path), r"^# the run has not ended: run-exchange, pid \d+, started "
+                                                      r"\d{4}-\d\d-\d\d \d\d:\d\d:\d\d UTC \(a run that was killed "
+                                                      r"leaves this line\)\n$")
+                    mark = self.read(path)
+                    verdicts.add("A_01\tPASS\t0.010\t")
+                    verdicts.add("A_02\tFAIL\t0.020\tline 5 (F)")
+                    lines = "A_01\tPASS\t0.010\t\nA_02\tFAIL\t0.020\tline 5 (F)\n"
+                    self.assertEqual(self.read(path), lines + mark)
+                    with self.assertRaises(ValueError):
+                        conformance.read_verdicts(path)
+                    verdicts.close(stopped)
+                    self.assertEqual(self.read(path), lines + (last or ""))
+                    if stopped is None:
+                        self.assertEqual(conformance.read_verdicts(path),
+                                         {"A_01": ("PASS", ""), "A_02": ("FAIL", "line 5 (F)")})
+
+    def test_a_line_the_file_system_refuses_leaves_the_mark_in_place(self):
+        # The file may grow by a few bytes only (RLIMIT_FSIZE; Python ignores SIGXFSZ): the line
+        # and the mark after it are written in part, then refused.
+        with tempfile.TemporaryDirectory() as d:
+            path = os.path.join(d, "verdicts.tsv")
+            verdicts = conformance.VerdictFile(path, "run-exchange")
+            verdicts.add("A_01\tPASS\t0.010\t")
+            before = self.read(path)
+            soft, hard = resource.getrlimit(resource.RLIMIT_FSIZE)
+            resource.setrlimit(resource.RLIMIT_FSIZE, (len(before) + 10, hard))
+            try:
+                with self.assertRaises(OSError):
+                    verdicts.add("A_02\tFAIL\t0.020\t" + "a long reason " * 20)
+            finally:
+                resource.setrlimit(resource.RLIMIT_FSIZE, (soft, hard))
+            self.assertEqual(self.read(path), before)
+            verdicts.close("interrupted by SIGINT after 1 of 2 test cases")
+            self.assertEqual(self.read(path), "A_01\tPASS\t0.010\t\n# the run did not end: interrupted by SIGINT "
+                                              "after 1 of 2 test cases\n")
 
 
 class Expand(unittest.TestCase):

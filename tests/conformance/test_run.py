@@ -48,6 +48,15 @@ PARAMETER_STATUS = 2
 HANG = 5 * DEADLINE
 # A run is a chain of such waits, one after the other: only a run that hangs takes longer.
 RUN_LIMIT = 10 * DEADLINE
+# The limit that a test of the watchdog or of the start-up limit waits out: far more than a test
+# case or a program's start takes, even on a loaded machine, and short, so that these tests do not
+# take the deadline's time.
+SHORT = max(2, DEADLINE // 12)
+# The first words of the last line of a verdicts.tsv whose run did not end.
+NOT_ENDED = "# the run did not end: "
+HAS_NOT_ENDED = "# the run has not ended: "
+SMALL_DISK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "small_disk.py")
+COMPARE = os.path.join(SOURCE_ROOT, "conformance", "conformance.py")
 
 
 def simulator(*args):
@@ -100,8 +109,9 @@ class RunTest(unittest.TestCase):
         shutil.rmtree(out, ignore_errors=True)
         return out
 
-    def start(self, names, sim, watchdog=DEADLINE, extra=(), suite=None, out=None, env=None):
-        """The run as a process in a session of its own, its output pipes; and its directory."""
+    def start(self, names, sim, watchdog=DEADLINE, extra=(), suite=None, out=None, env=None, prefix=()):
+        """The run as a process in a session of its own (started by `prefix`, when given), its
+        output pipes; and its directory."""
         out = out or self.out_dir()
         environment = dict(os.environ, QRV_CONF_SIMULATOR=sim, QRV_CONF_START_LIMIT=str(DEADLINE),
                            QRV_CONF_STOP_GRACE=str(DEADLINE))
@@ -110,7 +120,7 @@ class RunTest(unittest.TestCase):
         if suite:
             environment["QRV_CONF_SUITE"] = suite
         environment.update(env or {})
-        argv = [sys.executable, "-B", RUN, "-n", "-b", BUILD, "-o", out, "-w", str(watchdog), *extra, *names]
+        argv = [*prefix, sys.executable, "-B", RUN, "-n", "-b", BUILD, "-o", out, "-w", str(watchdog), *extra, *names]
         process = subprocess.Popen(argv, env=environment, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True,
                                    start_new_session=True)
         self.addCleanup(self.end_run, process)
@@ -144,16 +154,28 @@ class RunTest(unittest.TestCase):
         return status, stdout, stderr, out
 
     def verdicts(self, out):
+        """The verdict lines of verdicts.tsv, without the last line of a run that did not end."""
         with open(os.path.join(out, "verdicts.tsv"), encoding="utf-8") as f:
             lines = [line.split("\t") for line in f.read().splitlines()]
+        if lines and lines[-1][0].startswith("# "):
+            lines.pop()
         for fields in lines:
             self.assertEqual(len(fields), 4, fields)
             self.assertGreaterEqual(float(fields[2]), 0.0)
         return [(name, verdict) for name, verdict, _, _ in lines]
 
+    def ending(self, out):
+        """The last line of verdicts.tsv when it says that its run did not end, else None."""
+        with open(os.path.join(out, "verdicts.tsv"), encoding="utf-8") as f:
+            lines = f.read().splitlines()
+        marks = [number for number, line in enumerate(lines) if line.startswith("#")]
+        self.assertLessEqual(marks, [len(lines) - 1], "a mark that is not the last line")
+        return lines[-1] if marks else None
+
     def reasons(self, out):
         with open(os.path.join(out, "verdicts.tsv"), encoding="utf-8") as f:
-            return {fields[0]: fields[3] for fields in (line.split("\t") for line in f.read().splitlines())}
+            return {fields[0]: fields[3] for fields in (line.split("\t") for line in f.read().splitlines())
+                    if not fields[0].startswith("#")}
 
     def run_log(self, out):
         with open(os.path.join(out, "run.log"), encoding="utf-8") as f:
@@ -251,24 +273,36 @@ class Verdicts(RunTest):
                          "not selected: the selection expression DROP_ALL_PARTIES_ROOT of the test case is FALSE")
         self.assertEqual(reasons["L3MN_14_01"], "")
         self.assertIn(f"\nL3MN_14_05   FAIL   ", stdout)
-        self.assertRegex(stdout, r"\nL3MN_14_05 +FAIL +\d+\.\d{3} s  line \d+ of L3MN_\w+: .*\(F\)\n")
+        # Without -e the verdicts are told against the checked-in expected verdicts, where every
+        # one of these passes.
+        self.assertRegex(stdout, r"\nL3MN_14_05 +FAIL +\d+\.\d{3} s  unexpected \(expected PASS\): line \d+ of L3MN_\w+: "
+                                 r".*\(F\)\n")
+        self.assertRegex(stdout, rf"\n{NOT_SELECTED} +NONE +\d+\.\d{{3}} s  unexpected \(expected PASS\): not selected: ")
         self.assertRegex(stdout, r"(?m)^L3MN_14_01 +PASS +\d+\.\d{3} s$")
         self.assertRegex(stdout, GROUP_14 + r" +5 +1 +0 +0 +6\n")
         self.assertRegex(stdout, r"Suite_Exchange_Coincident_Sb_Tb_and_Tb_Drop_Party_Drop_All_Parties +0 +0 +0 +1 +1\n")
-        self.assertRegex(stdout, r"\nall +5 +1 +0 +1 +7\n7 test cases, wall time \d+\.\d s\n")
+        self.assertRegex(stdout, r"\nall +5 +1 +0 +1 +7\n7 test cases, wall time \d+\.\d s\n"
+                                 r"against conformance/exchange-expected.tsv: 5 verdicts as expected, 2 unexpected\n")
         for name in ("run.log", "verdicts.tsv", "broker.log"):
             self.assertTrue(os.path.exists(os.path.join(out, name)), name)
+        # A run that ended: its verdicts.tsv has no line that says otherwise.
+        self.assertIsNone(self.ending(out))
 
     def test_a_comparison_with_expected_verdicts(self):
         cases = [
-            # A test case the run was not asked for is not missing.
+            # A test case the run was not asked for is not missing. A FAIL that the file expects
+            # says so.
             ("match", "L3MN_14_01\tPASS\t\nL3MN_14_02\tPASS\t\nL3MN_14_05\tFAIL\tno answer to DROP PARTY\n", (), 0,
-             ["all 2 verdicts agree with"]),
+             ["all 2 verdicts agree with", "\nL3MN_14_05   FAIL      ", " s  as expected: line ",
+              "\nagainst {path}: 2 verdicts as expected (1 of them not PASS; their files are removed, -k keeps "
+              "them), 0 unexpected\n"]),
             ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", (), MISMATCH,
-             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatches with"]),
+             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatches with",
+              " s  unexpected (expected PASS): line ", "\nagainst {path}: 1 verdicts as expected, 1 unexpected\n"]),
             # Quiet, as the CTest runs it: the tally and the mismatches, no line per test case.
             ("quiet", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", ("-q",), MISMATCH,
-             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatches with", "\nall "]),
+             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatches with", "\nall ",
+              "\nagainst {path}: 1 verdicts as expected, 1 unexpected\n"]),
         ]
         for what, expected, extra, want, lines in cases:
             with self.subTest(what):
@@ -277,7 +311,7 @@ class Verdicts(RunTest):
                                                               extra=("-e", path) + extra)
                 self.assertEqual(status, want, stdout + stderr)
                 for line in lines:
-                    self.assertIn(line, stdout)
+                    self.assertIn(line.format(path=path), stdout)
                 if extra:
                     self.assertNotRegex(stdout, r"(?m)^L3MN_14_0\d +[A-Z]+ +\d")
                 if want == 0:
@@ -290,12 +324,44 @@ class Verdicts(RunTest):
         self.assertEqual(len(names), 810)
         self.assertEqual((names[0], names[-1]), ("L3MN_01_01", "L3MN_53_09"))
         self.assertEqual(len(set(names)), 810)
+        # The list of the groups and test cases names every test case the run runs, in its order.
+        listed = subprocess.run([sys.executable, "-B", RUN, "-l"], capture_output=True, text=True, timeout=DEADLINE)
+        self.assertEqual(listed.returncode, 0, listed.stderr)
+        self.assertEqual(re.findall(r"^ *(L3MN_\d\d_\d\d)(?:  \(select \w+\))?$", listed.stdout, re.M), names)
         self.assertIn("\n810 test cases, wall time", stdout)
         # Nothing hung, nothing ended early.
         self.assertNotIn("watchdog", stdout)
         self.assertNotIn("ended during", stdout)
         # At most the files of 20 test cases are kept.
         self.assertLessEqual(len(self.kept(out)), 20)
+
+
+class Listing(RunTest):
+    def test_the_groups_and_test_cases_are_listed_and_nothing_runs(self):
+        cases = [
+            # What, the names, the status, the lines (a test case with its selection expression).
+            ("a group and a test case", [GROUP_14, NOT_SELECTED], 0,
+             [f"{GROUP_14}  (6 test cases)"] + [f"  L3MN_14_0{n}" for n in range(1, 7)]
+             + [f"{NOT_SELECTED}  (select DROP_ALL_PARTIES_ROOT)"]),
+            ("a guarded group, its first lines", ["Suite_Exchange_Tb"], 0,
+             ["Suite_Exchange_Tb  (412 test cases, guard Tb_REFERENCE_POINT)",
+              "  Suite_Exchange_Tb_Add_Party_Destination  (14 test cases)"]),
+            ("an unknown name", [GROUP_14, "L3MN_99_99"], ERROR, []),
+        ]
+        for what, names, want, lines in cases:
+            with self.subTest(what):
+                out = self.out_dir()
+                done = subprocess.run([sys.executable, "-B", RUN, "-l", "-o", out, *names], capture_output=True,
+                                      text=True, timeout=DEADLINE)
+                self.assertEqual(done.returncode, want, done.stdout + done.stderr)
+                self.assertEqual(done.stdout.splitlines()[:len(lines)], lines)
+                if want == 0:
+                    self.assertEqual(done.stderr, "")
+                    if what == "a group and a test case":
+                        self.assertEqual(len(done.stdout.splitlines()), len(lines))
+                else:
+                    self.assertEqual(done.stderr, "run-exchange: unknown test case or group: L3MN_99_99\n")
+                self.assertFalse(os.path.exists(out))
 
 
 class Files(RunTest):
@@ -373,11 +439,11 @@ class Lanes(RunTest):
 class Watchdog(RunTest):
     def test_a_test_case_that_hangs_is_ended_and_the_run_goes_on(self):
         # The stand-in answers nothing more once it has ADD PARTY ACKNOWLEDGE (L3MN_14_02).
-        status, stdout, stderr, out = self.run_exchange(THREE, simulator("--hang", "81"))
+        status, stdout, stderr, out = self.run_exchange(THREE, simulator("--hang", "81"), watchdog=SHORT)
         self.assertEqual(status, 0, stdout + stderr)
         self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS"), ("L3MN_14_02", "INCONC"), ("L3MN_14_03", "PASS")])
-        self.assertRegex(stdout, rf"\nL3MN_14_02 +INCONC +\d+\.\d+ s  no verdict within {DEADLINE} s: ended by the "
-                                 r"watchdog \(the suite's verdict so far: [A-Z]+\)\n")
+        self.assertRegex(stdout, rf"\nL3MN_14_02 +INCONC +\d+\.\d+ s  unexpected \(expected PASS\): no verdict within "
+                                 rf"{SHORT} s: ended by the watchdog \(the suite's verdict so far: [A-Z]+\)\n")
         # Every test case ran on a suite and a simulator of its own.
         self.assertEqual(len(re.findall(r"^suite pid \d+, files cases/", self.run_log(out), re.M)), 3)
         self.assertEqual(len(re.findall(r"^simulator pid", self.run_log(out), re.M)), 3)
@@ -533,6 +599,94 @@ class Broker(RunTest):
             self.assertFalse(conformance.process_exiting(ended.pid))
 
 
+class StoppedBroker(RunTest):
+    def test_a_broker_that_stops_answering_is_replaced_and_the_run_goes_on(self):
+        cases = [
+            # Stopped (SIGSTOP) in the middle of L3MN_14_02: the watchdog ends that test case, the
+            # broker does not answer the lane, and the test case is the broker's; the next gets
+            # a new broker.
+            ("mid-case", simulator("--stop-broker", "81"), THREE, ["PASS", "INCONC", "PASS"],
+             {"L3MN_14_02": f"the broker stopped answering during the test case (no answer within {SHORT} s once "
+                            f"the watchdog had ended it after {SHORT} s) (the suite's verdict so far: "},
+             ["L3MN_14_02: the broker of lane 1 stopped answering; killed it and started another"]),
+            # Stopped by the simulator as it is ended after its test case: the next suite cannot
+            # start on it, and starts on a new one.
+            ("between cases", simulator("--stop-broker-on-term"), THREE[:2], ["PASS", "PASS"], {},
+             ["L3MN_14_02: the broker of lane 1 stopped answering (the test suite did not start); killed it and "
+              "started another"]),
+        ]
+        for what, sim, names, verdicts, reasons, notes in cases:
+            with self.subTest(what):
+                out = self.out_dir("." + what.replace(" ", "-"))
+                process, out = self.start(names, sim, watchdog=SHORT, extra=("-j", "1"), out=out,
+                                          env={"QRV_CONF_START_LIMIT": str(SHORT)})
+                status, stdout, stderr = self.finish(process, out)
+                self.assertEqual(status, 0, stdout + stderr)
+                self.assertEqual(self.verdicts(out), list(zip(names, verdicts)))
+                for name, reason in reasons.items():
+                    self.assertTrue(self.reasons(out)[name].startswith(reason), self.reasons(out)[name])
+                for note in notes:
+                    self.assertIn(note + "\n", stdout)
+                self.assertEqual(len(re.findall(r"^broker pid \d+ \(lane 1\)$", self.run_log(out), re.M)),
+                                 1 + len(notes))
+
+
+class DiskFull(RunTest):
+    """The run on a small file system of its own (a tmpfs in a mount namespace of its own, which
+    needs root or a user namespace; skipped where neither can be had)."""
+
+    def small_disk(self, room):
+        """The command prefix that runs the run with `room` bytes left on a small file system, and
+        where the file system's files are copied when the run has ended."""
+        if not shutil.which("unshare") or not shutil.which("mount"):
+            self.skipTest("unshare or mount is missing")
+        base = os.path.join(OUT, f"{self.id()}.{room}")
+        mount, copy = base + ".mount", base + ".copy"
+        prefix = ["unshare", "--mount"] + ([] if os.geteuid() == 0 else ["--map-root-user"]) + \
+            ["--", sys.executable, "-B", SMALL_DISK, "4m", str(room), mount, copy]
+        tried = subprocess.run(prefix + ["true"], capture_output=True, timeout=DEADLINE)
+        if tried.returncode != 0:
+            self.skipTest(f"no tmpfs in a mount namespace of its own here (status {tried.returncode})")
+        return prefix, os.path.join(mount, "out"), os.path.join(copy, "out")
+
+    def test_a_full_disk_stops_the_run_with_one_line_and_leaves_what_says_why(self):
+        cases = [
+            # Room for the start and a few test cases, whose files are all kept (-k) until the
+            # disk is full, in the lanes (the test cases' files) or in the run (its own).
+            ("full during the run", 1 << 20),
+            # Not a byte of room: the run cannot lock its directory.
+            ("full from the start", 0),
+        ]
+        for what, room in cases:
+            with self.subTest(what):
+                prefix, out, copy = self.small_disk(room)
+                process, _ = self.start([], simulator(), extra=("-k", "-j", "4"), out=out, prefix=prefix)
+                status, stdout, stderr = self.finish(process, out, own_directory=False)
+                self.assertEqual(status, ERROR, stdout + stderr)
+                self.assertEqual(len(stderr.splitlines()), 1, stderr)
+                if room == 0:
+                    self.assertEqual(stderr, f"run-exchange: no space left on device in {out}: the run could not "
+                                             "start\n")
+                    self.assertEqual(os.listdir(copy), [".lock"])
+                    continue
+                done = re.fullmatch(rf"run-exchange: no space left on device in {re.escape(out)}: the run stopped "
+                                    r"after (\d+) of 810 test cases and removed the test cases' files \(verdicts.tsv "
+                                    r"has the verdicts it had\)\n", stderr)
+                self.assertIsNotNone(done, stderr)
+                count = int(done.group(1))
+                # What the run could hold: its tally, and in its directory its log and verdicts.
+                if count:
+                    self.assertIn(f"\n{count} test cases, wall time ", stdout)
+                self.assertEqual(sorted(os.listdir(copy)), [".lock", "run.log", "verdicts.tsv"])
+                self.assertEqual(len(self.verdicts(copy)), count)
+                self.assertEqual(self.ending(copy), f"{NOT_ENDED}no space left on device in {out} "
+                                                    f"(after {count} of 810 test cases)")
+                log = self.run_log(copy)
+                self.assertIn(stderr, log)
+                for directory in re.findall(r"^broker directory (\S+) \(lane \d+\)$", log, re.M):
+                    self.assertFalse(os.path.exists(directory), directory)
+
+
 class Parameters(RunTest):
     LINE = "pixit.ttp:12: PC_T303MAX: 'forty-one' is not an INTEGER"
 
@@ -597,6 +751,7 @@ class Interrupt(RunTest):
                 self.assertIn(f"interrupted by {signo.name}: stopped the broker, the suite and the simulator\n",
                               stderr)
                 self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS")])
+                self.assertEqual(self.ending(out), f"{NOT_ENDED}interrupted by {signo.name} after 1 of 3 test cases")
 
     def test_a_killed_run_leaves_nothing_running(self):
         def lane_of(process):
@@ -640,6 +795,18 @@ class Interrupt(RunTest):
                 status, stdout, stderr = self.finish(process, out, own_directory=not killed)
                 self.assertEqual(status, want, stdout + stderr)
                 if killed:
+                    # Its verdicts.tsv says that the run has not ended, and is no whole run to
+                    # compare.
+                    self.assertEqual(self.verdicts(out), [("L3MN_14_01", "PASS")])
+                    self.assertTrue(self.ending(out).startswith(f"{HAS_NOT_ENDED}run-exchange, pid {process.pid}, "),
+                                    self.ending(out))
+                    expected = self.expected_file("".join(f"{n}\tPASS\t\n" for n in THREE))
+                    compared = subprocess.run([sys.executable, "-B", COMPARE, "compare", expected,
+                                               os.path.join(out, "verdicts.tsv")], capture_output=True, text=True,
+                                              timeout=DEADLINE)
+                    self.assertEqual(compared.returncode, USAGE, compared.stdout + compared.stderr)
+                    self.assertRegex(compared.stderr, r"verdicts.tsv:2: the run has not ended: .*: not the verdicts "
+                                                      r"of a whole run\n$")
                     listed = os.path.join(out, ".lanes", "brokers")
                     with open(listed, encoding="utf-8") as f:
                         brokers = f.read().split()
@@ -652,6 +819,8 @@ class Interrupt(RunTest):
                     self.assertEqual([v for _, v in self.verdicts(out)], ["PASS", "INCONC", "PASS"])
                 if what == "a lane killed":
                     self.assertRegex(stderr, r"^run-exchange: lane 1 ended unexpectedly \(killed by SIGKILL\)\n")
+                    self.assertEqual(self.ending(out), f"{NOT_ENDED}lane 1 ended unexpectedly (killed by SIGKILL) "
+                                                       "(after 1 of 3 test cases)")
 
 
 class OneRunPerDirectory(RunTest):
@@ -674,22 +843,23 @@ class OneRunPerDirectory(RunTest):
 class StartUp(RunTest):
     def test_a_run_that_cannot_start_says_why_and_leaves_nothing(self):
         cases = [
-            ("simulator without broker", ["L3MN_14_01"], "/bin/true",
+            ("simulator without broker", ["L3MN_14_01"], "/bin/true", {},
              "run-exchange: the simulator did not connect to the broker (exit status 0): "
-             "see cases/L3MN_14_01/simulator.log\n"),
+             "see cases/L3MN_14_01/simulator.log\n", "after 0 of 1 test cases"),
             # One that never connects ends the run once the start limit has passed.
-            ("simulator that never connects", ["L3MN_14_01"], NEVER_CONNECTED,
-             f"run-exchange: the simulator did not connect to the broker (within {DEADLINE} s): "
-             "see cases/L3MN_14_01/simulator.log\n"),
-            ("unknown name", ["L3MN_14_01", "L3MN_99_99"], simulator(),
-             "run-exchange: unknown test case or group: L3MN_99_99\n"),
+            ("simulator that never connects", ["L3MN_14_01"], NEVER_CONNECTED, {"QRV_CONF_START_LIMIT": str(SHORT)},
+             f"run-exchange: the simulator did not connect to the broker (within {SHORT} s): "
+             "see cases/L3MN_14_01/simulator.log\n", "after 0 of 1 test cases"),
+            ("unknown name", ["L3MN_14_01", "L3MN_99_99"], simulator(), {},
+             "run-exchange: unknown test case or group: L3MN_99_99\n", "before the first test case"),
         ]
-        for what, names, sim, message in cases:
+        for what, names, sim, env, message, after in cases:
             with self.subTest(what):
-                status, stdout, stderr, out = self.run_exchange(names, sim)
+                status, stdout, stderr, out = self.run_exchange(names, sim, env=env)
                 self.assertEqual(status, ERROR, stdout + stderr)
                 self.assertEqual(stderr, message)
                 self.assertEqual(self.verdicts(out), [])
+                self.assertEqual(self.ending(out), f"{NOT_ENDED}{message[len('run-exchange: '):-1]} ({after})")
 
     def test_bad_options_are_refused_with_the_usage_status(self):
         os.makedirs(OUT, exist_ok=True)
