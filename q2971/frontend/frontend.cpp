@@ -4,6 +4,7 @@
 #include "q2971/frontend/frontend.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -13,102 +14,40 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "kernel/envlink.h"
 #include "kernel/krnos.h"
 #include "kernel/settings.h"
 #include "kernel/sysd.h"
+#include "q2971/frontend/lineforms.h"
 #include "q2971/frontend/literals.h"
 #include "q2971/interface/q2971interface.h"
 
 namespace {
 
 // ---------------------------------------------------------------------------
-// The line forms. A form is the signal's parameters as a row of items: the
-// brackets "(." and ".)" and the fields, each a number or a word of one of
-// the word tables, at its place in the signal's record. The same row is
-// written for an output line and read for an input line.
-
-enum class xItem : uint8_t {
-  Open,
-  Close,
-  Number,
-  Trunk,
-  RPT,
-  Party,
-  Cause,
-  CS,
-  ES,
-  LTP,
-  LocationSide,
-  SignalTypeId,
-  Boolean,
-  IEAI,
-  MSGAI
-};
-
-struct xField {
-  xItem Item;
-  uint16_t Offset; // of the field in the signal's record
-};
-
-const xWordTable *WordsOf(xItem Item) {
-  switch (Item) {
-    case xItem::Trunk:
-      return &xTrunkNumberWords;
-    case xItem::RPT:
-      return &xRPTWords;
-    case xItem::Party:
-      return &xPartyWords;
-    case xItem::Cause:
-      return &xCauseWords;
-    case xItem::CS:
-      return &xCSWords;
-    case xItem::ES:
-      return &xESWords;
-    case xItem::LTP:
-      return &xLTPWords;
-    case xItem::LocationSide:
-      return &xLocationSideWords;
-    case xItem::SignalTypeId:
-      return &xSignalTypeIdWords;
-    case xItem::Boolean:
-      return &xBooleanWords;
-    case xItem::IEAI:
-      return &xIEAIWords;
-    case xItem::MSGAI:
-      return &xMSGAIWords;
-    default:
-      return nullptr;
-  }
-}
-
-// Where an input line's signal goes: to the instance its second number
-// names, or to the receiver the kernel finds from the environment.
-enum class xTo : uint8_t { Numbered, Found };
-// Which lines a form is: both ways, input only or output only.
-enum class xWay : uint8_t { Both, In, Out };
-
-struct xLineForm {
-  xSignalIdStruct *Signal;
-  xWay Way;
-  xTo To;
-  const xField *Fields;
-  uint8_t Count;
-};
+// The line forms (lineforms.h). A form is the signal's parameters as a row
+// of items: the brackets "(." and ".)" and the fields, each a number or a
+// word of one of the word tables, at its place in the signal's record. The
+// same row is written for an output line and read for an input line.
 
 #define YLOPEN \
-  { xItem::Open, 0 }
+  { xItem::Open, 0, "(." }
 #define YLCLOSE \
-  { xItem::Close, 0 }
+  { xItem::Close, 0, ".)" }
+// A parameter of its own, named here; a field of the record in Param1,
+// named by its member.
+#define YLP(Item, Record, Param, Name) \
+  { xItem::Item, static_cast<uint16_t>(offsetof(Record, Param)), Name }
 #define YLF(Item, Record, Member) \
-  { xItem::Item, static_cast<uint16_t>(offsetof(Record, Member)) }
-#define YLCR(R) YLOPEN, YLF(Number, R, Param1.call_reference), YLCLOSE
+  { xItem::Item, static_cast<uint16_t>(offsetof(Record, Param1.Member)), #Member }
+#define YLCR(R) YLOPEN, YLF(Number, R, call_reference), YLCLOSE
 #define YLCR_ER(R) \
-  YLOPEN, YLF(Number, R, Param1.call_reference), YLF(Number, R, Param1.endpoint_reference), YLCLOSE
-#define YLCR_ER_W(R, Item, Member)                                                          \
-  YLOPEN, YLF(Number, R, Param1.call_reference), YLF(Number, R, Param1.endpoint_reference), \
-      YLF(Item, R, Param1.Member), YLCLOSE
+  YLOPEN, YLF(Number, R, call_reference), YLF(Number, R, endpoint_reference), YLCLOSE
+#define YLCR_ER_W(R, Item, Member)                                            \
+  YLOPEN, YLF(Number, R, call_reference), YLF(Number, R, endpoint_reference), \
+      YLF(Item, R, Member), YLCLOSE
 
 using yTrunkReq = yPDef_z_Q2971Interface_2P_init_trunk_req;
 using yPartyToTrunk = yPDef_z_Q2971Interface_36_add_party_to_trunk;
@@ -121,10 +60,13 @@ using yDropPartyAck = yPDef_z_Q2971Interface_1N_drop_party_acknowledge;
 using yReleaseComplete = yPDef_z_Q2971Interface_1C_release_complete;
 using yStatus = yPDef_z_Q2971Interface_1E_status;
 using yTpmAddTp = yPDef_z_Q2971Interface_2V_tpm_add_tp;
+using yRestartReq = yPDef_z_Q2971Interface_37_netapp_restart_req;
 
-constexpr xField TrunkReqFields[] = {YLF(Trunk, yTrunkReq, Param1), YLF(RPT, yTrunkReq, Param2)};
-constexpr xField PartyToTrunkFields[] = {YLF(Party, yPartyToTrunk, Param1),
-                                         YLF(Trunk, yPartyToTrunk, Param2)};
+constexpr xField TrunkReqFields[] = {YLP(Trunk, yTrunkReq, Param1, "trunk"),
+                                     YLP(RPT, yTrunkReq, Param2, "reference_point")};
+constexpr xField PartyToTrunkFields[] = {YLP(Party, yPartyToTrunk, Param1, "party"),
+                                         YLP(Trunk, yPartyToTrunk, Param2, "trunk")};
+constexpr xField RestartReqFields[] = {YLP(Trunk, yRestartReq, Param1, "trunk")};
 constexpr xField SetupFields[] = {YLCR_ER_W(ySetup, Party, cdpn)};
 constexpr xField AddPartyFields[] = {YLCR_ER_W(yAddParty, Party, cdpn)};
 constexpr xField ConnectAckFields[] = {YLCR(yPDef_z_Q2971Interface_1A_connect_acknowledge)};
@@ -142,28 +84,27 @@ constexpr xField ReleaseFields[] = {YLCR_ER_W(yRelease, Cause, cause)};
 constexpr xField AddPartyRejectFields[] = {YLCR_ER_W(yAddPartyReject, Cause, cause)};
 constexpr xField DropPartyFields[] = {YLCR_ER_W(yDropParty, Cause, cause)};
 constexpr xField DropPartyAckFields[] = {YLCR_ER_W(yDropPartyAck, Cause, cause)};
-constexpr xField ReleaseCompleteFields[] = {YLOPEN,
-                                            YLF(Number, yReleaseComplete, Param1.call_reference),
-                                            YLF(Cause, yReleaseComplete, Param1.cause), YLCLOSE};
+constexpr xField ReleaseCompleteFields[] = {YLOPEN, YLF(Number, yReleaseComplete, call_reference),
+                                            YLF(Cause, yReleaseComplete, cause), YLCLOSE};
 constexpr xField StatusFields[] = {YLOPEN,
-                                   YLF(Number, yStatus, Param1.call_reference),
-                                   YLF(Number, yStatus, Param1.endpoint_reference),
-                                   YLF(Cause, yStatus, Param1.cause),
-                                   YLF(CS, yStatus, Param1.cs),
-                                   YLF(ES, yStatus, Param1.es),
+                                   YLF(Number, yStatus, call_reference),
+                                   YLF(Number, yStatus, endpoint_reference),
+                                   YLF(Cause, yStatus, cause),
+                                   YLF(CS, yStatus, cs),
+                                   YLF(ES, yStatus, es),
                                    YLCLOSE};
 constexpr xField TpmAddTpFields[] = {YLOPEN,
-                                     YLF(LTP, yTpmAddTp, Param1.ltp),
+                                     YLF(LTP, yTpmAddTp, ltp),
                                      YLOPEN,
-                                     YLF(Number, yTpmAddTp, Param1.loc.cr),
-                                     YLF(Number, yTpmAddTp, Param1.loc.er),
-                                     YLF(LocationSide, yTpmAddTp, Param1.loc.locside),
-                                     YLF(SignalTypeId, yTpmAddTp, Param1.loc.sigid),
-                                     YLF(Trunk, yTpmAddTp, Param1.loc.trunknr),
+                                     YLF(Number, yTpmAddTp, loc.cr),
+                                     YLF(Number, yTpmAddTp, loc.er),
+                                     YLF(LocationSide, yTpmAddTp, loc.locside),
+                                     YLF(SignalTypeId, yTpmAddTp, loc.sigid),
+                                     YLF(Trunk, yTpmAddTp, loc.trunknr),
                                      YLCLOSE,
-                                     YLF(Boolean, yTpmAddTp, Param1.bool_),
-                                     YLF(IEAI, yTpmAddTp, Param1.ieai_ie),
-                                     YLF(MSGAI, yTpmAddTp, Param1.msgai_ie),
+                                     YLP(Boolean, yTpmAddTp, Param1.bool_, "bool"),
+                                     YLF(IEAI, yTpmAddTp, ieai_ie),
+                                     YLF(MSGAI, yTpmAddTp, msgai_ie),
                                      YLCLOSE};
 
 // clang-format off
@@ -199,6 +140,7 @@ constexpr xLineForm Forms[] = {
     YLBARE(2W_tpm_clear,               In,   Found),
     YLBARE(38_netapp_reset_calls,      In,   Found),
     YLFORM(2V_tpm_add_tp,              In,   Found,    TpmAddTpFields),
+    YLFORM(37_netapp_restart_req,      None, Found,    RestartReqFields),
 };
 // clang-format on
 #undef YLFORM
@@ -207,6 +149,7 @@ constexpr xLineForm Forms[] = {
 #undef YLCR_ER
 #undef YLCR
 #undef YLF
+#undef YLP
 #undef YLCLOSE
 #undef YLOPEN
 
@@ -217,15 +160,56 @@ constexpr uint8_t xMaxFields = [] {
   return Most;
 }();
 
+} // namespace
+
+std::span<const xLineForm> xFrontEndForms() { return Forms; }
+
+const xWordTable *xWordsOf(xItem Item) {
+  switch (Item) {
+    case xItem::Trunk:
+      return &xTrunkNumberWords;
+    case xItem::RPT:
+      return &xRPTWords;
+    case xItem::Party:
+      return &xPartyWords;
+    case xItem::Cause:
+      return &xCauseWords;
+    case xItem::CS:
+      return &xCSWords;
+    case xItem::ES:
+      return &xESWords;
+    case xItem::LTP:
+      return &xLTPWords;
+    case xItem::LocationSide:
+      return &xLocationSideWords;
+    case xItem::SignalTypeId:
+      return &xSignalTypeIdWords;
+    case xItem::Boolean:
+      return &xBooleanWords;
+    case xItem::IEAI:
+      return &xIEAIWords;
+    case xItem::MSGAI:
+      return &xMSGAIWords;
+    case xItem::Open:
+    case xItem::Close:
+    case xItem::Number:
+      break;
+  }
+  return nullptr;
+}
+
+namespace {
+
 const xLineForm *OutputForm(xSignalIdNode Sig) {
   for (const xLineForm &F : Forms)
-    if (F.Signal == Sig && F.Way != xWay::In) return &F;
+    if (F.Signal == Sig && (F.Way == xWay::Both || F.Way == xWay::Out)) return &F;
   return nullptr;
 }
 
 const xLineForm *InputForm(const char *Kind) {
   for (const xLineForm &F : Forms)
-    if (F.Way != xWay::Out && strcmp(F.Signal->Id.Name, Kind) == 0) return &F;
+    if ((F.Way == xWay::Both || F.Way == xWay::In) && strcmp(F.Signal->Id.Name, Kind) == 0)
+      return &F;
   return nullptr;
 }
 
@@ -362,10 +346,83 @@ struct xScan {
   }
 };
 
-void WordTooLong() {
-  fprintf(stderr,
-          "A word of a line from the front end is longer than %d characters; line skipped.\n",
-          static_cast<int>(xFrontEndMaxWord));
+// ---------------------------------------------------------------------------
+// The report of an input line the link cannot take as it stands: one line
+// on standard error, whatever the trace level, that quotes the line and
+// says what was wrong and what was taken instead:
+//   Line "<the line>": <problem>; <problem> ...
+
+// Control characters as \xNN, so that a report stays one line.
+std::string Shown(const std::string &Text) {
+  std::string Shown;
+  for (const char Char : Text) {
+    const unsigned char C = static_cast<unsigned char>(Char);
+    if (C == '\t' || (C >= ' ' && C != 0x7F)) {
+      Shown += Char;
+    } else {
+      char Escape[8];
+      snprintf(Escape, sizeof Escape, "\\x%02X", C);
+      Shown += Escape;
+    }
+  }
+  return Shown;
+}
+
+void Report(const char *Line, const std::string &Problems) {
+  size_t N = strlen(Line);
+  while (N > 0 && (Line[N - 1] == '\n' || Line[N - 1] == '\r')) --N;
+  fprintf(stderr, "Line \"%s\": %s\n", Shown(std::string(Line, N)).c_str(),
+          Shown(Problems).c_str());
+}
+
+// The text at P up to the end of the line, quoted for a report; cut after
+// 32 characters.
+std::string TextAt(const char *P) {
+  const size_t Most = 32;
+  size_t N = 0;
+  while (P[N] != '\0' && P[N] != '\n' && P[N] != '\r') ++N;
+  return "\"" + (N > Most ? std::string(P, Most) + "..." : std::string(P, N)) + "\"";
+}
+
+// The word at P, for a report.
+std::string WordAt(const char *P) {
+  size_t N = 0;
+  while (P[N] != '\0' && !isspace(static_cast<unsigned char>(P[N]))) ++N;
+  return std::string(P, N);
+}
+
+void WordTooLong(const char *Line) {
+  Report(Line,
+         "a word is longer than " + std::to_string(xFrontEndMaxWord) + " characters; line skipped");
+}
+
+// A first word that is no input kind: what it is, if the link knows it.
+void NoKind(const char *Line, const char *Word) {
+  const std::string W = Word;
+  for (const xLineForm &F : Forms) {
+    if (strcmp(F.Signal->Id.Name, Word) != 0) continue;
+    if (F.Way == xWay::Out)
+      Report(Line, W + " is a line of the simulator only; line ignored");
+    else
+      Report(Line, W + " has no line: give it through the broker or with the monitor's "
+                       "Output-Via; line ignored");
+    return;
+  }
+  // A kind that the word spells with other case or with up to two more
+  // characters at its end (CONNECT for CONNEC).
+  const char *Near = nullptr;
+  const size_t Length = W.size();
+  for (const xLineForm &F : Forms) {
+    if (F.Way != xWay::Both && F.Way != xWay::In) continue;
+    const char *Kind = F.Signal->Id.Name;
+    const size_t K = strlen(Kind);
+    if (Length >= K && Length <= K + 2 && strncasecmp(Word, Kind, K) == 0 &&
+        (Near == nullptr || K > strlen(Near)))
+      Near = Kind;
+  }
+  Report(Line, W + " is no line kind" +
+                   (Near != nullptr ? std::string(" (did you mean ") + Near + "?)" : "") +
+                   "; line ignored");
 }
 
 } // namespace
@@ -415,7 +472,7 @@ void xFrontEndOutput(xSignalNode S) {
         Text = Number;
         break;
       default:
-        Text = xWordOf(*WordsOf(F.Item), FieldOf(S, F));
+        Text = xWordOf(*xWordsOf(F.Item), FieldOf(S, F));
         break;
     }
     const int N = snprintf(Params + Length, sizeof Params - Length, I == 0 ? "%s" : " %s", Text);
@@ -438,22 +495,50 @@ xSignalNode xFrontEndParse(const char *Line) {
   char Word[xFrontEndMaxWord + 1];
   if (!Scan.ReadWord(Word)) {
     if (Scan.TooLong)
-      WordTooLong();
+      WordTooLong(Line);
     else
       fprintf(stderr, "Dont know what to do with: %s\n", Line);
     return nullptr;
   }
   const xLineForm *Form = InputForm(Word);
-  if (Form == nullptr) return nullptr;
+  if (Form == nullptr) {
+    NoKind(Line, Word);
+    return nullptr;
+  }
+
+  // What is wrong with the line, in the order of the line; and where the
+  // scan stopped: the text there and what it could not read there.
+  std::string Problems;
+  const auto Add = [&Problems](const std::string &Problem) {
+    if (!Problems.empty()) Problems += "; ";
+    Problems += Problem;
+  };
+  const char *Stop = nullptr;
+  std::string StopItem;
+  bool StopAtNumber = false;
 
   // The four numbers in the places of the two PIds; the receiver's small
   // number is the second.
+  static const char *const PIdNumbers[] = {"the receiver's node", "the receiver's number",
+                                           "the sender's node", "the sender's number"};
   int32_t Receiver = -1;
   bool ReceiverRead = false;
   for (int I = 0; I < 4; ++I) {
     int32_t V;
     bool InRange;
+    const bool Before = Scan.Failed;
+    Scan.Blanks();
+    const char *At = Scan.P;
     const bool Read = Scan.ReadNumber(&V, &InRange);
+    if (Read && !InRange)
+      Add(std::string(PIdNumbers[I]) + " " + std::string(At, Scan.P) +
+          " is beyond the 32-bit range" +
+          (I == 1 && Form->To == xTo::Numbered ? ", the kernel finds the receiver" : ""));
+    if (!Before && Scan.Failed) {
+      Stop = At;
+      StopItem = PIdNumbers[I];
+      StopAtNumber = true;
+    }
     if (I == 1 && Read && InRange) {
       Receiver = V;
       ReceiverRead = true;
@@ -461,34 +546,82 @@ xSignalNode xFrontEndParse(const char *Line) {
   }
 
   // The fields are read in full before the signal is taken, so that a line
-  // refused for a long word leaves nothing behind.
-  char Words[xMaxFields][xFrontEndMaxWord + 1];
+  // refused for a long word leaves nothing behind. A field the line lacks
+  // takes 0 or its table's default.
+  int32_t Values[xMaxFields];
+  std::string Missing;
   for (uint8_t I = 0; I < Form->Count; ++I) {
     const xField &F = Form->Fields[I];
+    const bool Before = Scan.Failed;
+    Scan.Blanks();
+    const char *At = Scan.P;
+    char Text[xFrontEndMaxWord + 1];
     if (F.Item == xItem::Open)
       Scan.Expect("(.");
     else if (F.Item == xItem::Close)
       Scan.Expect(".)");
     else
-      Scan.ReadWord(Words[I]);
+      Scan.ReadWord(Text);
     if (Scan.TooLong) {
-      WordTooLong();
+      WordTooLong(Line);
       return nullptr;
     }
+    if (!Before && Scan.Failed) {
+      Stop = At;
+      StopItem = F.Item == xItem::Open || F.Item == xItem::Close ? std::string("\"") + F.Name + "\""
+                                                                 : std::string(F.Name);
+    }
+    if (F.Item == xItem::Open || F.Item == xItem::Close) continue;
+    const xWordTable *Words = xWordsOf(F.Item);
+    if (Scan.Failed) {
+      Values[I] = Words != nullptr ? Words->Default : 0;
+      Missing += (Missing.empty() ? "" : ", ") + std::string(F.Name) + " " +
+                 (Words != nullptr ? Words->Texts[Words->Default] : "0");
+    } else if (Words == nullptr) {
+      const char *P = Text;
+      int32_t V = 0;
+      switch (xReadDecimal(&P, &V)) {
+        case xNumber::Read:
+          if (*P != '\0')
+            Add(std::string(F.Name) + " " + Text + " has text behind its number, " +
+                std::to_string(V) + " taken");
+          break;
+        case xNumber::None:
+          Add(std::string(F.Name) + " " + Text + " is no number, 0 taken");
+          break;
+        case xNumber::OutOfRange:
+          Add(std::string(F.Name) + " " + Text + " is beyond the 32-bit range, 0 taken");
+          V = 0;
+          break;
+      }
+      Values[I] = V;
+    } else if (!xFindValue(*Words, Text, &Values[I])) {
+      Add(std::string(F.Name) + " " + Text + " is no word of " + Words->Sort + ", " +
+          Words->Texts[Words->Default] + " taken");
+    }
   }
+  if (Stop != nullptr) {
+    std::string Problem;
+    if (*Stop == '\0')
+      Problem = "the line ends before " + StopItem;
+    else if (StopAtNumber)
+      Problem = StopItem + " " + WordAt(Stop) + " is no number";
+    else
+      Problem = StopItem + " expected before " + TextAt(Stop);
+    Add(Missing.empty() ? Problem : Problem + ": " + Missing + " taken");
+  } else {
+    Scan.Blanks();
+    if (*Scan.P != '\0') Add("text behind the parameters ignored: " + TextAt(Scan.P));
+  }
+  if (!Problems.empty()) Report(Line, Problems);
 
   const SDL_PId To =
       Form->To == xTo::Numbered && ReceiverRead ? getIntPId(Receiver) : xSysD.NoReceiver;
   xSignalNode S = xGetSignal(Form->Signal, To, xSysD.EnvPId);
   for (uint8_t I = 0; I < Form->Count; ++I) {
     const xField &F = Form->Fields[I];
-    int32_t V;
     if (F.Item == xItem::Open || F.Item == xItem::Close) continue;
-    if (F.Item == xItem::Number)
-      V = D2CCR(Words[I]);
-    else
-      V = xValueOf(*WordsOf(F.Item), Words[I]);
-    memcpy(reinterpret_cast<char *>(S) + F.Offset, &V, sizeof V);
+    memcpy(reinterpret_cast<char *>(S) + F.Offset, &Values[I], sizeof Values[I]);
   }
   return S;
 }

@@ -68,12 +68,15 @@ void xInEnv();
 // pipe has ended (or before the link has one).
 int xFrontEndReadFd();
 
-// Turns one line into its signal and sends it with SDL_Output; a line that
-// gives no signal is reported, or ignored when its first word is no kind.
+// Turns one line into its signal and sends it with SDL_Output. A line that
+// gives no signal, and one whose signal takes what the line does not give
+// as it stands (a default for a word in no table or a field it lacks, 0 for
+// a number it cannot read), is reported in one line on standard error that
+// quotes it (q2971/frontend/LINES.md).
 void cFromDune(const char *Line);
 // The signal of one line, sender the environment, receiver the numbered
 // instance or xSysD.NoReceiver; null for a line that gives none (reported
-// or ignored as by cFromDune). The caller sends or releases the signal.
+// as by cFromDune). The caller sends or releases the signal.
 xSignalNode xFrontEndParse(const char *Line);
 
 // The small number of a PId, a new one for a PId not seen before; the

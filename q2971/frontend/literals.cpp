@@ -77,27 +77,27 @@ const char *const BooleanTexts[] = {"false", "true"};
 // clang-format on
 
 template <size_t N>
-constexpr xWordTable Table(const char *Name, const char *const (&Texts)[N], int32_t Default,
-                           bool WholeValue = false) {
-  return xWordTable{Name, Texts, static_cast<int32_t>(N), Default, WholeValue};
+constexpr xWordTable Table(const char *Name, const char *Sort, const char *const (&Texts)[N],
+                           int32_t Default, bool WholeValue = false) {
+  return xWordTable{Name, Sort, Texts, static_cast<int32_t>(N), Default, WholeValue};
 }
 
 const char ErrorDummy[] = "error_dummy";
 
 } // namespace
 
-const xWordTable xTrunkNumberWords = Table("trunk", TrunkNumberTexts, 0);
-const xWordTable xRPTWords = Table("RPT", RPTTexts, 0);
-const xWordTable xPartyWords = Table("CDPN_IE", PartyTexts, 0);
-const xWordTable xCauseWords = Table("Cause_IE", CauseTexts, 0);
-const xWordTable xESWords = Table("ES_IE", ESTexts, 0);
-const xWordTable xCSWords = Table("CS_IE", CSTexts, 0);
-const xWordTable xLTPWords = Table("LocalTestPurpose", LTPTexts, 0);
-const xWordTable xLocationSideWords = Table("Loation", LocationSideTexts, 8);
-const xWordTable xIEAIWords = Table("IEAI_IE", IEAITexts, 1);
-const xWordTable xMSGAIWords = Table("MSGAI_IE", MSGAITexts, 1);
-const xWordTable xSignalTypeIdWords = Table("SignalTypeId", SignalTypeIdTexts, 7);
-const xWordTable xBooleanWords = Table("Boolean", BooleanTexts, 0, true);
+const xWordTable xTrunkNumberWords = Table("trunk", "TrunkNumber", TrunkNumberTexts, 0);
+const xWordTable xRPTWords = Table("RPT", "ReferencePointType", RPTTexts, 0);
+const xWordTable xPartyWords = Table("CDPN_IE", "CDPN_IE", PartyTexts, 0);
+const xWordTable xCauseWords = Table("Cause_IE", "CAUSE_IE", CauseTexts, 0);
+const xWordTable xESWords = Table("ES_IE", "ES_IE", ESTexts, 0);
+const xWordTable xCSWords = Table("CS_IE", "CS_IE", CSTexts, 0);
+const xWordTable xLTPWords = Table("LocalTestPurpose", "LocalTestPurpose", LTPTexts, 0);
+const xWordTable xLocationSideWords = Table("Loation", "LocationSide", LocationSideTexts, 8);
+const xWordTable xIEAIWords = Table("IEAI_IE", "ieai_ie", IEAITexts, 1);
+const xWordTable xMSGAIWords = Table("MSGAI_IE", "msgai_ie", MSGAITexts, 1);
+const xWordTable xSignalTypeIdWords = Table("SignalTypeId", "SignalTypeId", SignalTypeIdTexts, 7);
+const xWordTable xBooleanWords = Table("Boolean", "Boolean", BooleanTexts, 0, true);
 
 const char *xWordOf(const xWordTable &T, int32_t Value) {
   const int32_t Position = T.WholeValue ? Value : (Value & 0xFF);
@@ -106,11 +106,20 @@ const char *xWordOf(const xWordTable &T, int32_t Value) {
   return ErrorDummy;
 }
 
-int32_t xValueOf(const xWordTable &T, const char *Word) {
+bool xFindValue(const xWordTable &T, const char *Word, int32_t *Value) {
   for (int32_t I = 0; I < T.Count; ++I)
-    if (strcmp(T.Texts[I], Word) == 0) return I;
-  fprintf(stderr, "Invalid %s: %s\n", T.Name, Word);
-  return T.Default;
+    if (strcmp(T.Texts[I], Word) == 0) {
+      *Value = I;
+      return true;
+    }
+  *Value = T.Default;
+  return false;
+}
+
+int32_t xValueOf(const xWordTable &T, const char *Word) {
+  int32_t Value;
+  if (!xFindValue(T, Word, &Value)) fprintf(stderr, "Invalid %s: %s\n", T.Name, Word);
+  return Value;
 }
 
 const char *C2DTrunkNumber(int32_t V) { return xWordOf(xTrunkNumberWords, V); }

@@ -11,6 +11,7 @@
 
 struct xWordTable {
   const char *Name;         // the sort's word in the messages ("Invalid <Name>.")
+  const char *Sort;         // the sort of the fields that take these words
   const char *const *Texts; // by position
   int32_t Count;
   int32_t Default; // the position of a word that is in no row
@@ -26,6 +27,9 @@ const char *xWordOf(const xWordTable &Table, int32_t Value);
 // The value of a word, compared exactly and with case; the table's default,
 // with its message, for a word in no row.
 int32_t xValueOf(const xWordTable &Table, const char *Word);
+// The same without a message: false, and the default in *Value, for a word
+// in no row.
+bool xFindValue(const xWordTable &Table, const char *Word, int32_t *Value);
 
 const char *C2DTrunkNumber(int32_t Value);
 const char *C2DRPT(int32_t Value);

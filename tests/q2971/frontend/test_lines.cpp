@@ -220,13 +220,6 @@ TEST_F(LineTest, EveryKindGivesItsSignal) {
        &ySigR_z_Q2971Interface_16_setup,
        {1, 2, party3},
        Found},
-      {"SETUP 0 4294967297 0 0 (. 1 2 party3 .)\n",
-       &ySigR_z_Q2971Interface_16_setup,
-       {1, 2, party3},
-       Found},
-      // References beyond the range, or not numbers: 0.
-      {"RESTART 0 0 0 0 (. 2147483648 .)\n", &ySigR_z_Q2971Interface_1F_restart, {0}, 0},
-      {"UNKNOWN 0 0 0 0 (. x5 5x .)\n", &ySigR_z_Q2971Interface_1H_unknown, {0, 5}, 0},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Line);
@@ -243,9 +236,11 @@ TEST_F(LineTest, EveryKindGivesItsSignal) {
   }
 }
 
-// Words that are no literal of their sort, and lines that match their form
-// only in part: the signal all the same, with the converters' defaults
-// (and messages) and 0 for what the line lacks.
+// Words that are no literal of their sort, numbers that cannot be read,
+// and lines that match their form only in part: the signal all the same,
+// with the tables' defaults and 0 for what the line lacks or cannot give,
+// and one line on standard error that quotes the line and says what was
+// wrong and what was taken.
 TEST_F(LineTest, DefaultsForWhatALineLacks) {
   ASSERT_EQ(getExtPId(FakePId(0)), 0);
   ASSERT_EQ(getExtPId(FakePId(1)), 1);
@@ -258,35 +253,124 @@ TEST_F(LineTest, DefaultsForWhatALineLacks) {
     const char *Errors;
   };
   const Case Cases[] = {
-      {"RELEASE 0 1 0 0 (. 5 0 no73x .)\n",
+      {"RELEASE 0 1 0 0 (. 5 0 no16 .)\n",
        &ySigR_z_Q2971Interface_1B_release,
        {5, 0, 0},
        1,
-       "Invalid Cause_IE: no73x\n"},
+       "Line \"RELEASE 0 1 0 0 (. 5 0 no16 .)\": cause no16 is no word of CAUSE_IE, no1 taken\n"},
+      {"STATUS 0 1 0 0 (. 1 2 no31 UN99 P9 .)\r\n",
+       &ySigR_z_Q2971Interface_1E_status,
+       {1, 2, 8, 0, 0},
+       1,
+       "Line \"STATUS 0 1 0 0 (. 1 2 no31 UN99 P9 .)\": cs UN99 is no word of CS_IE, UN0 "
+       "taken; es P9 is no word of ES_IE, P0 taken\n"},
+      {"init_trunk_req 0 0 0 0 Trunkb TB_REF_POINT\n",
+       &ySigR_z_Q2971Interface_2P_init_trunk_req,
+       {0, 0},
+       Found,
+       "Line \"init_trunk_req 0 0 0 0 Trunkb TB_REF_POINT\": trunk Trunkb is no word of "
+       "TrunkNumber, trunkA taken; reference_point TB_REF_POINT is no word of "
+       "ReferencePointType, tb_ref_point taken\n"},
       {"init_trunk_req 0 0 0 0 trunkB\n",
        &ySigR_z_Q2971Interface_2P_init_trunk_req,
        {1, 0},
        Found,
-       "Invalid RPT: \n"},
-      {"SETUP 0 1\n", &ySigR_z_Q2971Interface_16_setup, {0, 0, 0}, 1, "Invalid CDPN_IE: \n"},
-      {"SETUP\n", &ySigR_z_Q2971Interface_16_setup, {0, 0, 0}, Found, "Invalid CDPN_IE: \n"},
+       "Line \"init_trunk_req 0 0 0 0 trunkB\": the line ends before reference_point: "
+       "reference_point tb_ref_point taken\n"},
+      {"SETUP 0 1\n",
+       &ySigR_z_Q2971Interface_16_setup,
+       {0, 0, 0},
+       1,
+       "Line \"SETUP 0 1\": the line ends before the sender's node: call_reference 0, "
+       "endpoint_reference 0, cdpn party0 taken\n"},
+      {"SETUP\n",
+       &ySigR_z_Q2971Interface_16_setup,
+       {0, 0, 0},
+       Found,
+       "Line \"SETUP\": the line ends before the receiver's node: call_reference 0, "
+       "endpoint_reference 0, cdpn party0 taken\n"},
       {"SETUP 0 1 0 0 12 0 party3\n",
        &ySigR_z_Q2971Interface_16_setup,
        {0, 0, 0},
        1,
-       "Invalid CDPN_IE: \n"},
+       "Line \"SETUP 0 1 0 0 12 0 party3\": \"(.\" expected before \"12 0 party3\": "
+       "call_reference 0, endpoint_reference 0, cdpn party0 taken\n"},
       {"SETUP 0 1 0 0 (. 12 0 party3.)\n",
        &ySigR_z_Q2971Interface_16_setup,
        {12, 0, 0},
        1,
-       "Invalid CDPN_IE: party3.)\n"},
-      {"AAL_RELEASE_IND 0 x 0 0\n", &ySigR_z_Q2971Interface_15_aal_release_ind, {}, Found, ""},
+       "Line \"SETUP 0 1 0 0 (. 12 0 party3.)\": cdpn party3.) is no word of CDPN_IE, party0 "
+       "taken; the line ends before \".)\"\n"},
+      // A word too many, and the text behind the last bracket.
+      {"SETUP 0 1 0 0 (. 12 0 party3 party4 .)\n",
+       &ySigR_z_Q2971Interface_16_setup,
+       {12, 0, 3},
+       1,
+       "Line \"SETUP 0 1 0 0 (. 12 0 party3 party4 .)\": \".)\" expected before \"party4 .)\"\n"},
+      {"RESTART 0 1 0 0 (. 12 .) and a long text behind it, cut in the report\n",
+       &ySigR_z_Q2971Interface_1F_restart,
+       {12},
+       1,
+       "Line \"RESTART 0 1 0 0 (. 12 .) and a long text behind it, cut in the report\": text "
+       "behind the parameters ignored: \"and a long text behind it, cut i...\"\n"},
+      // References that are no numbers, with text behind the number, beyond the range.
+      {"UNKNOWN 0 1 0 0 (. x5 5x .)\n",
+       &ySigR_z_Q2971Interface_1H_unknown,
+       {0, 5},
+       1,
+       "Line \"UNKNOWN 0 1 0 0 (. x5 5x .)\": call_reference x5 is no number, 0 taken; "
+       "endpoint_reference 5x has text behind its number, 5 taken\n"},
+      {"RESTART 0 1 0 0 (. 2147483648 .)\n",
+       &ySigR_z_Q2971Interface_1F_restart,
+       {0},
+       1,
+       "Line \"RESTART 0 1 0 0 (. 2147483648 .)\": call_reference 2147483648 is beyond the "
+       "32-bit range, 0 taken\n"},
+      {"SETUP 0 1 0 0 (. 5, 0, party2 .)\n",
+       &ySigR_z_Q2971Interface_16_setup,
+       {5, 0, 2},
+       1,
+       "Line \"SETUP 0 1 0 0 (. 5, 0, party2 .)\": call_reference 5, has text behind its "
+       "number, 5 taken; endpoint_reference 0, has text behind its number, 0 taken\n"},
+      // The numbers of the PIds: one that is none ends the scan; a receiver's number
+      // beyond the range is one never handed out.
+      {"AAL_RELEASE_IND 0 x 0 0\n",
+       &ySigR_z_Q2971Interface_15_aal_release_ind,
+       {},
+       Found,
+       "Line \"AAL_RELEASE_IND 0 x 0 0\": the receiver's number x is no number\n"},
+      {"SETUP 0 4294967297 0 0 (. 1 2 party3 .)\n",
+       &ySigR_z_Q2971Interface_16_setup,
+       {1, 2, 3},
+       Found,
+       "Line \"SETUP 0 4294967297 0 0 (. 1 2 party3 .)\": the receiver's number 4294967297 is "
+       "beyond the 32-bit range, the kernel finds the receiver\n"},
       {"tpm_add_tp 0 0 0 0 (. LTP_Default (. 1 2 nowhere\n",
        &ySigR_z_Q2971Interface_2V_tpm_add_tp,
        {0, 1, 2, 8, 7, 0, 0, 1, 1},
        Found,
-       "Invalid Loation: nowhere\nInvalid SignalTypeId: \nInvalid trunk: \nInvalid Boolean: \n"
-       "Invalid IEAI_IE: \nInvalid MSGAI_IE: \n"},
+       "Line \"tpm_add_tp 0 0 0 0 (. LTP_Default (. 1 2 nowhere\": loc.locside nowhere is no "
+       "word of LocationSide, noLocation taken; the line ends before loc.sigid: loc.sigid "
+       "statusid, loc.trunknr trunkA, bool false, ieai_ie discard_msg, msgai_ie msg_discard "
+       "taken\n"},
+      {"tpm_add_tp 0 0 0 0 (. x (. 1 2 x x x .) TRUE x x .)\n",
+       &ySigR_z_Q2971Interface_2V_tpm_add_tp,
+       {0, 1, 2, 8, 7, 0, 0, 1, 1},
+       Found,
+       "Line \"tpm_add_tp 0 0 0 0 (. x (. 1 2 x x x .) TRUE x x .)\": ltp x is no word of "
+       "LocalTestPurpose, LTP_Default taken; loc.locside x is no word of LocationSide, "
+       "noLocation taken; loc.sigid x is no word of SignalTypeId, statusid taken; loc.trunknr x "
+       "is no word of TrunkNumber, trunkA taken; bool TRUE is no word of Boolean, false taken; "
+       "ieai_ie x is no word of ieai_ie, discard_msg taken; msgai_ie x is no word of msgai_ie, "
+       "msg_discard taken\n"},
+      // Control characters are shown by their codes.
+      {"RELEASE 0 1 0 0 (. 5 0 no\x01"
+       "31 .)\n",
+       &ySigR_z_Q2971Interface_1B_release,
+       {5, 0, 0},
+       1,
+       "Line \"RELEASE 0 1 0 0 (. 5 0 no\\x0131 .)\": cause no\\x0131 is no word of CAUSE_IE, "
+       "no1 taken\n"},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Line);
@@ -302,8 +386,9 @@ TEST_F(LineTest, DefaultsForWhatALineLacks) {
   }
 }
 
-// Lines that give no signal: without a word (reported), whose first word
-// is no input kind (ignored silently), with a word too long (reported).
+// Lines that give no signal: without a word, whose first word is no input
+// kind (with the kind it may have meant, or what the signal is), with a
+// word too long; each reported in one line.
 TEST_F(LineTest, LinesWithoutSignal) {
   const std::string Long(256, 'x'), Longest(255, 'x');
   struct Case {
@@ -314,17 +399,33 @@ TEST_F(LineTest, LinesWithoutSignal) {
       {"\n", "Dont know what to do with: \n\n"},
       {" \t \n", "Dont know what to do with:  \t \n\n"},
       {"", "Dont know what to do with: \n"},
-      {"hello 0 0 0 0\n", ""},
-      {"setup 0 0 0 0 (. 1 2 party0 .)\n", ""},
-      {"init_trunk_cnf 0 0 0 0\n", ""},
-      {"SETUPS 0 0 0 0\n", ""},
+      {"hello 0 0 0 0\n", "Line \"hello 0 0 0 0\": hello is no line kind; line ignored\n"},
+      {"setup 0 0 0 0 (. 1 2 party0 .)\n",
+       "Line \"setup 0 0 0 0 (. 1 2 party0 .)\": setup is no line kind (did you mean SETUP?); "
+       "line ignored\n"},
+      {"CONNECT 0 0 0 0 (. 1 2 .)\n",
+       "Line \"CONNECT 0 0 0 0 (. 1 2 .)\": CONNECT is no line kind (did you mean CONNEC?); line "
+       "ignored\n"},
+      {"SETUPS 0 0 0 0\n",
+       "Line \"SETUPS 0 0 0 0\": SETUPS is no line kind (did you mean SETUP?); line ignored\n"},
+      {"SETUP_ACK 0 0 0 0\n",
+       "Line \"SETUP_ACK 0 0 0 0\": SETUP_ACK is no line kind; line ignored\n"},
+      {"init_trunk_cnf 0 0 0 0\n",
+       "Line \"init_trunk_cnf 0 0 0 0\": init_trunk_cnf is a line of the simulator only; line "
+       "ignored\n"},
+      {"netapp_restart_req 0 0 0 0 trunkB\n",
+       "Line \"netapp_restart_req 0 0 0 0 trunkB\": netapp_restart_req has no line: give it "
+       "through the broker or with the monitor's Output-Via; line ignored\n"},
       {Long + " 0 0 0 0\n",
-       "A word of a line from the front end is longer than 255 characters; line skipped.\n"},
+       "Line \"" + Long + " 0 0 0 0\": a word is longer than 255 characters; line skipped\n"},
       {"SETUP 0 0 0 0 (. 1 2 " + Long + " .)\n",
-       "A word of a line from the front end is longer than 255 characters; line skipped.\n"},
+       "Line \"SETUP 0 0 0 0 (. 1 2 " + Long +
+           " .)\": a word is longer than 255 characters; line skipped\n"},
       {"SETUP 0 0 0 0 (. " + Long + " 2 party0 .)\n",
-       "A word of a line from the front end is longer than 255 characters; line skipped.\n"},
-      {Longest + " 0 0 0 0\n", ""},
+       "Line \"SETUP 0 0 0 0 (. " + Long +
+           " 2 party0 .)\": a word is longer than 255 characters; line skipped\n"},
+      {Longest + " 0 0 0 0\n",
+       "Line \"" + Longest + " 0 0 0 0\": " + Longest + " is no line kind; line ignored\n"},
   };
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Line);
@@ -335,7 +436,9 @@ TEST_F(LineTest, LinesWithoutSignal) {
   // A word of 255 characters is read.
   testing::internal::CaptureStderr();
   xSignalNode S = xFrontEndParse(("SETUP 0 0 0 0 (. 1 2 " + Longest + " .)\n").c_str());
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Invalid CDPN_IE: " + Longest + "\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Line \"SETUP 0 0 0 0 (. 1 2 " + Longest +
+                                                        " .)\": cdpn " + Longest +
+                                                        " is no word of CDPN_IE, party0 taken\n");
   ASSERT_NE(S, nullptr);
   xReleaseSignal(&S);
 }

@@ -115,11 +115,12 @@ TEST_F(ReaderTest, ALineTooLongIsSkippedWhole) {
 TEST_F(ReaderTest, AWordTooLongIsSkipped) {
   const int Env = getExtPId(xSysD.EnvPId);
   testing::internal::CaptureStderr();
-  Write("SETUP 0 " + std::to_string(Env) + " 0 0 (. 1 0 " + std::string(300, 'p') + " .)\n" +
-        SetupLine(Env, 4));
+  const std::string Line =
+      "SETUP 0 " + std::to_string(Env) + " 0 0 (. 1 0 " + std::string(300, 'p') + " .)";
+  Write(Line + "\n" + SetupLine(Env, 4));
   xInEnv();
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "A word of a line from the front end is longer than 255 characters; line skipped.\n");
+            "Line \"" + Line + "\": a word is longer than 255 characters; line skipped\n");
   EXPECT_EQ(TakeEnvironment(), std::vector<std::string>{"SETUP"});
 }
 
