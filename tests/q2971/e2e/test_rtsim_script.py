@@ -1,6 +1,6 @@
 """The README's session on the broker: config/rtsim_call.py, run as a user runs it, drives a
-call through xchrig_rtsim and the real qrvbroker; what it prints is what the README shows
-(rtsim_call.out, the simulator's process id written NODE). A script that waits when a tool
+call through xchrig_rtsim and the real qrvbroker; what it prints is rtsim_call.out (the
+simulator's process id written NODE), which the README shows. A script that waits when a tool
 leaves the broker gets DuneError "Nasty Message".
 """
 import os
@@ -43,6 +43,14 @@ class RtsimScript(test_realtime_sim.BrokerTest):
         with open(os.path.join(HERE, 'rtsim_call.out'), 'rb') as f:
             wanted = f.read().replace(b'NODE', str(sim.process.pid).encode())
         self.assertEqual(done.stdout.decode('latin-1'), wanted.decode('latin-1'))
+
+    def test_the_readme_shows_the_output(self):
+        with open(os.path.join(HERE, 'rtsim_call.out')) as f:
+            shown = ''.join('    ' + line for line in f)
+        with open(os.path.join(HERE, '..', '..', '..', 'README.md')) as f:
+            readme = f.read()
+        self.assertIn('\n\n' + shown + '\n', readme)
+        self.assertIn('    PYTHONPATH=$PWD/build/module python3 config/rtsim_call.py\n', readme)
 
     def test_a_tool_that_leaves_ends_a_waiting_receive(self):
         self.running_sim()
