@@ -3,7 +3,7 @@
 //
 //   attach()       registers with the broker                     None, or DuneError
 //   detach()       says 3003 and leaves the broker               None, or DuneError
-//   send(text)     broadcasts the text as 26001                  None, or DuneError / TypeError
+//   send(text)     broadcasts the text as 26001                  None, or DuneError / TypeError ...
 //   receive(wait)  reads one message; wait 0 only polls          the text, None, or DuneError ...
 //   dunesock()     the broker socket's descriptor (spPortNO)
 //
@@ -101,7 +101,22 @@ int readWaiting(int32_t *sender, int32_t *kind, char **data, int32_t *length) {
   return status;
 }
 
+// A send that waits for the broker to make room hands the signals that interrupt it to the
+// interpreter, with its lock held, so that Ctrl-C ends the send with KeyboardInterrupt (nonzero,
+// the interpreter's exception set). The handlers run inside the send: meanwhile the calls that
+// use the connection are refused (sendBusy), since a send or a leave in the middle of another
+// message would put the broker's stream out of step or free the buffer being sent.
+bool sending = false;
+
+int interruptedSend() { return PyErr_CheckSignals() != 0 ? 1 : 0; }
+
+bool sendBusy() {
+  if (sending) PyErr_SetString(duneError, "Send in progress");
+  return sending;
+}
+
 PyObject *dune_attach(PyObject *, PyObject *) {
+  if (sendBusy()) return nullptr;
   // A second registration would leave the first connection open and unowned.
   if (attached && isASession == 1) return raise(SPErrorString(AlreadyConnected));
   if (SPInit(EnvironmentTool, ProgramName, nullptr) == -1) return raiseClientError();
@@ -110,11 +125,13 @@ PyObject *dune_attach(PyObject *, PyObject *) {
 }
 
 PyObject *dune_detach(PyObject *, PyObject *) {
+  if (sendBusy()) return nullptr;
   if (!leaveBroker()) return raiseClientError();
   Py_RETURN_NONE;
 }
 
 PyObject *dune_send(PyObject *, PyObject *args) {
+  if (sendBusy()) return nullptr;
   if (!attached) return raise("Not attached");
   PyObject *text = nullptr;
   if (PyTuple_GET_SIZE(args) == 1) text = PyTuple_GET_ITEM(args, 0);
@@ -129,13 +146,18 @@ PyObject *dune_send(PyObject *, PyObject *args) {
   // The text goes with its terminating zero, as the simulators send theirs.
   Py_ssize_t length = PyBytes_GET_SIZE(bytes) + 1;
   int sent = -1;
-  if (length <= SPMaxMessageLength)
+  if (length <= SPMaxMessageLength) {
+    sending = true;
+    spSendInterruptHook = interruptedSend;
     sent = SPBroadcast(SignalText, data, static_cast<int32_t>(length));
-  else
+    spSendInterruptHook = nullptr;
+    sending = false;
+  } else {
     sperrno = BufferFull;
+  }
   if (sent != 0) {
     Py_DECREF(bytes);
-    return raiseClientError();
+    return PyErr_Occurred() ? nullptr : raiseClientError();
   }
   printLine("Sending of \"", data, "\" done\n");
   Py_DECREF(bytes);
@@ -149,6 +171,7 @@ PyObject *dune_receive(PyObject *, PyObject *args) {
     return nullptr;
   }
   bool waiting = PyObject_IsTrue(wait) == 1;
+  if (sendBusy()) return nullptr;
   if (!attached) return raise("Not attached");
 
   int32_t sender = 0, kind = 0, length = 0;

@@ -39,6 +39,7 @@ int16_t sperrno = 0;
 int spBrokerReplyTimeoutMs = 10000;
 SPReadContinueHook spReadContinueHook = nullptr;
 SPWaitInterruptHook spWaitInterruptHook = nullptr;
+SPWaitInterruptHook spSendInterruptHook = nullptr;
 
 namespace {
 
@@ -662,6 +663,25 @@ int SPExitConnection() {
   return 0;
 }
 
+namespace {
+
+// Asks spSendInterruptHook whether a signal ends the send of which `done` bytes have gone: false
+// when the send goes on, true with the code and the connection as the hook's comment gives them.
+bool sendInterrupted(size_t done) {
+  if (!spSendInterruptHook || !spSendInterruptHook()) return false;
+  if (done == 0) {
+    sperrno = 1005;
+    return true;
+  }
+  // The broker holds part of a frame: anything sent after it would be read as its rest.
+  shutdown(mySock, SHUT_RDWR);
+  isASession = 0;
+  sperrno = 1003;
+  return true;
+}
+
+} // namespace
+
 int16_t LocalSend(int32_t kind, const char *buffer, int32_t length, int32_t timeStamp,
                   int32_t receiver) {
   if (isASession != 1) {
@@ -690,13 +710,18 @@ int16_t LocalSend(int32_t kind, const char *buffer, int32_t length, int32_t time
     message.msg_iov = parts;
     message.msg_iovlen = static_cast<size_t>(count);
     ssize_t written = sendmsg(mySock, &message, MSG_NOSIGNAL);
-    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EINTR) {
+      if (sendInterrupted(done)) return -1;
+      continue;
+    }
     if (written <= 0) {
       isASession = 0;
       sperrno = 1003;
       return -1;
     }
     done += static_cast<size_t>(written);
+    // A blocking send returns early only when a signal came while it waited for room.
+    if (done < total && sendInterrupted(done)) return -1;
   }
   return 0;
 }

@@ -67,6 +67,12 @@ extern SPReadContinueHook spReadContinueHook;
 // answer its signals (the dune module: Ctrl-C). Null: the wait goes on.
 using SPWaitInterruptHook = int (*)();
 extern SPWaitInterruptHook spWaitInterruptHook;
+// Called when a signal interrupts a send that waits for room (a broker that does not read);
+// nonzero ends the send: with 1005 and the connection as it was when none of the message had
+// gone, else with 1003 and the connection ended (shut down, so that the broker sees the end
+// rather than the rest of a message that never comes). For a caller that must answer its
+// signals while it sends (the dune module: Ctrl-C). Null: the send goes on until it is done.
+extern SPWaitInterruptHook spSendInterruptHook;
 
 void SPMakeFixedMess(unsigned char *destination, int32_t kind, int32_t length, int32_t sender,
                      int32_t receiver, int32_t timeStamp);

@@ -7,6 +7,7 @@ hook, the warning of the initialisation, a wait ended by a signal or by the
 broker's end) runs in a child interpreter.
 """
 import os
+import signal
 import subprocess
 import sys
 import textwrap
@@ -97,6 +98,7 @@ class Errors(BrokerTest):
             ('broker gone', None, 'receive', (1,), dune.DuneError, 'lost contact to broker'),
             ('broker gone', None, 'send', ('text',), dune.DuneError, 'lost contact to broker'),
             ('broker gone', None, 'detach', (), dune.DuneError, 'lost contact to broker'),
+            ('broker killed', None, 'send', ('text',), dune.DuneError, 'lost contact to broker'),
         ]
         for state, frame, call, args, exception, text in table:
             with self.subTest(state=state, call=call, args=args):
@@ -105,11 +107,14 @@ class Errors(BrokerTest):
                 try:
                     if state == 'no broker':
                         self.broker.stop()
-                    if state in ('attached', 'broker gone'):
+                    if state in ('attached', 'broker gone', 'broker killed'):
                         peer = self.attach()
                         if frame:
                             peer.send(*frame)
                     if state == 'broker gone':
+                        self.broker.stop()
+                    if state == 'broker killed':
+                        self.broker.process.kill()
                         self.broker.stop()
                     with CapturedStdout() as out, self.assertRaises(exception) as caught:
                         getattr(dune, call)(*args)
@@ -247,15 +252,20 @@ def child(test, broker, script):
     return process
 
 
-def wait_sleeping(pid):
-    """Waits until the process sleeps (in the wait it entered after its last line)."""
+def wait_state(pid, state):
+    """Waits until the process is in the state (S: it sleeps in the wait it entered after its
+    last line; T: it is stopped)."""
     end = time.monotonic() + DEADLINE
     while time.monotonic() < end:
         with open(f'/proc/{pid}/stat') as stat:
-            if stat.read().rsplit(')', 1)[1].split()[0] == 'S':
+            if stat.read().rsplit(')', 1)[1].split()[0] == state:
                 return
         time.sleep(0.001)
-    raise AssertionError(f'process {pid} never waited')
+    raise AssertionError(f'process {pid} never reached state {state}')
+
+
+def wait_sleeping(pid):
+    wait_state(pid, 'S')
 
 
 class Interpreter(unittest.TestCase):
@@ -328,6 +338,94 @@ class Interpreter(unittest.TestCase):
                     broker.close()
                 out, _ = self.finish(process)
                 self.assertEqual(out, seen.encode() + b'\n')
+
+    def test_ends_of_a_blocked_send(self):
+        """A send that a stopped broker does not take, until a signal or the broker's end ends
+        it. Afterwards the connection is as it was when none of the text had gone, and ended
+        when part of it had (the rest would be read as the next message)."""
+        # The texts, as a byte and a count: 100 bytes, and the longest the broker takes.
+        small, whole = ('x', 100), ('z', (1 << 20) - 1)
+        in_step = 'sent'
+        # the texts sent until one blocks, what ends it, what the script sees, what a send
+        # after the broker runs again gives (None: not tried)
+        table = [
+            (small, 'SIGINT', 'KeyboardInterrupt', in_step),
+            (whole, 'SIGINT', 'KeyboardInterrupt', "DuneError('not yet connected')"),
+            (small, 'SIGUSR1 whose handler sends', "DuneError('Send in progress')", in_step),
+            (whole, 'broker killed', "DuneError('lost contact to broker')", None),
+        ]
+        for text, cause, seen, after in table:
+            with self.subTest(text=text, cause=cause):
+                broker = Broker()
+                self.addCleanup(broker.close)
+                self.addCleanup(broker.process.send_signal, signal.SIGCONT)
+                peer = Peer(broker)
+                self.addCleanup(peer.close)
+                handler = cause.startswith('SIGUSR1')
+                process = child(self, broker, f'''
+                    import os, signal, sys, dune
+
+                    def report(line):
+                        sys.stderr.write(line + '\\n')
+                        sys.stderr.flush()
+
+                    def outcome(error):
+                        if isinstance(error, dune.DuneError):
+                            return repr(error)
+                        return type(error).__name__
+
+                    if {handler}:
+                        signal.signal(signal.SIGUSR1, lambda *_: dune.send('from the handler'))
+                    dune.attach()
+                    dune.send('registered')
+                    report('attached')
+                    sys.stdin.readline()
+                    # The module's lines, one per text, go where they cannot block the script.
+                    os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
+                    report('sending')
+                    try:
+                        while True:
+                            dune.send({text[0]!r} * {text[1]})
+                    except BaseException as e:
+                        report(outcome(e))
+                    sys.stdin.readline()
+                    try:
+                        dune.send('after')
+                        report('sent')
+                    except BaseException as e:
+                        report(outcome(e))
+                ''')
+                self.assertEqual(read_line(process.stderr), b'attached')
+                self.assertEqual(peer.read()[::2], (SIGNAL, b'registered\0'))
+                broker.process.send_signal(signal.SIGSTOP)
+                wait_state(broker.process.pid, 'T')
+                process.stdin.write(b'\n')
+                process.stdin.flush()
+                self.assertEqual(read_line(process.stderr), b'sending')
+                wait_sleeping(process.pid)
+                if cause == 'broker killed':
+                    broker.process.kill()
+                    broker.process.wait(DEADLINE)
+                else:
+                    process.send_signal(signal.SIGUSR1 if handler else signal.SIGINT)
+                self.assertEqual(read_line(process.stderr), seen.encode())
+                if after is None:
+                    continue
+                broker.process.send_signal(signal.SIGCONT)
+                process.stdin.write(b'\n')
+                process.stdin.flush()
+                self.assertEqual(read_line(process.stderr), after.encode())
+                if after == in_step:
+                    # Every text the broker took came whole, then the one sent afterwards.
+                    while True:
+                        frame = peer.read()
+                        if frame[2] != text[0].encode() * text[1] + b'\0':
+                            break
+                    self.assertEqual(frame[::2], (SIGNAL, b'after\0'))
+                else:
+                    # The broker has dropped the client and passed nothing of the cut text on.
+                    self.assertEqual(peer.frames_until_gone(process.pid), [])
+                self.finish(process)
 
 
 if __name__ == '__main__':

@@ -18,6 +18,7 @@ class ClientTest : public ::testing::Test {
     SPExit();
     spReadContinueHook = nullptr;
     spWaitInterruptHook = nullptr;
+    spSendInterruptHook = nullptr;
     SPSetClock(nullptr);
     spBrokerReplyTimeoutMs = 10000;
     thisTool = 0;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <pthread.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -428,6 +429,68 @@ TEST_F(TransportTest, SigpipeIsIgnoredOnceConnected) {
   struct sigaction current {};
   sigaction(SIGPIPE, nullptr, &current);
   EXPECT_EQ(current.sa_handler, SIG_IGN);
+}
+
+// A signal that interrupts a send waiting for room goes to the send hook, which lets the send go
+// on or ends it: with 1005 and the connection usable when none of the message had gone, with
+// 1003 and the connection shut down when part of it had.
+TEST_F(TransportTest, ASignalInASendThatWaitsGoesToTheSendHook) {
+  connect();
+  ASSERT_TRUE(nextFrame()); // the announcement
+  struct sigaction action {
+  }, old{};
+  action.sa_handler = ignoreSignal; // without SA_RESTART, so that the send sees the signal
+  ASSERT_EQ(sigaction(SIGUSR1, &action, &old), 0);
+  spSendInterruptHook = interruptHook;
+  const pthread_t sender = pthread_self();
+  const std::string small(100, 'x'), big(SPMaxMessageLength, 'z');
+  const struct {
+    int answer;
+    bool full; // the socket already full of small frames: none of the message goes
+    int16_t result, code, session;
+  } cases[] = {{0, false, 0, 0, 1}, {1, true, -1, 1005, 1}, {1, false, -1, 1003, 0}};
+  for (const auto &c : cases) {
+    interruptHookCalls = 0;
+    interruptHookAnswer = c.answer;
+    int queued = 0;
+    const std::string frame = encodeFrame(26001, 7, 0, small);
+    while (c.full && send(mySock, frame.data(), frame.size(), MSG_DONTWAIT) > 0) ++queued;
+    // Signals go to the sender until one has reached the hook; the server reads the message
+    // when the send goes on (or when no signal reached the hook by the deadline).
+    std::optional<testkit::Frame> read;
+    std::thread interrupter([&] {
+      auto deadline =
+          std::chrono::steady_clock::now() + std::chrono::milliseconds(testkit::Deadline);
+      while (interruptHookCalls == 0 && std::chrono::steady_clock::now() < deadline) {
+        pthread_kill(sender, SIGUSR1);
+        std::this_thread::yield();
+      }
+      if (c.answer == 0 || interruptHookCalls == 0) read = nextFrame();
+    });
+    int16_t result = SPBroadcastMessage(26001, c.full ? small.data() : big.data(),
+                                        static_cast<int32_t>(c.full ? small.size() : big.size()));
+    interrupter.join();
+    EXPECT_GT(interruptHookCalls, 0) << c.answer;
+    EXPECT_EQ(result, c.result) << c.answer;
+    EXPECT_EQ(isASession, c.session) << c.answer;
+    if (c.result == 0) {
+      ASSERT_TRUE(read);
+      EXPECT_EQ(read->data, big) << "the message went whole";
+      continue;
+    }
+    EXPECT_EQ(sperrno, c.code) << c.answer;
+    if (c.session == 1) {
+      for (int i = 0; i < queued; ++i) ASSERT_TRUE(nextFrame());
+      ASSERT_EQ(SPBroadcastMessage(26001, "after", 6), 0);
+      auto after = nextFrame();
+      ASSERT_TRUE(after);
+      EXPECT_EQ(after->data, withZero("after")) << "the stream is in step";
+    } else {
+      EXPECT_TRUE(testkit::sawEndOfStream(server)) << "the broker sees the end";
+    }
+  }
+  spSendInterruptHook = nullptr;
+  sigaction(SIGUSR1, &old, nullptr);
 }
 
 TEST(SPDecodeErrorMessage, ReadsFourValues) {
