@@ -244,49 +244,47 @@ xPrdNode yConverter(xPrdIdStruct &Prd, In Frame::*Param, const In &Arg, Out *Res
   return &F->Head;
 }
 } // namespace
+// Each ends with a declaration, so that its use ends with a semicolon.
 #define yTO_GEN_(Stem, Msg, Param)                                                             \
   xPrdNode yCCToGen(const Msg &M, yGen *Result) {                                              \
     return yConverter(yPrdR_z_Q2971Interface_##Stem, &yVDef_z_Q2971Interface_##Stem::Param, M, \
                       Result);                                                                 \
-  }
+  }                                                                                            \
+  static_assert(true)
 #define yFROM_GEN_(Stem, Msg)                                                                \
   xPrdNode yCCFromGen(const yGen &G, Msg *Result) {                                          \
     return yConverter(yPrdR_z_Q2971Interface_##Stem, &yVDef_z_Q2971Interface_##Stem::gen, G, \
                       Result);                                                               \
-  }
-yTO_GEN_(00_add2gen, z_Q2971Interface_41_add_partymsg,
-         add) yTO_GEN_(03_setup2gen, z_Q2971Interface_3T_setupmsg,
-                       SETUP) yTO_GEN_(05_rel2gen, z_Q2971Interface_3P_releasemsg,
-                                       RELEASE) yTO_GEN_(07_relc2gen,
-                                                         z_Q2971Interface_3Q_release_completemsg,
-                                                         relcvar)
-    yTO_GEN_(09_status2gen, z_Q2971Interface_3U_statusmsg,
-             STATUS) yTO_GEN_(0A_addack2gen, z_Q2971Interface_43_add_party_acknowledgemsg,
-                              addack) yTO_GEN_(0D_drop2gen, z_Q2971Interface_45_drop_partymsg, drop)
-        yTO_GEN_(0I_proc2gen, z_Q2971Interface_3V_call_proceedingmsg,
-                 proc) yTO_GEN_(0J_statusenq2gen, z_Q2971Interface_3X_status_enquirymsg,
-                                se) yTO_GEN_(0H_alert2gen, z_Q2971Interface_3W_alertingmsg, alert)
-            yTO_GEN_(0L_con2gen, z_Q2971Interface_3Y_connectmsg,
-                     con) yTO_GEN_(0M_addrej2gen, z_Q2971Interface_44_add_party_rejectmsg, addrej)
-                yTO_GEN_(0O_dropack2gen, z_Q2971Interface_46_drop_party_acknowledgemsg,
-                         drop) yTO_GEN_(0X_palert2gen, z_Q2971Interface_42_party_alertingmsg, alert)
-                    yTO_GEN_(0S_conack2gen, z_Q2971Interface_3O_connect_acknowledgemsg,
-                             ca) yTO_GEN_(0Z_unknown2gen, z_Q2971Interface_3R_unknownmsg, UNKNOWN)
-                        yTO_GEN_(11_notf2gen, z_Q2971Interface_3S_notifymsg,
-                                 notfvar) yFROM_GEN_(04_gen2rel, z_Q2971Interface_3P_releasemsg)
-                            yFROM_GEN_(06_gen2relc, z_Q2971Interface_3Q_release_completemsg)
-                                yFROM_GEN_(08_gen2status, z_Q2971Interface_3U_statusmsg)
-                                    yFROM_GEN_(0F_gen2statusenq,
-                                               z_Q2971Interface_3X_status_enquirymsg)
-                                        yFROM_GEN_(0P_gen2dropack,
-                                                   z_Q2971Interface_46_drop_party_acknowledgemsg)
-                                            yFROM_GEN_(0Y_gen2unknown,
-                                                       z_Q2971Interface_3R_unknownmsg)
+  }                                                                                          \
+  static_assert(true)
+yTO_GEN_(00_add2gen, z_Q2971Interface_41_add_partymsg, add);
+yTO_GEN_(03_setup2gen, z_Q2971Interface_3T_setupmsg, SETUP);
+yTO_GEN_(05_rel2gen, z_Q2971Interface_3P_releasemsg, RELEASE);
+yTO_GEN_(07_relc2gen, z_Q2971Interface_3Q_release_completemsg, relcvar);
+yTO_GEN_(09_status2gen, z_Q2971Interface_3U_statusmsg, STATUS);
+yTO_GEN_(0A_addack2gen, z_Q2971Interface_43_add_party_acknowledgemsg, addack);
+yTO_GEN_(0D_drop2gen, z_Q2971Interface_45_drop_partymsg, drop);
+yTO_GEN_(0I_proc2gen, z_Q2971Interface_3V_call_proceedingmsg, proc);
+yTO_GEN_(0J_statusenq2gen, z_Q2971Interface_3X_status_enquirymsg, se);
+yTO_GEN_(0H_alert2gen, z_Q2971Interface_3W_alertingmsg, alert);
+yTO_GEN_(0L_con2gen, z_Q2971Interface_3Y_connectmsg, con);
+yTO_GEN_(0M_addrej2gen, z_Q2971Interface_44_add_party_rejectmsg, addrej);
+yTO_GEN_(0O_dropack2gen, z_Q2971Interface_46_drop_party_acknowledgemsg, drop);
+yTO_GEN_(0X_palert2gen, z_Q2971Interface_42_party_alertingmsg, alert);
+yTO_GEN_(0S_conack2gen, z_Q2971Interface_3O_connect_acknowledgemsg, ca);
+yTO_GEN_(0Z_unknown2gen, z_Q2971Interface_3R_unknownmsg, UNKNOWN);
+yTO_GEN_(11_notf2gen, z_Q2971Interface_3S_notifymsg, notfvar);
+yFROM_GEN_(04_gen2rel, z_Q2971Interface_3P_releasemsg);
+yFROM_GEN_(06_gen2relc, z_Q2971Interface_3Q_release_completemsg);
+yFROM_GEN_(08_gen2status, z_Q2971Interface_3U_statusmsg);
+yFROM_GEN_(0F_gen2statusenq, z_Q2971Interface_3X_status_enquirymsg);
+yFROM_GEN_(0P_gen2dropack, z_Q2971Interface_46_drop_party_acknowledgemsg);
+yFROM_GEN_(0Y_gen2unknown, z_Q2971Interface_3R_unknownmsg);
+yFROM_GEN_(0C_gen2drop, z_Q2971Interface_45_drop_partymsg);
 #undef yTO_GEN_
 #undef yFROM_GEN_
 
-                                                SDL_PId
-    yCCPartyOf(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er) {
+SDL_PId yCCPartyOf(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er) {
   return yExtr_z_Q2971Types_000220_ertopid(yQCC(VarP)->partyDict, Er);
 }
 void yCCSetTimer(xPrsNode VarP, xSignalIdStruct &T, SDL_Integer Seconds) {

@@ -904,7 +904,8 @@ Strings TracedProcedures() {
 // The converters are the interface's procedures, called where the
 // transition converts: a RELEASE from the user in the active state runs
 // rel2Gen before checkMsg, rel2Gen again for outgen before the parties
-// hear of it, and gen2Rel before gen2Loc for the release_ind to partner.
+// hear of it, and gen2Rel before gen2Loc for the release_ind to partner;
+// the procedure that tells the parties makes their RELEASE with gen2Rel.
 TEST_F(CallControlTest, TheTransitionsCallTheConverterProcedures) {
   NewCall();
   CallIn(Act, UN10, {{1, 2}});
@@ -925,6 +926,10 @@ TEST_F(CallControlTest, TheTransitionsCallTheConverterProcedures) {
                      "RETURN sendPartiesReleaseInd", "START resetTimers", "RETURN resetTimers",
                      "START gen2Rel", "RETURN gen2Rel", "START gen2Loc", "RETURN gen2Loc"}))
       << testing::PrintToString(Traced);
+  // sendPartiesReleaseInd makes its RELEASE with gen2Rel too.
+  const auto In = std::find(Traced.begin(), Traced.end(), "START sendPartiesReleaseInd");
+  ASSERT_LT(In + 2, Traced.end());
+  EXPECT_EQ(Strings(In + 1, In + 3), (Strings{"START gen2Rel", "RETURN gen2Rel"}));
   EXPECT_TRUE(InState(RelReq));
 }
 
