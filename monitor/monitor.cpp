@@ -141,10 +141,31 @@ int xCheckForInput() {
   return 0;
 }
 
+// Nothing can ever give the system work again: no instance is ready or
+// waits on the check list, no timer and no proceed time is set, no broker
+// peer can send, the environment link is not read or its input has ended,
+// and standard input, from which an interrupt or a command could come, has
+// ended (what it holds still is read by the monitor).
+static bool xNothingCanHappen() {
+  if (!xReadyEmpty() || !xTimersEmpty() || xSysD.CheckList->Suc != xSysD.CheckList) return false;
+  if (xLT_SDL_Time(xMonD.MonitorTime, xSysD.MaxTime) || xMonD.MonitorInterrupt) return false;
+  if (xLinkBrokerConnected()) return false;
+  if (xEnvLinkPolling() && xEnvLink()->ReadFd() >= 0) return false;
+  return xStdinEnded() != 0;
+}
+
 void xMonitorIdle() {
   // In co-simulation the suite is the master of time: the next schedule
   // exchange with it is the wait.
   if (xSysD.TestToolMode && xLinkBrokerConnected()) return;
+  // A run that nothing can wake (after Go-Forever, say, with its input at
+  // an end) would wait for ever: the monitor stops instead, reads what is
+  // left of its input, and at the end of it ends the program as at any
+  // other end of input.
+  if (xNothingCanHappen()) {
+    xMonD.MonitorStop = 1;
+    return;
+  }
   // A Return interrupts only while the keyboard is polled, and not while
   // the commands come from the user-interface tool; SIGQUIT ends the wait.
   bool Keyboard = xMonD.KeyboardPolling && !xLinkUIToolLinked();
