@@ -20,7 +20,8 @@ struct xEnvLinkStruct {
   void (*Poll)();
   // Closes the link at the end of the program.
   void (*Close)();
-  // The descriptor that a wait watches while polling is on; -1 for none.
+  // The descriptor that a wait watches while polling is on; -1 for none,
+  // which also tells that the link gives no more input (its pipe ended).
   int (*ReadFd)();
 };
 

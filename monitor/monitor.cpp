@@ -102,12 +102,13 @@ static bool xReadyEmpty() { return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue; }
 static bool xTimersEmpty() { return xSysD.TimerQueue->Suc == xSysD.TimerQueue; }
 
 // Time of the last poll of standard input that found no interrupt; zero
-// makes the next check poll. The check runs before every symbol, so while
-// nothing is typed the keyboard is polled at most once a millisecond: an
-// interrupt still stops the run at once for a user, and the simulation does
-// not pay a system call per symbol. Nor does it read the clock at every
-// check: only every xQuietStride-th check after a quiet poll looks at the
-// time.
+// makes the next check poll. While nothing is typed the keyboard is polled
+// at most once a millisecond: an interrupt still stops the run at once for
+// a user, and the simulation does not pay a system call per check. Nor does
+// every check read the clock: a check between transitions or before a
+// watched symbol looks at the time only every xQuietStride-th time after a
+// quiet poll; the check made after xKeyboardSkipStride symbols passed
+// unasked (monitor.h) is rare enough to look at it every time.
 static int64_t xQuietSince = 0;
 enum { xQuietStride = 64 };
 static int32_t xQuietChecks = 0;
@@ -124,11 +125,12 @@ static int64_t xMonotonicMicroseconds() {
   return static_cast<int64_t>(T.tv_sec) * 1000000 + T.tv_nsec / 1000;
 }
 
-int xCheckForInput() {
+// Counted: the check looks at the clock only every xQuietStride-th time.
+static int xCheckForInputCounted(bool Counted) {
   if (xSysD.UICommandPending) return 1;
   if (xLinkUIToolLinked()) return 0;
   if (xQuietSince != 0) {
-    if (--xQuietChecks > 0) return 0;
+    if (Counted && --xQuietChecks > 0) return 0;
     xQuietChecks = xQuietStride;
     if (xMonotonicMicroseconds() - xQuietSince < 1000) return 0;
   }
@@ -141,10 +143,35 @@ int xCheckForInput() {
   return 0;
 }
 
+int xCheckForInput() { return xCheckForInputCounted(true); }
+
+int xCheckForInputAfterSkip() { return xCheckForInputCounted(false); }
+
+// Nothing can ever give the system work again: no instance is ready or
+// waits on the check list, no timer and no proceed time is set, no broker
+// peer can send, the environment link is not read or its input has ended,
+// and standard input, from which an interrupt or a command could come, has
+// ended (what it holds still is read by the monitor).
+static bool xNothingCanHappen() {
+  if (!xReadyEmpty() || !xTimersEmpty() || xSysD.CheckList->Suc != xSysD.CheckList) return false;
+  if (xLT_SDL_Time(xMonD.MonitorTime, xSysD.MaxTime) || xMonD.MonitorInterrupt) return false;
+  if (xLinkBrokerConnected()) return false;
+  if (xEnvLinkPolling() && xEnvLink()->ReadFd() >= 0) return false;
+  return xStdinEnded() != 0;
+}
+
 void xMonitorIdle() {
   // In co-simulation the suite is the master of time: the next schedule
   // exchange with it is the wait.
   if (xSysD.TestToolMode && xLinkBrokerConnected()) return;
+  // A run that nothing can wake (after Go-Forever, say, with its input at
+  // an end) would wait for ever: the monitor stops instead, reads what is
+  // left of its input, and at the end of it ends the program as at any
+  // other end of input.
+  if (xNothingCanHappen()) {
+    xMonD.MonitorStop = 1;
+    return;
+  }
   // A Return interrupts only while the keyboard is polled, and not while
   // the commands come from the user-interface tool; SIGQUIT ends the wait.
   bool Keyboard = xMonD.KeyboardPolling && !xLinkUIToolLinked();

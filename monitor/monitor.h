@@ -21,14 +21,23 @@ int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol);
 // 1 when a command line is waiting (a user-interface command, or a newline
 // typed on standard input); another waiting character is left unread.
 int xCheckForInput();
+// The same check made after xKeyboardSkipStride symbols passed unasked: it
+// looks at the clock at once, not only every so many checks.
+int xCheckForInputAfterSkip();
 // The system has nothing to do before input comes: waits for standard input
 // (its Return interrupts the run) and the broker, without using the
 // processor (the kernel's idle hook).
 void xMonitorIdle();
 // Symbols passed without asking the monitor after a check before a symbol
 // found nothing typed (only the keyboard watching): the poll itself stays
-// at most once a millisecond.
-enum { xKeyboardSkipStride = 15 };
+// at most once a millisecond. A check costs a few calls and a read of the
+// clock; a symbol of a coding procedure costs tens of instructions, so that
+// at this stride the checks are a small part of a run, and the symbols
+// between two of them take a fraction of a millisecond in these models: a
+// Return typed while a model runs stops it as soon as it is polled. Loops
+// that pass their rounds at once (kernel/layer/body.h) pass this many
+// symbols in one go.
+enum { xKeyboardSkipStride = 4096 };
 // Asks a yes/no question; 1 when the answer starts with 'y' or 'Y'.
 int xVerify(const char *Question);
 // The count of a stepping command: a number on the line, else 1.

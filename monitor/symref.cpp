@@ -98,7 +98,7 @@ int xBreakBeforeAt(xPrsNode VarP, xIdNode, int Symbol, int NewSymbol, int Restar
   if ((xSysD.Watching & ~xWatchKeyboard) == 0) {
     // Only the keyboard is polled: nothing else can stop the transition
     // here, and no graphical trace shows the symbol.
-    if (!xMonD.KeyboardPolling || !xCheckForInput()) {
+    if (!xMonD.KeyboardPolling || !xCheckForInputAfterSkip()) {
       // Nothing typed: the next symbols do not ask again.
       xSysD.KeyboardSkip = xKeyboardSkipStride;
       return 0;

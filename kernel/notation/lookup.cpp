@@ -526,6 +526,8 @@ xSrvNode xReadService(const char *Prompt, xIdNode *IdNodeRead, xPrsNode Instance
   if (Node == nullptr) return nullptr;
   for (xSrvNode S = Instance->SrvList; S != nullptr; S = S->NextSrv)
     if (xNode(S->NameNode) == Node) return S;
+  // A service of the process that the instance no longer holds has stopped.
+  xPrintString("Service is stopped\n");
   return nullptr;
 }
 

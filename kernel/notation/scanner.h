@@ -105,6 +105,8 @@ int xCheckLimId(xIdNode Node, uint32_t ClassMask, xIdNode Limit);
 void xMonListIdNodeECSet(uint32_t ClassMask, xIdNode Scope, xIdNode Limit, int WithClassWords);
 
 xPrsNode xReadProcess(const char *Prompt, xIdNode *IdNodeRead, xIdNode Limit);
+// The instance's service named on the line; a service of its process that it
+// no longer holds prints "Service is stopped" and gives none.
 xSrvNode xReadService(const char *Prompt, xIdNode *IdNodeRead, xPrsNode Instance, xIdNode Limit);
 
 char *xWriteEntity(xIdNode Node);

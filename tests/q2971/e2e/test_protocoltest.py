@@ -18,6 +18,7 @@ import re
 import subprocess
 import sys
 import unittest
+from unittest import mock
 
 import test_realtime_sim
 
@@ -26,9 +27,12 @@ from simkit import (DEADLINE, FRONTEND, PROMPT, Directory, FrontEndSim, Program,
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 RTSIM = os.environ.get('QRV_XCHRIG_RTSIM', '')
+XCHRIG_SIM = os.environ.get('QRV_XCHRIG_SIM', '')
 RTSIM_TESTCLOCK = os.environ.get('QRV_RTSIM_TESTCLOCK', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
 CONFIG = os.path.join(HERE, '..', '..', '..', 'config')
+# The shipped help file's directory, as an installation names it in qrvdir.
+HELP_DIR = os.path.join(HERE, '..', '..', '..', 'monitor', 'help') + os.sep
 
 
 class ProgramTest(unittest.TestCase):
@@ -75,6 +79,37 @@ class StartUp(ProgramTest):
                               sim.command('Show-Versions'))
                 self.assertEqual(ready_queue(sim.command('List-Ready-Queue')),
                                  ['TPManager:1', 'NetAP:1', 'CoordControl:1'])
+
+    def test_help_of_the_front_end_commands_in_xchrig_envsim_only(self):
+        """Start-Env, Stop-Env and Call-Env are listed and described where they are commands,
+        and neither in the other Q.2971 program nor in the Q.2931 network simulator."""
+        def xchrig_sim():
+            sim = Program([XCHRIG_SIM], self.directory.path)
+            self.addCleanup(sim.close)
+            sim.out.expect(PROMPT)
+            return sim
+
+        listed = 'Start-Env                  Stop-Env                   Call-Env\n'
+        with mock.patch.dict(os.environ, {'qrvdir': HELP_DIR}):
+            programs = [('xchrig_envsim', self.envsim(), True),
+                        ('xchrig_rtsim', self.rtsim(), False),
+                        ('xchrig_sim', xchrig_sim(), False)]
+        for name, sim, has_them in programs:
+            with self.subTest(program=name):
+                commands = sim.command('Help')
+                # The list is that of the program's own commands in every case.
+                self.assertIn('Go                         Go-Forever', commands)
+                self.assertEqual(listed in commands, has_them, commands)
+                for command, said in [('Start-Env', "each line the front end\n  writes"),
+                                      ('Stop-Env', 'its lines wait in the\n  pipe'),
+                                      ('Call-Env', 'whether its reading\n  is switched on')]:
+                    text = sim.command(f'Help {command}')
+                    if has_them:
+                        self.assertTrue(text.startswith(f' {command}\n'), text)
+                        self.assertIn(said, text)
+                        self.assertNotIn('Sorry', text)
+                    else:
+                        self.assertIn('Type help to get available commands', text)
 
     def test_symbol_tree(self):
         listing = self.envsim().command('SymbolTable')
@@ -347,6 +382,41 @@ class FrontEnd(ProgramTest):
         self.assertEqual([line + '\n' for line in err.splitlines() if 'qrv_frontend' in line],
                          [self.RESUMED])
         self.assertTrue(err.endswith('Simulation terminated\n'), err[-500:])
+
+
+class InputEnd(ProgramTest):
+    """xchrig_envsim running on after Go-Forever when its standard input ends: while the front
+    end's pipe is read and open, lines from it are still answered; once nothing can reach the
+    model (the pipe not read, or at its end) it ends as the monitor does at the end of its
+    input, with status 0."""
+
+    def go_forever_and_end_input(self, *commands):
+        sim = self.envsim()
+        for command in ('Set-Trace 0',) + commands:
+            sim.command(command)
+        # The start transitions first, so that the run has nothing to do from its start.
+        run_ready(sim)
+        sim.write('Go-Forever\n')
+        sim.process.stdin.close()
+        return sim
+
+    def assert_ended_at_end_of_input(self, sim):
+        self.assertEqual(sim.wait(), 0)
+        self.assertTrue(sim.out.rest().endswith('End-Of-File found, terminating ...\n\n'))
+
+    def test_a_pipe_that_is_not_read_keeps_nothing_running(self):
+        self.assert_ended_at_end_of_input(self.go_forever_and_end_input())
+
+    def test_a_pipe_that_is_read_keeps_it_running_until_the_pipe_ends(self):
+        sim = self.go_forever_and_end_input('Start-Env')
+        sim.send('init_trunk_req 0 0 0 0 trunkA tb_ref_point\n')
+        self.assertEqual(sim.lines.line().rstrip(), f'init_trunk_cnf 0 0 {sim.node} 0')
+        sim.send('STATUS_ENQUIRY 0 0 0 0 (. 10 3 .)\n')
+        self.assertEqual(sim.lines.line().rstrip(), f'STATUS 0 0 {sim.node} 0 (. 10 3 no30 UN0 P0 .)')
+        self.assertIsNone(sim.process.poll())
+        os.close(sim.to_sim)
+        self.assert_ended_at_end_of_input(sim)
+        self.assertIn('End of input from the front end.', sim.err.rest())
 
 
 class RtsimBrokerTest(test_realtime_sim.BrokerTest):

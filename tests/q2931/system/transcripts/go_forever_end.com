@@ -1,0 +1,2 @@
+Set-Trace 0
+Go-Forever
