@@ -979,7 +979,7 @@ int SPStartPostAndInit(int, int toolType, const char *programPath) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   int code = 1006;
   bool ended = false;
-  for (int tries = StartTriesPerSecond * seconds; tries > 0; --tries) {
+  for (int64_t tries = int64_t{StartTriesPerSecond} * seconds; tries > 0; --tries) {
     pauseMs(StartPauseMs);
     if (waitpid(broker, nullptr, WNOHANG) == broker) {
       // It ended without being reached: there is nothing to wait for.
