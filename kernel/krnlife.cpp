@@ -721,19 +721,9 @@ void xReplyForStoppedCallee(xSignalNode S) {
     return;
   xPrsNode Caller = S->Sender.LocalPId->PrsP;
   xSignalIdNode Reply = Prd->Reply;
-  // From the stopped callee; a recycled record keeps values of its last use
-  // in parameters that own nothing, so the parameters start from zero.
+  // From the stopped callee, with the parameters' default values.
   xSignalNode R = xGetSignal(Reply, S->Sender, S->Receiver);
-  if (Reply->SigSize > sizeof(xSignalStruct))
-    std::memset(reinterpret_cast<char *>(R) + sizeof(xSignalStruct), 0,
-                Reply->SigSize - sizeof(xSignalStruct));
-  for (xIdNode N = Reply->Id.First; N != nullptr && xUnitLayer.DefaultValue != nullptr;
-       N = N->Suc) {
-    if (N->EC != xSignalParameterEC) continue;
-    auto *V = xDesc<xVarIdStruct>(N);
-    if (V->TypeNode == nullptr || V->Offset + V->TypeNode->SortSize > Reply->SigSize) continue;
-    xUnitLayer.DefaultValue(V->TypeNode, reinterpret_cast<char *>(R) + V->Offset);
-  }
+  xDefaultParameters(R);
   xInsertIntoInputPort(Caller, R);
   // The caller waits for it already when the call was output outside its
   // transition.

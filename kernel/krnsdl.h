@@ -774,6 +774,12 @@ inline xSignalNode xGetSignal(xSignalIdNode Sig, SDL_PId Receiver, SDL_PId Sende
 // strings, lists), so that a recycled record holds nothing of its last use;
 // a signal known to carry nothing that owns storage is passed at once.
 void xReleaseParameters(xSignalNode S);
+// Gives every parameter of S its sort's default value (the unit layer's,
+// else zero). A recycled record keeps the values of its last use in the
+// parameters that own nothing, so a record whose parameters are not all
+// assigned by its maker (one read from a text, a reply the kernel makes)
+// starts from the defaults.
+void xDefaultParameters(xSignalNode S);
 // Whether xReleaseSignal gives S back at once, without a call: parameters
 // that own nothing and a free list found.
 inline bool xReleasedAtOnce(xSignalNode S) {

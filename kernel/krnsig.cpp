@@ -11,6 +11,7 @@
 #include "kernel/krnsdl.h"
 #include "kernel/quiet.h"
 #include "kernel/settings.h"
+#include "kernel/units.h"
 
 // ---------------------------------------------------------------------------
 // Signal records.
@@ -81,6 +82,21 @@ void xReleaseParameters(xSignalNode S) {
     char *Place = reinterpret_cast<char *>(S) + Offset;
     Sort->FreeFunc(Place);
     memset(Place, 0, Sort->SortSize);
+  }
+}
+
+void xDefaultParameters(xSignalNode S) {
+  xSignalIdNode Sig = S->NameNode;
+  for (xIdNode P = Sig->Id.First; P != nullptr; P = P->Suc) {
+    if (P->EC != xSignalParameterEC) continue;
+    auto *V = xDesc<xVarIdStruct>(P);
+    xSortIdNode Sort = V->TypeNode;
+    if (Sort == nullptr || V->Offset + Sort->SortSize > Sig->SigSize) continue;
+    // What a parameter owns was released with the record, so the place
+    // holds no storage of its last use.
+    char *Place = reinterpret_cast<char *>(S) + V->Offset;
+    memset(Place, 0, Sort->SortSize);
+    if (xUnitLayer.DefaultValue != nullptr) xUnitLayer.DefaultValue(Sort, Place);
   }
 }
 

@@ -224,7 +224,10 @@ void xHandlePMInEnvSig(const char *Text, int Form) {
   if (!xPM_Read_SDL_PId(&Sender) || Sender.GlobalNodeNr == Node) return;
   if (xEq_SDL_PId_NULL(&Sender)) Sender = xSysD.EnvPId;
   if (Receiver.LocalPId == nullptr) Receiver = xSysD.NoReceiver;
+  // A field the text leaves out keeps its default, never a value of the
+  // record's last use.
   xSignalNode S = xGetSignal(Sig, Receiver, Sender);
+  xDefaultParameters(S);
   bool Read = true;
   {
     xPMSaved TextMode(xSysD.BrokerTextMode, 1);

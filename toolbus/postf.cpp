@@ -15,10 +15,13 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <spawn.h>
 #include <string>
+#include <sys/epoll.h>
 #include <sys/stat.h>
 #include <sys/time.h>
 #include <sys/uio.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -248,7 +251,142 @@ bool receive(char *into, int32_t n, int firstWait, int laterWait, bool messageSt
   return true;
 }
 
-int16_t LocalRead(SPMessRec *record, int milliseconds) {
+// The milliseconds left until the deadline, at least 0; -1 (no limit) stays -1.
+int msLeft(int milliseconds, std::chrono::steady_clock::time_point deadline) {
+  if (milliseconds < 0) return -1;
+  auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                  deadline - std::chrono::steady_clock::now())
+                  .count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
+
+bool loseConnection() {
+  isASession = 0;
+  sperrno = 1003;
+  return false;
+}
+
+// Waits until the socket holds its first byte, as a read's wait for the start of a message:
+// true when it is readable, false with 1005 at the time-out or when the interrupt hook ends the
+// wait, false with 1003 when the wait fails.
+bool awaitFirstByte(int milliseconds) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  for (;;) {
+    pollfd p{mySock, POLLIN, 0};
+    int ready = poll(&p, 1, msLeft(milliseconds, deadline));
+    if (ready > 0 && !(p.revents & POLLNVAL)) return true;
+    if (ready == 0 ||
+        (ready < 0 && errno == EINTR && spWaitInterruptHook && spWaitInterruptHook())) {
+      sperrno = 1005;
+      return false;
+    }
+    if (ready < 0 && errno == EINTR) continue;
+    return loseConnection();
+  }
+}
+
+// Looks at the first n bytes of the stream without taking them: true once the socket holds them
+// all (in `into`). The first byte is waited for as by a read (firstWait); more of a message that
+// has begun arrives while the peek waits, up to laterWait for each part, on an edge-triggered
+// watch, since the socket stays readable all the while. A time-out gives 1005 and leaves the
+// connection as it is: nothing was taken, so the stream is still in step. An end of the stream
+// before the n bytes, or a failure, loses the connection (1003).
+bool peekExactly(char *into, int32_t n, int firstWait, int laterWait) {
+  int watch = -1;
+  ssize_t seen = 0;
+  bool hungUp = false;
+  auto deadline = std::chrono::steady_clock::now();
+  auto done = [&](bool result) {
+    if (watch >= 0) close(watch);
+    return result;
+  };
+  for (;;) {
+    ssize_t r = recv(mySock, into, static_cast<size_t>(n), MSG_PEEK | MSG_DONTWAIT);
+    if (r == n) return done(true);
+    if (r == 0) return done(loseConnection());
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) return done(loseConnection());
+      if (firstWait == 0) {
+        sperrno = 1005;
+        return done(false);
+      }
+      if (!awaitFirstByte(firstWait)) return done(false);
+      continue;
+    }
+    if (hungUp) return done(loseConnection());
+    if (r > seen) {
+      seen = r;
+      deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(laterWait);
+      if (spReadContinueHook) spReadContinueHook(laterWait);
+    }
+    if (watch < 0) {
+      // Watched from now on; a part that came before the watch is seen by the next look.
+      watch = epoll_create1(EPOLL_CLOEXEC);
+      epoll_event interest{};
+      interest.events = EPOLLIN | EPOLLRDHUP | EPOLLET;
+      if (watch < 0 || epoll_ctl(watch, EPOLL_CTL_ADD, mySock, &interest) != 0)
+        return done(loseConnection());
+      continue;
+    }
+    epoll_event event{};
+    int ready = epoll_wait(watch, &event, 1, msLeft(laterWait, deadline));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return done(loseConnection());
+    if (ready == 0) {
+      sperrno = 1005;
+      return done(false);
+    }
+    if (event.events & (EPOLLRDHUP | EPOLLHUP | EPOLLERR)) hungUp = true;
+  }
+}
+
+// The peek of LocalRead: the header, then the whole message through hBuf; the data copied into
+// the record.
+int16_t peekMessage(SPMessRec *record, int milliseconds, int continuation) {
+  char header[SPHeaderSize];
+  if (!peekExactly(header, SPHeaderSize, milliseconds, continuation)) return -1;
+  int32_t kind, length, sender, receiver, stamp;
+  SPGetFixedMess(reinterpret_cast<const unsigned char *>(header), &kind, &length, &sender,
+                 &receiver, &stamp);
+  record->kind = kind;
+  record->sender = sender;
+  record->timeStamp = stamp;
+  if (length <= 0) return 0;
+  if (length > SPMaxMessageLength) {
+    loseConnection();
+    return -1;
+  }
+  if (length > SPMaxPeekLength) {
+    sperrno = 1014;
+    return -1;
+  }
+  const int32_t whole = length + SPHeaderSize;
+  if (!hBuf || hBuf->size < whole) {
+    SMBuffer *grown = hBuf ? SMReAlloc(hBuf, whole) : SMAlloc(whole);
+    if (!grown) {
+      hBuf = SMAlloc(SPHeaderSize);
+      sperrno = 1013;
+      return -1;
+    }
+    hBuf = grown;
+  }
+  if (!peekExactly(hBuf->bytes, whole, continuation, continuation)) return -1;
+  SMBuffer *data = SMAlloc(length + 1);
+  if (!data) {
+    sperrno = 1013;
+    return -1;
+  }
+  std::memcpy(data->bytes, hBuf->bytes + SPHeaderSize, static_cast<size_t>(length));
+  record->data = data;
+  record->length = length;
+  return 0;
+}
+
+constexpr int PeekMode = 2;
+
+// Reads the next message, or with mode PeekMode peeks at it.
+int16_t LocalRead(SPMessRec *record, int milliseconds, int mode = 0) {
   record->data = nullptr;
   record->length = 0;
   if (isASession != 1) {
@@ -257,6 +395,7 @@ int16_t LocalRead(SPMessRec *record, int milliseconds) {
   }
   int continuation =
       (milliseconds == -1 || milliseconds > ContinuationMs) ? milliseconds : ContinuationMs;
+  if (mode == PeekMode) return peekMessage(record, milliseconds, continuation);
   // The header goes into a buffer of our own: hBuf may have been released (FreeLocalMessBuffer).
   char header[SPHeaderSize];
   if (!receive(header, SPHeaderSize, milliseconds, continuation, false)) return -1;
@@ -742,6 +881,24 @@ int16_t SPReadMessage(SPMessRec *record, int milliseconds) {
   return LocalRead(record, milliseconds);
 }
 
+int16_t SPPeekMessage(SPMessRec *record, int milliseconds) {
+  return LocalRead(record, milliseconds, PeekMode);
+}
+
+int32_t SPMessIsOfType() {
+  if (isASession != 1) {
+    sperrno = 1001;
+    return -1;
+  }
+  // The header tells the kind; the data need not have arrived, nor fit a peek.
+  char header[SPHeaderSize];
+  if (!peekExactly(header, SPHeaderSize, 0, ContinuationMs)) return -1;
+  int32_t kind, length, sender, receiver, stamp;
+  SPGetFixedMess(reinterpret_cast<const unsigned char *>(header), &kind, &length, &sender,
+                 &receiver, &stamp);
+  return kind;
+}
+
 int16_t SPSkipMessage() {
   SPMessRec record{};
   int16_t result = LocalRead(&record, 0);
@@ -771,5 +928,104 @@ int SPClientExitConnection() {
   releaseHeaderBuffer();
   isASession = 0;
   return 0;
+}
+#endif
+
+#if QRV_TOOLBUS_REVISION != SP_REV_OLD
+namespace {
+
+// The broker under the installation root.
+constexpr char BrokerProgram[] = "/bin/qrvbroker";
+constexpr int StartTriesPerSecond = 10;
+constexpr int StartPauseMs = 100;
+constexpr int DefaultStartTimeoutS = 60;
+
+// Starts the broker program directly (no shell) with no arguments and our environment: every
+// descriptor from 3 up closed, standard input and output /dev/null (its "ready" line is not the
+// caller's output), standard error shared for its messages, and the signals as a new program has
+// them (this client ignores SIGPIPE). Its process id, or 0.
+pid_t spawnBroker(const std::string &program) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  sigset_t none, defaults;
+  sigemptyset(&none);
+  sigemptyset(&defaults);
+  for (int s : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&defaults, s);
+  posix_spawnattr_setsigmask(&attr, &none);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+  std::string path = program;
+  char *argv[] = {path.data(), nullptr};
+  pid_t child = 0;
+  int error = posix_spawn(&child, path.c_str(), &actions, &attr, argv, environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  return error == 0 ? child : 0;
+}
+
+// Ends a broker that we started and could not use, and removes the socket file it leaves.
+void endStartedBroker(pid_t broker) {
+  kill(broker, SIGKILL);
+  while (waitpid(broker, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  char directory[SPTmpDirSize];
+  if (SPCGetTmpDir(directory)) removeStaleSocket(socketPath(directory, broker));
+}
+
+} // namespace
+
+int SPStartPostAndInit(int, int toolType, const char *programPath) {
+  if (isASession == 1) {
+    sperrno = 1002;
+    return -1;
+  }
+  const char *home = std::getenv("qrvhome");
+  if (!home || !*home) {
+    sperrno = 1010;
+    return -1;
+  }
+  pid_t broker = spawnBroker(std::string(home) + BrokerProgram);
+  if (broker == 0) {
+    sperrno = 1004;
+    return -1;
+  }
+  const char *previous = std::getenv("qrvpostpid");
+  std::string restore = previous ? previous : "";
+  const bool wasSet = previous != nullptr;
+  setenv("qrvpostpid", std::to_string(broker).c_str(), 1);
+
+  int seconds = envNumber("STARTTIMEOUT");
+  if (seconds < 1) seconds = DefaultStartTimeoutS;
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int code = 1006;
+  bool ended = false;
+  for (int64_t tries = int64_t{StartTriesPerSecond} * seconds; tries > 0; --tries) {
+    pauseMs(StartPauseMs);
+    if (waitpid(broker, nullptr, WNOHANG) == broker) {
+      // It ended without being reached: there is nothing to wait for.
+      ended = true;
+      code = 1004;
+      break;
+    }
+    int pid = SPInitConnection(0, toolType, programPath);
+    if (pid != -1) return pid;
+    if (sperrno != 1006 && sperrno != 1004) {
+      code = sperrno;
+      break;
+    }
+    if (std::chrono::steady_clock::now() >= deadline) break;
+  }
+  if (!ended) endStartedBroker(broker);
+  if (wasSet)
+    setenv("qrvpostpid", restore.c_str(), 1);
+  else
+    unsetenv("qrvpostpid");
+  sperrno = static_cast<int16_t>(code);
+  return -1;
 }
 #endif

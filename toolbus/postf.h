@@ -24,6 +24,9 @@ inline constexpr int SPHostNameSize = 257;
 inline constexpr int SPVersionSize = 64;
 // Size of a path in the broker directory (SPCSecretPath).
 inline constexpr int SPPathSize = SPTmpDirSize + 32;
+// A peek takes a message only while it stands whole in the socket, and a connection holds no more
+// than a few hundred KiB at a time: a longer message is left to be read (SPPeekMessage, 1014).
+inline constexpr int32_t SPMaxPeekLength = 64 * 1024;
 // A broker's TCP secret: SPSecretDigits hexadecimal digits; SPSecretSize holds them and a zero.
 inline constexpr int SPSecretDigits = 64;
 inline constexpr int SPSecretSize = SPSecretDigits + 1;
@@ -113,6 +116,15 @@ int16_t LocalSend(int32_t kind, const char *buffer, int32_t length, int32_t time
 // Reads the next message; `milliseconds` as for WaitForMessage. The socket is read at once, and
 // waited on only when it holds nothing: a wait without limit blocks in the read itself.
 int16_t SPReadMessage(SPMessRec *record, int milliseconds);
+// The next message as SPReadMessage gives it, without taking it from the socket: the next read or
+// peek gets it again, and a poller still sees the socket readable. Its data bytes are copied
+// through hBuf, which grows to hold the whole message. A message of more than SPMaxPeekLength
+// data bytes is not peeked (-1 with 1014, the record holding its kind, sender and time stamp);
+// a time-out, also in the middle of a message, leaves the connection as it is (1005).
+int16_t SPPeekMessage(SPMessRec *record, int milliseconds);
+// The kind of the next message, looked at with time-out 0 without taking it; -1 with the code
+// when there is none (1005) or the connection failed.
+int32_t SPMessIsOfType();
 // Reads the next message with time-out 0 and discards it.
 int16_t SPSkipMessage();
 // The four values of an error notice (kind 1004): 0, or -1 with 1100.
@@ -123,4 +135,11 @@ int SPDecodeErrorMessage(const SPMessRec *record, long *first, short *second, sh
 void FreeLocalMessBuffer();
 // Forgets the connection without telling the broker.
 int SPClientExitConnection();
+// Starts a broker of our own, $qrvhome/bin/qrvbroker (1010 when "qrvhome" is not set), sets
+// "qrvpostpid" to its process id and connects to it as SPInitConnection does: this client's
+// broker pid, or -1. Connecting is tried every 100 ms for the seconds of "STARTTIMEOUT" (60 when
+// unset or below 1), again only after 1006 or 1004; when the time is up, 1006. A broker that
+// ends first gives 1004 at once. On failure the broker started is ended and "qrvpostpid" is as
+// it was. Connected already: 1002, and nothing is started.
+int SPStartPostAndInit(int ignored, int toolType, const char *programPath);
 #endif

@@ -13,6 +13,24 @@ int32_t thisTool = 0;
 const SPMListRec *thisSPMList = nullptr;
 int32_t logMode = 0;
 
+const SPMListRec spMList[] = {
+    {"simulator", 26000},
+    {"environment", 27000},
+    {"msceditor", 7000},
+    {"start", 1101},
+    {"stop", 3101},
+    {"gettool", 1103},
+    {"getpid", 1104},
+    {"showsource", 5104},
+    {"show", 4105},
+    {"msccreate", 7103},
+    {"mscinsertobject", 4106},
+    {"showobject", 4111},
+    {"", 18101},
+    {"", 25101},
+    {nullptr, 0},
+};
+
 namespace {
 
 constexpr int32_t SendBufferSize = 100;

@@ -13,6 +13,11 @@ struct SPMListRec {
   int32_t number;
 };
 
+// The message list of the library, for a tool to hand to SPInit: the rows of the tool kinds that
+// this system names (the simulator, the environment tool, the chart editor) and of the requests
+// that its programs make, then two rows without a name.
+extern const SPMListRec spMList[];
+
 // State of the interface.
 extern SMBuffer *hData;               // send buffer, from the first successful SPInit until SPExit
 extern SPMessRec mess;                // the message read last

@@ -73,6 +73,43 @@ TEST_F(BrokerTest, SendToToolReachesEveryClientOfTheType) {
   EXPECT_EQ(sperrno, 1200);
 }
 
+// A tool that is no simulator may send the requests of the library's message list, and no other.
+TEST_F(BrokerTest, TheLibrarysMessageListLetsAToolSendItsRequests) {
+  startBroker();
+  lib = SPInit(42000, "suite", spMList);
+  ASSERT_GT(lib, 0);
+  RawClient editor = raw(7000);
+  ASSERT_EQ(SPSendToTool(7000, 7103, "0", 2), 0) << "msccreate";
+  EXPECT_EQ(next(editor), "7103 " + std::to_string(lib) + " 0");
+  ASSERT_EQ(SPSendToPid(editor.pid(), 4105, "1 \"\"", 5), 0) << "show";
+  EXPECT_EQ(next(editor), "4105 " + std::to_string(lib) + " 1 \"\"");
+  EXPECT_EQ(SPSendToPid(editor.pid(), 42101, "0", 2), -1) << "a request not in the list";
+  EXPECT_EQ(sperrno, 1201);
+  const struct {
+    const char *name;
+    int number;
+  } names[] = {{"simulator", 26000},
+               {"environment", 27000},
+               {"msceditor", 7000},
+               {"start", 1101},
+               {"stop", 3101},
+               {"gettool", 1103},
+               {"getpid", 1104},
+               {"showsource", 5104},
+               {"show", 4105},
+               {"msccreate", 7103},
+               {"mscinsertobject", 4106},
+               {"showobject", 4111},
+               {"", 18101},
+               {"MSCcreate", -1},
+               {"msc", -1}};
+  for (const auto &n : names) EXPECT_EQ(SPConvert(n.name), n.number) << n.name;
+  int rows = 0;
+  while (spMList[rows].number != 0) ++rows;
+  EXPECT_EQ(rows, 14);
+  EXPECT_EQ(spMList[rows - 1].number, 25101) << "the last row, without a name";
+}
+
 TEST_F(BrokerTest, IsAliveKnowsRegisteredClients) {
   startBroker();
   RawClient asker = raw(26000), other = raw(18000);

@@ -316,6 +316,88 @@ TEST_F(TransportTest, HeaderSplitOverTwoReadsIsReadWholeWithTimeOutZero) {
   SMFree(record.data);
 }
 
+// A peek waits for the rest of a message that has begun, wherever it is cut, and leaves the whole
+// message for the read.
+TEST_F(TransportTest, PeekWaitsForTheRestOfAMessageAndLeavesItInPlace) {
+  connect();
+  const std::string frame = encodeFrame(42201, 9, 7, withZero("0 10.0000 1"));
+  for (size_t cut : {size_t{10}, size_t{25}}) { // in the header, in the data
+    SCOPED_TRACE(cut);
+    ASSERT_TRUE(testkit::writeAll(server, frame.substr(0, cut)));
+    splitServer = server;
+    splitRest = frame.substr(cut);
+    continuationTimeout = 0;
+    spReadContinueHook = sendRestOfHeader;
+    SPMessRec record{};
+    ASSERT_EQ(SPPeekMessage(&record, 0), 0);
+    spReadContinueHook = nullptr;
+    EXPECT_EQ(continuationTimeout, 2000);
+    EXPECT_EQ(record.kind, 42201);
+    EXPECT_EQ(record.sender, 9);
+    ASSERT_EQ(record.length, 12);
+    EXPECT_EQ(std::string(record.data->bytes, 13), std::string("0 10.0000 1\0\0", 13));
+    EXPECT_GE(hBuf->size, 12 + SPHeaderSize) << "the whole message went through hBuf";
+    SMFree(record.data);
+    ASSERT_EQ(SPReadMessage(&record, 0), 0);
+    EXPECT_STREQ(record.data->bytes, "0 10.0000 1");
+    SMFree(record.data);
+  }
+}
+
+TEST_F(TransportTest, PeekTimeOutInsideAMessageLeavesTheStreamInStep) {
+  connect();
+  const std::string frame = encodeFrame(26001, 4, 7, withZero("later"));
+  ASSERT_TRUE(testkit::writeAll(server, frame.substr(0, 10)));
+  SPMessRec record{};
+  EXPECT_EQ(SPPeekMessage(&record, 0), -1);
+  EXPECT_EQ(sperrno, 1005);
+  EXPECT_EQ(isASession, 1) << "nothing was taken from the stream";
+  ASSERT_TRUE(testkit::writeAll(server, frame.substr(10)));
+  ASSERT_EQ(SPReadMessage(&record, testkit::Deadline), 0);
+  EXPECT_STREQ(record.data->bytes, "later");
+  SMFree(record.data);
+}
+
+TEST_F(TransportTest, PeekAtAMessageCutByTheBrokersEndIsLostContact) {
+  connect();
+  ASSERT_TRUE(testkit::writeAll(server, encodeFrame(26001, 4, 7, "abc").substr(0, 22)));
+  close(server);
+  SPMessRec record{};
+  EXPECT_EQ(SPPeekMessage(&record, testkit::Deadline), -1);
+  EXPECT_EQ(sperrno, 1003);
+  EXPECT_EQ(isASession, 0);
+  EXPECT_EQ(SPMessIsOfType(), -1);
+  EXPECT_EQ(sperrno, 1001);
+}
+
+// A message longer than a peek takes is left for the read; the kind is told all the same.
+TEST_F(TransportTest, PeekLeavesALongMessageToTheRead) {
+  connect();
+  FreeLocalMessBuffer();
+  const std::string fits(SPMaxPeekLength, 'p'), longer(SPMaxPeekLength + 1, 'q');
+  ASSERT_TRUE(testkit::writeAll(server, encodeFrame(26001, 4, 7, fits)));
+  SPMessRec record{};
+  ASSERT_EQ(SPPeekMessage(&record, testkit::Deadline), 0);
+  ASSERT_NE(hBuf, nullptr) << "a released hBuf is made again";
+  EXPECT_EQ(hBuf->size, SPMaxPeekLength + SPHeaderSize);
+  EXPECT_EQ(std::string(record.data->bytes, SPMaxPeekLength), fits);
+  SMFree(record.data);
+  EXPECT_EQ(SPSkipMessage(), 0);
+  std::thread writer([&] { testkit::writeAll(server, encodeFrame(3003, 5, 7, longer)); });
+  ASSERT_TRUE(testkit::readableWithin(mySock, testkit::Deadline));
+  EXPECT_EQ(SPMessIsOfType(), 3003);
+  EXPECT_EQ(SPPeekMessage(&record, testkit::Deadline), -1);
+  EXPECT_EQ(sperrno, 1014);
+  EXPECT_EQ(record.kind, 3003);
+  EXPECT_EQ(record.sender, 5);
+  EXPECT_EQ(record.data, nullptr);
+  EXPECT_EQ(isASession, 1);
+  ASSERT_EQ(SPReadMessage(&record, testkit::Deadline), 0);
+  writer.join();
+  EXPECT_EQ(std::string(record.data->bytes, record.length), longer);
+  SMFree(record.data);
+}
+
 TEST_F(TransportTest, TimeOutInsideAMessageCountsAsLostConnection) {
   connect();
   // Half a header and then nothing: the stream cannot be resumed in step.

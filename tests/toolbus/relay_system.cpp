@@ -14,6 +14,19 @@ xBlockIdStruct yBlkR_RB = {.Id = {.EC = xBlockEC, .Parent = &ySysR_Relay.Id, .Na
 extern xChannelIdStruct yRouR_E_toEcho, yRouR_E_toEnv, yRouR_EO_toEcho, yRouR_EO_toEnv;
 
 // ---------------------------------------------------------------------------
+// The sort Point.
+
+#define YPACKAGE ySysR_Relay
+YSTRUCT_DECL(yRPoint)
+#define YT yRPoint
+static xVarIdStruct yComp_yRPoint[] = {YF(x, xSrtR_SDL_Integer), YF(y, xSrtR_SDL_Integer),
+                                       YO(z, xSrtR_SDL_Integer)};
+YCOMPOSITE(yRPoint, "Point", xStruct, nullptr)
+YSTRUCT_FUNCS(yRPoint)
+#undef YT
+#undef YPACKAGE
+
+// ---------------------------------------------------------------------------
 // Signals and their parameters.
 
 YSIGNAL(RPing, xSignalEC, "Ping", ySysR_Relay, yPDef_RInt, xSrtR_SDL_Integer)
@@ -23,6 +36,8 @@ YSIGNAL(REcho, xSignalEC, "Echo", ySysR_Relay, yPDef_RStr, xSrtR_SDL_Charstring)
 YSIGNAL(RWho, xSignalEC, "Who", ySysR_Relay, yPDef_RPId, xSrtR_SDL_PId)
 YSIGNAL(RSeen, xSignalEC, "Seen", ySysR_Relay, yPDef_RPId, xSrtR_SDL_PId)
 YSIGNAL(RArm, xSignalEC, "Arm", ySysR_Relay, yPDef_RInt, xSrtR_SDL_Integer)
+YSIGNAL(RPlace, xSignalEC, "Place", ySysR_Relay, yPDef_RPoint, ySrtR_yRPoint)
+YSIGNAL(RPlaced, xSignalEC, "Placed", ySysR_Relay, yPDef_RPoint, ySrtR_yRPoint)
 YSIGNAL(RInner, xSignalEC, "Inner", ySysR_Relay, xSignalRecord<>)
 YSTARTUP(REchoStart, "Echoer", yPrsR_Echo, xSignalRecord<>)
 YSIGNAL(RT, xTimerEC, "T", yPrsR_Echo, xTimerRecord<>)
@@ -30,9 +45,10 @@ YSIGNAL(RT, xTimerEC, "T", yPrsR_Echo, xTimerRecord<>)
 // ---------------------------------------------------------------------------
 // Channels and routes.
 
-static xSignalIdNode ySet_L0_toB[] = {&ySigR_RPing, &ySigR_RText, &ySigR_RWho, &ySigR_RArm,
-                                      nullptr};
-static xSignalIdNode ySet_L0_toEnv[] = {&ySigR_RPong, &ySigR_REcho, &ySigR_RSeen, nullptr};
+static xSignalIdNode ySet_L0_toB[] = {&ySigR_RPing, &ySigR_RText,  &ySigR_RWho,
+                                      &ySigR_RArm,  &ySigR_RPlace, nullptr};
+static xSignalIdNode ySet_L0_toEnv[] = {&ySigR_RPong, &ySigR_REcho, &ySigR_RSeen, &ySigR_RPlaced,
+                                        nullptr};
 static xSignalIdNode ySet_O_toB[] = {&ySigR_RArm, nullptr};
 static xSignalIdNode ySet_None[] = {nullptr};
 static xIdNode yTo_L0_toB[] = {&yRouR_E_toEcho.Id, nullptr};
@@ -76,9 +92,10 @@ xIdNode *xEnvConnections = yEnvConnections;
 // ---------------------------------------------------------------------------
 // Process Echo.
 
-YUNIT(Prs, Echo, ySigR_RPing, ySigR_RText, ySigR_RWho, ySigR_RArm, ySigR_RT)
+YUNIT(Prs, Echo, ySigR_RPing, ySigR_RText, ySigR_RWho, ySigR_RArm, ySigR_RT, ySigR_RPlace)
 YSTATE(Echo, Idle, xInput(ySigR_RPing, Echo_Ping), xInput(ySigR_RText, Echo_Text),
-       xInput(ySigR_RWho, Echo_Who), xInput(ySigR_RArm, Echo_Arm), xInput(ySigR_RT, Echo_T))
+       xInput(ySigR_RWho, Echo_Who), xInput(ySigR_RArm, Echo_Arm), xInput(ySigR_RT, Echo_T),
+       xInput(ySigR_RPlace, Echo_Place))
 static YPAD_FUNCTION(yPAD_Echo);
 static xIdNode yConn_Echo[] = {&yRouR_E_toEnv.Id, nullptr};
 YPROCESS(Echo, "Echoer", yBlkR_RB, xPrsStruct, yPAD_Echo, YSTATES(yStaR_Echo_Idle),
@@ -137,6 +154,16 @@ static YPAD_FUNCTION(yPAD_Echo) {
   }
   XSYMBOL(16, NEXTSTATE)
   XNEXTSTATE(Echo_Idle);
+
+  XINPUT(Echo_Place) // input Place(p)
+  XSYMBOL(18, OUTPUT)
+  {
+    auto *S = xGetSignalOf<yPDef_RPoint>(&ySigR_RPlaced, xSysD.NoReceiver, VarP->Self);
+    S->Param1 = xSignalParams<yPDef_RPoint>(VarP)->Param1;
+    xOutput(S);
+  }
+  XSYMBOL(19, NEXTSTATE)
+  XNEXTSTATE(Echo_Idle);
   YPAD_END
 }
 
@@ -147,9 +174,12 @@ void yInit() {
   static bool Done = false;
   if (Done) return;
   Done = true;
-  xRegister(ySysR_Relay, yChaR_L0_toB, yChaR_L0_toEnv, yChaR_O_toB, yChaR_O_toEnv, ySignal_RPing,
-            ySignal_RPong, ySignal_RText, ySignal_REcho, ySignal_RWho, ySignal_RSeen, ySignal_RArm,
-            ySignal_RInner, yBlkR_RB, yRouR_E_toEcho, yRouR_E_toEnv, yRouR_EO_toEcho,
-            yRouR_EO_toEnv, yPrsR_Echo, ySigR_REchoStart, yStaR_Echo_Idle, ySignal_RT);
+  xRegister(ySysR_Relay);
+  xInsertSortTree(&ySrtR_yRPoint);
+  xRegister(yChaR_L0_toB, yChaR_L0_toEnv, yChaR_O_toB, yChaR_O_toEnv, ySignal_RPing, ySignal_RPong,
+            ySignal_RText, ySignal_REcho, ySignal_RWho, ySignal_RSeen, ySignal_RArm, ySignal_RPlace,
+            ySignal_RPlaced, ySignal_RInner, yBlkR_RB, yRouR_E_toEcho, yRouR_E_toEnv,
+            yRouR_EO_toEcho, yRouR_EO_toEnv, yPrsR_Echo, ySigR_REchoStart, yStaR_Echo_Idle,
+            ySignal_RT);
   SDL_Create(xGetSignal(&ySigR_REchoStart, xSysD.NullPId, xSysD.NullPId), &yPrsR_Echo, 1);
 }

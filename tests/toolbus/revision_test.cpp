@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <fcntl.h>
 #include <string>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -176,5 +178,167 @@ TEST_F(ClientTest, RegistersWithTheRealBrokerAndReceives) {
   EXPECT_EQ(stop->kind, 3003);
   EXPECT_EQ(stop->sender, pid);
 }
+
+// Alike in every revision: a peek gives the next message as a read would and leaves it in the
+// socket, where a poller still sees it.
+TEST_F(ClientTest, PeekingLeavesTheNextMessageInPlace) {
+  testkit::BrokerProcess broker(dir.path());
+  ASSERT_TRUE(broker.ready());
+  int pid = SPInit(27000, "script", nullptr);
+  expectRegistered(pid);
+  SPMessRec record{};
+  EXPECT_EQ(SPPeekMessage(&record, 0), -1);
+  EXPECT_EQ(sperrno, 1005);
+  EXPECT_EQ(SPMessIsOfType(), -1);
+  EXPECT_EQ(sperrno, 1005);
+  EXPECT_EQ(isASession, 1);
+
+  testkit::RawClient sim;
+  ASSERT_TRUE(sim.connectUnix(broker.socketPath()));
+  ASSERT_GT(sim.hello(26000), 0);
+  ASSERT_TRUE(sim.sendText(26001, pid, "first"));
+  ASSERT_TRUE(sim.send(3003, pid, ""));
+  for (int look = 0; look < 2; ++look) {
+    ASSERT_EQ(SPPeekMessage(&record, testkit::Deadline), 0) << look;
+    EXPECT_EQ(record.kind, 26001);
+    EXPECT_EQ(record.sender, sim.pid());
+    ASSERT_EQ(record.length, 6);
+    EXPECT_EQ(std::string(record.data->bytes, 7), std::string("first\0\0", 7))
+        << "the text as sent, and a zero after it";
+    SMFree(record.data);
+  }
+  EXPECT_TRUE(testkit::readableWithin(spPortNO, 0)) << "still in the socket";
+  EXPECT_EQ(SPMessIsOfType(), 26001);
+  ASSERT_EQ(SPReadMessage(&record, testkit::Deadline), 0);
+  EXPECT_STREQ(record.data->bytes, "first");
+  SMFree(record.data);
+  ASSERT_EQ(SPPeekMessage(&record, testkit::Deadline), 0);
+  EXPECT_EQ(record.kind, 3003);
+  EXPECT_EQ(record.length, 0);
+  EXPECT_EQ(record.data, nullptr);
+  EXPECT_EQ(SPMessIsOfType(), 3003);
+  EXPECT_EQ(SPSkipMessage(), 0);
+  EXPECT_EQ(SPMessIsOfType(), -1);
+  EXPECT_EQ(sperrno, 1005);
+}
+
+#if QRV_TOOLBUS_REVISION != SP_REV_OLD
+// An installation root ($qrvhome) whose bin/qrvbroker is the given program.
+class InstallRoot {
+ public:
+  explicit InstallRoot(const std::string &program) : bin_(root_.path() + "/bin") {
+    EXPECT_EQ(mkdir(bin_.c_str(), 0700), 0);
+    EXPECT_EQ(symlink(program.c_str(), (bin_ + "/qrvbroker").c_str()), 0);
+  }
+  ~InstallRoot() {
+    unlink((bin_ + "/qrvbroker").c_str());
+    rmdir(bin_.c_str());
+  }
+  const std::string &path() const { return root_.path(); }
+
+ private:
+  testkit::TempDir root_;
+  std::string bin_;
+};
+
+// The children of this process (of its main thread, which the tests run on).
+std::string children() {
+  return testkit::readFile("/proc/self/task/" + std::to_string(getpid()) + "/children")
+      .value_or("?");
+}
+
+// The file a descriptor of a process is open on.
+std::string openOn(pid_t pid, int fd) {
+  char target[4096];
+  std::string link = "/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd);
+  ssize_t n = readlink(link.c_str(), target, sizeof target - 1);
+  return n > 0 ? std::string(target, static_cast<size_t>(n)) : "";
+}
+
+TEST_F(ClientTest, StartPostAndInitStartsItsOwnBrokerAndConnects) {
+  InstallRoot home(QRVBROKER_PATH);
+  testkit::ScopedEnv qrvhome("qrvhome", home.path().c_str());
+  // A descriptor that would survive an exec, which the broker must not get.
+  testkit::TempDir other;
+  const std::string marker = other.path() + "/marker";
+  int fd = open(marker.c_str(), O_CREAT | O_WRONLY, 0600);
+  ASSERT_GE(fd, 3);
+  int pid = SPStartPostAndInit(0, 26000, "sim");
+  close(fd);
+  const char *postPid = std::getenv("qrvpostpid");
+  ASSERT_NE(postPid, nullptr);
+  const pid_t started = std::atoi(postPid);
+  ASSERT_GT(started, 0);
+  ASSERT_GT(pid, 0) << sperrno;
+  EXPECT_EQ(spPostPid, started);
+  EXPECT_TRUE(dir.exists(name(started))) << "its socket is in the broker directory";
+  for (int d : testkit::openDescriptors(started)) EXPECT_NE(openOn(started, d), marker) << d;
+  EXPECT_EQ(openOn(started, 1), "/dev/null") << "its ready line is not our output";
+
+  // Connected to it: a message from another of its clients arrives.
+  testkit::RawClient peer;
+  ASSERT_TRUE(peer.connectUnix(dir.path() + "/" + name(started)));
+  ASSERT_GT(peer.hello(42000), 0);
+  ASSERT_TRUE(peer.sendText(26001, pid, "hello"));
+  SPMessRec record{};
+  ASSERT_EQ(SPReadMessage(&record, testkit::Deadline), 0);
+  EXPECT_EQ(record.sender, peer.pid());
+  EXPECT_STREQ(record.data->bytes, "hello");
+  SMFree(record.data);
+
+  EXPECT_EQ(SPExitConnection(), 0);
+  kill(started, SIGTERM);
+  EXPECT_EQ(testkit::waitForExit(started), 0);
+}
+
+// What SPStartPostAndInit refuses or cannot reach: each time nothing stays running and
+// "qrvpostpid" is as it was.
+TEST_F(ClientTest, StartPostAndInitFailures) {
+  testkit::TempDir scripts;
+  // A program that runs on and never opens a socket.
+  const std::string silent = scripts.path() + "/silent";
+  {
+    FILE *f = std::fopen(silent.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("#!/bin/sh\nexec sleep 600\n", f);
+    std::fclose(f);
+    ASSERT_EQ(chmod(silent.c_str(), 0700), 0);
+  }
+  const struct {
+    const char *name;
+    const char *program; // bin/qrvbroker; null: no "qrvhome"
+    const char *startTimeout;
+    int error;
+  } cases[] = {
+      {"no installation root", nullptr, nullptr, 1010},
+      {"a broker that ends at once", "/bin/false", nullptr, 1004},
+      {"a broker that never listens", silent.c_str(), "1", 1006},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<InstallRoot> home;
+    if (c.program) home = std::make_unique<InstallRoot>(c.program);
+    testkit::ScopedEnv qrvhome("qrvhome", home ? home->path().c_str() : nullptr);
+    testkit::ScopedEnv timeout("STARTTIMEOUT", c.startTimeout);
+    testkit::ScopedEnv postPid("qrvpostpid", "77");
+    EXPECT_EQ(SPStartPostAndInit(0, 26000, "sim"), -1);
+    EXPECT_EQ(sperrno, c.error);
+    EXPECT_EQ(isASession, 0);
+    EXPECT_STREQ(std::getenv("qrvpostpid"), "77");
+    EXPECT_EQ(children(), "");
+  }
+  // Connected already: refused before anything is started.
+  testkit::BrokerProcess broker(dir.path());
+  ASSERT_TRUE(broker.ready());
+  ASSERT_GT(SPInitConnection(0, 26000, "sim"), 0);
+  const std::string running = children();
+  InstallRoot home(QRVBROKER_PATH);
+  testkit::ScopedEnv qrvhome("qrvhome", home.path().c_str());
+  EXPECT_EQ(SPStartPostAndInit(0, 26000, "sim"), -1);
+  EXPECT_EQ(sperrno, 1002);
+  EXPECT_EQ(children(), running) << "no second broker";
+  EXPECT_EQ(isASession, 1);
+}
+#endif
 
 } // namespace

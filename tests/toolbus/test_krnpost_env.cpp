@@ -226,6 +226,46 @@ TEST_F(LinkTest, ReadingTestSuiteTexts) {
   SDL_SimpleReset(EchoInstance(), &ySigR_RT);
 }
 
+// A signal read from a text starts from its parameters' defaults: a field
+// that the text leaves out is the default, never the value of an earlier
+// signal whose record is recycled. Each text is read once the one before it
+// has been consumed; Echoer answers Place(p) with Placed(p).
+TEST_F(EnvTextTest, FieldsATextLeavesOutTakeTheirDefaults) {
+  Peer Env(socket(), 27000);
+  const std::string Placed = "Placed 0 0 " + EchoPIdText() + " ";
+  const std::string Discard =
+      "\nError in signal parameter while receiving signal from QRV\nSignal Place discarded\n";
+  const struct {
+    const char *Text;
+    int Form;
+    const char *Answer; // the parameter of Placed, or null for none
+    std::string Printed;
+  } Cases[] = {
+      {"Place 0 0 0 0 (. 10, 4, 7 .)", xPMPlainForm, "(. 10, 4, 7 .)", ""},
+      {"Place 0 0 0 0 (. 11 .)", xPMPlainForm, "(. 11, 0,  .)", ""},
+      {"Place 0 0 0 0 (. 10, 4, 7 .)", xPMPlainForm, "(. 10, 4, 7 .)", ""},
+      {"Place 0 0 0 0 (. , 5 .)", xPMPlainForm, "(. 0, 5,  .)", ""},
+      {"Place 0 0 0 0 (. 10, 4, 7 .)", xPMPlainForm, "(. 10, 4, 7 .)", ""},
+      {"0 L0 Place 0 0 0 0 (. 12, , .)", xPMTestToolForm, "(. 12, 0,  .)", ""},
+      // A field that cannot be read discards the signal; what was read of it
+      // goes with it.
+      {"Place 0 0 0 0 (. 13, x .)", xPMPlainForm, nullptr, "Illegal syntax\n" + Discard},
+      {"Place 0 0 0 0 (. 14 .)", xPMPlainForm, "(. 14, 0,  .)", ""},
+  };
+  size_t Answers = 0;
+  for (const auto &C : Cases) {
+    std::string Out = Printed([&] {
+      xHandlePMInEnvSig(C.Text, C.Form);
+      RunReady();
+    });
+    EXPECT_EQ(Out, C.Printed) << C.Text;
+    if (C.Answer == nullptr) continue;
+    std::vector<std::string> Got = Texts(Env, ++Answers);
+    ASSERT_EQ(Got.size(), Answers) << C.Text;
+    EXPECT_EQ(Got.back(), Placed + C.Answer) << C.Text;
+  }
+}
+
 TEST_F(EnvTextTest, TextsFromTheBrokerRoundTrip) {
   Peer Env(socket(), 27000);
   ASSERT_TRUE(Env.send(26001, 0, withZero("Ping 0 0 0 0 41")));

@@ -480,6 +480,33 @@ class RtsimWithBroker(RtsimBrokerTest):
         self.exchange('SETUP 0 0 0 0 (. 6, 0, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 6, 0 .)',
                                                            'SETUP 0 0 PID (. 6, 0, party2 .)'])
 
+    def test_fields_a_text_leaves_out_take_their_defaults(self):
+        """A field that a text leaves out takes its default, never the value of the signal
+        read before it (whose record the next one reuses): the endpoint reference 0, the
+        called party party0, which no trunk serves."""
+        sim = self.running_sim()
+        for text, answers in [
+            ('init_trunk_req 0 0 0 0 trunkA tb_ref_point', ['init_trunk_cnf 0 0 PID']),
+            ('init_trunk_req 0 0 0 0 trunkB tb_ref_point', ['init_trunk_cnf 0 0 PID']),
+            ('add_party_to_trunk 0 0 0 0 party2 trunkB', []),
+            ('SETUP 0 0 0 0 (. 10, 4, party2 .)', ['CALL_PROCEEDING 0 0 PID (. 10, 4 .)',
+                                                   'SETUP 0 0 PID (. 10, 4, party2 .)']),
+            ('SETUP 0 0 0 0 (. 11, , party2 .)', ['CALL_PROCEEDING 0 0 PID (. 11, 0 .)',
+                                                  'SETUP 0 0 PID (. 11, 0, party2 .)']),
+        ]:
+            with self.subTest(text=text):
+                self.exchange(text, answers)
+        # A field that cannot be read still discards the signal, and says so.
+        self.exchange('SETUP 0 0 0 0 (. 12, x .)', [])
+        self.assertIn('\nError in signal parameter while receiving signal from QRV\n'
+                      'Signal SETUP discarded\n', sim.out.expect('discarded\n'))
+        # The call to party0 is refused as unrouted (the monitor stops at the kernel's warning
+        # on the way, as in test_a_routed_call).
+        self.exchange('SETUP 0 0 0 0 (. 13 .)', [])
+        self.assertIn('Warning in SDL Output of signal party_killed\n', sim.out.expect(PROMPT))
+        sim.write('Go-Forever\n')
+        self.expect(['RELEASE_COMPLETE 0 0 PID (. 13, no3 .)'])
+
 
 class RtsimTimers(RtsimBrokerTest):
     """xchrig_rtsim on the test seam's clock: a model timer falls due once the program waits."""
