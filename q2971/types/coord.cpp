@@ -43,10 +43,14 @@
 //     createRestart(false) when there is none); RESTART and RESTART
 //     ACKNOWLEDGE are checked by n_5_6_3_2_h and go to restartInPId and
 //     restartOutPId.
-//   45 Established, create_icc_req(cr): create IncomingCallControl(SENDER,
-//     rptype, trunknr) (502); dispatchDict(cr) := OFFSPRING (503); cr >
-//     maxcr (504)? true: maxcr := cr (505); output create_icc_cnf(OFFSPRING)
-//     (506); nextstate - (507)
+//   45 *, create_icc_req(cr): create IncomingCallControl(SENDER, rptype,
+//     trunknr) (502); dispatchDict(cr) := OFFSPRING (503); cr > maxcr
+//     (504)? true: maxcr := cr (505); output create_icc_cnf(OFFSPRING)
+//     (506); nextstate - (507). Taken in every state, so that the access
+//     point, which waits for the answer and saves everything else, is
+//     never left waiting on a trunk whose link is down; a call control
+//     created then loses its requests as every request outside
+//     Established is lost.
 //   46 *, delete_occ_req(cr): output it to partner (508); dispatchDict(cr)
 //     := null (509); nextstate - (510)
 //   47 *, delete_icc_req(cr, atrunk): the same (511 to 513)
@@ -62,7 +66,8 @@
 //     it (524); the same for restartOutPId (525, 526); index := 0 (527);
 //     index <= maxcr (528)? true: dispatchDict(index) null (529)? false:
 //     output reset_calls to it (530), dispatchDict(index) := null (531);
-//     index := index + 1 (532), back to the test; false: nextstate - (533)
+//     index := the next call reference with an entry (532), back to the
+//     test, which is false when there is none; false: nextstate - (533)
 #include "q2971/types/coord.h"
 
 #include <array>
@@ -152,7 +157,7 @@ constexpr yStateRow_z_Q2971Types_00022C_coord_pt yStateTable[] = {
   yREQUEST(00020M_notifyreq,                           39)
   yREQUEST(00020I_restartreq,                          42)
   yREQUEST(00020K_restart_acknowledgereq,              43)
-  {yI(2Z_create_icc_req),                        { 0,   45,           0,              0}},
+  {yI(2Z_create_icc_req),                        {45,   45,          45,             45}},
   {yI(32_delete_occ_req),                        {46,   46,          46,             46}},
   {yI(31_delete_icc_req),                        {47,   47,          47,             47}},
   {yI(34_delete_restart_req),                    {48,   48,          48,             48}},
@@ -328,6 +333,20 @@ bool xIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != SDL_False; }
 
 SDL_PId xDispatchOf(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
   return yExtr_z_Q2971Types_00022C17_crtopid(V->dispatchDict, Cr);
+}
+bool xNextDispatch(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr, z_Q2971Interface_4L_cr_ie *Next) {
+  if (Cr >= V->maxcr) return false;
+  if (!xIsNull(V->dispatchDict.Data)) {
+    *Next = Cr + 1;
+    return true;
+  }
+  bool Found = false;
+  for (const auto *E = V->dispatchDict.First; E != nullptr; E = E->Suc)
+    if (E->Index > Cr && E->Index <= V->maxcr && (!Found || E->Index < *Next)) {
+      *Next = E->Index;
+      Found = true;
+    }
+  return Found;
 }
 namespace {
 void yLookUp(yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
@@ -1675,10 +1694,11 @@ yl_40_ignore:
   }
   XSYMBOL(527, TASK)
   yV->index = 0;
+  yV->yWalkEnded = false;
   yAssignedCR("index := ", &yV->index);
 yl_reset:
   XSYMBOL(528, DECISION)
-  if (xDecision(yV->index <= yV->maxcr)) {
+  if (xDecision(!yV->yWalkEnded && yV->index <= yV->maxcr)) {
     XSYMBOL(529, DECISION)
     if (!xDecision(xIsNull(xDispatchOf(yV, yV->index)))) {
       XSYMBOL(530, OUTPUT)
@@ -1686,9 +1706,12 @@ yl_reset:
       XSYMBOL(531, TASK)
       xSetDispatch(yV, yV->index, xSysD.NullPId);
     }
+    // index := the next call reference with an entry (xNextDispatch).
     XSYMBOL(532, TASK)
-    yV->index = yV->index + 1;
-    yAssignedCR("index := ", &yV->index);
+    if (xNextDispatch(yV, yV->index, &yV->index))
+      yAssignedCR("index := ", &yV->index);
+    else
+      yV->yWalkEnded = true;
     goto yl_reset;
   }
   XSYMBOL(533, NEXTSTATE)

@@ -3,8 +3,9 @@
 //   sendAALReleaseInd, sendAALEstablishInd, sendAALEstablishCnf,
 //   sendAALEstablishError (one body; the signal differs): index := 0 (1);
 //     index <= maxcr (2)? false: return (3); true: dispatchDict(index) is
-//     null (4)? false: output the signal to it (5); index := index + 1 (6),
-//     back to the test (2)
+//     null (4)? false: output the signal to it (5); index := the next call
+//     reference with an entry (6, xNextDispatch), back to the test (2),
+//     which is false when there is none
 //   gen2Loc(gen): loc!sigid (1), loc!cr (2), loc!er (3) from gen;
 //     loc!locside := Network_Protocol (4); loc!trunknr := trunknr (5);
 //     return loc (6)
@@ -20,7 +21,7 @@
 //
 // In its state createOCC the procedure takes create_icc_req and
 // create_restart_req at its input symbol too and serves them as the
-// coordination does in Established, then waits on: the access point asks
+// coordination does in its own states, then waits on: the access point asks
 // for them while it holds back create_apocc_req, so saving them would leave
 // both processes waiting for each other.
 #include "q2971/types/coordprocs.h"
@@ -101,10 +102,11 @@ YPRD_FUNCTION(yPRD_sendAAL) {
   YPRD_BEGIN(yAALFrame)
   XSYMBOL(1, TASK)
   yPrdVarP->index = 0;
+  yPrdVarP->yWalkEnded = false;
   xAssigned("index := ", &yPrdVarP->index, yCRSort);
 yl_test:
   XSYMBOL(2, DECISION)
-  if (!xDecision(yPrdVarP->index <= yCoordOf(VarP)->maxcr)) {
+  if (!xDecision(!yPrdVarP->yWalkEnded && yPrdVarP->index <= yCoordOf(VarP)->maxcr)) {
     XSYMBOL(3, RETURN)
     XRETURN;
   }
@@ -115,8 +117,10 @@ yl_test:
         &yNoticeOf(Frame), xDispatchOf(yCoordOf(VarP), yPrdVarP->index), VarP->Self));
   }
   XSYMBOL(6, TASK)
-  yPrdVarP->index = yPrdVarP->index + 1;
-  xAssigned("index := ", &yPrdVarP->index, yCRSort);
+  if (xNextDispatch(yCoordOf(VarP), yPrdVarP->index, &yPrdVarP->index))
+    xAssigned("index := ", &yPrdVarP->index, yCRSort);
+  else
+    yPrdVarP->yWalkEnded = true;
   goto yl_test;
   YPRD_END
 }
@@ -236,7 +240,7 @@ namespace {
 using yOCCFrame = yVDef_z_Q2971Types_00022C0V_createocc;
 YPRD_FUNCTION(yPRD_createOCC);
 
-// create_icc_req(cr) as Established serves it: a new incoming call control
+// create_icc_req(cr) as the coordination's states serve it: a new incoming call control
 // for the access point, entered under cr, maxcr raised, create_icc_cnf.
 void yServeIncomingCall(xPrsNode VarP) {
   yCoord *V = yCoordOf(VarP);

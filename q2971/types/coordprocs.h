@@ -17,6 +17,8 @@
 struct yVDef_z_Q2971Types_00022C_sendaal {
   xPrdStruct Head;
   z_Q2971Interface_4L_cr_ie index;
+  // The walk has visited its last call reference (no SDL variable).
+  bool yWalkEnded;
 };
 struct yVDef_z_Q2971Types_00022C0T_gen2loc {
   xPrdStruct Head;

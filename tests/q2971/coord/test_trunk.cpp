@@ -2,6 +2,11 @@
 // seam, the broadcasts and the dispatch table's bounds, the reset of the
 // calls, the restart processes, the point-to-multipoint switch, and the
 // requests of the call controls to the user side.
+#include <sstream>
+
+#include "monitor/monitor.h"
+#include "monitor/setting.h"
+#include "monitor/trace.h"
 #include "q2971/types/coordprocs.h"
 #include "tests/q2971/coord/coord_fixture.h"
 
@@ -28,6 +33,25 @@ class TrunkTest : public CoordTest {
     return SDL_Active(&ySigR_z_Q2971Types_00022C_t309, P) != SDL_False;
   }
   static std::string Entry(xPrsNode P, const std::string &Rest) { return LogName(P) + " " + Rest; }
+  // The lines of the textual trace at its fullest while Run runs that name
+  // the walk: its assignments of index, its decisions, its procedure's end.
+  template <class F>
+  static Log WalkTrace(F Run) {
+    *xDefaultTraceLevel(xTextTrace) = 6;
+    xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+    xMonitorSettingsChanged();
+    Output Out;
+    Run();
+    std::istringstream Printed(Out.Take());
+    *xDefaultTraceLevel(xTextTrace) = 0;
+    xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+    xMonitorSettingsChanged();
+    Log Walk;
+    for (std::string L; std::getline(Printed, L);)
+      for (const char *Mark : {"ASSIGN  index", "DECISION", "PROCEDURE RETURN", "OUTPUT of reset"})
+        if (L.find(Mark) != std::string::npos) Walk.push_back(Trimmed(L.substr(L.find(Mark))));
+    return Walk;
+  }
 };
 
 enum { Idle = 1, Established = 2, AwaitEstablish = 3, Unconnected = 4 };
@@ -144,6 +168,132 @@ TEST_F(TrunkTest, CallReferencesUpToMaxcrAreVisitedInOrder) {
   Line("AAL_RELEASE_IND 0 0 0 0");
   EXPECT_EQ(TakeLog(), (Log{Entry(Icc[1], "AAL_RELEASEind"), Entry(Icc[3], "AAL_RELEASEind"),
                             Entry(Icc[0], "AAL_RELEASEind"), Entry(Icc[5], "AAL_RELEASEind")}));
+}
+
+// create_icc_req is served in every state as in Established: the access
+// point waits for create_icc_cnf, so a trunk whose link is down (or not yet
+// answered) must not leave it waiting. The call control is entered, maxcr
+// raised, and the state stays; the entry is visited by later broadcasts.
+TEST_F(TrunkTest, IncomingCallControlsAreCreatedInEveryState) {
+  struct Case {
+    const char *Name;
+    int Losses; // AAL_RELEASE_IND after the trunk's start
+    int State;
+  };
+  const Case Cases[] = {{"AwaitEstablish", 1, AwaitEstablish}, {"Unconnected", 2, Unconnected}};
+  for (const Case &K : Cases) {
+    SCOPED_TRACE(K.Name);
+    xPrsNode C = StartTrunk();
+    // The lines name the newest coordination by its number.
+    const std::string To = " 0 " + std::to_string(coordtest::Coords().size() - 1) + " 0 0";
+    for (int I = 0; I < K.Losses; ++I) Line("AAL_RELEASE_IND" + To);
+    ASSERT_EQ(StateOf(C), K.State);
+    TakeLog();
+    Access(C, ySigR_z_Q2971Interface_2Z_create_icc_req, 9);
+    RunReady();
+    EXPECT_EQ(TakeLog(), Log{"NetAP:1 create_icc_cnf IncomingCallControl"});
+    ASSERT_FALSE(coordtest::Doubles("IncomingCallControl").empty());
+    xPrsNode Icc = coordtest::Doubles("IncomingCallControl").back();
+    EXPECT_EQ(StateOf(C), K.State);
+    EXPECT_EQ(Record(C)->maxcr, 9);
+    SDL_PId Entry9 = xDispatchOf(Record(C), 9);
+    EXPECT_TRUE(xEq_SDL_PId(&Entry9, &Icc->Self));
+    // The link comes back (the confirmation, or the user side's
+    // establishment, which tells no call), and the call is reset with the
+    // others.
+    Line((K.State == AwaitEstablish ? "AAL_ESTABLISH_CNF" : "AAL_ESTABLISH_IND") + To);
+    EXPECT_EQ(StateOf(C), Established);
+    EXPECT_EQ(TakeLog(), K.State == AwaitEstablish ? Log{Entry(Icc, "AAL_ESTABLISHcnf")} : Log{});
+    Access(C, ySigR_z_Q2971Interface_2U_reset_calls);
+    RunReady();
+    EXPECT_EQ(TakeLog(), Log{Entry(Icc, "reset_calls")});
+  }
+  // Idle: the request comes before the access point's init_trunk_rsp.
+  Write("init_trunk_req 0 0 0 0 trunkB tb_ref_point\n");
+  xInEnv();
+  xSchedulerStep(xSysD.Now); // the controller creates the coordination
+  xPrsNode C = NewestCoord();
+  Access(C, ySigR_z_Q2971Interface_2Z_create_icc_req, 4);
+  xSchedulerStep(xSysD.Now); // the coordination's start: Idle
+  ASSERT_EQ(StateOf(C), Idle);
+  RunReady();
+  EXPECT_EQ(TakeLog(),
+            (Log{"NetAP:1 init_trunk_ind 1", "NetAP:1 create_icc_cnf IncomingCallControl"}));
+  xPrsNode Icc = coordtest::Doubles("IncomingCallControl").back();
+  EXPECT_EQ(Answers(), Log{"init_trunk_cnf 0 0 " + NodeText() + " " +
+                           std::to_string(coordtest::Coords().size() - 1)});
+  EXPECT_EQ(StateOf(C), Established);
+  SDL_PId Entry4 = xDispatchOf(Record(C), 4);
+  EXPECT_TRUE(xEq_SDL_PId(&Entry4, &Icc->Self));
+}
+
+// The walks go from call to call, not from number to number: the largest
+// call reference is visited like any other, a large maxcr costs nothing,
+// and the order stays ascending whatever the order of the entries.
+TEST_F(TrunkTest, WalksVisitTheCallsThatExistWhateverMaxcr) {
+  xPrsNode C = StartTrunk();
+  const std::string To = " 0 " + std::to_string(coordtest::Coords().size() - 1) + " 0 0";
+  xPrsNode Top = Incoming(C, 2147483647);
+  xPrsNode Large = Incoming(C, 100000000);
+  xPrsNode Small = Incoming(C, 7);
+  EXPECT_EQ(Record(C)->maxcr, 2147483647);
+  auto Each = [&](const std::string &Signal) {
+    return Log{Entry(Small, Signal), Entry(Large, Signal), Entry(Top, Signal)};
+  };
+  // The trace shows the walk from call to call: index is assigned the call
+  // references that have entries (0 the global one's, which holds null),
+  // and the test after the last call ends the walk. Output is the signal's
+  // trace line when the walk's outputs are traced, else empty.
+  auto Walk = [&](const std::string &Output) {
+    Log W = {"ASSIGN  index := 0", "DECISION  Value: true", "DECISION  Value: true"};
+    for (auto [Cr, Cc] : {std::pair{"7", Small}, {"100000000", Large}, {"2147483647", Top}}) {
+      W.insert(W.end(), {std::string("ASSIGN  index := ") + Cr, "DECISION  Value: true",
+                         "DECISION  Value: false"});
+      if (!Output.empty()) W.push_back(Output + xWriteSort(&Cc->Self, &xSrtR_SDL_PId));
+    }
+    W.push_back("DECISION  Value: false");
+    return W;
+  };
+  Log Released = Walk("");
+  Released.push_back("PROCEDURE RETURN sendAALReleaseInd");
+  EXPECT_EQ(WalkTrace([&] { Line("AAL_RELEASE_IND" + To); }), Released);
+  EXPECT_EQ(TakeLog(), Each("AAL_RELEASEind"));
+  Line("AAL_ESTABLISH_CNF" + To);
+  EXPECT_EQ(TakeLog(), Each("AAL_ESTABLISHcnf"));
+  Line("AAL_ESTABLISH_IND" + To);
+  EXPECT_EQ(TakeLog(), Each("AAL_ESTABLISHind"));
+  Line("AAL_RELEASE_IND" + To);
+  Line("AAL_RELEASE_IND" + To);
+  Log Lost = Each("AAL_RELEASEind"), Failed = Each("AAL_ESTABLISH_ERROR");
+  Lost.insert(Lost.end(), Failed.begin(), Failed.end());
+  EXPECT_EQ(TakeLog(), Lost);
+  Access(C, ySigR_z_Q2971Interface_2U_reset_calls);
+  // reset_calls: the two restart slots are empty, then the walk.
+  Log Reset = {"DECISION  Value: true", "DECISION  Value: true"};
+  for (const std::string &L : Walk("OUTPUT of reset_calls to ")) Reset.push_back(L);
+  EXPECT_EQ(WalkTrace([&] { RunReady(); }), Reset);
+  EXPECT_EQ(TakeLog(), Each("reset_calls"));
+  xSysD.Asn1Notation = 0;
+  EXPECT_STREQ(xWriteSort(&Record(C)->dispatchDict, &ySrtR_z_Q2971Types_00022C17_crtopid),
+               "(: (others:null) :)");
+  Access(C, ySigR_z_Q2971Interface_2U_reset_calls);
+  RunReady();
+  EXPECT_EQ(TakeLog(), Log{});
+  EXPECT_EQ(Record(C)->maxcr, 2147483647);
+}
+
+// A table whose others value is not null (only the monitor can make one)
+// holds a call control under every call reference: the walk then visits
+// every number from 0 to maxcr, as a walk over the numbers would.
+TEST_F(TrunkTest, WalksVisitEveryNumberWhenTheOthersValueIsACallControl) {
+  xPrsNode C = StartTrunk();
+  const std::string To = " 0 " + std::to_string(coordtest::Coords().size() - 1) + " 0 0";
+  xPrsNode Icc = Incoming(C, 2);
+  Record(C)->dispatchDict.Data = Icc->Self;
+  Line("AAL_RELEASE_IND" + To);
+  Record(C)->dispatchDict.Data = xSysD.NullPId;
+  // 0 holds its explicit null, 1 the others value, 2 the entry.
+  EXPECT_EQ(TakeLog(), (Log{Entry(Icc, "AAL_RELEASEind"), Entry(Icc, "AAL_RELEASEind")}));
 }
 
 // reset_calls: the restart processes first (in, then out), then every call

@@ -137,6 +137,8 @@ class Transcripts(ProgramTest):
     FILES = [('system', 'two_trunks.txt'), ('system', 'calls.txt'), ('system', 'parties.txt'),
              ('system', 'restart.txt'), ('system', 'test_purposes.txt'),
              ('system', 'last_party.txt'), ('system', 'legs_two_trunks.txt'),
+             ('system', 'link_down_call.txt'), ('system', 'link_down_party.txt'),
+             ('system', 'large_call_references.txt'),
              ('coord', 'startup.txt'), ('coord', 'link.txt'), ('coord', 'unknown_cr.txt'),
              ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt'),
              ('coord', 'restart_in.txt')]
