@@ -161,90 +161,6 @@ constexpr z_Q2971Interface_4M_er_ie yNoEndpoint = -1;
 
 bool yIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != SDL_False; }
 
-// The converters between the message records and GENmsg: the generic
-// message with the kind and the fields that the record has, and the record
-// with the fields of the generic message.
-yGen yGenOf(z_Q2971Interface_4E_signaltypeid Kind, z_Q2971Interface_4L_cr_ie Cr,
-            z_Q2971Interface_4M_er_ie Er) {
-  yGen G;
-  yDef_z_Q2971Interface_3N_genmsg(&G);
-  G.sigid = Kind;
-  G.call_reference = Cr;
-  G.endpoint_reference = Er;
-  return G;
-}
-yGen yRel2Gen(const z_Q2971Interface_3P_releasemsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4E5_relid, M.call_reference, M.endpoint_reference);
-  G.cause = M.cause;
-  return G;
-}
-yGen yRelc2Gen(const z_Q2971Interface_3Q_release_completemsg &M) {
-  yGen G;
-  yDef_z_Q2971Interface_3N_genmsg(&G);
-  G.sigid = z_Q2971Interface_4E6_relcid;
-  G.call_reference = M.call_reference;
-  G.cause = M.cause;
-  return G;
-}
-yGen yDrop2Gen(const z_Q2971Interface_45_drop_partymsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4EF_dropid, M.call_reference, M.endpoint_reference);
-  G.cause = M.cause;
-  return G;
-}
-yGen yDropAck2Gen(const z_Q2971Interface_46_drop_party_acknowledgemsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4EG_dropackid, M.call_reference, M.endpoint_reference);
-  G.cause = M.cause;
-  return G;
-}
-yGen yAddRej2Gen(const z_Q2971Interface_44_add_party_rejectmsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4EE_addrejid, M.call_reference, M.endpoint_reference);
-  G.cause = M.cause;
-  return G;
-}
-yGen yAdd2Gen(const z_Q2971Interface_41_add_partymsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4EB_addid, M.call_reference, M.endpoint_reference);
-  G.cdpn = M.cdpn;
-  return G;
-}
-yGen yStatus2Gen(const z_Q2971Interface_3U_statusmsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4E7_statusid, M.call_reference, M.endpoint_reference);
-  G.cause = M.cause;
-  G.cs = M.cs;
-  G.es = M.es;
-  return G;
-}
-yGen yStatusEnq2Gen(const z_Q2971Interface_3X_status_enquirymsg &M) {
-  return yGenOf(z_Q2971Interface_4E8_statusenqid, M.call_reference, M.endpoint_reference);
-}
-yGen yNotf2Gen(const z_Q2971Interface_3S_notifymsg &M) {
-  return yGenOf(z_Q2971Interface_4EI_notfid, M.call_reference, M.endpoint_reference);
-}
-yGen yUnknown2Gen(const z_Q2971Interface_3R_unknownmsg &M) {
-  return yGenOf(z_Q2971Interface_4EH_unknownid, M.call_reference, M.endpoint_reference);
-}
-template <class Msg>
-yGen yPlain2Gen(z_Q2971Interface_4E_signaltypeid Kind, const Msg &M) {
-  return yGenOf(Kind, M.call_reference, M.endpoint_reference);
-}
-z_Q2971Interface_3P_releasemsg yGen2Rel(const yGen &G) {
-  return {G.call_reference, G.endpoint_reference, G.cause};
-}
-z_Q2971Interface_3Q_release_completemsg yGen2Relc(const yGen &G) {
-  return {G.call_reference, G.cause};
-}
-z_Q2971Interface_3U_statusmsg yGen2Status(const yGen &G) {
-  return {G.call_reference, G.endpoint_reference, G.cause, G.cs, G.es};
-}
-z_Q2971Interface_3X_status_enquirymsg yGen2StatusEnq(const yGen &G) {
-  return {G.call_reference, G.endpoint_reference};
-}
-z_Q2971Interface_46_drop_party_acknowledgemsg yGen2DropAck(const yGen &G) {
-  return {G.call_reference, G.endpoint_reference, G.cause};
-}
-z_Q2971Interface_3R_unknownmsg yGen2Unknown(const yGen &G) {
-  return {G.call_reference, G.endpoint_reference};
-}
-
 // A traced assignment of a variable of the instance.
 template <class T, class U>
 void ySet(T *Var, const U &Value, const char *Text, xSortIdNode Sort) {
@@ -279,7 +195,20 @@ void ySignalTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To) {
   xOutput(xGetSignalOf<xSignalRecord<>>(&Sig, To, VarP->Self));
 }
 yGen &yOutgen(xPrsNode VarP) { return *yQMsgHandlerOutgen(VarP); }
-void ySetOutgen(xPrsNode VarP, const yGen &G) { ySet(&yOutgen(VarP), G, "outgen := ", yGenSort); }
+// Traced assignments of fields of outgen.
+void yOutgenCs(xPrsNode VarP, z_Q2971Interface_49_cs_ie Cs) {
+  ySet(&yOutgen(VarP).cs, Cs, "outgen!cs := ", yCSSort);
+}
+void yOutgenEs(xPrsNode VarP, z_Q2971Interface_4A_es_ie Es) {
+  ySet(&yOutgen(VarP).es, Es, "outgen!es := ", yESSort);
+}
+void yOutgenCause(xPrsNode VarP, z_Q2971Interface_4O_cause_ie Cause) {
+  ySet(&yOutgen(VarP).cause, Cause, "outgen!cause := ", &ySrtR_z_Q2971Interface_4O_cause_ie);
+}
+void yOutgenEr(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er) {
+  ySet(&yOutgen(VarP).endpoint_reference, Er,
+       "outgen!endpoint_reference := ", &ySrtR_z_Q2971Interface_4M_er_ie);
+}
 // The first three steps of the call status report with call state Cs.
 void yReportFields(xPrsNode VarP, z_Q2971Interface_49_cs_ie Cs) {
   yGen &G = yOutgen(VarP);
@@ -288,8 +217,9 @@ void yReportFields(xPrsNode VarP, z_Q2971Interface_49_cs_ie Cs) {
   G.endpoint_reference = yNoEndpoint;
   xAssigned("outgen := ", &G, yGenSort);
 }
+// STATUSreq with the STATUS that gen2Status made of outgen.
 void yStatusToCoord(xPrsNode VarP) {
-  yToCoord(VarP, ySigR_z_Q2971Types_00020E_statusreq, yGen2Status(yOutgen(VarP)));
+  yToCoord(VarP, ySigR_z_Q2971Types_00020E_statusreq, yQCC(VarP)->yStatus);
 }
 xQResult yRes(xPrsNode VarP) { return xDecisionOf(yQCC(VarP)->res, yResSort); }
 bool yT322Active(xPrsNode VarP) {
@@ -302,6 +232,57 @@ xPrdNode yLocOfOutgen(xPrsNode VarP) {
   return yFrame_gen2Loc(VarP, yOutgen(VarP), &yQCC(VarP)->yLoc);
 }
 } // namespace
+
+// The converters' frames: the argument into the frame's parameter Param,
+// the result to Result.
+namespace {
+template <class Frame, class In, class Out>
+xPrdNode yConverter(xPrdIdStruct &Prd, In Frame::*Param, const In &Arg, Out *Result) {
+  auto *F = xGetPrdOf<Frame>(&Prd);
+  F->*Param = Arg;
+  F->Result = Result;
+  return &F->Head;
+}
+} // namespace
+// Each ends with a declaration, so that its use ends with a semicolon.
+#define yTO_GEN_(Stem, Msg, Param)                                                             \
+  xPrdNode yCCToGen(const Msg &M, yGen *Result) {                                              \
+    return yConverter(yPrdR_z_Q2971Interface_##Stem, &yVDef_z_Q2971Interface_##Stem::Param, M, \
+                      Result);                                                                 \
+  }                                                                                            \
+  static_assert(true)
+#define yFROM_GEN_(Stem, Msg)                                                                \
+  xPrdNode yCCFromGen(const yGen &G, Msg *Result) {                                          \
+    return yConverter(yPrdR_z_Q2971Interface_##Stem, &yVDef_z_Q2971Interface_##Stem::gen, G, \
+                      Result);                                                               \
+  }                                                                                          \
+  static_assert(true)
+yTO_GEN_(00_add2gen, z_Q2971Interface_41_add_partymsg, add);
+yTO_GEN_(03_setup2gen, z_Q2971Interface_3T_setupmsg, SETUP);
+yTO_GEN_(05_rel2gen, z_Q2971Interface_3P_releasemsg, RELEASE);
+yTO_GEN_(07_relc2gen, z_Q2971Interface_3Q_release_completemsg, relcvar);
+yTO_GEN_(09_status2gen, z_Q2971Interface_3U_statusmsg, STATUS);
+yTO_GEN_(0A_addack2gen, z_Q2971Interface_43_add_party_acknowledgemsg, addack);
+yTO_GEN_(0D_drop2gen, z_Q2971Interface_45_drop_partymsg, drop);
+yTO_GEN_(0I_proc2gen, z_Q2971Interface_3V_call_proceedingmsg, proc);
+yTO_GEN_(0J_statusenq2gen, z_Q2971Interface_3X_status_enquirymsg, se);
+yTO_GEN_(0H_alert2gen, z_Q2971Interface_3W_alertingmsg, alert);
+yTO_GEN_(0L_con2gen, z_Q2971Interface_3Y_connectmsg, con);
+yTO_GEN_(0M_addrej2gen, z_Q2971Interface_44_add_party_rejectmsg, addrej);
+yTO_GEN_(0O_dropack2gen, z_Q2971Interface_46_drop_party_acknowledgemsg, drop);
+yTO_GEN_(0X_palert2gen, z_Q2971Interface_42_party_alertingmsg, alert);
+yTO_GEN_(0S_conack2gen, z_Q2971Interface_3O_connect_acknowledgemsg, ca);
+yTO_GEN_(0Z_unknown2gen, z_Q2971Interface_3R_unknownmsg, UNKNOWN);
+yTO_GEN_(11_notf2gen, z_Q2971Interface_3S_notifymsg, notfvar);
+yFROM_GEN_(04_gen2rel, z_Q2971Interface_3P_releasemsg);
+yFROM_GEN_(06_gen2relc, z_Q2971Interface_3Q_release_completemsg);
+yFROM_GEN_(08_gen2status, z_Q2971Interface_3U_statusmsg);
+yFROM_GEN_(0F_gen2statusenq, z_Q2971Interface_3X_status_enquirymsg);
+yFROM_GEN_(0P_gen2dropack, z_Q2971Interface_46_drop_party_acknowledgemsg);
+yFROM_GEN_(0Y_gen2unknown, z_Q2971Interface_3R_unknownmsg);
+yFROM_GEN_(0C_gen2drop, z_Q2971Interface_45_drop_partymsg);
+#undef yTO_GEN_
+#undef yFROM_GEN_
 
 SDL_PId yCCPartyOf(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er) {
   return yExtr_z_Q2971Types_000220_ertopid(yQCC(VarP)->partyDict, Er);
@@ -431,9 +412,11 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022K_callcontrol_pt) {
   XINPUT(yT_DROP_PARTYind)
   XSYMBOL(49, TASK)
   yTake(VarP, &yV->dropvar, "dropvar := ", &ySrtR_z_Q2971Interface_45_drop_partymsg);
-  XSYMBOL(50, CALL)
-  XCALL(yFrame_checkER(yDrop2Gen(yV->dropvar), &yV->res), -1, 50)
-  XSYMBOL(51, DECISION)
+  XSYMBOL(50, VALUECALL)
+  XCALL(yCCToGen(yV->dropvar, &yV->yGen), -1, 50)
+  XSYMBOL(51, CALL)
+  XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 51)
+  XSYMBOL(52, DECISION)
   yRes(VarP);
   if (yV->res == yOK) {
   } else if (yV->res == yClearCall) {
@@ -441,9 +424,11 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022K_callcontrol_pt) {
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(52, CALL)
-  XCALL(yFrame_checkPC(yDrop2Gen(yV->dropvar), &yV->res), -1, 52)
-  XSYMBOL(53, DECISION)
+  XSYMBOL(53, VALUECALL)
+  XCALL(yCCToGen(yV->dropvar, &yV->yGen), -1, 53)
+  XSYMBOL(54, CALL)
+  XCALL(yFrame_checkPC(yV->yGen, &yV->res), -1, 54)
+  XSYMBOL(55, DECISION)
   yRes(VarP);
   if (yV->res == yOK) {
   } else if (yV->res == yClearParty) {
@@ -451,26 +436,30 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022K_callcontrol_pt) {
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(54, OUTPUT)
+  XSYMBOL(56, OUTPUT)
   yMsgTo(VarP, ySigR_z_Q2971Types_00020Y_drop_partyind,
          yCCPartyOf(VarP, yV->dropvar.endpoint_reference), yV->dropvar);
-  XSYMBOL(55, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-yl_dp_dropack:
-  XSYMBOL(56, OUTPUT)
-  yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yGen2DropAck(yG));
   XSYMBOL(57, NEXTSTATE)
   XNEXTSTATE(VarP->State);
+yl_dp_dropack:
+  XSYMBOL(58, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yDropAck), -1, 58)
+  XSYMBOL(59, OUTPUT)
+  yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yV->yDropAck);
+  XSYMBOL(60, NEXTSTATE)
+  XNEXTSTATE(VarP->State);
 yl_dp_clear:
-  XJOIN(58, yl_clear)
+  XJOIN(61, yl_clear)
 
   XINPUT(yT_DROP_PARTY_ACKNOWLEDGEind)
-  XSYMBOL(59, TASK)
+  XSYMBOL(62, TASK)
   yTake(VarP, &yV->dropackvar,
         "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
-  XSYMBOL(60, CALL)
-  XCALL(yFrame_checkER(yDropAck2Gen(yV->dropackvar), &yV->res), -1, 60)
-  XSYMBOL(61, DECISION)
+  XSYMBOL(63, VALUECALL)
+  XCALL(yCCToGen(yV->dropackvar, &yV->yGen), -1, 63)
+  XSYMBOL(64, CALL)
+  XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 64)
+  XSYMBOL(65, DECISION)
   yRes(VarP);
   if (yV->res == yOK) {
   } else if (yV->res == yClearCall) {
@@ -478,9 +467,11 @@ yl_dp_clear:
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(62, CALL)
-  XCALL(yFrame_checkPC(yDropAck2Gen(yV->dropackvar), &yV->res), -1, 62)
-  XSYMBOL(63, DECISION)
+  XSYMBOL(66, VALUECALL)
+  XCALL(yCCToGen(yV->dropackvar, &yV->yGen), -1, 66)
+  XSYMBOL(67, CALL)
+  XCALL(yFrame_checkPC(yV->yGen, &yV->res), -1, 67)
+  XSYMBOL(68, DECISION)
   yRes(VarP);
   if (yV->res == yOK) {
   } else if (yV->res == yIgnore) {
@@ -488,249 +479,283 @@ yl_dp_clear:
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(64, OUTPUT)
+  XSYMBOL(69, OUTPUT)
   yMsgTo(VarP, ySigR_z_Q2971Types_000210_drop_party_acknowledgeind,
          yCCPartyOf(VarP, yV->dropackvar.endpoint_reference), yV->dropackvar);
-  XSYMBOL(65, NEXTSTATE)
+  XSYMBOL(70, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_dpa_ignore:
-  XSYMBOL(66, NEXTSTATE)
+  XSYMBOL(71, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_dpa_clear:
-  XJOIN(67, yl_clear)
+  XJOIN(72, yl_clear)
 
   // --- Clearing by the user ------------------------------------------------
 
   XINPUT(yT_RELEASEind)
-  XSYMBOL(68, TASK)
+  XSYMBOL(73, TASK)
   yTake(VarP, &yV->relvar, "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XSYMBOL(69, CALL)
-  XCALL(yFrame_checkMsg(yRel2Gen(yV->relvar), &yV->res), -1, 69)
-  XSYMBOL(70, DECISION)
+  XSYMBOL(74, VALUECALL)
+  XCALL(yCCToGen(yV->relvar, &yV->yGen), -1, 74)
+  XSYMBOL(75, CALL)
+  XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 75)
+  XSYMBOL(76, DECISION)
   yRes(VarP);
   if (yV->res == yCauseSplitAndOK) {
-    XSYMBOL(71, TASK)
+    XSYMBOL(77, TASK)
     ySet(&yV->secondCause, yG.cause2, "secondCause := ", &ySrtR_z_Q2971Interface_4O_cause_ie);
     ySet(&yV->secondCauseSet, SDL_True, "secondCauseSet := ", yBoolSort);
   } else if (yV->res == yOK) {
-    XSYMBOL(72, TASK)
-    ySetOutgen(VarP, yRel2Gen(yV->relvar));
+    XSYMBOL(78, VALUECALL)
+    XCALL(yCCToGen(yV->relvar, &yG), -1, 78)
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(73, CALL)
-  XCALL(yFrame_sendPartiesReleaseInd(yG), -1, 73)
-  XSYMBOL(74, CALL)
-  XCALL(yFrame_resetTimers(VarP), -1, 74)
-  XSYMBOL(75, TASK)
+  XSYMBOL(79, CALL)
+  XCALL(yFrame_sendPartiesReleaseInd(yG), -1, 79)
+  XSYMBOL(80, CALL)
+  XCALL(yFrame_resetTimers(VarP), -1, 80)
+  XSYMBOL(81, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint,
        "outgen!endpoint_reference := ", &ySrtR_z_Q2971Interface_4M_er_ie);
-  XSYMBOL(76, VALUECALL)
-  XCALL(yLocOfOutgen(VarP), -1, 76)
-  XSYMBOL(77, OUTPUT)
-  yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yGen2Rel(yG));
-  XSYMBOL(78, TASK)
+  XSYMBOL(82, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yRel), -1, 82)
+  XSYMBOL(83, VALUECALL)
+  XCALL(yLocOfOutgen(VarP), -1, 83)
+  XSYMBOL(84, OUTPUT)
+  yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yV->yRel);
+  XSYMBOL(85, TASK)
   ySet(&yV->cs, z_Q2971Interface_49B_un11, "cs := ", yCSSort);
-  XSYMBOL(79, NEXTSTATE)
+  XSYMBOL(86, NEXTSTATE)
   XNEXTSTATE(yST(ReleaseRequest));
 
   XINPUT(yT_RELEASE_COMPLETEind)
-  XSYMBOL(80, TASK)
+  XSYMBOL(87, TASK)
   yTake(VarP, &yV->Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
-  XSYMBOL(81, CALL)
-  XCALL(yFrame_checkMsg(yRelc2Gen(yV->Super.relcvar), &yV->res), -1, 81)
-  XSYMBOL(82, TASK)
-  ySetOutgen(VarP, yRelc2Gen(yV->Super.relcvar));
-  XSYMBOL(83, TASK)
+  XSYMBOL(88, VALUECALL)
+  XCALL(yCCToGen(yV->Super.relcvar, &yV->yGen), -1, 88)
+  XSYMBOL(89, CALL)
+  XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 89)
+  XSYMBOL(90, VALUECALL)
+  XCALL(yCCToGen(yV->Super.relcvar, &yG), -1, 90)
+  XSYMBOL(91, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint,
        "outgen!endpoint_reference := ", &ySrtR_z_Q2971Interface_4M_er_ie);
-  XSYMBOL(84, VALUECALL)
-  XCALL(yLocOfOutgen(VarP), -1, 84)
-  XSYMBOL(85, OUTPUT)
-  yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yGen2Rel(yG));
-  XSYMBOL(86, CALL)
-  XCALL(yFrame_sendPartiesReleaseInd(yRelc2Gen(yV->Super.relcvar)), -1, 86)
-  XSYMBOL(87, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 87)
-  XSYMBOL(88, STOP)
+  XSYMBOL(92, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yRel), -1, 92)
+  XSYMBOL(93, VALUECALL)
+  XCALL(yLocOfOutgen(VarP), -1, 93)
+  XSYMBOL(94, OUTPUT)
+  yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yV->yRel);
+  XSYMBOL(95, VALUECALL)
+  XCALL(yCCToGen(yV->Super.relcvar, &yV->yGen), -1, 95)
+  XSYMBOL(96, CALL)
+  XCALL(yFrame_sendPartiesReleaseInd(yV->yGen), -1, 96)
+  XSYMBOL(97, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 97)
+  XSYMBOL(98, STOP)
   XSTOP;
 
   // --- Clearing by partner: the last steps of the network clearing --------
 
   XINPUT(yT_release_req)
-  XSYMBOL(89, TASK)
+  XSYMBOL(99, TASK)
   yTake(VarP, &yV->relvar, "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XJOIN(90, yl_clear_parties)
+  XJOIN(100, yl_clear_parties)
 
   // --- In ReleaseIndication -------------------------------------------------
 
   XINPUT(yT_RELEASEind_collision)
-  XSYMBOL(91, TASK)
+  XSYMBOL(101, TASK)
   yTake(VarP, &yV->relvar, "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XSYMBOL(92, CALL)
-  XCALL(yFrame_checkMsg(yRel2Gen(yV->relvar), &yV->res), -1, 92)
-  XSYMBOL(93, DECISION)
+  XSYMBOL(102, VALUECALL)
+  XCALL(yCCToGen(yV->relvar, &yV->yGen), -1, 102)
+  XSYMBOL(103, CALL)
+  XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 103)
+  XSYMBOL(104, DECISION)
   yRes(VarP);
   if (yV->res == yStatusAndOK) {
-    XSYMBOL(94, TASK)
-    ySetOutgen(VarP, yRel2Gen(yV->relvar));
-    XSYMBOL(95, TASK)
+    XSYMBOL(105, VALUECALL)
+    XCALL(yCCToGen(yV->relvar, &yG), -1, 105)
+    XSYMBOL(106, TASK)
     yReportFields(VarP, z_Q2971Interface_490_un0);
-    XSYMBOL(96, OUTPUT)
+    XSYMBOL(107, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 107)
+    XSYMBOL(108, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yOK || yV->res == yCauseSplitAndOK) {
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(97, RESET)
+  XSYMBOL(109, RESET)
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022K1_t308);
-  XSYMBOL(98, TASK)
-  ySetOutgen(VarP, yRel2Gen(yV->relvar));
-  XSYMBOL(99, VALUECALL)
-  XCALL(yLocOfOutgen(VarP), -1, 99)
-  XSYMBOL(100, OUTPUT)
-  yToPartner(VarP, ySigR_z_Q2971Interface_2D_release_complete_ind, yGen2Relc(yG));
-  XSYMBOL(101, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 101)
-  XSYMBOL(102, STOP)
+  XSYMBOL(110, VALUECALL)
+  XCALL(yCCToGen(yV->relvar, &yG), -1, 110)
+  XSYMBOL(111, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yRelc), -1, 111)
+  XSYMBOL(112, VALUECALL)
+  XCALL(yLocOfOutgen(VarP), -1, 112)
+  XSYMBOL(113, OUTPUT)
+  yToPartner(VarP, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
+  XSYMBOL(114, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 114)
+  XSYMBOL(115, STOP)
   XSTOP;
 
   XINPUT(yT_RELEASE_COMPLETEind_completion)
-  XSYMBOL(103, TASK)
+  XSYMBOL(116, TASK)
   yTake(VarP, &yV->Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
-  XSYMBOL(104, CALL)
-  XCALL(yFrame_checkMsg(yRelc2Gen(yV->Super.relcvar), &yV->res), -1, 104)
-  XSYMBOL(105, DECISION)
+  XSYMBOL(117, VALUECALL)
+  XCALL(yCCToGen(yV->Super.relcvar, &yV->yGen), -1, 117)
+  XSYMBOL(118, CALL)
+  XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 118)
+  XSYMBOL(119, DECISION)
   yRes(VarP);
   if (yV->res == yStatusAndOK) {
-    XSYMBOL(106, TASK)
-    ySetOutgen(VarP, yRelc2Gen(yV->Super.relcvar));
-    XSYMBOL(107, TASK)
+    XSYMBOL(120, VALUECALL)
+    XCALL(yCCToGen(yV->Super.relcvar, &yG), -1, 120)
+    XSYMBOL(121, TASK)
     yReportFields(VarP, z_Q2971Interface_490_un0);
-    XSYMBOL(108, OUTPUT)
+    XSYMBOL(122, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 122)
+    XSYMBOL(123, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yOK) {
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(109, RESET)
+  XSYMBOL(124, RESET)
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022K1_t308);
-  XSYMBOL(110, TASK)
-  ySetOutgen(VarP, yRelc2Gen(yV->Super.relcvar));
-  XSYMBOL(111, VALUECALL)
-  XCALL(yLocOfOutgen(VarP), -1, 111)
-  XSYMBOL(112, OUTPUT)
-  yToPartner(VarP, ySigR_z_Q2971Interface_2D_release_complete_ind, yGen2Relc(yG));
-  XSYMBOL(113, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 113)
-  XSYMBOL(114, STOP)
+  XSYMBOL(125, VALUECALL)
+  XCALL(yCCToGen(yV->Super.relcvar, &yG), -1, 125)
+  XSYMBOL(126, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yRelc), -1, 126)
+  XSYMBOL(127, VALUECALL)
+  XCALL(yLocOfOutgen(VarP), -1, 127)
+  XSYMBOL(128, OUTPUT)
+  yToPartner(VarP, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
+  XSYMBOL(129, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 129)
+  XSYMBOL(130, STOP)
   XSTOP;
 
   XINPUT(yT_T308)
-  XSYMBOL(115, DECISION)
+  XSYMBOL(131, DECISION)
   if (xDecision(yV->firstTimeRelease)) {
-    XSYMBOL(116, TASK)
+    XSYMBOL(132, TASK)
     ySet(&yV->firstTimeRelease, SDL_False, "firstTimeRelease := ", yBoolSort);
-    XSYMBOL(117, SET)
+    XSYMBOL(133, SET)
     yCCSetTimer(VarP, ySigR_z_Q2971Types_00022K1_t308, yCCT308Seconds);
-    XSYMBOL(118, OUTPUT)
+    XSYMBOL(134, OUTPUT)
     yToCoord(VarP, ySigR_z_Q2971Types_00020A_releasereq, yV->firstTimeRel);
-    XSYMBOL(119, NEXTSTATE)
+    XSYMBOL(135, NEXTSTATE)
     XNEXTSTATE(yST(ReleaseIndication));
   }
-  XSYMBOL(120, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 120)
-  XSYMBOL(121, STOP)
-  XSTOP;
-
-  XINPUT(yT_DROP_PARTY_ACKNOWLEDGEind_ignored)
-  XSYMBOL(122, TASK)
-  yTake(VarP, &yV->dropackvar,
-        "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
-  XSYMBOL(123, NEXTSTATE)
-  XNEXTSTATE(VarP->State);
-
-  // --- In ReleaseRequest ----------------------------------------------------
-
-  XINPUT(yT_RELEASE_COMPLETEind_end)
-  XSYMBOL(124, TASK)
-  yTake(VarP, &yV->Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
-  XSYMBOL(125, CALL)
-  XCALL(yFrame_checkMsg(yRelc2Gen(yV->Super.relcvar), &yV->res), -1, 125)
-  XSYMBOL(126, DECISION)
-  yRes(VarP);
-  if (yV->res == yStatusAndOK) {
-    XSYMBOL(127, TASK)
-    ySetOutgen(VarP, yRelc2Gen(yV->Super.relcvar));
-    XSYMBOL(128, TASK)
-    yReportFields(VarP, z_Q2971Interface_490_un0);
-    XSYMBOL(129, OUTPUT)
-    yStatusToCoord(VarP);
-  } else if (yV->res == yOK) {
-  } else {
-    yDECISION_ERROR(yV->res, yResSort);
-  }
-  XSYMBOL(130, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 130)
-  XSYMBOL(131, STOP)
-  XSTOP;
-
-  XINPUT(yT_release_complete_req)
-  XSYMBOL(132, TASK)
-  yTake(VarP, &yV->Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
-  XSYMBOL(133, DECISION)
-  if (xDecision(yV->secondCauseSet)) {
-    XSYMBOL(134, TASK)
-    ySet(&yV->Super.relcvar.cause, yV->secondCause,
-         "relcvar!cause := ", &ySrtR_z_Q2971Interface_4O_cause_ie);
-  }
-  XSYMBOL(135, OUTPUT)
-  yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yV->Super.relcvar);
   XSYMBOL(136, CALL)
   XCALL(yFrame_destroySelf(VarP), -1, 136)
   XSYMBOL(137, STOP)
   XSTOP;
 
-  XINPUT(yT_RELEASEind_release_request)
+  XINPUT(yT_DROP_PARTY_ACKNOWLEDGEind_ignored)
   XSYMBOL(138, TASK)
+  yTake(VarP, &yV->dropackvar,
+        "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
+  XSYMBOL(139, NEXTSTATE)
+  XNEXTSTATE(VarP->State);
+
+  // --- In ReleaseRequest ----------------------------------------------------
+
+  XINPUT(yT_RELEASE_COMPLETEind_end)
+  XSYMBOL(140, TASK)
+  yTake(VarP, &yV->Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
+  XSYMBOL(141, VALUECALL)
+  XCALL(yCCToGen(yV->Super.relcvar, &yV->yGen), -1, 141)
+  XSYMBOL(142, CALL)
+  XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 142)
+  XSYMBOL(143, DECISION)
+  yRes(VarP);
+  if (yV->res == yStatusAndOK) {
+    XSYMBOL(144, VALUECALL)
+    XCALL(yCCToGen(yV->Super.relcvar, &yG), -1, 144)
+    XSYMBOL(145, TASK)
+    yReportFields(VarP, z_Q2971Interface_490_un0);
+    XSYMBOL(146, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 146)
+    XSYMBOL(147, OUTPUT)
+    yStatusToCoord(VarP);
+  } else if (yV->res == yOK) {
+  } else {
+    yDECISION_ERROR(yV->res, yResSort);
+  }
+  XSYMBOL(148, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 148)
+  XSYMBOL(149, STOP)
+  XSTOP;
+
+  XINPUT(yT_release_complete_req)
+  XSYMBOL(150, TASK)
+  yTake(VarP, &yV->Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
+  XSYMBOL(151, DECISION)
+  if (xDecision(yV->secondCauseSet)) {
+    XSYMBOL(152, TASK)
+    ySet(&yV->Super.relcvar.cause, yV->secondCause,
+         "relcvar!cause := ", &ySrtR_z_Q2971Interface_4O_cause_ie);
+  }
+  XSYMBOL(153, OUTPUT)
+  yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yV->Super.relcvar);
+  XSYMBOL(154, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 154)
+  XSYMBOL(155, STOP)
+  XSTOP;
+
+  XINPUT(yT_RELEASEind_release_request)
+  XSYMBOL(156, TASK)
   yTake(VarP, &yV->relvar, "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XSYMBOL(139, CALL)
-  XCALL(yFrame_checkMsg(yRel2Gen(yV->relvar), &yV->res), -1, 139)
-  XSYMBOL(140, DECISION)
+  XSYMBOL(157, VALUECALL)
+  XCALL(yCCToGen(yV->relvar, &yV->yGen), -1, 157)
+  XSYMBOL(158, CALL)
+  XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 158)
+  XSYMBOL(159, DECISION)
   yRes(VarP);
   if (yV->res == yOK) {
-    XSYMBOL(141, TASK)
-    ySetOutgen(VarP, yRel2Gen(yV->relvar));
+    XSYMBOL(160, VALUECALL)
+    XCALL(yCCToGen(yV->relvar, &yG), -1, 160)
   } else if (yV->res == yCauseSplitAndOK) {
-    XSYMBOL(142, TASK)
+    XSYMBOL(161, TASK)
     ySet(&yG.cause, yG.cause2, "outgen!cause := ", &ySrtR_z_Q2971Interface_4O_cause_ie);
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(143, OUTPUT)
-  yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yGen2Relc(yG));
-  XSYMBOL(144, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 144)
-  XSYMBOL(145, STOP)
+  XSYMBOL(162, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yRelc), -1, 162)
+  XSYMBOL(163, OUTPUT)
+  yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yV->yRelc);
+  XSYMBOL(164, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 164)
+  XSYMBOL(165, STOP)
   XSTOP;
 
   // --- STATUS ENQUIRY from the user ----------------------------------------
 
   XINPUT(yT_STATUS_ENQUIRYind)
-  XSYMBOL(146, TASK)
+  XSYMBOL(166, TASK)
   yTake(VarP, &yV->statusenqvar, "statusenqvar := ", &ySrtR_z_Q2971Interface_3X_status_enquirymsg);
-  XSYMBOL(147, CALL)
-  XCALL(yFrame_checkMsg(yStatusEnq2Gen(yV->statusenqvar), &yV->res), -1, 147)
-  XSYMBOL(148, DECISION)
+  XSYMBOL(167, VALUECALL)
+  XCALL(yCCToGen(yV->statusenqvar, &yV->yGen), -1, 167)
+  XSYMBOL(168, CALL)
+  XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 168)
+  XSYMBOL(169, DECISION)
   yRes(VarP);
   if (yV->res == yIgnore) {
     goto yl_se_same;
   } else if (yV->res == yStatusAndIgnore) {
     goto yl_se_report;
   } else if (yV->res == yStatusAndOK) {
-    XSYMBOL(149, TASK)
+    XSYMBOL(170, TASK)
     yReportFields(VarP, yV->cs);
-    XSYMBOL(150, OUTPUT)
+    XSYMBOL(171, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 171)
+    XSYMBOL(172, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yOK) {
   } else if (yV->res == yClearCall) {
@@ -738,9 +763,11 @@ yl_dpa_clear:
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(151, CALL)
-  XCALL(yFrame_checkER(yStatusEnq2Gen(yV->statusenqvar), &yV->res), -1, 151)
-  XSYMBOL(152, DECISION)
+  XSYMBOL(173, VALUECALL)
+  XCALL(yCCToGen(yV->statusenqvar, &yV->yGen), -1, 173)
+  XSYMBOL(174, CALL)
+  XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 174)
+  XSYMBOL(175, DECISION)
   yRes(VarP);
   if (yV->res == yIgnore) {
     goto yl_se_same;
@@ -749,9 +776,11 @@ yl_dpa_clear:
   } else if (yV->res == yClearCall) {
     goto yl_se_filter;
   } else if (yV->res == yStatusAndNoER) {
-    XSYMBOL(153, TASK)
+    XSYMBOL(176, TASK)
     yReportFields(VarP, yV->cs);
-    XSYMBOL(154, OUTPUT)
+    XSYMBOL(177, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 177)
+    XSYMBOL(178, OUTPUT)
     yStatusToCoord(VarP);
     goto yl_se_noer;
   } else if (yV->res == yNoER) {
@@ -760,83 +789,89 @@ yl_dpa_clear:
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(155, TASK)
+  XSYMBOL(179, TASK)
   ySet(&yV->PId, yCCPartyOf(VarP, yV->statusenqvar.endpoint_reference), "PId := ", &xSrtR_SDL_PId);
-  XSYMBOL(156, DECISION)
+  XSYMBOL(180, DECISION)
   if (xDecision(yIsNull(yV->PId))) {
-    XSYMBOL(157, TASK)
-    {
-      yGen G = yStatusEnq2Gen(yV->statusenqvar);
-      G.cs = yV->cs;
-      G.es = z_Q2971Interface_4A0_p0;
-      G.cause = z_Q2971Interface_487_no30;
-      ySetOutgen(VarP, G);
-    }
-    XSYMBOL(158, OUTPUT)
+    XSYMBOL(181, VALUECALL)
+    XCALL(yCCToGen(yV->statusenqvar, &yG), -1, 181)
+    XSYMBOL(182, TASK)
+    yOutgenCs(VarP, yV->cs);
+    yOutgenEs(VarP, z_Q2971Interface_4A0_p0);
+    yOutgenCause(VarP, z_Q2971Interface_487_no30);
+    XSYMBOL(183, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 183)
+    XSYMBOL(184, OUTPUT)
     yStatusToCoord(VarP);
-    XSYMBOL(159, NEXTSTATE)
+    XSYMBOL(185, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
-  XSYMBOL(160, OUTPUT)
+  XSYMBOL(186, OUTPUT)
   yMsgTo(VarP, ySigR_z_Q2971Types_00020H_status_enquiryind, yV->PId, yV->statusenqvar);
-  XSYMBOL(161, NEXTSTATE)
+  XSYMBOL(187, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_se_noer:
-  XLABEL(162, TASK)
-  XSYMBOL(163, TASK)
-  {
-    yGen G = yStatusEnq2Gen(yV->statusenqvar);
-    G.cs = yV->cs;
-    G.cause = z_Q2971Interface_487_no30;
-    G.es = z_Q2971Interface_4A8_noes;
-    G.endpoint_reference = yNoEndpoint;
-    ySetOutgen(VarP, G);
-  }
-  XSYMBOL(164, OUTPUT)
+  XLABEL(188, TASK)
+  XSYMBOL(189, VALUECALL)
+  XCALL(yCCToGen(yV->statusenqvar, &yG), -1, 189)
+  XSYMBOL(190, TASK)
+  yOutgenCs(VarP, yV->cs);
+  yOutgenCause(VarP, z_Q2971Interface_487_no30);
+  yOutgenEs(VarP, z_Q2971Interface_4A8_noes);
+  yOutgenEr(VarP, yNoEndpoint);
+  XSYMBOL(191, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 191)
+  XSYMBOL(192, OUTPUT)
   yStatusToCoord(VarP);
-  XSYMBOL(165, NEXTSTATE)
+  XSYMBOL(193, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_se_report:
-  XSYMBOL(166, TASK)
+  XSYMBOL(194, TASK)
   yReportFields(VarP, yV->cs);
-  XSYMBOL(167, OUTPUT)
+  XSYMBOL(195, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 195)
+  XSYMBOL(196, OUTPUT)
   yStatusToCoord(VarP);
 yl_se_same:
-  XSYMBOL(168, NEXTSTATE)
+  XSYMBOL(197, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_se_filter:
-  XJOIN(169, yl_filter)
+  XJOIN(198, yl_filter)
 
   // A status enquiry that the access point asks for (no state takes its
   // signal): the queue holds the endpoint reference in er alone and every
   // queued party is enquired without asking its state.
   XINPUT(yT_ap_status_enquiry)
-  XSYMBOL(170, TASK)
+  XSYMBOL(199, TASK)
   ySet(&yV->apRequestedStatusEnq, SDL_True, "apRequestedStatusEnq := ", yBoolSort);
   ySet(&yV->statusEnqSended, SDL_False, "statusEnqSended := ", yBoolSort);
   ySet(&yV->statusQueueIndex, 0, "statusQueueIndex := ", yIntSort);
   yAss_z_Q2971Types_000221_erstring(&yV->statusQueue,
                                     yMkString_z_Q2971Types_000221_erstring(yV->er), 0);
   xAssigned("statusQueue := ", &yV->statusQueue, &ySrtR_z_Q2971Types_000221_erstring);
-  XJOIN(171, yl_walk)
+  XJOIN(200, yl_walk)
 
   // --- STATUS from the user ---------------------------------------------------
 
   XINPUT(yT_STATUSind)
-  XSYMBOL(172, TASK)
+  XSYMBOL(201, TASK)
   yTake(VarP, &yV->statusvar, "statusvar := ", &ySrtR_z_Q2971Interface_3U_statusmsg);
-  XSYMBOL(173, CALL)
-  XCALL(yFrame_checkMsg(yStatus2Gen(yV->statusvar), &yV->res), -1, 173)
-  XSYMBOL(174, DECISION)
+  XSYMBOL(202, VALUECALL)
+  XCALL(yCCToGen(yV->statusvar, &yV->yGen), -1, 202)
+  XSYMBOL(203, CALL)
+  XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 203)
+  XSYMBOL(204, DECISION)
   yRes(VarP);
   if (yV->res == yIgnore) {
     goto yl_st_same;
   } else if (yV->res == yStatusAndIgnore) {
     goto yl_st_report;
   } else if (yV->res == yStatusAndOK) {
-    XSYMBOL(175, TASK)
+    XSYMBOL(205, TASK)
     yReportFields(VarP, yV->cs);
-    XSYMBOL(176, OUTPUT)
+    XSYMBOL(206, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 206)
+    XSYMBOL(207, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yOK) {
   } else if (yV->res == yClearCall) {
@@ -844,19 +879,21 @@ yl_se_filter:
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(177, DECISION)
+  XSYMBOL(208, DECISION)
   if (xDecision(yT322Active(VarP) && yV->statusvar.cause == z_Q2971Interface_487_no30)) {
-    XSYMBOL(178, RESET)
+    XSYMBOL(209, RESET)
     yCCResetTimer(VarP, ySigR_z_Q2971Types_00022K2_t322);
-    XSYMBOL(179, TASK)
+    XSYMBOL(210, TASK)
     ySet(&yV->StatusTimerWasActive, SDL_True, "StatusTimerWasActive := ", yBoolSort);
   } else {
-    XSYMBOL(180, TASK)
+    XSYMBOL(211, TASK)
     ySet(&yV->StatusTimerWasActive, SDL_False, "StatusTimerWasActive := ", yBoolSort);
   }
-  XSYMBOL(181, CALL)
-  XCALL(yFrame_checkER(yStatus2Gen(yV->statusvar), &yV->res), -1, 181)
-  XSYMBOL(182, DECISION)
+  XSYMBOL(212, VALUECALL)
+  XCALL(yCCToGen(yV->statusvar, &yV->yGen), -1, 212)
+  XSYMBOL(213, CALL)
+  XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 213)
+  XSYMBOL(214, DECISION)
   yRes(VarP);
   if (yV->res == yIgnore) {
     goto yl_st_same;
@@ -865,9 +902,11 @@ yl_se_filter:
   } else if (yV->res == yClearCall) {
     goto yl_st_filter;
   } else if (yV->res == yStatusAndNoER) {
-    XSYMBOL(183, TASK)
+    XSYMBOL(215, TASK)
     yReportFields(VarP, yV->cs);
-    XSYMBOL(184, OUTPUT)
+    XSYMBOL(216, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 216)
+    XSYMBOL(217, OUTPUT)
     yStatusToCoord(VarP);
     goto yl_st_noer;
   } else if (yV->res == yNoER) {
@@ -876,112 +915,116 @@ yl_se_filter:
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(185, TASK)
+  XSYMBOL(218, TASK)
   ySet(&yV->PId, yCCPartyOf(VarP, yV->statusvar.endpoint_reference), "PId := ", &xSrtR_SDL_PId);
-  XSYMBOL(186, DECISION)
+  XSYMBOL(219, DECISION)
   if (!xDecision(yV->statusvar.cs == yV->cs)) goto yl_st_states;
-  XSYMBOL(187, DECISION)
+  XSYMBOL(220, DECISION)
   if (!xDecision(yIsNull(yV->PId))) {
-    XSYMBOL(188, OUTPUT)
+    XSYMBOL(221, OUTPUT)
     yMsgTo(VarP, ySigR_z_Q2971Types_00020F_statusind, yV->PId, yV->statusvar);
-    XSYMBOL(189, DECISION)
+    XSYMBOL(222, DECISION)
     if (xDecision(yV->statusvar.cause == z_Q2971Interface_487_no30 && yV->StatusTimerWasActive)) {
-      XJOIN(190, yl_walk)
+      XJOIN(223, yl_walk)
     }
-    XSYMBOL(191, NEXTSTATE)
+    XSYMBOL(224, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
-  XSYMBOL(192, DECISION)
+  XSYMBOL(225, DECISION)
   if (xDecisionOf(yV->statusvar.es, yESSort) == z_Q2971Interface_4A0_p0) {
-    XSYMBOL(193, NEXTSTATE)
+    XSYMBOL(226, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
-  XSYMBOL(194, TASK)
-  {
-    yGen G = yStatus2Gen(yV->statusvar);
-    G.cause = z_Q2971Interface_48T_no101;
-    ySetOutgen(VarP, G);
-  }
-  XSYMBOL(195, OUTPUT)
-  yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yGen2DropAck(yG));
-  XSYMBOL(196, NEXTSTATE)
+  XSYMBOL(227, VALUECALL)
+  XCALL(yCCToGen(yV->statusvar, &yG), -1, 227)
+  XSYMBOL(228, TASK)
+  yOutgenCause(VarP, z_Q2971Interface_48T_no101);
+  XSYMBOL(229, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yDropAck), -1, 229)
+  XSYMBOL(230, OUTPUT)
+  yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yV->yDropAck);
+  XSYMBOL(231, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_st_noer:
-  XLABEL(197, DECISION)
-  XSYMBOL(198, DECISION)
+  XLABEL(232, DECISION)
+  XSYMBOL(233, DECISION)
   if (xDecision(yV->statusvar.cs == yV->cs)) {
-    XSYMBOL(199, NEXTSTATE)
+    XSYMBOL(234, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
 yl_st_states:
-  XLABEL(200, DECISION)
-  XSYMBOL(201, DECISION)
+  XLABEL(235, DECISION)
+  XSYMBOL(236, DECISION)
   if (xDecision(yReleasing(xDecisionOf(yV->cs, yCSSort)))) {
-    XSYMBOL(202, NEXTSTATE)
+    XSYMBOL(237, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
-  XSYMBOL(203, DECISION)
+  XSYMBOL(238, DECISION)
   if (xDecisionOf(yV->statusvar.cs, yCSSort) != z_Q2971Interface_490_un0) {
-    XSYMBOL(204, NEXTSTATE)
+    XSYMBOL(239, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
-  XSYMBOL(205, TASK)
-  {
-    yGen G = yStatus2Gen(yV->statusvar);
-    G.cause = z_Q2971Interface_48T_no101;
-    G.endpoint_reference = yNoEndpoint;
-    ySetOutgen(VarP, G);
-  }
-  XSYMBOL(206, VALUECALL)
-  XCALL(yLocOfOutgen(VarP), -1, 206)
-  XSYMBOL(207, OUTPUT)
-  yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yGen2Rel(yG));
-  XSYMBOL(208, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 208)
-  XSYMBOL(209, STOP)
+  XSYMBOL(240, VALUECALL)
+  XCALL(yCCToGen(yV->statusvar, &yG), -1, 240)
+  XSYMBOL(241, TASK)
+  yOutgenCause(VarP, z_Q2971Interface_48T_no101);
+  yOutgenEr(VarP, yNoEndpoint);
+  XSYMBOL(242, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yRel), -1, 242)
+  XSYMBOL(243, VALUECALL)
+  XCALL(yLocOfOutgen(VarP), -1, 243)
+  XSYMBOL(244, OUTPUT)
+  yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yV->yRel);
+  XSYMBOL(245, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 245)
+  XSYMBOL(246, STOP)
   XSTOP;
 yl_st_report:
-  XSYMBOL(210, TASK)
+  XSYMBOL(247, TASK)
   yReportFields(VarP, yV->cs);
-  XSYMBOL(211, OUTPUT)
+  XSYMBOL(248, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 248)
+  XSYMBOL(249, OUTPUT)
   yStatusToCoord(VarP);
 yl_st_same:
-  XSYMBOL(212, NEXTSTATE)
+  XSYMBOL(250, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_st_filter:
-  XJOIN(213, yl_filter)
+  XJOIN(251, yl_filter)
 
   // --- T322: the enquiry again, or the call cleared ------------------------
 
   XINPUT(yT_T322)
-  XSYMBOL(214, DECISION)
+  XSYMBOL(252, DECISION)
   if (xDecision(yV->repeatStatusTimes < yV->repeatStatusMaxTimes)) {
-    XSYMBOL(215, TASK)
-    ySetOutgen(VarP, yStatusEnq2Gen(yV->repeatStatusMsg));
-    XJOIN(216, yl_send)
+    XSYMBOL(253, VALUECALL)
+    XCALL(yCCToGen(yV->repeatStatusMsg, &yG), -1, 253)
+    XJOIN(254, yl_send)
   }
-  XSYMBOL(217, TASK)
-  {
-    yGen G = yStatusEnq2Gen(yV->repeatStatusMsg);
-    G.cause = z_Q2971Interface_48C_no41;
-    ySetOutgen(VarP, G);
-  }
-  XJOIN(218, yl_filter)
+  XSYMBOL(255, VALUECALL)
+  XCALL(yCCToGen(yV->repeatStatusMsg, &yG), -1, 255)
+  XSYMBOL(256, TASK)
+  yOutgenCause(VarP, z_Q2971Interface_48C_no41);
+  XJOIN(257, yl_filter)
 
   // --- NOTIFY ---------------------------------------------------------------
 
   XINPUT(yT_NOTIFYind)
-  XSYMBOL(219, TASK)
+  XSYMBOL(258, TASK)
   yTake(VarP, &yV->notfvar, "notfvar := ", &ySrtR_z_Q2971Interface_3S_notifymsg);
-  XSYMBOL(220, CALL)
-  XCALL(yFrame_checkMsg(yNotf2Gen(yV->notfvar), &yV->res), -1, 220)
-  XSYMBOL(221, DECISION)
+  XSYMBOL(259, VALUECALL)
+  XCALL(yCCToGen(yV->notfvar, &yV->yGen), -1, 259)
+  XSYMBOL(260, CALL)
+  XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 260)
+  XSYMBOL(261, DECISION)
   yRes(VarP);
   if (yV->res == yOK) {
   } else if (yV->res == yStatusAndOK) {
-    XSYMBOL(222, TASK)
+    XSYMBOL(262, TASK)
     yReportFields(VarP, yV->cs);
-    XSYMBOL(223, OUTPUT)
+    XSYMBOL(263, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 263)
+    XSYMBOL(264, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yClearCall) {
     goto yl_nt_clear;
@@ -992,17 +1035,21 @@ yl_st_filter:
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(224, CALL)
-  XCALL(yFrame_checkER(yNotf2Gen(yV->notfvar), &yV->res), -1, 224)
-  XSYMBOL(225, DECISION)
+  XSYMBOL(265, VALUECALL)
+  XCALL(yCCToGen(yV->notfvar, &yV->yGen), -1, 265)
+  XSYMBOL(266, CALL)
+  XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 266)
+  XSYMBOL(267, DECISION)
   yRes(VarP);
   if (yV->res == yOK) {
   } else if (yV->res == yNoER) {
     goto yl_nt_partner;
   } else if (yV->res == yStatusAndNoER) {
-    XSYMBOL(226, TASK)
+    XSYMBOL(268, TASK)
     yReportFields(VarP, yV->cs);
-    XSYMBOL(227, OUTPUT)
+    XSYMBOL(269, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 269)
+    XSYMBOL(270, OUTPUT)
     yStatusToCoord(VarP);
     goto yl_nt_partner;
   } else if (yV->res == yClearCall) {
@@ -1014,106 +1061,116 @@ yl_st_filter:
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(228, CALL)
-  XCALL(yFrame_checkPC(yNotf2Gen(yV->notfvar), &yV->res), -1, 228)
-  XSYMBOL(229, DECISION)
+  XSYMBOL(271, VALUECALL)
+  XCALL(yCCToGen(yV->notfvar, &yV->yGen), -1, 271)
+  XSYMBOL(272, CALL)
+  XCALL(yFrame_checkPC(yV->yGen, &yV->res), -1, 272)
+  XSYMBOL(273, DECISION)
   yRes(VarP);
   if (yV->res == yOK) {
   } else if (yV->res == yClearParty) {
-    XSYMBOL(230, OUTPUT)
-    yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yGen2DropAck(yG));
-    XSYMBOL(231, NEXTSTATE)
+    XSYMBOL(274, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->yDropAck), -1, 274)
+    XSYMBOL(275, OUTPUT)
+    yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yV->yDropAck);
+    XSYMBOL(276, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
 yl_nt_partner:
-  XLABEL(232, VALUECALL)
-  XSYMBOL(233, VALUECALL)
-  XCALL(yFrame_gen2Loc(VarP, yNotf2Gen(yV->notfvar), &yV->yLoc), -1, 233)
-  XSYMBOL(234, OUTPUT)
+  XLABEL(277, VALUECALL)
+  XSYMBOL(278, VALUECALL)
+  XCALL(yCCToGen(yV->notfvar, &yV->yGen), -1, 278)
+  XSYMBOL(279, VALUECALL)
+  XCALL(yFrame_gen2Loc(VarP, yV->yGen, &yV->yLoc), -1, 279)
+  XSYMBOL(280, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2O_notify_ind, yV->notfvar);
-  XSYMBOL(235, NEXTSTATE)
+  XSYMBOL(281, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_nt_report:
-  XSYMBOL(236, TASK)
+  XSYMBOL(282, TASK)
   yReportFields(VarP, yV->cs);
-  XSYMBOL(237, OUTPUT)
+  XSYMBOL(283, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 283)
+  XSYMBOL(284, OUTPUT)
   yStatusToCoord(VarP);
 yl_nt_same:
-  XSYMBOL(238, NEXTSTATE)
+  XSYMBOL(285, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_nt_clear:
-  XJOIN(239, yl_clear)
+  XJOIN(286, yl_clear)
 
   XINPUT(yT_notify_req)
-  XSYMBOL(240, TASK)
+  XSYMBOL(287, TASK)
   yTake(VarP, &yV->notfvar, "notfvar := ", &ySrtR_z_Q2971Interface_3S_notifymsg);
-  XSYMBOL(241, OUTPUT)
+  XSYMBOL(288, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020M_notifyreq, yV->notfvar);
-  XSYMBOL(242, NEXTSTATE)
+  XSYMBOL(289, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- Party messages that do not fit the state: as an unknown message ----
 
   XINPUT(yT_ADD_PARTYind)
-  XSYMBOL(243, TASK)
+  XSYMBOL(290, TASK)
   yTake(VarP, &yV->addvar, "addvar := ", &ySrtR_z_Q2971Interface_41_add_partymsg);
-  XSYMBOL(244, TASK)
-  ySetOutgen(VarP, yAdd2Gen(yV->addvar));
-  XJOIN(245, yl_unknown_of_outgen)
+  XSYMBOL(291, VALUECALL)
+  XCALL(yCCToGen(yV->addvar, &yG), -1, 291)
+  XJOIN(292, yl_unknown_of_outgen)
 
   XINPUT(yT_ADD_PARTY_ACKNOWLEDGEind)
-  XSYMBOL(246, TASK)
+  XSYMBOL(293, TASK)
   yTake(VarP, &yV->addackvar, "addackvar := ", &ySrtR_z_Q2971Interface_43_add_party_acknowledgemsg);
-  XSYMBOL(247, TASK)
-  ySetOutgen(VarP, yPlain2Gen(z_Q2971Interface_4ED_addackid, yV->addackvar));
-  XJOIN(248, yl_unknown_of_outgen)
+  XSYMBOL(294, VALUECALL)
+  XCALL(yCCToGen(yV->addackvar, &yG), -1, 294)
+  XJOIN(295, yl_unknown_of_outgen)
 
   XINPUT(yT_PARTY_ALERTINGind)
-  XSYMBOL(249, TASK)
+  XSYMBOL(296, TASK)
   yTake(VarP, &yV->palertvar, "palertvar := ", &ySrtR_z_Q2971Interface_42_party_alertingmsg);
-  XSYMBOL(250, TASK)
-  ySetOutgen(VarP, yPlain2Gen(z_Q2971Interface_4EC_palertid, yV->palertvar));
-  XJOIN(251, yl_unknown_of_outgen)
+  XSYMBOL(297, VALUECALL)
+  XCALL(yCCToGen(yV->palertvar, &yG), -1, 297)
+  XJOIN(298, yl_unknown_of_outgen)
 
   XINPUT(yT_ADD_PARTY_REJECTind)
-  XSYMBOL(252, TASK)
+  XSYMBOL(299, TASK)
   yTake(VarP, &yV->addrejvar, "addrejvar := ", &ySrtR_z_Q2971Interface_44_add_party_rejectmsg);
-  XSYMBOL(253, TASK)
-  ySetOutgen(VarP, yAddRej2Gen(yV->addrejvar));
-  XJOIN(254, yl_unknown_of_outgen)
+  XSYMBOL(300, VALUECALL)
+  XCALL(yCCToGen(yV->addrejvar, &yG), -1, 300)
+  XJOIN(301, yl_unknown_of_outgen)
 
   XINPUT(yT_DROP_PARTYind_unknown)
-  XSYMBOL(255, TASK)
+  XSYMBOL(302, TASK)
   yTake(VarP, &yV->dropvar, "dropvar := ", &ySrtR_z_Q2971Interface_45_drop_partymsg);
-  XSYMBOL(256, TASK)
-  ySetOutgen(VarP, yDrop2Gen(yV->dropvar));
-  XJOIN(257, yl_unknown_of_outgen)
+  XSYMBOL(303, VALUECALL)
+  XCALL(yCCToGen(yV->dropvar, &yG), -1, 303)
+  XJOIN(304, yl_unknown_of_outgen)
 
   XINPUT(yT_DROP_PARTY_ACKNOWLEDGEind_unknown)
-  XSYMBOL(258, TASK)
+  XSYMBOL(305, TASK)
   yTake(VarP, &yV->dropackvar,
         "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
-  XSYMBOL(259, TASK)
-  ySetOutgen(VarP, yDropAck2Gen(yV->dropackvar));
+  XSYMBOL(306, VALUECALL)
+  XCALL(yCCToGen(yV->dropackvar, &yG), -1, 306)
 yl_unknown_of_outgen:
-  XLABEL(260, TASK)
-  XSYMBOL(261, TASK)
-  ySet(&yV->unknownvar, yGen2Unknown(yG), "unknownvar := ", &ySrtR_z_Q2971Interface_3R_unknownmsg);
-  XJOIN(262, yl_unknown)
+  XLABEL(307, TASK)
+  XSYMBOL(308, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->unknownvar), -1, 308)
+  XJOIN(309, yl_unknown)
 
   XINPUT(yT_UNKNOWNind)
-  XSYMBOL(263, TASK)
+  XSYMBOL(310, TASK)
   yTake(VarP, &yV->unknownvar, "unknownvar := ", &ySrtR_z_Q2971Interface_3R_unknownmsg);
 yl_unknown:
-  XLABEL(264, CALL)
-  XSYMBOL(265, CALL)
-  XCALL(yFrame_checkUnknownMsg(yUnknown2Gen(yV->unknownvar), &yV->res), -1, 265)
-  XSYMBOL(266, DECISION)
+  XLABEL(311, CALL)
+  XSYMBOL(312, VALUECALL)
+  XCALL(yCCToGen(yV->unknownvar, &yV->yGen), -1, 312)
+  XSYMBOL(313, CALL)
+  XCALL(yFrame_checkUnknownMsg(yV->yGen, &yV->res), -1, 313)
+  XSYMBOL(314, DECISION)
   yRes(VarP);
   if (yV->res == yIgnore) {
-    XSYMBOL(267, NEXTSTATE)
+    XSYMBOL(315, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yV->res == yStatusAndIgnore) {
   } else if (yV->res == yClearCall) {
@@ -1121,49 +1178,51 @@ yl_unknown:
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
-  XSYMBOL(268, TASK)
+  XSYMBOL(316, TASK)
   ySet(&yG.cs, yV->cs, "outgen!cs := ", yCSSort);
-  XSYMBOL(269, TASK)
+  XSYMBOL(317, TASK)
   ySet(&yV->PId, yCCPartyOf(VarP, yV->unknownvar.endpoint_reference), "PId := ", &xSrtR_SDL_PId);
-  XSYMBOL(270, DECISION)
+  XSYMBOL(318, DECISION)
   if (xDecision(yIsNull(yV->PId))) {
-    XSYMBOL(271, TASK)
+    XSYMBOL(319, TASK)
     ySet(&yG.es, z_Q2971Interface_4A0_p0, "outgen!es := ", yESSort);
   } else {
-    XSYMBOL(272, RPC)
+    XSYMBOL(320, RPC)
     xOutput(xRemoteCallTo<yPDef_pCALL_z_Q2971Types_00022M_whatpartystate>(
         VarP, yV->PId, ySigR_pCALL_z_Q2971Types_00022M_whatpartystate));
-    XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate, 273)
+    XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate, 321)
     ySet(&yG.es, xSignalParams<yPDef_pREPLY_z_Q2971Types_00022M_whatpartystate>(VarP)->Param1,
          "outgen!es := ", yESSort);
   }
-  XSYMBOL(274, OUTPUT)
+  XSYMBOL(322, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 322)
+  XSYMBOL(323, OUTPUT)
   yStatusToCoord(VarP);
-  XSYMBOL(275, NEXTSTATE)
+  XSYMBOL(324, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 yl_un_clear:
-  XSYMBOL(276, DECISION)
+  XSYMBOL(325, DECISION)
   if (xDecision(yReleasing(xDecisionOf(yV->cs, yCSSort)))) {
-    XSYMBOL(277, NEXTSTATE)
+    XSYMBOL(326, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
-  XJOIN(278, yl_clear)
+  XJOIN(327, yl_clear)
 
   // --- The status enquiry's walk over the queue -----------------------------
 
 yl_walk:
   XLABEL(yC_walk, TASK)
-  XSYMBOL(279, TASK)
+  XSYMBOL(328, TASK)
   ySet(&yV->statusQueueIndex, yV->statusQueueIndex + 1, "statusQueueIndex := ", yIntSort);
-  XSYMBOL(280, DECISION)
+  XSYMBOL(329, DECISION)
   if (!xDecision(yV->statusQueueIndex <= yLength_z_Q2971Types_000221_erstring(yV->statusQueue))) {
-    XSYMBOL(281, DECISION)
+    XSYMBOL(330, DECISION)
     if (xDecision(yV->statusEnqSended || yV->apRequestedStatusEnq)) {
-      XSYMBOL(282, CALL)
-      XCALL(yFrame_resetStatusQueue(), -1, 282)
-      XJOIN(283, yl_call_state_return)
+      XSYMBOL(331, CALL)
+      XCALL(yFrame_resetStatusQueue(), -1, 331)
+      XJOIN(332, yl_call_state_return)
     }
-    XSYMBOL(284, TASK)
+    XSYMBOL(333, TASK)
     {
       yGen &G = yG;
       G.call_reference = yV->callcr;
@@ -1172,19 +1231,20 @@ yl_walk:
       xAssigned("outgen := ", &G, yGenSort);
     }
     ySet(&yV->statusEnqSended, SDL_True, "statusEnqSended := ", yBoolSort);
-    ySet(&yV->repeatStatusMsg, yGen2StatusEnq(yG),
-         "repeatStatusMsg := ", &ySrtR_z_Q2971Interface_3X_status_enquirymsg);
+    XSYMBOL(334, VALUECALL)
+    XCALL(yCCFromGen(yG, &yV->repeatStatusMsg), -1, 334)
+    XSYMBOL(335, TASK)
     ySet(&yV->repeatStatusTimes, 0, "repeatStatusTimes := ", yIntSort);
-    XJOIN(285, yl_send)
+    XJOIN(336, yl_send)
   }
-  XSYMBOL(286, TASK)
+  XSYMBOL(337, TASK)
   ySet(&yV->er, yExtr_z_Q2971Types_000221_erstring(yV->statusQueue, yV->statusQueueIndex),
        "er := ", &ySrtR_z_Q2971Interface_4M_er_ie);
-  XSYMBOL(287, DECISION)
+  XSYMBOL(338, DECISION)
   if (xDecision(yIsNull(yCCPartyOf(VarP, yV->er)))) {
-    XJOIN(288, yl_walk)
+    XJOIN(339, yl_walk)
   }
-  XSYMBOL(289, TASK)
+  XSYMBOL(340, TASK)
   {
     yGen &G = yG;
     G.call_reference = yV->callcr;
@@ -1192,22 +1252,22 @@ yl_walk:
     G.sigid = z_Q2971Interface_4E8_statusenqid;
     xAssigned("outgen := ", &G, yGenSort);
   }
-  XSYMBOL(290, DECISION)
+  XSYMBOL(341, DECISION)
   if (xDecision(yV->apRequestedStatusEnq)) goto yl_enquire;
-  XSYMBOL(291, RPC)
+  XSYMBOL(342, RPC)
   xOutput(xRemoteCallTo<yPDef_pCALL_z_Q2971Types_00022M_whatpartystate>(
       VarP, yCCPartyOf(VarP, yV->er), ySigR_pCALL_z_Q2971Types_00022M_whatpartystate));
-  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate, 292)
+  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate, 343)
   yV->yES = xSignalParams<yPDef_pREPLY_z_Q2971Types_00022M_whatpartystate>(VarP)->Param1;
-  XSYMBOL(293, DECISION)
+  XSYMBOL(344, DECISION)
   xDecisionOf(yV->yES, yESSort);
   if (yV->yES == z_Q2971Interface_4A5_p5 || yV->yES == z_Q2971Interface_4A6_p6) {
-    XJOIN(294, yl_walk)
+    XJOIN(345, yl_walk)
   }
   if (yV->yES == z_Q2971Interface_4A7_p7) goto yl_enquire;
-  XSYMBOL(295, VALUECALL)
-  XCALL(yLocOfOutgen(VarP), -1, 295)
-  XSYMBOL(296, RPC)
+  XSYMBOL(346, VALUECALL)
+  XCALL(yLocOfOutgen(VarP), -1, 346)
+  XSYMBOL(347, RPC)
   {
     auto *S = xRemoteCall<yPDef_pCALL_z_Q2971Types_00I_optional_status_enq_non_active_parties>(
         VarP, yRPCR_z_Q2971Types_00I_optional_status_enq_non_active_parties,
@@ -1215,75 +1275,74 @@ yl_walk:
     S->Param1 = yV->yLoc;
     xOutput(S);
   }
-  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00I_optional_status_enq_non_active_parties, 297)
+  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00I_optional_status_enq_non_active_parties, 348)
   yV->yBool =
       xSignalParams<yPDef_pREPLY_z_Q2971Types_00I_optional_status_enq_non_active_parties>(VarP)
           ->Param1;
-  XSYMBOL(298, DECISION)
+  XSYMBOL(349, DECISION)
   if (!xDecision(yV->yBool)) {
-    XJOIN(299, yl_walk)
+    XJOIN(350, yl_walk)
   }
 yl_enquire:
-  XLABEL(300, TASK)
-  XSYMBOL(301, TASK)
-  ySet(&yV->repeatStatusMsg, yGen2StatusEnq(yG),
-       "repeatStatusMsg := ", &ySrtR_z_Q2971Interface_3X_status_enquirymsg);
+  XLABEL(351, TASK)
+  XSYMBOL(352, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->repeatStatusMsg), -1, 352)
+  XSYMBOL(353, TASK)
   ySet(&yV->repeatStatusTimes, 0, "repeatStatusTimes := ", yIntSort);
   ySet(&yV->statusEnqSended, SDL_True, "statusEnqSended := ", yBoolSort);
 
   // Send the enquiry: none while one is outstanding.
 yl_send:
   XLABEL(yC_send_enquiry, TASK)
-  XSYMBOL(302, TASK)
-  ySet(&yV->statusenqvar, yGen2StatusEnq(yG),
-       "statusenqvar := ", &ySrtR_z_Q2971Interface_3X_status_enquirymsg);
-  XSYMBOL(303, DECISION)
+  XSYMBOL(354, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->statusenqvar), -1, 354)
+  XSYMBOL(355, DECISION)
   if (xDecision(yT322Active(VarP))) {
-    XSYMBOL(304, CALL)
-    XCALL(yFrame_resetStatusQueue(), -1, 304)
-    XJOIN(305, yl_call_state_return)
+    XSYMBOL(356, CALL)
+    XCALL(yFrame_resetStatusQueue(), -1, 356)
+    XJOIN(357, yl_call_state_return)
   }
-  XSYMBOL(306, SET)
+  XSYMBOL(358, SET)
   yCCSetTimer(VarP, ySigR_z_Q2971Types_00022K2_t322, yCCT322Seconds);
-  XSYMBOL(307, TASK)
+  XSYMBOL(359, TASK)
   ySet(&yV->repeatStatusTimes, yV->repeatStatusTimes + 1, "repeatStatusTimes := ", yIntSort);
-  XSYMBOL(308, OUTPUT)
+  XSYMBOL(360, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020G_status_enquiryreq, yV->statusenqvar);
 
   // The call-state return: the state that cs stands for.
 yl_call_state_return:
   XLABEL(yC_call_state_return, DECISION)
-  XSYMBOL(309, DECISION)
+  XSYMBOL(361, DECISION)
   xDecisionOf(yV->cs, yCSSort);
   if (yV->cs == z_Q2971Interface_490_un0) {
-    XSYMBOL(310, NEXTSTATE)
+    XSYMBOL(362, NEXTSTATE)
     XNEXTSTATE(yST(NullState));
   } else if (yV->cs == z_Q2971Interface_491_un1) {
-    XSYMBOL(311, NEXTSTATE)
+    XSYMBOL(363, NEXTSTATE)
     XNEXTSTATE(yST(CallInitiated));
   } else if (yV->cs == z_Q2971Interface_494_un4) {
-    XSYMBOL(312, NEXTSTATE)
+    XSYMBOL(364, NEXTSTATE)
     XNEXTSTATE(yST(CallDelivered));
   } else if (yV->cs == z_Q2971Interface_496_un6) {
-    XSYMBOL(313, NEXTSTATE)
+    XSYMBOL(365, NEXTSTATE)
     XNEXTSTATE(yST(CallPresent));
   } else if (yV->cs == z_Q2971Interface_497_un7) {
-    XSYMBOL(314, NEXTSTATE)
+    XSYMBOL(366, NEXTSTATE)
     XNEXTSTATE(yST(CallReceived));
   } else if (yV->cs == z_Q2971Interface_498_un8) {
-    XSYMBOL(315, NEXTSTATE)
+    XSYMBOL(367, NEXTSTATE)
     XNEXTSTATE(yST(ConnectRequest));
   } else if (yV->cs == z_Q2971Interface_499_un9) {
-    XSYMBOL(316, NEXTSTATE)
+    XSYMBOL(368, NEXTSTATE)
     XNEXTSTATE(yST(IncomingCallProceeding));
   } else if (yV->cs == z_Q2971Interface_49A_un10) {
-    XSYMBOL(317, NEXTSTATE)
+    XSYMBOL(369, NEXTSTATE)
     XNEXTSTATE(yST(ActiveState));
   } else if (yV->cs == z_Q2971Interface_49B_un11) {
-    XSYMBOL(318, NEXTSTATE)
+    XSYMBOL(370, NEXTSTATE)
     XNEXTSTATE(yST(ReleaseRequest));
   } else if (yV->cs == z_Q2971Interface_49C_un12) {
-    XSYMBOL(319, NEXTSTATE)
+    XSYMBOL(371, NEXTSTATE)
     XNEXTSTATE(yST(ReleaseIndication));
   } else {
     yDECISION_ERROR(yV->cs, yCSSort);
@@ -1292,159 +1351,161 @@ yl_call_state_return:
   // --- Link events -----------------------------------------------------------
 
   XINPUT(yT_AAL_ESTABLISHind)
-  XSYMBOL(320, CALL)
-  XCALL(yFrame_buildStatusQueue(), -1, 320)
-  XJOIN(321, yl_walk)
+  XSYMBOL(372, CALL)
+  XCALL(yFrame_buildStatusQueue(), -1, 372)
+  XJOIN(373, yl_walk)
 
   XINPUT(yT_AAL_RELEASEind)
-  XSYMBOL(322, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 322)
-  XSYMBOL(323, STOP)
+  XSYMBOL(374, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 374)
+  XSYMBOL(375, STOP)
   XSTOP;
 
   XINPUT(yT_AAL_RELEASEind_active)
-  XSYMBOL(324, DECISION)
+  XSYMBOL(376, DECISION)
   if (xDecision(yV->firstTimeAALRelease)) {
-    XSYMBOL(325, TASK)
+    XSYMBOL(377, TASK)
     ySet(&yV->firstTimeAALRelease, SDL_False, "firstTimeAALRelease := ", yBoolSort);
-    XSYMBOL(326, CALL)
-    XCALL(yFrame_anyPartyActiveAfterAALRelease(&yV->yBool), -1, 326)
-    XSYMBOL(327, DECISION)
+    XSYMBOL(378, CALL)
+    XCALL(yFrame_anyPartyActiveAfterAALRelease(&yV->yBool), -1, 378)
+    XSYMBOL(379, DECISION)
     if (xDecision(yV->yBool)) {
-      XSYMBOL(328, OUTPUT)
+      XSYMBOL(380, OUTPUT)
       ySignalTo(VarP, ySigR_z_Q2971Types_000211_aal_establishreq, yV->Coord);
-      XSYMBOL(329, NEXTSTATE)
+      XSYMBOL(381, NEXTSTATE)
       XNEXTSTATE(yST(ActiveState));
     }
-    XSYMBOL(330, CALL)
-    XCALL(yFrame_destroySelf(VarP), -1, 330)
-    XSYMBOL(331, STOP)
+    XSYMBOL(382, CALL)
+    XCALL(yFrame_destroySelf(VarP), -1, 382)
+    XSYMBOL(383, STOP)
     XSTOP;
   }
-  XSYMBOL(332, CALL)
-  XCALL(yFrame_secondAALRelease(), -1, 332)
-  XSYMBOL(333, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 333)
-  XSYMBOL(334, STOP)
+  XSYMBOL(384, CALL)
+  XCALL(yFrame_secondAALRelease(), -1, 384)
+  XSYMBOL(385, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 385)
+  XSYMBOL(386, STOP)
   XSTOP;
 
   XINPUT(yT_AAL_ESTABLISHcnf)
-  XSYMBOL(335, TASK)
+  XSYMBOL(387, TASK)
   ySet(&yV->firstTimeAALRelease, SDL_True, "firstTimeAALRelease := ", yBoolSort);
-  XSYMBOL(336, CALL)
-  XCALL(yFrame_buildStatusQueue(), -1, 336)
-  XJOIN(337, yl_walk)
+  XSYMBOL(388, CALL)
+  XCALL(yFrame_buildStatusQueue(), -1, 388)
+  XJOIN(389, yl_walk)
 
   XINPUT(yT_reset_calls)
-  XSYMBOL(338, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 338)
-  XSYMBOL(339, STOP)
+  XSYMBOL(390, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 390)
+  XSYMBOL(391, STOP)
   XSTOP;
 
   XINPUT(yT_party_killed)
-  XSYMBOL(340, TASK)
+  XSYMBOL(392, TASK)
   ySet(&yV->er, xSignalParams<yPDef_z_Q2971Types_000218_party_killed>(VarP)->Param1,
        "er := ", &ySrtR_z_Q2971Interface_4M_er_ie);
-  XSYMBOL(341, TASK)
+  XSYMBOL(393, TASK)
   *yAddr_z_Q2971Types_000220_ertopid(&yV->partyDict, yV->er) = xSysD.NullPId;
   xAssigned("partyDict := ", &yV->partyDict, &ySrtR_z_Q2971Types_000220_ertopid);
-  XSYMBOL(342, NEXTSTATE)
+  XSYMBOL(394, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- The exported procedures, served in every state ------------------------
 
   XENTRY(yT_otherPartyActive, PCALL_INPUT)
-  XSYMBOL(343, TASK)
+  XSYMBOL(395, TASK)
   yV->yReply = &xRemoteReply<yPDef_pREPLY_z_Q2971Types_014_otherpartyactive>(
                     VarP, ySigR_pREPLY_z_Q2971Types_014_otherpartyactive)
                     ->Head;
-  XSYMBOL(344, PCALL_CALL)
+  XSYMBOL(396, PCALL_CALL)
   XCALL(
       yFrame_otherPartyActive(
           xSignalParams<yPDef_pCALL_z_Q2971Types_014_otherpartyactive>(VarP)->Param1,
           &reinterpret_cast<yPDef_pREPLY_z_Q2971Types_014_otherpartyactive *>(yV->yReply)->Param1),
-      -1, 344)
-  XSYMBOL(345, PREPLY_OUTPUT)
+      -1, 396)
+  XSYMBOL(397, PREPLY_OUTPUT)
   SDL_Output(yV->yReply, nullptr);
   yV->yReply = nullptr;
-  XSYMBOL(346, PCALL_NEXTSTATE)
+  XSYMBOL(398, PCALL_NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   XENTRY(yT_whatLinkState, PCALL_INPUT)
-  XSYMBOL(347, TASK)
+  XSYMBOL(399, TASK)
   yV->yReply = &xRemoteReply<yPDef_pREPLY_z_Q2971Types_013_whatlinkstate>(
                     VarP, ySigR_pREPLY_z_Q2971Types_013_whatlinkstate)
                     ->Head;
-  XSYMBOL(348, PCALL_CALL)
+  XSYMBOL(400, PCALL_CALL)
   XCALL(yFrame_whatLinkState(
             &reinterpret_cast<yPDef_pREPLY_z_Q2971Types_013_whatlinkstate *>(yV->yReply)->Param1),
-        -1, 348)
-  XSYMBOL(349, PREPLY_OUTPUT)
+        -1, 400)
+  XSYMBOL(401, PREPLY_OUTPUT)
   SDL_Output(yV->yReply, nullptr);
   yV->yReply = nullptr;
-  XSYMBOL(350, PCALL_NEXTSTATE)
+  XSYMBOL(402, PCALL_NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   XENTRY(yT_whatPartyStateOfLink, PCALL_INPUT)
-  XSYMBOL(351, TASK)
+  XSYMBOL(403, TASK)
   yV->yReply = &xRemoteReply<yPDef_pREPLY_z_Q2971Types_016_whatpartystateoflink>(
                     VarP, ySigR_pREPLY_z_Q2971Types_016_whatpartystateoflink)
                     ->Head;
-  XSYMBOL(352, PCALL_CALL)
+  XSYMBOL(404, PCALL_CALL)
   XCALL(yFrame_whatPartyStateOfLink(
             xSignalParams<yPDef_pCALL_z_Q2971Types_016_whatpartystateoflink>(VarP)->Param1,
             &reinterpret_cast<yPDef_pREPLY_z_Q2971Types_016_whatpartystateoflink *>(yV->yReply)
                  ->Param1),
-        -1, 352)
-  XSYMBOL(353, PREPLY_OUTPUT)
+        -1, 404)
+  XSYMBOL(405, PREPLY_OUTPUT)
   SDL_Output(yV->yReply, nullptr);
   yV->yReply = nullptr;
-  XSYMBOL(354, PCALL_NEXTSTATE)
+  XSYMBOL(406, PCALL_NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- The network clearing sequence ------------------------------------------
 
 yl_filter:
-  XLABEL(355, DECISION)
-  XSYMBOL(356, DECISION)
+  XLABEL(407, DECISION)
+  XSYMBOL(408, DECISION)
   xDecisionOf(yV->cs, yCSSort);
   if (yReleasing(yV->cs)) {
-    XSYMBOL(357, NEXTSTATE)
+    XSYMBOL(409, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
   if (yV->cs == z_Q2971Interface_490_un0 || yV->cs == z_Q2971Interface_491_un1 ||
       yV->cs == z_Q2971Interface_498_un8) {
-    XSYMBOL(358, NEXTSTATE)
+    XSYMBOL(410, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
 yl_clear:
-  XLABEL(359, TASK)
-  XSYMBOL(360, TASK)
+  XLABEL(411, TASK)
+  XSYMBOL(412, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint,
        "outgen!endpoint_reference := ", &ySrtR_z_Q2971Interface_4M_er_ie);
-  XSYMBOL(361, TASK)
-  ySet(&yV->relvar, yGen2Rel(yG), "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XSYMBOL(362, VALUECALL)
-  XCALL(yLocOfOutgen(VarP), -1, 362)
-  XSYMBOL(363, OUTPUT)
+  XSYMBOL(413, VALUECALL)
+  XCALL(yCCFromGen(yG, &yV->relvar), -1, 413)
+  XSYMBOL(414, VALUECALL)
+  XCALL(yLocOfOutgen(VarP), -1, 414)
+  XSYMBOL(415, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yV->relvar);
 yl_clear_parties:
-  XLABEL(364, CALL)
-  XSYMBOL(365, CALL)
-  XCALL(yFrame_sendPartiesReleaseReq(yRel2Gen(yV->relvar)), -1, 365)
-  XSYMBOL(366, TASK)
+  XLABEL(416, CALL)
+  XSYMBOL(417, VALUECALL)
+  XCALL(yCCToGen(yV->relvar, &yV->yGen), -1, 417)
+  XSYMBOL(418, CALL)
+  XCALL(yFrame_sendPartiesReleaseReq(yV->yGen), -1, 418)
+  XSYMBOL(419, TASK)
   ySet(&yV->firstTimeRelease, SDL_True, "firstTimeRelease := ", yBoolSort);
-  XSYMBOL(367, TASK)
+  XSYMBOL(420, TASK)
   ySet(&yV->firstTimeRel, yV->relvar, "firstTimeRel := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XSYMBOL(368, CALL)
-  XCALL(yFrame_resetTimers(VarP), -1, 368)
-  XSYMBOL(369, SET)
+  XSYMBOL(421, CALL)
+  XCALL(yFrame_resetTimers(VarP), -1, 421)
+  XSYMBOL(422, SET)
   yCCSetTimer(VarP, ySigR_z_Q2971Types_00022K1_t308, yCCT308Seconds);
-  XSYMBOL(370, OUTPUT)
+  XSYMBOL(423, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020A_releasereq, yV->relvar);
-  XSYMBOL(371, TASK)
+  XSYMBOL(424, TASK)
   ySet(&yV->cs, z_Q2971Interface_49C_un12, "cs := ", yCSSort);
-  XSYMBOL(372, NEXTSTATE)
+  XSYMBOL(425, NEXTSTATE)
   XNEXTSTATE(yST(ReleaseIndication));
   YPAD_END
 }

@@ -94,6 +94,14 @@ struct yVDef_z_Q2971Types_00022K_callcontrol_pt {
   z_Q2971Interface_4A_es_ie yES;
   xQLocation yLoc;
   SDL_Boolean yBool;
+  // The results of the converters that a symbol passes on to the next one:
+  // a message in its generic form for a check, a message made of outgen
+  // for an output.
+  z_Q2971Interface_3N_genmsg yGen;
+  z_Q2971Interface_3P_releasemsg yRel;
+  z_Q2971Interface_3Q_release_completemsg yRelc;
+  z_Q2971Interface_3U_statusmsg yStatus;
+  z_Q2971Interface_46_drop_party_acknowledgemsg yDropAck;
 };
 using yQCallControl = yVDef_z_Q2971Types_00022K_callcontrol_pt;
 
@@ -195,5 +203,37 @@ void yCCResetTimer(xPrsNode VarP, xSignalIdStruct &T);
 // The state that a call state stands for (the call-state return), -1 for
 // a call state that has none.
 int yCCStateOfCallState(z_Q2971Interface_49_cs_ie Cs);
+
+// The frames of the converters between the message records and GENmsg
+// (the procedures of Q2971Interface), for XCALL: the message, or the
+// generic message, into the frame's parameter, the result to Result.
+#define yCC_TO_GEN_(Msg) xPrdNode yCCToGen(const Msg &M, z_Q2971Interface_3N_genmsg *Result)
+#define yCC_FROM_GEN_(Msg) xPrdNode yCCFromGen(const z_Q2971Interface_3N_genmsg &G, Msg *Result)
+yCC_TO_GEN_(z_Q2971Interface_41_add_partymsg);
+yCC_TO_GEN_(z_Q2971Interface_3T_setupmsg);
+yCC_TO_GEN_(z_Q2971Interface_3P_releasemsg);
+yCC_TO_GEN_(z_Q2971Interface_3Q_release_completemsg);
+yCC_TO_GEN_(z_Q2971Interface_3U_statusmsg);
+yCC_TO_GEN_(z_Q2971Interface_43_add_party_acknowledgemsg);
+yCC_TO_GEN_(z_Q2971Interface_45_drop_partymsg);
+yCC_TO_GEN_(z_Q2971Interface_3V_call_proceedingmsg);
+yCC_TO_GEN_(z_Q2971Interface_3X_status_enquirymsg);
+yCC_TO_GEN_(z_Q2971Interface_3W_alertingmsg);
+yCC_TO_GEN_(z_Q2971Interface_3Y_connectmsg);
+yCC_TO_GEN_(z_Q2971Interface_44_add_party_rejectmsg);
+yCC_TO_GEN_(z_Q2971Interface_46_drop_party_acknowledgemsg);
+yCC_TO_GEN_(z_Q2971Interface_42_party_alertingmsg);
+yCC_TO_GEN_(z_Q2971Interface_3O_connect_acknowledgemsg);
+yCC_TO_GEN_(z_Q2971Interface_3R_unknownmsg);
+yCC_TO_GEN_(z_Q2971Interface_3S_notifymsg);
+yCC_FROM_GEN_(z_Q2971Interface_3P_releasemsg);
+yCC_FROM_GEN_(z_Q2971Interface_3Q_release_completemsg);
+yCC_FROM_GEN_(z_Q2971Interface_3U_statusmsg);
+yCC_FROM_GEN_(z_Q2971Interface_3X_status_enquirymsg);
+yCC_FROM_GEN_(z_Q2971Interface_46_drop_party_acknowledgemsg);
+yCC_FROM_GEN_(z_Q2971Interface_3R_unknownmsg);
+yCC_FROM_GEN_(z_Q2971Interface_45_drop_partymsg);
+#undef yCC_TO_GEN_
+#undef yCC_FROM_GEN_
 
 #include "q2971/types/callcontrolprocs.h"

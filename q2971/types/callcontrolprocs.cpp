@@ -44,12 +44,6 @@ void yRelTo(xPrsNode VarP, xSignalIdStruct &Sig, const SDL_PId &To,
   S->Param1 = Rel;
   xOutput(S);
 }
-// gen2Rel: the RELEASE with the call reference, endpoint reference and
-// cause of Gen.
-void yGen2Rel(z_Q2971Interface_3P_releasemsg *Rel, const z_Q2971Interface_3N_genmsg &Gen) {
-  *Rel = z_Q2971Interface_3P_releasemsg{Gen.call_reference, Gen.endpoint_reference, Gen.cause};
-  xAssigned("rel := ", Rel, &ySrtR_z_Q2971Interface_3P_releasemsg);
-}
 // Asks the party control of Index its state (the call signal; the caller
 // waits for the reply).
 void yAskParty(xPrsNode VarP, yQER Index) {
@@ -73,8 +67,8 @@ bool yDropping(yQES Es) { return Es == z_Q2971Interface_4A5_p5 || Es == z_Q2971I
 using yIndFrame = yVDef_z_Q2971Types_00022K0T_sendpartiesreleaseind;
 static YPRD_FUNCTION(yPRD_sendPartiesReleaseInd) {
   YPRD_BEGIN(yIndFrame)
-  XSYMBOL(1, TASK)
-  yGen2Rel(&yPrdVarP->rel, yPrdVarP->gen);
+  XSYMBOL(1, VALUECALL)
+  XCALL(yCCFromGen(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
   XSYMBOL(2, TASK)
   yFirst(&yPrdVarP->index);
 yl_loop:
@@ -108,9 +102,9 @@ using yReqFrame = yVDef_z_Q2971Types_00022K0X_sendpartiesreleasereq;
 
 static YPRD_FUNCTION(yPRD_sendPartiesReleaseReq) {
   YPRD_BEGIN(yReqFrame)
-  XSYMBOL(1, TASK)
-  yGen2Rel(&yPrdVarP->rel, yPrdVarP->gen);
-  XSTATEMENT(2, TASK)
+  XSYMBOL(1, VALUECALL)
+  XCALL(yCCFromGen(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
+  XSYMBOL(2, TASK)
   yFirst(&yPrdVarP->index);
 yl_loop:
   XLABEL(3, DECISION)
@@ -371,26 +365,26 @@ yl_loop:
       G->call_reference = yQCC(VarP)->callcr;
       xAssigned("outgen := ", G, &ySrtR_z_Q2971Interface_3N_genmsg);
     }
-    XSYMBOL(7, CALL)
-    XCALL(yFrame_gen2Loc(VarP, *yQMsgHandlerOutgen(VarP), &yPrdVarP->yLoc), -1, 7)
-    XSYMBOL(8, OUTPUT)
+    XSYMBOL(7, VALUECALL)
+    XCALL(yCCFromGen(*yQMsgHandlerOutgen(VarP), &yPrdVarP->yDrop), -1, 7)
+    XSYMBOL(8, CALL)
+    XCALL(yFrame_gen2Loc(VarP, *yQMsgHandlerOutgen(VarP), &yPrdVarP->yLoc), -1, 8)
+    XSYMBOL(9, OUTPUT)
     {
-      const xQGen &G = *yQMsgHandlerOutgen(VarP);
       auto *S = xGetSignalOf<yPDef_z_Q2971Interface_2M_drop_party_ind>(
           &ySigR_z_Q2971Interface_2M_drop_party_ind, yQCC(VarP)->partner, VarP->Self);
-      S->Param1 =
-          z_Q2971Interface_45_drop_partymsg{G.call_reference, G.endpoint_reference, G.cause};
+      S->Param1 = yPrdVarP->yDrop;
       S->Param2 = yPrdVarP->yLoc;
       xOutput(S);
     }
-    XSYMBOL(9, OUTPUT)
+    XSYMBOL(10, OUTPUT)
     ySignalTo(VarP, ySigR_z_Q2971Types_000219_kill_party, yCCPartyOf(VarP, yPrdVarP->index));
-    XSYMBOL(10, TASK)
+    XSYMBOL(11, TASK)
     yUnregister(VarP, yPrdVarP->index);
   }
-  XSYMBOL(11, TASK)
+  XSYMBOL(12, TASK)
   yNext(&yPrdVarP->index);
-  XJOIN(12, yl_loop)
+  XJOIN(13, yl_loop)
   YPRD_END
 }
 

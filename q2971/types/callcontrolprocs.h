@@ -58,7 +58,8 @@ struct yVDef_z_Q2971Types_00022K11_buildstatusqueue {
 struct yVDef_z_Q2971Types_00022K12_secondaalrelease {
   xPrdStruct Head;
   yQER index;
-  z_Q2971Interface_4H_location yLoc; // what gen2Loc built (no SDL variable)
+  z_Q2971Interface_4H_location yLoc;       // what gen2Loc built (no SDL variable)
+  z_Q2971Interface_45_drop_partymsg yDrop; // what gen2Drop built (no SDL variable)
 };
 struct yVDef_z_Q2971Types_00022K14_resettimers {
   xPrdStruct Head;

@@ -1,5 +1,4 @@
-// What the two call-control subtypes share: the converters between their
-// messages and GENmsg, traced assignments, the outputs to the coordination,
+// What the two call-control subtypes share: traced assignments, the outputs to the coordination,
 // the parties and partner, and the literals of the check answers. Used by
 // incomingcallcontrol.cpp and outgoingcallcontrol.cpp only.
 #pragma once
@@ -28,54 +27,6 @@ inline constexpr xQResult yOK = z_Q2971Interface_4J0_ok, yIgnore = z_Q2971Interf
 inline constexpr yER yNoEndpoint = -1;
 
 inline bool yIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != SDL_False; }
-
-inline yGen yGenOf(z_Q2971Interface_4E_signaltypeid Kind, z_Q2971Interface_4L_cr_ie Cr, yER Er) {
-  yGen G;
-  yDef_z_Q2971Interface_3N_genmsg(&G);
-  G.sigid = Kind;
-  G.call_reference = Cr;
-  G.endpoint_reference = Er;
-  return G;
-}
-inline yGen ySetup2Gen(const z_Q2971Interface_3T_setupmsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4E0_setupid, M.call_reference, M.endpoint_reference);
-  G.cdpn = M.cdpn;
-  return G;
-}
-inline yGen yConAck2Gen(const z_Q2971Interface_3O_connect_acknowledgemsg &M) {
-  return yGenOf(z_Q2971Interface_4E4_conackid, M.call_reference, 0);
-}
-inline yGen yAdd2Gen(const z_Q2971Interface_41_add_partymsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4EB_addid, M.call_reference, M.endpoint_reference);
-  G.cdpn = M.cdpn;
-  return G;
-}
-inline yGen yRel2Gen(const z_Q2971Interface_3P_releasemsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4E5_relid, M.call_reference, M.endpoint_reference);
-  G.cause = M.cause;
-  return G;
-}
-inline yGen yRelc2Gen(const z_Q2971Interface_3Q_release_completemsg &M) {
-  yGen G = yGenOf(z_Q2971Interface_4E6_relcid, M.call_reference, 0);
-  G.cause = M.cause;
-  return G;
-}
-template <class Msg>
-inline yGen yPlain2Gen(z_Q2971Interface_4E_signaltypeid Kind, const Msg &M) {
-  return yGenOf(Kind, M.call_reference, M.endpoint_reference);
-}
-inline z_Q2971Interface_3P_releasemsg yGen2Rel(const yGen &G) {
-  return {G.call_reference, G.endpoint_reference, G.cause};
-}
-inline z_Q2971Interface_3Q_release_completemsg yGen2Relc(const yGen &G) {
-  return {G.call_reference, G.cause};
-}
-inline z_Q2971Interface_3U_statusmsg yGen2Status(const yGen &G) {
-  return {G.call_reference, G.endpoint_reference, G.cause, G.cs, G.es};
-}
-inline z_Q2971Interface_46_drop_party_acknowledgemsg yGen2DropAck(const yGen &G) {
-  return {G.call_reference, G.endpoint_reference, G.cause};
-}
 
 template <class T, class U>
 inline void ySet(T *Var, const U &Value, const char *Text, xSortIdNode Sort) {
@@ -109,8 +60,9 @@ inline void yToPartner(xPrsNode VarP, xSignalIdStruct &Sig, const Msg &M) {
   xOutput(S);
 }
 inline yGen &yOutgen(xPrsNode VarP) { return *yQMsgHandlerOutgen(VarP); }
+// STATUSreq with the STATUS that gen2Status made of outgen.
 inline void yStatusToCoord(xPrsNode VarP) {
-  yToCoord(VarP, ySigR_z_Q2971Types_00020E_statusreq, yGen2Status(yOutgen(VarP)));
+  yToCoord(VarP, ySigR_z_Q2971Types_00020E_statusreq, yQCC(VarP)->yStatus);
 }
 inline void yOutgenCsEs(xPrsNode VarP, z_Q2971Interface_49_cs_ie Cs, z_Q2971Interface_4A_es_ie Es) {
   yGen &G = yOutgen(VarP);

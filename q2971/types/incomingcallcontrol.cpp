@@ -324,247 +324,290 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   yTake(VarP, &yC.setupvar, "setupvar := ", &ySrtR_z_Q2971Interface_3T_setupmsg);
   ySet(&yC.callcr, yC.setupvar.call_reference, "callcr := ", &ySrtR_z_Q2971Interface_4L_cr_ie);
   ySet(&yC.caller, yC.setupvar.endpoint_reference, "caller := ", yERSort);
-  XSYMBOL(17, CALL)
-  XCALL(yFrame_createIPC(ySetup2Gen(yC.setupvar)), -1, 17)
-  XSYMBOL(18, OUTPUT)
+  XSYMBOL(17, VALUECALL)
+  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 17)
+  XSYMBOL(18, CALL)
+  XCALL(yFrame_createIPC(yC.yGen), -1, 18)
+  XSYMBOL(19, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Interface_1P_setup_req, yC.caller, yC.setupvar);
-  XSYMBOL(19, TASK)
+  XSYMBOL(20, TASK)
   ySet(&yV->repeatSetupMsg, yC.setupvar, "repeatSetupMsg := ", &ySrtR_z_Q2971Interface_3T_setupmsg);
   ySet(&yV->setupSent, SDL_False, "setupSent := ", yBoolSort);
-  XSYMBOL(20, CALL)
+  XSYMBOL(21, CALL)
   XCALL(yFrame_adjust<yAdjSetupFrame>(yPrdR_z_Q2971Types_00022B7_adjusterinsetup, &yC.setupvar), -1,
-        20)
-  XSYMBOL(21, SET)
+        21)
+  XSYMBOL(22, SET)
   yCCSetTimer(VarP, ySigR_z_Q2971Types_00022B1_t303, yICCT303Seconds);
-  XSYMBOL(22, OUTPUT)
+  XSYMBOL(23, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_000200_setupreq, yC.setupvar);
-  XSYMBOL(23, TASK)
+  XSYMBOL(24, TASK)
   ySet(&yC.cs, z_Q2971Interface_496_un6, "cs := ", yCSSort);
-  XSYMBOL(24, NEXTSTATE)
+  XSYMBOL(25, NEXTSTATE)
   XNEXTSTATE(yST(CallPresent));
 
   XINPUT(yT_T303)
-  XSYMBOL(25, DECISION)
+  XSYMBOL(26, DECISION)
   if (!xDecision(yV->setupSent != SDL_False)) {
-    XSYMBOL(26, TASK)
+    XSYMBOL(27, TASK)
     ySet(&yV->setupSent, SDL_True, "setupSent := ", yBoolSort);
     ySet(&yC.setupvar, yV->repeatSetupMsg, "setupvar := ", &ySrtR_z_Q2971Interface_3T_setupmsg);
-    XSYMBOL(27, SET)
+    XSYMBOL(28, SET)
     yCCSetTimer(VarP, ySigR_z_Q2971Types_00022B1_t303, yICCT303Seconds);
-    XSYMBOL(28, CALL)
+    XSYMBOL(29, CALL)
     XCALL(yFrame_adjust<yAdjSetupFrame>(yPrdR_z_Q2971Types_00022B7_adjusterinsetup, &yC.setupvar),
-          -1, 28)
-    XSYMBOL(29, OUTPUT)
+          -1, 29)
+    XSYMBOL(30, OUTPUT)
     yToCoord(VarP, ySigR_z_Q2971Types_000200_setupreq, yC.setupvar);
-    XSYMBOL(30, NEXTSTATE)
+    XSYMBOL(31, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   }
   // The second expiry ends the call without a RELEASE to the user.
-  XSYMBOL(31, TASK)
-  ySet(&yG, ySetup2Gen(yV->repeatSetupMsg), "outgen := ", yGenSort);
-  yG.cause = z_Q2971Interface_483_no18;
-  yG.endpoint_reference = yNoEndpoint;
-  xAssigned("outgen := ", &yG, yGenSort);
   XSYMBOL(32, VALUECALL)
-  XCALL(yLocOf(VarP, yG), -1, 32)
-  XSYMBOL(33, OUTPUT)
-  yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yGen2Rel(yG));
-  XSYMBOL(34, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 34)
-  XSYMBOL(35, STOP)
+  XCALL(yCCToGen(yV->repeatSetupMsg, &yG), -1, 32)
+  XSYMBOL(33, TASK)
+  ySet(&yG.cause, z_Q2971Interface_483_no18,
+       "outgen!cause := ", &ySrtR_z_Q2971Interface_4O_cause_ie);
+  ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
+  XSYMBOL(34, VALUECALL)
+  XCALL(yCCFromGen(yG, &yC.yRel), -1, 34)
+  XSYMBOL(35, VALUECALL)
+  XCALL(yLocOf(VarP, yG), -1, 35)
+  XSYMBOL(36, OUTPUT)
+  yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yC.yRel);
+  XSYMBOL(37, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 37)
+  XSYMBOL(38, STOP)
   XSTOP;
 
   // --- CALL PROCEEDING -----------------------------------------------------
 
   XINPUT(yT_PROC)
-  XSYMBOL(36, TASK)
+  XSYMBOL(39, TASK)
   yTake(VarP, &yC.procvar, "procvar := ", &ySrtR_z_Q2971Interface_3V_call_proceedingmsg);
-  XSYMBOL(37, CALL)
-  XCALL(yFrame_checkMsg(yPlain2Gen(z_Q2971Interface_4E1_procid, yC.procvar), &yC.res), -1, 37)
-  XSYMBOL(38, DECISION)
+  XSYMBOL(40, VALUECALL)
+  XCALL(yCCToGen(yC.procvar, &yC.yGen), -1, 40)
+  XSYMBOL(41, CALL)
+  XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 41)
+  XSYMBOL(42, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
   } else if (yC.res == yStatusAndOK) {
-    XSYMBOL(39, TASK)
+    XSYMBOL(43, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_499_un9, z_Q2971Interface_4A1_p1);
     ySet(&yC.sendStatus, SDL_True, "sendStatus := ", yBoolSort);
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else if (yC.res == yIgnore) {
-    XSYMBOL(40, NEXTSTATE)
+    XSYMBOL(44, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(41, TASK)
+    XSYMBOL(45, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A1_p1);
-    XSYMBOL(42, OUTPUT)
+    XSYMBOL(46, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 46)
+    XSYMBOL(47, OUTPUT)
     yStatusToCoord(VarP);
-    XSYMBOL(43, NEXTSTATE)
+    XSYMBOL(48, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(44, CALL)
-  XCALL(yFrame_checkER(yPlain2Gen(z_Q2971Interface_4E1_procid, yC.procvar), &yC.res), -1, 44)
-  XSYMBOL(45, DECISION)
+  XSYMBOL(49, VALUECALL)
+  XCALL(yCCToGen(yC.procvar, &yC.yGen), -1, 49)
+  XSYMBOL(50, CALL)
+  XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 50)
+  XSYMBOL(51, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
-    XSYMBOL(46, CALL)
-    XCALL(yFrame_checkPC(yPlain2Gen(z_Q2971Interface_4E1_procid, yC.procvar), &yC.res), -1, 46)
-    XSYMBOL(47, DECISION)
+    XSYMBOL(52, VALUECALL)
+    XCALL(yCCToGen(yC.procvar, &yC.yGen), -1, 52)
+    XSYMBOL(53, CALL)
+    XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 53)
+    XSYMBOL(54, DECISION)
     yRes(VarP);
     if (yC.res == yClearCall) goto yl_clear;
     if (yC.res != yOK) yDECISION_ERROR(yC.res, yResSort);
   } else if (yC.res == yNoER || yC.res == yStatusAndNoER) {
     if (yC.res == yStatusAndNoER) {
-      XSYMBOL(48, TASK)
+      XSYMBOL(55, TASK)
       yOutgenCsEs(VarP, z_Q2971Interface_499_un9, z_Q2971Interface_4A8_noes);
       ySet(&yC.sendStatus, SDL_True, "sendStatus := ", yBoolSort);
     }
-    XSYMBOL(49, CALL)
+    XSYMBOL(56, CALL)
     XCALL(yFrame_adjust<yAdjProcFrame>(yPrdR_z_Q2971Types_00022B8_adjusterinproc, &yC.procvar), -1,
-          49)
+          56)
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else if (yC.res == yIgnore) {
-    XSYMBOL(50, NEXTSTATE)
+    XSYMBOL(57, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(51, TASK)
+    XSYMBOL(58, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
-    XSYMBOL(52, OUTPUT)
+    XSYMBOL(59, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 59)
+    XSYMBOL(60, OUTPUT)
     yStatusToCoord(VarP);
-    XSYMBOL(53, NEXTSTATE)
+    XSYMBOL(61, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(54, DECISION)
+  XSYMBOL(62, DECISION)
   if (xDecision(yC.sendStatus != SDL_False)) {
-    XSYMBOL(55, OUTPUT)
+    XSYMBOL(63, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 63)
+    XSYMBOL(64, OUTPUT)
     yStatusToCoord(VarP);
   }
-  XSYMBOL(56, RESET)
+  XSYMBOL(65, RESET)
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022B1_t303);
-  XSYMBOL(57, TASK)
+  XSYMBOL(66, TASK)
   ySet(&yC.firstERMessage, SDL_False, "firstERMessage := ", yBoolSort);
   ySet(&yC.sendStatus, SDL_False, "sendStatus := ", yBoolSort);
-  XSYMBOL(58, SET)
+  XSYMBOL(67, SET)
   yCCSetTimer(VarP, ySigR_z_Q2971Types_00022B2_t310, yICCT310Seconds);
-  XSYMBOL(59, VALUECALL)
-  XCALL(yLocOf(VarP, yPlain2Gen(z_Q2971Interface_4E1_procid, yC.procvar)), -1, 59)
-  XSYMBOL(60, OUTPUT)
+  XSYMBOL(68, VALUECALL)
+  XCALL(yCCToGen(yC.procvar, &yC.yGen), -1, 68)
+  XSYMBOL(69, VALUECALL)
+  XCALL(yLocOf(VarP, yC.yGen), -1, 69)
+  XSYMBOL(70, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_28_call_proceeding_ind, yC.procvar);
-  XSYMBOL(61, TASK)
+  XSYMBOL(71, TASK)
   ySet(&yC.cs, z_Q2971Interface_499_un9, "cs := ", yCSSort);
-  XSYMBOL(62, NEXTSTATE)
+  XSYMBOL(72, NEXTSTATE)
   XNEXTSTATE(yST(IncomingCallProceeding));
 
   // --- The user's release before any answer ---------------------------------
 
   XINPUT(yT_RELC)
-  XSYMBOL(63, TASK)
+  XSYMBOL(73, TASK)
   yTake(VarP, &yC.Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
-  XSYMBOL(64, CALL)
-  XCALL(yFrame_checkMsg(yRelc2Gen(yC.Super.relcvar), &yC.res), -1, 64)
-  XSYMBOL(65, VALUECALL)
-  XCALL(yLocOf(VarP, yRelc2Gen(yC.Super.relcvar)), -1, 65)
-  XSYMBOL(66, OUTPUT)
+  XSYMBOL(74, VALUECALL)
+  XCALL(yCCToGen(yC.Super.relcvar, &yC.yGen), -1, 74)
+  XSYMBOL(75, CALL)
+  XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 75)
+  XSYMBOL(76, VALUECALL)
+  XCALL(yCCToGen(yC.Super.relcvar, &yC.yGen), -1, 76)
+  XSYMBOL(77, VALUECALL)
+  XCALL(yLocOf(VarP, yC.yGen), -1, 77)
+  XSYMBOL(78, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2D_release_complete_ind, yC.Super.relcvar);
-  XSYMBOL(67, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 67)
-  XSYMBOL(68, STOP)
+  XSYMBOL(79, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 79)
+  XSYMBOL(80, STOP)
   XSTOP;
 
   XINPUT(yT_REL)
-  XSYMBOL(69, TASK)
+  XSYMBOL(81, TASK)
   yTake(VarP, &yC.relvar, "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  ySet(&yG, yRel2Gen(yC.relvar), "outgen := ", yGenSort);
+  XSYMBOL(82, VALUECALL)
+  XCALL(yCCToGen(yC.relvar, &yG), -1, 82)
+  XSYMBOL(83, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
-  XSYMBOL(70, VALUECALL)
-  XCALL(yLocOf(VarP, yRel2Gen(yC.relvar)), -1, 70)
-  XSYMBOL(71, OUTPUT)
+  XSYMBOL(84, VALUECALL)
+  XCALL(yCCToGen(yC.relvar, &yC.yGen), -1, 84)
+  XSYMBOL(85, VALUECALL)
+  XCALL(yLocOf(VarP, yC.yGen), -1, 85)
+  XSYMBOL(86, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yC.relvar);
-  XSYMBOL(72, OUTPUT)
-  yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yGen2Relc(yG));
-  XSYMBOL(73, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 73)
-  XSYMBOL(74, STOP)
+  XSYMBOL(87, VALUECALL)
+  XCALL(yCCFromGen(yG, &yC.yRelc), -1, 87)
+  XSYMBOL(88, OUTPUT)
+  yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yC.yRelc);
+  XSYMBOL(89, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 89)
+  XSYMBOL(90, STOP)
   XSTOP;
 
   // --- ALERTING ------------------------------------------------------------
 
   XINPUT(yT_ALERT)
-  XSYMBOL(75, TASK)
+  XSYMBOL(91, TASK)
   yTake(VarP, &yC.alertvar, "alertvar := ", &ySrtR_z_Q2971Interface_3W_alertingmsg);
-  XSYMBOL(76, CALL)
-  XCALL(yFrame_checkMsg(yPlain2Gen(z_Q2971Interface_4E2_alertid, yC.alertvar), &yC.res), -1, 76)
-  XSYMBOL(77, DECISION)
+  XSYMBOL(92, VALUECALL)
+  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 92)
+  XSYMBOL(93, CALL)
+  XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 93)
+  XSYMBOL(94, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
   } else if (yC.res == yStatusAndOK) {
-    XSYMBOL(78, TASK)
+    XSYMBOL(95, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_497_un7, z_Q2971Interface_4A4_p4);
     ySet(&yC.sendStatus, SDL_True, "sendStatus := ", yBoolSort);
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else if (yC.res == yIgnore) {
-    XSYMBOL(79, NEXTSTATE)
+    XSYMBOL(96, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(80, TASK)
+    XSYMBOL(97, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A1_p1);
-    XSYMBOL(81, OUTPUT)
+    XSYMBOL(98, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 98)
+    XSYMBOL(99, OUTPUT)
     yStatusToCoord(VarP);
-    XSYMBOL(82, NEXTSTATE)
+    XSYMBOL(100, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(83, CALL)
-  XCALL(yFrame_checkER(yPlain2Gen(z_Q2971Interface_4E2_alertid, yC.alertvar), &yC.res), -1, 83)
-  XSYMBOL(84, DECISION)
+  XSYMBOL(101, VALUECALL)
+  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 101)
+  XSYMBOL(102, CALL)
+  XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 102)
+  XSYMBOL(103, DECISION)
   yRes(VarP);
   if (yC.res == yOK || yC.res == yNoER) {
   } else if (yC.res == yStatusAndNoER) {
-    XSYMBOL(85, TASK)
+    XSYMBOL(104, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_497_un7, z_Q2971Interface_4A8_noes);
     ySet(&yC.sendStatus, SDL_True, "sendStatus := ", yBoolSort);
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else if (yC.res == yIgnore) {
-    XSYMBOL(86, NEXTSTATE)
+    XSYMBOL(105, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(87, TASK)
+    XSYMBOL(106, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
-    XSYMBOL(88, OUTPUT)
+    XSYMBOL(107, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 107)
+    XSYMBOL(108, OUTPUT)
     yStatusToCoord(VarP);
-    XSYMBOL(89, NEXTSTATE)
+    XSYMBOL(109, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(90, CALL)
+  XSYMBOL(110, CALL)
   XCALL(yFrame_adjust<yAdjAlertFrame>(yPrdR_z_Q2971Types_00022B9_adjusterinalert, &yC.alertvar), -1,
-        90)
-  XSYMBOL(91, CALL)
-  XCALL(yFrame_checkPC(yPlain2Gen(z_Q2971Interface_4E2_alertid, yC.alertvar), &yC.res), -1, 91)
-  XSYMBOL(92, DECISION)
+        110)
+  XSYMBOL(111, VALUECALL)
+  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 111)
+  XSYMBOL(112, CALL)
+  XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 112)
+  XSYMBOL(113, DECISION)
   yRes(VarP);
   if (yC.res == yClearCall) goto yl_clear;
   if (yC.res != yOK) yDECISION_ERROR(yC.res, yResSort);
-  XSYMBOL(93, DECISION)
+  XSYMBOL(114, DECISION)
   if (xDecision(yC.sendStatus != SDL_False)) {
-    XSYMBOL(94, OUTPUT)
+    XSYMBOL(115, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 115)
+    XSYMBOL(116, OUTPUT)
     yStatusToCoord(VarP);
   }
-  XSYMBOL(95, RESET)
+  XSYMBOL(117, RESET)
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022B1_t303);
-  XSYMBOL(96, RESET)
+  XSYMBOL(118, RESET)
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022B2_t310);
-  XSYMBOL(97, VALUECALL)
-  XCALL(yLocOf(VarP, yPlain2Gen(z_Q2971Interface_4E2_alertid, yC.alertvar)), -1, 97)
-  XSYMBOL(98, RPC)
+  XSYMBOL(119, VALUECALL)
+  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 119)
+  XSYMBOL(120, VALUECALL)
+  XCALL(yLocOf(VarP, yC.yGen), -1, 120)
+  XSYMBOL(121, RPC)
   {
     auto *S = xRemoteCall<yPDef_pCALL_z_Q2971Types_00B_start_timer_t301_in_protocol>(
         VarP, yRPCR_z_Q2971Types_00B_start_timer_t301_in_protocol,
@@ -572,62 +615,66 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
     S->Param1 = yC.yLoc;
     xOutput(S);
   }
-  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00B_start_timer_t301_in_protocol, 99)
+  XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00B_start_timer_t301_in_protocol, 122)
   yC.yBool =
       xSignalParams<yPDef_pREPLY_z_Q2971Types_00B_start_timer_t301_in_protocol>(VarP)->Param1;
-  XSYMBOL(100, DECISION)
+  XSYMBOL(123, DECISION)
   if (xDecision(yC.yBool != SDL_False)) {
-    XSYMBOL(101, SET)
+    XSYMBOL(124, SET)
     yCCSetTimer(VarP, ySigR_z_Q2971Types_00022B3_t301, yICCT301Seconds);
   }
-  XSYMBOL(102, TASK)
+  XSYMBOL(125, TASK)
   ySet(&yC.firstERMessage, SDL_False, "firstERMessage := ", yBoolSort);
   ySet(&yC.sendStatus, SDL_False, "sendStatus := ", yBoolSort);
-  XSYMBOL(103, OUTPUT)
+  XSYMBOL(126, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Types_000205_alertingind, yC.alertvar.endpoint_reference,
            yC.alertvar);
-  XSYMBOL(104, VALUECALL)
-  XCALL(yLocOf(VarP, yPlain2Gen(z_Q2971Interface_4E2_alertid, yC.alertvar)), -1, 104)
-  XSYMBOL(105, OUTPUT)
+  XSYMBOL(127, VALUECALL)
+  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 127)
+  XSYMBOL(128, VALUECALL)
+  XCALL(yLocOf(VarP, yC.yGen), -1, 128)
+  XSYMBOL(129, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_29_alerting_ind, yC.alertvar);
-  XSYMBOL(106, TASK)
+  XSYMBOL(130, TASK)
   ySet(&yC.cs, z_Q2971Interface_497_un7, "cs := ", yCSSort);
-  XSYMBOL(107, NEXTSTATE)
+  XSYMBOL(131, NEXTSTATE)
   XNEXTSTATE(yST(CallReceived));
 
   // --- CONNECT -------------------------------------------------------------
 
   XINPUT(yT_CONN)
-  XSYMBOL(108, TASK)
+  XSYMBOL(132, TASK)
   yTake(VarP, &yC.convar, "convar := ", &ySrtR_z_Q2971Interface_3Y_connectmsg);
-  XSYMBOL(109, CALL)
-  XCALL(yFrame_checkMsg(yPlain2Gen(z_Q2971Interface_4E3_conid, yC.convar), &yC.res), -1, 109)
-  XSYMBOL(110, DECISION)
+  XSYMBOL(133, VALUECALL)
+  XCALL(yCCToGen(yC.convar, &yC.yGen), -1, 133)
+  XSYMBOL(134, CALL)
+  XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 134)
+  XSYMBOL(135, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
   } else if (yC.res == yStatusAndOK) {
-    XSYMBOL(111, TASK)
+    XSYMBOL(136, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_498_un8, z_Q2971Interface_4A7_p7);
     ySet(&yC.sendStatus, SDL_True, "sendStatus := ", yBoolSort);
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else if (yC.res == yIgnore) {
-    XSYMBOL(112, NEXTSTATE)
+    XSYMBOL(137, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(113, TASK)
+    XSYMBOL(138, TASK)
     ySet(&yC.PId, yCCPartyOf(VarP, yC.convar.endpoint_reference), "PId := ", &xSrtR_SDL_PId);
-    XSYMBOL(114, DECISION)
+    XSYMBOL(139, DECISION)
     if (xDecision(yIsNull(yC.PId))) {
-      XSYMBOL(115, TASK)
+      XSYMBOL(140, TASK)
       yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
     } else {
-      XSYMBOL(116, TASK)
+      XSYMBOL(141, TASK)
       ySet(&yG.cs, yC.cs, "outgen!cs := ", yCSSort);
-      XSYMBOL(117, RPC)
+      XSYMBOL(142, RPC)
       xOutput(xRemoteCallTo<yPDef_pCALL_z_Q2971Types_00022M_whatpartystate>(
           VarP, yC.PId, ySigR_pCALL_z_Q2971Types_00022M_whatpartystate));
-      XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate, 118)
+      XRPC_WAIT(&ySigR_pREPLY_z_Q2971Types_00022M_whatpartystate, 143)
       ySet(&yG.es, xSignalParams<yPDef_pREPLY_z_Q2971Types_00022M_whatpartystate>(VarP)->Param1,
            "outgen!es := ", yESSort);
     }
@@ -635,70 +682,80 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(119, CALL)
-  XCALL(yFrame_checkER(yPlain2Gen(z_Q2971Interface_4E3_conid, yC.convar), &yC.res), -1, 119)
-  XSYMBOL(120, DECISION)
+  XSYMBOL(144, VALUECALL)
+  XCALL(yCCToGen(yC.convar, &yC.yGen), -1, 144)
+  XSYMBOL(145, CALL)
+  XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 145)
+  XSYMBOL(146, DECISION)
   yRes(VarP);
   if (yC.res == yOK || yC.res == yNoER) {
   } else if (yC.res == yStatusAndNoER) {
-    XSYMBOL(121, TASK)
+    XSYMBOL(147, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_498_un8, z_Q2971Interface_4A8_noes);
     ySet(&yC.sendStatus, SDL_True, "sendStatus := ", yBoolSort);
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else if (yC.res == yIgnore) {
-    XSYMBOL(122, NEXTSTATE)
+    XSYMBOL(148, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(123, TASK)
+    XSYMBOL(149, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
     goto yl_status_return;
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(124, CALL)
-  XCALL(yFrame_adjust<yAdjConFrame>(yPrdR_z_Q2971Types_00022BA_adjusterincon, &yC.convar), -1, 124)
-  XSYMBOL(125, CALL)
-  XCALL(yFrame_checkPC(yPlain2Gen(z_Q2971Interface_4E3_conid, yC.convar), &yC.res), -1, 125)
-  XSYMBOL(126, DECISION)
+  XSYMBOL(150, CALL)
+  XCALL(yFrame_adjust<yAdjConFrame>(yPrdR_z_Q2971Types_00022BA_adjusterincon, &yC.convar), -1, 150)
+  XSYMBOL(151, VALUECALL)
+  XCALL(yCCToGen(yC.convar, &yC.yGen), -1, 151)
+  XSYMBOL(152, CALL)
+  XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 152)
+  XSYMBOL(153, DECISION)
   yRes(VarP);
   if (yC.res == yClearCall) goto yl_clear;
   if (yC.res != yOK) yDECISION_ERROR(yC.res, yResSort);
-  XSYMBOL(127, DECISION)
+  XSYMBOL(154, DECISION)
   if (xDecision(yC.sendStatus != SDL_False)) {
-    XSYMBOL(128, OUTPUT)
+    XSYMBOL(155, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 155)
+    XSYMBOL(156, OUTPUT)
     yStatusToCoord(VarP);
   }
-  XSYMBOL(129, RESET)
+  XSYMBOL(157, RESET)
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022B1_t303);
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022B2_t310);
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022B3_t301);
-  XSYMBOL(130, TASK)
+  XSYMBOL(158, TASK)
   ySet(&yC.firstERMessage, SDL_False, "firstERMessage := ", yBoolSort);
   ySet(&yC.sendStatus, SDL_False, "sendStatus := ", yBoolSort);
-  XSYMBOL(131, OUTPUT)
+  XSYMBOL(159, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Types_000207_connectind, yC.convar.endpoint_reference, yC.convar);
-  XSYMBOL(132, VALUECALL)
-  XCALL(yLocOf(VarP, yPlain2Gen(z_Q2971Interface_4E3_conid, yC.convar)), -1, 132)
-  XSYMBOL(133, OUTPUT)
+  XSYMBOL(160, VALUECALL)
+  XCALL(yCCToGen(yC.convar, &yC.yGen), -1, 160)
+  XSYMBOL(161, VALUECALL)
+  XCALL(yLocOf(VarP, yC.yGen), -1, 161)
+  XSYMBOL(162, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2A_connect_ind, yC.convar);
-  XSYMBOL(134, TASK)
+  XSYMBOL(163, TASK)
   ySet(&yC.cs, z_Q2971Interface_498_un8, "cs := ", yCSSort);
-  XSYMBOL(135, NEXTSTATE)
+  XSYMBOL(164, NEXTSTATE)
   XNEXTSTATE(yST(ConnectRequest));
 
 yl_status_return:
-  XSYMBOL(136, OUTPUT)
+  XSYMBOL(165, VALUECALL)
+  XCALL(yCCFromGen(yG, &yC.yStatus), -1, 165)
+  XSYMBOL(166, OUTPUT)
   yStatusToCoord(VarP);
-  XSYMBOL(137, DECISION)
+  XSYMBOL(167, DECISION)
   if (yStateOfCallState(xDecisionOf(yC.cs, yCSSort)) < 0) yDECISION_ERROR(yC.cs, yCSSort);
-  XSYMBOL(138, NEXTSTATE)
+  XSYMBOL(168, NEXTSTATE)
   XNEXTSTATE(yStateOfCallState(yC.cs));
 
   // --- The timers of the user's answers ------------------------------------
 
   XINPUT(yT_T310)
-  XSYMBOL(139, TASK)
+  XSYMBOL(169, TASK)
   yG.call_reference = yC.callcr;
   yG.cause = z_Q2971Interface_483_no18;
   yG.cause2 = z_Q2971Interface_48U_no102;
@@ -706,7 +763,7 @@ yl_status_return:
   goto yl_clear;
 
   XINPUT(yT_T301)
-  XSYMBOL(140, TASK)
+  XSYMBOL(170, TASK)
   yG.call_reference = yC.callcr;
   yG.cause = z_Q2971Interface_484_no19;
   yG.cause2 = z_Q2971Interface_48U_no102;
@@ -716,159 +773,183 @@ yl_status_return:
   // --- From the access point ------------------------------------------------
 
   XINPUT(yT_CONACK)
-  XSYMBOL(141, TASK)
+  XSYMBOL(171, TASK)
   yTake(VarP, &yC.conackvar, "conackvar := ", &ySrtR_z_Q2971Interface_3O_connect_acknowledgemsg);
-  XSYMBOL(142, OUTPUT)
+  XSYMBOL(172, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_000208_connect_acknowledgereq, yC.conackvar);
-  XSYMBOL(143, TASK)
+  XSYMBOL(173, TASK)
   ySet(&yC.cs, z_Q2971Interface_49A_un10, "cs := ", yCSSort);
-  XSYMBOL(144, NEXTSTATE)
+  XSYMBOL(174, NEXTSTATE)
   XNEXTSTATE(yST(ActiveState));
 
   XINPUT(yT_ADD)
-  XSYMBOL(145, TASK)
+  XSYMBOL(175, TASK)
   yTake(VarP, &yC.addvar, "addvar := ", &ySrtR_z_Q2971Interface_41_add_partymsg);
-  XSYMBOL(146, CALL)
-  XCALL(yFrame_createIPC(yAdd2Gen(yC.addvar)), -1, 146)
-  XSYMBOL(147, OUTPUT)
+  XSYMBOL(176, VALUECALL)
+  XCALL(yCCToGen(yC.addvar, &yC.yGen), -1, 176)
+  XSYMBOL(177, CALL)
+  XCALL(yFrame_createIPC(yC.yGen), -1, 177)
+  XSYMBOL(178, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Interface_20_add_party_req, yC.addvar.endpoint_reference, yC.addvar);
-  XSYMBOL(148, NEXTSTATE)
+  XSYMBOL(179, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- The party answers ----------------------------------------------------
 
   XINPUT(yT_PALERT)
-  XSYMBOL(149, TASK)
+  XSYMBOL(180, TASK)
   yTake(VarP, &yC.palertvar, "palertvar := ", &ySrtR_z_Q2971Interface_42_party_alertingmsg);
-  XSYMBOL(150, CALL)
-  XCALL(yFrame_checkER(yPlain2Gen(z_Q2971Interface_4EC_palertid, yC.palertvar), &yC.res), -1, 150)
-  XSYMBOL(151, DECISION)
+  XSYMBOL(181, VALUECALL)
+  XCALL(yCCToGen(yC.palertvar, &yC.yGen), -1, 181)
+  XSYMBOL(182, CALL)
+  XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 182)
+  XSYMBOL(183, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
   } else if (yC.res == yStatusAndOK || yC.res == yStatusAndIgnore) {
-    XSYMBOL(152, TASK)
+    XSYMBOL(184, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
     ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
-    XSYMBOL(153, OUTPUT)
+    XSYMBOL(185, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 185)
+    XSYMBOL(186, OUTPUT)
     yStatusToCoord(VarP);
     if (yC.res == yStatusAndIgnore) {
-      XSYMBOL(154, NEXTSTATE)
+      XSYMBOL(187, NEXTSTATE)
       XNEXTSTATE(VarP->State);
     }
   } else if (yC.res == yIgnore) {
-    XSYMBOL(155, NEXTSTATE)
+    XSYMBOL(188, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(156, CALL)
-  XCALL(yFrame_checkPC(yPlain2Gen(z_Q2971Interface_4EC_palertid, yC.palertvar), &yC.res), -1, 156)
-  XSYMBOL(157, DECISION)
+  XSYMBOL(189, VALUECALL)
+  XCALL(yCCToGen(yC.palertvar, &yC.yGen), -1, 189)
+  XSYMBOL(190, CALL)
+  XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 190)
+  XSYMBOL(191, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
-    XSYMBOL(158, OUTPUT)
+    XSYMBOL(192, OUTPUT)
     yToParty(VarP, ySigR_z_Q2971Types_00020P_party_alertingind, yC.palertvar.endpoint_reference,
              yC.palertvar);
   } else if (yC.res == yClearParty) {
-    XSYMBOL(159, OUTPUT)
-    yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yGen2DropAck(yG));
+    XSYMBOL(193, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yDropAck), -1, 193)
+    XSYMBOL(194, OUTPUT)
+    yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yC.yDropAck);
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(160, NEXTSTATE)
+  XSYMBOL(195, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   XINPUT(yT_ADDACK)
-  XSYMBOL(161, TASK)
+  XSYMBOL(196, TASK)
   yTake(VarP, &yC.addackvar, "addackvar := ", &ySrtR_z_Q2971Interface_43_add_party_acknowledgemsg);
-  XSYMBOL(162, CALL)
-  XCALL(yFrame_checkER(yPlain2Gen(z_Q2971Interface_4ED_addackid, yC.addackvar), &yC.res), -1, 162)
-  XSYMBOL(163, DECISION)
+  XSYMBOL(197, VALUECALL)
+  XCALL(yCCToGen(yC.addackvar, &yC.yGen), -1, 197)
+  XSYMBOL(198, CALL)
+  XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 198)
+  XSYMBOL(199, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(164, TASK)
+    XSYMBOL(200, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
     ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
-    XSYMBOL(165, OUTPUT)
+    XSYMBOL(201, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 201)
+    XSYMBOL(202, OUTPUT)
     yStatusToCoord(VarP);
-    XSYMBOL(166, NEXTSTATE)
+    XSYMBOL(203, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yIgnore) {
-    XSYMBOL(167, NEXTSTATE)
+    XSYMBOL(204, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(168, CALL)
-  XCALL(yFrame_checkPC(yPlain2Gen(z_Q2971Interface_4ED_addackid, yC.addackvar), &yC.res), -1, 168)
-  XSYMBOL(169, DECISION)
+  XSYMBOL(205, VALUECALL)
+  XCALL(yCCToGen(yC.addackvar, &yC.yGen), -1, 205)
+  XSYMBOL(206, CALL)
+  XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 206)
+  XSYMBOL(207, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
-    XSYMBOL(170, OUTPUT)
+    XSYMBOL(208, OUTPUT)
     yToParty(VarP, ySigR_z_Q2971Types_00020U_add_party_acknowledgeind,
              yC.addackvar.endpoint_reference, yC.addackvar);
   } else if (yC.res == yClearParty) {
-    XSYMBOL(171, OUTPUT)
-    yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yGen2DropAck(yG));
+    XSYMBOL(209, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yDropAck), -1, 209)
+    XSYMBOL(210, OUTPUT)
+    yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yC.yDropAck);
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(172, NEXTSTATE)
+  XSYMBOL(211, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   XINPUT(yT_ADDREJ)
-  XSYMBOL(173, TASK)
+  XSYMBOL(212, TASK)
   yTake(VarP, &yC.addrejvar, "addrejvar := ", &ySrtR_z_Q2971Interface_44_add_party_rejectmsg);
-  XSYMBOL(174, CALL)
-  XCALL(yFrame_checkER(yPlain2Gen(z_Q2971Interface_4EE_addrejid, yC.addrejvar), &yC.res), -1, 174)
-  XSYMBOL(175, DECISION)
+  XSYMBOL(213, VALUECALL)
+  XCALL(yCCToGen(yC.addrejvar, &yC.yGen), -1, 213)
+  XSYMBOL(214, CALL)
+  XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 214)
+  XSYMBOL(215, DECISION)
   yRes(VarP);
   if (yC.res == yClearCall) goto yl_clear;
   if (yC.res != yOK) yDECISION_ERROR(yC.res, yResSort);
-  XSYMBOL(176, CALL)
-  XCALL(yFrame_checkPC(yPlain2Gen(z_Q2971Interface_4EE_addrejid, yC.addrejvar), &yC.res), -1, 176)
-  XSYMBOL(177, DECISION)
+  XSYMBOL(216, VALUECALL)
+  XCALL(yCCToGen(yC.addrejvar, &yC.yGen), -1, 216)
+  XSYMBOL(217, CALL)
+  XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 217)
+  XSYMBOL(218, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
-    XSYMBOL(178, OUTPUT)
+    XSYMBOL(219, OUTPUT)
     yToParty(VarP, ySigR_z_Q2971Types_00020W_add_party_rejectind, yC.addrejvar.endpoint_reference,
              yC.addrejvar);
   } else if (yC.res != yIgnore) {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(179, NEXTSTATE)
+  XSYMBOL(220, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- The clearing by the network ------------------------------------------
 
 yl_clear:
-  XSYMBOL(180, TASK)
+  XSYMBOL(221, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
-  XSYMBOL(181, TASK)
-  ySet(&yC.relvar, yGen2Rel(yG), "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XSYMBOL(182, VALUECALL)
-  XCALL(yLocOf(VarP, yG), -1, 182)
-  XSYMBOL(183, OUTPUT)
+  XSYMBOL(222, VALUECALL)
+  XCALL(yCCFromGen(yG, &yC.relvar), -1, 222)
+  XSYMBOL(223, VALUECALL)
+  XCALL(yLocOf(VarP, yG), -1, 223)
+  XSYMBOL(224, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yC.relvar);
-  XSYMBOL(184, CALL)
-  XCALL(yFrame_sendPartiesReleaseReq(yRel2Gen(yC.relvar)), -1, 184)
-  XSYMBOL(185, TASK)
+  XSYMBOL(225, VALUECALL)
+  XCALL(yCCToGen(yC.relvar, &yC.yGen), -1, 225)
+  XSYMBOL(226, CALL)
+  XCALL(yFrame_sendPartiesReleaseReq(yC.yGen), -1, 226)
+  XSYMBOL(227, TASK)
   ySet(&yC.firstTimeRelease, SDL_True, "firstTimeRelease := ", yBoolSort);
   ySet(&yC.firstTimeRel, yC.relvar, "firstTimeRel := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XSYMBOL(186, CALL)
-  XCALL(yFrame_resetTimers(VarP), -1, 186)
-  XSYMBOL(187, SET)
+  XSYMBOL(228, CALL)
+  XCALL(yFrame_resetTimers(VarP), -1, 228)
+  XSYMBOL(229, SET)
   yCCSetTimer(VarP, ySigR_z_Q2971Types_00022K1_t308, yCCT308Seconds);
-  XSYMBOL(188, OUTPUT)
+  XSYMBOL(230, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020A_releasereq, yC.relvar);
-  XSYMBOL(189, TASK)
+  XSYMBOL(231, TASK)
   ySet(&yC.cs, z_Q2971Interface_49C_un12, "cs := ", yCSSort);
-  XSYMBOL(190, NEXTSTATE)
+  XSYMBOL(232, NEXTSTATE)
   XNEXTSTATE(yST(ReleaseIndication));
   YPAD_END
 }

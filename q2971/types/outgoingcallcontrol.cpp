@@ -246,252 +246,282 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022F_outgoingcallcontrol_pt) {
   yTake(VarP, &yC.setupvar, "setupvar := ", &ySrtR_z_Q2971Interface_3T_setupmsg);
   ySet(&yC.callcr, yC.setupvar.call_reference, "callcr := ", &ySrtR_z_Q2971Interface_4L_cr_ie);
   ySet(&yC.caller, yC.setupvar.endpoint_reference, "caller := ", yERSort);
-  XSYMBOL(13, CALL)
-  XCALL(yFrame_checkMsg(ySetup2Gen(yC.setupvar), &yC.res), -1, 13)
-  XSYMBOL(14, DECISION)
+  XSYMBOL(13, VALUECALL)
+  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 13)
+  XSYMBOL(14, CALL)
+  XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 14)
+  XSYMBOL(15, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
   } else if (yC.res == yStatusAndOK) {
-    XSYMBOL(15, TASK)
+    XSYMBOL(16, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_491_un1, z_Q2971Interface_4A2_p2);
-    XSYMBOL(16, OUTPUT)
+    XSYMBOL(17, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 17)
+    XSYMBOL(18, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yC.res == yClearCall) {
     goto yl_refuse;
   } else if (yC.res == yIgnore) {
     goto yl_drop;
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(17, TASK)
+    XSYMBOL(19, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_490_un0, z_Q2971Interface_4A0_p0);
-    XSYMBOL(18, OUTPUT)
+    XSYMBOL(20, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 20)
+    XSYMBOL(21, OUTPUT)
     yStatusToCoord(VarP);
     goto yl_drop;
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(19, CALL)
-  XCALL(yFrame_checkER(ySetup2Gen(yC.setupvar), &yC.res), -1, 19)
-  XSYMBOL(20, DECISION)
+  XSYMBOL(22, VALUECALL)
+  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 22)
+  XSYMBOL(23, CALL)
+  XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 23)
+  XSYMBOL(24, DECISION)
   yRes(VarP);
   if (yC.res == yClearCall) goto yl_refuse;
   if (yC.res != yOK) yDECISION_ERROR(yC.res, yResSort);
-  XSYMBOL(21, CALL)
-  XCALL(yFrame_createOPC(ySetup2Gen(yC.setupvar), &yC.res), -1, 21)
-  XSYMBOL(22, OUTPUT)
+  XSYMBOL(25, VALUECALL)
+  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 25)
+  XSYMBOL(26, CALL)
+  XCALL(yFrame_createOPC(yC.yGen, &yC.res), -1, 26)
+  XSYMBOL(27, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Types_000201_setupind, yC.setupvar.endpoint_reference, yC.setupvar);
-  XSYMBOL(23, VALUECALL)
-  XCALL(yLocOf(VarP, ySetup2Gen(yC.setupvar)), -1, 23)
-  XSYMBOL(24, OUTPUT)
+  XSYMBOL(28, VALUECALL)
+  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 28)
+  XSYMBOL(29, VALUECALL)
+  XCALL(yLocOf(VarP, yC.yGen), -1, 29)
+  XSYMBOL(30, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_27_setup_ind, yC.setupvar);
-  XSYMBOL(25, TASK)
+  XSYMBOL(31, TASK)
   ySet(&yC.cs, z_Q2971Interface_491_un1, "cs := ", yCSSort);
-  XSYMBOL(26, NEXTSTATE)
+  XSYMBOL(32, NEXTSTATE)
   XNEXTSTATE(yST(CallInitiated));
 
 yl_refuse:
-  XSYMBOL(27, OUTPUT)
-  yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yGen2Relc(yG));
+  XSYMBOL(33, VALUECALL)
+  XCALL(yCCFromGen(yG, &yC.yRelc), -1, 33)
+  XSYMBOL(34, OUTPUT)
+  yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yC.yRelc);
 yl_drop:
-  XSYMBOL(28, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 28)
-  XSYMBOL(29, STOP)
+  XSYMBOL(35, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 35)
+  XSYMBOL(36, STOP)
   XSTOP;
 
   // --- The access point's answers --------------------------------------------
 
   XINPUT(yT_call_proceeding_req)
-  XSYMBOL(30, TASK)
+  XSYMBOL(37, TASK)
   yTake(VarP, &yC.procvar, "procvar := ", &ySrtR_z_Q2971Interface_3V_call_proceedingmsg);
-  XSYMBOL(31, OUTPUT)
+  XSYMBOL(38, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_000202_call_proceedingreq, yC.procvar);
-  XSYMBOL(32, TASK)
+  XSYMBOL(39, TASK)
   ySet(&yC.cs, z_Q2971Interface_493_un3, "cs := ", yCSSort);
-  XSYMBOL(33, NEXTSTATE)
+  XSYMBOL(40, NEXTSTATE)
   XNEXTSTATE(yST(OutgoingCallProceeding));
 
   XINPUT(yT_release_complete_req)
-  XSYMBOL(34, TASK)
+  XSYMBOL(41, TASK)
   yTake(VarP, &yC.Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
-  XSYMBOL(35, OUTPUT)
+  XSYMBOL(42, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Interface_1V_release_complete_req, yC.caller, yC.Super.relcvar);
-  XSYMBOL(36, OUTPUT)
+  XSYMBOL(43, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yC.Super.relcvar);
-  XSYMBOL(37, CALL)
-  XCALL(yFrame_destroySelf(VarP), -1, 37)
-  XSYMBOL(38, STOP)
+  XSYMBOL(44, CALL)
+  XCALL(yFrame_destroySelf(VarP), -1, 44)
+  XSYMBOL(45, STOP)
   XSTOP;
 
   XINPUT(yT_alerting_req)
-  XSYMBOL(39, TASK)
+  XSYMBOL(46, TASK)
   yTake(VarP, &yC.alertvar, "alertvar := ", &ySrtR_z_Q2971Interface_3W_alertingmsg);
-  XSYMBOL(40, OUTPUT)
+  XSYMBOL(47, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Interface_1R_alerting_req, yC.alertvar.endpoint_reference,
            yC.alertvar);
-  XSYMBOL(41, OUTPUT)
+  XSYMBOL(48, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_000204_alertingreq, yC.alertvar);
-  XSYMBOL(42, TASK)
+  XSYMBOL(49, TASK)
   ySet(&yC.cs, z_Q2971Interface_494_un4, "cs := ", yCSSort);
-  XSYMBOL(43, NEXTSTATE)
+  XSYMBOL(50, NEXTSTATE)
   XNEXTSTATE(yST(CallDelivered));
 
   XINPUT(yT_connect_req_ocp)
-  XSYMBOL(44, TASK)
+  XSYMBOL(51, TASK)
   yTake(VarP, &yC.convar, "convar := ", &ySrtR_z_Q2971Interface_3Y_connectmsg);
-  XSYMBOL(45, OUTPUT)
+  XSYMBOL(52, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Interface_1S_connect_req, yC.convar.endpoint_reference, yC.convar);
-  XSYMBOL(46, OUTPUT)
+  XSYMBOL(53, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_000206_connectreq, yC.convar);
-  XSYMBOL(47, TASK)
+  XSYMBOL(54, TASK)
   ySet(&yC.cs, z_Q2971Interface_49A_un10, "cs := ", yCSSort);
-  XSYMBOL(48, NEXTSTATE)
+  XSYMBOL(55, NEXTSTATE)
   XNEXTSTATE(yST(ActiveState));
 
   XINPUT(yT_connect_req_cd)
-  XSYMBOL(49, TASK)
+  XSYMBOL(56, TASK)
   yTake(VarP, &yC.convar, "convar := ", &ySrtR_z_Q2971Interface_3Y_connectmsg);
-  XSYMBOL(50, OUTPUT)
+  XSYMBOL(57, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Interface_1S_connect_req, yC.convar.endpoint_reference, yC.convar);
-  XSYMBOL(51, OUTPUT)
+  XSYMBOL(58, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_000206_connectreq, yC.convar);
-  XSYMBOL(52, TASK)
+  XSYMBOL(59, TASK)
   ySet(&yC.cs, z_Q2971Interface_49A_un10, "cs := ", yCSSort);
-  XSYMBOL(53, NEXTSTATE)
+  XSYMBOL(60, NEXTSTATE)
   XNEXTSTATE(yST(ActiveState));
 
   // --- CONNECT ACKNOWLEDGE from the user ------------------------------------
 
   XINPUT(yT_CONNECT_ACKNOWLEDGEind)
-  XSYMBOL(54, TASK)
+  XSYMBOL(61, TASK)
   yTake(VarP, &yC.conackvar, "conackvar := ", &ySrtR_z_Q2971Interface_3O_connect_acknowledgemsg);
-  XSYMBOL(55, CALL)
-  XCALL(yFrame_checkMsg(yConAck2Gen(yC.conackvar), &yC.res), -1, 55)
-  XSYMBOL(56, DECISION)
+  XSYMBOL(62, VALUECALL)
+  XCALL(yCCToGen(yC.conackvar, &yC.yGen), -1, 62)
+  XSYMBOL(63, CALL)
+  XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 63)
+  XSYMBOL(64, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
   } else if (yC.res == yStatusAndOK || yC.res == yStatusAndIgnore) {
-    XSYMBOL(57, TASK)
+    XSYMBOL(65, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_49A_un10, z_Q2971Interface_4A8_noes);
     ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
-    XSYMBOL(58, OUTPUT)
+    XSYMBOL(66, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 66)
+    XSYMBOL(67, OUTPUT)
     yStatusToCoord(VarP);
     if (yC.res == yStatusAndIgnore) {
-      XSYMBOL(59, NEXTSTATE)
+      XSYMBOL(68, NEXTSTATE)
       XNEXTSTATE(yST(ActiveState));
     }
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else if (yC.res == yIgnore) {
-    XSYMBOL(60, NEXTSTATE)
+    XSYMBOL(69, NEXTSTATE)
     XNEXTSTATE(yST(ActiveState));
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(61, VALUECALL)
-  XCALL(yLocOf(VarP, yConAck2Gen(yC.conackvar)), -1, 61)
-  XSYMBOL(62, OUTPUT)
+  XSYMBOL(70, VALUECALL)
+  XCALL(yCCToGen(yC.conackvar, &yC.yGen), -1, 70)
+  XSYMBOL(71, VALUECALL)
+  XCALL(yLocOf(VarP, yC.yGen), -1, 71)
+  XSYMBOL(72, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2B_connect_acknowledge_ind, yC.conackvar);
-  XSYMBOL(63, NEXTSTATE)
+  XSYMBOL(73, NEXTSTATE)
   XNEXTSTATE(yST(ActiveState));
 
   // --- ADD PARTY from the user -----------------------------------------------
 
   XINPUT(yT_ADD_PARTYind)
-  XSYMBOL(64, TASK)
+  XSYMBOL(74, TASK)
   yTake(VarP, &yC.addvar, "addvar := ", &ySrtR_z_Q2971Interface_41_add_partymsg);
-  XSYMBOL(65, CALL)
-  XCALL(yFrame_checkER(yAdd2Gen(yC.addvar), &yC.res), -1, 65)
-  XSYMBOL(66, DECISION)
+  XSYMBOL(75, VALUECALL)
+  XCALL(yCCToGen(yC.addvar, &yC.yGen), -1, 75)
+  XSYMBOL(76, CALL)
+  XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 76)
+  XSYMBOL(77, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(67, TASK)
+    XSYMBOL(78, TASK)
     ySet(&yG.es, z_Q2971Interface_4A8_noes, "outgen!es := ", yESSort);
     ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
     ySet(&yG.cs, yC.cs, "outgen!cs := ", yCSSort);
-    XSYMBOL(68, OUTPUT)
+    XSYMBOL(79, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 79)
+    XSYMBOL(80, OUTPUT)
     yStatusToCoord(VarP);
-    XSYMBOL(69, NEXTSTATE)
+    XSYMBOL(81, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yIgnore) {
-    XSYMBOL(70, NEXTSTATE)
+    XSYMBOL(82, NEXTSTATE)
     XNEXTSTATE(VarP->State);
   } else if (yC.res == yClearCall) {
     goto yl_clear;
   } else {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(71, CALL)
-  XCALL(yFrame_createOPC(yAdd2Gen(yC.addvar), &yC.res), -1, 71)
-  XSYMBOL(72, DECISION)
+  XSYMBOL(83, VALUECALL)
+  XCALL(yCCToGen(yC.addvar, &yC.yGen), -1, 83)
+  XSYMBOL(84, CALL)
+  XCALL(yFrame_createOPC(yC.yGen, &yC.res), -1, 84)
+  XSYMBOL(85, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
-    XSYMBOL(73, OUTPUT)
+    XSYMBOL(86, OUTPUT)
     yToParty(VarP, ySigR_z_Q2971Types_00020S_add_partyind, yC.addvar.endpoint_reference, yC.addvar);
   } else if (yC.res == yStatusAndIgnore) {
-    XSYMBOL(74, TASK)
+    XSYMBOL(87, TASK)
     ySet(&yG.cs, yC.cs, "outgen!cs := ", yCSSort);
-    XSYMBOL(75, OUTPUT)
+    XSYMBOL(88, VALUECALL)
+    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 88)
+    XSYMBOL(89, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yC.res != yIgnore) {
     yDECISION_ERROR(yC.res, yResSort);
   }
-  XSYMBOL(76, NEXTSTATE)
+  XSYMBOL(90, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- The access point's answers for added parties -------------------------
 
   XINPUT(yT_party_alerting_req)
-  XSYMBOL(77, TASK)
+  XSYMBOL(91, TASK)
   yTake(VarP, &yC.palertvar, "palertvar := ", &ySrtR_z_Q2971Interface_42_party_alertingmsg);
-  XSYMBOL(78, OUTPUT)
+  XSYMBOL(92, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Interface_23_party_alerting_req, yC.palertvar.endpoint_reference,
            yC.palertvar);
-  XSYMBOL(79, NEXTSTATE)
+  XSYMBOL(93, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   XINPUT(yT_add_party_reject_req)
-  XSYMBOL(80, TASK)
+  XSYMBOL(94, TASK)
   yTake(VarP, &yC.addrejvar, "addrejvar := ", &ySrtR_z_Q2971Interface_44_add_party_rejectmsg);
-  XSYMBOL(81, OUTPUT)
+  XSYMBOL(95, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Interface_21_add_party_reject_req, yC.addrejvar.endpoint_reference,
            yC.addrejvar);
-  XSYMBOL(82, NEXTSTATE)
+  XSYMBOL(96, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   XINPUT(yT_add_party_acknowledge_req)
-  XSYMBOL(83, TASK)
+  XSYMBOL(97, TASK)
   yTake(VarP, &yC.addackvar, "addackvar := ", &ySrtR_z_Q2971Interface_43_add_party_acknowledgemsg);
-  XSYMBOL(84, OUTPUT)
+  XSYMBOL(98, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Interface_22_add_party_acknowledge_req,
            yC.addackvar.endpoint_reference, yC.addackvar);
-  XSYMBOL(85, NEXTSTATE)
+  XSYMBOL(99, NEXTSTATE)
   XNEXTSTATE(VarP->State);
 
   // --- The clearing by the network ------------------------------------------
 
 yl_clear:
-  XSYMBOL(86, TASK)
+  XSYMBOL(100, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
-  XSYMBOL(87, TASK)
-  ySet(&yC.relvar, yGen2Rel(yG), "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XSYMBOL(88, VALUECALL)
-  XCALL(yLocOf(VarP, yG), -1, 88)
-  XSYMBOL(89, OUTPUT)
+  XSYMBOL(101, VALUECALL)
+  XCALL(yCCFromGen(yG, &yC.relvar), -1, 101)
+  XSYMBOL(102, VALUECALL)
+  XCALL(yLocOf(VarP, yG), -1, 102)
+  XSYMBOL(103, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yC.relvar);
-  XSYMBOL(90, CALL)
-  XCALL(yFrame_sendPartiesReleaseReq(yRel2Gen(yC.relvar)), -1, 90)
-  XSYMBOL(91, TASK)
+  XSYMBOL(104, VALUECALL)
+  XCALL(yCCToGen(yC.relvar, &yC.yGen), -1, 104)
+  XSYMBOL(105, CALL)
+  XCALL(yFrame_sendPartiesReleaseReq(yC.yGen), -1, 105)
+  XSYMBOL(106, TASK)
   ySet(&yC.firstTimeRelease, SDL_True, "firstTimeRelease := ", yBoolSort);
   ySet(&yC.firstTimeRel, yC.relvar, "firstTimeRel := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
-  XSYMBOL(92, CALL)
-  XCALL(yFrame_resetTimers(VarP), -1, 92)
-  XSYMBOL(93, SET)
+  XSYMBOL(107, CALL)
+  XCALL(yFrame_resetTimers(VarP), -1, 107)
+  XSYMBOL(108, SET)
   yCCSetTimer(VarP, ySigR_z_Q2971Types_00022K1_t308, yCCT308Seconds);
-  XSYMBOL(94, OUTPUT)
+  XSYMBOL(109, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020A_releasereq, yC.relvar);
-  XSYMBOL(95, TASK)
+  XSYMBOL(110, TASK)
   ySet(&yC.cs, z_Q2971Interface_49C_un12, "cs := ", yCSSort);
-  XSYMBOL(96, NEXTSTATE)
+  XSYMBOL(111, NEXTSTATE)
   XNEXTSTATE(yST(ReleaseIndication));
   YPAD_END
 }

@@ -16,6 +16,8 @@
 
 #include "monitor/monitor.h"
 #include "monitor/monsysd.h"
+#include "monitor/setting.h"
+#include "monitor/trace.h"
 #include "q2971/types/callcontrolchecks.h"
 #include "tests/q2971/callcontrol/cc_system.h"
 #include "tests/support/kernel_run.h"
@@ -879,8 +881,60 @@ TEST_F(CallControlTest, AStopBeforeEverySymbolChangesNothing) {
   EXPECT_EQ(Straight.size(), 17u);
 }
 
-// The symbol tables pass the walk; the process type's 373 symbols run
-// from 0 to 372; 1 to 39 are where the transitions are entered (16 the
+// The procedure lines ("START name" or "RETURN name") that the textual
+// trace prints at level 6 while the system runs until nothing is ready.
+Strings TracedProcedures() {
+  *xDefaultTraceLevel(xTextTrace) = 6;
+  xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+  xMonitorSettingsChanged();
+  testing::internal::CaptureStdout();
+  RunAll();
+  fflush(stdout);
+  const std::string Printed = testing::internal::GetCapturedStdout();
+  *xDefaultTraceLevel(xTextTrace) = 0;
+  xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
+  xMonitorSettingsChanged();
+  Strings Lines;
+  const std::string Mark = "*   PROCEDURE ";
+  for (size_t At = Printed.find(Mark); At != std::string::npos; At = Printed.find(Mark, At + 1))
+    Lines.push_back(Printed.substr(At + Mark.size(), Printed.find('\n', At) - At - Mark.size()));
+  return Lines;
+}
+
+// The converters are the interface's procedures, called where the
+// transition converts: a RELEASE from the user in the active state runs
+// rel2Gen before checkMsg, rel2Gen again for outgen before the parties
+// hear of it, and gen2Rel before gen2Loc for the release_ind to partner;
+// the procedure that tells the parties makes their RELEASE with gen2Rel.
+TEST_F(CallControlTest, TheTransitionsCallTheConverterProcedures) {
+  NewCall();
+  CallIn(Act, UN10, {{1, 2}});
+  Send(ySigR_z_Q2971Types_00020B_releaseind, Rel{Cr, 1, no16});
+  const Strings Traced = TracedProcedures();
+  EXPECT_LOG((Strings{"Party2: RELEASEind(" + RelText(1, "no57") + ")",
+                      "AP: release_ind(" + RelText(-1, "no57") + ", " + Where(-1, "relid") + ")"}));
+  // The transition's own calls, the procedures they call left out.
+  Strings Calls;
+  int Depth = 0;
+  for (const std::string &L : Traced) {
+    const bool Start = L.rfind("START ", 0) == 0;
+    if (Start ? Depth++ == 0 : --Depth == 0) Calls.push_back(L);
+  }
+  EXPECT_EQ(Calls,
+            (Strings{"START rel2Gen", "RETURN rel2Gen", "START checkMsg", "RETURN checkMsg",
+                     "START rel2Gen", "RETURN rel2Gen", "START sendPartiesReleaseInd",
+                     "RETURN sendPartiesReleaseInd", "START resetTimers", "RETURN resetTimers",
+                     "START gen2Rel", "RETURN gen2Rel", "START gen2Loc", "RETURN gen2Loc"}))
+      << testing::PrintToString(Traced);
+  // sendPartiesReleaseInd makes its RELEASE with gen2Rel too.
+  const auto In = std::find(Traced.begin(), Traced.end(), "START sendPartiesReleaseInd");
+  ASSERT_LT(In + 2, Traced.end());
+  EXPECT_EQ(Strings(In + 1, In + 3), (Strings{"START gen2Rel", "RETURN gen2Rel"}));
+  EXPECT_TRUE(InState(RelReq));
+}
+
+// The symbol tables pass the walk; the process type's 426 symbols run
+// from 0 to 425; 1 to 39 are where the transitions are entered (16 the
 // transition no state inputs, 28, 35 and 36 the connectors of the status
 // enquiry's walk).
 TEST_F(CallControlTest, SymbolTablesPassTheWalk) {
@@ -888,7 +942,7 @@ TEST_F(CallControlTest, SymbolTablesPassTheWalk) {
   EXPECT_EQ(R.Mistakes, "");
   const xUnitSymbols *T = xSymbolsOf(&yPrsR_z_Q2971Types_00022K_callcontrol_pt.Id);
   ASSERT_NE(T, nullptr);
-  EXPECT_EQ(T->Count, 373);
+  EXPECT_EQ(T->Count, 426);
   for (int S = 1; S <= 39; ++S) {
     const int K = T->Symbols[S].Kind;
     if (S == 28 || S == 35) {

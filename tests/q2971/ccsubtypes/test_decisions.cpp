@@ -1,7 +1,7 @@
 // The decisions the call-control subtypes rest on, one test each: their
 // own timers stay saved while a procedure of the common call control
 // waits; a call state UN4 is the incoming call control's own state
-// CallDeliverd.
+// CallDeliverd; the user's CALL PROCEEDING stops T303.
 #include "tests/q2971/ccsubtypes/sub_fixture.h"
 
 namespace {
@@ -24,6 +24,13 @@ class DecisionTest : public SubTest {
     Ask("setup_req", "(. " + std::to_string(Cr) + " 1 party1 .)");
     subtest::TakeLog();
     return subtest::CallFor(Cr);
+  }
+  // The names of the timers set for Call, in the order of the queue.
+  static std::vector<std::string> TimersOf(xPrsNode Call) {
+    std::vector<std::string> Out;
+    for (xSignalNode T = xSysD.TimerQueue->Suc; T != xSysD.TimerQueue; T = T->Suc)
+      if (xEq_SDL_PId(&T->Receiver, &Call->Self) != SDL_False) Out.push_back(T->NameNode->Id.Name);
+    return Out;
   }
   static bool Has(const std::vector<std::string> &L, const std::string &What) {
     for (const std::string &S : L)
@@ -86,6 +93,23 @@ TEST_F(DecisionTest, CallStateUN4IsCallDeliverd) {
   EXPECT_EQ(Call->State, z_Q2971Types_00022B_incomingcallcontrol_pt_CallDeliverd);
   Ask("reset_calls", "");
   EXPECT_TRUE(subtest::Calls(true).empty());
+  subtest::TakeLog();
+}
+
+// The user's CALL PROCEEDING stops T303 and starts T310: T303 is no longer
+// in the timer queue, so it never expires in IncomingCallProceeding.
+TEST_F(DecisionTest, CallProceedingStopsT303) {
+  xPrsNode Call = Offer(41);
+  EXPECT_EQ(TimersOf(Call), std::vector<std::string>{"T303"});
+  Line("CALL_PROCEEDING 0 0 0 0 (. 41 1 .)");
+  EXPECT_EQ(subtest::TakeLog(),
+            std::vector<std::string>{"AP: call_proceeding_ind((. 41, 1 .), (. 41, 1, "
+                                     "Network_Protocol_Incoming, procid, trunkD .))"});
+  EXPECT_EQ(Call->State, z_Q2971Types_00022B_incomingcallcontrol_pt_IncomingCallProceeding);
+  EXPECT_EQ(TimersOf(Call), std::vector<std::string>{"T310"});
+  Ask("reset_calls", "");
+  EXPECT_TRUE(subtest::Calls(true).empty());
+  EXPECT_TRUE(TimersEmpty());
   subtest::TakeLog();
 }
 

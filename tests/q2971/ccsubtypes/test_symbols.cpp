@@ -35,8 +35,8 @@ TEST_F(SymbolTest, TablesPassTheWalkAndNumberTheInputsFirst) {
     int Inputs;
     int Symbols;
   };
-  const Case Cases[] = {{&yPrsR_z_Q2971Types_00022B_incomingcallcontrol_pt, 14, 191},
-                        {&yPrsR_z_Q2971Types_00022F_outgoingcallcontrol_pt, 11, 97}};
+  const Case Cases[] = {{&yPrsR_z_Q2971Types_00022B_incomingcallcontrol_pt, 14, 233},
+                        {&yPrsR_z_Q2971Types_00022F_outgoingcallcontrol_pt, 11, 112}};
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Type->Id.Name);
     for (int S = 1; S <= C.Inputs; ++S) EXPECT_EQ(KindOf(C.Type->yRef, S), xsk_INPUT) << S;
