@@ -287,6 +287,11 @@ yFROM_GEN_(0C_gen2drop, z_Q2971Interface_45_drop_partymsg);
 SDL_PId yCCPartyOf(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er) {
   return yExtr_z_Q2971Types_000220_ertopid(yQCC(VarP)->partyDict, Er);
 }
+bool yCCNextParty(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er, z_Q2971Interface_4M_er_ie *Next) {
+  const yQCallControl *V = yQCC(VarP);
+  return yNextEntry(V->partyDict, Er, V->maxer, xEq_SDL_PId_NULL(&V->partyDict.Data) == SDL_False,
+                    Next);
+}
 void yCCSetTimer(xPrsNode VarP, xSignalIdStruct &T, SDL_Integer Seconds) {
   xSetTimer(xTimerOf<xTimerRecord<>>(VarP, T), SDL_Duration_Lit(Seconds, 0));
 }

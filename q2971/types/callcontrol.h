@@ -197,6 +197,11 @@ using yPartyControlStartUp = xSignalRecord<z_Q2971Interface_4I_trunknumber, SDL_
 
 // The party control of an endpoint reference (the NULL PId when none).
 SDL_PId yCCPartyOf(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er);
+// The walks over the parties from 0 to maxer go from entry to entry of
+// partyDict (yNextEntry): the endpoint reference after Er that the walk
+// visits next; false when there is none and the walk ends. An others value
+// that is not null (given by the monitor) has the walk visit every number.
+bool yCCNextParty(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er, z_Q2971Interface_4M_er_ie *Next);
 // Sets T (a timer of the instance) to now + Seconds; resets it.
 void yCCSetTimer(xPrsNode VarP, xSignalIdStruct &T, SDL_Integer Seconds);
 void yCCResetTimer(xPrsNode VarP, xSignalIdStruct &T);

@@ -335,18 +335,7 @@ SDL_PId xDispatchOf(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
   return yExtr_z_Q2971Types_00022C17_crtopid(V->dispatchDict, Cr);
 }
 bool xNextDispatch(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr, z_Q2971Interface_4L_cr_ie *Next) {
-  if (Cr >= V->maxcr) return false;
-  if (!xIsNull(V->dispatchDict.Data)) {
-    *Next = Cr + 1;
-    return true;
-  }
-  bool Found = false;
-  for (const auto *E = V->dispatchDict.First; E != nullptr; E = E->Suc)
-    if (E->Index > Cr && E->Index <= V->maxcr && (!Found || E->Index < *Next)) {
-      *Next = E->Index;
-      Found = true;
-    }
-  return Found;
+  return yNextEntry(V->dispatchDict, Cr, V->maxcr, !xIsNull(V->dispatchDict.Data), Next);
 }
 namespace {
 void yLookUp(yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
