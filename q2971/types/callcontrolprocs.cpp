@@ -79,7 +79,7 @@ using yIndFrame = yVDef_z_Q2971Types_00022K0T_sendpartiesreleaseind;
 static YPRD_FUNCTION(yPRD_sendPartiesReleaseInd) {
   YPRD_BEGIN(yIndFrame)
   XSYMBOL(1, VALUECALL)
-  XCALL(yCCFromGen(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
+  XCALL(yConvert(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
   XSYMBOL(2, TASK)
   yFirst(yPrdVarP);
 yl_loop:
@@ -114,7 +114,7 @@ using yReqFrame = yVDef_z_Q2971Types_00022K0X_sendpartiesreleasereq;
 static YPRD_FUNCTION(yPRD_sendPartiesReleaseReq) {
   YPRD_BEGIN(yReqFrame)
   XSYMBOL(1, VALUECALL)
-  XCALL(yCCFromGen(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
+  XCALL(yConvert(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
   XSYMBOL(2, TASK)
   yFirst(yPrdVarP);
 yl_loop:
@@ -377,7 +377,7 @@ yl_loop:
       xAssigned("outgen := ", G, &ySrtR_z_Q2971Interface_3N_genmsg);
     }
     XSYMBOL(7, VALUECALL)
-    XCALL(yCCFromGen(*yQMsgHandlerOutgen(VarP), &yPrdVarP->yDrop), -1, 7)
+    XCALL(yConvert(*yQMsgHandlerOutgen(VarP), &yPrdVarP->yDrop), -1, 7)
     XSYMBOL(8, CALL)
     XCALL(yFrame_gen2Loc(VarP, *yQMsgHandlerOutgen(VarP), &yPrdVarP->yLoc), -1, 8)
     XSYMBOL(9, OUTPUT)
