@@ -233,59 +233,13 @@ xPrdNode yLocOfOutgen(xPrsNode VarP) {
 }
 } // namespace
 
-// The converters' frames: the argument into the frame's parameter Param,
-// the result to Result.
-namespace {
-template <class Frame, class In, class Out>
-xPrdNode yConverter(xPrdIdStruct &Prd, In Frame::*Param, const In &Arg, Out *Result) {
-  auto *F = xGetPrdOf<Frame>(&Prd);
-  F->*Param = Arg;
-  F->Result = Result;
-  return &F->Head;
-}
-} // namespace
-// Each ends with a declaration, so that its use ends with a semicolon.
-#define yTO_GEN_(Stem, Msg, Param)                                                             \
-  xPrdNode yCCToGen(const Msg &M, yGen *Result) {                                              \
-    return yConverter(yPrdR_z_Q2971Interface_##Stem, &yVDef_z_Q2971Interface_##Stem::Param, M, \
-                      Result);                                                                 \
-  }                                                                                            \
-  static_assert(true)
-#define yFROM_GEN_(Stem, Msg)                                                                \
-  xPrdNode yCCFromGen(const yGen &G, Msg *Result) {                                          \
-    return yConverter(yPrdR_z_Q2971Interface_##Stem, &yVDef_z_Q2971Interface_##Stem::gen, G, \
-                      Result);                                                               \
-  }                                                                                          \
-  static_assert(true)
-yTO_GEN_(00_add2gen, z_Q2971Interface_41_add_partymsg, add);
-yTO_GEN_(03_setup2gen, z_Q2971Interface_3T_setupmsg, SETUP);
-yTO_GEN_(05_rel2gen, z_Q2971Interface_3P_releasemsg, RELEASE);
-yTO_GEN_(07_relc2gen, z_Q2971Interface_3Q_release_completemsg, relcvar);
-yTO_GEN_(09_status2gen, z_Q2971Interface_3U_statusmsg, STATUS);
-yTO_GEN_(0A_addack2gen, z_Q2971Interface_43_add_party_acknowledgemsg, addack);
-yTO_GEN_(0D_drop2gen, z_Q2971Interface_45_drop_partymsg, drop);
-yTO_GEN_(0I_proc2gen, z_Q2971Interface_3V_call_proceedingmsg, proc);
-yTO_GEN_(0J_statusenq2gen, z_Q2971Interface_3X_status_enquirymsg, se);
-yTO_GEN_(0H_alert2gen, z_Q2971Interface_3W_alertingmsg, alert);
-yTO_GEN_(0L_con2gen, z_Q2971Interface_3Y_connectmsg, con);
-yTO_GEN_(0M_addrej2gen, z_Q2971Interface_44_add_party_rejectmsg, addrej);
-yTO_GEN_(0O_dropack2gen, z_Q2971Interface_46_drop_party_acknowledgemsg, drop);
-yTO_GEN_(0X_palert2gen, z_Q2971Interface_42_party_alertingmsg, alert);
-yTO_GEN_(0S_conack2gen, z_Q2971Interface_3O_connect_acknowledgemsg, ca);
-yTO_GEN_(0Z_unknown2gen, z_Q2971Interface_3R_unknownmsg, UNKNOWN);
-yTO_GEN_(11_notf2gen, z_Q2971Interface_3S_notifymsg, notfvar);
-yFROM_GEN_(04_gen2rel, z_Q2971Interface_3P_releasemsg);
-yFROM_GEN_(06_gen2relc, z_Q2971Interface_3Q_release_completemsg);
-yFROM_GEN_(08_gen2status, z_Q2971Interface_3U_statusmsg);
-yFROM_GEN_(0F_gen2statusenq, z_Q2971Interface_3X_status_enquirymsg);
-yFROM_GEN_(0P_gen2dropack, z_Q2971Interface_46_drop_party_acknowledgemsg);
-yFROM_GEN_(0Y_gen2unknown, z_Q2971Interface_3R_unknownmsg);
-yFROM_GEN_(0C_gen2drop, z_Q2971Interface_45_drop_partymsg);
-#undef yTO_GEN_
-#undef yFROM_GEN_
-
 SDL_PId yCCPartyOf(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er) {
   return yExtr_z_Q2971Types_000220_ertopid(yQCC(VarP)->partyDict, Er);
+}
+bool yCCNextParty(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er, z_Q2971Interface_4M_er_ie *Next) {
+  const yQCallControl *V = yQCC(VarP);
+  return yNextEntry(V->partyDict, Er, V->maxer, xEq_SDL_PId_NULL(&V->partyDict.Data) == SDL_False,
+                    Next);
 }
 void yCCSetTimer(xPrsNode VarP, xSignalIdStruct &T, SDL_Integer Seconds) {
   xSetTimer(xTimerOf<xTimerRecord<>>(VarP, T), SDL_Duration_Lit(Seconds, 0));
@@ -413,7 +367,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022K_callcontrol_pt) {
   XSYMBOL(49, TASK)
   yTake(VarP, &yV->dropvar, "dropvar := ", &ySrtR_z_Q2971Interface_45_drop_partymsg);
   XSYMBOL(50, VALUECALL)
-  XCALL(yCCToGen(yV->dropvar, &yV->yGen), -1, 50)
+  XCALL(yConvert(yV->dropvar, &yV->yGen), -1, 50)
   XSYMBOL(51, CALL)
   XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 51)
   XSYMBOL(52, DECISION)
@@ -425,7 +379,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022K_callcontrol_pt) {
     yDECISION_ERROR(yV->res, yResSort);
   }
   XSYMBOL(53, VALUECALL)
-  XCALL(yCCToGen(yV->dropvar, &yV->yGen), -1, 53)
+  XCALL(yConvert(yV->dropvar, &yV->yGen), -1, 53)
   XSYMBOL(54, CALL)
   XCALL(yFrame_checkPC(yV->yGen, &yV->res), -1, 54)
   XSYMBOL(55, DECISION)
@@ -443,7 +397,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022K_callcontrol_pt) {
   XNEXTSTATE(VarP->State);
 yl_dp_dropack:
   XSYMBOL(58, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yDropAck), -1, 58)
+  XCALL(yConvert(yG, &yV->yDropAck), -1, 58)
   XSYMBOL(59, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yV->yDropAck);
   XSYMBOL(60, NEXTSTATE)
@@ -456,7 +410,7 @@ yl_dp_clear:
   yTake(VarP, &yV->dropackvar,
         "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
   XSYMBOL(63, VALUECALL)
-  XCALL(yCCToGen(yV->dropackvar, &yV->yGen), -1, 63)
+  XCALL(yConvert(yV->dropackvar, &yV->yGen), -1, 63)
   XSYMBOL(64, CALL)
   XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 64)
   XSYMBOL(65, DECISION)
@@ -468,7 +422,7 @@ yl_dp_clear:
     yDECISION_ERROR(yV->res, yResSort);
   }
   XSYMBOL(66, VALUECALL)
-  XCALL(yCCToGen(yV->dropackvar, &yV->yGen), -1, 66)
+  XCALL(yConvert(yV->dropackvar, &yV->yGen), -1, 66)
   XSYMBOL(67, CALL)
   XCALL(yFrame_checkPC(yV->yGen, &yV->res), -1, 67)
   XSYMBOL(68, DECISION)
@@ -496,7 +450,7 @@ yl_dpa_clear:
   XSYMBOL(73, TASK)
   yTake(VarP, &yV->relvar, "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
   XSYMBOL(74, VALUECALL)
-  XCALL(yCCToGen(yV->relvar, &yV->yGen), -1, 74)
+  XCALL(yConvert(yV->relvar, &yV->yGen), -1, 74)
   XSYMBOL(75, CALL)
   XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 75)
   XSYMBOL(76, DECISION)
@@ -507,7 +461,7 @@ yl_dpa_clear:
     ySet(&yV->secondCauseSet, SDL_True, "secondCauseSet := ", yBoolSort);
   } else if (yV->res == yOK) {
     XSYMBOL(78, VALUECALL)
-    XCALL(yCCToGen(yV->relvar, &yG), -1, 78)
+    XCALL(yConvert(yV->relvar, &yG), -1, 78)
   } else {
     yDECISION_ERROR(yV->res, yResSort);
   }
@@ -519,7 +473,7 @@ yl_dpa_clear:
   ySet(&yG.endpoint_reference, yNoEndpoint,
        "outgen!endpoint_reference := ", &ySrtR_z_Q2971Interface_4M_er_ie);
   XSYMBOL(82, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yRel), -1, 82)
+  XCALL(yConvert(yG, &yV->yRel), -1, 82)
   XSYMBOL(83, VALUECALL)
   XCALL(yLocOfOutgen(VarP), -1, 83)
   XSYMBOL(84, OUTPUT)
@@ -533,22 +487,22 @@ yl_dpa_clear:
   XSYMBOL(87, TASK)
   yTake(VarP, &yV->Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
   XSYMBOL(88, VALUECALL)
-  XCALL(yCCToGen(yV->Super.relcvar, &yV->yGen), -1, 88)
+  XCALL(yConvert(yV->Super.relcvar, &yV->yGen), -1, 88)
   XSYMBOL(89, CALL)
   XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 89)
   XSYMBOL(90, VALUECALL)
-  XCALL(yCCToGen(yV->Super.relcvar, &yG), -1, 90)
+  XCALL(yConvert(yV->Super.relcvar, &yG), -1, 90)
   XSYMBOL(91, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint,
        "outgen!endpoint_reference := ", &ySrtR_z_Q2971Interface_4M_er_ie);
   XSYMBOL(92, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yRel), -1, 92)
+  XCALL(yConvert(yG, &yV->yRel), -1, 92)
   XSYMBOL(93, VALUECALL)
   XCALL(yLocOfOutgen(VarP), -1, 93)
   XSYMBOL(94, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yV->yRel);
   XSYMBOL(95, VALUECALL)
-  XCALL(yCCToGen(yV->Super.relcvar, &yV->yGen), -1, 95)
+  XCALL(yConvert(yV->Super.relcvar, &yV->yGen), -1, 95)
   XSYMBOL(96, CALL)
   XCALL(yFrame_sendPartiesReleaseInd(yV->yGen), -1, 96)
   XSYMBOL(97, CALL)
@@ -569,18 +523,18 @@ yl_dpa_clear:
   XSYMBOL(101, TASK)
   yTake(VarP, &yV->relvar, "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
   XSYMBOL(102, VALUECALL)
-  XCALL(yCCToGen(yV->relvar, &yV->yGen), -1, 102)
+  XCALL(yConvert(yV->relvar, &yV->yGen), -1, 102)
   XSYMBOL(103, CALL)
   XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 103)
   XSYMBOL(104, DECISION)
   yRes(VarP);
   if (yV->res == yStatusAndOK) {
     XSYMBOL(105, VALUECALL)
-    XCALL(yCCToGen(yV->relvar, &yG), -1, 105)
+    XCALL(yConvert(yV->relvar, &yG), -1, 105)
     XSYMBOL(106, TASK)
     yReportFields(VarP, z_Q2971Interface_490_un0);
     XSYMBOL(107, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 107)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 107)
     XSYMBOL(108, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yOK || yV->res == yCauseSplitAndOK) {
@@ -590,9 +544,9 @@ yl_dpa_clear:
   XSYMBOL(109, RESET)
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022K1_t308);
   XSYMBOL(110, VALUECALL)
-  XCALL(yCCToGen(yV->relvar, &yG), -1, 110)
+  XCALL(yConvert(yV->relvar, &yG), -1, 110)
   XSYMBOL(111, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yRelc), -1, 111)
+  XCALL(yConvert(yG, &yV->yRelc), -1, 111)
   XSYMBOL(112, VALUECALL)
   XCALL(yLocOfOutgen(VarP), -1, 112)
   XSYMBOL(113, OUTPUT)
@@ -606,18 +560,18 @@ yl_dpa_clear:
   XSYMBOL(116, TASK)
   yTake(VarP, &yV->Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
   XSYMBOL(117, VALUECALL)
-  XCALL(yCCToGen(yV->Super.relcvar, &yV->yGen), -1, 117)
+  XCALL(yConvert(yV->Super.relcvar, &yV->yGen), -1, 117)
   XSYMBOL(118, CALL)
   XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 118)
   XSYMBOL(119, DECISION)
   yRes(VarP);
   if (yV->res == yStatusAndOK) {
     XSYMBOL(120, VALUECALL)
-    XCALL(yCCToGen(yV->Super.relcvar, &yG), -1, 120)
+    XCALL(yConvert(yV->Super.relcvar, &yG), -1, 120)
     XSYMBOL(121, TASK)
     yReportFields(VarP, z_Q2971Interface_490_un0);
     XSYMBOL(122, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 122)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 122)
     XSYMBOL(123, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yOK) {
@@ -627,9 +581,9 @@ yl_dpa_clear:
   XSYMBOL(124, RESET)
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022K1_t308);
   XSYMBOL(125, VALUECALL)
-  XCALL(yCCToGen(yV->Super.relcvar, &yG), -1, 125)
+  XCALL(yConvert(yV->Super.relcvar, &yG), -1, 125)
   XSYMBOL(126, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yRelc), -1, 126)
+  XCALL(yConvert(yG, &yV->yRelc), -1, 126)
   XSYMBOL(127, VALUECALL)
   XCALL(yLocOfOutgen(VarP), -1, 127)
   XSYMBOL(128, OUTPUT)
@@ -669,18 +623,18 @@ yl_dpa_clear:
   XSYMBOL(140, TASK)
   yTake(VarP, &yV->Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
   XSYMBOL(141, VALUECALL)
-  XCALL(yCCToGen(yV->Super.relcvar, &yV->yGen), -1, 141)
+  XCALL(yConvert(yV->Super.relcvar, &yV->yGen), -1, 141)
   XSYMBOL(142, CALL)
   XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 142)
   XSYMBOL(143, DECISION)
   yRes(VarP);
   if (yV->res == yStatusAndOK) {
     XSYMBOL(144, VALUECALL)
-    XCALL(yCCToGen(yV->Super.relcvar, &yG), -1, 144)
+    XCALL(yConvert(yV->Super.relcvar, &yG), -1, 144)
     XSYMBOL(145, TASK)
     yReportFields(VarP, z_Q2971Interface_490_un0);
     XSYMBOL(146, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 146)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 146)
     XSYMBOL(147, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yOK) {
@@ -712,14 +666,14 @@ yl_dpa_clear:
   XSYMBOL(156, TASK)
   yTake(VarP, &yV->relvar, "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
   XSYMBOL(157, VALUECALL)
-  XCALL(yCCToGen(yV->relvar, &yV->yGen), -1, 157)
+  XCALL(yConvert(yV->relvar, &yV->yGen), -1, 157)
   XSYMBOL(158, CALL)
   XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 158)
   XSYMBOL(159, DECISION)
   yRes(VarP);
   if (yV->res == yOK) {
     XSYMBOL(160, VALUECALL)
-    XCALL(yCCToGen(yV->relvar, &yG), -1, 160)
+    XCALL(yConvert(yV->relvar, &yG), -1, 160)
   } else if (yV->res == yCauseSplitAndOK) {
     XSYMBOL(161, TASK)
     ySet(&yG.cause, yG.cause2, "outgen!cause := ", &ySrtR_z_Q2971Interface_4O_cause_ie);
@@ -727,7 +681,7 @@ yl_dpa_clear:
     yDECISION_ERROR(yV->res, yResSort);
   }
   XSYMBOL(162, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yRelc), -1, 162)
+  XCALL(yConvert(yG, &yV->yRelc), -1, 162)
   XSYMBOL(163, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yV->yRelc);
   XSYMBOL(164, CALL)
@@ -741,7 +695,7 @@ yl_dpa_clear:
   XSYMBOL(166, TASK)
   yTake(VarP, &yV->statusenqvar, "statusenqvar := ", &ySrtR_z_Q2971Interface_3X_status_enquirymsg);
   XSYMBOL(167, VALUECALL)
-  XCALL(yCCToGen(yV->statusenqvar, &yV->yGen), -1, 167)
+  XCALL(yConvert(yV->statusenqvar, &yV->yGen), -1, 167)
   XSYMBOL(168, CALL)
   XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 168)
   XSYMBOL(169, DECISION)
@@ -754,7 +708,7 @@ yl_dpa_clear:
     XSYMBOL(170, TASK)
     yReportFields(VarP, yV->cs);
     XSYMBOL(171, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 171)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 171)
     XSYMBOL(172, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yOK) {
@@ -764,7 +718,7 @@ yl_dpa_clear:
     yDECISION_ERROR(yV->res, yResSort);
   }
   XSYMBOL(173, VALUECALL)
-  XCALL(yCCToGen(yV->statusenqvar, &yV->yGen), -1, 173)
+  XCALL(yConvert(yV->statusenqvar, &yV->yGen), -1, 173)
   XSYMBOL(174, CALL)
   XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 174)
   XSYMBOL(175, DECISION)
@@ -779,7 +733,7 @@ yl_dpa_clear:
     XSYMBOL(176, TASK)
     yReportFields(VarP, yV->cs);
     XSYMBOL(177, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 177)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 177)
     XSYMBOL(178, OUTPUT)
     yStatusToCoord(VarP);
     goto yl_se_noer;
@@ -794,13 +748,13 @@ yl_dpa_clear:
   XSYMBOL(180, DECISION)
   if (xDecision(yIsNull(yV->PId))) {
     XSYMBOL(181, VALUECALL)
-    XCALL(yCCToGen(yV->statusenqvar, &yG), -1, 181)
+    XCALL(yConvert(yV->statusenqvar, &yG), -1, 181)
     XSYMBOL(182, TASK)
     yOutgenCs(VarP, yV->cs);
     yOutgenEs(VarP, z_Q2971Interface_4A0_p0);
     yOutgenCause(VarP, z_Q2971Interface_487_no30);
     XSYMBOL(183, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 183)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 183)
     XSYMBOL(184, OUTPUT)
     yStatusToCoord(VarP);
     XSYMBOL(185, NEXTSTATE)
@@ -813,14 +767,14 @@ yl_dpa_clear:
 yl_se_noer:
   XLABEL(188, TASK)
   XSYMBOL(189, VALUECALL)
-  XCALL(yCCToGen(yV->statusenqvar, &yG), -1, 189)
+  XCALL(yConvert(yV->statusenqvar, &yG), -1, 189)
   XSYMBOL(190, TASK)
   yOutgenCs(VarP, yV->cs);
   yOutgenCause(VarP, z_Q2971Interface_487_no30);
   yOutgenEs(VarP, z_Q2971Interface_4A8_noes);
   yOutgenEr(VarP, yNoEndpoint);
   XSYMBOL(191, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 191)
+  XCALL(yConvert(yG, &yV->yStatus), -1, 191)
   XSYMBOL(192, OUTPUT)
   yStatusToCoord(VarP);
   XSYMBOL(193, NEXTSTATE)
@@ -829,7 +783,7 @@ yl_se_report:
   XSYMBOL(194, TASK)
   yReportFields(VarP, yV->cs);
   XSYMBOL(195, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 195)
+  XCALL(yConvert(yG, &yV->yStatus), -1, 195)
   XSYMBOL(196, OUTPUT)
   yStatusToCoord(VarP);
 yl_se_same:
@@ -857,7 +811,7 @@ yl_se_filter:
   XSYMBOL(201, TASK)
   yTake(VarP, &yV->statusvar, "statusvar := ", &ySrtR_z_Q2971Interface_3U_statusmsg);
   XSYMBOL(202, VALUECALL)
-  XCALL(yCCToGen(yV->statusvar, &yV->yGen), -1, 202)
+  XCALL(yConvert(yV->statusvar, &yV->yGen), -1, 202)
   XSYMBOL(203, CALL)
   XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 203)
   XSYMBOL(204, DECISION)
@@ -870,7 +824,7 @@ yl_se_filter:
     XSYMBOL(205, TASK)
     yReportFields(VarP, yV->cs);
     XSYMBOL(206, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 206)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 206)
     XSYMBOL(207, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yOK) {
@@ -890,7 +844,7 @@ yl_se_filter:
     ySet(&yV->StatusTimerWasActive, SDL_False, "StatusTimerWasActive := ", yBoolSort);
   }
   XSYMBOL(212, VALUECALL)
-  XCALL(yCCToGen(yV->statusvar, &yV->yGen), -1, 212)
+  XCALL(yConvert(yV->statusvar, &yV->yGen), -1, 212)
   XSYMBOL(213, CALL)
   XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 213)
   XSYMBOL(214, DECISION)
@@ -905,7 +859,7 @@ yl_se_filter:
     XSYMBOL(215, TASK)
     yReportFields(VarP, yV->cs);
     XSYMBOL(216, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 216)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 216)
     XSYMBOL(217, OUTPUT)
     yStatusToCoord(VarP);
     goto yl_st_noer;
@@ -936,11 +890,11 @@ yl_se_filter:
     XNEXTSTATE(VarP->State);
   }
   XSYMBOL(227, VALUECALL)
-  XCALL(yCCToGen(yV->statusvar, &yG), -1, 227)
+  XCALL(yConvert(yV->statusvar, &yG), -1, 227)
   XSYMBOL(228, TASK)
   yOutgenCause(VarP, z_Q2971Interface_48T_no101);
   XSYMBOL(229, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yDropAck), -1, 229)
+  XCALL(yConvert(yG, &yV->yDropAck), -1, 229)
   XSYMBOL(230, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yV->yDropAck);
   XSYMBOL(231, NEXTSTATE)
@@ -965,12 +919,12 @@ yl_st_states:
     XNEXTSTATE(VarP->State);
   }
   XSYMBOL(240, VALUECALL)
-  XCALL(yCCToGen(yV->statusvar, &yG), -1, 240)
+  XCALL(yConvert(yV->statusvar, &yG), -1, 240)
   XSYMBOL(241, TASK)
   yOutgenCause(VarP, z_Q2971Interface_48T_no101);
   yOutgenEr(VarP, yNoEndpoint);
   XSYMBOL(242, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yRel), -1, 242)
+  XCALL(yConvert(yG, &yV->yRel), -1, 242)
   XSYMBOL(243, VALUECALL)
   XCALL(yLocOfOutgen(VarP), -1, 243)
   XSYMBOL(244, OUTPUT)
@@ -983,7 +937,7 @@ yl_st_report:
   XSYMBOL(247, TASK)
   yReportFields(VarP, yV->cs);
   XSYMBOL(248, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 248)
+  XCALL(yConvert(yG, &yV->yStatus), -1, 248)
   XSYMBOL(249, OUTPUT)
   yStatusToCoord(VarP);
 yl_st_same:
@@ -998,11 +952,11 @@ yl_st_filter:
   XSYMBOL(252, DECISION)
   if (xDecision(yV->repeatStatusTimes < yV->repeatStatusMaxTimes)) {
     XSYMBOL(253, VALUECALL)
-    XCALL(yCCToGen(yV->repeatStatusMsg, &yG), -1, 253)
+    XCALL(yConvert(yV->repeatStatusMsg, &yG), -1, 253)
     XJOIN(254, yl_send)
   }
   XSYMBOL(255, VALUECALL)
-  XCALL(yCCToGen(yV->repeatStatusMsg, &yG), -1, 255)
+  XCALL(yConvert(yV->repeatStatusMsg, &yG), -1, 255)
   XSYMBOL(256, TASK)
   yOutgenCause(VarP, z_Q2971Interface_48C_no41);
   XJOIN(257, yl_filter)
@@ -1013,7 +967,7 @@ yl_st_filter:
   XSYMBOL(258, TASK)
   yTake(VarP, &yV->notfvar, "notfvar := ", &ySrtR_z_Q2971Interface_3S_notifymsg);
   XSYMBOL(259, VALUECALL)
-  XCALL(yCCToGen(yV->notfvar, &yV->yGen), -1, 259)
+  XCALL(yConvert(yV->notfvar, &yV->yGen), -1, 259)
   XSYMBOL(260, CALL)
   XCALL(yFrame_checkMsg(yV->yGen, &yV->res), -1, 260)
   XSYMBOL(261, DECISION)
@@ -1023,7 +977,7 @@ yl_st_filter:
     XSYMBOL(262, TASK)
     yReportFields(VarP, yV->cs);
     XSYMBOL(263, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 263)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 263)
     XSYMBOL(264, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yV->res == yClearCall) {
@@ -1036,7 +990,7 @@ yl_st_filter:
     yDECISION_ERROR(yV->res, yResSort);
   }
   XSYMBOL(265, VALUECALL)
-  XCALL(yCCToGen(yV->notfvar, &yV->yGen), -1, 265)
+  XCALL(yConvert(yV->notfvar, &yV->yGen), -1, 265)
   XSYMBOL(266, CALL)
   XCALL(yFrame_checkER(yV->yGen, &yV->res), -1, 266)
   XSYMBOL(267, DECISION)
@@ -1048,7 +1002,7 @@ yl_st_filter:
     XSYMBOL(268, TASK)
     yReportFields(VarP, yV->cs);
     XSYMBOL(269, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yStatus), -1, 269)
+    XCALL(yConvert(yG, &yV->yStatus), -1, 269)
     XSYMBOL(270, OUTPUT)
     yStatusToCoord(VarP);
     goto yl_nt_partner;
@@ -1062,7 +1016,7 @@ yl_st_filter:
     yDECISION_ERROR(yV->res, yResSort);
   }
   XSYMBOL(271, VALUECALL)
-  XCALL(yCCToGen(yV->notfvar, &yV->yGen), -1, 271)
+  XCALL(yConvert(yV->notfvar, &yV->yGen), -1, 271)
   XSYMBOL(272, CALL)
   XCALL(yFrame_checkPC(yV->yGen, &yV->res), -1, 272)
   XSYMBOL(273, DECISION)
@@ -1070,7 +1024,7 @@ yl_st_filter:
   if (yV->res == yOK) {
   } else if (yV->res == yClearParty) {
     XSYMBOL(274, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->yDropAck), -1, 274)
+    XCALL(yConvert(yG, &yV->yDropAck), -1, 274)
     XSYMBOL(275, OUTPUT)
     yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yV->yDropAck);
     XSYMBOL(276, NEXTSTATE)
@@ -1081,7 +1035,7 @@ yl_st_filter:
 yl_nt_partner:
   XLABEL(277, VALUECALL)
   XSYMBOL(278, VALUECALL)
-  XCALL(yCCToGen(yV->notfvar, &yV->yGen), -1, 278)
+  XCALL(yConvert(yV->notfvar, &yV->yGen), -1, 278)
   XSYMBOL(279, VALUECALL)
   XCALL(yFrame_gen2Loc(VarP, yV->yGen, &yV->yLoc), -1, 279)
   XSYMBOL(280, OUTPUT)
@@ -1092,7 +1046,7 @@ yl_nt_report:
   XSYMBOL(282, TASK)
   yReportFields(VarP, yV->cs);
   XSYMBOL(283, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 283)
+  XCALL(yConvert(yG, &yV->yStatus), -1, 283)
   XSYMBOL(284, OUTPUT)
   yStatusToCoord(VarP);
 yl_nt_same:
@@ -1115,35 +1069,35 @@ yl_nt_clear:
   XSYMBOL(290, TASK)
   yTake(VarP, &yV->addvar, "addvar := ", &ySrtR_z_Q2971Interface_41_add_partymsg);
   XSYMBOL(291, VALUECALL)
-  XCALL(yCCToGen(yV->addvar, &yG), -1, 291)
+  XCALL(yConvert(yV->addvar, &yG), -1, 291)
   XJOIN(292, yl_unknown_of_outgen)
 
   XINPUT(yT_ADD_PARTY_ACKNOWLEDGEind)
   XSYMBOL(293, TASK)
   yTake(VarP, &yV->addackvar, "addackvar := ", &ySrtR_z_Q2971Interface_43_add_party_acknowledgemsg);
   XSYMBOL(294, VALUECALL)
-  XCALL(yCCToGen(yV->addackvar, &yG), -1, 294)
+  XCALL(yConvert(yV->addackvar, &yG), -1, 294)
   XJOIN(295, yl_unknown_of_outgen)
 
   XINPUT(yT_PARTY_ALERTINGind)
   XSYMBOL(296, TASK)
   yTake(VarP, &yV->palertvar, "palertvar := ", &ySrtR_z_Q2971Interface_42_party_alertingmsg);
   XSYMBOL(297, VALUECALL)
-  XCALL(yCCToGen(yV->palertvar, &yG), -1, 297)
+  XCALL(yConvert(yV->palertvar, &yG), -1, 297)
   XJOIN(298, yl_unknown_of_outgen)
 
   XINPUT(yT_ADD_PARTY_REJECTind)
   XSYMBOL(299, TASK)
   yTake(VarP, &yV->addrejvar, "addrejvar := ", &ySrtR_z_Q2971Interface_44_add_party_rejectmsg);
   XSYMBOL(300, VALUECALL)
-  XCALL(yCCToGen(yV->addrejvar, &yG), -1, 300)
+  XCALL(yConvert(yV->addrejvar, &yG), -1, 300)
   XJOIN(301, yl_unknown_of_outgen)
 
   XINPUT(yT_DROP_PARTYind_unknown)
   XSYMBOL(302, TASK)
   yTake(VarP, &yV->dropvar, "dropvar := ", &ySrtR_z_Q2971Interface_45_drop_partymsg);
   XSYMBOL(303, VALUECALL)
-  XCALL(yCCToGen(yV->dropvar, &yG), -1, 303)
+  XCALL(yConvert(yV->dropvar, &yG), -1, 303)
   XJOIN(304, yl_unknown_of_outgen)
 
   XINPUT(yT_DROP_PARTY_ACKNOWLEDGEind_unknown)
@@ -1151,11 +1105,11 @@ yl_nt_clear:
   yTake(VarP, &yV->dropackvar,
         "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
   XSYMBOL(306, VALUECALL)
-  XCALL(yCCToGen(yV->dropackvar, &yG), -1, 306)
+  XCALL(yConvert(yV->dropackvar, &yG), -1, 306)
 yl_unknown_of_outgen:
   XLABEL(307, TASK)
   XSYMBOL(308, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->unknownvar), -1, 308)
+  XCALL(yConvert(yG, &yV->unknownvar), -1, 308)
   XJOIN(309, yl_unknown)
 
   XINPUT(yT_UNKNOWNind)
@@ -1164,7 +1118,7 @@ yl_unknown_of_outgen:
 yl_unknown:
   XLABEL(311, CALL)
   XSYMBOL(312, VALUECALL)
-  XCALL(yCCToGen(yV->unknownvar, &yV->yGen), -1, 312)
+  XCALL(yConvert(yV->unknownvar, &yV->yGen), -1, 312)
   XSYMBOL(313, CALL)
   XCALL(yFrame_checkUnknownMsg(yV->yGen, &yV->res), -1, 313)
   XSYMBOL(314, DECISION)
@@ -1195,7 +1149,7 @@ yl_unknown:
          "outgen!es := ", yESSort);
   }
   XSYMBOL(322, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->yStatus), -1, 322)
+  XCALL(yConvert(yG, &yV->yStatus), -1, 322)
   XSYMBOL(323, OUTPUT)
   yStatusToCoord(VarP);
   XSYMBOL(324, NEXTSTATE)
@@ -1232,7 +1186,7 @@ yl_walk:
     }
     ySet(&yV->statusEnqSended, SDL_True, "statusEnqSended := ", yBoolSort);
     XSYMBOL(334, VALUECALL)
-    XCALL(yCCFromGen(yG, &yV->repeatStatusMsg), -1, 334)
+    XCALL(yConvert(yG, &yV->repeatStatusMsg), -1, 334)
     XSYMBOL(335, TASK)
     ySet(&yV->repeatStatusTimes, 0, "repeatStatusTimes := ", yIntSort);
     XJOIN(336, yl_send)
@@ -1286,7 +1240,7 @@ yl_walk:
 yl_enquire:
   XLABEL(351, TASK)
   XSYMBOL(352, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->repeatStatusMsg), -1, 352)
+  XCALL(yConvert(yG, &yV->repeatStatusMsg), -1, 352)
   XSYMBOL(353, TASK)
   ySet(&yV->repeatStatusTimes, 0, "repeatStatusTimes := ", yIntSort);
   ySet(&yV->statusEnqSended, SDL_True, "statusEnqSended := ", yBoolSort);
@@ -1295,7 +1249,7 @@ yl_enquire:
 yl_send:
   XLABEL(yC_send_enquiry, TASK)
   XSYMBOL(354, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->statusenqvar), -1, 354)
+  XCALL(yConvert(yG, &yV->statusenqvar), -1, 354)
   XSYMBOL(355, DECISION)
   if (xDecision(yT322Active(VarP))) {
     XSYMBOL(356, CALL)
@@ -1482,7 +1436,7 @@ yl_clear:
   ySet(&yG.endpoint_reference, yNoEndpoint,
        "outgen!endpoint_reference := ", &ySrtR_z_Q2971Interface_4M_er_ie);
   XSYMBOL(413, VALUECALL)
-  XCALL(yCCFromGen(yG, &yV->relvar), -1, 413)
+  XCALL(yConvert(yG, &yV->relvar), -1, 413)
   XSYMBOL(414, VALUECALL)
   XCALL(yLocOfOutgen(VarP), -1, 414)
   XSYMBOL(415, OUTPUT)
@@ -1490,7 +1444,7 @@ yl_clear:
 yl_clear_parties:
   XLABEL(416, CALL)
   XSYMBOL(417, VALUECALL)
-  XCALL(yCCToGen(yV->relvar, &yV->yGen), -1, 417)
+  XCALL(yConvert(yV->relvar, &yV->yGen), -1, 417)
   XSYMBOL(418, CALL)
   XCALL(yFrame_sendPartiesReleaseReq(yV->yGen), -1, 418)
   XSYMBOL(419, TASK)

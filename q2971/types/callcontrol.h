@@ -29,6 +29,7 @@
 
 #include "kernel/layer/layer.h"
 #include "q2971/interface/q2971interface.h"
+#include "q2971/types/converterframes.h"
 #include "q2971/types/msghandler.h"
 #include "q2971/types/q2971types.h"
 
@@ -197,43 +198,16 @@ using yPartyControlStartUp = xSignalRecord<z_Q2971Interface_4I_trunknumber, SDL_
 
 // The party control of an endpoint reference (the NULL PId when none).
 SDL_PId yCCPartyOf(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er);
+// The walks over the parties from 0 to maxer go from entry to entry of
+// partyDict (yNextEntry): the endpoint reference after Er that the walk
+// visits next; false when there is none and the walk ends. An others value
+// that is not null (given by the monitor) has the walk visit every number.
+bool yCCNextParty(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er, z_Q2971Interface_4M_er_ie *Next);
 // Sets T (a timer of the instance) to now + Seconds; resets it.
 void yCCSetTimer(xPrsNode VarP, xSignalIdStruct &T, SDL_Integer Seconds);
 void yCCResetTimer(xPrsNode VarP, xSignalIdStruct &T);
 // The state that a call state stands for (the call-state return), -1 for
 // a call state that has none.
 int yCCStateOfCallState(z_Q2971Interface_49_cs_ie Cs);
-
-// The frames of the converters between the message records and GENmsg
-// (the procedures of Q2971Interface), for XCALL: the message, or the
-// generic message, into the frame's parameter, the result to Result.
-#define yCC_TO_GEN_(Msg) xPrdNode yCCToGen(const Msg &M, z_Q2971Interface_3N_genmsg *Result)
-#define yCC_FROM_GEN_(Msg) xPrdNode yCCFromGen(const z_Q2971Interface_3N_genmsg &G, Msg *Result)
-yCC_TO_GEN_(z_Q2971Interface_41_add_partymsg);
-yCC_TO_GEN_(z_Q2971Interface_3T_setupmsg);
-yCC_TO_GEN_(z_Q2971Interface_3P_releasemsg);
-yCC_TO_GEN_(z_Q2971Interface_3Q_release_completemsg);
-yCC_TO_GEN_(z_Q2971Interface_3U_statusmsg);
-yCC_TO_GEN_(z_Q2971Interface_43_add_party_acknowledgemsg);
-yCC_TO_GEN_(z_Q2971Interface_45_drop_partymsg);
-yCC_TO_GEN_(z_Q2971Interface_3V_call_proceedingmsg);
-yCC_TO_GEN_(z_Q2971Interface_3X_status_enquirymsg);
-yCC_TO_GEN_(z_Q2971Interface_3W_alertingmsg);
-yCC_TO_GEN_(z_Q2971Interface_3Y_connectmsg);
-yCC_TO_GEN_(z_Q2971Interface_44_add_party_rejectmsg);
-yCC_TO_GEN_(z_Q2971Interface_46_drop_party_acknowledgemsg);
-yCC_TO_GEN_(z_Q2971Interface_42_party_alertingmsg);
-yCC_TO_GEN_(z_Q2971Interface_3O_connect_acknowledgemsg);
-yCC_TO_GEN_(z_Q2971Interface_3R_unknownmsg);
-yCC_TO_GEN_(z_Q2971Interface_3S_notifymsg);
-yCC_FROM_GEN_(z_Q2971Interface_3P_releasemsg);
-yCC_FROM_GEN_(z_Q2971Interface_3Q_release_completemsg);
-yCC_FROM_GEN_(z_Q2971Interface_3U_statusmsg);
-yCC_FROM_GEN_(z_Q2971Interface_3X_status_enquirymsg);
-yCC_FROM_GEN_(z_Q2971Interface_46_drop_party_acknowledgemsg);
-yCC_FROM_GEN_(z_Q2971Interface_3R_unknownmsg);
-yCC_FROM_GEN_(z_Q2971Interface_45_drop_partymsg);
-#undef yCC_TO_GEN_
-#undef yCC_FROM_GEN_
 
 #include "q2971/types/callcontrolprocs.h"

@@ -1,7 +1,8 @@
 // The procedures of CallControl_PT that walk the call's parties, keep the
 // status queue and answer the exported queries. Every walk visits the
 // endpoint references 0 to maxer in ascending order and skips those whose
-// partyDict entry is NULL.
+// partyDict entry is NULL; it steps from entry to entry of partyDict, so
+// its time is bounded by the parties, whatever maxer.
 #include "q2971/types/callcontrolprocs.h"
 
 #include <array>
@@ -18,16 +19,26 @@ xSortIdNode const yESSort = &ySrtR_z_Q2971Interface_4A_es_ie;
 xSortIdNode const yBoolSort = &xSrtR_SDL_Boolean;
 
 bool yIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != SDL_False; }
-// Is the walk at Index past maxer?
-bool yPastMax(xPrsNode VarP, yQER Index) { return Index > yQCC(VarP)->maxer; }
-bool yNoParty(xPrsNode VarP, yQER Index) { return yIsNull(yCCPartyOf(VarP, Index)); }
-void yNext(yQER *Index) {
-  ++*Index;
-  xAssigned("index := ", Index, yERSort);
+// The walks over the parties (Frame's index, and yWalkEnded once the last
+// party is visited): past maxer, or no party after the last one?
+template <class F>
+bool yPastMax(xPrsNode VarP, const F *Frame) {
+  return Frame->yWalkEnded || Frame->index > yQCC(VarP)->maxer;
 }
-void yFirst(yQER *Index) {
-  *Index = 0;
-  xAssigned("index := ", Index, yERSort);
+bool yNoParty(xPrsNode VarP, yQER Index) { return yIsNull(yCCPartyOf(VarP, Index)); }
+// index := the next endpoint reference with an entry (yCCNextParty).
+template <class F>
+void yNext(xPrsNode VarP, F *Frame) {
+  if (yCCNextParty(VarP, Frame->index, &Frame->index))
+    xAssigned("index := ", &Frame->index, yERSort);
+  else
+    Frame->yWalkEnded = true;
+}
+template <class F>
+void yFirst(F *Frame) {
+  Frame->index = 0;
+  Frame->yWalkEnded = false;
+  xAssigned("index := ", &Frame->index, yERSort);
 }
 void yUnregister(xPrsNode VarP, yQER Er) {
   yQCallControl *V = yQCC(VarP);
@@ -68,13 +79,13 @@ using yIndFrame = yVDef_z_Q2971Types_00022K0T_sendpartiesreleaseind;
 static YPRD_FUNCTION(yPRD_sendPartiesReleaseInd) {
   YPRD_BEGIN(yIndFrame)
   XSYMBOL(1, VALUECALL)
-  XCALL(yCCFromGen(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
+  XCALL(yConvert(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
   XSYMBOL(2, TASK)
-  yFirst(&yPrdVarP->index);
+  yFirst(yPrdVarP);
 yl_loop:
   XLABEL(3, DECISION)
   XSYMBOL(4, DECISION)
-  if (xDecision(yPastMax(VarP, yPrdVarP->index))) {
+  if (xDecision(yPastMax(VarP, yPrdVarP))) {
     XSYMBOL(5, RETURN)
     XRETURN;
   }
@@ -85,7 +96,7 @@ yl_loop:
            yPrdVarP->rel);
   }
   XSYMBOL(8, TASK)
-  yNext(&yPrdVarP->index);
+  yNext(VarP, yPrdVarP);
   XJOIN(9, yl_loop)
   YPRD_END
 }
@@ -103,20 +114,20 @@ using yReqFrame = yVDef_z_Q2971Types_00022K0X_sendpartiesreleasereq;
 static YPRD_FUNCTION(yPRD_sendPartiesReleaseReq) {
   YPRD_BEGIN(yReqFrame)
   XSYMBOL(1, VALUECALL)
-  XCALL(yCCFromGen(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
+  XCALL(yConvert(yPrdVarP->gen, &yPrdVarP->rel), -1, 1)
   XSYMBOL(2, TASK)
-  yFirst(&yPrdVarP->index);
+  yFirst(yPrdVarP);
 yl_loop:
   XLABEL(3, DECISION)
   XSYMBOL(4, DECISION)
-  if (xDecision(yPastMax(VarP, yPrdVarP->index))) {
+  if (xDecision(yPastMax(VarP, yPrdVarP))) {
     XSYMBOL(5, RETURN)
     XRETURN;
   }
   XSYMBOL(6, DECISION)
   if (xDecision(yNoParty(VarP, yPrdVarP->index))) {
     XSYMBOL(7, TASK)
-    yNext(&yPrdVarP->index);
+    yNext(VarP, yPrdVarP);
     XJOIN(8, yl_loop)
   }
   XSYMBOL(9, OUTPUT)
@@ -127,7 +138,7 @@ yl_loop:
 
   XINPUT(11)
   XSYMBOL(12, TASK)
-  yNext(&yPrdVarP->index);
+  yNext(VarP, yPrdVarP);
   XJOIN(13, yl_loop)
 
   XINPUT(14)
@@ -189,11 +200,11 @@ static YPRD_FUNCTION(yPRD_otherPartyActive) {
   yPrdVarP->isActive = SDL_False;
   xAssigned("isActive := ", &yPrdVarP->isActive, yBoolSort);
   XSTATEMENT(2, TASK)
-  yFirst(&yPrdVarP->index);
+  yFirst(yPrdVarP);
 yl_loop:
   XLABEL(3, DECISION)
   XSYMBOL(4, DECISION)
-  if (xDecision(yPastMax(VarP, yPrdVarP->index))) {
+  if (xDecision(yPastMax(VarP, yPrdVarP))) {
     XSYMBOL(5, RETURN)
     *yPrdVarP->Result = yPrdVarP->isActive;
     XRETURN;
@@ -211,7 +222,7 @@ yl_loop:
     xAssigned("isActive := ", &yPrdVarP->isActive, yBoolSort);
   }
   XSYMBOL(10, TASK)
-  yNext(&yPrdVarP->index);
+  yNext(VarP, yPrdVarP);
   XJOIN(11, yl_loop)
   YPRD_END
 }
@@ -227,11 +238,11 @@ static YPRD_FUNCTION(yPRD_anyPartyActiveAfterAALRelease) {
   yPrdVarP->res = SDL_False;
   xAssigned("res := ", &yPrdVarP->res, yBoolSort);
   XSTATEMENT(2, TASK)
-  yFirst(&yPrdVarP->index);
+  yFirst(yPrdVarP);
 yl_loop:
   XLABEL(3, DECISION)
   XSYMBOL(4, DECISION)
-  if (xDecision(yPastMax(VarP, yPrdVarP->index))) {
+  if (xDecision(yPastMax(VarP, yPrdVarP))) {
     XSYMBOL(5, RETURN)
     *yPrdVarP->Result = yPrdVarP->res;
     XRETURN;
@@ -254,7 +265,7 @@ yl_loop:
     }
   }
   XSYMBOL(13, TASK)
-  yNext(&yPrdVarP->index);
+  yNext(VarP, yPrdVarP);
   XJOIN(14, yl_loop)
   YPRD_END
 }
@@ -311,11 +322,11 @@ static YPRD_FUNCTION(yPRD_buildStatusQueue) {
   XSYMBOL(1, CALL)
   XCALL(yFrame_resetStatusQueue(), -1, 1)
   XSYMBOL(2, TASK)
-  yFirst(&yPrdVarP->index);
+  yFirst(yPrdVarP);
 yl_loop:
   XLABEL(3, DECISION)
   XSYMBOL(4, DECISION)
-  if (xDecision(yPastMax(VarP, yPrdVarP->index))) {
+  if (xDecision(yPastMax(VarP, yPrdVarP))) {
     XSYMBOL(5, RETURN)
     XRETURN;
   }
@@ -336,7 +347,7 @@ yl_loop:
     }
   }
   XSYMBOL(11, TASK)
-  yNext(&yPrdVarP->index);
+  yNext(VarP, yPrdVarP);
   XJOIN(12, yl_loop)
   YPRD_END
 }
@@ -347,11 +358,11 @@ using ySecondFrame = yVDef_z_Q2971Types_00022K12_secondaalrelease;
 static YPRD_FUNCTION(yPRD_secondAALRelease) {
   YPRD_BEGIN(ySecondFrame)
   XSYMBOL(1, TASK)
-  yFirst(&yPrdVarP->index);
+  yFirst(yPrdVarP);
 yl_loop:
   XLABEL(2, DECISION)
   XSYMBOL(3, DECISION)
-  if (xDecision(yPastMax(VarP, yPrdVarP->index))) {
+  if (xDecision(yPastMax(VarP, yPrdVarP))) {
     XSYMBOL(4, RETURN)
     XRETURN;
   }
@@ -366,7 +377,7 @@ yl_loop:
       xAssigned("outgen := ", G, &ySrtR_z_Q2971Interface_3N_genmsg);
     }
     XSYMBOL(7, VALUECALL)
-    XCALL(yCCFromGen(*yQMsgHandlerOutgen(VarP), &yPrdVarP->yDrop), -1, 7)
+    XCALL(yConvert(*yQMsgHandlerOutgen(VarP), &yPrdVarP->yDrop), -1, 7)
     XSYMBOL(8, CALL)
     XCALL(yFrame_gen2Loc(VarP, *yQMsgHandlerOutgen(VarP), &yPrdVarP->yLoc), -1, 8)
     XSYMBOL(9, OUTPUT)
@@ -383,7 +394,7 @@ yl_loop:
     yUnregister(VarP, yPrdVarP->index);
   }
   XSYMBOL(12, TASK)
-  yNext(&yPrdVarP->index);
+  yNext(VarP, yPrdVarP);
   XJOIN(13, yl_loop)
   YPRD_END
 }

@@ -18,6 +18,7 @@ struct yVDef_z_Q2971Types_00022K0T_sendpartiesreleaseind {
   xPrdStruct Head;
   z_Q2971Interface_3N_genmsg gen;
   yQER index;
+  bool yWalkEnded; // the walk has visited its last party (no SDL variable)
   z_Q2971Interface_3P_releasemsg rel;
 };
 struct yVDef_z_Q2971Types_00022K0U_otherpartyactive {
@@ -26,12 +27,14 @@ struct yVDef_z_Q2971Types_00022K0U_otherpartyactive {
   SDL_Boolean *Result;
   SDL_Boolean isActive;
   yQER index;
+  bool yWalkEnded; // the walk has visited its last party (no SDL variable)
   yQES es;
 };
 struct yVDef_z_Q2971Types_00022K0V_anypartyactiveafteraalrelease {
   xPrdStruct Head;
   SDL_Boolean *Result;
   yQER index;
+  bool yWalkEnded; // the walk has visited its last party (no SDL variable)
   SDL_Boolean res;
 };
 struct yVDef_z_Q2971Types_00022K0W_destroyself {
@@ -41,6 +44,7 @@ struct yVDef_z_Q2971Types_00022K0X_sendpartiesreleasereq {
   xPrdStruct Head;
   z_Q2971Interface_3N_genmsg gen;
   yQER index;
+  bool yWalkEnded; // the walk has visited its last party (no SDL variable)
   z_Q2971Interface_3P_releasemsg rel;
   xSignalNode yReply; // the reply of a remote call served in AwaitReleaseCnf
 };
@@ -54,10 +58,12 @@ struct yVDef_z_Q2971Types_00022K10_resetstatusqueue {
 struct yVDef_z_Q2971Types_00022K11_buildstatusqueue {
   xPrdStruct Head;
   yQER index;
+  bool yWalkEnded; // the walk has visited its last party (no SDL variable)
 };
 struct yVDef_z_Q2971Types_00022K12_secondaalrelease {
   xPrdStruct Head;
   yQER index;
+  bool yWalkEnded;                         // the walk has visited its last party (no SDL variable)
   z_Q2971Interface_4H_location yLoc;       // what gen2Loc built (no SDL variable)
   z_Q2971Interface_45_drop_partymsg yDrop; // what gen2Drop built (no SDL variable)
 };

@@ -76,10 +76,11 @@ inline xPrdNode yLocOf(xPrsNode VarP, const yGen &G) {
 }
 // destroySelf of both subtypes: the call's delete request to Coord
 // (Delete: delete_icc_req or delete_occ_req), then kill_party to every
-// registered party from 0 to maxer.
+// registered party from 0 to maxer, from entry to entry of partyDict.
 struct yDestroyFrame {
   xPrdStruct Head;
   yER index;
+  bool yWalkEnded; // the walk has visited its last party (no SDL variable)
 };
 template <void (*Delete)(xPrsNode)>
 YPRD_FUNCTION(yDestroySelf) {
@@ -88,9 +89,10 @@ YPRD_FUNCTION(yDestroySelf) {
   Delete(VarP);
   XSYMBOL(2, TASK)
   yPrdVarP->index = 0;
+  yPrdVarP->yWalkEnded = false;
 yl_loop:
   XSYMBOL(3, DECISION)
-  if (xDecision(yPrdVarP->index > yQCC(VarP)->maxer)) {
+  if (xDecision(yPrdVarP->yWalkEnded || yPrdVarP->index > yQCC(VarP)->maxer)) {
     XSYMBOL(4, RETURN)
     XRETURN;
   }
@@ -101,7 +103,7 @@ yl_loop:
                                           yCCPartyOf(VarP, yPrdVarP->index), VarP->Self));
   }
   XSYMBOL(7, TASK)
-  ++yPrdVarP->index;
+  if (!yCCNextParty(VarP, yPrdVarP->index, &yPrdVarP->index)) yPrdVarP->yWalkEnded = true;
   goto yl_loop;
   YPRD_END
 }

@@ -75,6 +75,7 @@
 #include <iterator>
 #include <vector>
 
+#include "q2971/types/converterframes.h"
 #include "q2971/types/coordprocs.h"
 
 #define yNET yBloR_z_Q2971Types_0002_q2971net_bt
@@ -249,35 +250,6 @@ void yTakeMessage(xPrsNode VarP, Msg *Var, const char *Text) {
   *Var = xSignalParams<xSignalRecord<Msg>>(VarP)->Param1;
   xAssigned(Text, Var, xDesc<xVarIdStruct>(VarP->Signal->NameNode->Id.First)->TypeNode);
 }
-// The frame of a converter from a message sort to GENmsg: the message, the
-// result reference, the local of the result (the layout of every one).
-template <class Msg>
-struct yToGenFrame {
-  xPrdStruct Head;
-  Msg M;
-  z_Q2971Interface_3N_genmsg *Result;
-  z_Q2971Interface_3N_genmsg gen;
-};
-template <class Msg>
-xPrdNode yToGen(xPrdIdStruct &Converter, const Msg &M, z_Q2971Interface_3N_genmsg *Result) {
-  auto *F = xGetPrdOf<yToGenFrame<Msg>>(&Converter);
-  F->M = M;
-  F->Result = Result;
-  return &F->Head;
-}
-xPrdNode yToStatus(const z_Q2971Interface_3N_genmsg &Gen, z_Q2971Interface_3U_statusmsg *Result) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_08_gen2status>(&yPrdR_z_Q2971Interface_08_gen2status);
-  F->gen = Gen;
-  F->Result = Result;
-  return &F->Head;
-}
-xPrdNode yToRelc(const z_Q2971Interface_3N_genmsg &Gen,
-                 z_Q2971Interface_3Q_release_completemsg *Result) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_06_gen2relc>(&yPrdR_z_Q2971Interface_06_gen2relc);
-  F->gen = Gen;
-  F->Result = Result;
-  return &F->Head;
-}
 using yCheck = z_Q2971Interface_4J_checkresulttype;
 constexpr yCheck yOK = z_Q2971Interface_4J0_ok, yIgnore = z_Q2971Interface_4J1_ignore,
                  yStatusAndIgnore = z_Q2971Interface_4J2_statusandignore,
@@ -335,18 +307,7 @@ SDL_PId xDispatchOf(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
   return yExtr_z_Q2971Types_00022C17_crtopid(V->dispatchDict, Cr);
 }
 bool xNextDispatch(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr, z_Q2971Interface_4L_cr_ie *Next) {
-  if (Cr >= V->maxcr) return false;
-  if (!xIsNull(V->dispatchDict.Data)) {
-    *Next = Cr + 1;
-    return true;
-  }
-  bool Found = false;
-  for (const auto *E = V->dispatchDict.First; E != nullptr; E = E->Suc)
-    if (E->Index > Cr && E->Index <= V->maxcr && (!Found || E->Index < *Next)) {
-      *Next = E->Index;
-      Found = true;
-    }
-  return Found;
+  return yNextEntry(V->dispatchDict, Cr, V->maxcr, !xIsNull(V->dispatchDict.Data), Next);
 }
 namespace {
 void yLookUp(yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
@@ -577,28 +538,28 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022C_coord_pt) {
   XSYMBOL(268, TASK)
   xAssigned("addvar := ", &yV->addvar, &ySrtR_z_Q2971Interface_41_add_partymsg);
   XSYMBOL(68, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_00_add2gen, yV->addvar, &yV->yGen), -1, 68)
+  XCALL(yConvert(yV->addvar, &yV->yGen), -1, 68)
   XSYMBOL(69, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 69)
   XSYMBOL(269, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_9_ignore;
   XSYMBOL(70, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_00_add2gen, yV->addvar, &yV->yGen), -1, 70)
+  XCALL(yConvert(yV->addvar, &yV->yGen), -1, 70)
   XSYMBOL(71, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 71)
   XSYMBOL(270, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_9_ignore;
   XSYMBOL(72, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_00_add2gen, yV->addvar, &yV->yGen), -1, 72)
+  XCALL(yConvert(yV->addvar, &yV->yGen), -1, 72)
   XSYMBOL(73, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 73)
   XSYMBOL(271, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(74, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 74)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 74)
     XSYMBOL(272, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(273, NEXTSTATE)
@@ -607,7 +568,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022C_coord_pt) {
   XSYMBOL(274, TASK)
   yLookUp(yV, yV->addvar.call_reference);
   XSYMBOL(75, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_00_add2gen, yV->addvar, &yV->yGen), -1, 75)
+  XCALL(yConvert(yV->addvar, &yV->yGen), -1, 75)
   XSYMBOL(76, VALUECALL)
   XCALL(yFrame_clause(xClause::pn_9_5_3_1, yV->yGen, yV->PId, &yV->yRes), -1, 76)
   XSYMBOL(275, DECISION)
@@ -620,7 +581,7 @@ yl_9_ignore:
   XNEXTSTATE(VarP->State);
 yl_9_clear:
   XSYMBOL(77, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 77)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 77)
   XSYMBOL(278, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(279, NEXTSTATE)
@@ -630,28 +591,28 @@ yl_9_clear:
   XINPUT(12)
   yTakeMessage(VarP, &yV->procvar, "procvar := ");
   XSYMBOL(78, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0I_proc2gen, yV->procvar, &yV->yGen), -1, 78)
+  XCALL(yConvert(yV->procvar, &yV->yGen), -1, 78)
   XSYMBOL(79, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 79)
   XSYMBOL(284, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_12_ignore;
   XSYMBOL(80, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0I_proc2gen, yV->procvar, &yV->yGen), -1, 80)
+  XCALL(yConvert(yV->procvar, &yV->yGen), -1, 80)
   XSYMBOL(81, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 81)
   XSYMBOL(285, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_12_ignore;
   XSYMBOL(82, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0I_proc2gen, yV->procvar, &yV->yGen), -1, 82)
+  XCALL(yConvert(yV->procvar, &yV->yGen), -1, 82)
   XSYMBOL(83, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 83)
   XSYMBOL(286, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(84, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 84)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 84)
     XSYMBOL(287, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(288, NEXTSTATE)
@@ -660,7 +621,7 @@ yl_9_clear:
   XSYMBOL(289, TASK)
   yLookUp(yV, yV->procvar.call_reference);
   XSYMBOL(85, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0I_proc2gen, yV->procvar, &yV->yGen), -1, 85)
+  XCALL(yConvert(yV->procvar, &yV->yGen), -1, 85)
   XSYMBOL(86, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_a, yV->yGen, yV->PId, &yV->yRes), -1, 86)
   XSYMBOL(290, DECISION)
@@ -673,7 +634,7 @@ yl_12_ignore:
   XNEXTSTATE(VarP->State);
 yl_12_clear:
   XSYMBOL(87, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 87)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 87)
   XSYMBOL(293, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(294, NEXTSTATE)
@@ -683,28 +644,28 @@ yl_12_clear:
   XINPUT(14)
   yTakeMessage(VarP, &yV->alertvar, "alertvar := ");
   XSYMBOL(88, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0H_alert2gen, yV->alertvar, &yV->yGen), -1, 88)
+  XCALL(yConvert(yV->alertvar, &yV->yGen), -1, 88)
   XSYMBOL(89, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 89)
   XSYMBOL(297, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_14_ignore;
   XSYMBOL(90, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0H_alert2gen, yV->alertvar, &yV->yGen), -1, 90)
+  XCALL(yConvert(yV->alertvar, &yV->yGen), -1, 90)
   XSYMBOL(91, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 91)
   XSYMBOL(298, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_14_ignore;
   XSYMBOL(92, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0H_alert2gen, yV->alertvar, &yV->yGen), -1, 92)
+  XCALL(yConvert(yV->alertvar, &yV->yGen), -1, 92)
   XSYMBOL(93, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 93)
   XSYMBOL(299, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(94, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 94)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 94)
     XSYMBOL(300, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(301, NEXTSTATE)
@@ -713,7 +674,7 @@ yl_12_clear:
   XSYMBOL(302, TASK)
   yLookUp(yV, yV->alertvar.call_reference);
   XSYMBOL(95, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0H_alert2gen, yV->alertvar, &yV->yGen), -1, 95)
+  XCALL(yConvert(yV->alertvar, &yV->yGen), -1, 95)
   XSYMBOL(96, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_a, yV->yGen, yV->PId, &yV->yRes), -1, 96)
   XSYMBOL(303, DECISION)
@@ -726,7 +687,7 @@ yl_14_ignore:
   XNEXTSTATE(VarP->State);
 yl_14_clear:
   XSYMBOL(97, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 97)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 97)
   XSYMBOL(306, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(307, NEXTSTATE)
@@ -736,28 +697,28 @@ yl_14_clear:
   XINPUT(15)
   yTakeMessage(VarP, &yV->palertvar, "palertvar := ");
   XSYMBOL(98, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0X_palert2gen, yV->palertvar, &yV->yGen), -1, 98)
+  XCALL(yConvert(yV->palertvar, &yV->yGen), -1, 98)
   XSYMBOL(99, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 99)
   XSYMBOL(308, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_15_ignore;
   XSYMBOL(100, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0X_palert2gen, yV->palertvar, &yV->yGen), -1, 100)
+  XCALL(yConvert(yV->palertvar, &yV->yGen), -1, 100)
   XSYMBOL(101, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 101)
   XSYMBOL(309, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_15_ignore;
   XSYMBOL(102, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0X_palert2gen, yV->palertvar, &yV->yGen), -1, 102)
+  XCALL(yConvert(yV->palertvar, &yV->yGen), -1, 102)
   XSYMBOL(103, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 103)
   XSYMBOL(310, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(104, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 104)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 104)
     XSYMBOL(311, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(312, NEXTSTATE)
@@ -766,7 +727,7 @@ yl_14_clear:
   XSYMBOL(313, TASK)
   yLookUp(yV, yV->palertvar.call_reference);
   XSYMBOL(105, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0X_palert2gen, yV->palertvar, &yV->yGen), -1, 105)
+  XCALL(yConvert(yV->palertvar, &yV->yGen), -1, 105)
   XSYMBOL(106, VALUECALL)
   XCALL(yFrame_clause(xClause::pn_9_5_3_1, yV->yGen, yV->PId, &yV->yRes), -1, 106)
   XSYMBOL(314, DECISION)
@@ -779,7 +740,7 @@ yl_15_ignore:
   XNEXTSTATE(VarP->State);
 yl_15_clear:
   XSYMBOL(107, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 107)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 107)
   XSYMBOL(317, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(318, NEXTSTATE)
@@ -789,28 +750,28 @@ yl_15_clear:
   XINPUT(18)
   yTakeMessage(VarP, &yV->convar, "convar := ");
   XSYMBOL(108, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0L_con2gen, yV->convar, &yV->yGen), -1, 108)
+  XCALL(yConvert(yV->convar, &yV->yGen), -1, 108)
   XSYMBOL(109, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 109)
   XSYMBOL(323, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_18_ignore;
   XSYMBOL(110, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0L_con2gen, yV->convar, &yV->yGen), -1, 110)
+  XCALL(yConvert(yV->convar, &yV->yGen), -1, 110)
   XSYMBOL(111, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 111)
   XSYMBOL(324, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_18_ignore;
   XSYMBOL(112, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0L_con2gen, yV->convar, &yV->yGen), -1, 112)
+  XCALL(yConvert(yV->convar, &yV->yGen), -1, 112)
   XSYMBOL(113, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 113)
   XSYMBOL(325, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(114, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 114)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 114)
     XSYMBOL(326, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(327, NEXTSTATE)
@@ -819,7 +780,7 @@ yl_15_clear:
   XSYMBOL(328, TASK)
   yLookUp(yV, yV->convar.call_reference);
   XSYMBOL(115, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0L_con2gen, yV->convar, &yV->yGen), -1, 115)
+  XCALL(yConvert(yV->convar, &yV->yGen), -1, 115)
   XSYMBOL(116, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_a, yV->yGen, yV->PId, &yV->yRes), -1, 116)
   XSYMBOL(329, DECISION)
@@ -832,7 +793,7 @@ yl_18_ignore:
   XNEXTSTATE(VarP->State);
 yl_18_clear:
   XSYMBOL(117, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 117)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 117)
   XSYMBOL(332, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(333, NEXTSTATE)
@@ -842,28 +803,28 @@ yl_18_clear:
   XINPUT(19)
   yTakeMessage(VarP, &yV->conackvar, "conackvar := ");
   XSYMBOL(118, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0S_conack2gen, yV->conackvar, &yV->yGen), -1, 118)
+  XCALL(yConvert(yV->conackvar, &yV->yGen), -1, 118)
   XSYMBOL(119, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 119)
   XSYMBOL(334, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_19_ignore;
   XSYMBOL(120, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0S_conack2gen, yV->conackvar, &yV->yGen), -1, 120)
+  XCALL(yConvert(yV->conackvar, &yV->yGen), -1, 120)
   XSYMBOL(121, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 121)
   XSYMBOL(335, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_19_ignore;
   XSYMBOL(122, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0S_conack2gen, yV->conackvar, &yV->yGen), -1, 122)
+  XCALL(yConvert(yV->conackvar, &yV->yGen), -1, 122)
   XSYMBOL(123, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 123)
   XSYMBOL(336, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(124, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 124)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 124)
     XSYMBOL(337, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(338, NEXTSTATE)
@@ -872,7 +833,7 @@ yl_18_clear:
   XSYMBOL(339, TASK)
   yLookUp(yV, yV->conackvar.call_reference);
   XSYMBOL(125, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0S_conack2gen, yV->conackvar, &yV->yGen), -1, 125)
+  XCALL(yConvert(yV->conackvar, &yV->yGen), -1, 125)
   XSYMBOL(126, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_a, yV->yGen, yV->PId, &yV->yRes), -1, 126)
   XSYMBOL(340, DECISION)
@@ -885,7 +846,7 @@ yl_19_ignore:
   XNEXTSTATE(VarP->State);
 yl_19_clear:
   XSYMBOL(127, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 127)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 127)
   XSYMBOL(343, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(344, NEXTSTATE)
@@ -895,28 +856,28 @@ yl_19_clear:
   XINPUT(20)
   yTakeMessage(VarP, &yV->addackvar, "addackvar := ");
   XSYMBOL(128, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0A_addack2gen, yV->addackvar, &yV->yGen), -1, 128)
+  XCALL(yConvert(yV->addackvar, &yV->yGen), -1, 128)
   XSYMBOL(129, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 129)
   XSYMBOL(345, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_20_ignore;
   XSYMBOL(130, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0A_addack2gen, yV->addackvar, &yV->yGen), -1, 130)
+  XCALL(yConvert(yV->addackvar, &yV->yGen), -1, 130)
   XSYMBOL(131, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 131)
   XSYMBOL(346, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_20_ignore;
   XSYMBOL(132, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0A_addack2gen, yV->addackvar, &yV->yGen), -1, 132)
+  XCALL(yConvert(yV->addackvar, &yV->yGen), -1, 132)
   XSYMBOL(133, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 133)
   XSYMBOL(347, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(134, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 134)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 134)
     XSYMBOL(348, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(349, NEXTSTATE)
@@ -925,7 +886,7 @@ yl_19_clear:
   XSYMBOL(350, TASK)
   yLookUp(yV, yV->addackvar.call_reference);
   XSYMBOL(135, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0A_addack2gen, yV->addackvar, &yV->yGen), -1, 135)
+  XCALL(yConvert(yV->addackvar, &yV->yGen), -1, 135)
   XSYMBOL(136, VALUECALL)
   XCALL(yFrame_clause(xClause::pn_9_5_3_1, yV->yGen, yV->PId, &yV->yRes), -1, 136)
   XSYMBOL(351, DECISION)
@@ -938,7 +899,7 @@ yl_20_ignore:
   XNEXTSTATE(VarP->State);
 yl_20_clear:
   XSYMBOL(137, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 137)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 137)
   XSYMBOL(354, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(355, NEXTSTATE)
@@ -948,28 +909,28 @@ yl_20_clear:
   XINPUT(24)
   yTakeMessage(VarP, &yV->addrejvar, "addrejvar := ");
   XSYMBOL(138, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0M_addrej2gen, yV->addrejvar, &yV->yGen), -1, 138)
+  XCALL(yConvert(yV->addrejvar, &yV->yGen), -1, 138)
   XSYMBOL(139, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 139)
   XSYMBOL(362, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_24_ignore;
   XSYMBOL(140, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0M_addrej2gen, yV->addrejvar, &yV->yGen), -1, 140)
+  XCALL(yConvert(yV->addrejvar, &yV->yGen), -1, 140)
   XSYMBOL(141, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 141)
   XSYMBOL(363, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_24_ignore;
   XSYMBOL(142, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0M_addrej2gen, yV->addrejvar, &yV->yGen), -1, 142)
+  XCALL(yConvert(yV->addrejvar, &yV->yGen), -1, 142)
   XSYMBOL(143, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 143)
   XSYMBOL(364, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(144, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 144)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 144)
     XSYMBOL(365, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(366, NEXTSTATE)
@@ -978,7 +939,7 @@ yl_20_clear:
   XSYMBOL(367, TASK)
   yLookUp(yV, yV->addrejvar.call_reference);
   XSYMBOL(145, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0M_addrej2gen, yV->addrejvar, &yV->yGen), -1, 145)
+  XCALL(yConvert(yV->addrejvar, &yV->yGen), -1, 145)
   XSYMBOL(146, VALUECALL)
   XCALL(yFrame_clause(xClause::pn_9_5_3_1, yV->yGen, yV->PId, &yV->yRes), -1, 146)
   XSYMBOL(368, DECISION)
@@ -991,7 +952,7 @@ yl_24_ignore:
   XNEXTSTATE(VarP->State);
 yl_24_clear:
   XSYMBOL(147, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 147)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 147)
   XSYMBOL(371, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(372, NEXTSTATE)
@@ -1001,28 +962,28 @@ yl_24_clear:
   XINPUT(26)
   yTakeMessage(VarP, &yV->relvar, "relvar := ");
   XSYMBOL(148, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_05_rel2gen, yV->relvar, &yV->yGen), -1, 148)
+  XCALL(yConvert(yV->relvar, &yV->yGen), -1, 148)
   XSYMBOL(149, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 149)
   XSYMBOL(375, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_26_ignore;
   XSYMBOL(150, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_05_rel2gen, yV->relvar, &yV->yGen), -1, 150)
+  XCALL(yConvert(yV->relvar, &yV->yGen), -1, 150)
   XSYMBOL(151, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 151)
   XSYMBOL(376, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_26_ignore;
   XSYMBOL(152, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_05_rel2gen, yV->relvar, &yV->yGen), -1, 152)
+  XCALL(yConvert(yV->relvar, &yV->yGen), -1, 152)
   XSYMBOL(153, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 153)
   XSYMBOL(377, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(154, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 154)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 154)
     XSYMBOL(378, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(379, NEXTSTATE)
@@ -1031,7 +992,7 @@ yl_24_clear:
   XSYMBOL(380, TASK)
   yLookUp(yV, yV->relvar.call_reference);
   XSYMBOL(155, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_05_rel2gen, yV->relvar, &yV->yGen), -1, 155)
+  XCALL(yConvert(yV->relvar, &yV->yGen), -1, 155)
   XSYMBOL(156, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_a, yV->yGen, yV->PId, &yV->yRes), -1, 156)
   XSYMBOL(381, DECISION)
@@ -1044,7 +1005,7 @@ yl_26_ignore:
   XNEXTSTATE(VarP->State);
 yl_26_clear:
   XSYMBOL(157, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 157)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 157)
   XSYMBOL(384, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(385, NEXTSTATE)
@@ -1054,28 +1015,28 @@ yl_26_clear:
   XINPUT(27)
   yTakeMessage(VarP, &yV->dropvar, "dropvar := ");
   XSYMBOL(158, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0D_drop2gen, yV->dropvar, &yV->yGen), -1, 158)
+  XCALL(yConvert(yV->dropvar, &yV->yGen), -1, 158)
   XSYMBOL(159, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 159)
   XSYMBOL(386, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_27_ignore;
   XSYMBOL(160, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0D_drop2gen, yV->dropvar, &yV->yGen), -1, 160)
+  XCALL(yConvert(yV->dropvar, &yV->yGen), -1, 160)
   XSYMBOL(161, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 161)
   XSYMBOL(387, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_27_ignore;
   XSYMBOL(162, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0D_drop2gen, yV->dropvar, &yV->yGen), -1, 162)
+  XCALL(yConvert(yV->dropvar, &yV->yGen), -1, 162)
   XSYMBOL(163, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 163)
   XSYMBOL(388, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(164, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 164)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 164)
     XSYMBOL(389, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(390, NEXTSTATE)
@@ -1084,7 +1045,7 @@ yl_26_clear:
   XSYMBOL(391, TASK)
   yLookUp(yV, yV->dropvar.call_reference);
   XSYMBOL(165, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0D_drop2gen, yV->dropvar, &yV->yGen), -1, 165)
+  XCALL(yConvert(yV->dropvar, &yV->yGen), -1, 165)
   XSYMBOL(166, VALUECALL)
   XCALL(yFrame_clause(xClause::pn_9_5_3_1, yV->yGen, yV->PId, &yV->yRes), -1, 166)
   XSYMBOL(392, DECISION)
@@ -1097,7 +1058,7 @@ yl_27_ignore:
   XNEXTSTATE(VarP->State);
 yl_27_clear:
   XSYMBOL(167, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 167)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 167)
   XSYMBOL(395, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(396, NEXTSTATE)
@@ -1107,28 +1068,28 @@ yl_27_clear:
   XINPUT(31)
   yTakeMessage(VarP, &yV->dropackvar, "dropackvar := ");
   XSYMBOL(177, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0O_dropack2gen, yV->dropackvar, &yV->yGen), -1, 177)
+  XCALL(yConvert(yV->dropackvar, &yV->yGen), -1, 177)
   XSYMBOL(178, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 178)
   XSYMBOL(411, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_31_ignore;
   XSYMBOL(179, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0O_dropack2gen, yV->dropackvar, &yV->yGen), -1, 179)
+  XCALL(yConvert(yV->dropackvar, &yV->yGen), -1, 179)
   XSYMBOL(180, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 180)
   XSYMBOL(412, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_31_ignore;
   XSYMBOL(181, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0O_dropack2gen, yV->dropackvar, &yV->yGen), -1, 181)
+  XCALL(yConvert(yV->dropackvar, &yV->yGen), -1, 181)
   XSYMBOL(182, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 182)
   XSYMBOL(413, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(183, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 183)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 183)
     XSYMBOL(414, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(415, NEXTSTATE)
@@ -1137,7 +1098,7 @@ yl_27_clear:
   XSYMBOL(416, TASK)
   yLookUp(yV, yV->dropackvar.call_reference);
   XSYMBOL(184, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0O_dropack2gen, yV->dropackvar, &yV->yGen), -1, 184)
+  XCALL(yConvert(yV->dropackvar, &yV->yGen), -1, 184)
   XSYMBOL(185, VALUECALL)
   XCALL(yFrame_clause(xClause::pn_9_5_3_1, yV->yGen, yV->PId, &yV->yRes), -1, 185)
   XSYMBOL(417, DECISION)
@@ -1150,7 +1111,7 @@ yl_31_ignore:
   XNEXTSTATE(VarP->State);
 yl_31_clear:
   XSYMBOL(186, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 186)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 186)
   XSYMBOL(420, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(421, NEXTSTATE)
@@ -1160,28 +1121,28 @@ yl_31_clear:
   XINPUT(38)
   yTakeMessage(VarP, &yV->notfvar, "notfvar := ");
   XSYMBOL(204, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_11_notf2gen, yV->notfvar, &yV->yGen), -1, 204)
+  XCALL(yConvert(yV->notfvar, &yV->yGen), -1, 204)
   XSYMBOL(205, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 205)
   XSYMBOL(455, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_38_ignore;
   XSYMBOL(206, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_11_notf2gen, yV->notfvar, &yV->yGen), -1, 206)
+  XCALL(yConvert(yV->notfvar, &yV->yGen), -1, 206)
   XSYMBOL(207, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 207)
   XSYMBOL(456, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_38_ignore;
   XSYMBOL(208, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_11_notf2gen, yV->notfvar, &yV->yGen), -1, 208)
+  XCALL(yConvert(yV->notfvar, &yV->yGen), -1, 208)
   XSYMBOL(209, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 209)
   XSYMBOL(457, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(210, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 210)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 210)
     XSYMBOL(458, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(459, NEXTSTATE)
@@ -1190,7 +1151,7 @@ yl_31_clear:
   XSYMBOL(460, TASK)
   yLookUp(yV, yV->notfvar.call_reference);
   XSYMBOL(211, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_11_notf2gen, yV->notfvar, &yV->yGen), -1, 211)
+  XCALL(yConvert(yV->notfvar, &yV->yGen), -1, 211)
   XSYMBOL(212, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_a, yV->yGen, yV->PId, &yV->yRes), -1, 212)
   XSYMBOL(461, DECISION)
@@ -1203,7 +1164,7 @@ yl_38_ignore:
   XNEXTSTATE(VarP->State);
 yl_38_clear:
   XSYMBOL(213, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 213)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 213)
   XSYMBOL(464, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(465, NEXTSTATE)
@@ -1213,28 +1174,28 @@ yl_38_clear:
   XINPUT(44)
   yTakeMessage(VarP, &yV->unknownvar, "unknownvar := ");
   XSYMBOL(229, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0Z_unknown2gen, yV->unknownvar, &yV->yGen), -1, 229)
+  XCALL(yConvert(yV->unknownvar, &yV->yGen), -1, 229)
   XSYMBOL(230, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 230)
   XSYMBOL(491, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_44_ignore;
   XSYMBOL(231, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0Z_unknown2gen, yV->unknownvar, &yV->yGen), -1, 231)
+  XCALL(yConvert(yV->unknownvar, &yV->yGen), -1, 231)
   XSYMBOL(232, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 232)
   XSYMBOL(492, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_44_ignore;
   XSYMBOL(233, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0Z_unknown2gen, yV->unknownvar, &yV->yGen), -1, 233)
+  XCALL(yConvert(yV->unknownvar, &yV->yGen), -1, 233)
   XSYMBOL(234, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 234)
   XSYMBOL(493, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(235, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 235)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 235)
     XSYMBOL(494, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(495, NEXTSTATE)
@@ -1243,7 +1204,7 @@ yl_38_clear:
   XSYMBOL(496, TASK)
   yLookUp(yV, yV->unknownvar.call_reference);
   XSYMBOL(236, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0Z_unknown2gen, yV->unknownvar, &yV->yGen), -1, 236)
+  XCALL(yConvert(yV->unknownvar, &yV->yGen), -1, 236)
   XSYMBOL(237, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_a, yV->yGen, yV->PId, &yV->yRes), -1, 237)
   XSYMBOL(497, DECISION)
@@ -1256,7 +1217,7 @@ yl_44_ignore:
   XNEXTSTATE(VarP->State);
 yl_44_clear:
   XSYMBOL(238, VALUECALL)
-  XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 238)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 238)
   XSYMBOL(500, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
   XSYMBOL(501, NEXTSTATE)
@@ -1266,28 +1227,28 @@ yl_44_clear:
   XINPUT(30)
   yTakeMessage(VarP, &yV->relcvar, "relcvar := ");
   XSYMBOL(168, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_07_relc2gen, yV->relcvar, &yV->yGen), -1, 168)
+  XCALL(yConvert(yV->relcvar, &yV->yGen), -1, 168)
   XSYMBOL(169, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 169)
   XSYMBOL(401, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_30_ignore;
   XSYMBOL(170, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_07_relc2gen, yV->relcvar, &yV->yGen), -1, 170)
+  XCALL(yConvert(yV->relcvar, &yV->yGen), -1, 170)
   XSYMBOL(171, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 171)
   XSYMBOL(402, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_30_ignore;
   XSYMBOL(172, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_07_relc2gen, yV->relcvar, &yV->yGen), -1, 172)
+  XCALL(yConvert(yV->relcvar, &yV->yGen), -1, 172)
   XSYMBOL(173, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 173)
   XSYMBOL(403, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(174, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 174)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 174)
     XSYMBOL(404, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(405, NEXTSTATE)
@@ -1296,7 +1257,7 @@ yl_44_clear:
   XSYMBOL(406, TASK)
   yLookUp(yV, yV->relcvar.call_reference);
   XSYMBOL(175, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_07_relc2gen, yV->relcvar, &yV->yGen), -1, 175)
+  XCALL(yConvert(yV->relcvar, &yV->yGen), -1, 175)
   XSYMBOL(176, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_b, yV->yGen, yV->PId, &yV->yRes), -1, 176)
   XSYMBOL(407, DECISION)
@@ -1315,21 +1276,21 @@ yl_30_ignore:
   XINPUT(35)
   yTakeMessage(VarP, &yV->statusenqvar, "statusenqvar := ");
   XSYMBOL(195, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0J_statusenq2gen, yV->statusenqvar, &yV->yGen), -1, 195)
+  XCALL(yConvert(yV->statusenqvar, &yV->yGen), -1, 195)
   XSYMBOL(196, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 196)
   XSYMBOL(441, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_35_ignore;
   XSYMBOL(197, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0J_statusenq2gen, yV->statusenqvar, &yV->yGen), -1, 197)
+  XCALL(yConvert(yV->statusenqvar, &yV->yGen), -1, 197)
   XSYMBOL(198, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 198)
   XSYMBOL(442, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_35_ignore;
   XSYMBOL(199, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0J_statusenq2gen, yV->statusenqvar, &yV->yGen), -1, 199)
+  XCALL(yConvert(yV->statusenqvar, &yV->yGen), -1, 199)
   XSYMBOL(200, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 200)
   XSYMBOL(443, DECISION)
@@ -1338,7 +1299,7 @@ yl_30_ignore:
   XSYMBOL(444, TASK)
   yLookUp(yV, yV->statusenqvar.call_reference);
   XSYMBOL(201, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0J_statusenq2gen, yV->statusenqvar, &yV->yGen), -1, 201)
+  XCALL(yConvert(yV->statusenqvar, &yV->yGen), -1, 201)
   XSYMBOL(202, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_g, yV->yGen, yV->PId, &yV->yRes), -1, 202)
   XSYMBOL(445, DECISION)
@@ -1350,7 +1311,7 @@ yl_30_ignore:
   XNEXTSTATE(VarP->State);
 yl_35_status:
   XSYMBOL(203, VALUECALL)
-  XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 203)
+  XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 203)
   XSYMBOL(448, OUTPUT)
   yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
   XSYMBOL(449, NEXTSTATE)
@@ -1363,28 +1324,28 @@ yl_35_ignore:
   XINPUT(8)
   yTakeMessage(VarP, &yV->setupvar, "setupvar := ");
   XSYMBOL(56, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_03_setup2gen, yV->setupvar, &yV->yGen), -1, 56)
+  XCALL(yConvert(yV->setupvar, &yV->yGen), -1, 56)
   XSYMBOL(57, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 57)
   XSYMBOL(256, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_8_ignore;
   XSYMBOL(58, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_03_setup2gen, yV->setupvar, &yV->yGen), -1, 58)
+  XCALL(yConvert(yV->setupvar, &yV->yGen), -1, 58)
   XSYMBOL(59, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 59)
   XSYMBOL(257, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_8_ignore;
   XSYMBOL(60, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_03_setup2gen, yV->setupvar, &yV->yGen), -1, 60)
+  XCALL(yConvert(yV->setupvar, &yV->yGen), -1, 60)
   XSYMBOL(61, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_e, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 61)
   XSYMBOL(258, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(62, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 62)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 62)
     XSYMBOL(259, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(260, NEXTSTATE)
@@ -1393,14 +1354,14 @@ yl_35_ignore:
   XSYMBOL(261, TASK)
   yLookUp(yV, yV->setupvar.call_reference);
   XSYMBOL(63, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_03_setup2gen, yV->setupvar, &yV->yGen), -1, 63)
+  XCALL(yConvert(yV->setupvar, &yV->yGen), -1, 63)
   XSYMBOL(64, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_d, yV->yGen, yV->PId, &yV->yRes), -1, 64)
   XSYMBOL(262, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_8_ignore;
   XSYMBOL(65, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_03_setup2gen, yV->setupvar, &yV->yGen), -1, 65)
+  XCALL(yConvert(yV->setupvar, &yV->yGen), -1, 65)
   XSYMBOL(66, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_c, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 66)
   XSYMBOL(263, DECISION)
@@ -1422,14 +1383,14 @@ yl_8_ignore:
   XINPUT(34)
   yTakeMessage(VarP, &yV->statusvar, "statusvar := ");
   XSYMBOL(187, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_09_status2gen, yV->statusvar, &yV->yGen), -1, 187)
+  XCALL(yConvert(yV->statusvar, &yV->yGen), -1, 187)
   XSYMBOL(188, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 188)
   XSYMBOL(426, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_34_ignore;
   XSYMBOL(189, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_09_status2gen, yV->statusvar, &yV->yGen), -1, 189)
+  XCALL(yConvert(yV->statusvar, &yV->yGen), -1, 189)
   XSYMBOL(190, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 190)
   XSYMBOL(427, DECISION)
@@ -1467,7 +1428,7 @@ yl_34_call:
   XSYMBOL(436, TASK)
   yLookUp(yV, yV->statusvar.call_reference);
   XSYMBOL(192, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_09_status2gen, yV->statusvar, &yV->yGen), -1, 192)
+  XCALL(yConvert(yV->statusvar, &yV->yGen), -1, 192)
   XSYMBOL(193, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_f, yV->yGen, yV->PId, &yV->yRes), -1, 193)
   XSYMBOL(437, DECISION)
@@ -1475,7 +1436,7 @@ yl_34_call:
   if (yV->yRes == yOK) goto yl_34_deliver;
   if (yV->yRes == yClearCall) {
     XSYMBOL(194, VALUECALL)
-    XCALL(yToRelc(yV->outgen, &yV->yRelc), -1, 194)
+    XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 194)
     XSYMBOL(438, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1C_release_complete, yV->yRelc);
     XSYMBOL(439, NEXTSTATE)
@@ -1489,28 +1450,28 @@ yl_34_ignore:
   XINPUT(40)
   yTakeMessage(VarP, &yV->restvar, "restvar := ");
   XSYMBOL(214, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0U_rest2gen, yV->restvar, &yV->yGen), -1, 214)
+  XCALL(yConvert(yV->restvar, &yV->yGen), -1, 214)
   XSYMBOL(215, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 215)
   XSYMBOL(468, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_40_ignore;
   XSYMBOL(216, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0U_rest2gen, yV->restvar, &yV->yGen), -1, 216)
+  XCALL(yConvert(yV->restvar, &yV->yGen), -1, 216)
   XSYMBOL(217, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 217)
   XSYMBOL(469, DECISION)
   if (!yChecked(yV->yRes, {yOK, yIgnore})) goto yl_suspend;
   if (yV->yRes != yOK) goto yl_40_ignore;
   XSYMBOL(218, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0U_rest2gen, yV->restvar, &yV->yGen), -1, 218)
+  XCALL(yConvert(yV->restvar, &yV->yGen), -1, 218)
   XSYMBOL(219, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_h, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 219)
   XSYMBOL(470, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(220, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 220)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 220)
     XSYMBOL(471, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(472, NEXTSTATE)
@@ -1535,7 +1496,7 @@ yl_40_ignore:
   XINPUT(41)
   yTakeMessage(VarP, &yV->restackvar, "restackvar := ");
   XSYMBOL(222, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0W_restack2gen, yV->restackvar, &yV->yGen), -1, 222)
+  XCALL(yConvert(yV->restackvar, &yV->yGen), -1, 222)
   XSYMBOL(223, VALUECALL)
   XCALL(yFrame_clause(xClause::n_4_3, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 223)
   XSYMBOL(478, DECISION)
@@ -1545,7 +1506,7 @@ yl_40_ignore:
     XNEXTSTATE(VarP->State);
   }
   XSYMBOL(224, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0W_restack2gen, yV->restackvar, &yV->yGen), -1, 224)
+  XCALL(yConvert(yV->restackvar, &yV->yGen), -1, 224)
   XSYMBOL(225, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 225)
   XSYMBOL(480, DECISION)
@@ -1555,14 +1516,14 @@ yl_40_ignore:
     XNEXTSTATE(VarP->State);
   }
   XSYMBOL(226, VALUECALL)
-  XCALL(yToGen(yPrdR_z_Q2971Interface_0W_restack2gen, yV->restackvar, &yV->yGen), -1, 226)
+  XCALL(yConvert(yV->restackvar, &yV->yGen), -1, 226)
   XSYMBOL(227, VALUECALL)
   XCALL(yFrame_clause(xClause::n_5_6_3_2_h, yV->yGen, xSysD.NullPId, &yV->yRes), -1, 227)
   XSYMBOL(482, DECISION)
   if (!yChecked(yV->yRes, {yOK, yStatusAndIgnore})) goto yl_suspend;
   if (yV->yRes == yStatusAndIgnore) {
     XSYMBOL(228, VALUECALL)
-    XCALL(yToStatus(yV->outgen, &yV->yStatus), -1, 228)
+    XCALL(yConvert(yV->outgen, &yV->yStatus), -1, 228)
     XSYMBOL(483, OUTPUT)
     yToUser(VarP, ySigR_z_Q2971Interface_1E_status, yV->yStatus);
     XSYMBOL(484, NEXTSTATE)

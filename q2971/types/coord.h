@@ -153,15 +153,10 @@ SDL_PId xDispatchOf(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr);
 void xSetDispatch(yCoord *V, z_Q2971Interface_4L_cr_ie Cr, const SDL_PId &Pid);
 bool xIsNull(const SDL_PId &P);
 // The walks of the dispatch table from 0 to maxcr (the four broadcasts and
-// reset_calls) go from entry to entry: the call reference after Cr that
-// the walk visits next, the lowest entered one above Cr and not above
-// maxcr; false when there is none and the walk ends. Every call reference
-// that is not entered holds the table's others value, null as the
-// coordination keeps it, so the walk gives the outputs of a walk over
-// every number from 0 to maxcr in ascending order, in time bounded by the
-// calls that exist; no step goes past maxcr, so a maxcr of 2147483647 ends
-// as any other. An others value that is not null (given by the monitor)
-// has the walk visit every number.
+// reset_calls) go from entry to entry (yNextEntry): the call reference
+// after Cr that the walk visits next; false when there is none and the
+// walk ends. An others value that is not null (given by the monitor) has
+// the walk visit every number.
 bool xNextDispatch(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr, z_Q2971Interface_4L_cr_ie *Next);
 
 // The subtree of Coord_PT in the order of the package tree: the process

@@ -325,7 +325,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   ySet(&yC.callcr, yC.setupvar.call_reference, "callcr := ", &ySrtR_z_Q2971Interface_4L_cr_ie);
   ySet(&yC.caller, yC.setupvar.endpoint_reference, "caller := ", yERSort);
   XSYMBOL(17, VALUECALL)
-  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 17)
+  XCALL(yConvert(yC.setupvar, &yC.yGen), -1, 17)
   XSYMBOL(18, CALL)
   XCALL(yFrame_createIPC(yC.yGen), -1, 18)
   XSYMBOL(19, OUTPUT)
@@ -363,13 +363,13 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   }
   // The second expiry ends the call without a RELEASE to the user.
   XSYMBOL(32, VALUECALL)
-  XCALL(yCCToGen(yV->repeatSetupMsg, &yG), -1, 32)
+  XCALL(yConvert(yV->repeatSetupMsg, &yG), -1, 32)
   XSYMBOL(33, TASK)
   ySet(&yG.cause, z_Q2971Interface_483_no18,
        "outgen!cause := ", &ySrtR_z_Q2971Interface_4O_cause_ie);
   ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
   XSYMBOL(34, VALUECALL)
-  XCALL(yCCFromGen(yG, &yC.yRel), -1, 34)
+  XCALL(yConvert(yG, &yC.yRel), -1, 34)
   XSYMBOL(35, VALUECALL)
   XCALL(yLocOf(VarP, yG), -1, 35)
   XSYMBOL(36, OUTPUT)
@@ -385,7 +385,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(39, TASK)
   yTake(VarP, &yC.procvar, "procvar := ", &ySrtR_z_Q2971Interface_3V_call_proceedingmsg);
   XSYMBOL(40, VALUECALL)
-  XCALL(yCCToGen(yC.procvar, &yC.yGen), -1, 40)
+  XCALL(yConvert(yC.procvar, &yC.yGen), -1, 40)
   XSYMBOL(41, CALL)
   XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 41)
   XSYMBOL(42, DECISION)
@@ -404,7 +404,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
     XSYMBOL(45, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A1_p1);
     XSYMBOL(46, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 46)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 46)
     XSYMBOL(47, OUTPUT)
     yStatusToCoord(VarP);
     XSYMBOL(48, NEXTSTATE)
@@ -413,14 +413,14 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
     yDECISION_ERROR(yC.res, yResSort);
   }
   XSYMBOL(49, VALUECALL)
-  XCALL(yCCToGen(yC.procvar, &yC.yGen), -1, 49)
+  XCALL(yConvert(yC.procvar, &yC.yGen), -1, 49)
   XSYMBOL(50, CALL)
   XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 50)
   XSYMBOL(51, DECISION)
   yRes(VarP);
   if (yC.res == yOK) {
     XSYMBOL(52, VALUECALL)
-    XCALL(yCCToGen(yC.procvar, &yC.yGen), -1, 52)
+    XCALL(yConvert(yC.procvar, &yC.yGen), -1, 52)
     XSYMBOL(53, CALL)
     XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 53)
     XSYMBOL(54, DECISION)
@@ -445,7 +445,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
     XSYMBOL(58, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
     XSYMBOL(59, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 59)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 59)
     XSYMBOL(60, OUTPUT)
     yStatusToCoord(VarP);
     XSYMBOL(61, NEXTSTATE)
@@ -456,7 +456,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(62, DECISION)
   if (xDecision(yC.sendStatus != SDL_False)) {
     XSYMBOL(63, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 63)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 63)
     XSYMBOL(64, OUTPUT)
     yStatusToCoord(VarP);
   }
@@ -468,7 +468,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(67, SET)
   yCCSetTimer(VarP, ySigR_z_Q2971Types_00022B2_t310, yICCT310Seconds);
   XSYMBOL(68, VALUECALL)
-  XCALL(yCCToGen(yC.procvar, &yC.yGen), -1, 68)
+  XCALL(yConvert(yC.procvar, &yC.yGen), -1, 68)
   XSYMBOL(69, VALUECALL)
   XCALL(yLocOf(VarP, yC.yGen), -1, 69)
   XSYMBOL(70, OUTPUT)
@@ -484,11 +484,11 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(73, TASK)
   yTake(VarP, &yC.Super.relcvar, "relcvar := ", &ySrtR_z_Q2971Interface_3Q_release_completemsg);
   XSYMBOL(74, VALUECALL)
-  XCALL(yCCToGen(yC.Super.relcvar, &yC.yGen), -1, 74)
+  XCALL(yConvert(yC.Super.relcvar, &yC.yGen), -1, 74)
   XSYMBOL(75, CALL)
   XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 75)
   XSYMBOL(76, VALUECALL)
-  XCALL(yCCToGen(yC.Super.relcvar, &yC.yGen), -1, 76)
+  XCALL(yConvert(yC.Super.relcvar, &yC.yGen), -1, 76)
   XSYMBOL(77, VALUECALL)
   XCALL(yLocOf(VarP, yC.yGen), -1, 77)
   XSYMBOL(78, OUTPUT)
@@ -502,17 +502,17 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(81, TASK)
   yTake(VarP, &yC.relvar, "relvar := ", &ySrtR_z_Q2971Interface_3P_releasemsg);
   XSYMBOL(82, VALUECALL)
-  XCALL(yCCToGen(yC.relvar, &yG), -1, 82)
+  XCALL(yConvert(yC.relvar, &yG), -1, 82)
   XSYMBOL(83, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
   XSYMBOL(84, VALUECALL)
-  XCALL(yCCToGen(yC.relvar, &yC.yGen), -1, 84)
+  XCALL(yConvert(yC.relvar, &yC.yGen), -1, 84)
   XSYMBOL(85, VALUECALL)
   XCALL(yLocOf(VarP, yC.yGen), -1, 85)
   XSYMBOL(86, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yC.relvar);
   XSYMBOL(87, VALUECALL)
-  XCALL(yCCFromGen(yG, &yC.yRelc), -1, 87)
+  XCALL(yConvert(yG, &yC.yRelc), -1, 87)
   XSYMBOL(88, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yC.yRelc);
   XSYMBOL(89, CALL)
@@ -526,7 +526,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(91, TASK)
   yTake(VarP, &yC.alertvar, "alertvar := ", &ySrtR_z_Q2971Interface_3W_alertingmsg);
   XSYMBOL(92, VALUECALL)
-  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 92)
+  XCALL(yConvert(yC.alertvar, &yC.yGen), -1, 92)
   XSYMBOL(93, CALL)
   XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 93)
   XSYMBOL(94, DECISION)
@@ -545,7 +545,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
     XSYMBOL(97, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A1_p1);
     XSYMBOL(98, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 98)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 98)
     XSYMBOL(99, OUTPUT)
     yStatusToCoord(VarP);
     XSYMBOL(100, NEXTSTATE)
@@ -554,7 +554,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
     yDECISION_ERROR(yC.res, yResSort);
   }
   XSYMBOL(101, VALUECALL)
-  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 101)
+  XCALL(yConvert(yC.alertvar, &yC.yGen), -1, 101)
   XSYMBOL(102, CALL)
   XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 102)
   XSYMBOL(103, DECISION)
@@ -573,7 +573,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
     XSYMBOL(106, TASK)
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
     XSYMBOL(107, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 107)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 107)
     XSYMBOL(108, OUTPUT)
     yStatusToCoord(VarP);
     XSYMBOL(109, NEXTSTATE)
@@ -585,7 +585,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XCALL(yFrame_adjust<yAdjAlertFrame>(yPrdR_z_Q2971Types_00022B9_adjusterinalert, &yC.alertvar), -1,
         110)
   XSYMBOL(111, VALUECALL)
-  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 111)
+  XCALL(yConvert(yC.alertvar, &yC.yGen), -1, 111)
   XSYMBOL(112, CALL)
   XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 112)
   XSYMBOL(113, DECISION)
@@ -595,7 +595,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(114, DECISION)
   if (xDecision(yC.sendStatus != SDL_False)) {
     XSYMBOL(115, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 115)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 115)
     XSYMBOL(116, OUTPUT)
     yStatusToCoord(VarP);
   }
@@ -604,7 +604,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(118, RESET)
   yCCResetTimer(VarP, ySigR_z_Q2971Types_00022B2_t310);
   XSYMBOL(119, VALUECALL)
-  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 119)
+  XCALL(yConvert(yC.alertvar, &yC.yGen), -1, 119)
   XSYMBOL(120, VALUECALL)
   XCALL(yLocOf(VarP, yC.yGen), -1, 120)
   XSYMBOL(121, RPC)
@@ -630,7 +630,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   yToParty(VarP, ySigR_z_Q2971Types_000205_alertingind, yC.alertvar.endpoint_reference,
            yC.alertvar);
   XSYMBOL(127, VALUECALL)
-  XCALL(yCCToGen(yC.alertvar, &yC.yGen), -1, 127)
+  XCALL(yConvert(yC.alertvar, &yC.yGen), -1, 127)
   XSYMBOL(128, VALUECALL)
   XCALL(yLocOf(VarP, yC.yGen), -1, 128)
   XSYMBOL(129, OUTPUT)
@@ -646,7 +646,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(132, TASK)
   yTake(VarP, &yC.convar, "convar := ", &ySrtR_z_Q2971Interface_3Y_connectmsg);
   XSYMBOL(133, VALUECALL)
-  XCALL(yCCToGen(yC.convar, &yC.yGen), -1, 133)
+  XCALL(yConvert(yC.convar, &yC.yGen), -1, 133)
   XSYMBOL(134, CALL)
   XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 134)
   XSYMBOL(135, DECISION)
@@ -683,7 +683,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
     yDECISION_ERROR(yC.res, yResSort);
   }
   XSYMBOL(144, VALUECALL)
-  XCALL(yCCToGen(yC.convar, &yC.yGen), -1, 144)
+  XCALL(yConvert(yC.convar, &yC.yGen), -1, 144)
   XSYMBOL(145, CALL)
   XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 145)
   XSYMBOL(146, DECISION)
@@ -708,7 +708,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(150, CALL)
   XCALL(yFrame_adjust<yAdjConFrame>(yPrdR_z_Q2971Types_00022BA_adjusterincon, &yC.convar), -1, 150)
   XSYMBOL(151, VALUECALL)
-  XCALL(yCCToGen(yC.convar, &yC.yGen), -1, 151)
+  XCALL(yConvert(yC.convar, &yC.yGen), -1, 151)
   XSYMBOL(152, CALL)
   XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 152)
   XSYMBOL(153, DECISION)
@@ -718,7 +718,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(154, DECISION)
   if (xDecision(yC.sendStatus != SDL_False)) {
     XSYMBOL(155, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 155)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 155)
     XSYMBOL(156, OUTPUT)
     yStatusToCoord(VarP);
   }
@@ -732,7 +732,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
   XSYMBOL(159, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Types_000207_connectind, yC.convar.endpoint_reference, yC.convar);
   XSYMBOL(160, VALUECALL)
-  XCALL(yCCToGen(yC.convar, &yC.yGen), -1, 160)
+  XCALL(yConvert(yC.convar, &yC.yGen), -1, 160)
   XSYMBOL(161, VALUECALL)
   XCALL(yLocOf(VarP, yC.yGen), -1, 161)
   XSYMBOL(162, OUTPUT)
@@ -744,7 +744,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022B_incomingcallcontrol_pt) {
 
 yl_status_return:
   XSYMBOL(165, VALUECALL)
-  XCALL(yCCFromGen(yG, &yC.yStatus), -1, 165)
+  XCALL(yConvert(yG, &yC.yStatus), -1, 165)
   XSYMBOL(166, OUTPUT)
   yStatusToCoord(VarP);
   XSYMBOL(167, DECISION)
@@ -786,7 +786,7 @@ yl_status_return:
   XSYMBOL(175, TASK)
   yTake(VarP, &yC.addvar, "addvar := ", &ySrtR_z_Q2971Interface_41_add_partymsg);
   XSYMBOL(176, VALUECALL)
-  XCALL(yCCToGen(yC.addvar, &yC.yGen), -1, 176)
+  XCALL(yConvert(yC.addvar, &yC.yGen), -1, 176)
   XSYMBOL(177, CALL)
   XCALL(yFrame_createIPC(yC.yGen), -1, 177)
   XSYMBOL(178, OUTPUT)
@@ -800,7 +800,7 @@ yl_status_return:
   XSYMBOL(180, TASK)
   yTake(VarP, &yC.palertvar, "palertvar := ", &ySrtR_z_Q2971Interface_42_party_alertingmsg);
   XSYMBOL(181, VALUECALL)
-  XCALL(yCCToGen(yC.palertvar, &yC.yGen), -1, 181)
+  XCALL(yConvert(yC.palertvar, &yC.yGen), -1, 181)
   XSYMBOL(182, CALL)
   XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 182)
   XSYMBOL(183, DECISION)
@@ -811,7 +811,7 @@ yl_status_return:
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
     ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
     XSYMBOL(185, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 185)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 185)
     XSYMBOL(186, OUTPUT)
     yStatusToCoord(VarP);
     if (yC.res == yStatusAndIgnore) {
@@ -827,7 +827,7 @@ yl_status_return:
     yDECISION_ERROR(yC.res, yResSort);
   }
   XSYMBOL(189, VALUECALL)
-  XCALL(yCCToGen(yC.palertvar, &yC.yGen), -1, 189)
+  XCALL(yConvert(yC.palertvar, &yC.yGen), -1, 189)
   XSYMBOL(190, CALL)
   XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 190)
   XSYMBOL(191, DECISION)
@@ -838,7 +838,7 @@ yl_status_return:
              yC.palertvar);
   } else if (yC.res == yClearParty) {
     XSYMBOL(193, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yDropAck), -1, 193)
+    XCALL(yConvert(yG, &yC.yDropAck), -1, 193)
     XSYMBOL(194, OUTPUT)
     yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yC.yDropAck);
   } else {
@@ -851,7 +851,7 @@ yl_status_return:
   XSYMBOL(196, TASK)
   yTake(VarP, &yC.addackvar, "addackvar := ", &ySrtR_z_Q2971Interface_43_add_party_acknowledgemsg);
   XSYMBOL(197, VALUECALL)
-  XCALL(yCCToGen(yC.addackvar, &yC.yGen), -1, 197)
+  XCALL(yConvert(yC.addackvar, &yC.yGen), -1, 197)
   XSYMBOL(198, CALL)
   XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 198)
   XSYMBOL(199, DECISION)
@@ -862,7 +862,7 @@ yl_status_return:
     yOutgenCsEs(VarP, yC.cs, z_Q2971Interface_4A8_noes);
     ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
     XSYMBOL(201, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 201)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 201)
     XSYMBOL(202, OUTPUT)
     yStatusToCoord(VarP);
     XSYMBOL(203, NEXTSTATE)
@@ -876,7 +876,7 @@ yl_status_return:
     yDECISION_ERROR(yC.res, yResSort);
   }
   XSYMBOL(205, VALUECALL)
-  XCALL(yCCToGen(yC.addackvar, &yC.yGen), -1, 205)
+  XCALL(yConvert(yC.addackvar, &yC.yGen), -1, 205)
   XSYMBOL(206, CALL)
   XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 206)
   XSYMBOL(207, DECISION)
@@ -887,7 +887,7 @@ yl_status_return:
              yC.addackvar.endpoint_reference, yC.addackvar);
   } else if (yC.res == yClearParty) {
     XSYMBOL(209, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yDropAck), -1, 209)
+    XCALL(yConvert(yG, &yC.yDropAck), -1, 209)
     XSYMBOL(210, OUTPUT)
     yToCoord(VarP, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yC.yDropAck);
   } else {
@@ -900,7 +900,7 @@ yl_status_return:
   XSYMBOL(212, TASK)
   yTake(VarP, &yC.addrejvar, "addrejvar := ", &ySrtR_z_Q2971Interface_44_add_party_rejectmsg);
   XSYMBOL(213, VALUECALL)
-  XCALL(yCCToGen(yC.addrejvar, &yC.yGen), -1, 213)
+  XCALL(yConvert(yC.addrejvar, &yC.yGen), -1, 213)
   XSYMBOL(214, CALL)
   XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 214)
   XSYMBOL(215, DECISION)
@@ -908,7 +908,7 @@ yl_status_return:
   if (yC.res == yClearCall) goto yl_clear;
   if (yC.res != yOK) yDECISION_ERROR(yC.res, yResSort);
   XSYMBOL(216, VALUECALL)
-  XCALL(yCCToGen(yC.addrejvar, &yC.yGen), -1, 216)
+  XCALL(yConvert(yC.addrejvar, &yC.yGen), -1, 216)
   XSYMBOL(217, CALL)
   XCALL(yFrame_checkPC(yC.yGen, &yC.res), -1, 217)
   XSYMBOL(218, DECISION)
@@ -929,13 +929,13 @@ yl_clear:
   XSYMBOL(221, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
   XSYMBOL(222, VALUECALL)
-  XCALL(yCCFromGen(yG, &yC.relvar), -1, 222)
+  XCALL(yConvert(yG, &yC.relvar), -1, 222)
   XSYMBOL(223, VALUECALL)
   XCALL(yLocOf(VarP, yG), -1, 223)
   XSYMBOL(224, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yC.relvar);
   XSYMBOL(225, VALUECALL)
-  XCALL(yCCToGen(yC.relvar, &yC.yGen), -1, 225)
+  XCALL(yConvert(yC.relvar, &yC.yGen), -1, 225)
   XSYMBOL(226, CALL)
   XCALL(yFrame_sendPartiesReleaseReq(yC.yGen), -1, 226)
   XSYMBOL(227, TASK)

@@ -143,31 +143,6 @@ void yAskOtherParty(xPrsNode VarP, yPartyControl *V) {
   C->Param1 = V->myer;
   xOutput(C);
 }
-xPrdNode yPalert2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0X_palert2gen>(yPrdR_z_Q2971Interface_0X_palert2gen);
-  F->alert = V->palertvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yAddAck2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0A_addack2gen>(yPrdR_z_Q2971Interface_0A_addack2gen);
-  F->addack = V->addackvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yGen2DropAck(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0P_gen2dropack>(yPrdR_z_Q2971Interface_0P_gen2dropack);
-  F->gen = V->outgen;
-  F->Result = &V->yDropAck;
-  return &F->Head;
-}
-// dropmsg := gen2Drop(outgen).
-xPrdNode yGen2Drop(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0C_gen2drop>(yPrdR_z_Q2971Interface_0C_gen2drop);
-  F->gen = V->outgen;
-  F->Result = &V->dropmsg;
-  return &F->Head;
-}
 
 // The answers of the decision on a check result; Split tells whether the
 // decision lists CauseSplitAndOK. Any other result is a decision error.
@@ -242,7 +217,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022D_incomingpartycontrol_pt) {
   XINPUT(yE_PartyAlerting) // PARTY_ALERTINGind(palertvar)
   yTake(VarP, &yV->palertvar);
   XSYMBOL(27, VALUECALL)
-  XCALL_TO(yPalert2Gen(yV), -1, 28, VALUECALL)
+  XCALL_TO(yConvert(yV->palertvar, &yV->yGen), -1, 28, VALUECALL)
   XCALL_TO(yCheck(yV), -1, 29, DECISION)
   switch (yDecide(yV->yRes, false)) {
     case yOn::OK:
@@ -267,7 +242,7 @@ yl_palert_report:
   XSYMBOL(32, TASK)
   yTakeLinkState(VarP, yV);
   XSYMBOL(33, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 34, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 34, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   XSYMBOL(35, DECISION)
   if (yStatusAndOK(yV)) goto yl_palert_ok;
@@ -280,7 +255,7 @@ yl_palert_ok:
   XSYMBOL(38, SET)
   ySet(VarP, ySigR_z_Q2971Types_00022D_t397, yPartyT397);
   XSYMBOL(39, VALUECALL)
-  XCALL_TO(yPalert2Gen(yV), -1, 40, VALUECALL)
+  XCALL_TO(yConvert(yV->palertvar, &yV->yGen), -1, 40, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 41, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2L_party_alerting_ind, yV->palertvar);
   XSYMBOL(42, TASK)
@@ -300,7 +275,7 @@ yl_palert_ok:
     XSYMBOL(47, TASK)
     yOutgenCause(yV, yNo18);
     XSYMBOL(48, VALUECALL)
-    XCALL_TO(yGen2DropAck(yV), -1, 49, VALUECALL)
+    XCALL_TO(yConvert(yV->outgen, &yV->yDropAck), -1, 49, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 50, OUTPUT)
     yToPartner(VarP, yV, ySigR_z_Q2971Interface_2N_drop_party_acknowledge_ind, yV->yDropAck);
     goto yl_drop;
@@ -308,7 +283,7 @@ yl_palert_ok:
   XSYMBOL(51, TASK)
   yOutgenCause(yV, yNo31);
   XSYMBOL(52, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 53, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 53, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 54, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   goto yl_release;
@@ -317,7 +292,7 @@ yl_palert_ok:
   XINPUT(yE_AddPartyReject) // ADD_PARTY_REJECTind(addrejvar)
   yTake(VarP, &yV->addrejvar);
   XSYMBOL(55, VALUECALL)
-  XCALL_TO(yAddRej2Gen(yV), -1, 56, VALUECALL)
+  XCALL_TO(yConvert(yV->addrejvar, &yV->yGen), -1, 56, VALUECALL)
   XCALL_TO(yCheck(yV), -1, 57, DECISION)
   switch (yDecide(yV->yRes, true)) {
     case yOn::OK:
@@ -355,7 +330,7 @@ yl_addrej_report:
   XSYMBOL(62, TASK)
   yTakeLinkState(VarP, yV);
   XSYMBOL(63, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 64, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 64, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_addrej_stay:
   XSYMBOL(65, NEXTSTATE)
@@ -379,13 +354,13 @@ yl_addrej_accept:
       XSYMBOL(72, TASK)
       yTakeLinkState(VarP, yV);
       XSYMBOL(73, VALUECALL)
-      XCALL_TO(yGen2Status(yV), -1, 74, OUTPUT)
+      XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 74, OUTPUT)
       yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
       XSYMBOL(75, TASK)
       yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
     }
     XSYMBOL(76, VALUECALL)
-    XCALL_TO(yAddRej2Gen(yV), -1, 77, VALUECALL)
+    XCALL_TO(yConvert(yV->addrejvar, &yV->yGen), -1, 77, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 78, OUTPUT)
     yToPartner(VarP, yV, ySigR_z_Q2971Interface_2J_add_party_reject_ind, yV->addrejvar);
     XSYMBOL(79, CALL)
@@ -400,14 +375,14 @@ yl_addrej_accept:
     yV->outgen.cs = z_Q2971Interface_49C_un12;
     xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
     XSYMBOL(83, VALUECALL)
-    XCALL_TO(yGen2Status(yV), -1, 84, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 84, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   }
   XSYMBOL(85, TASK)
   yOutgenRefs(yV);
   yOutgenCause(yV, yNo31);
   XSYMBOL(86, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 87, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 87, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 88, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2C_release_ind, yV->yRel);
   goto yl_release;
@@ -427,7 +402,7 @@ yl_addrej_accept:
   XINPUT(yE_AddPartyAck) // ADD_PARTY_ACKNOWLEDGEind(addackvar)
   yTake(VarP, &yV->addackvar);
   XSYMBOL(93, VALUECALL)
-  XCALL_TO(yAddAck2Gen(yV), -1, 94, VALUECALL)
+  XCALL_TO(yConvert(yV->addackvar, &yV->yGen), -1, 94, VALUECALL)
   XCALL_TO(yCheck(yV), -1, 95, DECISION)
   switch (yDecide(yV->yRes, false)) {
     case yOn::OK:
@@ -455,7 +430,7 @@ yl_addack_report:
   XSYMBOL(99, TASK)
   yTakeLinkState(VarP, yV);
   XSYMBOL(100, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 101, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 101, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   XSYMBOL(102, DECISION)
   if (yStatusAndOK(yV)) goto yl_addack_ok;
@@ -470,7 +445,7 @@ yl_addack_ok:
   XSYMBOL(106, RESET)
   yReset(VarP, ySigR_z_Q2971Types_00022D_t399);
   XSYMBOL(107, VALUECALL)
-  XCALL_TO(yAddAck2Gen(yV), -1, 108, VALUECALL)
+  XCALL_TO(yConvert(yV->addackvar, &yV->yGen), -1, 108, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 109, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2K_add_party_acknowledge_ind, yV->addackvar);
   XSYMBOL(110, TASK)
@@ -490,7 +465,7 @@ yl_addack_ok:
   XSYMBOL(114, DECISION)
   if (xDecision(yOtherParty(VarP))) {
     XSYMBOL(115, VALUECALL)
-    XCALL_TO(yGen2DropAck(yV), -1, 116, VALUECALL)
+    XCALL_TO(yConvert(yV->outgen, &yV->yDropAck), -1, 116, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 117, OUTPUT)
     yToPartner(VarP, yV, ySigR_z_Q2971Interface_2N_drop_party_acknowledge_ind, yV->yDropAck);
     XSYMBOL(118, TASK)
@@ -498,7 +473,7 @@ yl_addack_ok:
     goto yl_drop;
   }
   XSYMBOL(119, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 120, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 120, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 121, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(122, TASK)
@@ -510,7 +485,7 @@ yl_clear_call:
   // A check asked to clear the call: RELEASE COMPLETE of what the check
   // left in outgen to the access point, then the call release.
   XSYMBOL(123, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 124, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 124, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 125, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
 yl_release:
@@ -523,7 +498,7 @@ yl_release:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(129, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 130, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 130, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(131, STOP)
   XSTOP;
@@ -533,7 +508,7 @@ yl_drop:
   XSYMBOL(132, SET)
   ySet(VarP, ySigR_z_Q2971Types_00022I_t398, yPartyT398);
   XSYMBOL(133, VALUECALL)
-  XCALL_TO(yGen2Drop(yV), -1, 134, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->dropmsg), -1, 134, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020X_drop_partyreq, yV->dropmsg);
   XSYMBOL(135, TASK)
   ySetES(yV, yP5);

@@ -70,6 +70,8 @@
 #include <array>
 #include <vector>
 
+#include "q2971/types/converterframes.h"
+
 #define yNET yBloR_z_Q2971Types_0002_q2971net_bt
 #define yIOR yPrsR_z_Q2971Types_00022J_iorestart_pt
 
@@ -205,32 +207,6 @@ void yTake(xPrsNode VarP, Msg *Var) {
   *Var = xSignalParams<xSignalRecord<Msg>>(VarP)->Param1;
 }
 
-// The frames of the calls, their results into the record.
-yVDef_z_Q2971Interface_0U_rest2gen *yRest2Gen(yIORestart *V) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_0U_rest2gen>(&yPrdR_z_Q2971Interface_0U_rest2gen);
-  F->rest = V->restvar;
-  F->Result = &V->yGen;
-  return F;
-}
-yVDef_z_Q2971Interface_0W_restack2gen *yRestAck2Gen(yIORestart *V) {
-  auto *F =
-      xGetPrdOf<yVDef_z_Q2971Interface_0W_restack2gen>(&yPrdR_z_Q2971Interface_0W_restack2gen);
-  F->rest = V->restackvar;
-  F->Result = &V->yGen;
-  return F;
-}
-yVDef_z_Q2971Interface_09_status2gen *yStatus2Gen(yIORestart *V) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_09_status2gen>(&yPrdR_z_Q2971Interface_09_status2gen);
-  F->STATUS = V->statusvar;
-  F->Result = &V->yGen;
-  return F;
-}
-yVDef_z_Q2971Interface_08_gen2status *yGen2Status(yIORestart *V) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_08_gen2status>(&yPrdR_z_Q2971Interface_08_gen2status);
-  F->gen = V->Super.outgen;
-  F->Result = &V->yStatus;
-  return F;
-}
 // The inherited procedures: gen2Loc (this type's version), the checks.
 xPrdNode yGen2Loc(xPrsNode VarP, yIORestart *V) { return yFrame_gen2Loc(VarP, V->yGen, &V->yLoc); }
 xPrdNode yCheckMsg(yIORestart *V) { return yFrame_checkMsg(V->yGen, &V->yRes); }
@@ -311,7 +287,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022J_iorestart_pt) {
   XINPUT(yE_RestartAck) // RESTART_ACKNOWLEDGEind(restackvar)
   yTake(VarP, &yV->restackvar);
   XSYMBOL(44, VALUECALL)
-  XCALL_TO(yRestAck2Gen(yV), -1, 11, VALUECALL)
+  XCALL_TO(yConvert(yV->restackvar, &yV->yGen), -1, 11, VALUECALL)
   XCALL_TO(yCheckMsg(yV), -1, 12, DECISION)
   switch (yDecide(yV->yRes)) {
     case yOn::OK:
@@ -330,11 +306,11 @@ yl_ack_statusandok:
   XSYMBOL(47, FIRSTSTATEMENT)
   yOutgenCS(yV, yREST0);
   XSYMBOL(48, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 16, OUTPUT)
+  XCALL_TO(yConvert(yV->Super.outgen, &yV->yStatus), -1, 16, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_ack_ok:
   XSYMBOL(45, VALUECALL)
-  XCALL_TO(yRestAck2Gen(yV), -1, 13, VALUECALL)
+  XCALL_TO(yConvert(yV->restackvar, &yV->yGen), -1, 13, VALUECALL)
   XCALL_TO(yGen2Loc(VarP, yV), -1, 14, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2H_restart_acknowledge_ind, yV->restackvar);
   XSYMBOL(46, CALL)
@@ -344,7 +320,7 @@ yl_ack_statusandignore:
   XSYMBOL(49, FIRSTSTATEMENT)
   yOutgenCS(yV, yV->cs);
   XSYMBOL(50, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 17, OUTPUT)
+  XCALL_TO(yConvert(yV->Super.outgen, &yV->yStatus), -1, 17, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_ack_ignore:
   XSYMBOL(51, NEXTSTATE)
@@ -371,7 +347,7 @@ yl_ack_ignore:
   XINPUT(yE_Restart) // RESTARTind(restvar), in NullState
   yTake(VarP, &yV->restvar);
   XSYMBOL(58, VALUECALL)
-  XCALL_TO(yRest2Gen(yV), -1, 19, VALUECALL)
+  XCALL_TO(yConvert(yV->restvar, &yV->yGen), -1, 19, VALUECALL)
   XCALL_TO(yCheckMsg(yV), -1, 20, DECISION)
   switch (yDecide(yV->yRes)) {
     case yOn::OK:
@@ -390,11 +366,11 @@ yl_rst_statusandok:
   XSYMBOL(63, FIRSTSTATEMENT)
   yOutgenCS(yV, yREST0);
   XSYMBOL(64, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 23, OUTPUT)
+  XCALL_TO(yConvert(yV->Super.outgen, &yV->yStatus), -1, 23, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_rst_ok:
   XSYMBOL(59, VALUECALL)
-  XCALL_TO(yRest2Gen(yV), -1, 21, VALUECALL)
+  XCALL_TO(yConvert(yV->restvar, &yV->yGen), -1, 21, VALUECALL)
   XCALL_TO(yGen2Loc(VarP, yV), -1, 22, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2G_restart_ind, yV->restvar);
   XSYMBOL(60, SET)
@@ -407,7 +383,7 @@ yl_rst_statusandignore:
   XSYMBOL(65, FIRSTSTATEMENT)
   yOutgenCS(yV, yV->cs);
   XSYMBOL(66, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 24, OUTPUT)
+  XCALL_TO(yConvert(yV->Super.outgen, &yV->yStatus), -1, 24, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_rst_refused:
   XSYMBOL(67, CALL)
@@ -432,7 +408,7 @@ yl_rst_refused:
   XINPUT(yE_RepeatedRestart) // RESTARTind(restvar), in RESTART; T317 runs on
   yTake(VarP, &yV->restvar);
   XSYMBOL(72, VALUECALL)
-  XCALL_TO(yRest2Gen(yV), -1, 28, FIRSTSTATEMENT)
+  XCALL_TO(yConvert(yV->restvar, &yV->yGen), -1, 28, FIRSTSTATEMENT)
   yV->Super.outgen = yV->yGen;
   xAssigned("outgen := ", &yV->Super.outgen, yGenSort);
   XSYMBOL(73, VALUECALL)
@@ -452,7 +428,7 @@ yl_rep_statusandignore:
   XSYMBOL(74, FIRSTSTATEMENT)
   yOutgenCS(yV, yREST2);
   XSYMBOL(75, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 30, OUTPUT)
+  XCALL_TO(yConvert(yV->Super.outgen, &yV->yStatus), -1, 30, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_rep_stay:
   XSYMBOL(76, NEXTSTATE)
@@ -462,7 +438,7 @@ yl_rep_stay:
   XINPUT(yE_Status) // STATUSind(statusvar)
   yTake(VarP, &yV->statusvar);
   XSYMBOL(77, VALUECALL)
-  XCALL_TO(yStatus2Gen(yV), -1, 31, VALUECALL)
+  XCALL_TO(yConvert(yV->statusvar, &yV->yGen), -1, 31, VALUECALL)
   XCALL_TO(yCheckMsg(yV), -1, 32, DECISION)
   switch (yDecide(yV->yRes)) {
     case yOn::OK:
@@ -481,7 +457,7 @@ yl_st_statusandok:
   XSYMBOL(83, FIRSTSTATEMENT)
   yOutgenCS(yV, yV->cs);
   XSYMBOL(84, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 34, OUTPUT)
+  XCALL_TO(yConvert(yV->Super.outgen, &yV->yStatus), -1, 34, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_st_compare:
   XSYMBOL(78, DECISION)
@@ -494,7 +470,7 @@ yl_st_statusandignore:
   XSYMBOL(85, FIRSTSTATEMENT)
   yOutgenCS(yV, yV->cs);
   XSYMBOL(86, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 35, OUTPUT)
+  XCALL_TO(yConvert(yV->Super.outgen, &yV->yStatus), -1, 35, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_st_end:
   XSYMBOL(80, DECISION)

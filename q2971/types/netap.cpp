@@ -205,6 +205,7 @@
 #include <vector>
 
 #include "q2971/types/activecalls.h"
+#include "q2971/types/converterframes.h"
 #include "q2971/types/netapchecks.h"
 #include "q2971/types/netapprocs.h"
 #include "q2971/types/q2971types.h"
@@ -405,110 +406,14 @@ void ySetIndex(yNetAP *V, SDL_Integer Value) {
   xAssigned("index := ", &V->index, &xSrtR_SDL_Integer);
 }
 
-// The converters' frames; the result goes to Result.
-yVDef_z_Q2971Interface_04_gen2rel *yGen2Rel(const z_Q2971Interface_3N_genmsg &Gen,
-                                            z_Q2971Interface_3P_releasemsg *Result) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_04_gen2rel>(&yPrdR_z_Q2971Interface_04_gen2rel);
-  F->gen = Gen;
-  F->Result = Result;
-  return F;
-}
-yVDef_z_Q2971Interface_0U_rest2gen *yRest2Gen(const z_Q2971Interface_3Z_restartmsg &Rest,
-                                              z_Q2971Interface_3N_genmsg *Result) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_0U_rest2gen>(&yPrdR_z_Q2971Interface_0U_rest2gen);
-  F->rest = Rest;
-  F->Result = Result;
-  return F;
-}
-yVDef_z_Q2971Interface_0V_gen2restack *yGen2RestAck(
-    const z_Q2971Interface_3N_genmsg &Gen, z_Q2971Interface_40_restart_acknowledgemsg *Result) {
-  auto *F =
-      xGetPrdOf<yVDef_z_Q2971Interface_0V_gen2restack>(&yPrdR_z_Q2971Interface_0V_gen2restack);
-  F->gen = Gen;
-  F->Result = Result;
-  return F;
-}
-
-yVDef_z_Q2971Interface_03_setup2gen *ySetup2Gen(const z_Q2971Interface_3T_setupmsg &Setup,
-                                                z_Q2971Interface_3N_genmsg *Result) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_03_setup2gen>(&yPrdR_z_Q2971Interface_03_setup2gen);
-  F->SETUP = Setup;
-  F->Result = Result;
-  return F;
-}
-yVDef_z_Q2971Interface_06_gen2relc *yGen2Relc(const z_Q2971Interface_3N_genmsg &Gen,
-                                              z_Q2971Interface_3Q_release_completemsg *Result) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_06_gen2relc>(&yPrdR_z_Q2971Interface_06_gen2relc);
-  F->gen = Gen;
-  F->Result = Result;
-  return F;
-}
-yVDef_z_Q2971Interface_00_add2gen *yAdd2Gen(const z_Q2971Interface_41_add_partymsg &Add,
-                                            z_Q2971Interface_3N_genmsg *Result) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_00_add2gen>(&yPrdR_z_Q2971Interface_00_add2gen);
-  F->add = Add;
-  F->Result = Result;
-  return F;
-}
-yVDef_z_Q2971Interface_02_gen2setup *yGen2Setup(const z_Q2971Interface_3N_genmsg &Gen,
-                                                z_Q2971Interface_3T_setupmsg *Result) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_02_gen2setup>(&yPrdR_z_Q2971Interface_02_gen2setup);
-  F->gen = Gen;
-  F->Result = Result;
-  return F;
-}
-yVDef_z_Q2971Interface_0N_gen2addrej *yGen2AddRej(const z_Q2971Interface_3N_genmsg &Gen,
-                                                  z_Q2971Interface_44_add_party_rejectmsg *Result) {
-  auto *F = xGetPrdOf<yVDef_z_Q2971Interface_0N_gen2addrej>(&yPrdR_z_Q2971Interface_0N_gen2addrej);
-  F->gen = Gen;
-  F->Result = Result;
-  return F;
-}
 void ySetOutgen(yNetAP *V, SDL_Integer *Field, SDL_Integer Value) {
   *Field = Value;
   xAssigned("outgen := ", &V->outgen, &ySrtR_z_Q2971Interface_3N_genmsg);
 }
 
-// The converters' frames: the message into the frame, the result to
-// Result.
-#define yCONVERTER(Name, Stem, InSort, InField, OutSort)                                \
-  yVDef_z_Q2971Interface_##Stem *Name(const InSort &In, OutSort *Result) {              \
-    auto *F = xGetPrdOf<yVDef_z_Q2971Interface_##Stem>(&yPrdR_z_Q2971Interface_##Stem); \
-    F->InField = In;                                                                    \
-    F->Result = Result;                                                                 \
-    return F;                                                                           \
-  }
-using yGenMsg = z_Q2971Interface_3N_genmsg;
-yCONVERTER(yProc2Gen, 0I_proc2gen, z_Q2971Interface_3V_call_proceedingmsg, proc, yGenMsg)
-    yCONVERTER(yAlert2Gen, 0H_alert2gen, z_Q2971Interface_3W_alertingmsg, alert, yGenMsg)
-        yCONVERTER(yCon2Gen, 0L_con2gen, z_Q2971Interface_3Y_connectmsg, con,
-                   yGenMsg) yCONVERTER(yRel2Gen, 05_rel2gen, z_Q2971Interface_3P_releasemsg,
-                                       RELEASE, yGenMsg)
-            yCONVERTER(yRelc2Gen, 07_relc2gen, z_Q2971Interface_3Q_release_completemsg, relcvar,
-                       yGenMsg) yCONVERTER(yAddRej2Gen, 0M_addrej2gen,
-                                           z_Q2971Interface_44_add_party_rejectmsg, addrej, yGenMsg)
-                yCONVERTER(yDrop2Gen, 0D_drop2gen, z_Q2971Interface_45_drop_partymsg, drop, yGenMsg)
-                    yCONVERTER(yDropAck2Gen, 0O_dropack2gen,
-                               z_Q2971Interface_46_drop_party_acknowledgemsg, drop, yGenMsg)
-                        yCONVERTER(yGen2PAlert, 0Q_gen2palert, yGenMsg, gen,
-                                   z_Q2971Interface_42_party_alertingmsg)
-                            yCONVERTER(yGen2ConAck, 0R_gen2conack, yGenMsg, gen,
-                                       z_Q2971Interface_3O_connect_acknowledgemsg)
-                                yCONVERTER(yGen2AddAck, 0B_gen2addack, yGenMsg, gen,
-                                           z_Q2971Interface_43_add_party_acknowledgemsg)
-                                    yCONVERTER(yGen2Drop, 0C_gen2drop, yGenMsg, gen,
-                                               z_Q2971Interface_45_drop_partymsg)
-                                        yCONVERTER(yGen2DropAck, 0P_gen2dropack, yGenMsg, gen,
-                                                   z_Q2971Interface_46_drop_party_acknowledgemsg)
-#undef yCONVERTER
-
-    // The answers of a decision on a check's result; any other value is the
-    // decision error (the transition ends there).
-    enum class yResult {
-      OK,
-      ClearCall,
-      Other
-    };
+// The answers of a decision on a check's result; any other value is the
+// decision error (the transition ends there).
+enum class yResult { OK, ClearCall, Other };
 yResult yOnResult(yNetAP *V) {
   switch (xDecisionOf(V->yRes, &ySrtR_z_Q2971Interface_4J_checkresulttype)) {
     case z_Q2971Interface_4J0_ok:
@@ -627,7 +532,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
   XSYMBOL(82, VALUECALL)
-  XCALL(ySetup2Gen(yV->setupvar, &yV->yGen), -1, 82)
+  XCALL(yConvert(yV->setupvar, &yV->yGen), -1, 82)
   XSYMBOL(83, VALUECALL)
   XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 83)
   XSYMBOL(84, DECISION)
@@ -671,7 +576,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00005_netap_pt) {
   XNEXTSTATE(yIdle);
 yl_setup_clear:
   XSYMBOL(94, VALUECALL)
-  XCALL(yGen2Relc(yV->outgen, &yV->yRelc), -1, 94)
+  XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 94)
   XSYMBOL(95, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1V_release_complete_req, yV->lastSender, yV->yRelc);
   XSYMBOL(96, NEXTSTATE)
@@ -692,7 +597,7 @@ yl_setup_clear:
                          &yV->lastSender),
         -1, 101)
   XSYMBOL(102, VALUECALL)
-  XCALL(yAdd2Gen(yV->addvar, &yV->yGen), -1, 102)
+  XCALL(yConvert(yV->addvar, &yV->yGen), -1, 102)
   XSYMBOL(103, VALUECALL)
   XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 103)
   XSYMBOL(104, DECISION)
@@ -742,16 +647,16 @@ yl_add_offer:
   XSYMBOL(113, CALL)
   XCALL(yAddACSEntryCall(yV->gloc, yV->lastSender, yV->PId, yV->intrunk, yV->gloc.trunknr), -1, 113)
   XSYMBOL(114, VALUECALL)
-  XCALL(yAdd2Gen(yV->addvar, &yV->outgen), -1, 114)
+  XCALL(yConvert(yV->addvar, &yV->outgen), -1, 114)
   XSYMBOL(115, VALUECALL)
-  XCALL(yGen2Setup(yV->outgen, &yV->ySetup), -1, 115)
+  XCALL(yConvert(yV->outgen, &yV->ySetup), -1, 115)
   XSYMBOL(116, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1P_setup_req, yV->PId, yV->ySetup);
   XSYMBOL(117, NEXTSTATE)
   XNEXTSTATE(yIdle);
 yl_add_reject:
   XSYMBOL(119, VALUECALL)
-  XCALL(yGen2AddRej(yV->outgen, &yV->yAddRej), -1, 119)
+  XCALL(yConvert(yV->outgen, &yV->yAddRej), -1, 119)
   XSYMBOL(120, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_21_add_party_reject_req, yV->lastSender, yV->yAddRej);
   XSYMBOL(121, NEXTSTATE)
@@ -901,7 +806,7 @@ yl_notify_in:
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
   XSYMBOL(159, VALUECALL)
-  XCALL(yProc2Gen(yV->procvar, &yV->yGen), -1, 159)
+  XCALL(yConvert(yV->procvar, &yV->yGen), -1, 159)
   XSYMBOL(160, VALUECALL)
   XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 160)
   XSYMBOL(161, DECISION)
@@ -917,7 +822,7 @@ yl_notify_in:
   XNEXTSTATE(yIdle);
 yl_failed:
   XSYMBOL(163, VALUECALL)
-  XCALL(yGen2Rel(yV->outgen, &yV->relvar), -1, 163)
+  XCALL(yConvert(yV->outgen, &yV->relvar), -1, 163)
   XSYMBOL(164, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yV->lastSender, yV->relvar);
   XJOIN(165, yl_clear_other)
@@ -932,7 +837,7 @@ yl_failed:
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
   XSYMBOL(167, VALUECALL)
-  XCALL(yAlert2Gen(yV->alertvar, &yV->yGen), -1, 167)
+  XCALL(yConvert(yV->alertvar, &yV->yGen), -1, 167)
   XSYMBOL(168, VALUECALL)
   XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 168)
   XSYMBOL(169, DECISION)
@@ -964,9 +869,9 @@ yl_failed:
     yOutputMsg(VarP, ySigR_z_Q2971Interface_1R_alerting_req, yV->PId, yV->alertvar);
   } else if (yV->yCS == z_Q2971Interface_494_un4 || yV->yCS == z_Q2971Interface_49A_un10) {
     XSYMBOL(176, VALUECALL)
-    XCALL(yAlert2Gen(yV->alertvar, &yV->outgen), -1, 176)
+    XCALL(yConvert(yV->alertvar, &yV->outgen), -1, 176)
     XSYMBOL(177, VALUECALL)
-    XCALL(yGen2PAlert(yV->outgen, &yV->yPAlert), -1, 177)
+    XCALL(yConvert(yV->outgen, &yV->yPAlert), -1, 177)
     XSYMBOL(178, OUTPUT)
     yOutputMsg(VarP, ySigR_z_Q2971Interface_23_party_alerting_req, yV->PId, yV->yPAlert);
   }
@@ -983,7 +888,7 @@ yl_failed:
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
   XSYMBOL(181, VALUECALL)
-  XCALL(yCon2Gen(yV->convar, &yV->yGen), -1, 181)
+  XCALL(yConvert(yV->convar, &yV->yGen), -1, 181)
   XSYMBOL(182, VALUECALL)
   XCALL(yCheckMsgCall(yV->yGen, &yV->yRes), -1, 182)
   XSYMBOL(183, DECISION)
@@ -1001,9 +906,9 @@ yl_failed:
         -1, 184)
   // The leg is acknowledged first, whatever the calling side is in.
   XSYMBOL(185, VALUECALL)
-  XCALL(yCon2Gen(yV->convar, &yV->yGen), -1, 185)
+  XCALL(yConvert(yV->convar, &yV->yGen), -1, 185)
   XSYMBOL(186, VALUECALL)
-  XCALL(yGen2ConAck(yV->yGen, &yV->yConAck), -1, 186)
+  XCALL(yConvert(yV->yGen, &yV->yConAck), -1, 186)
   XSYMBOL(187, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1T_connect_acknowledge_req, yV->lastSender, yV->yConAck);
   XSYMBOL(188, DECISION)
@@ -1022,9 +927,9 @@ yl_failed:
     yOutputMsg(VarP, ySigR_z_Q2971Interface_1S_connect_req, yV->PId, yV->convar);
   } else if (yV->yCS == z_Q2971Interface_49A_un10) {
     XSYMBOL(193, VALUECALL)
-    XCALL(yCon2Gen(yV->convar, &yV->outgen), -1, 193)
+    XCALL(yConvert(yV->convar, &yV->outgen), -1, 193)
     XSYMBOL(194, VALUECALL)
-    XCALL(yGen2AddAck(yV->outgen, &yV->yAddAck), -1, 194)
+    XCALL(yConvert(yV->outgen, &yV->yAddAck), -1, 194)
     XSYMBOL(195, OUTPUT)
     yOutputMsg(VarP, ySigR_z_Q2971Interface_22_add_party_acknowledge_req, yV->PId, yV->yAddAck);
   }
@@ -1058,9 +963,9 @@ yl_failed:
     yOutputMsg(VarP, ySigR_z_Q2971Interface_21_add_party_reject_req, yV->PId, yV->addrejvar);
   } else {
     XSYMBOL(203, VALUECALL)
-    XCALL(yAddRej2Gen(yV->addrejvar, &yV->outgen), -1, 203)
+    XCALL(yConvert(yV->addrejvar, &yV->outgen), -1, 203)
     XSYMBOL(204, VALUECALL)
-    XCALL(yGen2Rel(yV->outgen, &yV->yRel), -1, 204)
+    XCALL(yConvert(yV->outgen, &yV->yRel), -1, 204)
     XSYMBOL(205, OUTPUT)
     yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yV->PId, yV->yRel);
   }
@@ -1079,7 +984,7 @@ yl_failed:
   yV->lastSender = VarP->Sender;
   xAssigned("lastSender := ", &yV->lastSender, &xSrtR_SDL_PId);
   XSYMBOL(208, VALUECALL)
-  XCALL(yRel2Gen(yV->relvar, &yV->outgen), -1, 208)
+  XCALL(yConvert(yV->relvar, &yV->outgen), -1, 208)
   XSYMBOL(209, DECISION)
   if (xDecision(yV->gloc.er == -1)) {
     XSYMBOL(210, TASK)
@@ -1102,7 +1007,7 @@ yl_failed:
   XSYMBOL(214, DECISION)
   if (!xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
     XSYMBOL(215, VALUECALL)
-    XCALL(yGen2Relc(yV->outgen, &yV->yRelc), -1, 215)
+    XCALL(yConvert(yV->outgen, &yV->yRelc), -1, 215)
     XSYMBOL(216, OUTPUT)
     yOutputMsg(VarP, ySigR_z_Q2971Interface_1V_release_complete_req, yV->PId, yV->yRelc);
   }
@@ -1137,9 +1042,9 @@ yl_failed:
           -1, 223)
   }
   XSYMBOL(224, VALUECALL)
-  XCALL(yRelc2Gen(yV->relcvar, &yV->yGen), -1, 224)
+  XCALL(yConvert(yV->relcvar, &yV->yGen), -1, 224)
   XSYMBOL(225, VALUECALL)
-  XCALL(yGen2Rel(yV->yGen, &yV->relvar), -1, 225)
+  XCALL(yConvert(yV->yGen, &yV->relvar), -1, 225)
   XSYMBOL(226, TASK)
   yV->relvar.endpoint_reference = -1;
   xAssigned("relvar := ", &yV->relvar, &ySrtR_z_Q2971Interface_3P_releasemsg);
@@ -1182,7 +1087,7 @@ yl_clear_other:
   yV->allnum = yLength_z_Q2971Types_000051D_erstring(yV->yAllER);
   xAssigned("allnum := ", &yV->allnum, &xSrtR_SDL_Integer);
   XSYMBOL(239, VALUECALL)
-  XCALL(yRel2Gen(yV->relvar, &yV->outgen), -1, 239)
+  XCALL(yConvert(yV->relvar, &yV->outgen), -1, 239)
   XSYMBOL(240, TASK)
   ySetIndex(yV, 1);
   XSYMBOL(241, DECISION)
@@ -1231,12 +1136,12 @@ yl_clear_out_next:
     XSYMBOL(256, DECISION)
     if (xDecision(yV->yES == z_Q2971Interface_4A2_p2)) {
       XSYMBOL(257, VALUECALL)
-      XCALL(yGen2AddRej(yV->outgen, &yV->yAddRej), -1, 257)
+      XCALL(yConvert(yV->outgen, &yV->yAddRej), -1, 257)
       XSYMBOL(258, OUTPUT)
       yOutputMsg(VarP, ySigR_z_Q2971Interface_21_add_party_reject_req, yV->PId, yV->yAddRej);
     } else {
       XSYMBOL(259, VALUECALL)
-      XCALL(yGen2Drop(yV->outgen, &yV->yDrop), -1, 259)
+      XCALL(yConvert(yV->outgen, &yV->yDrop), -1, 259)
       XSYMBOL(260, OUTPUT)
       yOutputMsg(VarP, ySigR_z_Q2971Interface_24_drop_party_req, yV->PId, yV->yDrop);
     }
@@ -1249,7 +1154,7 @@ yl_release_calling:
   ySetOutgen(yV, &yV->outgen.endpoint_reference,
              yExtr_z_Q2971Types_000051D_erstring(yV->erstr, yV->index));
   XSYMBOL(263, VALUECALL)
-  XCALL(yGen2Rel(yV->outgen, &yV->yRel), -1, 263)
+  XCALL(yConvert(yV->outgen, &yV->yRel), -1, 263)
   XSYMBOL(264, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yV->PId, yV->yRel);
   XSYMBOL(265, NEXTSTATE)
@@ -1266,7 +1171,7 @@ yl_release_calling:
     yV->gloc = S->Param2;
   }
   XSYMBOL(266, VALUECALL)
-  XCALL(yDrop2Gen(yV->dropvar, &yV->outgen), -1, 266)
+  XCALL(yConvert(yV->dropvar, &yV->outgen), -1, 266)
   XSYMBOL(267, DECISION)
   if (xDecision(yFromOutgoing(yV))) {
     XSYMBOL(268, VALUECALL)
@@ -1288,7 +1193,7 @@ yl_release_calling:
   XSYMBOL(272, DECISION)
   if (!xDecision(xEq_SDL_PId_NULL(&yV->PId))) {
     XSYMBOL(273, VALUECALL)
-    XCALL(yGen2DropAck(yV->outgen, &yV->yDropAck), -1, 273)
+    XCALL(yConvert(yV->outgen, &yV->yDropAck), -1, 273)
     XSYMBOL(274, OUTPUT)
     yOutputMsg(VarP, ySigR_z_Q2971Interface_25_drop_party_acknowledge_req, yV->PId, yV->yDropAck);
   }
@@ -1323,9 +1228,9 @@ yl_drop_other:
     XSYMBOL(283, DECISION)
     if (xDecision(yV->yES == z_Q2971Interface_4A2_p2)) {
       XSYMBOL(284, VALUECALL)
-      XCALL(yDrop2Gen(yV->dropvar, &yV->yGen), -1, 284)
+      XCALL(yConvert(yV->dropvar, &yV->yGen), -1, 284)
       XSYMBOL(285, VALUECALL)
-      XCALL(yGen2AddRej(yV->yGen, &yV->yAddRej), -1, 285)
+      XCALL(yConvert(yV->yGen, &yV->yAddRej), -1, 285)
       XSYMBOL(286, OUTPUT)
       yOutputMsg(VarP, ySigR_z_Q2971Interface_21_add_party_reject_req, yV->PId, yV->yAddRej);
     } else {
@@ -1334,9 +1239,9 @@ yl_drop_other:
     }
   } else {
     XSYMBOL(288, VALUECALL)
-    XCALL(yDrop2Gen(yV->dropvar, &yV->outgen), -1, 288)
+    XCALL(yConvert(yV->dropvar, &yV->outgen), -1, 288)
     XSYMBOL(289, VALUECALL)
-    XCALL(yGen2Rel(yV->outgen, &yV->yRel), -1, 289)
+    XCALL(yConvert(yV->outgen, &yV->yRel), -1, 289)
     XSYMBOL(290, OUTPUT)
     yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yV->PId, yV->yRel);
   }
@@ -1360,9 +1265,9 @@ yl_drop_other:
           294)
   }
   XSYMBOL(295, VALUECALL)
-  XCALL(yDropAck2Gen(yV->dropackvar, &yV->yGen), -1, 295)
+  XCALL(yConvert(yV->dropackvar, &yV->yGen), -1, 295)
   XSYMBOL(296, VALUECALL)
-  XCALL(yGen2Drop(yV->yGen, &yV->dropvar), -1, 296)
+  XCALL(yConvert(yV->yGen, &yV->dropvar), -1, 296)
   XJOIN(297, yl_drop_other)
 
   // --- Restart of a trunk asked by the environment. A trunk that was never
@@ -1434,7 +1339,7 @@ yl_release_next:
     XSYMBOL(61, DECISION)
     if (!xDecision(yNullAt(yV, yV->index))) {
       XSYMBOL(62, VALUECALL)
-      XCALL(yGen2Rel(yV->outgen, &yV->yRel), -1, 62)
+      XCALL(yConvert(yV->outgen, &yV->yRel), -1, 62)
       XSYMBOL(63, OUTPUT)
       yOutputMsg(VarP, ySigR_z_Q2971Interface_1U_release_req, yPIdAt(yV, yV->index), yV->yRel);
     }
@@ -1443,9 +1348,9 @@ yl_release_next:
     goto yl_release_next;
   }
   XSYMBOL(65, VALUECALL)
-  XCALL(yRest2Gen(yV->restvar, &yV->yGen), -1, 65)
+  XCALL(yConvert(yV->restvar, &yV->yGen), -1, 65)
   XSYMBOL(66, VALUECALL)
-  XCALL(yGen2RestAck(yV->yGen, &yV->restackvar), -1, 66)
+  XCALL(yConvert(yV->yGen, &yV->restackvar), -1, 66)
   XSYMBOL(67, OUTPUT)
   yOutputMsg(VarP, ySigR_z_Q2971Interface_1Z_restart_acknowledge_req, yV->lastSender,
              yV->restackvar);

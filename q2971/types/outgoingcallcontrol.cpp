@@ -247,7 +247,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022F_outgoingcallcontrol_pt) {
   ySet(&yC.callcr, yC.setupvar.call_reference, "callcr := ", &ySrtR_z_Q2971Interface_4L_cr_ie);
   ySet(&yC.caller, yC.setupvar.endpoint_reference, "caller := ", yERSort);
   XSYMBOL(13, VALUECALL)
-  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 13)
+  XCALL(yConvert(yC.setupvar, &yC.yGen), -1, 13)
   XSYMBOL(14, CALL)
   XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 14)
   XSYMBOL(15, DECISION)
@@ -257,7 +257,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022F_outgoingcallcontrol_pt) {
     XSYMBOL(16, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_491_un1, z_Q2971Interface_4A2_p2);
     XSYMBOL(17, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 17)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 17)
     XSYMBOL(18, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yC.res == yClearCall) {
@@ -268,7 +268,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022F_outgoingcallcontrol_pt) {
     XSYMBOL(19, TASK)
     yOutgenCsEs(VarP, z_Q2971Interface_490_un0, z_Q2971Interface_4A0_p0);
     XSYMBOL(20, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 20)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 20)
     XSYMBOL(21, OUTPUT)
     yStatusToCoord(VarP);
     goto yl_drop;
@@ -276,7 +276,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022F_outgoingcallcontrol_pt) {
     yDECISION_ERROR(yC.res, yResSort);
   }
   XSYMBOL(22, VALUECALL)
-  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 22)
+  XCALL(yConvert(yC.setupvar, &yC.yGen), -1, 22)
   XSYMBOL(23, CALL)
   XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 23)
   XSYMBOL(24, DECISION)
@@ -284,13 +284,13 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022F_outgoingcallcontrol_pt) {
   if (yC.res == yClearCall) goto yl_refuse;
   if (yC.res != yOK) yDECISION_ERROR(yC.res, yResSort);
   XSYMBOL(25, VALUECALL)
-  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 25)
+  XCALL(yConvert(yC.setupvar, &yC.yGen), -1, 25)
   XSYMBOL(26, CALL)
   XCALL(yFrame_createOPC(yC.yGen, &yC.res), -1, 26)
   XSYMBOL(27, OUTPUT)
   yToParty(VarP, ySigR_z_Q2971Types_000201_setupind, yC.setupvar.endpoint_reference, yC.setupvar);
   XSYMBOL(28, VALUECALL)
-  XCALL(yCCToGen(yC.setupvar, &yC.yGen), -1, 28)
+  XCALL(yConvert(yC.setupvar, &yC.yGen), -1, 28)
   XSYMBOL(29, VALUECALL)
   XCALL(yLocOf(VarP, yC.yGen), -1, 29)
   XSYMBOL(30, OUTPUT)
@@ -302,7 +302,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022F_outgoingcallcontrol_pt) {
 
 yl_refuse:
   XSYMBOL(33, VALUECALL)
-  XCALL(yCCFromGen(yG, &yC.yRelc), -1, 33)
+  XCALL(yConvert(yG, &yC.yRelc), -1, 33)
   XSYMBOL(34, OUTPUT)
   yToCoord(VarP, ySigR_z_Q2971Types_00020C_release_completereq, yC.yRelc);
 yl_drop:
@@ -378,7 +378,7 @@ yl_drop:
   XSYMBOL(61, TASK)
   yTake(VarP, &yC.conackvar, "conackvar := ", &ySrtR_z_Q2971Interface_3O_connect_acknowledgemsg);
   XSYMBOL(62, VALUECALL)
-  XCALL(yCCToGen(yC.conackvar, &yC.yGen), -1, 62)
+  XCALL(yConvert(yC.conackvar, &yC.yGen), -1, 62)
   XSYMBOL(63, CALL)
   XCALL(yFrame_checkMsg(yC.yGen, &yC.res), -1, 63)
   XSYMBOL(64, DECISION)
@@ -389,7 +389,7 @@ yl_drop:
     yOutgenCsEs(VarP, z_Q2971Interface_49A_un10, z_Q2971Interface_4A8_noes);
     ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
     XSYMBOL(66, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 66)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 66)
     XSYMBOL(67, OUTPUT)
     yStatusToCoord(VarP);
     if (yC.res == yStatusAndIgnore) {
@@ -405,7 +405,7 @@ yl_drop:
     yDECISION_ERROR(yC.res, yResSort);
   }
   XSYMBOL(70, VALUECALL)
-  XCALL(yCCToGen(yC.conackvar, &yC.yGen), -1, 70)
+  XCALL(yConvert(yC.conackvar, &yC.yGen), -1, 70)
   XSYMBOL(71, VALUECALL)
   XCALL(yLocOf(VarP, yC.yGen), -1, 71)
   XSYMBOL(72, OUTPUT)
@@ -419,7 +419,7 @@ yl_drop:
   XSYMBOL(74, TASK)
   yTake(VarP, &yC.addvar, "addvar := ", &ySrtR_z_Q2971Interface_41_add_partymsg);
   XSYMBOL(75, VALUECALL)
-  XCALL(yCCToGen(yC.addvar, &yC.yGen), -1, 75)
+  XCALL(yConvert(yC.addvar, &yC.yGen), -1, 75)
   XSYMBOL(76, CALL)
   XCALL(yFrame_checkER(yC.yGen, &yC.res), -1, 76)
   XSYMBOL(77, DECISION)
@@ -431,7 +431,7 @@ yl_drop:
     ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
     ySet(&yG.cs, yC.cs, "outgen!cs := ", yCSSort);
     XSYMBOL(79, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 79)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 79)
     XSYMBOL(80, OUTPUT)
     yStatusToCoord(VarP);
     XSYMBOL(81, NEXTSTATE)
@@ -445,7 +445,7 @@ yl_drop:
     yDECISION_ERROR(yC.res, yResSort);
   }
   XSYMBOL(83, VALUECALL)
-  XCALL(yCCToGen(yC.addvar, &yC.yGen), -1, 83)
+  XCALL(yConvert(yC.addvar, &yC.yGen), -1, 83)
   XSYMBOL(84, CALL)
   XCALL(yFrame_createOPC(yC.yGen, &yC.res), -1, 84)
   XSYMBOL(85, DECISION)
@@ -457,7 +457,7 @@ yl_drop:
     XSYMBOL(87, TASK)
     ySet(&yG.cs, yC.cs, "outgen!cs := ", yCSSort);
     XSYMBOL(88, VALUECALL)
-    XCALL(yCCFromGen(yG, &yC.yStatus), -1, 88)
+    XCALL(yConvert(yG, &yC.yStatus), -1, 88)
     XSYMBOL(89, OUTPUT)
     yStatusToCoord(VarP);
   } else if (yC.res != yIgnore) {
@@ -501,13 +501,13 @@ yl_clear:
   XSYMBOL(100, TASK)
   ySet(&yG.endpoint_reference, yNoEndpoint, "outgen!endpoint_reference := ", yERSort);
   XSYMBOL(101, VALUECALL)
-  XCALL(yCCFromGen(yG, &yC.relvar), -1, 101)
+  XCALL(yConvert(yG, &yC.relvar), -1, 101)
   XSYMBOL(102, VALUECALL)
   XCALL(yLocOf(VarP, yG), -1, 102)
   XSYMBOL(103, OUTPUT)
   yToPartner(VarP, ySigR_z_Q2971Interface_2C_release_ind, yC.relvar);
   XSYMBOL(104, VALUECALL)
-  XCALL(yCCToGen(yC.relvar, &yC.yGen), -1, 104)
+  XCALL(yConvert(yC.relvar, &yC.yGen), -1, 104)
   XSYMBOL(105, CALL)
   XCALL(yFrame_sendPartiesReleaseReq(yC.yGen), -1, 105)
   XSYMBOL(106, TASK)

@@ -121,18 +121,6 @@ void yAskOtherParty(xPrsNode VarP, yPartyControl *V) {
   C->Param1 = V->addrejvar.endpoint_reference;
   xOutput(C);
 }
-xPrdNode yAdd2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_00_add2gen>(yPrdR_z_Q2971Interface_00_add2gen);
-  F->add = V->addvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yGen2AddRej(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0N_gen2addrej>(yPrdR_z_Q2971Interface_0N_gen2addrej);
-  F->gen = V->outgen;
-  F->Result = &V->yAddRej;
-  return &F->Head;
-}
 
 // The answers of the decision on the ADD PARTY's check result; any other
 // result is a decision error.
@@ -182,7 +170,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022H_outgoingpartycontrol_pt) {
   XINPUT(yE_AddParty) // ADD_PARTYind(addvar)
   yTake(VarP, &yV->addvar);
   XSYMBOL(13, VALUECALL)
-  XCALL_TO(yAdd2Gen(yV), -1, 14, VALUECALL)
+  XCALL_TO(yConvert(yV->addvar, &yV->yGen), -1, 14, VALUECALL)
   XCALL_TO(yCheck(yV), -1, 15, DECISION)
   switch (yDecide(yV->yRes)) {
     case yOn::OK:
@@ -210,13 +198,13 @@ yl_add_report:
   XSYMBOL(18, TASK)
   yTakeLinkState(VarP, yV);
   XSYMBOL(19, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 20, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 20, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   XSYMBOL(21, DECISION)
   if (!yStatusAndOK(yV)) goto yl_add_end;
 yl_add_ok:
   XSYMBOL(22, VALUECALL)
-  XCALL_TO(yAdd2Gen(yV), -1, 23, VALUECALL)
+  XCALL_TO(yConvert(yV->addvar, &yV->yGen), -1, 23, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 24, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2I_add_party_ind, yV->addvar);
   XSYMBOL(25, TASK)
@@ -225,7 +213,7 @@ yl_add_ok:
   XNEXTSTATE(yAPR);
 yl_add_reject:
   XSYMBOL(27, VALUECALL)
-  XCALL_TO(yGen2AddRej(yV), -1, 28, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yAddRej), -1, 28, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020V_add_party_rejectreq, yV->yAddRej);
 yl_add_end:
   XSYMBOL(29, CALL)
@@ -233,7 +221,7 @@ yl_add_end:
   XSTOP;
 yl_add_clear:
   XSYMBOL(31, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 32, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 32, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 33, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   goto yl_release;
@@ -276,7 +264,7 @@ yl_add_clear:
     XSTOP;
   }
   XSYMBOL(46, VALUECALL)
-  XCALL_TO(yAddRej2Gen(yV), -1, 47, TASK)
+  XCALL_TO(yConvert(yV->addrejvar, &yV->yGen), -1, 47, TASK)
   yAssign(&yV->outgen, yV->yGen, "outgen := ", &ySrtR_z_Q2971Interface_3N_genmsg);
   yOutgenCause(yV, yNo31);
   goto yl_release;
@@ -302,7 +290,7 @@ yl_release:
   // the call control.
   XSYMBOL(53, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 54, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 55, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 55, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(56, STOP)
   XSTOP;

@@ -33,6 +33,7 @@
 #include <array>
 #include <vector>
 
+#include "q2971/types/converterframes.h"
 #include "q2971/types/partycontrolchecks.h"
 
 #define yNET yBloR_z_Q2971Types_0002_q2971net_bt
@@ -246,78 +247,6 @@ bool yOtherParty(xPrsNode VarP) {
   return xSignalParams<yPDef_pREPLY_z_Q2971Types_014_otherpartyactive>(VarP)->Param1 != 0;
 }
 
-// The frames of the converters, their results into the record.
-template <class Frame>
-Frame *yConv(xPrdIdStruct &Prd) {
-  return xGetPrdOf<Frame>(&Prd);
-}
-xPrdNode yDrop2Gen(yPartyControl *V, const z_Q2971Interface_45_drop_partymsg &M) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0D_drop2gen>(yPrdR_z_Q2971Interface_0D_drop2gen);
-  F->drop = M;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yDropAck2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0O_dropack2gen>(yPrdR_z_Q2971Interface_0O_dropack2gen);
-  F->drop = V->dropackvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yAddRej2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0M_addrej2gen>(yPrdR_z_Q2971Interface_0M_addrej2gen);
-  F->addrej = V->addrejvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yRel2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_05_rel2gen>(yPrdR_z_Q2971Interface_05_rel2gen);
-  F->RELEASE = V->relvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yStatusEnq2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0J_statusenq2gen>(yPrdR_z_Q2971Interface_0J_statusenq2gen);
-  F->se = V->statusenqvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yStatus2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_09_status2gen>(yPrdR_z_Q2971Interface_09_status2gen);
-  F->STATUS = V->statusvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-xPrdNode yGen2Status(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_08_gen2status>(yPrdR_z_Q2971Interface_08_gen2status);
-  F->gen = V->outgen;
-  F->Result = &V->yStatus;
-  return &F->Head;
-}
-// gen2DropAck of the GENmsg in hand (yGen or outgen).
-xPrdNode yGen2DropAck(yPartyControl *V, const yGen &G) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0P_gen2dropack>(yPrdR_z_Q2971Interface_0P_gen2dropack);
-  F->gen = G;
-  F->Result = &V->yDropAck;
-  return &F->Head;
-}
-xPrdNode yGen2AddRej(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0N_gen2addrej>(yPrdR_z_Q2971Interface_0N_gen2addrej);
-  F->gen = V->outgen;
-  F->Result = &V->yAddRej;
-  return &F->Head;
-}
-xPrdNode yGen2Relc(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_06_gen2relc>(yPrdR_z_Q2971Interface_06_gen2relc);
-  F->gen = V->outgen;
-  F->Result = &V->yRelc;
-  return &F->Head;
-}
-xPrdNode yGen2Rel(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_04_gen2rel>(yPrdR_z_Q2971Interface_04_gen2rel);
-  F->gen = V->outgen;
-  F->Result = &V->yRel;
-  return &F->Head;
-}
 // The instance's gen2Loc of the GENmsg in hand into yLoc.
 xPrdNode yLocOf(xPrsNode VarP, yPartyControl *V, const yGen &G) {
   return yPartyGen2Loc(VarP, G, &V->yLoc);
@@ -443,7 +372,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022I_partycontrol_pt) {
   XINPUT(yE_Drop) // DROP_PARTYind(dropvar)
   yTake(VarP, &yV->dropvar);
   XSYMBOL(43, VALUECALL)
-  XCALL_TO(yDrop2Gen(yV, yV->dropvar), -1, 44, VALUECALL)
+  XCALL_TO(yConvert(yV->dropvar, &yV->yGen), -1, 44, VALUECALL)
   XCALL_TO(yCheck(yV), -1, 45, DECISION)
   switch (yDecide(yV->yRes, true)) {
     case yOn::OK:
@@ -482,7 +411,7 @@ yl_drop_report:
   yV->outgen.cs = yLinkState(VarP);
   xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
   XSYMBOL(51, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 52, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 52, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_drop_ignore:
   XSYMBOL(53, DECISION)
@@ -493,12 +422,12 @@ yl_drop_clear:
   XSYMBOL(55, DECISION)
   if (xDecision(yV->es == yP2)) {
     XSYMBOL(56, VALUECALL)
-    XCALL_TO(yGen2AddRej(yV), -1, 57, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yAddRej), -1, 57, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020V_add_party_rejectreq, yV->yAddRej);
   }
   XSYMBOL(58, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 59, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 60, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 60, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 61, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(62, DECISION)
@@ -507,7 +436,7 @@ yl_drop_clear:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(64, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 65, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 65, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(66, STOP)
   XSTOP;
@@ -531,13 +460,13 @@ yl_drop_accept:
       xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
       yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
       XSYMBOL(74, VALUECALL)
-      XCALL_TO(yGen2Status(yV), -1, 75, OUTPUT)
+      XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 75, OUTPUT)
       yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
     }
     XSYMBOL(76, TASK)
     yAssign(&yV->dropmsg, yV->dropvar, "dropmsg := ", &ySrtR_z_Q2971Interface_45_drop_partymsg);
     XSYMBOL(77, VALUECALL)
-    XCALL_TO(yDrop2Gen(yV, yV->dropvar), -1, 78, VALUECALL)
+    XCALL_TO(yConvert(yV->dropvar, &yV->yGen), -1, 78, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 79, OUTPUT)
     yToPartner(VarP, yV, ySigR_z_Q2971Interface_2M_drop_party_ind, yV->dropvar);
     XSYMBOL(80, TASK)
@@ -553,16 +482,16 @@ yl_drop_accept:
     xAssigned("outgen := ", &yV->outgen, yGenSort);
     yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
     XSYMBOL(84, VALUECALL)
-    XCALL_TO(yGen2Status(yV), -1, 85, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 85, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   }
   XSYMBOL(86, VALUECALL)
-  XCALL_TO(yDrop2Gen(yV, yV->dropvar), -1, 87, TASK)
+  XCALL_TO(yConvert(yV->dropvar, &yV->yGen), -1, 87, TASK)
   yOutgenFromGen(yV);
   yOutgenCause(yV, yNo31);
   XSYMBOL(88, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 89, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 90, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 90, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 91, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(92, DECISION)
@@ -571,7 +500,7 @@ yl_drop_accept:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(94, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 95, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 95, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(96, STOP)
   XSTOP;
@@ -580,7 +509,7 @@ yl_drop_accept:
   XINPUT(yE_DropCollision) // DROP_PARTYind(dropvar) in DropPartyInitiated
   yTake(VarP, &yV->dropvar);
   XSYMBOL(97, VALUECALL)
-  XCALL_TO(yDrop2Gen(yV, yV->dropvar), -1, 98, VALUECALL)
+  XCALL_TO(yConvert(yV->dropvar, &yV->yGen), -1, 98, VALUECALL)
   XCALL_TO(yCheck(yV), -1, 99, DECISION)
   switch (yDecide(yV->yRes, true)) {
     case yOn::OK:
@@ -619,7 +548,7 @@ yl_coll_report:
   yV->outgen.cs = yLinkState(VarP);
   xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
   XSYMBOL(105, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 106, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 106, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_coll_stay:
   XSYMBOL(107, NEXTSTATE)
@@ -627,7 +556,7 @@ yl_coll_stay:
 yl_coll_clear:
   XSYMBOL(108, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 109, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 110, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 110, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 111, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(112, DECISION)
@@ -636,7 +565,7 @@ yl_coll_clear:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(114, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 115, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 115, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(116, STOP)
   XSTOP;
@@ -661,16 +590,16 @@ yl_coll_accept:
       xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
       yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
       XSYMBOL(124, VALUECALL)
-      XCALL_TO(yGen2Status(yV), -1, 125, OUTPUT)
+      XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 125, OUTPUT)
       yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
     }
     XSYMBOL(126, VALUECALL)
-    XCALL_TO(yDrop2Gen(yV, yV->dropvar), -1, 127, VALUECALL)
-    XCALL_TO(yGen2DropAck(yV, yV->yGen), -1, 128, TASK)
+    XCALL_TO(yConvert(yV->dropvar, &yV->yGen), -1, 127, VALUECALL)
+    XCALL_TO(yConvert(yV->yGen, &yV->yDropAck), -1, 128, TASK)
     yAssign(&yV->dropackvar, yV->yDropAck,
             "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
     XSYMBOL(129, VALUECALL)
-    XCALL_TO(yDropAck2Gen(yV), -1, 130, VALUECALL)
+    XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 130, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 131, OUTPUT)
     yToPartner(VarP, yV, ySigR_z_Q2971Interface_2N_drop_party_acknowledge_ind, yV->dropackvar);
     XSYMBOL(132, CALL)
@@ -685,16 +614,16 @@ yl_coll_accept:
     xAssigned("outgen := ", &yV->outgen, yGenSort);
     yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
     XSYMBOL(136, VALUECALL)
-    XCALL_TO(yGen2Status(yV), -1, 137, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 137, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   }
   XSYMBOL(138, VALUECALL)
-  XCALL_TO(yDrop2Gen(yV, yV->dropvar), -1, 139, TASK)
+  XCALL_TO(yConvert(yV->dropvar, &yV->yGen), -1, 139, TASK)
   yOutgenFromGen(yV);
   yOutgenCause(yV, yNo31);
   XSYMBOL(140, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 141, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 142, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 142, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 143, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(144, DECISION)
@@ -703,7 +632,7 @@ yl_coll_accept:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(146, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 147, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 147, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(148, STOP)
   XSTOP;
@@ -712,7 +641,7 @@ yl_coll_accept:
   XINPUT(yE_DropAck) // DROP_PARTY_ACKNOWLEDGEind(dropackvar)
   yTake(VarP, &yV->dropackvar);
   XSYMBOL(149, VALUECALL)
-  XCALL_TO(yDropAck2Gen(yV), -1, 150, VALUECALL)
+  XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 150, VALUECALL)
   XCALL_TO(yCheck(yV), -1, 151, DECISION)
   switch (yDecide(yV->yRes, false)) {
     case yOn::OK:
@@ -744,7 +673,7 @@ yl_ack_report:
   yV->outgen.cs = yLinkState(VarP);
   xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
   XSYMBOL(156, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 157, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 157, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_ack_ignore:
   XSYMBOL(158, DECISION)
@@ -755,12 +684,12 @@ yl_ack_clear:
   XSYMBOL(160, DECISION)
   if (xDecision(yV->es == yP2)) {
     XSYMBOL(161, VALUECALL)
-    XCALL_TO(yGen2AddRej(yV), -1, 162, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yAddRej), -1, 162, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020V_add_party_rejectreq, yV->yAddRej);
   }
   XSYMBOL(163, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 164, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 165, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 165, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 166, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(167, DECISION)
@@ -769,7 +698,7 @@ yl_ack_clear:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(169, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 170, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 170, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(171, STOP)
   XSTOP;
@@ -793,11 +722,11 @@ yl_ack_accept:
       xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
       yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
       XSYMBOL(179, VALUECALL)
-      XCALL_TO(yGen2Status(yV), -1, 180, OUTPUT)
+      XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 180, OUTPUT)
       yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
     }
     XSYMBOL(181, VALUECALL)
-    XCALL_TO(yDropAck2Gen(yV), -1, 182, TASK)
+    XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 182, TASK)
     yOutgenFromGen(yV);
     XSYMBOL(183, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 184, OUTPUT)
@@ -814,16 +743,16 @@ yl_ack_accept:
     xAssigned("outgen := ", &yV->outgen, yGenSort);
     yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
     XSYMBOL(189, VALUECALL)
-    XCALL_TO(yGen2Status(yV), -1, 190, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 190, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   }
   XSYMBOL(191, VALUECALL)
-  XCALL_TO(yDropAck2Gen(yV), -1, 192, TASK)
+  XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 192, TASK)
   yOutgenFromGen(yV);
   yOutgenCause(yV, yNo31);
   XSYMBOL(193, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 194, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 195, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 195, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 196, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(197, DECISION)
@@ -832,7 +761,7 @@ yl_ack_accept:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(199, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 200, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 200, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(201, STOP)
   XSTOP;
@@ -842,7 +771,7 @@ yl_ack_accept:
   XINPUT(yE_DropAckPending) // DROP_PARTY_ACKNOWLEDGEind(dropackvar) in DropPartyInitiated
   yTake(VarP, &yV->dropackvar);
   XSYMBOL(202, VALUECALL)
-  XCALL_TO(yDropAck2Gen(yV), -1, 203, VALUECALL)
+  XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 203, VALUECALL)
   XCALL_TO(yCheck(yV), -1, 204, DECISION)
   switch (yDecide(yV->yRes, false)) {
     case yOn::OK:
@@ -874,7 +803,7 @@ yl_pack_report:
   yV->outgen.cs = yLinkState(VarP);
   xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
   XSYMBOL(209, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 210, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 210, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_pack_stay:
   XSYMBOL(211, NEXTSTATE)
@@ -882,7 +811,7 @@ yl_pack_stay:
 yl_pack_clear:
   XSYMBOL(212, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 213, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 214, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 214, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 215, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(216, DECISION)
@@ -891,7 +820,7 @@ yl_pack_clear:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(218, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 219, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 219, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(220, STOP)
   XSTOP;
@@ -916,11 +845,11 @@ yl_pack_accept:
       xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
       yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
       XSYMBOL(228, VALUECALL)
-      XCALL_TO(yGen2Status(yV), -1, 229, OUTPUT)
+      XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 229, OUTPUT)
       yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
     }
     XSYMBOL(230, VALUECALL)
-    XCALL_TO(yDropAck2Gen(yV), -1, 231, VALUECALL)
+    XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 231, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 232, OUTPUT)
     yToPartner(VarP, yV, ySigR_z_Q2971Interface_2N_drop_party_acknowledge_ind, yV->dropackvar);
     XSYMBOL(233, CALL)
@@ -935,16 +864,16 @@ yl_pack_accept:
     xAssigned("outgen := ", &yV->outgen, yGenSort);
     yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
     XSYMBOL(237, VALUECALL)
-    XCALL_TO(yGen2Status(yV), -1, 238, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 238, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   }
   XSYMBOL(239, VALUECALL)
-  XCALL_TO(yDropAck2Gen(yV), -1, 240, TASK)
+  XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 240, TASK)
   yOutgenFromGen(yV);
   yOutgenCause(yV, yNo31);
   XSYMBOL(241, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 242, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 243, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 243, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 244, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(245, DECISION)
@@ -953,7 +882,7 @@ yl_pack_accept:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(247, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 248, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 248, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(249, STOP)
   XSTOP;
@@ -966,16 +895,16 @@ yl_pack_accept:
   XSYMBOL(251, DECISION)
   if (xDecision(yOtherParty(VarP))) {
     XSYMBOL(252, VALUECALL)
-    XCALL_TO(yDrop2Gen(yV, yV->dropmsg), -1, 253, TASK)
+    XCALL_TO(yConvert(yV->dropmsg, &yV->yGen), -1, 253, TASK)
     yOutgenFromGen(yV);
     XSYMBOL(254, VALUECALL)
-    XCALL_TO(yGen2DropAck(yV, yV->outgen), -1, 255, TASK)
+    XCALL_TO(yConvert(yV->outgen, &yV->yDropAck), -1, 255, TASK)
     yAssign(&yV->dropackvar, yV->yDropAck,
             "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
     XSYMBOL(256, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020Z_drop_party_acknowledgereq, yV->dropackvar);
     XSYMBOL(257, VALUECALL)
-    XCALL_TO(yDropAck2Gen(yV), -1, 258, VALUECALL)
+    XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 258, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 259, OUTPUT)
     yToPartner(VarP, yV, ySigR_z_Q2971Interface_2N_drop_party_acknowledge_ind, yV->dropackvar);
     XSYMBOL(260, CALL)
@@ -983,11 +912,11 @@ yl_pack_accept:
     XSTOP;
   }
   XSYMBOL(262, VALUECALL)
-  XCALL_TO(yDrop2Gen(yV, yV->dropmsg), -1, 263, TASK)
+  XCALL_TO(yConvert(yV->dropmsg, &yV->yGen), -1, 263, TASK)
   yOutgenFromGen(yV);
   XSYMBOL(264, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 265, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 266, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 266, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 267, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(268, DECISION)
@@ -996,7 +925,7 @@ yl_pack_accept:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(270, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 271, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 271, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(272, STOP)
   XSTOP;
@@ -1005,7 +934,7 @@ yl_pack_accept:
   XINPUT(yE_AddRejPending) // ADD_PARTY_REJECTind(addrejvar) in DropPartyInitiated
   yTake(VarP, &yV->addrejvar);
   XSYMBOL(273, VALUECALL)
-  XCALL_TO(yAddRej2Gen(yV), -1, 274, VALUECALL)
+  XCALL_TO(yConvert(yV->addrejvar, &yV->yGen), -1, 274, VALUECALL)
   XCALL_TO(yCheck(yV), -1, 275, DECISION)
   switch (yDecide(yV->yRes, false)) {
     case yOn::OK:
@@ -1037,7 +966,7 @@ yl_rej_report:
   yV->outgen.cs = yLinkState(VarP);
   xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
   XSYMBOL(280, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 281, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 281, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
 yl_rej_stay:
   XSYMBOL(282, NEXTSTATE)
@@ -1045,7 +974,7 @@ yl_rej_stay:
 yl_rej_clear:
   XSYMBOL(283, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 284, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 285, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 285, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 286, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(287, DECISION)
@@ -1054,7 +983,7 @@ yl_rej_clear:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(289, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 290, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 290, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(291, STOP)
   XSTOP;
@@ -1079,17 +1008,17 @@ yl_rej_accept:
       xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
       yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
       XSYMBOL(299, VALUECALL)
-      XCALL_TO(yGen2Status(yV), -1, 300, OUTPUT)
+      XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 300, OUTPUT)
       yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
     }
     // The acknowledgement of the DROP PARTY in hand, not of the reject.
     XSYMBOL(301, VALUECALL)
-    XCALL_TO(yDrop2Gen(yV, yV->dropvar), -1, 302, VALUECALL)
-    XCALL_TO(yGen2DropAck(yV, yV->yGen), -1, 303, TASK)
+    XCALL_TO(yConvert(yV->dropvar, &yV->yGen), -1, 302, VALUECALL)
+    XCALL_TO(yConvert(yV->yGen, &yV->yDropAck), -1, 303, TASK)
     yAssign(&yV->dropackvar, yV->yDropAck,
             "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
     XSYMBOL(304, VALUECALL)
-    XCALL_TO(yDropAck2Gen(yV), -1, 305, VALUECALL)
+    XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 305, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 306, OUTPUT)
     yToPartner(VarP, yV, ySigR_z_Q2971Interface_2N_drop_party_acknowledge_ind, yV->dropackvar);
     XSYMBOL(307, CALL)
@@ -1104,16 +1033,16 @@ yl_rej_accept:
     xAssigned("outgen := ", &yV->outgen, yGenSort);
     yAssign(&yV->sendStatus, SDL_False, "sendStatus := ", &xSrtR_SDL_Boolean);
     XSYMBOL(311, VALUECALL)
-    XCALL_TO(yGen2Status(yV), -1, 312, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 312, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   }
   XSYMBOL(313, VALUECALL)
-  XCALL_TO(yAddRej2Gen(yV), -1, 314, TASK)
+  XCALL_TO(yConvert(yV->addrejvar, &yV->yGen), -1, 314, TASK)
   yOutgenFromGen(yV);
   yOutgenCause(yV, yNo31);
   XSYMBOL(315, CALL)
   XCALL_TO(yPartyDestroySelf(), -1, 316, VALUECALL)
-  XCALL_TO(yGen2Relc(yV), -1, 317, VALUECALL)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 317, VALUECALL)
   XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 318, OUTPUT)
   yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
   XSYMBOL(319, DECISION)
@@ -1122,7 +1051,7 @@ yl_rej_accept:
     yOutgenCause(yV, yV->secondCause);
   }
   XSYMBOL(321, VALUECALL)
-  XCALL_TO(yGen2Rel(yV), -1, 322, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 322, OUTPUT)
   yReleaseReqToCC(VarP, yV);
   XSYMBOL(323, STOP)
   XSTOP;
@@ -1159,13 +1088,13 @@ yl_rej_accept:
   XSYMBOL(333, DECISION)
   if (xDecision(yLinkState(VarP) == yUN10 || yLinkState(VarP) == yUN4)) {
     XSYMBOL(334, VALUECALL)
-    XCALL_TO(yRel2Gen(yV), -1, 335, TASK)
+    XCALL_TO(yConvert(yV->relvar, &yV->yGen), -1, 335, TASK)
     yOutgenFromGen(yV);
     yV->outgen.endpoint_reference = yV->myer;
     xAssigned("outgen!endpoint_reference := ", &yV->outgen.endpoint_reference,
               &ySrtR_z_Q2971Interface_4M_er_ie);
     XSYMBOL(336, VALUECALL)
-    XCALL_TO(yGen2AddRej(yV), -1, 337, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yAddRej), -1, 337, OUTPUT)
     yToCoord(VarP, yV, ySigR_z_Q2971Types_00020V_add_party_rejectreq, yV->yAddRej);
   }
   // SENDER is now cc, which answered whatLinkState.
@@ -1185,7 +1114,7 @@ yl_rej_accept:
   XINPUT(yE_StatusEnq) // STATUS_ENQUIRYind(statusenqvar)
   yTake(VarP, &yV->statusenqvar);
   XSYMBOL(343, VALUECALL)
-  XCALL_TO(yStatusEnq2Gen(yV), -1, 344, TASK)
+  XCALL_TO(yConvert(yV->statusenqvar, &yV->yGen), -1, 344, TASK)
   yOutgenFromGen(yV);
   yOutgenCause(yV, yNo30);
   yV->outgen.es = yV->es;
@@ -1197,7 +1126,7 @@ yl_rej_accept:
   yV->outgen.cs = yLinkState(VarP);
   xAssigned("outgen!cs := ", &yV->outgen.cs, &ySrtR_z_Q2971Interface_49_cs_ie);
   XSYMBOL(347, VALUECALL)
-  XCALL_TO(yGen2Status(yV), -1, 348, OUTPUT)
+  XCALL_TO(yConvert(yV->outgen, &yV->yStatus), -1, 348, OUTPUT)
   yToCoord(VarP, yV, ySigR_z_Q2971Types_00020E_statusreq, yV->yStatus);
   XSYMBOL(349, DECISION)
   xDecisionOf(yV->es, yESSort);
@@ -1220,26 +1149,26 @@ yl_rej_accept:
     if (xDecision(yOtherParty(VarP))) {
       XSYMBOL(356, CALL)
       XCALL_TO(yPartyDestroySelf(), -1, 357, VALUECALL)
-      XCALL_TO(yStatus2Gen(yV), -1, 358, VALUECALL)
-      XCALL_TO(yGen2DropAck(yV, yV->yGen), -1, 359, TASK)
+      XCALL_TO(yConvert(yV->statusvar, &yV->yGen), -1, 358, VALUECALL)
+      XCALL_TO(yConvert(yV->yGen, &yV->yDropAck), -1, 359, TASK)
       yAssign(&yV->dropackvar, yV->yDropAck,
               "dropackvar := ", &ySrtR_z_Q2971Interface_46_drop_party_acknowledgemsg);
       yV->dropackvar.cause = yNo31;
       xAssigned("dropackvar!cause := ", &yV->dropackvar.cause, &ySrtR_z_Q2971Interface_4O_cause_ie);
       XSYMBOL(360, VALUECALL)
-      XCALL_TO(yDropAck2Gen(yV), -1, 361, VALUECALL)
+      XCALL_TO(yConvert(yV->dropackvar, &yV->yGen), -1, 361, VALUECALL)
       XCALL_TO(yLocOf(VarP, yV, yV->yGen), -1, 362, OUTPUT)
       yToPartner(VarP, yV, ySigR_z_Q2971Interface_2N_drop_party_acknowledge_ind, yV->dropackvar);
       XSYMBOL(363, STOP)
       XSTOP;
     }
     XSYMBOL(364, VALUECALL)
-    XCALL_TO(yStatus2Gen(yV), -1, 365, TASK)
+    XCALL_TO(yConvert(yV->statusvar, &yV->yGen), -1, 365, TASK)
     yOutgenFromGen(yV);
     yOutgenCause(yV, yNo31);
     XSYMBOL(366, CALL)
     XCALL_TO(yPartyDestroySelf(), -1, 367, VALUECALL)
-    XCALL_TO(yGen2Relc(yV), -1, 368, VALUECALL)
+    XCALL_TO(yConvert(yV->outgen, &yV->yRelc), -1, 368, VALUECALL)
     XCALL_TO(yLocOf(VarP, yV, yV->outgen), -1, 369, OUTPUT)
     yToPartner(VarP, yV, ySigR_z_Q2971Interface_2D_release_complete_ind, yV->yRelc);
     XSYMBOL(370, DECISION)
@@ -1248,7 +1177,7 @@ yl_rej_accept:
       yOutgenCause(yV, yV->secondCause);
     }
     XSYMBOL(372, VALUECALL)
-    XCALL_TO(yGen2Rel(yV), -1, 373, OUTPUT)
+    XCALL_TO(yConvert(yV->outgen, &yV->yRel), -1, 373, OUTPUT)
     yReleaseReqToCC(VarP, yV);
     XSYMBOL(374, STOP)
     XSTOP;

@@ -5,6 +5,7 @@
 // the record's transition values. Only those two files include it.
 #pragma once
 
+#include "q2971/types/converterframes.h"
 #include "q2971/types/partycontrol.h"
 
 namespace yPartySubtypeSteps {
@@ -66,36 +67,6 @@ inline bool yOtherParty(xPrsNode VarP) {
   return xSignalParams<yPDef_pREPLY_z_Q2971Types_014_otherpartyactive>(VarP)->Param1 != 0;
 }
 
-// The converters' frames, their results into the record's transition
-// values.
-template <class Frame>
-Frame *yConv(xPrdIdStruct &Prd) {
-  return xGetPrdOf<Frame>(&Prd);
-}
-inline xPrdNode yAddRej2Gen(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_0M_addrej2gen>(yPrdR_z_Q2971Interface_0M_addrej2gen);
-  F->addrej = V->addrejvar;
-  F->Result = &V->yGen;
-  return &F->Head;
-}
-inline xPrdNode yGen2Status(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_08_gen2status>(yPrdR_z_Q2971Interface_08_gen2status);
-  F->gen = V->outgen;
-  F->Result = &V->yStatus;
-  return &F->Head;
-}
-inline xPrdNode yGen2Relc(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_06_gen2relc>(yPrdR_z_Q2971Interface_06_gen2relc);
-  F->gen = V->outgen;
-  F->Result = &V->yRelc;
-  return &F->Head;
-}
-inline xPrdNode yGen2Rel(yPartyControl *V) {
-  auto *F = yConv<yVDef_z_Q2971Interface_04_gen2rel>(yPrdR_z_Q2971Interface_04_gen2rel);
-  F->gen = V->outgen;
-  F->Result = &V->yRel;
-  return &F->Head;
-}
 inline xPrdNode yLocOf(xPrsNode VarP, yPartyControl *V, const yGen &G) {
   return yPartyGen2Loc(VarP, G, &V->yLoc);
 }

@@ -132,6 +132,7 @@ static bool yRegistered(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er) {
 struct yVDef_TestCall_destroySelf {
   xPrdStruct Head;
   z_Q2971Interface_4M_er_ie index;
+  bool yWalkEnded; // the walk has visited its last party
 };
 static YPRD_FUNCTION(yPRD_TestCall_destroySelf) {
   YPRD_BEGIN(yVDef_TestCall_destroySelf)
@@ -145,10 +146,11 @@ static YPRD_FUNCTION(yPRD_TestCall_destroySelf) {
   }
   XSYMBOL(2, TASK)
   yPrdVarP->index = 0;
+  yPrdVarP->yWalkEnded = false;
 yl_loop:
   XLABEL(3, DECISION)
   XSYMBOL(4, DECISION)
-  if (xDecision(yPrdVarP->index > yQCC(VarP)->maxer)) {
+  if (xDecision(yPrdVarP->yWalkEnded || yPrdVarP->index > yQCC(VarP)->maxer)) {
     XSYMBOL(5, RETURN)
     XRETURN;
   }
@@ -159,7 +161,7 @@ yl_loop:
                                           yCCPartyOf(VarP, yPrdVarP->index), VarP->Self));
   }
   XSYMBOL(8, TASK)
-  ++yPrdVarP->index;
+  if (!yCCNextParty(VarP, yPrdVarP->index, &yPrdVarP->index)) yPrdVarP->yWalkEnded = true;
   XJOIN(9, yl_loop)
   YPRD_END
 }

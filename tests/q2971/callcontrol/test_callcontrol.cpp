@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -881,23 +882,30 @@ TEST_F(CallControlTest, AStopBeforeEverySymbolChangesNothing) {
   EXPECT_EQ(Straight.size(), 17u);
 }
 
-// The procedure lines ("START name" or "RETURN name") that the textual
-// trace prints at level 6 while the system runs until nothing is ready.
-Strings TracedProcedures() {
+// The lines that the textual trace prints at level 6 while the system runs
+// until nothing is ready that hold one of Marks, each from its mark on.
+Strings TracedLines(const Strings &Marks) {
   *xDefaultTraceLevel(xTextTrace) = 6;
   xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
   xMonitorSettingsChanged();
   testing::internal::CaptureStdout();
   RunAll();
   fflush(stdout);
-  const std::string Printed = testing::internal::GetCapturedStdout();
+  std::istringstream Printed(testing::internal::GetCapturedStdout());
   *xDefaultTraceLevel(xTextTrace) = 0;
   xMonD.NoTraceAnywhere = xCheckTrace(&xSymbolTableIdRec.Id);
   xMonitorSettingsChanged();
   Strings Lines;
+  for (std::string L; std::getline(Printed, L);)
+    for (const std::string &Mark : Marks)
+      if (const size_t At = L.find(Mark); At != std::string::npos) Lines.push_back(L.substr(At));
+  return Lines;
+}
+// The procedure lines ("START name" or "RETURN name") of the trace.
+Strings TracedProcedures() {
   const std::string Mark = "*   PROCEDURE ";
-  for (size_t At = Printed.find(Mark); At != std::string::npos; At = Printed.find(Mark, At + 1))
-    Lines.push_back(Printed.substr(At + Mark.size(), Printed.find('\n', At) - At - Mark.size()));
+  Strings Lines;
+  for (const std::string &L : TracedLines({Mark})) Lines.push_back(L.substr(Mark.size()));
   return Lines;
 }
 
@@ -931,6 +939,74 @@ TEST_F(CallControlTest, TheTransitionsCallTheConverterProcedures) {
   ASSERT_LT(In + 2, Traced.end());
   EXPECT_EQ(Strings(In + 1, In + 3), (Strings{"START gen2Rel", "RETURN gen2Rel"}));
   EXPECT_TRUE(InState(RelReq));
+}
+
+// The walks over the parties go from party to party, not from number to
+// number: the largest endpoint reference is visited like any other, a
+// large maxer costs nothing, and the order stays ascending whatever the
+// order of registration. Each walk of the call control in turn: the
+// release of the parties one by one (its trace: index takes the endpoint
+// references that have entries, 0 the first, and the test after the last
+// party ends the walk), the question whether another party is active, the
+// status queue, the link's release in the active state and the second
+// release (drop and kill), and the kill of the parties at the end.
+TEST_F(CallControlTest, WalksVisitThePartiesThatExistWhateverMaxer) {
+  const SDL_Integer Top = 2147483647, Large = 100000000, Small = 7;
+  const std::vector<std::pair<SDL_Integer, int>> Parties = {{Top, 0}, {Large, 1}, {Small, 2}};
+  CallIn(Act, UN10, Parties);
+  EXPECT_EQ(Vars().maxer, Top);
+  // Each party double in ascending endpoint reference: 2, 1, 0.
+  auto Each = [](const std::string &Signal) {
+    return Strings{"Party2: " + Signal, "Party1: " + Signal, "Party0: " + Signal};
+  };
+  const std::string Asked = "pCALL_whatPartyState(P0)";
+
+  AskCall(2, 0, Small);
+  RunAll();
+  EXPECT_EQ(TakeLog(), (Strings{"Party1: " + Asked, "Party0: " + Asked,
+                                "Party2: pREPLY_otherPartyActive(true)"}));
+
+  Send(ySigR_z_Q2971Interface_1U_release_req, Rel{Cr, -1, no16});
+  EXPECT_EQ(TracedLines({"ASSIGN  index", "PROCEDURE RETURN sendPartiesReleaseReq"}),
+            (Strings{"ASSIGN  index := 0", "ASSIGN  index := 7", "ASSIGN  index := 100000000",
+                     "ASSIGN  index := 2147483647", "PROCEDURE RETURN sendPartiesReleaseReq"}));
+  const std::string R = RelText(-1, "no57");
+  Strings Released = Each("release_req(" + R + ")");
+  Released.push_back("Coord: RELEASEreq(" + R + ")");
+  EXPECT_EQ(TakeLog(), Released);
+  RunFor(60000);
+  Strings Ended = {"Coord: RELEASEreq(" + R + ")", "Coord: delete_icc_req(5, trunkB)"};
+  for (const std::string &L : Each("kill_party")) Ended.push_back(L);
+  EXPECT_EQ(TakeLog(), Ended);
+  EXPECT_TRUE(Stopped());
+
+  NewCall();
+  CallIn(Act, UN10, Parties);
+  SendEmpty(ySigR_z_Q2971Types_000214_aal_establishind);
+  RunAll();
+  Strings Queued = Each(Asked);
+  Queued.insert(Queued.end(), {"Party2: " + Asked, "Coord: STATUS_ENQUIRYreq((. 5, 7 .))"});
+  EXPECT_EQ(TakeLog(), Queued);
+
+  NewCall();
+  CallIn(Act, UN10, Parties);
+  PartyOf(0).es = P4;
+  PartyOf(2).es = P4;
+  SendEmpty(ySigR_z_Q2971Types_000212_aal_releaseind);
+  RunAll();
+  EXPECT_EQ(TakeLog(),
+            (Strings{"Party2: " + Asked, "Party2: kill_party", "Party1: " + Asked,
+                     "Party0: " + Asked, "Party0: kill_party", "Coord: AAL_ESTABLISHreq"}));
+  EXPECT_TRUE(NoParty(Small));
+  EXPECT_FALSE(NoParty(Large));
+  Register(Small, 2);
+  SendEmpty(ySigR_z_Q2971Types_000212_aal_releaseind);
+  RunAll();
+  EXPECT_LOG((Strings{
+      "AP: drop_party_ind((. 5, 7, no41 .), " + Where(7, "setupid") + ")", "Party2: kill_party",
+      "AP: drop_party_ind((. 5, 100000000, no41 .), " + Where(100000000, "setupid") + ")",
+      "Party1: kill_party", "Coord: delete_icc_req(5, trunkB)"}));
+  EXPECT_TRUE(Stopped());
 }
 
 // The symbol tables pass the walk; the process type's 426 symbols run
