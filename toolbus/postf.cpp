@@ -341,17 +341,23 @@ bool peekExactly(char *into, int32_t n, int firstWait, int laterWait) {
   }
 }
 
-// The peek of LocalRead: the header, then the whole message through hBuf; the data copied into
-// the record.
-int16_t peekMessage(SPMessRec *record, int milliseconds, int continuation) {
-  char header[SPHeaderSize];
-  if (!peekExactly(header, SPHeaderSize, milliseconds, continuation)) return -1;
+// A message header's kind, sender and time stamp into the record; the length of its data.
+int32_t takeHeader(const char *header, SPMessRec *record) {
   int32_t kind, length, sender, receiver, stamp;
   SPGetFixedMess(reinterpret_cast<const unsigned char *>(header), &kind, &length, &sender,
                  &receiver, &stamp);
   record->kind = kind;
   record->sender = sender;
   record->timeStamp = stamp;
+  return length;
+}
+
+// The peek of LocalRead: the header, then the whole message through hBuf; the data copied into
+// the record.
+int16_t peekMessage(SPMessRec *record, int milliseconds, int continuation) {
+  char header[SPHeaderSize];
+  if (!peekExactly(header, SPHeaderSize, milliseconds, continuation)) return -1;
+  const int32_t length = takeHeader(header, record);
   if (length <= 0) return 0;
   if (length > SPMaxMessageLength) {
     loseConnection();
@@ -399,12 +405,7 @@ int16_t LocalRead(SPMessRec *record, int milliseconds, int mode = 0) {
   // The header goes into a buffer of our own: hBuf may have been released (FreeLocalMessBuffer).
   char header[SPHeaderSize];
   if (!receive(header, SPHeaderSize, milliseconds, continuation, false)) return -1;
-  int32_t kind, length, sender, receiver, stamp;
-  SPGetFixedMess(reinterpret_cast<const unsigned char *>(header), &kind, &length, &sender,
-                 &receiver, &stamp);
-  record->kind = kind;
-  record->sender = sender;
-  record->timeStamp = stamp;
+  const int32_t length = takeHeader(header, record);
   if (length <= 0) return 0;
   if (length > SPMaxMessageLength) {
     isASession = 0;
