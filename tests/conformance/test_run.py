@@ -109,6 +109,21 @@ class RunTest(unittest.TestCase):
         shutil.rmtree(out, ignore_errors=True)
         return out
 
+    def run_one_lane(self, what, names, sim, verdicts, reasons, notes, **options):
+        """Runs the test cases on one lane: their verdicts, the reasons that the given ones begin
+        with, the run's notes of a new broker, and one broker more for each note."""
+        out = self.out_dir("." + what.replace(" ", "-"))
+        process, out = self.start(names, sim, extra=("-j", "1"), out=out, **options)
+        status, stdout, stderr = self.finish(process, out)
+        self.assertEqual(status, 0, stdout + stderr)
+        self.assertEqual(self.verdicts(out), list(zip(names, verdicts)))
+        for name, reason in reasons.items():
+            self.assertTrue(self.reasons(out)[name].startswith(reason), self.reasons(out)[name])
+        for note in notes:
+            self.assertIn(note + "\n", stdout)
+        self.assertEqual(len(re.findall(r"^broker pid \d+ \(lane 1\)$", self.run_log(out), re.M)),
+                         1 + len(notes))
+
     def start(self, names, sim, watchdog=DEADLINE, extra=(), suite=None, out=None, env=None, prefix=()):
         """The run as a process in a session of its own (started by `prefix`, when given), its
         output pipes; and its directory."""
@@ -562,17 +577,7 @@ class Broker(RunTest):
         ]
         for what, sim, verdicts, reasons, notes in cases:
             with self.subTest(what):
-                out = self.out_dir("." + what.replace(" ", "-"))
-                process, out = self.start(THREE, sim, watchdog=HANG, extra=("-j", "1"), out=out)
-                status, stdout, stderr = self.finish(process, out)
-                self.assertEqual(status, 0, stdout + stderr)
-                self.assertEqual(self.verdicts(out), list(zip(THREE, verdicts)))
-                for name, reason in reasons.items():
-                    self.assertTrue(self.reasons(out)[name].startswith(reason), self.reasons(out)[name])
-                for note in notes:
-                    self.assertIn(note + "\n", stdout)
-                self.assertEqual(len(re.findall(r"^broker pid \d+ \(lane 1\)$", self.run_log(out), re.M)),
-                                 1 + len(notes))
+                self.run_one_lane(what, THREE, sim, verdicts, reasons, notes, watchdog=HANG)
 
 
     def test_a_process_that_has_begun_to_end_is_told_from_one_that_runs(self):
@@ -617,18 +622,8 @@ class StoppedBroker(RunTest):
         ]
         for what, sim, names, verdicts, reasons, notes in cases:
             with self.subTest(what):
-                out = self.out_dir("." + what.replace(" ", "-"))
-                process, out = self.start(names, sim, watchdog=SHORT, extra=("-j", "1"), out=out,
-                                          env={"QRV_CONF_START_LIMIT": str(SHORT)})
-                status, stdout, stderr = self.finish(process, out)
-                self.assertEqual(status, 0, stdout + stderr)
-                self.assertEqual(self.verdicts(out), list(zip(names, verdicts)))
-                for name, reason in reasons.items():
-                    self.assertTrue(self.reasons(out)[name].startswith(reason), self.reasons(out)[name])
-                for note in notes:
-                    self.assertIn(note + "\n", stdout)
-                self.assertEqual(len(re.findall(r"^broker pid \d+ \(lane 1\)$", self.run_log(out), re.M)),
-                                 1 + len(notes))
+                self.run_one_lane(what, names, sim, verdicts, reasons, notes, watchdog=SHORT,
+                                  env={"QRV_CONF_START_LIMIT": str(SHORT)})
 
 
 class DiskFull(RunTest):
