@@ -15,7 +15,6 @@
 #include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <spawn.h>
 #include <string>
 #include <sys/epoll.h>
 #include <sys/stat.h>
@@ -28,6 +27,7 @@
 #include "toolbus/spcomrot.h"
 #include "toolbus/sucfile.h"
 #include "toolbus/sucpath.h"
+#include "toolbus/suspawn.h"
 
 int16_t isASession = 0;
 int32_t mySock = -1;
@@ -946,27 +946,10 @@ constexpr int DefaultStartTimeoutS = 60;
 // caller's output), standard error shared for its messages, and the signals as a new program has
 // them (this client ignores SIGPIPE). Its process id, or 0.
 pid_t spawnBroker(const std::string &program) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  for (int s : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&defaults, s);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
   std::string path = program;
   char *argv[] = {path.data(), nullptr};
   pid_t child = 0;
-  int error = posix_spawn(&child, path.c_str(), &actions, &attr, argv, environ);
-  posix_spawnattr_destroy(&attr);
-  posix_spawn_file_actions_destroy(&actions);
-  return error == 0 ? child : 0;
+  return SUSpawn(path.c_str(), argv, environ, SUSpawnOutput::NullOutput, &child) == 0 ? child : 0;
 }
 
 // Ends a broker that we started and could not use, and removes the socket file it leaves.

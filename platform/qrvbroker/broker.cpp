@@ -9,7 +9,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
-#include <spawn.h>
 #include <sys/epoll.h>
 #include <sys/random.h>
 #include <sys/signalfd.h>
@@ -22,6 +21,7 @@
 #include "toolbus/postf.h"
 #include "toolbus/spcomrot.h"
 #include "toolbus/suerr.h"
+#include "toolbus/suspawn.h"
 
 extern char **environ;
 
@@ -787,22 +787,8 @@ void Broker::startTool(Client &client, const std::string &text) {
   char *argv[] = {program.data(), post.data(), requester.data(), nullptr};
 
   // The child gets a clean signal state (our mask blocks what signalfd takes) and no input.
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t none, defaults;
-  sigemptyset(&none);
-  sigemptyset(&defaults);
-  for (int s : {SIGPIPE, SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&defaults, s);
-  posix_spawnattr_setsigmask(&attr, &none);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
   pid_t child = 0;
-  int error = posix_spawn(&child, program.c_str(), &actions, &attr, argv, envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
+  int error = SUSpawn(program.c_str(), argv, envp.data(), SUSpawnOutput::Shared, &child);
   if (error != 0) {
     clientLog_.print(Clock::now(), "qrvbroker: cannot start %s: %s\n", program.c_str(),
                      std::strerror(error));
