@@ -1,13 +1,13 @@
 // The line vocabulary of the front-end link, written from the link's own
 // tables (the line forms and the word tables): every kind with its
 // parameters in order, every field with its sort and the value a missing or
-// wrong one takes, and every word of every table. It is the part of
+// wrong one takes, and every word of every table. It is the section of
 // q2971/frontend/LINES.md between its two marker lines.
 //
-//   q2971_vocabulary                 writes the part on standard output
+//   q2971_vocabulary                 writes the section on standard output
 //   q2971_vocabulary --check FILE    exit status 1, and what differs, when
-//                                    FILE's part is not what the tables give
-//   q2971_vocabulary --update FILE   writes the part into FILE
+//                                    FILE's section is not what the tables give
+//   q2971_vocabulary --update FILE   writes the section into FILE
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -20,7 +20,7 @@
 #include "q2971/frontend/lineforms.h"
 #include "q2971/frontend/literals.h"
 
-// The program starts no kernel: these are the parts of a system that the
+// The program starts no kernel: these stand for the pieces of a system that the
 // runtime's objects name.
 static xIdNode NoEnvConnections[] = {nullptr};
 xIdNode *xEnvConnections = NoEnvConnections;
@@ -29,9 +29,9 @@ void yInit() {}
 namespace {
 
 const char Begin[] =
-    "<!-- The part below is written by q2971_vocabulary "
+    "<!-- The section below is written by q2971_vocabulary "
     "(tests/q2971/frontend/vocabulary.cpp) from the link's tables. -->";
-const char End[] = "<!-- The end of the part written from the tables. -->";
+const char End[] = "<!-- The end of the section written from the tables. -->";
 
 const char *WayOf(xWay Way) {
   switch (Way) {
@@ -139,7 +139,7 @@ bool ReadFile(const char *Path, std::string *Text) {
   return true;
 }
 
-// The places of the part in Text: behind the begin marker's line, and at the
+// The places of the section in Text: behind the begin marker's line, and at the
 // end marker's line.
 bool FindPart(const std::string &Text, size_t *From, size_t *To) {
   const size_t B = Text.find(std::string(Begin) + "\n");
@@ -164,7 +164,7 @@ int Check(const char *Path) {
     return 2;
   }
   if (!FindPart(Text, &From, &To)) {
-    std::cerr << Path << ": the marker lines of the part written from the tables are missing\n";
+    std::cerr << Path << ": the marker lines of the section written from the tables are missing\n";
     return 1;
   }
   const std::vector<std::string> Got = Lines(Text.substr(From, To - From)),
@@ -173,10 +173,10 @@ int Check(const char *Path) {
   size_t I = 0;
   while (I < Got.size() && I < Want.size() && Got[I] == Want[I]) ++I;
   std::cerr << Path << " does not list the link's tables as they are. At line " << I + 1
-            << " of its part written from the tables it has\n  "
-            << (I < Got.size() ? Got[I] : "(the end of the part)") << "\nand the tables give\n  "
-            << (I < Want.size() ? Want[I] : "(the end of the part)")
-            << "\nWrite the part anew with q2971_vocabulary --update " << Path
+            << " of its section written from the tables it has\n  "
+            << (I < Got.size() ? Got[I] : "(the end of the section)") << "\nand the tables give\n  "
+            << (I < Want.size() ? Want[I] : "(the end of the section)")
+            << "\nWrite the section anew with q2971_vocabulary --update " << Path
             << ", and say in the text above it what a new kind or word means.\n";
   return 1;
 }
