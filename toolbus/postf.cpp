@@ -408,8 +408,7 @@ int16_t LocalRead(SPMessRec *record, int milliseconds, int mode = 0) {
   const int32_t length = takeHeader(header, record);
   if (length <= 0) return 0;
   if (length > SPMaxMessageLength) {
-    isASession = 0;
-    sperrno = 1003;
+    loseConnection();
     return -1;
   }
   SMBuffer *data = SMAlloc(length + 1);
@@ -697,8 +696,7 @@ int WaitForMessage(int milliseconds) {
       }
       continue;
     }
-    isASession = 0;
-    sperrno = 1003;
+    loseConnection();
     return -1;
   }
 }
@@ -815,8 +813,7 @@ bool sendInterrupted(size_t done) {
   }
   // The broker holds part of a frame: anything sent after it would be read as its rest.
   shutdown(mySock, SHUT_RDWR);
-  isASession = 0;
-  sperrno = 1003;
+  loseConnection();
   return true;
 }
 
@@ -855,8 +852,7 @@ int16_t LocalSend(int32_t kind, const char *buffer, int32_t length, int32_t time
       continue;
     }
     if (written <= 0) {
-      isASession = 0;
-      sperrno = 1003;
+      loseConnection();
       return -1;
     }
     done += static_cast<size_t>(written);
@@ -894,10 +890,9 @@ int32_t SPMessIsOfType() {
   // The header tells the kind; the data need not have arrived, nor fit a peek.
   char header[SPHeaderSize];
   if (!peekExactly(header, SPHeaderSize, 0, ContinuationMs)) return -1;
-  int32_t kind, length, sender, receiver, stamp;
-  SPGetFixedMess(reinterpret_cast<const unsigned char *>(header), &kind, &length, &sender,
-                 &receiver, &stamp);
-  return kind;
+  SPMessRec record{};
+  takeHeader(header, &record);
+  return record.kind;
 }
 
 int16_t SPSkipMessage() {
@@ -937,7 +932,6 @@ namespace {
 
 // The broker under the installation root.
 constexpr char BrokerProgram[] = "/bin/qrvbroker";
-constexpr int StartTriesPerSecond = 10;
 constexpr int StartPauseMs = 100;
 constexpr int DefaultStartTimeoutS = 60;
 
@@ -945,8 +939,7 @@ constexpr int DefaultStartTimeoutS = 60;
 // descriptor from 3 up closed, standard input and output /dev/null (its "ready" line is not the
 // caller's output), standard error shared for its messages, and the signals as a new program has
 // them (this client ignores SIGPIPE). Its process id, or 0.
-pid_t spawnBroker(const std::string &program) {
-  std::string path = program;
+pid_t spawnBroker(std::string path) {
   char *argv[] = {path.data(), nullptr};
   pid_t child = 0;
   return SUSpawn(path.c_str(), argv, environ, SUSpawnOutput::NullOutput, &child) == 0 ? child : 0;
@@ -988,7 +981,7 @@ int SPStartPostAndInit(int, int toolType, const char *programPath) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   int code = 1006;
   bool ended = false;
-  for (int64_t tries = int64_t{StartTriesPerSecond} * seconds; tries > 0; --tries) {
+  for (;;) {
     pauseMs(StartPauseMs);
     if (waitpid(broker, nullptr, WNOHANG) == broker) {
       // It ended without being reached: there is nothing to wait for.
