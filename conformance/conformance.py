@@ -2008,11 +2008,9 @@ def main(side, argv):
     try:
         expected = read_expected(args.expected) if args.expected else None
         reference_path = args.expected or os.path.join(SOURCE_ROOT, side.expected_file())
-        if expected is not None:
-            reference = expected
-        elif os.path.isfile(reference_path):
-            reference = read_expected(reference_path)
         compared = expected is not None or os.path.isfile(reference_path)
+        if compared:
+            reference = expected if expected is not None else read_expected(reference_path)
         tree = read_group_tree(os.path.join(SOURCE_ROOT, side.declarations))
         programs = programs_for(side, args.build, out_dir, args.no_build)
         Child.bound = programs["conformance_bound"]
