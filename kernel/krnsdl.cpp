@@ -415,9 +415,7 @@ void xSchedulerStep(SDL_Time MonitorTime) {
   xCheckCheckList();
 }
 
-// Nothing can happen before input comes: no instance is ready or to be
-// checked again, no timer is queued, and the monitor has no time to stop at.
-static bool xIdle(SDL_Time MonitorTime) {
+bool xIdle(SDL_Time MonitorTime) {
   return xSysD.ReadyQueue->Suc == xSysD.ReadyQueue && xSysD.TimerQueue->Suc == xSysD.TimerQueue &&
          xSysD.CheckList->Suc == xSysD.CheckList && !xLT_SDL_Time(MonitorTime, xSysD.MaxTime);
 }

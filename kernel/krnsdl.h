@@ -619,6 +619,9 @@ void xMainInit(int argc, char **argv);
 // time up to MonitorTime, output one due timer or run one transition, and
 // re-evaluate the check list.
 void xSchedulerStep(SDL_Time MonitorTime);
+// Nothing can happen before input comes: no instance is ready or to be
+// checked again, no timer is queued, and the monitor has no time to stop at.
+bool xIdle(SDL_Time MonitorTime);
 // The initialiser of the translated system, supplied by each program.
 void yInit();
 // The environment process, its instance and its start-up signal. xMainInit

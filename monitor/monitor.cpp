@@ -153,8 +153,7 @@ int xCheckForInputAfterSkip() { return xCheckForInputCounted(false); }
 // and standard input, from which an interrupt or a command could come, has
 // ended (what it holds still is read by the monitor).
 static bool xNothingCanHappen() {
-  if (!xReadyEmpty() || !xTimersEmpty() || xSysD.CheckList->Suc != xSysD.CheckList) return false;
-  if (xLT_SDL_Time(xMonD.MonitorTime, xSysD.MaxTime) || xMonD.MonitorInterrupt) return false;
+  if (!xIdle(xMonD.MonitorTime) || xMonD.MonitorInterrupt) return false;
   if (xLinkBrokerConnected()) return false;
   if (xEnvLinkPolling() && xEnvLink()->ReadFd() >= 0) return false;
   return xStdinEnded() != 0;

@@ -365,7 +365,7 @@ class FrontEnd:
             events = self.selector.select(timeout)
             if not events and self.ending is not None and time.monotonic() >= self.ending:
                 break
-            for key, mask in events:
+            for key, _ in events:
                 if key.fd == 0:
                     data = self.read(0)
                     if data:
@@ -376,8 +376,7 @@ class FrontEnd:
                     if not readers[key.fd]():
                         self.watch(key.fd, None)
                         del readers[key.fd]
-                elif key.fd == self.to_sim and mask & selectors.EVENT_WRITE:
-                    pass  # given below
+            # Also gives the rest of a line when the pipe takes more.
             self.give()
         return self.finish()
 
