@@ -11,3 +11,7 @@ const xEnvLinkStruct *xEnvLink() { return TheLink; }
 bool xEnvLinkPolling() { return TheLink != nullptr && Polling; }
 void xSetEnvLinkPolling(bool On) { Polling = On; }
 bool xEnvLinkSwitch() { return Polling; }
+
+void xEnvLinkMonitor(xMonitorEvent Event) {
+  if (TheLink != nullptr && TheLink->Monitor != nullptr) TheLink->Monitor(Event);
+}

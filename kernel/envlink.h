@@ -8,6 +8,14 @@
 
 #include "kernel/krnsdl.h"
 
+// What the monitor tells the link (xEnvLinkStruct::Monitor).
+enum class xMonitorEvent {
+  Stopped,         // the monitor has stopped the run and reads commands
+  StoppedOnReport, // the same, stopped by a report of the kernel (a warning, an error)
+  Waiting,         // it waits for a line of standard input, none being read ahead
+  Resumed          // it has given the run back
+};
+
 struct xEnvLinkStruct {
   // Opens the link at start-up, right after the broker start-up and before
   // the system is built; it ends the program itself when it cannot open.
@@ -23,7 +31,13 @@ struct xEnvLinkStruct {
   // The descriptor that a wait watches while polling is on; -1 for none,
   // which also tells that the link gives no more input (its pipe ended).
   int (*ReadFd)();
+  // What the monitor does, for a front end that must know whether the
+  // system runs or stands at the monitor (null: the link does not care).
+  void (*Monitor)(xMonitorEvent Event);
 };
+
+// Tells the link of this program what the monitor does (nothing without one).
+void xEnvLinkMonitor(xMonitorEvent Event);
 
 // The link of this program (nullptr: none, the default).
 void xRegisterEnvLink(const xEnvLinkStruct *Link);

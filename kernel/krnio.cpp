@@ -67,8 +67,6 @@ void xPrintf(const char *Format, ...) {
   xFreeOf(&Big);
 }
 
-void xLoopForInput() { xHookWaitForInput(); }
-
 int32_t xIncludeNesting() { return std::max(xSysD.LineIncludeLevel, xSysD.IncludeDepth); }
 
 void xPushIncludeFile(FILE *File) {
@@ -126,6 +124,7 @@ struct xStdinBuffer {
   size_t RunMark = SIZE_MAX;
   bool Ended = false;    // the descriptor reported the end of input
   bool Skipping = false; // inside an overlong line that is being skipped
+  uint64_t Taken = 0;    // lines taken: read, refused for their length, or a Return
 };
 
 xStdinBuffer xStdin;
@@ -189,7 +188,10 @@ bool xReadStdinLine(char *Buf) {
     if (B.Skipping) {
       B.Begin += Newline != nullptr ? Length + 1 : Length;
       B.Skipping = Newline == nullptr;
-      if (!B.Skipping) continue;
+      if (!B.Skipping) {
+        B.Taken++;
+        continue;
+      }
     } else if (Length > xMaxLineLength) {
       xPrintf("******* Line too long, maximum is %d characters: skipped\n", xMaxLineLength);
       B.Skipping = true;
@@ -199,6 +201,7 @@ bool xReadStdinLine(char *Buf) {
       memcpy(Buf, B.Data + B.Begin, Length);
       Buf[Length] = '\0';
       B.Begin += Newline != nullptr ? Length + 1 : Length;
+      B.Taken++;
       return true;
     }
     if (B.Ended) return false;
@@ -222,6 +225,7 @@ int xStdinTakeReturn(long TimeoutMicroseconds) {
   if (B.Skipping) return 0;
   if (B.Begin < B.End && B.Data[B.Begin] == '\n') {
     B.Begin++;
+    B.Taken++;
     return 1;
   }
   // A Return typed while the system runs, behind lines typed ahead: it is
@@ -232,6 +236,7 @@ int xStdinTakeReturn(long TimeoutMicroseconds) {
     if (At == Line && Line >= B.RunMark) {
       memmove(B.Data + Line, B.Data + Line + 1, B.End - Line - 1);
       B.End--;
+      B.Taken++;
       return 1;
     }
     Line = At + 1;
@@ -251,6 +256,19 @@ int xStdinLineWaiting(long TimeoutMicroseconds) {
 }
 
 int xStdinBuffered() { return xStdin.Begin < xStdin.End ? 1 : 0; }
+
+uint64_t xStdinLinesTaken() { return xStdin.Taken; }
+
+// The monitor is about to wait for a line of standard input: the
+// environment link learns it, unless a whole line (or the end) is here.
+static void xTellWaiting() {
+  if (!xSysD.ToolInput && !xStdinLineWaiting(0)) xEnvLinkMonitor(xMonitorEvent::Waiting);
+}
+
+void xLoopForInput() {
+  xTellWaiting();
+  xHookWaitForInput();
+}
 
 namespace {
 SDL_Time WaitDeadline = {INT32_MAX, 0};
@@ -418,6 +436,7 @@ void xNextLine() {
       continue;
     }
     fflush(stdout);
+    xTellWaiting();
     if (!xReadStdinLine(Buf)) {
       xPrintString("End-Of-File found, terminating ...\n\n");
       SDL_Halt();

@@ -41,6 +41,9 @@ int xStdinTakeReturn(long TimeoutMicroseconds);
 int xStdinLineWaiting(long TimeoutMicroseconds);
 int xStdinBuffered();
 void xDiscardStandardInput();
+// The lines of standard input taken so far: read by the monitor, refused for
+// their length, or a Return taken by the keyboard poll.
+uint64_t xStdinLinesTaken();
 // The one wait of the program for its inputs: standard input, when
 // WatchStdin (not after its end), the descriptor Other, when it is not
 // negative, and the environment link's descriptor while the link is polled

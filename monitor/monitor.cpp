@@ -65,6 +65,7 @@ void xInitMonitorSystem() {
   xClearStepping();
   xMonD.MonitorStop = 1;
   xMonD.InMonitor = 0;
+  xMonD.ReportStop = 0;
   xMonD.WelcomeState = 0;
   xSysD.CreateBeyondMax = 0;
   xSysD.MonitorOutputNoPath = 0;
@@ -220,6 +221,7 @@ int xMonBreakAtSymbol(xPrsNode P, int SymbolNumber, int NewSymbol) {
   if (xSysD.ErrorPending) {
     xSysD.ErrorPending = 0;
     xMonD.MonitorStop = 1;
+    xMonD.ReportStop = 1;
     return 1;
   }
   if (xMonD.MonitorInterrupt) return 1;
@@ -393,6 +395,7 @@ void xCheckMonitors() {
   if (xSysD.ErrorPending) {
     xSysD.ErrorPending = 0;
     xMonD.MonitorStop = 1;
+    xMonD.ReportStop = 1;
   }
   if (!xReadyEmpty() && !xInsideTransition(xSysD.ReadyQueue->Suc)) {
     xPrsNode First = xSysD.ReadyQueue->Suc;
@@ -424,8 +427,13 @@ void xCheckMonitors() {
   xMonD.InMonitor = 1;
   xInitScope();
   xPrintScope(0);
+  // A Return that came with the report stops the run for the user.
+  xEnvLinkMonitor(xMonD.ReportStop && !Interrupted ? xMonitorEvent::StoppedOnReport
+                                                   : xMonitorEvent::Stopped);
+  xMonD.ReportStop = 0;
   xCommandLoop(Interrupted);
   xClockResume();
+  xEnvLinkMonitor(xMonitorEvent::Resumed);
 }
 
 // ---------------------------------------------------------------------------

@@ -20,6 +20,8 @@ struct xMonitorData {
   int32_t GoForever;
   int32_t MonitorStop;
   int32_t InMonitor;
+  // The stop to come is that of a report of the kernel (an error pending).
+  int32_t ReportStop;
   xSetting<int32_t> StepSymbolCount;
   xSetting<int32_t> StepStatementCount;
   xSetting<int32_t> NextSymbolCount;

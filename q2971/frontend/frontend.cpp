@@ -17,6 +17,7 @@
 #include <string>
 
 #include "kernel/envlink.h"
+#include "kernel/krnio.h"
 #include "kernel/krnos.h"
 #include "kernel/settings.h"
 #include "kernel/sysd.h"
@@ -245,16 +246,53 @@ bool NothingToDo() {
   return xLT_SDL_Time(SDL_Now(), xTimer(xSysD.TimerQueue->Suc)->TimerTime) != 0;
 }
 
-// The byte on the ready descriptor, when one is due and the model has
-// nothing to do. A front end that has gone, or one that lets the bytes
-// pile up, loses nothing by a byte not written: it learns from the next.
+// A record on the ready descriptor, in one write. A front end that has
+// gone loses nothing by a record not written; one that is alive reads them
+// as they come.
+void TellFrontEnd(const char *Record) {
+  if (ReadyFd < 0) return;
+  ssize_t Written;
+  do {
+    Written = write(ReadyFd, Record, strlen(Record));
+  } while (Written < 0 && errno == EINTR);
+}
+
+// The empty record on the ready descriptor, when one is due and the model
+// has nothing to do.
 void TellReady() {
   if (ReadyFd < 0 || !ReadyOwed || !NothingToDo()) return;
   ReadyOwed = false;
-  ssize_t Written;
-  do {
-    Written = write(ReadyFd, "\n", 1);
-  } while (Written < 0 && errno == EINTR);
+  TellFrontEnd("\n");
+}
+
+// What the monitor does, as records on the ready descriptor: "S" it has
+// stopped the run, "E" a report of the kernel has stopped it, "W<n>" it
+// waits for a line of its input with n lines taken, "R" it has resumed
+// the run and the pipe is read, "r" it has resumed it and the pipe is not
+// read. Its output goes first, so that a front end that has the record
+// finds the text before it (the report of a stop) in the monitor's pipe.
+void xFrontEndMonitor(xMonitorEvent Event) {
+  if (ReadyFd < 0) return;
+  fflush(stdout);
+  char Record[32];
+  switch (Event) {
+    case xMonitorEvent::Stopped:
+      TellFrontEnd("S\n");
+      break;
+    case xMonitorEvent::StoppedOnReport:
+      TellFrontEnd("E\n");
+      break;
+    case xMonitorEvent::Waiting:
+      snprintf(Record, sizeof Record, "W%llu\n",
+               static_cast<unsigned long long>(xStdinLinesTaken()));
+      TellFrontEnd(Record);
+      break;
+    case xMonitorEvent::Resumed:
+      // The front end learns afresh when the model has nothing to do.
+      ReadyOwed = true;
+      TellFrontEnd(xEnvLinkPolling() && !AtEnd ? "R\n" : "r\n");
+      break;
+  }
 }
 
 // The ready descriptor named in the environment: a decimal number above 2
@@ -747,7 +785,8 @@ void xFrontEndForget() {
 // The registration.
 
 namespace {
-const xEnvLinkStruct FrontEndLink = {xInitEnv, xFrontEndOutput, xInEnv, xCloseEnv, xFrontEndReadFd};
+const xEnvLinkStruct FrontEndLink = {xInitEnv,  xFrontEndOutput, xInEnv,
+                                     xCloseEnv, xFrontEndReadFd, xFrontEndMonitor};
 } // namespace
 
 void xFrontEndUse(int R, int W) {

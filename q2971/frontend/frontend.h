@@ -30,13 +30,23 @@ void xFrontEndUse(int ReadFd, int WriteFd);
 void xFrontEndSetDescriptors(int ReadFd, int WriteFd);
 
 // The ready descriptor, on which the link tells a front end that wants to
-// know when its lines have been answered: one byte ("\n") each time the
-// link finds the pipe empty and the model with nothing to do (no instance
-// ready, no timer due) after it has taken a line (a newline) since the last
-// byte, and once at the first such moment. A front end that writes its next
-// line only after a byte sees every line answered before the next one is
-// read. The front end names it in the environment, QRV_FRONTEND_READY_FD=N;
-// without it the link writes no byte. -1: none.
+// know when its lines have been answered, and whether the system runs or
+// stands at its monitor, in records of a line each:
+// - "" (a newline alone) each time the link finds the pipe empty and the
+//   model with nothing to do (no instance ready, no timer due) after it has
+//   taken a line (a newline) since the last one, and once at the first such
+//   moment after the monitor has resumed the run: a front end that writes
+//   its next line only after it sees every line answered before the next
+//   one is read;
+// - "S" the monitor has stopped the run and reads its commands, "E" the
+//   same on a report of the kernel (its text is in the monitor's output by
+//   then);
+// - "W<n>" the monitor waits for a line of its standard input, having taken
+//   n lines of it (read, refused for their length, or a Return);
+// - "R" the monitor has resumed the run and the pipe is read, "r" it has
+//   resumed it and the pipe is not read (polling off, or the pipe ended).
+// The front end names it in the environment, QRV_FRONTEND_READY_FD=N;
+// without it the link writes no record. -1: none.
 void xFrontEndSetReadyFd(int Fd);
 
 // Opens the link at start-up: the read side becomes non-blocking and a

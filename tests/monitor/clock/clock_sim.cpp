@@ -64,7 +64,7 @@ void FakeClose() {
 }
 int FakeReadFd() { return LinkFd; }
 
-const xEnvLinkStruct FakeLink = {FakeInit, FakeOutput, FakePoll, FakeClose, FakeReadFd};
+const xEnvLinkStruct FakeLink = {FakeInit, FakeOutput, FakePoll, FakeClose, FakeReadFd, nullptr};
 
 } // namespace
 

@@ -15,6 +15,8 @@ then is the line's or the command's answer. The coordination's own transcripts
 """
 import os
 import re
+import select
+import signal
 import subprocess
 import sys
 import unittest
@@ -23,7 +25,7 @@ from unittest import mock
 import test_realtime_sim
 
 from simkit import (DEADLINE, FRONTEND, PROMPT, Directory, FrontEndSim, Program,
-                    StandInFrontEnd, children, environment, top_level)
+                    StandInFrontEnd, Stream, children, environment, top_level)
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 RTSIM = os.environ.get('QRV_XCHRIG_RTSIM', '')
@@ -312,6 +314,28 @@ class BadInput(ProgramTest):
         self.assertEqual(sim.lines.line(), f'RESTART 0 0 {sim.node} 1 (. 0 .)\n')
 
 
+# The answers to config/envsim_calls.txt, NODE for the simulator's process id.
+SCENARIO_ANSWERS = [
+    'init_trunk_cnf 0 0 NODE 0',
+    'init_trunk_cnf 0 0 NODE 1',
+    # the refused call
+    'RELEASE_COMPLETE 0 0 NODE 0 (. 5 no3 .)',
+    # trunk A calls party2 on trunk B: alerted, connected, released by the caller
+    'CALL_PROCEEDING 0 0 NODE 0 (. 6 0 .)',
+    'SETUP 0 0 NODE 1 (. 6 0 party2 .)',
+    'ALERTING 0 0 NODE 0 (. 6 0 .)',
+    'CONNECT_ACKNOWLEDGE 0 0 NODE 1 (. 6 .)',
+    'CONNEC 0 0 NODE 0 (. 6 0 .)',
+    'RELEASE_COMPLETE 0 0 NODE 0 (. 6 no31 .)',
+    'RELEASE 0 0 NODE 1 (. 6 -1 no31 .)',
+    # trunk B calls party1 on trunk A: connected, and up at the end
+    'CALL_PROCEEDING 0 0 NODE 1 (. 7 0 .)',
+    'SETUP 0 0 NODE 0 (. 7 0 party1 .)',
+    'CONNECT_ACKNOWLEDGE 0 0 NODE 0 (. 7 .)',
+    'CONNEC 0 0 NODE 1 (. 7 0 .)',
+]
+
+
 class FrontEnd(ProgramTest):
     """xchrig_envsim under the stand-in front end, as the README runs it: a refused call stops
     the monitor on the kernel's warning and the front end resumes it, a scenario file is
@@ -361,28 +385,138 @@ class FrontEnd(ProgramTest):
         self.assertEqual(result.returncode, 0, err[-2000:])
         lines = result.stdout.decode('latin-1').splitlines()
         node = lines[0].split()[3] if lines else 'NODE'
-        self.assertEqual([line.replace(f' {node} ', ' NODE ').rstrip() for line in lines], [
-            'init_trunk_cnf 0 0 NODE 0',
-            'init_trunk_cnf 0 0 NODE 1',
-            # the refused call
-            'RELEASE_COMPLETE 0 0 NODE 0 (. 5 no3 .)',
-            # trunk A calls party2 on trunk B: alerted, connected, released by the caller
-            'CALL_PROCEEDING 0 0 NODE 0 (. 6 0 .)',
-            'SETUP 0 0 NODE 1 (. 6 0 party2 .)',
-            'ALERTING 0 0 NODE 0 (. 6 0 .)',
-            'CONNECT_ACKNOWLEDGE 0 0 NODE 1 (. 6 .)',
-            'CONNEC 0 0 NODE 0 (. 6 0 .)',
-            'RELEASE_COMPLETE 0 0 NODE 0 (. 6 no31 .)',
-            'RELEASE 0 0 NODE 1 (. 6 -1 no31 .)',
-            # trunk B calls party1 on trunk A: connected, and up at the end
-            'CALL_PROCEEDING 0 0 NODE 1 (. 7 0 .)',
-            'SETUP 0 0 NODE 0 (. 7 0 party1 .)',
-            'CONNECT_ACKNOWLEDGE 0 0 NODE 0 (. 7 .)',
-            'CONNEC 0 0 NODE 1 (. 7 0 .)',
-        ])
+        self.assertEqual([line.replace(f' {node} ', ' NODE ').rstrip() for line in lines],
+                         SCENARIO_ANSWERS)
         self.assertEqual([line + '\n' for line in err.splitlines() if 'qrv_frontend' in line],
                          [self.RESUMED])
         self.assertTrue(err.endswith('Simulation terminated\n'), err[-500:])
+
+
+class FrontEndOffPath(ProgramTest):
+    """xchrig_envsim under the stand-in front end off the documented path: lines given
+    together answered as the same lines typed one by one, start commands that leave the
+    simulator at its monitor said at once and ended with the lines not given counted, the
+    front end ended by a signal or killed with a call up leaving nothing running, and a monitor
+    line longer than any pipe holds."""
+
+    QUIET = ('-c', 'Set-Trace 0', '-c', 'Start-Env', '-c', 'Go-Forever')
+    LINES_NOT_GIVEN = 3
+
+    def front_end(self, *options):
+        """The front end over xchrig_envsim in a process group of its own; its output and its
+        standard error as streams."""
+        process = subprocess.Popen([sys.executable, FRONTEND, *options, ENVSIM],
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.PIPE, env=environment(self.directory.path),
+                                   start_new_session=True)
+
+        def close():
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait()
+            for f in (process.stdin, process.stdout, process.stderr):
+                try:
+                    f.close()
+                except BrokenPipeError:
+                    pass
+        self.addCleanup(close)
+        return process, Stream(process.stdout.fileno()), Stream(process.stderr.fileno())
+
+    def run_front_end(self, text, *options):
+        result = subprocess.run([sys.executable, FRONTEND, *options, ENVSIM],
+                                input=text.encode('latin-1'), capture_output=True,
+                                env=environment(self.directory.path), timeout=DEADLINE)
+        lines = result.stdout.decode('latin-1').splitlines()
+        node = lines[0].split()[3] if lines else 'NODE'
+        told = [line for line in result.stderr.decode('latin-1').splitlines()
+                if 'qrv_frontend' in line]
+        return result, [line.replace(f' {node} ', ' NODE ').rstrip() for line in lines], told
+
+    def test_lines_given_together_are_answered_as_typed(self):
+        with open(os.path.join(CONFIG, 'envsim_calls.txt')) as f:
+            calls = f.read()
+        with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as f:
+            trunks = f.read()
+        # the input in one piece; the answers; the front end's lines
+        table = [
+            # a monitor line before the start-up
+            (':Set-Trace 0\n' + calls, SCENARIO_ANSWERS, [FrontEnd.RESUMED.rstrip()]),
+            # a Return, a listing, an empty command and the resumption, then a probe
+            (trunks + ':\n:List-Process -\n:\n:Go-Forever\nSTATUS_ENQUIRY 0 1 0 0 (. 99 0 .)\n',
+             ['init_trunk_cnf 0 0 NODE 0', 'init_trunk_cnf 0 0 NODE 1',
+              'STATUS 0 0 NODE 1 (. 99 0 no30 UN0 P0 .)'], []),
+        ]
+        for text, answers, told in table:
+            with self.subTest(text=text[:40]):
+                result, lines, said = self.run_front_end(text)
+                self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+                self.assertEqual(lines, answers)
+                self.assertEqual(said, told)
+
+    def test_start_commands_that_leave_it_at_its_monitor(self):
+        at_monitor = ('qrv_frontend: the simulator stands at its monitor after the start '
+                      'commands ("%s"); the lines wait until ":Go-Forever" resumes it\n')
+        missing = os.path.join(self.directory.path, 'envsim.com')
+        # the start commands; what the front end says at once
+        table = [
+            (['Set-Trace 0'], at_monitor % 'Default trace set to 0'),
+            (['Start-Env'], at_monitor % 'InEnv polling is now on'),
+            (['Go-Forevr'], at_monitor % 'Command was not found: Go-Forevr'),
+            (['Include-File ' + missing], at_monitor % f'File {missing} not found'),
+            (['Go-Forever'], 'qrv_frontend: the simulator runs without reading its lines (InEnv '
+             'polling is off): ":" stops it, then ":Start-Env" and ":Go-Forever" resume it '
+             'reading them\n'),
+        ]
+        for commands, told in table:
+            with self.subTest(commands=commands):
+                options = [option for command in commands for option in ('-c', command)]
+                process, out, err = self.front_end(*options)
+                process.stdin.write(b'init_trunk_req 0 0 0 0 trunkA tb_ref_point\n')
+                process.stdin.flush()
+                # Said while the input is still open.
+                self.assertTrue(err.expect('qrv_frontend').endswith('qrv_frontend'))
+                self.assertEqual('qrv_frontend' + err.expect('\n'), told)
+                process.stdin.close()
+                self.assertEqual(process.wait(DEADLINE), self.LINES_NOT_GIVEN)
+                self.assertIn('; ending it (1 line not given)\n', err.rest())
+                self.assertEqual(out.rest(), '')
+
+    def test_no_simulator_outlives_the_front_end(self):
+        with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as f:
+            trunks = f.read()
+        for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGKILL):
+            with self.subTest(signal=number.name):
+                process, out, err = self.front_end(*self.QUIET)
+                # A call up: the SETUP towards trunk B waits for its answer (T303 runs).
+                process.stdin.write((trunks + 'SETUP 0 0 0 0 (. 6 0 party2 .)\n').encode())
+                process.stdin.flush()
+                out.expect('SETUP 0 0 ')
+                with open(f'/proc/{process.pid}/task/{process.pid}/children') as f:
+                    simulator = int(f.read().split()[0])
+                ended = os.pidfd_open(simulator)
+                self.addCleanup(os.close, ended)
+                os.kill(process.pid, number)
+                # The simulator ends: its pidfd becomes readable.
+                self.assertTrue(select.select([ended], [], [], DEADLINE)[0], number.name)
+                status = process.wait(DEADLINE)
+                if number == signal.SIGKILL:
+                    self.assertEqual(status, -signal.SIGKILL)
+                else:
+                    self.assertEqual(status, 128 + number)
+                    self.assertIn(f'qrv_frontend: {number.name} received; ending the simulator',
+                                  err.rest())
+
+    def test_a_monitor_line_longer_than_a_pipe_holds(self):
+        with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as f:
+            trunks = f.read()
+        # A mebibyte for the monitor while the model runs: refused whole as it is read, and
+        # the session goes on.
+        result, lines, told = self.run_front_end(':' + 'x' * (1 << 20) + '\n' + trunks,
+                                                 *self.QUIET)
+        self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+        self.assertEqual(lines, ['init_trunk_cnf 0 0 NODE 0', 'init_trunk_cnf 0 0 NODE 1'])
+        self.assertIn(b'Line too long', result.stderr)
+        self.assertEqual(told, [])
 
 
 class InputEnd(ProgramTest):

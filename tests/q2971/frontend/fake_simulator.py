@@ -10,15 +10,17 @@ pipe"), writes "monitor: " with the commands seen, and exits 0. In mode
 "stubborn" it does the same but never exits; in mode "quit N" it exits with
 status N at once.
 
-As the simulator's front-end link does, it writes a byte to the descriptor
-that QRV_FRONTEND_READY_FD names when it starts and after every read of RFD
-that gave whole lines: it has nothing to do then. A read that gives more
-than one line is answered "read: N lines" besides. A line "stop TEXT" stops
-it at its monitor as a report of the kernel does: the report's banner, TEXT
-as its first line and the prompt on standard output, and no byte until a
-monitor command "Go-Forever" resumes it, and another command while it is
-stopped gives the prompt again; a line taken while it is stopped is
-answered "taken while stopped: LINE" besides.
+It tells the front end what it does on the descriptor that
+QRV_FRONTEND_READY_FD names, as the simulator's front-end link does: "S"
+when it starts, stopped at its monitor; "W<n>" each time its monitor waits
+for a command, n commands taken; "R" when "Go-Forever" resumes it; an empty
+record once it runs with nothing to do and after every read of RFD that gave
+whole lines. A read that gives more than one line is answered "read: N
+lines" besides. A line "stop TEXT" stops it at its monitor as a report of
+the kernel does: the report's banner, TEXT as its first line and the prompt
+on standard output, then "E"; a Return ("") at its monitor's input while it
+runs stops it with "S"; a line taken while it is stopped is answered "taken
+while stopped: LINE" besides.
 """
 
 import os
@@ -44,7 +46,14 @@ def main():
     commands = []
     partial = b""
     monitor = b""
-    stopped = False
+    stopped = True
+
+    def tell(record):
+        os.write(ready, record + b"\n")
+
+    def prompt():
+        sys.stdout.write("\nCommand : ")
+        sys.stdout.flush()
 
     def take(data):
         """The whole lines of data: answered; True when there were any."""
@@ -57,17 +66,21 @@ def main():
             if stopped:
                 say("taken while stopped: " + line.decode())
             say("echo: " + line.decode())
-            if line.startswith(b"stop "):
+            if line.startswith(b"stop ") and not stopped:
                 sys.stdout.write(REPORT % line[5:].decode())
                 sys.stdout.flush()
                 stopped = True
+                tell(b"E")
+                tell(b"W%d" % len(commands))
         return bool(lines)
 
     selector = selectors.DefaultSelector()
     selector.register(rfd, selectors.EVENT_READ)
     selector.register(0, selectors.EVENT_READ)
     pipe_open = True
-    os.write(ready, b"\n")
+    tell(b"S")
+    prompt()
+    tell(b"W0")
     while True:
         for key, _ in selector.select():
             if key.fd == rfd:
@@ -77,19 +90,23 @@ def main():
                     selector.unregister(rfd)
                     pipe_open = False
                 elif take(data) and not stopped:
-                    os.write(ready, b"\n")
+                    tell(b"")
                 continue
             data = os.read(0, 4096)
             monitor += data
             *lines, monitor = monitor.split(b"\n")
-            commands += [line.decode() for line in lines]
             for line in lines:
+                commands.append(line.decode())
                 if stopped and line == b"Go-Forever":
                     stopped = False
-                    os.write(ready, b"\n")
-                elif stopped:
-                    sys.stdout.write("\nCommand : ")
-                    sys.stdout.flush()
+                    tell(b"R")
+                    tell(b"")
+                elif stopped or line == b"":
+                    if not stopped:
+                        stopped = True
+                        tell(b"S")
+                    prompt()
+                    tell(b"W%d" % len(commands))
             if data and commands[-1:] != ["Exit"]:
                 continue
             while pipe_open:

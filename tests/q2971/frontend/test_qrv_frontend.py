@@ -16,6 +16,7 @@ FRONTEND = os.environ.get("QRV_FRONTEND",
                                        "qrv_frontend.py"))
 SIMULATOR = os.path.join(HERE, "fake_simulator.py")
 DEADLINE = 60  # for a test to see the front end end; far beyond what it takes
+LINES_NOT_GIVEN = 3  # the front end's status for a session that ended with lines not given
 
 
 def front_end(*arguments, options=()):
@@ -77,13 +78,16 @@ class FrontEnd(unittest.TestCase):
         # options; input; the lines the simulator got; the monitor's commands between the
         # front end's own at the start and at the end
         table = [
-            ((), ":Set-Trace 0\nA\n:\n::x\n", ["A"], ["Set-Trace 0", "", ":x"]),
+            ((), ":Set-Trace 0\nA\n::x\n", ["A"], ["Set-Trace 0", ":x"]),
             (("--marker", "!!"), "!!List-Process\n:x\n!y\n", [":x", "!y"], ["List-Process"]),
             (("--marker", ""), ":x\n", [":x"], []),
+            (("--marker", "€"), "€List-Process\nA\n", ["A"], ["List-Process"]),
         ]
         for options, text, lines, commands in table:
             with self.subTest(options=options, text=text):
-                result = self.run_front_end(text, "echo", options=options)
+                result = subprocess.run(front_end("echo", options=options),
+                                        input=text.encode("utf-8"), capture_output=True,
+                                        timeout=DEADLINE)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stdout.decode().splitlines(), [
                     "args: echo", *("echo: " + line for line in lines), "end of pipe",
@@ -129,9 +133,9 @@ class FrontEnd(unittest.TestCase):
 
     def test_the_input_ending_while_kept_stopped(self):
         # No one is left to resume the simulator: it is ended at once, the lines not given
-        # counted.
+        # counted, and the session's status says so.
         result = self.run_front_end("stop W\nB\nC\n", "echo", options=("--stop",))
-        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.returncode, LINES_NOT_GIVEN, result.stderr)
         self.assertEqual(result.stdout.decode().splitlines(), [
             "args: echo", "echo: stop W", "end of pipe", "monitor: Start-Env,Go-Forever,,Exit"])
         self.assertIn(b"\nqrv_frontend: the input has ended with the simulator stopped at its "
@@ -154,11 +158,39 @@ class FrontEnd(unittest.TestCase):
             status = process.wait(timeout=DEADLINE)
             output = process.stdout.read().decode().splitlines()
             told = process.stderr.read()
-        self.assertEqual(status, 0)
+        self.assertEqual(status, LINES_NOT_GIVEN)
         self.assertEqual(output, ["args: echo", "echo: stop W", "end of pipe",
                                   "monitor: Start-Env,Go-Forever,List-Process,,Exit"])
         self.assertIn(b"qrv_frontend: the input has ended with the simulator stopped at its "
                       b"monitor; ending it (1 line not given)\n", told)
+
+    def test_a_bad_command_line_is_one_line(self):
+        directory = self.tmp()
+        not_executable = os.path.join(directory, "not_executable")
+        with open(not_executable, "w") as f:
+            f.write("#!/bin/sh\n")
+        # the command line; the status; the front end's one line on standard error
+        table = [
+            ([os.path.join(directory, "missing")], 127, "missing: no such program"),
+            ([not_executable], 126, "not_executable: cannot be run: Permission denied"),
+            ([directory], 126, "cannot be run"),
+            (["--deadline", "-1", SIMULATOR], 2, "the deadline '-1' is not a number of seconds"),
+            (["--deadline", "nan", SIMULATOR], 2, "the deadline 'nan' is not a number"),
+            (["--deadline", "inf", SIMULATOR], 2, "the deadline 'inf' is not a number"),
+            (["--marker", "a\nb", SIMULATOR], 2, "is more than one line"),
+            ([], 2, "no simulator given"),
+        ]
+        for arguments, status, told in table:
+            with self.subTest(arguments=arguments):
+                result = subprocess.run([sys.executable, FRONTEND, *arguments],
+                                        stdin=subprocess.DEVNULL, capture_output=True,
+                                        timeout=DEADLINE)
+                self.assertEqual(result.returncode, status, result.stderr)
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(len(lines), 1, lines)
+                self.assertTrue(lines[0].startswith("qrv_frontend: "), lines)
+                self.assertIn(told, lines[0])
+                self.assertEqual(result.stdout, b"")
 
     def test_a_simulator_that_does_not_end_is_killed(self):
         result = self.run_front_end("a\n", "stubborn", options=("--deadline", "0.5"))
