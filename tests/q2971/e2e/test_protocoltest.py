@@ -286,6 +286,25 @@ class BadInput(ProgramTest):
                                          [a.replace('$NODE', node) for a in answers])
                 sim.close()
 
+    def test_words_in_no_row_told_running_untraced(self):
+        # Running on its own at trace level 0: each word in no row is told by its converter,
+        # before the line's report.
+        sim = self.envsim()
+        sim.command('Set-Trace 0')
+        sim.command('Start-Env')
+        sim.write('Go-Forever\n')
+        sim.send('init_trunk_req 0 0 0 0 trunkA tb_ref_point\n')
+        sim.lines.expect('init_trunk_cnf')
+        for line, told, report in [
+                ('ADD_PARTY 0 0 0 0 (. 5 1 party9 .)', 'Invalid CDPN_IE: party9\n',
+                 'cdpn party9 is no word of CDPN_IE, party0 taken'),
+                ('RELEASE 0 0 0 0 (. 5 0 no16 .)', 'Invalid Cause_IE: no16\n',
+                 'cause no16 is no word of CAUSE_IE, no1 taken')]:
+            with self.subTest(line=line):
+                sim.send(line + '\n')
+                report = f'Line "{line}": {report}\n'
+                self.assertEqual(sim.err.expect(report), told + report)
+
     def test_a_message_line_before_any_trunk(self):
         sim = self.start([])
         sim.send(f'SETUP {sim.node} 0 0 0 (. 6 0 party2 .)\n')
