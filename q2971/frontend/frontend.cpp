@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "kernel/envlink.h"
 #include "kernel/krnio.h"
@@ -389,6 +391,8 @@ struct xScan {
 // on standard error, whatever the trace level, that quotes the line and
 // says what was wrong and what was taken instead:
 //   Line "<the line>": <problem>; <problem> ...
+// A word in no row of its table is told first, as its converter tells it
+// ("Invalid CDPN_IE: party9"), one line for each such word.
 
 // Control characters as \xNN, so that a report stays one line.
 std::string Shown(const std::string &Text) {
@@ -584,10 +588,12 @@ xSignalNode xFrontEndParse(const char *Line) {
   }
 
   // The fields are read in full before the signal is taken, so that a line
-  // refused for a long word leaves nothing behind. A field the line lacks
-  // takes 0 or its table's default.
+  // refused for a long word leaves nothing behind, not even the messages of
+  // its words in no row. A field the line lacks takes 0 or its table's
+  // default, without a message.
   int32_t Values[xMaxFields];
   std::string Missing;
+  std::vector<std::pair<const xWordTable *, std::string>> NoValues; // words in no row
   for (uint8_t I = 0; I < Form->Count; ++I) {
     const xField &F = Form->Fields[I];
     const bool Before = Scan.Failed;
@@ -634,10 +640,14 @@ xSignalNode xFrontEndParse(const char *Line) {
       }
       Values[I] = V;
     } else if (!xFindValue(*Words, Text, &Values[I])) {
+      NoValues.emplace_back(Words, Text);
       Add(std::string(F.Name) + " " + Text + " is no word of " + Words->Sort + ", " +
           Words->Texts[Words->Default] + " taken");
     }
   }
+  // The line is taken: its words in no row are told as their converters
+  // tell them, before the line's report.
+  for (const auto &[Words, Word] : NoValues) xTellNoValue(*Words, Word.c_str());
   if (Stop != nullptr) {
     std::string Problem;
     if (*Stop == '\0')

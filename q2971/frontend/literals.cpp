@@ -116,9 +116,13 @@ bool xFindValue(const xWordTable &T, const char *Word, int32_t *Value) {
   return false;
 }
 
+void xTellNoValue(const xWordTable &T, const char *Word) {
+  fprintf(stderr, "Invalid %s: %s\n", T.Name, Word);
+}
+
 int32_t xValueOf(const xWordTable &T, const char *Word) {
   int32_t Value;
-  if (!xFindValue(T, Word, &Value)) fprintf(stderr, "Invalid %s: %s\n", T.Name, Word);
+  if (!xFindValue(T, Word, &Value)) xTellNoValue(T, Word);
   return Value;
 }
 

@@ -30,6 +30,9 @@ int32_t xValueOf(const xWordTable &Table, const char *Word);
 // The same without a message: false, and the default in *Value, for a word
 // in no row.
 bool xFindValue(const xWordTable &Table, const char *Word, int32_t *Value);
+// The table's message for a word in no row, "Invalid <Name>: <word>", on
+// standard error: what xValueOf writes for it.
+void xTellNoValue(const xWordTable &Table, const char *Word);
 
 const char *C2DTrunkNumber(int32_t Value);
 const char *C2DRPT(int32_t Value);

@@ -160,34 +160,40 @@ class Lines(SimTest):
         sim = self.running(trace=8)
         node = sim.node
         # line sent; its echo (with the words' defaults) or what Loop's transition shows; the
-        # line's report on standard error, behind 'Line "<the line>": '
+        # converters' messages of its words in no row, then its report on standard error,
+        # behind 'Line "<the line>": '
         table = [
             ('RELEASE 0 0 0 0 (. 5 0 no16 .)', echo('RELEASE 0 0 0 0 (. 5 0 no1 .)', node),
-             None, 'cause no16 is no word of CAUSE_IE, no1 taken'),
+             None, 'Invalid Cause_IE: no16\n', 'cause no16 is no word of CAUSE_IE, no1 taken'),
             ('STATUS 0 0 0 0 (. 1 2 no31 UN99 P9 .)',
              echo('STATUS 0 0 0 0 (. 1 2 no31 UN0 P0 .)', node), None,
+             'Invalid CS_IE: UN99\nInvalid ES_IE: P9\n',
              'cs UN99 is no word of CS_IE, UN0 taken; es P9 is no word of ES_IE, P0 taken'),
             ('SETUP 0 0 0 0 (. x12 y party9 .)', echo('SETUP 0 0 0 0 (. 0 0 party0 .)', node),
-             None, 'call_reference x12 is no number, 0 taken; endpoint_reference y is no '
-             'number, 0 taken; cdpn party9 is no word of CDPN_IE, party0 taken'),
+             None, 'Invalid CDPN_IE: party9\n', 'call_reference x12 is no number, 0 taken; '
+             'endpoint_reference y is no number, 0 taken; cdpn party9 is no word of CDPN_IE, '
+             'party0 taken'),
             ('SETUP 0 0 0 0 (. 99999999999 -99999999999 party1 .)',
-             echo('SETUP 0 0 0 0 (. 0 0 party1 .)', node), None,
+             echo('SETUP 0 0 0 0 (. 0 0 party1 .)', node), None, '',
              'call_reference 99999999999 is beyond the 32-bit range, 0 taken; '
              'endpoint_reference -99999999999 is beyond the 32-bit range, 0 taken'),
             ('init_trunk_req 0 0 0 0 trunkZ ab_ref_point', f'init_trunk_cnf 0 0 {node} 0 \n',
-             'Parameter(s) : trunkA, tb_ref_point', 'trunk trunkZ is no word of TrunkNumber, '
-             'trunkA taken; reference_point ab_ref_point is no word of ReferencePointType, '
-             'tb_ref_point taken'),
+             'Parameter(s) : trunkA, tb_ref_point',
+             'Invalid trunk: trunkZ\nInvalid RPT: ab_ref_point\n',
+             'trunk trunkZ is no word of TrunkNumber, trunkA taken; reference_point '
+             'ab_ref_point is no word of ReferencePointType, tb_ref_point taken'),
             ('tpm_add_tp 0 0 0 0 (. x (. 1 2 x x x .) x x x .)', None,
              'Parameter(s) : (. LTP_Default, (. 1, 2, noLocation, statusid, trunkA .), false, '
              'discard_msg, msg_discard .)',
+             'Invalid LocalTestPurpose: x\nInvalid Loation: x\nInvalid SignalTypeId: x\n'
+             'Invalid trunk: x\nInvalid Boolean: x\nInvalid IEAI_IE: x\nInvalid MSGAI_IE: x\n',
              'ltp x is no word of LocalTestPurpose, LTP_Default taken; loc.locside x is no word '
              'of LocationSide, noLocation taken; loc.sigid x is no word of SignalTypeId, '
              'statusid taken; loc.trunknr x is no word of TrunkNumber, trunkA taken; bool x is '
              'no word of Boolean, false taken; ieai_ie x is no word of ieai_ie, discard_msg '
              'taken; msgai_ie x is no word of msgai_ie, msg_discard taken'),
         ]
-        for line, answer, seen, messages in table:
+        for line, answer, seen, told, messages in table:
             with self.subTest(line=line):
                 sim.send(line + '\n')
                 kind = line.split()[0]
@@ -197,7 +203,8 @@ class Lines(SimTest):
                     self.assertIn(seen, trace)
                 if answer is not None:
                     self.assertEqual(sim.lines.line(), answer)
-                self.assertEqual(sim.err.line(), f'Line "{line}": {messages}\n')
+                report = f'Line "{line}": {messages}\n'
+                self.assertEqual(sim.err.expect(report), told + report)
 
     def test_pieces(self):
         sim = self.running()

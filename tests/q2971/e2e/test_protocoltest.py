@@ -220,9 +220,9 @@ class Transcripts(ProgramTest):
 
 class BadInput(ProgramTest):
     """What the whole model does with input it cannot take: a line that the link cannot take as
-    it stands is reported in one line, a message line before any trunk has a coordination is
-    discarded with the kernel's warning, and a front end that goes away ends the link's input
-    and nothing else."""
+    it stands is reported in one line (after the converters' messages of its words in no
+    table), a message line before any trunk has a coordination is discarded with the kernel's
+    warning, and a front end that goes away ends the link's input and nothing else."""
 
     def start(self, lines, trace=0):
         sim = self.envsim()
@@ -234,34 +234,37 @@ class BadInput(ProgramTest):
         return sim
 
     def test_lines_it_cannot_take(self):
-        # line written ($NODE: the simulator's node); the rest of its report on standard error
-        # behind 'Line "<the line>": ', or None for none; the answers. The signal of a line
-        # with a word in no table or a field it cannot read goes in with what the report says
-        # was taken; a line of a kind the link does not know gives none.
+        # line written ($NODE: the simulator's node); on standard error the converters'
+        # messages of its words in no table, then the rest of its report behind
+        # 'Line "<the line>": ', or None for none; the answers. The signal of a line with a
+        # word in no table or a field it cannot read goes in with what the report says was
+        # taken; a line of a kind the link does not know gives none.
         table = [
-            ('SETUP $NODE 0 0 0 (. 6 0 party2 .) extra',
+            ('SETUP $NODE 0 0 0 (. 6 0 party2 .) extra', '',
              'text behind the parameters ignored: "extra"',
              ['CALL_PROCEEDING 0 0 $NODE 0 (. 6 0 .)', 'SETUP 0 0 $NODE 1 (. 6 0 party2 .)']),
-            ('CONNECT 0 1 0 0 (. 6 0 .)',
+            ('CONNECT 0 1 0 0 (. 6 0 .)', '',
              'CONNECT is no line kind (did you mean CONNEC?); line ignored', []),
-            ('CONNEC 0 1 0 0 (. 6 0 .)', None,
+            ('CONNEC 0 1 0 0 (. 6 0 .)', '', None,
              ['CONNECT_ACKNOWLEDGE 0 0 $NODE 1 (. 6 .)', 'CONNEC 0 0 $NODE 0 (. 6 0 .)']),
-            ('RELEASE $NODE 0 0 0 (. 6 0 no16 .)', 'cause no16 is no word of CAUSE_IE, no1 taken',
+            ('RELEASE $NODE 0 0 0 (. 6 0 no16 .)', 'Invalid Cause_IE: no16\n',
+             'cause no16 is no word of CAUSE_IE, no1 taken',
              ['RELEASE_COMPLETE 0 0 $NODE 0 (. 6 no1 .)', 'RELEASE 0 0 $NODE 1 (. 6 -1 no1 .)']),
             # party0 is routed nowhere: the call is refused.
-            ('SETUP $NODE 0 0 0 (. 7 0 party9 .)', 'cdpn party9 is no word of CDPN_IE, party0 taken',
+            ('SETUP $NODE 0 0 0 (. 7 0 party9 .)', 'Invalid CDPN_IE: party9\n',
+             'cdpn party9 is no word of CDPN_IE, party0 taken',
              ['RELEASE_COMPLETE 0 0 $NODE 0 (. 7 no3 .)']),
-            ('SETUP $NODE 0 0 0 (. x8 0 party2 .)', 'call_reference x8 is no number, 0 taken',
+            ('SETUP $NODE 0 0 0 (. x8 0 party2 .)', '', 'call_reference x8 is no number, 0 taken',
              ['STATUS 0 0 $NODE 0 (. 0 0 no81 REST0 P0 .)']),
-            ('netapp_restart_req 0 0 0 0 trunkB', 'netapp_restart_req has no line: give it through '
-             "the broker or with the monitor's Output-Via; line ignored", []),
-            ('init_trunk_cnf 0 0 0 0',
+            ('netapp_restart_req 0 0 0 0 trunkB', '', 'netapp_restart_req has no line: give it '
+             "through the broker or with the monitor's Output-Via; line ignored", []),
+            ('init_trunk_cnf 0 0 0 0', '',
              'init_trunk_cnf is a line of the simulator only; line ignored', []),
             # The entry goes in without its two action indicators, and acts.
             ('tpm_add_tp 0 0 0 0 (. Unassigned_Number_TP (. -1 -1 noLocation unknownid trunkD .) '
-             'true', 'the line ends before ieai_ie: ieai_ie discard_msg, msgai_ie msg_discard '
+             'true', '', 'the line ends before ieai_ie: ieai_ie discard_msg, msgai_ie msg_discard '
              'taken', []),
-            ('SETUP $NODE 0 0 0 (. 9 0 party2 .)', None, ['RELEASE_COMPLETE 0 0 $NODE 0 (. 9 no1 .)']),
+            ('SETUP $NODE 0 0 0 (. 9 0 party2 .)', '', None, ['RELEASE_COMPLETE 0 0 $NODE 0 (. 9 no1 .)']),
         ]
         for trace in (0, 1, 4, 6):
             with self.subTest(trace=trace):
@@ -271,7 +274,7 @@ class BadInput(ProgramTest):
                 self.assertEqual(len(sim.lines.pending().splitlines()), 2)
                 sim.lines.text = ''
                 node = str(sim.node)
-                for line, report, answers in table:
+                for line, told, report, answers in table:
                     line = line.replace('$NODE', node)
                     with self.subTest(line=line):
                         sim.send(line + '\n')
@@ -279,10 +282,30 @@ class BadInput(ProgramTest):
                         run_ready(sim)
                         said, answered = sim.err.pending(), sim.lines.pending()
                         sim.err.text = sim.lines.text = ''
-                        self.assertEqual(said, f'Line "{line}": {report}\n' if report else '')
+                        self.assertEqual(said,
+                                         told + (f'Line "{line}": {report}\n' if report else ''))
                         self.assertEqual(answered.splitlines(),
                                          [a.replace('$NODE', node) for a in answers])
                 sim.close()
+
+    def test_words_in_no_row_told_running_untraced(self):
+        # Running on its own at trace level 0: each word in no row is told by its converter,
+        # before the line's report.
+        sim = self.envsim()
+        sim.command('Set-Trace 0')
+        sim.command('Start-Env')
+        sim.write('Go-Forever\n')
+        sim.send('init_trunk_req 0 0 0 0 trunkA tb_ref_point\n')
+        sim.lines.expect('init_trunk_cnf')
+        for line, told, report in [
+                ('ADD_PARTY 0 0 0 0 (. 5 1 party9 .)', 'Invalid CDPN_IE: party9\n',
+                 'cdpn party9 is no word of CDPN_IE, party0 taken'),
+                ('RELEASE 0 0 0 0 (. 5 0 no16 .)', 'Invalid Cause_IE: no16\n',
+                 'cause no16 is no word of CAUSE_IE, no1 taken')]:
+            with self.subTest(line=line):
+                sim.send(line + '\n')
+                report = f'Line "{line}": {report}\n'
+                self.assertEqual(sim.err.expect(report), told + report)
 
     def test_a_message_line_before_any_trunk(self):
         sim = self.start([])

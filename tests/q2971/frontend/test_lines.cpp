@@ -238,9 +238,9 @@ TEST_F(LineTest, EveryKindGivesItsSignal) {
 
 // Words that are no literal of their sort, numbers that cannot be read,
 // and lines that match their form only in part: the signal all the same,
-// with the tables' defaults and 0 for what the line lacks or cannot give,
-// and one line on standard error that quotes the line and says what was
-// wrong and what was taken.
+// with the tables' defaults and 0 for what the line lacks or cannot give;
+// on standard error the converter's message of each word in no row, then
+// one line that quotes the line and says what was wrong and what was taken.
 TEST_F(LineTest, DefaultsForWhatALineLacks) {
   ASSERT_EQ(getExtPId(FakePId(0)), 0);
   ASSERT_EQ(getExtPId(FakePId(1)), 1);
@@ -257,17 +257,20 @@ TEST_F(LineTest, DefaultsForWhatALineLacks) {
        &ySigR_z_Q2971Interface_1B_release,
        {5, 0, 0},
        1,
+       "Invalid Cause_IE: no16\n"
        "Line \"RELEASE 0 1 0 0 (. 5 0 no16 .)\": cause no16 is no word of CAUSE_IE, no1 taken\n"},
       {"STATUS 0 1 0 0 (. 1 2 no31 UN99 P9 .)\r\n",
        &ySigR_z_Q2971Interface_1E_status,
        {1, 2, 8, 0, 0},
        1,
+       "Invalid CS_IE: UN99\nInvalid ES_IE: P9\n"
        "Line \"STATUS 0 1 0 0 (. 1 2 no31 UN99 P9 .)\": cs UN99 is no word of CS_IE, UN0 "
        "taken; es P9 is no word of ES_IE, P0 taken\n"},
       {"init_trunk_req 0 0 0 0 Trunkb TB_REF_POINT\n",
        &ySigR_z_Q2971Interface_2P_init_trunk_req,
        {0, 0},
        Found,
+       "Invalid trunk: Trunkb\nInvalid RPT: TB_REF_POINT\n"
        "Line \"init_trunk_req 0 0 0 0 Trunkb TB_REF_POINT\": trunk Trunkb is no word of "
        "TrunkNumber, trunkA taken; reference_point TB_REF_POINT is no word of "
        "ReferencePointType, tb_ref_point taken\n"},
@@ -299,6 +302,7 @@ TEST_F(LineTest, DefaultsForWhatALineLacks) {
        &ySigR_z_Q2971Interface_16_setup,
        {12, 0, 0},
        1,
+       "Invalid CDPN_IE: party3.)\n"
        "Line \"SETUP 0 1 0 0 (. 12 0 party3.)\": cdpn party3.) is no word of CDPN_IE, party0 "
        "taken; the line ends before \".)\"\n"},
       // A word too many, and the text behind the last bracket.
@@ -349,6 +353,7 @@ TEST_F(LineTest, DefaultsForWhatALineLacks) {
        &ySigR_z_Q2971Interface_2V_tpm_add_tp,
        {0, 1, 2, 8, 7, 0, 0, 1, 1},
        Found,
+       "Invalid Loation: nowhere\n"
        "Line \"tpm_add_tp 0 0 0 0 (. LTP_Default (. 1 2 nowhere\": loc.locside nowhere is no "
        "word of LocationSide, noLocation taken; the line ends before loc.sigid: loc.sigid "
        "statusid, loc.trunknr trunkA, bool false, ieai_ie discard_msg, msgai_ie msg_discard "
@@ -357,6 +362,8 @@ TEST_F(LineTest, DefaultsForWhatALineLacks) {
        &ySigR_z_Q2971Interface_2V_tpm_add_tp,
        {0, 1, 2, 8, 7, 0, 0, 1, 1},
        Found,
+       "Invalid LocalTestPurpose: x\nInvalid Loation: x\nInvalid SignalTypeId: x\n"
+       "Invalid trunk: x\nInvalid Boolean: TRUE\nInvalid IEAI_IE: x\nInvalid MSGAI_IE: x\n"
        "Line \"tpm_add_tp 0 0 0 0 (. x (. 1 2 x x x .) TRUE x x .)\": ltp x is no word of "
        "LocalTestPurpose, LTP_Default taken; loc.locside x is no word of LocationSide, "
        "noLocation taken; loc.sigid x is no word of SignalTypeId, statusid taken; loc.trunknr x "
@@ -369,6 +376,8 @@ TEST_F(LineTest, DefaultsForWhatALineLacks) {
        &ySigR_z_Q2971Interface_1B_release,
        {5, 0, 0},
        1,
+       "Invalid Cause_IE: no\x01"
+       "31\n"
        "Line \"RELEASE 0 1 0 0 (. 5 0 no\\x0131 .)\": cause no\\x0131 is no word of CAUSE_IE, "
        "no1 taken\n"},
   };
@@ -383,6 +392,59 @@ TEST_F(LineTest, DefaultsForWhatALineLacks) {
     EXPECT_TRUE(SamePId(S->Receiver, To));
     EXPECT_EQ(ParamWords(S, C.Params.size()), C.Params);
     xReleaseSignal(&S);
+  }
+}
+
+// A word in no row of its table, in a line of every sort of word: the
+// sort's message as its converter writes it, before the line's report, and
+// the table's default in the signal.
+TEST_F(LineTest, AWordInNoRowIsToldByItsConverter) {
+  struct Case {
+    const char *Line;
+    const char *Message;
+    size_t Field; // the parameter word that takes the default
+    int32_t Default;
+  };
+  const Case Cases[] = {
+      {"init_trunk_req 0 0 0 0 trunkE tb_ref_point", "Invalid trunk: trunkE\n", 0, 0},
+      {"init_trunk_req 0 0 0 0 trunkB sb", "Invalid RPT: sb\n", 1, 0},
+      {"ADD_PARTY 0 0 0 0 (. 5 1 party9 .)", "Invalid CDPN_IE: party9\n", 2, 0},
+      {"RELEASE 0 0 0 0 (. 5 0 no16 .)", "Invalid Cause_IE: no16\n", 2, 0},
+      {"STATUS 0 0 0 0 (. 1 2 no31 UN1 P8 .)", "Invalid ES_IE: P8\n", 4, 0},
+      {"STATUS 0 0 0 0 (. 1 2 no31 un1 P1 .)", "Invalid CS_IE: un1\n", 3, 0},
+      {"tpm_add_tp 0 0 0 0 (. TP (. 1 2 noLocation relid trunkA .) true discard_msg "
+       "msg_discard .)",
+       "Invalid LocalTestPurpose: TP\n", 0, 0},
+      {"tpm_add_tp 0 0 0 0 (. LTP_Default (. 1 2 User relid trunkA .) true discard_msg "
+       "msg_discard .)",
+       "Invalid Loation: User\n", 3, 8},
+      {"tpm_add_tp 0 0 0 0 (. LTP_Default (. 1 2 noLocation rel trunkA .) true discard_msg "
+       "msg_discard .)",
+       "Invalid SignalTypeId: rel\n", 4, 7},
+      {"tpm_add_tp 0 0 0 0 (. LTP_Default (. 1 2 noLocation relid trunkA .) yes discard_msg "
+       "msg_discard .)",
+       "Invalid Boolean: yes\n", 6, 0},
+      {"tpm_add_tp 0 0 0 0 (. LTP_Default (. 1 2 noLocation relid trunkA .) true discard "
+       "msg_clear_call .)",
+       "Invalid IEAI_IE: discard\n", 7, 1},
+      {"tpm_add_tp 0 0 0 0 (. LTP_Default (. 1 2 noLocation relid trunkA .) true ie_clear_call "
+       "discard .)",
+       "Invalid MSGAI_IE: discard\n", 8, 1},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Line);
+    testing::internal::CaptureStderr();
+    xSignalNode S = xFrontEndParse((std::string(C.Line) + "\n").c_str());
+    const std::string Errors = testing::internal::GetCapturedStderr();
+    ASSERT_NE(S, nullptr);
+    EXPECT_EQ(ParamWords(S, C.Field + 1)[C.Field], C.Default);
+    xReleaseSignal(&S);
+    // The message, then the report: one line quoting the line.
+    const std::string Report = "Line \"" + std::string(C.Line) + "\": ";
+    const size_t Message = strlen(C.Message);
+    EXPECT_EQ(Errors.substr(0, Message), C.Message);
+    EXPECT_EQ(Errors.substr(Message, Report.size()), Report);
+    EXPECT_EQ(Errors.find('\n', Message), Errors.size() - 1) << Errors;
   }
 }
 
@@ -424,6 +486,10 @@ TEST_F(LineTest, LinesWithoutSignal) {
       {"SETUP 0 0 0 0 (. " + Long + " 2 party0 .)\n",
        "Line \"SETUP 0 0 0 0 (. " + Long +
            " 2 party0 .)\": a word is longer than 255 characters; line skipped\n"},
+      // A line skipped is not converted: its word in no row before the long one is not told.
+      {"STATUS 0 0 0 0 (. 1 2 no16 " + Long + " P0 .)\n",
+       "Line \"STATUS 0 0 0 0 (. 1 2 no16 " + Long +
+           " P0 .)\": a word is longer than 255 characters; line skipped\n"},
       {Longest + " 0 0 0 0\n",
        "Line \"" + Longest + " 0 0 0 0\": " + Longest + " is no line kind; line ignored\n"},
   };
@@ -436,9 +502,9 @@ TEST_F(LineTest, LinesWithoutSignal) {
   // A word of 255 characters is read.
   testing::internal::CaptureStderr();
   xSignalNode S = xFrontEndParse(("SETUP 0 0 0 0 (. 1 2 " + Longest + " .)\n").c_str());
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Line \"SETUP 0 0 0 0 (. 1 2 " + Longest +
-                                                        " .)\": cdpn " + Longest +
-                                                        " is no word of CDPN_IE, party0 taken\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Invalid CDPN_IE: " + Longest + "\nLine \"SETUP 0 0 0 0 (. 1 2 " + Longest +
+                " .)\": cdpn " + Longest + " is no word of CDPN_IE, party0 taken\n");
   ASSERT_NE(S, nullptr);
   xReleaseSignal(&S);
 }
