@@ -236,12 +236,20 @@ class Leaving(BrokerTest):
             dune.send('text')
 
 
+def default_interrupt():
+    """Ctrl-C's default action, which a test run as a background job inherits as ignored: the
+    interpreter then installs no handler of its own, and SIGINT would raise nothing."""
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+
+
 def child(test, broker, script):
-    """A child interpreter that runs the script with the module, its stdout and stderr piped;
-    ended with the test, also when the test fails while the child still runs."""
+    """A child interpreter that runs the script with the module, its stdout and stderr piped,
+    started as from a terminal (SIGINT raises KeyboardInterrupt); ended with the test, also when
+    the test fails while the child still runs."""
     process = subprocess.Popen([sys.executable, '-c', textwrap.dedent(script)],
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, env=client_environment(broker.directory))
+                               stderr=subprocess.PIPE, env=client_environment(broker.directory),
+                               preexec_fn=default_interrupt)
 
     def end():
         if process.poll() is None:
