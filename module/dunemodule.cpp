@@ -14,6 +14,11 @@
 #define PY_SSIZE_T_CLEAN
 #include <Python.h>
 
+#include <fcntl.h>
+#include <poll.h>
+
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +36,10 @@ constexpr int32_t ToolStopped = 3003;
 constexpr int32_t ErrorNotice = 1004;
 constexpr int AlreadyConnected = 1002;
 constexpr int BufferFull = 1014;
+// How long the clean-up at the interpreter's end waits for a broker that does not read.
+constexpr auto ExitGrace = std::chrono::seconds(1);
+
+using Clock = std::chrono::steady_clock;
 
 PyObject *duneError = nullptr;
 PyObject *flushName = nullptr;
@@ -71,8 +80,34 @@ bool leaveBroker() {
   return true;
 }
 
+// Waits until the broker socket has room for more, or until the deadline.
+void awaitRoom(Clock::time_point deadline) {
+  for (;;) {
+    auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    pollfd p{mySock, POLLOUT, 0};
+    if (poll(&p, 1, left > 0 ? static_cast<int>(left) : 0) >= 0 || errno != EINTR) return;
+  }
+}
+
+// Leaves the broker as leaveBroker does, but waits for room to send no longer than the deadline:
+// the socket no longer blocks, so a notice that does not fit then ends the connection in the
+// client, which sends nothing more. The connection is closed and the module detached in any case.
+void leaveBy(Clock::time_point deadline) {
+  if (isASession == 1) {
+    int flags = fcntl(mySock, F_GETFL);
+    if (flags >= 0) fcntl(mySock, F_SETFL, flags | O_NONBLOCK);
+    awaitRoom(deadline);
+    SPBroadcast(ToolStopped, nullptr, 0);
+    if (isASession == 1) awaitRoom(deadline);
+  }
+  SPExit();
+  attached = 0;
+}
+
+// At the interpreter's end nothing is left to answer a signal: a broker that does not read gets a
+// while, then the connection is closed without what it did not take.
 void cleanup() {
-  if (attached) leaveBroker();
+  if (attached) leaveBy(Clock::now() + ExitGrace);
 }
 
 // The interpreter's state while a receive waits in the client without its lock.
@@ -101,11 +136,11 @@ int readWaiting(int32_t *sender, int32_t *kind, char **data, int32_t *length) {
   return status;
 }
 
-// A send that waits for the broker to make room hands the signals that interrupt it to the
-// interpreter, with its lock held, so that Ctrl-C ends the send with KeyboardInterrupt (nonzero,
-// the interpreter's exception set). The handlers run inside the send: meanwhile the calls that
-// use the connection are refused (sendBusy), since a send or a leave in the middle of another
-// message would put the broker's stream out of step or free the buffer being sent.
+// A send or a detach that waits for the broker to make room hands the signals that interrupt it to
+// the interpreter, with its lock held, so that Ctrl-C ends the wait with KeyboardInterrupt
+// (nonzero, the interpreter's exception set). The handlers run inside the send: meanwhile the
+// calls that use the connection are refused (sendBusy), since a send or a leave in the middle of
+// another message would put the broker's stream out of step or free the buffer being sent.
 bool sending = false;
 
 int interruptedSend() { return PyErr_CheckSignals() != 0 ? 1 : 0; }
@@ -126,7 +161,17 @@ PyObject *dune_attach(PyObject *, PyObject *) {
 
 PyObject *dune_detach(PyObject *, PyObject *) {
   if (sendBusy()) return nullptr;
-  if (!leaveBroker()) return raiseClientError();
+  sending = true;
+  spSendInterruptHook = interruptedSend;
+  bool left = leaveBroker();
+  spSendInterruptHook = nullptr;
+  sending = false;
+  if (PyErr_Occurred()) {
+    // A signal ended the wait: the script wants to be gone, so the connection is closed at once.
+    leaveBy(Clock::now());
+    return nullptr;
+  }
+  if (!left) return raiseClientError();
   Py_RETURN_NONE;
 }
 

@@ -236,12 +236,20 @@ class Leaving(BrokerTest):
             dune.send('text')
 
 
+def default_interrupt():
+    """Ctrl-C's default action, which a test run as a background job inherits as ignored: the
+    interpreter then installs no handler of its own, and SIGINT would raise nothing."""
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+
+
 def child(test, broker, script):
-    """A child interpreter that runs the script with the module, its stdout and stderr piped;
-    ended with the test, also when the test fails while the child still runs."""
+    """A child interpreter that runs the script with the module, its stdout and stderr piped,
+    started as from a terminal (SIGINT raises KeyboardInterrupt); ended with the test, also when
+    the test fails while the child still runs."""
     process = subprocess.Popen([sys.executable, '-c', textwrap.dedent(script)],
                                stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, env=client_environment(broker.directory))
+                               stderr=subprocess.PIPE, env=client_environment(broker.directory),
+                               preexec_fn=default_interrupt)
 
     def end():
         if process.poll() is None:
@@ -427,6 +435,119 @@ class Interpreter(unittest.TestCase):
                     self.assertEqual(peer.frames_until_gone(process.pid), [])
                 self.finish(process)
 
+
+
+class FullSocket(unittest.TestCase):
+    """A broker that does not read (stopped after the module attached): the script fills the
+    socket with texts until a send blocks and Ctrl-C ends it, then leaves or ends."""
+
+    FILL = textwrap.dedent(r"""
+        import os, signal, sys, dune
+
+        def report(line):
+            sys.stderr.write(line + '\n')
+            sys.stderr.flush()
+
+        def outcome(error):
+            return repr(error) if isinstance(error, dune.DuneError) else type(error).__name__
+
+        dune.attach()
+        dune.send('registered')
+        report('attached')
+        sys.stdin.readline()
+        # The module's lines, one per text, go where they cannot block the script.
+        os.dup2(os.open(os.devnull, os.O_WRONLY), 1)
+        report('sending')
+        try:
+            while True:
+                dune.send('x' * 100)
+        except KeyboardInterrupt:
+            report('full')
+    """)
+
+    def full(self, then):
+        """A child that has filled the socket of a stopped broker and runs the script `then`;
+        the broker and a peer on it."""
+        broker = Broker()
+        self.addCleanup(broker.close)
+        self.addCleanup(broker.process.send_signal, signal.SIGCONT)
+        peer = Peer(broker)
+        self.addCleanup(peer.close)
+        process = child(self, broker, self.FILL + textwrap.dedent(then))
+        self.assertEqual(read_line(process.stderr), b'attached')
+        self.assertEqual(peer.read()[::2], (SIGNAL, b'registered\0'))
+        broker.process.send_signal(signal.SIGSTOP)
+        wait_state(broker.process.pid, 'T')
+        process.stdin.write(b'\n')
+        process.stdin.flush()
+        self.assertEqual(read_line(process.stderr), b'sending')
+        wait_sleeping(process.pid)
+        process.send_signal(signal.SIGINT)
+        self.assertEqual(read_line(process.stderr), b'full')
+        return broker, peer, process
+
+    def assert_left_unsaid(self, broker, peer, pid):
+        """Once the broker reads again it has the texts it took and the end of the connection,
+        and no tool-stopped notice."""
+        broker.process.send_signal(signal.SIGCONT)
+        filler = (SIGNAL, pid, b'x' * 100 + b'\0')
+        self.assertEqual([frame for frame in peer.frames_until_gone(pid) if frame != filler], [])
+
+    def test_detach_ended_by_a_signal(self):
+        # what ends the waiting detach, what the script sees
+        table = [
+            ('SIGINT', 'KeyboardInterrupt'),
+            ('SIGUSR1 whose handler sends', "DuneError('Send in progress')"),
+        ]
+        for cause, seen in table:
+            with self.subTest(cause=cause):
+                handler = cause.startswith('SIGUSR1')
+                broker, peer, process = self.full(f"""
+                    if {handler}:
+                        signal.signal(signal.SIGUSR1, lambda *_: dune.send('from the handler'))
+                    report('detaching')
+                    try:
+                        dune.detach()
+                        report('detached')
+                    except BaseException as e:
+                        report(outcome(e))
+                    try:
+                        dune.detach()
+                    except dune.DuneError as e:
+                        report(outcome(e))
+                    sys.stdin.readline()
+                    dune.attach()
+                    dune.send('again')
+                """)
+                self.assertEqual(read_line(process.stderr), b'detaching')
+                wait_sleeping(process.pid)
+                process.send_signal(signal.SIGUSR1 if handler else signal.SIGINT)
+                self.assertEqual(read_line(process.stderr), seen.encode())
+                self.assertEqual(read_line(process.stderr), b"DuneError('not yet connected')")
+                # The connection is closed while the script still runs; it can attach anew.
+                self.assert_left_unsaid(broker, peer, process.pid)
+                process.stdin.write(b'\n')
+                process.stdin.flush()
+                self.assertEqual(peer.read()[::2], (SIGNAL, b'again\0'))
+                out, err = process.communicate(timeout=DEADLINE)
+                self.assertEqual(process.returncode, 0, err)
+
+    def test_end_of_the_script(self):
+        # how the script ends, the interpreter's exit status
+        table = [
+            ('it returns', 0),
+            ('KeyboardInterrupt', -signal.SIGINT),
+        ]
+        for end, status in table:
+            with self.subTest(end=end):
+                broker, peer, process = self.full(f"""
+                    if {end == 'KeyboardInterrupt'}:
+                        raise KeyboardInterrupt
+                """)
+                # The exit hook gives the broker a while, then closes the connection.
+                process.communicate(timeout=DEADLINE)
+                self.assertEqual(process.returncode, status)
+                self.assert_left_unsaid(broker, peer, process.pid)
 
 if __name__ == '__main__':
     unittest.main()
