@@ -2162,7 +2162,8 @@ def main(side, argv):
                     full = e
             if full is not None:
                 make_room(out_dir)
-    after = f"after {len(results)} of {len(plan)} test cases" if plan else "before the first test case"
+    after = (f"after {len(results)} of {counted(len(plan), 'test case', 'test cases')}" if plan
+             else "before the first test case")
     if full is not None:
         failure = no_room_text(out_dir, full)
     elif failure is not None:
@@ -2193,13 +2194,14 @@ def main(side, argv):
         for line in tally_lines(results, tree):
             log(line, show=True)
     if results or interrupted:
-        log(f"{len(results)} test cases, wall time {time.monotonic() - began:.1f} s", show=True)
+        log(f"{counted(len(results), 'test case', 'test cases')}, wall time {time.monotonic() - began:.1f} s",
+            show=True)
     if results and compared:
         agreed = [v for c, v, _ in results if agreement(v, reference, c) in ("", AS_EXPECTED)]
         other = sum(v != "PASS" for v in agreed)
         # The files of an expected verdict are removed as the test case ends: this says so.
         removed = "" if args.keep else "; their files are removed, -k keeps them"
-        log(f"against {reference_name}: {len(agreed)} verdicts as expected"
+        log(f"against {reference_name}: {counted(len(agreed), 'verdict', 'verdicts')} as expected"
             + (f" ({other} of them not PASS{removed})" if other else "")
             + f", {len(results) - len(agreed)} unexpected", show=True)
     if results and full is None:
@@ -2209,12 +2211,13 @@ def main(side, argv):
         if args.keep:
             log(f"the files of every test case run are kept in {cases_dir}", show=True)
         elif differing:
-            text = f"{differing} test cases have a verdict other than {reference_name} gives: "
+            text = (f"{counted(differing, 'test case has', 'test cases have')} a verdict other than "
+                    f"{reference_name} gives: ")
             if dropped:
                 text += (f"the files of the first {len(kept)} are kept in {cases_dir}, those of the other {dropped} "
                          "are removed (run.log and verdicts.tsv have every verdict and reason; -k keeps all files)")
             else:
-                text += f"their files are kept in {cases_dir}"
+                text += f"{'its' if differing == 1 else 'their'} files are kept in {cases_dir}"
             log(text, show=True)
     if status == 0 and expected is not None:
         if args.names:
@@ -2225,10 +2228,11 @@ def main(side, argv):
         for m in mismatches:
             log(m, show=True)
         if mismatches:
-            log(f"{len(mismatches)} mismatches with {args.expected}", show=True)
+            log(f"{counted(len(mismatches), 'mismatch', 'mismatches')} with {args.expected}", show=True)
             status = MISMATCH_STATUS
         else:
-            log(f"all {len(results)} verdicts agree with {args.expected}", show=True)
+            agree = "the verdict agrees" if len(results) == 1 else f"all {len(results)} verdicts agree"
+            log(f"{agree} with {args.expected}", show=True)
     try:
         run_log.close()
     except OSError as e:
@@ -2239,6 +2243,11 @@ def main(side, argv):
 
 
 AS_EXPECTED = "as expected"
+
+
+def counted(number, one, many):
+    """A count with its words, singular for 1: "1 test case", "2 test cases"."""
+    return f"{number} {one if number == 1 else many}"
 
 
 def list_cases(side, names, program):
@@ -2263,7 +2272,7 @@ def list_cases(side, names, program):
         indent = "  " * depth
         if name in tree.members:
             guard = f", guard {tree.guards[name]}" if name in tree.guards else ""
-            lines.append(f"{indent}{name}  ({count(name)} test cases{guard})")
+            lines.append(f"{indent}{name}  ({counted(count(name), 'test case', 'test cases')}{guard})")
             for member in tree.members[name]:
                 walk(member, depth + 1)
         else:
@@ -2342,7 +2351,7 @@ def compare_files(argv):
     for m in mismatches:
         print(m)
     if mismatches:
-        print(f"{len(mismatches)} mismatches with {argv[0]}")
+        print(f"{counted(len(mismatches), 'mismatch', 'mismatches')} with {argv[0]}")
     return MISMATCH_STATUS if mismatches else 0
 
 

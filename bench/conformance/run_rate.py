@@ -43,7 +43,7 @@ def one_run(runner, build, out, lanes, names):
     cpu = children_cpu()
     done = subprocess.run(argv, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     cpu = children_cpu() - cpu
-    found = re.search(r"^(\d+) test cases, wall time ([\d.]+) s$", done.stdout, re.M)
+    found = re.search(r"^(\d+) test cases?, wall time ([\d.]+) s$", done.stdout, re.M)
     if done.returncode not in (0, 1) or not found:
         sys.exit(f"the run failed (status {done.returncode}):\n{done.stdout[-2000:]}")
     tally = re.search(r"^all +(\d+) +(\d+) +(\d+) +(\d+) +(\d+)$", done.stdout, re.M)

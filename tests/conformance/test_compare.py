@@ -81,7 +81,7 @@ class CompareCommand(unittest.TestCase):
     def test_statuses(self):
         cases = [
             ("match", "A_01\tPASS\t0.010\n", 0, ""),
-            ("mismatch", "A_01\tFAIL\t0.010\n", 1, "A_01: FAIL, expected PASS\n1 mismatches with"),
+            ("mismatch", "A_01\tFAIL\t0.010\n", 1, "A_01: FAIL, expected PASS\n1 mismatch with"),
             ("malformed verdicts", "A_01 PASS 0.010\n", 2, ""),
             # The verdicts of a run that did not end, whose verdicts agree as far as they go, are
             # no whole run.

@@ -312,12 +312,12 @@ class Verdicts(RunTest):
               "\nagainst {path}: 2 verdicts as expected (1 of them not PASS; their files are removed, -k keeps "
               "them), 0 unexpected\n"]),
             ("mismatch", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", (), MISMATCH,
-             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatches with",
-              " s  unexpected (expected PASS): line ", "\nagainst {path}: 1 verdicts as expected, 1 unexpected\n"]),
+             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatch with",
+              " s  unexpected (expected PASS): line ", "\nagainst {path}: 1 verdict as expected, 1 unexpected\n"]),
             # Quiet, as the CTest runs it: the tally and the mismatches, no line per test case.
             ("quiet", "L3MN_14_01\tPASS\t\nL3MN_14_05\tPASS\t\n", ("-q",), MISMATCH,
-             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatches with", "\nall ",
-              "\nagainst {path}: 1 verdicts as expected, 1 unexpected\n"]),
+             ["L3MN_14_05: FAIL, expected PASS; the run's reason: line ", "1 mismatch with", "\nall ",
+              "\nagainst {path}: 1 verdict as expected, 1 unexpected\n"]),
         ]
         for what, expected, extra, want, lines in cases:
             with self.subTest(what):
@@ -671,7 +671,7 @@ class DiskFull(RunTest):
                 count = int(done.group(1))
                 # What the run could hold: its tally, and in its directory its log and verdicts.
                 if count:
-                    self.assertIn(f"\n{count} test cases, wall time ", stdout)
+                    self.assertIn(f"\n{count} test case{'' if count == 1 else 's'}, wall time ", stdout)
                 self.assertEqual(sorted(os.listdir(copy)), [".lock", "run.log", "verdicts.tsv"])
                 self.assertEqual(len(self.verdicts(copy)), count)
                 self.assertEqual(self.ending(copy), f"{NOT_ENDED}no space left on device in {out} "
@@ -840,11 +840,11 @@ class StartUp(RunTest):
         cases = [
             ("simulator without broker", ["L3MN_14_01"], "/bin/true", {},
              "run-exchange: the simulator did not connect to the broker (exit status 0): "
-             "see cases/L3MN_14_01/simulator.log\n", "after 0 of 1 test cases"),
+             "see cases/L3MN_14_01/simulator.log\n", "after 0 of 1 test case"),
             # One that never connects ends the run once the start limit has passed.
             ("simulator that never connects", ["L3MN_14_01"], NEVER_CONNECTED, {"QRV_CONF_START_LIMIT": str(SHORT)},
              f"run-exchange: the simulator did not connect to the broker (within {SHORT} s): "
-             "see cases/L3MN_14_01/simulator.log\n", "after 0 of 1 test cases"),
+             "see cases/L3MN_14_01/simulator.log\n", "after 0 of 1 test case"),
             ("unknown name", ["L3MN_14_01", "L3MN_99_99"], simulator(), {},
              "run-exchange: unknown test case or group: L3MN_99_99\n", "before the first test case"),
         ]

@@ -274,6 +274,32 @@ TEST_F(CallControlTest, AalEstablishedEnquiresEveryParty) {
   EXPECT_EQ(Out(), Strings{"STATUS_ENQUIRYreq STATUS_ENQUIRY"});
 }
 
+// The series after the AAL re-established queues every party but those
+// being dropped: of parties in activePartyState, dropPartyReceived,
+// partyAlertingDelivered and dropPartyInitiated the queue holds the first
+// and the third; each queued party is asked again as the series reaches
+// it, and only the active one is enquired.
+TEST_F(CallControlTest, AalEstablishedLeavesTheDroppingPartiesOutOfTheQueue) {
+  Active();
+  AddParty(1, z_AppQ2931ss_1G5_activepartystate);
+  AddParty(2, z_AppQ2931ss_1G7_droppartyreceived);
+  AddParty(3, z_AppQ2931ss_1G2_partyalertingdelivered);
+  AddParty(4, z_AppQ2931ss_1G6_droppartyinitiated);
+  Send(ySigR_z_Q2931ssTypes_0041D_aal_establishind);
+  EXPECT_EQ(Out(), Strings{"STATUS_ENQUIRYreq STATUS_ENQUIRY er=1"});
+  Strings Queue;
+  for (SDL_Integer I = 1; I <= yLength_z_Q2931ssTypes_0042B_erstring(V()->statusQueue); ++I)
+    Queue.push_back(
+        std::to_string(yExtr_z_Q2931ssTypes_0042B_erstring(V()->statusQueue, I).eRValue));
+  EXPECT_EQ(Queue, (Strings{"1", "3"}));
+  Receive(ySigR_z_Q2931ssTypes_0040G_statusind, cStatus,
+          Elements({Cause(30), CallStateOf(10), ER(1), EndpointStateOf(10)}));
+  EXPECT_TRUE(Out().empty());
+  EXPECT_EQ(PartyLog, (Strings{"P1 whatPartyState", "P2 whatPartyState", "P3 whatPartyState",
+                               "P4 whatPartyState", "P1 whatPartyState", "P1 STATUSind",
+                               "P3 whatPartyState"}));
+}
+
 // Unknown message type: the message action indicator decides between
 // STATUS, RELEASE and nothing, with cause 97.
 TEST_F(CallControlTest, UnknownMessageByItsActionIndicator) {

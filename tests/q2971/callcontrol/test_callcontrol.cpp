@@ -249,6 +249,33 @@ TEST_F(CallControlTest, UserReleaseWaitsForPartnerAndKeepsTheSecondCause) {
   }
 }
 
+// A second RELEASE from the user while the call waits in ReleaseRequest is
+// answered with RELEASE COMPLETE carrying that RELEASE's own cause, not the
+// first one's (or, after a cause split, the error cause of its check);
+// partner, which has the first release, hears nothing more.
+TEST_F(CallControlTest, ASecondReleaseInReleaseRequestIsCompletedWithItsOwnCause) {
+  struct Case {
+    const char *What;
+    bool MissingIE; // the second RELEASE lacks a mandatory element
+    const char *ToUser;
+  };
+  for (const Case &C : {Case{"plain", false, "no30"}, Case{"cause split", true, "no96"}}) {
+    SCOPED_TRACE(C.What);
+    NewCall();
+    CallIn(Act, UN10, {{1, 2}});
+    Send(ySigR_z_Q2971Types_00020B_releaseind, Rel{Cr, 1, no16});
+    RunAll();
+    TakeLog();
+    ASSERT_TRUE(InState(RelReq));
+    if (C.MissingIE) AddTP(On(MIM, Here(GenOf(z_Q2971Interface_4E5_relid, 1))));
+    Send(ySigR_z_Q2971Types_00020B_releaseind, Rel{Cr, 1, no30});
+    RunAll();
+    EXPECT_LOG((Strings{std::string("Coord: RELEASE_COMPLETEreq((. 5, ") + C.ToUser + " .))",
+                        "Coord: delete_icc_req(5, trunkB)", "Party2: kill_party"}));
+    EXPECT_TRUE(Stopped());
+  }
+}
+
 // A release message whose check answers StatusAndOK while the call is
 // being released: STATUS with call state UN0, no endpoint state and no
 // endpoint reference goes to the user before the call ends (the STATUS
