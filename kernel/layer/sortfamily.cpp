@@ -6,6 +6,7 @@
 // address, typed by their sort descriptor.
 #include "kernel/layer/sortfamily.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -633,6 +634,116 @@ void *yAppendItem(xSortIdNode S, xListValue *B, const void *Item, int32_t Count)
   return N;
 }
 
+// The entries of a chain of a general array over Integer in ascending
+// order of index, for the walks from entry to entry (xGArrayNextIndex), by
+// chain (its first entry). An order holds while no entry of its sort has
+// been released: the chain has then only gained entries, after the last
+// one that the order has, and these are merged in. A chain is ordered when
+// it is asked for again with no release since: a walk whose every step
+// releases entries (a reset that empties the table as it goes) searches
+// the chain at each step as it would without an order, and any other walk
+// is answered from the order after its first step. The entry a walk
+// stands at is what its step looks up, and the order gives it without a
+// search (yFindEntry). A new chain takes the place of the one used longest
+// ago, so that a few walks in turn (call controls that each wait for a
+// party between their steps) keep theirs.
+struct yWalkEntry {
+  SDL_Integer Index;
+  void *Entry;
+};
+struct yWalkOrder {
+  xSortIdNode Sort;
+  const void *First;
+  uint32_t Generation;
+  uint64_t Used;
+  bool Ordered;                    // Entries holds the chain up to Last
+  const void *Last;                // its last entry then
+  std::vector<yWalkEntry> Entries; // ascending, each index once
+  size_t At;                       // the last answer's place
+};
+constexpr size_t kWalkOrders = 8;
+yWalkOrder yWalkOrders[kWalkOrders];
+uint64_t yWalkOrderUses = 0;
+
+SDL_Integer yIntegerIndex(xSortIdNode S, void *E) {
+  SDL_Integer I;
+  std::memcpy(&I, yIndexOf(S, E), sizeof I);
+  return I;
+}
+bool yBefore(const yWalkEntry &A, const yWalkEntry &B) { return A.Index < B.Index; }
+
+// The entry of the chain from First that a walk whose order holds stands
+// at, when its index is Index; else null.
+void *yEntryWalkedTo(xSortIdNode S, const void *First, const void *Index) {
+  for (const yWalkOrder &W : yWalkOrders) {
+    if (W.Sort != S || W.First != First || !W.Ordered || W.At >= W.Entries.size() ||
+        W.Generation != yFam(S).EntryGeneration)
+      continue;
+    SDL_Integer I;
+    std::memcpy(&I, Index, sizeof I);
+    return W.Entries[W.At].Index == I ? W.Entries[W.At].Entry : nullptr;
+  }
+  return nullptr;
+}
+
+// The lowest index of the chain from First above K and not above Max: a
+// search of the whole chain.
+bool ySearchNext(xSortIdNode S, void *First, SDL_Integer K, SDL_Integer Max, SDL_Integer *Next) {
+  bool Found = false;
+  for (void *E = First; E != nullptr; E = yNext(E)) {
+    const SDL_Integer I = yIntegerIndex(S, E);
+    if (I > K && I <= Max && (!Found || I < *Next)) {
+      *Next = I;
+      Found = true;
+    }
+  }
+  return Found;
+}
+
+// The order made from the whole chain, or the entries appended since merged
+// into it.
+void yOrderChain(yWalkOrder &W) {
+  void *E = const_cast<void *>(W.First);
+  if (W.Ordered) {
+    E = yNext(W.Last);
+    if (E == nullptr) return;
+  } else {
+    W.Entries.clear();
+  }
+  for (; E != nullptr; E = yNext(E)) {
+    const yWalkEntry N{yIntegerIndex(W.Sort, E), E};
+    if (!W.Ordered) {
+      W.Entries.push_back(N);
+    } else {
+      auto At = std::lower_bound(W.Entries.begin(), W.Entries.end(), N, yBefore);
+      if (At == W.Entries.end() || At->Index != N.Index) W.Entries.insert(At, N);
+    }
+    W.Last = E;
+  }
+  if (!W.Ordered) {
+    // An index is in one entry of a chain; the first is kept all the same.
+    std::stable_sort(W.Entries.begin(), W.Entries.end(), yBefore);
+    auto Same = [](const yWalkEntry &A, const yWalkEntry &B) { return A.Index == B.Index; };
+    W.Entries.erase(std::unique(W.Entries.begin(), W.Entries.end(), Same), W.Entries.end());
+    W.Ordered = true;
+  }
+  W.At = W.Entries.size();
+}
+
+// The answer from the order: the index after the last answer when the walk
+// asks from there, as it does step by step.
+bool yNextInOrder(yWalkOrder &W, SDL_Integer K, SDL_Integer Max, SDL_Integer *Next) {
+  const std::vector<yWalkEntry> &L = W.Entries;
+  size_t P = W.At + 1;
+  if (W.At >= L.size() || L[W.At].Index != K)
+    P = static_cast<size_t>(std::upper_bound(L.begin(), L.end(), yWalkEntry{K, nullptr}, yBefore) -
+                            L.begin());
+  if (P >= L.size() || L[P].Index > Max) return false;
+  W.At = P;
+  *Next = L[P].Index;
+  return true;
+}
+
 void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
   const xEqualityPlan *Plan = yEqualityPlan(xRootSort(S->IndexSort));
   void *First = yHeadAt(A).First;
@@ -653,6 +764,7 @@ void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
     Filter = yHeldFilter(yChainFilters, S, First);
     if (Filter != nullptr && !yFilterHas(Filter, Hash)) return nullptr;
   }
+  if (void *E = yEntryWalkedTo(S, First, Index)) return E;
   int Length = 0;
   for (void *E = First; E != nullptr; E = yNext(E), ++Length) {
     if (yEqualByPlan(Plan, S->IndexSort, yIndexOf(S, E), const_cast<void *>(Index))) {
@@ -1961,6 +2073,36 @@ void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index) {
   // the chain's filter gains its index.
   yRememberEntry(Sort, H.First, E);
   return yData(Sort, E);
+}
+
+bool xGArrayNextIndex(xSortIdNode Sort, const void *Array, SDL_Integer K, SDL_Integer Max,
+                      SDL_Integer *Next) {
+  void *First = yHeadAt(Array).First;
+  if (First == nullptr) return false;
+  yWalkOrder *W = nullptr;
+  yWalkOrder *Oldest = &yWalkOrders[0];
+  for (yWalkOrder &O : yWalkOrders) {
+    if (O.Sort == Sort && O.First == First) {
+      W = &O;
+      break;
+    }
+    if (O.Used < Oldest->Used) Oldest = &O;
+  }
+  const uint32_t Generation = yFam(Sort).EntryGeneration;
+  if (W == nullptr || W->Generation != Generation) {
+    // A chain not seen since its sort last released an entry: searched,
+    // and ordered if it is asked for again before the next release.
+    if (W == nullptr) W = Oldest;
+    W->Sort = Sort;
+    W->First = First;
+    W->Generation = Generation;
+    W->Used = ++yWalkOrderUses;
+    W->Ordered = false;
+    return ySearchNext(Sort, First, K, Max, Next);
+  }
+  W->Used = ++yWalkOrderUses;
+  yOrderChain(*W);
+  return yNextInOrder(*W, K, Max, Next);
 }
 
 char *xGArrayWrite(xSortIdNode Sort, const void *Array, char *Buffer) {

@@ -349,6 +349,16 @@ void *xGArrayGetAvail(xSortIdNode Sort);
 void xGArrayExtrInner(xSortIdNode Sort, const void *Array, const void *Index, void *Result);
 void xGArrayExtr(xSortIdNode Sort, void *Array, const void *Index, void *Result);
 void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index);
+// For an array whose index sort is Integer (or a syntype of it): the lowest
+// index of its entries above K and not above Max, in *Next; false when there
+// is none. A walk over the entries in ascending order asks it from entry to
+// entry with the index it stands at, and gets what a search of all the
+// entries at each step would give, entries made or released between its
+// steps included; while its steps release no entry of the sort, each costs
+// a constant time after the first two (which search the entries and order
+// them).
+bool xGArrayNextIndex(xSortIdNode Sort, const void *Array, SDL_Integer K, SDL_Integer Max,
+                      SDL_Integer *Next);
 char *xGArrayWrite(xSortIdNode Sort, const void *Array, char *Buffer);
 int xGArrayRead(xSortIdNode Sort, void *Target);
 

@@ -238,7 +238,8 @@ SDL_PId yCCPartyOf(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er) {
 }
 bool yCCNextParty(xPrsNode VarP, z_Q2971Interface_4M_er_ie Er, z_Q2971Interface_4M_er_ie *Next) {
   const yQCallControl *V = yQCC(VarP);
-  return yNextEntry(V->partyDict, Er, V->maxer, !yIsNull(V->partyDict.Data), Next);
+  return yNextEntry(&ySrtR_z_Q2971Types_000220_ertopid, V->partyDict, Er, V->maxer,
+                    !yIsNull(V->partyDict.Data), Next);
 }
 void yCCSetTimer(xPrsNode VarP, xSignalIdStruct &T, SDL_Integer Seconds) {
   xSetTimer(xTimerOf<xTimerRecord<>>(VarP, T), SDL_Duration_Lit(Seconds, 0));

@@ -307,7 +307,8 @@ SDL_PId xDispatchOf(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
   return yExtr_z_Q2971Types_00022C17_crtopid(V->dispatchDict, Cr);
 }
 bool xNextDispatch(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr, z_Q2971Interface_4L_cr_ie *Next) {
-  return yNextEntry(V->dispatchDict, Cr, V->maxcr, !xIsNull(V->dispatchDict.Data), Next);
+  return yNextEntry(&ySrtR_z_Q2971Types_00022C17_crtopid, V->dispatchDict, Cr, V->maxcr,
+                    !xIsNull(V->dispatchDict.Data), Next);
 }
 namespace {
 void yLookUp(yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {

@@ -27,29 +27,27 @@ YSTRING_DECL(z_Q2971Types_000221_erstring, z_Q2971Interface_4M_er_ie)
 
 // The walks over a dispatch table of the model (a coordination's calls by
 // call reference, a call control's parties by endpoint reference), over
-// the indices K = 0, 1, ... Max of a general array, act only on the
-// components that are not the others value, so they step from entry to
-// entry: the index after K that the walk visits next is the lowest entered
-// one above K and not above Max; false when there is none and the walk
-// ends. The walk then gives what a walk over every number would, in the
-// same order, in time bounded by the entries; no step goes past Max, so a
-// Max of 2147483647 ends the walk like any other. OthersActed: the walk
-// acts on the others value too (only the monitor can make such a table),
-// and then visits every number up to Max.
-template <class I, class C>
-bool yNextEntry(const xGArrayOf<I, C> &A, I K, I Max, bool OthersActed, I *Next) {
+// the indices K = 0, 1, ... Max of a general array (of sort Sort), act only
+// on the components that are not the others value, so they step from entry
+// to entry: the index after K that the walk visits next is the lowest
+// entered one above K and not above Max; false when there is none and the
+// walk ends. The walk then gives what a walk over every number would, in
+// the same order, also when entries are made or released between its
+// steps; a step takes the next entry of their ascending order, and
+// searches them only after an entry of the sort has been released
+// (xGArrayNextIndex). No step goes past Max, so a Max of 2147483647 ends
+// the walk like any other. OthersActed: the walk acts on the others value
+// too (only the monitor can make such a table), and then visits every
+// number up to Max.
+template <class C>
+bool yNextEntry(xSortIdNode Sort, const xGArrayOf<SDL_Integer, C> &A, SDL_Integer K,
+                SDL_Integer Max, bool OthersActed, SDL_Integer *Next) {
   if (K >= Max) return false;
   if (OthersActed) {
     *Next = K + 1;
     return true;
   }
-  bool Found = false;
-  for (const auto *E = A.First; E != nullptr; E = E->Suc)
-    if (E->Index > K && E->Index <= Max && (!Found || E->Index < *Next)) {
-      *Next = E->Index;
-      Found = true;
-    }
-  return Found;
+  return xGArrayNextIndex(Sort, &A, K, Max, Next);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,6 +2,9 @@
 // seam, the broadcasts and the dispatch table's bounds, the reset of the
 // calls, the restart processes, the point-to-multipoint switch, and the
 // requests of the call controls to the user side.
+#include <algorithm>
+#include <map>
+#include <random>
 #include <sstream>
 
 #include "monitor/monitor.h"
@@ -280,6 +283,22 @@ TEST_F(TrunkTest, WalksVisitTheCallsThatExistWhateverMaxcr) {
   RunReady();
   EXPECT_EQ(TakeLog(), Log{});
   EXPECT_EQ(Record(C)->maxcr, 2147483647);
+}
+
+// Many calls, entered in no order: each is told once, in ascending order of
+// call reference.
+TEST_F(TrunkTest, WalksTellManyCallsInAscendingOrderWhateverTheOrderTheyCameIn) {
+  xPrsNode C = StartTrunk();
+  const std::string To = " 0 " + std::to_string(coordtest::Coords().size() - 1) + " 0 0";
+  std::vector<SDL_Integer> Crs;
+  for (SDL_Integer Cr = 1; Cr <= 1500; ++Cr) Crs.push_back(Cr * 7);
+  std::shuffle(Crs.begin(), Crs.end(), std::mt19937(2971));
+  std::map<SDL_Integer, xPrsNode> ByCr;
+  for (SDL_Integer Cr : Crs) ByCr[Cr] = Incoming(C, Cr);
+  Log Told;
+  for (const auto &[Cr, Cc] : ByCr) Told.push_back(Entry(Cc, "AAL_RELEASEind"));
+  Line("AAL_RELEASE_IND" + To);
+  EXPECT_EQ(TakeLog(), Told);
 }
 
 // A table whose others value is not null (only the monitor can make one)

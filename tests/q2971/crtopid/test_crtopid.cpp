@@ -4,6 +4,8 @@
 // copying and pruning, equality, and the nodes' free list.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -300,3 +302,77 @@ TEST_F(CRToPIdTest, ALongTableIsWrittenUpToTheTextLimit) {
 }
 
 } // namespace
+
+// A walk from entry to entry (xGArrayNextIndex, asked with the index it
+// stands at) gets at each step what a search of all the entries gives, and
+// the look-up and modify of the index it stands at give that index's entry,
+// also after a change; in between, entries are entered, ended (set to null and pruned), a table
+// is replaced by a copy of another, and more tables are walked in turn than
+// are ordered at once.
+TEST_F(CRToPIdTest, AWalkFromEntryToEntryGetsWhatASearchGetsWhateverChangesBetweenItsSteps) {
+  std::mt19937 Random(2971);
+  auto Below = [&](uint32_t N) { return static_cast<SDL_Integer>(Random() % N); };
+  const SDL_PId Calls[] = {Self(), Env()};
+  const SDL_Integer Maxes[] = {300, 1100, 2147483647};
+  struct Walk {
+    SDL_Integer At = 0, Max = 0;
+  };
+  std::vector<std::unique_ptr<Held>> Tables;
+  std::vector<Walk> Walks(12);
+  for (Walk &W : Walks) {
+    Tables.push_back(std::make_unique<Held>(Null()));
+    for (int E = 0; E < 200; ++E)
+      *yAddr_z_Q2971Types_00022C17_crtopid(&Tables.back()->V, Below(1000)) = Calls[E % 2];
+    W.Max = Maxes[Below(3)];
+  }
+  for (int Step = 0; Step < 20000; ++Step) {
+    // Mostly one table walked on with no change, for a while.
+    const size_t T = Step % 40 < 30 ? 0 : static_cast<size_t>(Below(Walks.size()));
+    Table &V = Tables[T]->V;
+    switch (Step % 40 < 30 ? 9 : Below(10)) {
+      case 0:
+      case 1:
+        *yAddr_z_Q2971Types_00022C17_crtopid(&V, Below(1200)) = Calls[Step % 2];
+        break;
+      case 2:
+      case 3:
+        if (V.First != nullptr) {
+          auto *E = V.First;
+          for (SDL_Integer K = Below(200); K > 0 && E->Suc != nullptr; --K) E = E->Suc;
+          *yAddr_z_Q2971Types_00022C17_crtopid(&V, E->Index) = Null();
+          yAss_z_Q2971Types_00022C17_crtopid(&V, V, 0);
+        }
+        break;
+      case 4:
+        yAss_z_Q2971Types_00022C17_crtopid(&V, Tables[Below(Walks.size())]->V, 0);
+        break;
+      default:
+        break;
+    }
+    Walk &W = Walks[T];
+    SCOPED_TRACE(testing::Message() << "step " << Step << ", table " << T << " at " << W.At);
+    // The index it stands at, after the change, as its step's body would.
+    SDL_PId Here = V.Data;
+    for (auto *E = V.First; E != nullptr; E = E->Suc)
+      if (E->Index == W.At) Here = E->Data;
+    EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(V, W.At), Here));
+    SDL_Integer Want = 0, Got = 0;
+    decltype(V.First) Entry = nullptr;
+    for (auto *E = V.First; E != nullptr; E = E->Suc)
+      if (E->Index > W.At && E->Index <= W.Max && (Entry == nullptr || E->Index < Want)) {
+        Want = E->Index;
+        Entry = E;
+      }
+    const bool Found =
+        xGArrayNextIndex(&ySrtR_z_Q2971Types_00022C17_crtopid, &V, W.At, W.Max, &Got);
+    ASSERT_EQ(Found, Entry != nullptr);
+    if (!Found) {
+      W = {Below(50), Maxes[Below(3)]};
+      continue;
+    }
+    ASSERT_EQ(Got, Want);
+    EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(V, Got), Entry->Data));
+    EXPECT_EQ(yAddr_z_Q2971Types_00022C17_crtopid(&V, Got), &Entry->Data);
+    W.At = Got;
+  }
+}
