@@ -45,6 +45,16 @@ bool Paused = false;
 SDL_Time StopTime = {0, 0};
 SDL_Time PauseReading = {0, 0};
 
+// The operating system's clock to the nanosecond, or the test seam's: the
+// one reading that Now and the waits for it are made from, so that a wait
+// for a second of Now ends when Now shows it.
+SDL_Time yReadClock() {
+  if (ClockSource != nullptr) return ClockSource();
+  timespec Real;
+  clock_gettime(CLOCK_REALTIME, &Real);
+  return SDL_Time{static_cast<int32_t>(Real.tv_sec), static_cast<int32_t>(Real.tv_nsec)};
+}
+
 // The reading of the clock at which Now reaches Until: Now moves by whole
 // seconds, so a time with a fraction is reached on the next second.
 SDL_Time yClockReadingAt(SDL_Time Until) {
@@ -70,10 +80,7 @@ xKernelSettings xSettingsRtsim() {
 
 void xUseSettings(const xKernelSettings &Settings) { xKernelConfig = Settings; }
 
-SDL_Time SDL_Clock() {
-  if (ClockSource != nullptr) return ClockSource();
-  return SDL_Time{static_cast<int32_t>(time(nullptr)), 0};
-}
+SDL_Time SDL_Clock() { return SDL_Time{yReadClock().s, 0}; }
 
 void xStartClock() {
   ClockStart = SDL_Clock();
@@ -113,22 +120,14 @@ void xSetClockWaiter(void (*Waited)(SDL_Time)) { ClockWaiter = Waited; }
 int xClockWaitMilliseconds(SDL_Time Until) {
   if (xKernelConfig.Clock == xClockKind::Simulated || !xLT_SDL_Time(Until, xSysD.MaxTime))
     return -1;
-  if (ClockSource != nullptr) {
-    if (ClockWaiter != nullptr) return 0;
-    // A test clock without a waiter: whole seconds of it are taken as real
-    // ones from its present reading.
-    SDL_Duration D = xMinus_SDL_Duration(yClockReadingAt(Until), SDL_Clock());
-    if (D.s < 0 || (D.s == 0 && D.ns <= 0)) return 0;
-    return D.s >= INT_MAX / 1000 ? INT_MAX : D.s * 1000 + (D.ns + 999999) / 1000000;
-  }
-  // The operating system's clock shows the second of Until from the moment
-  // the real time reaches it.
-  SDL_Time At = yClockReadingAt(Until);
-  timespec Real;
-  clock_gettime(CLOCK_REALTIME, &Real);
-  int64_t Ms = (int64_t{At.s} - Real.tv_sec) * 1000 + (int64_t{At.ns} - Real.tv_nsec) / 1000000;
-  if (Ms <= 0) return 0;
-  return Ms >= INT_MAX ? INT_MAX : static_cast<int>(Ms) + 1;
+  if (ClockSource != nullptr && ClockWaiter != nullptr) return 0;
+  // Now shows the second of Until from the moment the clock reaches it: the
+  // wait lasts until then, rounded up to the millisecond, with one to spare.
+  SDL_Time At = yClockReadingAt(Until), Reading = yReadClock();
+  int64_t Ns = (int64_t{At.s} - Reading.s) * 1000000000 + (int64_t{At.ns} - Reading.ns);
+  if (Ns <= 0) return 0;
+  int64_t Ms = (Ns + 999999) / 1000000 + 1;
+  return Ms >= INT_MAX ? INT_MAX : static_cast<int>(Ms);
 }
 
 void xClockWaitRanOut(SDL_Time Until) {

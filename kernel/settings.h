@@ -10,7 +10,7 @@
 // What Now is.
 enum class xClockKind {
   Simulated,     // the kernel's own clock, advanced to the next event when idle
-  WallClock,     // the operating system's clock in whole seconds, {time(), 0}
+  WallClock,     // the operating system's clock in whole seconds since the epoch
   RunningSeconds // whole seconds since start-up, without the monitor's pauses
 };
 
@@ -82,9 +82,11 @@ void xClockPause();
 void xClockResume();
 
 // Test seam: Clock replaces the operating system's clock (nullptr restores
-// it). With Waited also given, a wait that would block until a time does not
-// block: Waited is called with the reading of Clock at which it would have
-// ended, and typically moves the test's clock there.
+// it). Its reading may have a fraction of a second, as the operating
+// system's has; SDL_Clock takes its whole seconds. With Waited also given, a
+// wait that would block until a time does not block: Waited is called with
+// the reading of Clock at which it would have ended, and typically moves the
+// test's clock there.
 void xSetClockSource(SDL_Time (*Clock)());
 void xSetClockWaiter(void (*Waited)(SDL_Time ClockReading));
 

@@ -2,9 +2,10 @@
 """What the Q.2971 test programs cost while they wait, and how soon they answer then.
 
 For each program the script lets it run (Go-Forever) with nothing scheduled, measures the
-processor time it takes over SECONDS of wall time (user and system time from /proc), then
-writes one input while it waits and measures the time until the answer has come, REPEATS
-times:
+processor time it takes over SECONDS of wall time (its run time from /proc), then counts its
+waits (ppoll calls), those of them with a zero time-out, and all its system calls over another
+SECONDS under strace, then writes one input while it waits and measures the time until the
+answer has come, REPEATS times:
   - q2971_frontend_sim, stand alone, polling its pipe (Start-Env): a line on its read pipe,
     answered with a line on its write pipe;
   - q2971_realtime_sim, with the real broker (qrvbroker in a private broker directory) and the
@@ -15,8 +16,12 @@ times:
     answered, so that the called side's call control has its timer (T303) pending while the
     program waits; a STATUS ENQUIRY for that call on trunk B (a 26001 text), answered with
     STATUS.
-The figures (share of one core, and the answer times: best, median, worst) go to standard
-output.
+The figures (share of one core, waits and system calls a second, and the answer times: best,
+median, worst) go to standard output. Without strace, or where it may not watch the program,
+the waits are not counted.
+
+Interrupted (SIGINT or SIGTERM), the script ends the programs it started and reaps them: SIGKILL
+follows when the signal that should end one does not (it may ignore it).
 
 usage: bench/q2971/idle.py [-b BUILD] [-s SECONDS] [-r REPEATS]
 """
@@ -40,6 +45,45 @@ SIGNAL = 26001
 PROMPT = b'Command : '
 FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 TICKS = os.sysconf('SC_CLK_TCK')
+# How long a program has to end on the signal that asks it to, before SIGKILL.
+GRACE = 5
+STARTED = []
+SCRATCH = []
+
+
+def scratch():
+    directory = tempfile.mkdtemp(prefix='q2971-idle-')
+    SCRATCH.append(directory)
+    return directory
+
+
+def launch(args, **options):
+    process = subprocess.Popen(args, **options)
+    STARTED.append(process)
+    return process
+
+
+def finish(process, polite):
+    """Ends a program that the script started and reaps it: the signal polite, then SIGKILL if
+    that has not ended it within GRACE seconds."""
+    if process.poll() is None:
+        process.send_signal(polite)
+        try:
+            process.wait(GRACE)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
+def interrupted(signum, frame):
+    # The programs are ended on the way out, and a second signal does not cut that short.
+    hold_signals()
+    raise SystemExit(128 + signum)
+
+
+def hold_signals():
+    for signum in (signal.SIGINT, signal.SIGTERM):
+        signal.signal(signum, signal.SIG_IGN)
 
 
 def environment(directory):
@@ -62,6 +106,13 @@ def until(fd, wanted, timeout=60):
 
 
 def cpu_seconds(pid):
+    # The run time to the nanosecond where the kernel keeps it; user and system time in clock
+    # ticks otherwise.
+    try:
+        with open(f'/proc/{pid}/schedstat') as f:
+            return int(f.read().split()[0]) / 1e9
+    except OSError:
+        pass
     with open(f'/proc/{pid}/stat') as f:
         fields = f.read().rsplit(')', 1)[1].split()
     return (int(fields[11]) + int(fields[12])) / TICKS
@@ -73,6 +124,40 @@ def idle_share(pid, seconds):
     return (cpu_seconds(pid) - before) / (time.monotonic() - start)
 
 
+def calls_a_second(pid, seconds, directory):
+    """The program's waits (ppoll calls), those of them with a zero time-out, and all its system
+    calls, a second each, as strace sees them over SECONDS; None when strace is missing or may
+    not watch the program."""
+    strace = shutil.which('strace')
+    if not strace:
+        return None
+    trace = os.path.join(directory, 'strace.txt')
+    tracer = launch([strace, '-o', trace, '-p', str(pid)], stdin=subprocess.DEVNULL,
+                    stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        # strace says so on its standard error once it watches the program.
+        if b'attached' not in tracer.stderr.readline():
+            return None
+        begin = time.monotonic()
+        time.sleep(seconds)
+        finish(tracer, signal.SIGINT)
+        elapsed = time.monotonic() - begin
+    finally:
+        finish(tracer, signal.SIGKILL)
+        tracer.stderr.close()
+    waits = zero = calls = 0
+    with open(trace) as lines:
+        for line in lines:
+            # Not the call that the end of the window cut short.
+            if not line[:1].isalpha() or line.rstrip().endswith('<detached ...>'):
+                continue
+            calls += 1
+            if line.startswith('ppoll('):
+                waits += 1
+                zero += '{tv_sec=0, tv_nsec=0}' in line
+    return waits / elapsed, zero / elapsed, calls / elapsed
+
+
 def command(sim, text):
     sim.stdin.write(text + b'\n')
     sim.stdin.flush()
@@ -80,13 +165,12 @@ def command(sim, text):
 
 
 def frontend_sim(build, seconds, repeats):
-    directory = tempfile.mkdtemp(prefix='q2971-idle-')
+    directory = scratch()
     sim_in, to_sim = os.pipe()
     from_sim, sim_out = os.pipe()
-    sim = subprocess.Popen([os.path.join(build, LOOP, 'q2971_frontend_sim'), str(sim_in),
-                            str(sim_out)], pass_fds=(sim_in, sim_out), stdin=subprocess.PIPE,
-                           stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                           env=environment(directory))
+    sim = launch([os.path.join(build, LOOP, 'q2971_frontend_sim'), str(sim_in), str(sim_out)],
+                 pass_fds=(sim_in, sim_out), stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                 stderr=subprocess.DEVNULL, env=environment(directory))
     os.close(sim_in)
     os.close(sim_out)
     try:
@@ -99,6 +183,7 @@ def frontend_sim(build, seconds, repeats):
         os.write(to_sim, b'CONNEC 0 0 0 0 (. 1 2 .)\n')
         until(from_sim, b'\n')
         share = idle_share(sim.pid, seconds)
+        calls = calls_a_second(sim.pid, seconds, directory)
         times = []
         for _ in range(repeats):
             time.sleep(0.2)
@@ -106,13 +191,12 @@ def frontend_sim(build, seconds, repeats):
             os.write(to_sim, b'CONNEC 0 0 0 0 (. 1 2 .)\n')
             until(from_sim, b'\n')
             times.append(time.perf_counter() - start)
-        return share, times
+        return share, calls, times
     finally:
         # The end of its input, and an interrupt, which stops the simulation so that the
         # monitor reads that end.
         sim.stdin.close()
-        sim.send_signal(signal.SIGINT)
-        sim.wait(60)
+        finish(sim, signal.SIGINT)
         sim.stdout.close()
         os.close(to_sim)
         os.close(from_sim)
@@ -161,19 +245,17 @@ class Client:
 
 
 def realtime_sim(build, broker_program, seconds, repeats):
-    directory = tempfile.mkdtemp(prefix='q2971-idle-')
+    directory = scratch()
     env = environment(directory)
-    broker = subprocess.Popen([broker_program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              env=env)
+    broker = launch([broker_program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, env=env)
     sim = None
     try:
         ready = broker.stdout.readline().split()
         if not ready or ready[0] != b'ready':
             raise SystemExit(f'the broker did not start: {ready!r}')
         path = ready[3].decode()
-        sim = subprocess.Popen([os.path.join(build, LOOP, 'q2971_realtime_sim')],
-                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL, env=env)
+        sim = launch([os.path.join(build, LOOP, 'q2971_realtime_sim')], stdin=subprocess.PIPE,
+                     stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
         until(sim.stdout.fileno(), PROMPT)
         command(sim, b'Set-Trace 0')
         command(sim, b'Start-QRV-Env')
@@ -184,6 +266,7 @@ def realtime_sim(build, broker_program, seconds, repeats):
         client.broadcast(text)
         client.answer()
         share = idle_share(sim.pid, seconds)
+        calls = calls_a_second(sim.pid, seconds, directory)
         times = []
         for _ in range(repeats):
             time.sleep(0.2)
@@ -192,15 +275,13 @@ def realtime_sim(build, broker_program, seconds, repeats):
             client.answer()
             times.append(time.perf_counter() - start)
         client.close()
-        return share, times
+        return share, calls, times
     finally:
         if sim is not None:
             sim.stdin.close()
-            sim.send_signal(signal.SIGINT)
-            sim.wait(60)
+            finish(sim, signal.SIGINT)
             sim.stdout.close()
-        broker.send_signal(signal.SIGTERM)
-        broker.wait(60)
+        finish(broker, signal.SIGTERM)
         broker.stdout.close()
         shutil.rmtree(directory, ignore_errors=True)
 
@@ -210,19 +291,18 @@ TRUNKS = [b'init_trunk_req 0 0 0 0 trunkA tb_ref_point',
 
 
 def rtsim_with_call(build, broker_program, seconds, repeats):
-    directory = tempfile.mkdtemp(prefix='q2971-idle-')
+    directory = scratch()
     env = environment(directory)
-    broker = subprocess.Popen([broker_program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              env=env)
+    broker = launch([broker_program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, env=env)
     sim = None
     try:
         ready = broker.stdout.readline().split()
         if not ready or ready[0] != b'ready':
             raise SystemExit(f'the broker did not start: {ready!r}')
         path = ready[3].decode()
-        sim = subprocess.Popen([os.path.join(build, 'q2971', 'system', 'xchrig_rtsim')],
-                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL, env=env)
+        sim = launch([os.path.join(build, 'q2971', 'system', 'xchrig_rtsim')],
+                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                     env=env)
         until(sim.stdout.fileno(), PROMPT)
         command(sim, b'Set-Trace 0')
         command(sim, b'Start-QRV-Env')
@@ -246,6 +326,7 @@ def rtsim_with_call(build, broker_program, seconds, repeats):
         if not answer.startswith(b'STATUS 0 0 ' + coord[1] + b' '):
             raise SystemExit(f'the enquiry was answered with {answer!r}')
         share = idle_share(sim.pid, seconds)
+        calls = calls_a_second(sim.pid, seconds, directory)
         times = []
         for _ in range(repeats):
             time.sleep(0.2)
@@ -256,22 +337,25 @@ def rtsim_with_call(build, broker_program, seconds, repeats):
             if not answer.startswith(b'STATUS '):
                 raise SystemExit(f'the enquiry was answered with {answer!r}')
         client.close()
-        return share, times
+        return share, calls, times
     finally:
         if sim is not None:
             sim.stdin.close()
-            sim.send_signal(signal.SIGINT)
-            sim.wait(60)
+            finish(sim, signal.SIGINT)
             sim.stdout.close()
-        broker.send_signal(signal.SIGTERM)
-        broker.wait(60)
+        finish(broker, signal.SIGTERM)
         broker.stdout.close()
         shutil.rmtree(directory, ignore_errors=True)
 
 
-def report(name, share, times):
+def report(name, share, calls, times):
     ms = sorted(t * 1000 for t in times)
-    print(f'{name}: {share * 100:.2f} % of a core while idle; answer while idle: '
+    if calls is None:
+        counted = 'waits not counted (no strace, or it may not watch the program)'
+    else:
+        counted = (f'{calls[0]:.1f} waits a second ({calls[1]:.1f} with a zero time-out), '
+                   f'{calls[2]:.1f} system calls a second')
+    print(f'{name}: {share * 100:.2f} % of a core while idle, {counted}; answer while idle: '
           f'best {ms[0]:.2f} ms, median {statistics.median(ms):.2f} ms, worst {ms[-1]:.2f} ms')
 
 
@@ -285,10 +369,20 @@ def main():
     for program in ('q2971_frontend_sim', 'q2971_realtime_sim'):
         if not os.access(os.path.join(args.b, LOOP, program), os.X_OK):
             raise SystemExit(f'no {program} in {args.b}; build it first')
-    report('q2971_frontend_sim', *frontend_sim(args.b, args.s, args.r))
-    report('q2971_realtime_sim', *realtime_sim(args.b, broker, args.s, args.r))
-    if os.access(os.path.join(args.b, 'q2971', 'system', 'xchrig_rtsim'), os.X_OK):
-        report('xchrig_rtsim, a call up', *rtsim_with_call(args.b, broker, args.s, args.r))
+    for signum in (signal.SIGINT, signal.SIGTERM):
+        signal.signal(signum, interrupted)
+    try:
+        report('q2971_frontend_sim', *frontend_sim(args.b, args.s, args.r))
+        report('q2971_realtime_sim', *realtime_sim(args.b, broker, args.s, args.r))
+        if os.access(os.path.join(args.b, 'q2971', 'system', 'xchrig_rtsim'), os.X_OK):
+            report('xchrig_rtsim, a call up', *rtsim_with_call(args.b, broker, args.s, args.r))
+    finally:
+        # What an interruption kept the programs' own cleanup from ending or removing.
+        hold_signals()
+        for process in reversed(STARTED):
+            finish(process, signal.SIGTERM)
+        for directory in SCRATCH:
+            shutil.rmtree(directory, ignore_errors=True)
 
 
 if __name__ == '__main__':

@@ -10,7 +10,8 @@
 namespace {
 
 int32_t FakeSeconds = 0;
-SDL_Time FakeClock() { return SDL_Time{FakeSeconds, 0}; }
+int32_t FakeNanoseconds = 0;
+SDL_Time FakeClock() { return SDL_Time{FakeSeconds, FakeNanoseconds}; }
 
 // A preset in force with the test clock at 1000 and started there; the
 // Q.2931 preset, the simulated clock and the operating system's clock
@@ -20,6 +21,7 @@ class WithSettings {
   explicit WithSettings(const xKernelSettings &S) : SavedNow_(xSysD.Now) {
     xUseSettings(S);
     FakeSeconds = 1000;
+    FakeNanoseconds = 0;
     xSetClockSource(FakeClock);
     xStartClock();
   }
@@ -62,6 +64,44 @@ TEST(Settings, NowUnderEachClockAndTheMonitorsPause) {
     xClockResume();
     FakeSeconds = 1109;
     EXPECT_TRUE(Same(SDL_Now(), C.AfterPause)) << C.Name;
+  }
+}
+
+// The test clock moved on by Ms milliseconds.
+void Advance(int Ms) {
+  int64_t Ns = int64_t{FakeNanoseconds} + int64_t{Ms} * 1000000;
+  FakeSeconds += static_cast<int32_t>(Ns / 1000000000);
+  FakeNanoseconds = static_cast<int32_t>(Ns % 1000000000);
+}
+
+// The idle loop's wait for Now's next second, from anywhere in a second of
+// the clock, ends as Now shows that second (a millisecond or two later at
+// most), so that the pass after it has the second and waits for the one
+// after: never a wait that runs out at once while Now lags behind.
+TEST(Settings, TheWaitForTheNextSecondEndsAsNowTurns) {
+  const struct {
+    const char *Name;
+    xKernelSettings (*Preset)();
+  } Cases[] = {{"envsim", xSettingsEnvsim}, {"rtsim", xSettingsRtsim}};
+  const int32_t Fractions[] = {0, 1, 1000000, 4999999, 300000000, 998000000, 999999999};
+  for (const auto &C : Cases) {
+    for (int32_t Fraction : Fractions) {
+      WithSettings S(C.Preset());
+      FakeSeconds = 1005;
+      FakeNanoseconds = Fraction;
+      const SDL_Time Now = SDL_Now();
+      EXPECT_EQ(Now.ns, 0) << C.Name << " at ." << Fraction;
+      const SDL_Time Next = xPlus_SDL_Duration(Now, SDL_Duration_Lit(1, 0));
+      const int Ms = xClockWaitMilliseconds(Next);
+      ASSERT_GE(Ms, 2) << C.Name << " at ." << Fraction;
+      Advance(Ms - 2);
+      EXPECT_TRUE(Same(SDL_Now(), Now)) << C.Name << " at ." << Fraction << ": " << Ms << " ms";
+      Advance(2);
+      EXPECT_TRUE(Same(SDL_Now(), Next)) << C.Name << " at ." << Fraction << ": " << Ms << " ms";
+      const int After = xClockWaitMilliseconds(xPlus_SDL_Duration(Next, SDL_Duration_Lit(1, 0)));
+      EXPECT_GE(After, 997) << C.Name << " at ." << Fraction;
+      EXPECT_LE(After, 1001) << C.Name << " at ." << Fraction;
+    }
   }
 }
 
