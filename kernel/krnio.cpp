@@ -262,9 +262,14 @@ bool xReadStdinLine(char *Buf) {
 
 } // namespace
 
-void xStdinRunStarts() {
+// Standard input is a file, into which nothing is typed.
+static bool xStdinIsFile() {
   struct stat St;
-  bool File = fstat(STDIN_FILENO, &St) == 0 && S_ISREG(St.st_mode);
+  return fstat(STDIN_FILENO, &St) == 0 && S_ISREG(St.st_mode);
+}
+
+void xStdinRunStarts() {
+  bool File = xStdinIsFile();
   while (!File && xStdinFill(0)) {
   }
   xStdin.RunMark = File ? SIZE_MAX : xStdin.End;
@@ -359,6 +364,8 @@ int xStdinEnded() {
   }
   return xStdin.Ended ? 1 : 0;
 }
+
+int xStdinSilent() { return xStdinIsFile() || xStdinEnded() ? 1 : 0; }
 
 void xDiscardStandardInput() { xStdin = xStdinBuffer{}; }
 

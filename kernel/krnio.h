@@ -71,3 +71,7 @@ class xWaitDeadline {
 // 1 when standard input has ended (read ahead without waiting; what it
 // holds before its end stays to be read), or is not open.
 int xStdinEnded();
+// 1 when nothing more comes from standard input while the system runs: it
+// has ended (xStdinEnded), or it is a file, into which nothing is typed
+// (what it holds, however much, waits for the monitor to read it).
+int xStdinSilent();

@@ -522,25 +522,40 @@ class InputWhileRunning(ProgramTest):
                                  + re.escape(PROMPT + self.REFUSED) + self.NOW + '\n'
                                  + re.escape(PROMPT + self.ENDED) + '$')
 
+    def from_file(self, name, text):
+        """The exit status and the output of the program with a command file of the text on
+        its standard input."""
+        path = os.path.join(self.directory.path, 'commands.com')
+        with open(path, 'w') as f:
+            f.write(text)
+        args, fds = self.arguments(name)
+        with open(path) as commands:
+            result = subprocess.run(args, stdin=commands, capture_output=True, pass_fds=fds,
+                                    env=environment(self.directory.path), timeout=DEADLINE)
+        return result.returncode, result.stdout.decode('latin-1')
+
     def test_a_command_file_on_standard_input(self):
         """The file's Return does not interrupt (nothing is typed into a file): the model runs
         until nothing can wake it, and the monitor then reads the rest of the file."""
         for name, length in self.CASES:
             with self.subTest(program=name, length=length):
-                path = os.path.join(self.directory.path, 'commands.com')
-                with open(path, 'w') as f:
-                    f.write('Set-Trace 0\nGo-Forever\n' + self.lines(length, '\n'))
-                args, fds = self.arguments(name)
-                with open(path) as commands:
-                    result = subprocess.run(args, stdin=commands, capture_output=True,
-                                            pass_fds=fds, env=environment(self.directory.path),
-                                            timeout=DEADLINE)
-                out = result.stdout.decode('latin-1')
-                self.assertEqual(result.returncode, 0, out[-500:])
+                code, out = self.from_file(name, 'Set-Trace 0\nGo-Forever\n'
+                                           + self.lines(length, '\n'))
+                self.assertEqual(code, 0, out[-500:])
                 # The empty line behind the refused one is an empty command.
                 self.assertRegex(out, re.escape(PROMPT) + self.NOW + '\n'
                                  + re.escape(PROMPT + self.REFUSED + '\n' + PROMPT) + self.NOW
                                  + '\n' + re.escape(PROMPT + self.ENDED) + '$')
+
+    def test_a_command_file_longer_than_what_is_read_ahead(self):
+        """Whole lines behind Go-Forever, more than standard input reads ahead: they are read
+        once nothing can wake the model, as those of a shorter file are."""
+        for name in ('xchrig_sim', 'xchrig_envsim'):
+            with self.subTest(program=name):
+                code, out = self.from_file(name, 'Set-Trace 0\nGo-Forever\n' + 'Now\n' * 20000)
+                self.assertEqual(code, 0, out[-500:])
+                self.assertEqual(len(re.findall(self.NOW, out)), 20000)
+                self.assertTrue(out.endswith(PROMPT + self.ENDED), out[-500:])
 
 
 class RtsimBrokerTest(test_realtime_sim.BrokerTest):
