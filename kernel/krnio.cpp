@@ -125,15 +125,18 @@ struct xStdinBuffer {
   bool Ended = false;    // the descriptor reported the end of input
   bool Skipping = false; // inside an overlong line that is being skipped
   uint64_t Taken = 0;    // lines taken: read, refused for their length, or a Return
+  // The last line read is overlong and keeps only what the reader needs to
+  // refuse it; what follows of it is dropped as it is read, up to its
+  // newline.
+  bool Cut = false;
 };
 
 xStdinBuffer xStdin;
 
-// Reads what the descriptor has, waiting up to TimeoutMs for it (-1: until
-// something comes or the input ends). True when characters were added.
-bool xStdinFill(int TimeoutMs) {
+// Makes room to read into, when there can be: false while the buffer is
+// full of lines that wait for a reader.
+bool xStdinMakeRoom() {
   xStdinBuffer &B = xStdin;
-  if (B.Ended) return false;
   // Taken characters make room once they are half the buffer, not at every
   // poll (a command file fills the whole buffer, and the rest would move
   // each time); what is left before then is longer than any line, so a
@@ -150,7 +153,31 @@ bool xStdinFill(int TimeoutMs) {
     B.End -= B.Begin;
     B.Begin = 0;
   }
-  if (B.End == B.Capacity) return false;
+  if (B.End < B.Capacity) return true;
+  // Full, with a last line that is longer than any line and has not ended:
+  // a reader refuses it whole, so it keeps only one character more than the
+  // longest line, and the rest of it is dropped as it comes. Input keeps
+  // being read behind it, for a Return or the end of input, while nothing
+  // takes lines.
+  const void *Newline = memrchr(B.Data + B.Begin, '\n', B.End - B.Begin);
+  size_t Last = Newline != nullptr
+                    ? static_cast<size_t>(static_cast<const char *>(Newline) - B.Data) + 1
+                    : B.Begin;
+  const size_t Kept = xMaxLineLength + 1;
+  if (B.End - Last <= Kept) return false;
+  B.End = Last + Kept;
+  if (B.RunMark != SIZE_MAX) B.RunMark = std::min(B.RunMark, B.End);
+  B.Cut = true;
+  return true;
+}
+
+// Reads what the descriptor has, waiting up to TimeoutMs for it (-1: until
+// something comes or the input ends). True when characters were read (also
+// when they were the dropped rest of a cut line).
+bool xStdinFill(int TimeoutMs) {
+  xStdinBuffer &B = xStdin;
+  if (B.Ended) return false;
+  if (!xStdinMakeRoom()) return false;
   for (;;) {
     if (TimeoutMs >= 0) {
       pollfd Fd{STDIN_FILENO, POLLIN, 0};
@@ -158,9 +185,19 @@ bool xStdinFill(int TimeoutMs) {
       if (R < 0 && errno == EINTR) return false;
       if (R <= 0) return false;
     }
-    ssize_t N = read(STDIN_FILENO, B.Data + B.End, B.Capacity - B.End);
+    char *Into = B.Data + B.End;
+    ssize_t N = read(STDIN_FILENO, Into, B.Capacity - B.End);
     if (N > 0) {
-      B.End += static_cast<size_t>(N);
+      size_t Kept = static_cast<size_t>(N);
+      if (B.Cut) {
+        // The newline of the cut line is kept, with what follows it.
+        const char *Newline = static_cast<const char *>(memchr(Into, '\n', Kept));
+        B.Cut = Newline == nullptr;
+        size_t Dropped = B.Cut ? Kept : static_cast<size_t>(Newline - Into);
+        memmove(Into, Into + Dropped, Kept - Dropped);
+        Kept -= Dropped;
+      }
+      B.End += Kept;
       return true;
     }
     if (N < 0 && errno == EINTR) {
@@ -175,6 +212,23 @@ bool xStdinFill(int TimeoutMs) {
 const char *xNewlineIn(size_t From) {
   if (From >= xStdin.End) return nullptr;
   return static_cast<const char *>(memchr(xStdin.Data + From, '\n', xStdin.End - From));
+}
+
+// Where the Return stands that the keyboard interrupt takes: the next line,
+// when it is empty, or a Return typed while the system runs, behind lines
+// typed ahead; SIZE_MAX when there is none.
+size_t xStdinReturnAt() {
+  xStdinBuffer &B = xStdin;
+  if (B.Skipping) return SIZE_MAX;
+  if (B.Begin < B.End && B.Data[B.Begin] == '\n') return B.Begin;
+  size_t Line = std::max(B.Begin, B.Scanned);
+  while (const char *Newline = xNewlineIn(Line)) {
+    size_t At = static_cast<size_t>(Newline - B.Data);
+    if (At == Line && Line >= B.RunMark) return At;
+    Line = At + 1;
+    B.Scanned = Line;
+  }
+  return SIZE_MAX;
 }
 
 // The next line of standard input into Buf, without its newline; false at
@@ -211,9 +265,14 @@ bool xReadStdinLine(char *Buf) {
 
 } // namespace
 
-void xStdinRunStarts() {
+// Standard input is a file, into which nothing is typed.
+static bool xStdinIsFile() {
   struct stat St;
-  bool File = fstat(STDIN_FILENO, &St) == 0 && S_ISREG(St.st_mode);
+  return fstat(STDIN_FILENO, &St) == 0 && S_ISREG(St.st_mode);
+}
+
+void xStdinRunStarts() {
+  bool File = xStdinIsFile();
   while (!File && xStdinFill(0)) {
   }
   xStdin.RunMark = File ? SIZE_MAX : xStdin.End;
@@ -222,27 +281,19 @@ void xStdinRunStarts() {
 int xStdinTakeReturn(long TimeoutMicroseconds) {
   xStdinBuffer &B = xStdin;
   xStdinFill(static_cast<int>(TimeoutMicroseconds / 1000));
-  if (B.Skipping) return 0;
-  if (B.Begin < B.End && B.Data[B.Begin] == '\n') {
+  size_t At = xStdinReturnAt();
+  if (At == SIZE_MAX) return 0;
+  if (At == B.Begin) {
     B.Begin++;
     B.Taken++;
     return 1;
   }
   // A Return typed while the system runs, behind lines typed ahead: it is
   // taken out, and the lines before it stay to be read as commands.
-  size_t Line = std::max(B.Begin, B.Scanned);
-  while (const char *Newline = xNewlineIn(Line)) {
-    size_t At = static_cast<size_t>(Newline - B.Data);
-    if (At == Line && Line >= B.RunMark) {
-      memmove(B.Data + Line, B.Data + Line + 1, B.End - Line - 1);
-      B.End--;
-      B.Taken++;
-      return 1;
-    }
-    Line = At + 1;
-    B.Scanned = Line;
-  }
-  return 0;
+  memmove(B.Data + At, B.Data + At + 1, B.End - At - 1);
+  B.End--;
+  B.Taken++;
+  return 1;
 }
 
 int xStdinLineWaiting(long TimeoutMicroseconds) {
@@ -280,8 +331,12 @@ xWaitDeadline::~xWaitDeadline() { WaitDeadline = Before_; }
 int xStdinWait(bool WatchStdin, int Other, bool (*Interrupted)()) {
   xStdinBuffer &B = xStdin;
   // Standard input is not watched once it has ended, nor while the buffer
-  // is full: it would be readable for ever, and the wait would spin.
-  bool Stdin = WatchStdin && !B.Ended && (B.End < B.Capacity || B.Begin >= B.Capacity / 2);
+  // is full of lines that wait for a reader: it would be readable for ever,
+  // and the wait would spin.
+  bool Stdin = WatchStdin && !B.Ended && xStdinMakeRoom();
+  // A Return already read ahead (by a look for the end of input, say) ends
+  // the wait at once, as one that comes during it would.
+  if (WatchStdin && xStdinReturnAt() != SIZE_MAX) return xWokeByStdin;
   int Env = xEnvLinkPolling() ? xEnvLink()->ReadFd() : -1;
   pollfd Fds[3];
   nfds_t N = 0;
@@ -327,6 +382,8 @@ int xStdinEnded() {
   }
   return xStdin.Ended ? 1 : 0;
 }
+
+int xStdinSilent() { return xStdinIsFile() || xStdinEnded() ? 1 : 0; }
 
 void xDiscardStandardInput() { xStdin = xStdinBuffer{}; }
 

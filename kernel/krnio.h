@@ -26,7 +26,9 @@ void xPushIncludeFile(FILE *File);
 // Closes the current command file and every suspended one.
 void xCloseAllIncludeFiles();
 
-// Standard input, which the kernel reads ahead of the lines taken.
+// Standard input, which the kernel reads ahead of the lines taken; of a
+// line longer than any line it keeps only what the line's refusal needs, and
+// reads on behind it.
 // xStdinRunStarts: the system is set running; whatever standard input holds
 // now was typed ahead of the run. xStdinTakeReturn: the keyboard interrupt,
 // waiting up to the timeout for input: 1 when an empty line (Return) is the
@@ -51,9 +53,10 @@ uint64_t xStdinLinesTaken();
 // without a time limit, or up to the deadline that an xWaitDeadline in force
 // gives (a time of Now: a timer's expiry). A signal ends the wait, and so
 // does Interrupted (when not null) true before it: a handler's note is
-// never missed between the look and the wait. Which of them woke it:
-// xWokeByStdin (also for its end), xWokeByOther, xWokeByEnv, or 0 (also
-// for the deadline).
+// never missed between the look and the wait. With WatchStdin, a Return
+// read ahead already (one xStdinTakeReturn takes) ends it at once. Which of
+// them woke it: xWokeByStdin (also for its end), xWokeByOther, xWokeByEnv,
+// or 0 (also for the deadline).
 enum { xWokeByStdin = 1, xWokeByOther = 2, xWokeByEnv = 4 };
 int xStdinWait(bool WatchStdin, int Other, bool (*Interrupted)());
 // While it lives, the waits of xStdinWait end at Now = Until at the latest
@@ -71,3 +74,7 @@ class xWaitDeadline {
 // 1 when standard input has ended (read ahead without waiting; what it
 // holds before its end stays to be read), or is not open.
 int xStdinEnded();
+// 1 when nothing more comes from standard input while the system runs: it
+// has ended (xStdinEnded), or it is a file, into which nothing is typed
+// (what it holds, however much, waits for the monitor to read it).
+int xStdinSilent();

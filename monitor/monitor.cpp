@@ -152,12 +152,12 @@ int xCheckForInputAfterSkip() { return xCheckForInputCounted(false); }
 // waits on the check list, no timer and no proceed time is set, no broker
 // peer can send, the environment link is not read or its input has ended,
 // and standard input, from which an interrupt or a command could come, has
-// ended (what it holds still is read by the monitor).
+// ended or is a file (what it holds still is read by the monitor).
 static bool xNothingCanHappen() {
   if (!xIdle(xMonD.MonitorTime) || xMonD.MonitorInterrupt) return false;
   if (xLinkBrokerConnected()) return false;
   if (xEnvLinkPolling() && xEnvLink()->ReadFd() >= 0) return false;
-  return xStdinEnded() != 0;
+  return xStdinSilent() != 0;
 }
 
 void xMonitorIdle() {

@@ -19,6 +19,7 @@ import select
 import signal
 import subprocess
 import sys
+import time
 import unittest
 from unittest import mock
 
@@ -575,6 +576,142 @@ class InputEnd(ProgramTest):
         os.close(sim.to_sim)
         self.assert_ended_at_end_of_input(sim)
         self.assertIn('End of input from the front end.', sim.err.rest())
+
+
+class InputWhileRunning(ProgramTest):
+    """A line of any length that comes while the model runs after Go-Forever, in xchrig_sim
+    and in xchrig_envsim: the monitor refuses it whole once it reads it, as at its prompt, and
+    standard input stays watched behind it: a Return after it still interrupts the run, and the
+    end of the input still ends the program as any end of input does. The same with a command
+    file on standard input."""
+
+    REFUSED = '******* Line too long, maximum is 4999 characters: skipped\n'
+    ENDED = 'End-Of-File found, terminating ...\n\n'
+    NOW = r'Now = \d+\.\d+\n'
+    # program, length of the line
+    CASES = [(name, length) for name in ('xchrig_sim', 'xchrig_envsim')
+             for length in (70000, 1 << 20)]
+
+    @staticmethod
+    def lines(length, between=''):
+        """A command, the line of the length, `between`, and a command: the two commands are
+        read as they came, whatever the length."""
+        return 'Now\n' + 'x' * length + '\n' + between + 'Now\n'
+
+    def arguments(self, name):
+        """The program's command line; xchrig_envsim's front-end descriptors on the null
+        device, which nothing reads while the link is switched off."""
+        if name == 'xchrig_sim':
+            return [XCHRIG_SIM, '-noqrv'], ()
+        fds = (os.open(os.devnull, os.O_RDONLY), os.open(os.devnull, os.O_WRONLY))
+        for fd in fds:
+            self.addCleanup(os.close, fd)
+        return [ENVSIM] + [str(fd) for fd in fds], fds
+
+    def running(self, name):
+        """The program after Go-Forever, once the run is under way (its first transition is
+        traced): what comes from here on comes during the run."""
+        args, fds = self.arguments(name)
+        sim = Program(args, self.directory.path, pass_fds=fds)
+        self.addCleanup(sim.close)
+        sim.out.expect(PROMPT)
+        sim.write('Go-Forever\n')
+        sim.out.expect('*** TRANSITION START')
+        return sim
+
+    def feed(self, sim, text):
+        """Writes the text to the program's standard input while reading what the program
+        answers, so that neither waits for the other; fails when the program does not take it
+        all in time."""
+        data = memoryview(text.encode('latin-1'))
+        fd = sim.process.stdin.fileno()
+        end = time.monotonic() + DEADLINE
+        os.set_blocking(fd, False)
+        try:
+            while data:
+                left = end - time.monotonic()
+                if left <= 0:
+                    self.fail(f'{len(data)} characters not taken; so far {sim.out.text[-500:]!r}')
+                readable, writable, _ = select.select([] if sim.out.ended else [sim.out.fd],
+                                                      [fd], [], left)
+                if readable:
+                    sim.out.pending()
+                if writable:
+                    try:
+                        data = data[os.write(fd, data):]
+                    except BlockingIOError:
+                        pass
+        finally:
+            os.set_blocking(fd, True)
+
+    def assert_ends_at_end_of_input(self, sim):
+        self.assertEqual(sim.wait(), 0)
+        rest = sim.out.rest()
+        self.assertTrue(rest.endswith(self.ENDED), rest[-500:])
+        return rest
+
+    def test_a_return_after_the_line_still_interrupts_the_run(self):
+        for name, length in self.CASES:
+            with self.subTest(program=name, length=length):
+                sim = self.running(name)
+                self.feed(sim, self.lines(length, '\n'))
+                sim.out.expect('\nExecution interrupted by user\n')
+                # The lines before and behind the Return are read at the prompt.
+                answers = sim.out.expect(re.compile(self.NOW + r'\n' + re.escape(PROMPT)
+                                                    + '.*?' + self.NOW, re.S))
+                self.assertRegex(answers, re.escape(PROMPT) + self.NOW + '\n'
+                                 + re.escape(PROMPT + self.REFUSED) + self.NOW + '$')
+                sim.process.stdin.close()
+                self.assert_ends_at_end_of_input(sim)
+
+    def test_the_end_of_the_input_after_the_line_ends_the_program(self):
+        for name, length in self.CASES:
+            with self.subTest(program=name, length=length):
+                sim = self.running(name)
+                self.feed(sim, self.lines(length))
+                sim.process.stdin.close()
+                # Nothing can wake the model any more: the monitor stops, reads what is left
+                # of its input, and ends at its end.
+                rest = self.assert_ends_at_end_of_input(sim)
+                self.assertNotIn('interrupted', rest)
+                self.assertRegex(rest, re.escape(PROMPT) + self.NOW + '\n'
+                                 + re.escape(PROMPT + self.REFUSED) + self.NOW + '\n'
+                                 + re.escape(PROMPT + self.ENDED) + '$')
+
+    def from_file(self, name, text):
+        """The exit status and the output of the program with a command file of the text on
+        its standard input."""
+        path = os.path.join(self.directory.path, 'commands.com')
+        with open(path, 'w') as f:
+            f.write(text)
+        args, fds = self.arguments(name)
+        with open(path) as commands:
+            result = subprocess.run(args, stdin=commands, capture_output=True, pass_fds=fds,
+                                    env=environment(self.directory.path), timeout=DEADLINE)
+        return result.returncode, result.stdout.decode('latin-1')
+
+    def test_a_command_file_on_standard_input(self):
+        """The file's Return does not interrupt (nothing is typed into a file): the model runs
+        until nothing can wake it, and the monitor then reads the rest of the file."""
+        for name, length in self.CASES:
+            with self.subTest(program=name, length=length):
+                code, out = self.from_file(name, 'Set-Trace 0\nGo-Forever\n'
+                                           + self.lines(length, '\n'))
+                self.assertEqual(code, 0, out[-500:])
+                # The empty line behind the refused one is an empty command.
+                self.assertRegex(out, re.escape(PROMPT) + self.NOW + '\n'
+                                 + re.escape(PROMPT + self.REFUSED + '\n' + PROMPT) + self.NOW
+                                 + '\n' + re.escape(PROMPT + self.ENDED) + '$')
+
+    def test_a_command_file_longer_than_what_is_read_ahead(self):
+        """Whole lines behind Go-Forever, more than standard input reads ahead: they are read
+        once nothing can wake the model, as those of a shorter file are."""
+        for name in ('xchrig_sim', 'xchrig_envsim'):
+            with self.subTest(program=name):
+                code, out = self.from_file(name, 'Set-Trace 0\nGo-Forever\n' + 'Now\n' * 20000)
+                self.assertEqual(code, 0, out[-500:])
+                self.assertEqual(len(re.findall(self.NOW, out)), 20000)
+                self.assertTrue(out.endswith(PROMPT + self.ENDED), out[-500:])
 
 
 class RtsimBrokerTest(test_realtime_sim.BrokerTest):
