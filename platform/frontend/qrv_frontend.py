@@ -101,10 +101,6 @@ def plural(count, word):
     return "%d %s%s" % (count, word, "" if count == 1 else "s")
 
 
-class CommandLineError(Exception):
-    pass
-
-
 class Parser(argparse.ArgumentParser):
     """A bad command line is one line on standard error and status 2."""
 
