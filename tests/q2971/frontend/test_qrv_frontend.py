@@ -91,7 +91,7 @@ class FrontEnd(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stdout.decode().splitlines(), [
                     "args: echo", *("echo: " + line for line in lines), "end of pipe",
-                    "monitor: " + ",".join(["Start-Env", "Go-Forever", *commands, "", "Exit"])])
+                    "monitor: " + ",".join(["Start-Env", "Go-Forever", "", *commands, "Exit"])])
 
     def test_a_stop_at_a_report_is_told_and_resumed(self):
         result = self.run_front_end("stop Warning in SDL Output of signal party_killed\nB\n",
