@@ -429,6 +429,7 @@ class FrontEnd:
         self.told_left = False              # the lines not given have been counted
         self.dropped_lines = 0              # the user's lines dropped at an end at once
         self.incomplete = False             # ended with no one left to resume it
+        self.judge_end = False              # the end's Return tells whether it is
         for command in options.commands:
             self.held.append((os.fsencode(command), START))
         self.readers = {self.from_sim: self.copy_lines, self.monitor_out: self.copy_monitor,
@@ -448,9 +449,12 @@ class FrontEnd:
         if who == START:
             self.start_left -= 1
         self.watch_monitor.mark()
-        if self.ending and text == b"Exit":
-            self.exit_given = True
-            self.restart_deadline()
+        if self.ending and who == OWN:
+            if text == b"Exit":
+                self.exit_given = True
+                self.restart_deadline()
+            elif self.judge_end:
+                self.judged()
         self.write_monitor()
 
     def write_monitor(self):
@@ -624,8 +628,6 @@ class FrontEnd:
                 taken = int(rest)
                 if taken == self.monitor_given and not self.waiting:
                     self.waiting = True
-                    if self.ending:
-                        self.restart_deadline()  # the monitor takes its lines
                     self.monitor_waits()
         elif kind in (b"R", b"r"):
             self.state = READING if kind == b"R" else RUNNING
@@ -634,7 +636,12 @@ class FrontEnd:
             self.started = True
             if self.ending:
                 if not self.exit_given:
-                    self.for_monitor(b"", OWN)  # interrupted again, for the Exit to come
+                    # Interrupted (again), for the Exit to come: the end's Return
+                    # still kept goes now.
+                    if (b"", OWN) in self.held:
+                        self.held.remove((b"", OWN))
+                        self.held_bytes -= 1
+                    self.for_monitor(b"", OWN)
             elif kind == b"r":
                 say('the simulator runs without reading its lines (InEnv polling is off): "%s" '
                     'stops it, then "%sStart-Env" and "%s%s" resume it reading them'
@@ -670,11 +677,8 @@ class FrontEnd:
                     % (text, RESUME), self.watch_monitor.partial)
                 self.for_monitor(RESUME.encode(), OWN)
         elif self.resumed_by not in (None, USER) and not self.interrupting:
-            waiting = len(self.lines) + (1 if self.writing else 0)
-            say('the simulator stopped at its monitor; %s until "%s%s" resumes it'
-                % ("%s wait" % plural(waiting, "line") if waiting else "the lines wait",
-                   self.options.marker, RESUME),
-                self.watch_monitor.partial)
+            say('the simulator stopped at its monitor; the lines wait until "%s%s" resumes it'
+                % (self.options.marker, RESUME), self.watch_monitor.partial)
 
     # -- what the simulator writes
 
@@ -742,10 +746,13 @@ class FrontEnd:
         Exit at once and the group its signals after the grace; a second
         kills the group at once."""
         if self.signal_number is not None:
+            say("%s received again; killing the simulator" % signal.Signals(number).name,
+                self.watch_monitor.partial)
             self.kill_group(signal.SIGKILL)
             self.kills = []
             return
         self.signal_number = number
+        self.judge_end = False  # said as the end by a signal, whatever the state
         left = self.lines_left()
         say("%s received; ending the simulator%s" % (
             signal.Signals(number).name, " (%s not given)" % plural(left, "line") if left else ""),
@@ -798,7 +805,6 @@ class FrontEnd:
                 self.watch_monitor.partial)
             self.told_left = True
         self.ending = True
-        self.restart_deadline()
         if at_once:
             self.drop_waiting()
         else:
@@ -819,24 +825,38 @@ class FrontEnd:
 
     def check_end(self):
         """Ends the simulator once the input has ended and every line is
-        answered, or no one is left to let it take them."""
+        answered, or no one is left to let it take the lines still waiting:
+        it stands at its monitor with every line for it read, or runs without
+        reading its pipe with no Return on the way to the lines for its
+        monitor."""
         if self.ending or self.input_open:
             return
         lines = bool(self.lines or self.writing)
         if self.state == READING:
-            if not lines and self.idle:
-                self.end_session(at_once=False)  # every line answered
+            begin = not lines and self.idle
         elif self.state == AT_MONITOR:
-            if self.waiting and not self.held:
-                # No one is left to resume it: waiting for its answers would
-                # be waiting for ever.
-                self.incomplete = True
-                self.end_session("the input has ended with the simulator stopped at its "
-                                 "monitor; ending it")
-        elif not (self.held and self.interrupting):
-            self.incomplete = True
-            self.end_session("the input has ended with the simulator running without reading "
-                             "its lines; ending it")
+            # A command still running may resume it and let the lines be taken.
+            begin = not self.held and (self.waiting or not lines)
+        else:
+            begin = not (self.held and self.interrupting)
+        if begin:
+            self.judge_end = True
+            self.end_session(at_once=False)
+
+    def judged(self):
+        """The end's Return reaches the simulator: when it does not run
+        reading its pipe then, no one was left to resume it, which is said."""
+        self.judge_end = False
+        if self.state == READING:
+            return
+        self.incomplete = True
+        left = self.lines_left()
+        say("the input has ended with the simulator %s; ending it%s"
+            % ("stopped at its monitor" if self.state == AT_MONITOR
+               else "running without reading its lines",
+               " (%s not given)" % plural(left, "line") if left else ""),
+            self.watch_monitor.partial)
+        self.told_left = True
 
     def timers(self, now):
         """Acts on what is due; the time of the next, or None."""
