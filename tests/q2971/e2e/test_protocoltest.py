@@ -83,6 +83,31 @@ class StartUp(ProgramTest):
                 self.assertEqual(ready_queue(sim.command('List-Ready-Queue')),
                                  ['TPManager:1', 'NetAP:1', 'CoordControl:1'])
 
+    def test_now_on_the_system_clock(self):
+        """Now of xchrig_envsim is the system's clock in whole seconds since the epoch, as
+        `date +%s` gives it; Now of xchrig_rtsim counts the system's seconds from its start-up.
+        The monitor's Now is the time it stopped at: read at the first prompt and again after
+        a transition, each time between the system's clock before the start and after the
+        answer."""
+        for name, start, from_start_up in [('xchrig_envsim', self.envsim, False),
+                                           ('xchrig_rtsim', self.rtsim, True)]:
+            with self.subTest(program=name):
+                started = time.time()
+                sim = start()
+                for before in ([], ['Next-Transition']):
+                    for command in before:
+                        sim.command(command)
+                    answer = sim.command('Now')
+                    answered = time.time()
+                    match = re.match(r'Now = (\d+)\.0000\n', answer)
+                    self.assertIsNotNone(match, answer)
+                    now = int(match.group(1))
+                    if from_start_up:
+                        self.assertLessEqual(now, answered - started + 1, answer)
+                    else:
+                        self.assertGreaterEqual(now, int(started), answer)
+                        self.assertLessEqual(now, answered, answer)
+
     def test_help_of_the_front_end_commands_in_xchrig_envsim_only(self):
         """Start-Env, Stop-Env and Call-Env are listed and described where they are commands,
         and neither in the other Q.2971 program nor in the Q.2931 network simulator."""
