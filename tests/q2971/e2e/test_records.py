@@ -229,6 +229,53 @@ class ResumedRecord(RecordTest):
                 sim.close()
 
 
+class RefusedLine(RecordTest):
+    """A monitor line too long for the monitor is refused whole and counted among the lines
+    taken: its "W<n>" comes once it is read, with its refusal in the monitor's pipe before it,
+    and at the prompt the prompt comes again; as the answer to a command's question the next
+    line answers it."""
+
+    def test_a_line_refused_at_the_prompt(self):
+        for start in (['Set-Trace 0'], ['Set-Trace 0', 'Start-Env']):
+            for length in (5000, 6000, 70000):
+                for pieces in (1, 3):
+                    with self.subTest(start=start, length=length, pieces=pieces):
+                        sim = self.sim()
+                        sim.give(*start)
+                        sim.waiting()
+                        sim.out.pending()
+                        sim.out.text = ''
+                        line = 'x' * length + '\n'
+                        size = -(-len(line) // pieces)
+                        for at in range(0, len(line), size):
+                            if at:
+                                time.sleep(0.05)  # typed in pieces
+                            sim.write(line[at:at + size])
+                        sim.taken += 1
+                        self.assertEqual(sim.told(f'W{sim.taken}'), REFUSED + '\n' + PROMPT)
+                        sim.give('Now')
+                        self.assertRegex(sim.told(f'W{sim.taken}'),
+                                         r'^Now = \d+\.0000\n\n' + PROMPT + '$')
+                        sim.close()
+
+    def test_a_line_refused_as_the_answer_to_a_question(self):
+        sim = self.sim()
+        sim.give('Set-Trace')
+        self.assertTrue(sim.told(f'W{sim.taken}').endswith('Unit name : '))
+        sim.give('x' * 6000)
+        self.assertEqual(sim.told(f'W{sim.taken}'), REFUSED)
+        sim.give('0')
+        self.assertEqual(sim.told(f'W{sim.taken}'), 'Default trace set to 0\n\n' + PROMPT)
+
+    def test_a_front_end_that_gives_the_line(self):
+        # The stand-in front end sees the line taken and ends at the end of its input, the
+        # refusal shown.
+        result = subprocess.run([sys.executable, FRONTEND, '-c', 'Set-Trace 0', ENVSIM],
+                                input=(':' + 'x' * 6000 + '\n').encode(), capture_output=True,
+                                env=environment(self.directory.path), timeout=DEADLINE)
+        self.assertIn(REFUSED, result.stderr.decode('latin-1'))
+
+
 def strace_works():
     strace = shutil.which('strace')
     return strace is not None and subprocess.run(
