@@ -610,7 +610,8 @@ class InputWhileRunning(ProgramTest):
     end of the input still ends the program as any end of input does. The same with a command
     file on standard input."""
 
-    REFUSED = '******* Line too long, maximum is 4999 characters: skipped\n'
+    # The refusal, and the prompt again, as after any command.
+    REFUSED = '******* Line too long, maximum is 4999 characters: skipped\n\n' + PROMPT
     ENDED = 'End-Of-File found, terminating ...\n\n'
     NOW = r'Now = \d+\.\d+\n'
     # program, length of the line
@@ -702,6 +703,41 @@ class InputWhileRunning(ProgramTest):
                 self.assertRegex(rest, re.escape(PROMPT) + self.NOW + '\n'
                                  + re.escape(PROMPT + self.REFUSED) + self.NOW + '\n'
                                  + re.escape(PROMPT + self.ENDED) + '$')
+
+    def test_a_return_behind_lines_given_ahead(self):
+        """Lines given during the run wait for the monitor; a Return behind more than a
+        mebibyte of them still interrupts, and they all run then, in order."""
+        for name in ('xchrig_sim', 'xchrig_envsim'):
+            for size in (72000, 1 << 20):
+                with self.subTest(program=name, size=size):
+                    sim = self.running(name)
+                    count = size // len('Now\n') + 1
+                    self.feed(sim, 'Now\n' * count + '\n')
+                    sim.out.expect('\nExecution interrupted by user\n')
+                    sim.process.stdin.close()
+                    # The answers are read as they come: they are more than a pipe holds.
+                    rest = sim.out.rest()
+                    self.assertEqual(sim.wait(), 0)
+                    self.assertTrue(rest.endswith(self.ENDED), rest[-500:])
+                    self.assertEqual(len(re.findall(self.NOW, rest)), count)
+
+    def test_a_return_behind_a_line_begun_before_the_run(self):
+        """An overlong line whose beginning is read ahead with Go-Forever and whose rest comes
+        during the run, longer than what is read ahead: a Return behind it interrupts."""
+        for name in ('xchrig_sim', 'xchrig_envsim'):
+            with self.subTest(program=name):
+                args, fds = self.arguments(name)
+                sim = Program(args, self.directory.path, pass_fds=fds)
+                self.addCleanup(sim.close)
+                sim.out.expect(PROMPT)
+                sim.write('Go-Forever\n' + 'x' * 10000)
+                sim.out.expect('*** TRANSITION START')
+                self.feed(sim, 'x' * 200000 + '\nNow\n\n')
+                sim.out.expect('\nExecution interrupted by user\n')
+                sim.out.expect(PROMPT + self.REFUSED)
+                sim.out.expect(re.compile(self.NOW))
+                sim.process.stdin.close()
+                self.assert_ends_at_end_of_input(sim)
 
     def from_file(self, name, text):
         """The exit status and the output of the program with a command file of the text on
