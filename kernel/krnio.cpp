@@ -11,6 +11,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "kernel/krnos.h"
 #include "kernel/krnsdl.h"
@@ -113,8 +114,14 @@ void xCloseAllIncludeFiles() {
 namespace {
 
 struct xStdinBuffer {
-  static constexpr size_t Capacity = 1 << 16;
-  char Data[Capacity];
+  // What is read ahead grows from the first size, by doubling, up to the
+  // most: a Return typed behind that many characters of lines given ahead
+  // still interrupts the run. Once the most is full of whole lines,
+  // standard input is read on only as the monitor takes lines.
+  static constexpr size_t FirstCapacity = size_t{1} << 16;
+  static constexpr size_t MostCapacity = size_t{1} << 22;
+  std::vector<char> Data;
+  size_t Capacity = 0;
   size_t Begin = 0;   // the first character no line has taken
   size_t End = 0;     // behind the last character read
   size_t Scanned = 0; // lines before this hold no Return that interrupts
@@ -142,9 +149,13 @@ bool xStdinMakeRoom() {
   // each time); what is left before then is longer than any line, so a
   // reader always finds a line's end or an overlong line in it. The offsets
   // move with the rest.
-  static_assert(xStdinBuffer::Capacity / 2 > xMaxLineLength);
+  static_assert(xStdinBuffer::FirstCapacity / 2 > xMaxLineLength);
+  if (B.Capacity == 0) {
+    B.Data.resize(B.FirstCapacity);
+    B.Capacity = B.FirstCapacity;
+  }
   if (B.Begin >= B.Capacity / 2) {
-    memmove(B.Data, B.Data + B.Begin, B.End - B.Begin);
+    memmove(B.Data.data(), B.Data.data() + B.Begin, B.End - B.Begin);
     auto Shift = [&](size_t &Offset) {
       if (Offset != SIZE_MAX) Offset = Offset > B.Begin ? Offset - B.Begin : 0;
     };
@@ -159,15 +170,21 @@ bool xStdinMakeRoom() {
   // longest line, and the rest of it is dropped as it comes. Input keeps
   // being read behind it, for a Return or the end of input, while nothing
   // takes lines.
-  const void *Newline = memrchr(B.Data + B.Begin, '\n', B.End - B.Begin);
+  const void *Newline = memrchr(B.Data.data() + B.Begin, '\n', B.End - B.Begin);
   size_t Last = Newline != nullptr
-                    ? static_cast<size_t>(static_cast<const char *>(Newline) - B.Data) + 1
+                    ? static_cast<size_t>(static_cast<const char *>(Newline) - B.Data.data()) + 1
                     : B.Begin;
   const size_t Kept = xMaxLineLength + 1;
-  if (B.End - Last <= Kept) return false;
-  B.End = Last + Kept;
-  if (B.RunMark != SIZE_MAX) B.RunMark = std::min(B.RunMark, B.End);
-  B.Cut = true;
+  if (B.End - Last > Kept) {
+    B.End = Last + Kept;
+    if (B.RunMark != SIZE_MAX) B.RunMark = std::min(B.RunMark, B.End);
+    B.Cut = true;
+    return true;
+  }
+  // Full of lines that wait for a reader: more room, up to the most.
+  if (B.Capacity == B.MostCapacity) return false;
+  B.Capacity = std::min(2 * B.Capacity, B.MostCapacity);
+  B.Data.resize(B.Capacity);
   return true;
 }
 
@@ -185,7 +202,7 @@ bool xStdinFill(int TimeoutMs) {
       if (R < 0 && errno == EINTR) return false;
       if (R <= 0) return false;
     }
-    char *Into = B.Data + B.End;
+    char *Into = B.Data.data() + B.End;
     ssize_t N = read(STDIN_FILENO, Into, B.Capacity - B.End);
     if (N > 0) {
       size_t Kept = static_cast<size_t>(N);
@@ -211,7 +228,7 @@ bool xStdinFill(int TimeoutMs) {
 
 const char *xNewlineIn(size_t From) {
   if (From >= xStdin.End) return nullptr;
-  return static_cast<const char *>(memchr(xStdin.Data + From, '\n', xStdin.End - From));
+  return static_cast<const char *>(memchr(xStdin.Data.data() + From, '\n', xStdin.End - From));
 }
 
 // Where the Return stands that the keyboard interrupt takes: the next line,
@@ -223,7 +240,7 @@ size_t xStdinReturnAt() {
   if (B.Begin < B.End && B.Data[B.Begin] == '\n') return B.Begin;
   size_t Line = std::max(B.Begin, B.Scanned);
   while (const char *Newline = xNewlineIn(Line)) {
-    size_t At = static_cast<size_t>(Newline - B.Data);
+    size_t At = static_cast<size_t>(Newline - B.Data.data());
     if (At == Line && Line >= B.RunMark) return At;
     Line = At + 1;
     B.Scanned = Line;
@@ -231,20 +248,26 @@ size_t xStdinReturnAt() {
   return SIZE_MAX;
 }
 
-// The next line of standard input into Buf, without its newline; false at
-// the end of input. A line longer than the line buffer is refused whole: a
-// cut line would run its rest as a command of its own.
-bool xReadStdinLine(char *Buf) {
+// What a read of a line of standard input gave.
+enum class xStdinLine { Read, Refused, Ended };
+
+// The next line of standard input into Buf, without its newline. A line
+// longer than the line buffer is refused whole (a cut line would run its
+// rest as a command of its own): its refusal is printed, the line is read
+// to its end and counted among the lines taken, and the read says Refused.
+xStdinLine xReadStdinLine(char *Buf) {
   xStdinBuffer &B = xStdin;
   for (;;) {
     const char *Newline = xNewlineIn(B.Begin);
-    size_t Length = (Newline != nullptr ? static_cast<size_t>(Newline - B.Data) : B.End) - B.Begin;
+    size_t Length =
+        (Newline != nullptr ? static_cast<size_t>(Newline - B.Data.data()) : B.End) - B.Begin;
     if (B.Skipping) {
       B.Begin += Newline != nullptr ? Length + 1 : Length;
-      B.Skipping = Newline == nullptr;
+      // The end of input ends the line too.
+      B.Skipping = Newline == nullptr && !B.Ended;
       if (!B.Skipping) {
         B.Taken++;
-        continue;
+        return xStdinLine::Refused;
       }
     } else if (Length > xMaxLineLength) {
       xPrintf("******* Line too long, maximum is %d characters: skipped\n", xMaxLineLength);
@@ -252,13 +275,16 @@ bool xReadStdinLine(char *Buf) {
       continue;
     } else if (Newline != nullptr || (B.Ended && Length > 0)) {
       // A last line without its newline still ends there.
-      memcpy(Buf, B.Data + B.Begin, Length);
+      memcpy(Buf, B.Data.data() + B.Begin, Length);
       Buf[Length] = '\0';
       B.Begin += Newline != nullptr ? Length + 1 : Length;
       B.Taken++;
-      return true;
+      return xStdinLine::Read;
     }
-    if (B.Ended) return false;
+    if (B.Ended) return xStdinLine::Ended;
+    // What the monitor printed (the refusal) is shown while the rest of the
+    // line is waited for.
+    fflush(stdout);
     xStdinFill(-1);
   }
 }
@@ -290,7 +316,7 @@ int xStdinTakeReturn(long TimeoutMicroseconds) {
   }
   // A Return typed while the system runs, behind lines typed ahead: it is
   // taken out, and the lines before it stay to be read as commands.
-  memmove(B.Data + At, B.Data + At + 1, B.End - At - 1);
+  memmove(B.Data.data() + At, B.Data.data() + At + 1, B.End - At - 1);
   B.End--;
   B.Taken++;
   return 1;
@@ -433,8 +459,24 @@ static xLineEnd xReadLine(FILE *F, char *Buf) {
   }
 }
 
+namespace {
+bool AtCommandPrompt = false;
+} // namespace
+
+void xReadingCommand(bool AtPrompt) { AtCommandPrompt = AtPrompt; }
+
 void xNextLine() {
   char *Buf = xSysD.LineBuffer;
+  // A line refused for its length at the command prompt reads as an empty
+  // line, so that the prompt comes again, as after any other command;
+  // elsewhere (the answer to a command's question) the next line is read.
+  auto RefusedAtPrompt = [Buf] {
+    if (!AtCommandPrompt) return false;
+    strcpy(Buf, "\n");
+    xSysD.LinePos = 0;
+    xSysD.LineSerial = xNewInputSerial();
+    return true;
+  };
   for (;;) {
     if (xSysD.IncludeFile != nullptr) {
       xSysD.LineIncludeLevel = xSysD.IncludeLevel;
@@ -446,6 +488,7 @@ void xNextLine() {
           xPopIncludeFile();
         else
           ungetc(C, xSysD.IncludeFile);
+        if (RefusedAtPrompt()) return;
         continue;
       }
       size_t N = strlen(Buf);
@@ -494,11 +537,16 @@ void xNextLine() {
     }
     fflush(stdout);
     xTellWaiting();
-    if (!xReadStdinLine(Buf)) {
+    const xStdinLine Read = xReadStdinLine(Buf);
+    if (Read == xStdinLine::Ended) {
       xPrintString("End-Of-File found, terminating ...\n\n");
       SDL_Halt();
     }
     xSysD.LineIncludeLevel = 0;
+    if (Read == xStdinLine::Refused) {
+      if (RefusedAtPrompt()) return;
+      continue;
+    }
     size_t N = strlen(Buf);
     Buf[N++] = '\n';
     Buf[N] = '\0';

@@ -16,6 +16,10 @@ void xPrintString(const char *Text);
 void xPrintf(const char *Format, ...) __attribute__((format(printf, 1, 2)));
 void xLoopForInput();
 void xNextLine();
+// The monitor's command loop reads a command at its prompt (true) or has
+// read it (false): a line that xNextLine refuses for its length meanwhile
+// reads as an empty line, so that the prompt comes again.
+void xReadingCommand(bool AtPrompt);
 // How deep a command file included now would nest, less one: the level of
 // the file the current line came from, or the number of open command files
 // when more are open (several includes on one line).

@@ -455,6 +455,15 @@ static bool xEnvLinkDue() {
       SDL_Time First = xFirstTimerTime();
       SDL_Time Now = SDL_Now();
       if (xLT_SDL_Time(Now, First) && xLT_SDL_Time(Now, MonitorTime)) {
+        // The monitor may have stopped and resumed the run since the link
+        // was read above: the link is read again right before the wait, so
+        // that what came meanwhile is taken and a front end learns at once
+        // that the resumed run has nothing to do. What it sets off is
+        // looked at by the monitor before its step.
+        if (xEnvLinkPolling()) {
+          xEnvLink()->Poll();
+          if (xSysD.ReadyQueue->Suc != xSysD.ReadyQueue) continue;
+        }
         SDL_Time Until = xLT_SDL_Time(First, MonitorTime) ? First : MonitorTime;
         if (xKernelConfig.Clock == xClockKind::RunningSeconds) {
           SDL_Time Second = xPlus_SDL_Duration(Now, SDL_Duration_Lit(1, 0));

@@ -325,7 +325,8 @@ static void xCommandLoop(bool BeganWithInterrupt) {
   char Buffer[xTokenBufferSize];
   bool AfterInterrupt = BeganWithInterrupt;
   for (;;) {
-    if (xRestOfLineEmpty()) {
+    const bool Prompted = xRestOfLineEmpty();
+    if (Prompted) {
       xPrintPrompt(AfterInterrupt);
       AfterInterrupt = false;
       // A reader on the other end of a pipe must see the prompt before it
@@ -333,7 +334,10 @@ static void xCommandLoop(bool BeganWithInterrupt) {
       fflush(stdout);
       if (xSysD.IncludeFile == nullptr && xSysD.WaitForInput) xLoopForInput();
     }
+    // A line refused for its length at the prompt is an empty command.
+    xReadingCommand(Prompted);
     int Token = xReadCommandToken(Buffer);
+    xReadingCommand(false);
     if (Token == xxEoln) continue;
     xCommandIdNode Command = xGetCommand(Buffer, Token, xMonD.CommandRoot);
     if (Command == nullptr) {

@@ -511,10 +511,14 @@ class FullSocket(unittest.TestCase):
                         report('detached')
                     except BaseException as e:
                         report(outcome(e))
-                    try:
-                        dune.detach()
-                    except dune.DuneError as e:
-                        report(outcome(e))
+                    # Detached: what uses the connection says so.
+                    for call, arguments in [(dune.detach, ()), (dune.send, ('text',)),
+                                            (dune.receive, (0,)), (dune.receive, (1,))]:
+                        try:
+                            call(*arguments)
+                            report('done')
+                        except dune.DuneError as e:
+                            report(outcome(e))
                     sys.stdin.readline()
                     dune.attach()
                     dune.send('again')
@@ -524,6 +528,8 @@ class FullSocket(unittest.TestCase):
                 process.send_signal(signal.SIGUSR1 if handler else signal.SIGINT)
                 self.assertEqual(read_line(process.stderr), seen.encode())
                 self.assertEqual(read_line(process.stderr), b"DuneError('not yet connected')")
+                for call in ('send', 'receive(0)', 'receive(1)'):
+                    self.assertEqual(read_line(process.stderr), b"DuneError('Not attached')", call)
                 # The connection is closed while the script still runs; it can attach anew.
                 self.assert_left_unsaid(broker, peer, process.pid)
                 process.stdin.write(b'\n')

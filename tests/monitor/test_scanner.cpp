@@ -314,7 +314,9 @@ TEST(Scanner, NextLineIsReadWhenTheLineIsUsedUp) {
 }
 
 // A line of standard input longer than the line buffer is refused whole,
-// however long it is: no part of it runs as a command.
+// however long it is: no part of it runs as a command. It is counted among
+// the lines taken; at the command prompt it reads as an empty line (the
+// prompt comes again), elsewhere the next line is read.
 TEST(Scanner, AnOverlongLineOfStandardInputIsSkippedWhole) {
   const std::string Refused = "******* Line too long, maximum is 4999 characters: skipped\n";
   struct Case {
@@ -328,13 +330,20 @@ TEST(Scanner, AnOverlongLineOfStandardInputIsSkippedWhole) {
        "List-Ready-Queue" + std::string(4983, ' ') + "Next-Transition", false},
       {"longer than what is read at once", std::string(200000, 'y'), false},
   };
-  for (const Case &C : Cases) {
-    FeedMonitorInput(C.Line + "\nnext\n");
-    Output Out;
-    xNextLine();
-    std::string Printed = Out.Take();
-    EXPECT_EQ(std::string(xSysD.LineBuffer), (C.Taken ? C.Line : "next") + "\n") << C.Name;
-    EXPECT_EQ(Printed, C.Taken ? "" : Refused) << C.Name;
+  for (const bool AtPrompt : {false, true}) {
+    for (const Case &C : Cases) {
+      SCOPED_TRACE(AtPrompt ? "at the prompt" : "not at the prompt");
+      FeedMonitorInput(C.Line + "\nnext\n");
+      Output Out;
+      xReadingCommand(AtPrompt);
+      xNextLine();
+      xReadingCommand(false);
+      std::string Printed = Out.Take();
+      const std::string Read = C.Taken ? C.Line : AtPrompt ? "" : "next";
+      EXPECT_EQ(std::string(xSysD.LineBuffer), Read + "\n") << C.Name;
+      EXPECT_EQ(Printed, C.Taken ? "" : Refused) << C.Name;
+      EXPECT_EQ(xStdinLinesTaken(), C.Taken || AtPrompt ? 1u : 2u) << C.Name;
+    }
   }
 }
 

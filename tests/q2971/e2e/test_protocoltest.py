@@ -83,6 +83,31 @@ class StartUp(ProgramTest):
                 self.assertEqual(ready_queue(sim.command('List-Ready-Queue')),
                                  ['TPManager:1', 'NetAP:1', 'CoordControl:1'])
 
+    def test_now_on_the_system_clock(self):
+        """Now of xchrig_envsim is the system's clock in whole seconds since the epoch, as
+        `date +%s` gives it; Now of xchrig_rtsim counts the system's seconds from its start-up.
+        The monitor's Now is the time it stopped at: read at the first prompt and again after
+        a transition, each time between the system's clock before the start and after the
+        answer."""
+        for name, start, from_start_up in [('xchrig_envsim', self.envsim, False),
+                                           ('xchrig_rtsim', self.rtsim, True)]:
+            with self.subTest(program=name):
+                started = time.time()
+                sim = start()
+                for before in ([], ['Next-Transition']):
+                    for command in before:
+                        sim.command(command)
+                    answer = sim.command('Now')
+                    answered = time.time()
+                    match = re.match(r'Now = (\d+)\.0000\n', answer)
+                    self.assertIsNotNone(match, answer)
+                    now = int(match.group(1))
+                    if from_start_up:
+                        self.assertLessEqual(now, answered - started + 1, answer)
+                    else:
+                        self.assertGreaterEqual(now, int(started), answer)
+                        self.assertLessEqual(now, answered, answer)
+
     def test_help_of_the_front_end_commands_in_xchrig_envsim_only(self):
         """Start-Env, Stop-Env and Call-Env are listed and described where they are commands,
         and neither in the other Q.2971 program nor in the Q.2931 network simulator."""
@@ -585,7 +610,8 @@ class InputWhileRunning(ProgramTest):
     end of the input still ends the program as any end of input does. The same with a command
     file on standard input."""
 
-    REFUSED = '******* Line too long, maximum is 4999 characters: skipped\n'
+    # The refusal, and the prompt again, as after any command.
+    REFUSED = '******* Line too long, maximum is 4999 characters: skipped\n\n' + PROMPT
     ENDED = 'End-Of-File found, terminating ...\n\n'
     NOW = r'Now = \d+\.\d+\n'
     # program, length of the line
@@ -677,6 +703,41 @@ class InputWhileRunning(ProgramTest):
                 self.assertRegex(rest, re.escape(PROMPT) + self.NOW + '\n'
                                  + re.escape(PROMPT + self.REFUSED) + self.NOW + '\n'
                                  + re.escape(PROMPT + self.ENDED) + '$')
+
+    def test_a_return_behind_lines_given_ahead(self):
+        """Lines given during the run wait for the monitor; a Return behind more than a
+        mebibyte of them still interrupts, and they all run then, in order."""
+        for name in ('xchrig_sim', 'xchrig_envsim'):
+            for size in (72000, 1 << 20):
+                with self.subTest(program=name, size=size):
+                    sim = self.running(name)
+                    count = size // len('Now\n') + 1
+                    self.feed(sim, 'Now\n' * count + '\n')
+                    sim.out.expect('\nExecution interrupted by user\n')
+                    sim.process.stdin.close()
+                    # The answers are read as they come: they are more than a pipe holds.
+                    rest = sim.out.rest()
+                    self.assertEqual(sim.wait(), 0)
+                    self.assertTrue(rest.endswith(self.ENDED), rest[-500:])
+                    self.assertEqual(len(re.findall(self.NOW, rest)), count)
+
+    def test_a_return_behind_a_line_begun_before_the_run(self):
+        """An overlong line whose beginning is read ahead with Go-Forever and whose rest comes
+        during the run, longer than what is read ahead: a Return behind it interrupts."""
+        for name in ('xchrig_sim', 'xchrig_envsim'):
+            with self.subTest(program=name):
+                args, fds = self.arguments(name)
+                sim = Program(args, self.directory.path, pass_fds=fds)
+                self.addCleanup(sim.close)
+                sim.out.expect(PROMPT)
+                sim.write('Go-Forever\n' + 'x' * 10000)
+                sim.out.expect('*** TRANSITION START')
+                self.feed(sim, 'x' * 200000 + '\nNow\n\n')
+                sim.out.expect('\nExecution interrupted by user\n')
+                sim.out.expect(PROMPT + self.REFUSED)
+                sim.out.expect(re.compile(self.NOW))
+                sim.process.stdin.close()
+                self.assert_ends_at_end_of_input(sim)
 
     def from_file(self, name, text):
         """The exit status and the output of the program with a command file of the text on
