@@ -235,7 +235,8 @@ class Typed(SessionTest):
                         sim.write(''.join(line + '\n' for line, _ in typed))
                     else:
                         sim.write(''.join(line + '\n' for line, _ in trunks + typed))
-                    sim.out.expect('STATUS')
+                    if way != 'typed':
+                        sim.out.expect('STATUS')  # answered while the input is open
                     self.assertEqual(sim.end(), 0, sim.err.whole()[-2000:])
                     self.assertEqual(sim.lines(sim.out.whole()), TRUNK_ANSWERS + [PROBED])
                     self.assertEqual(Session.told(sim.err.whole()), [told] if told else [])
