@@ -22,57 +22,56 @@ text, whether the simulator stands at its monitor, runs reading its pipe, or
 runs without reading it, and whether the monitor has read every line given
 to it.
 
-The front end stands for the user at the monitor. A line that starts with
-the marker (":" unless --marker gives another) is a line for the monitor,
-the marker taken off (and a carriage return at its end, as the simulator's
-link takes one off its lines): ":List-Process -", ":Go-Forever". The front
-end keeps such lines and gives them to the monitor one at a time, each when
-the monitor waits for a line having read the ones before, so that however
-many are given ahead none waits in the simulator. ":" alone is a Return: typed
-while the simulator runs, it goes to the monitor at once and interrupts the
-run; the lines kept are given after it. The lines for the simulator wait
-while it stands at its monitor.
+A line that starts with the marker (":" unless --marker gives another) is a
+line for the monitor, the marker taken off (and a carriage return at its end,
+as the simulator's link takes one off its lines): ":List-Process -",
+":Go-Forever". The front end keeps such lines and gives them to the monitor
+one at a time, each when the monitor waits for a line having read the ones
+before, so that however many are given ahead none waits in the simulator.
+":" alone is a Return: typed while the simulator runs, it goes to the monitor
+at once, ahead of the lines kept, and interrupts the run. The lines for the
+simulator wait while it stands at its monitor. The front end keeps at most
+16 MiB of lines given ahead; beyond that it reads its input only as lines
+are given. A line longer than the simulator's link takes (1022 characters)
+or than its monitor takes (4999) is kept only as far as its refusal needs:
+the simulator refuses it with its own message, and the session goes on.
 
-When a report of the kernel (a warning or an error) stops the simulator, the
-front end says so in one line on standard error and resumes it with
-"Go-Forever"; with --stop it keeps it stopped instead. Every other stop that
-no line for the monitor asked for (start commands that run and stop, as "Go"
-does) is said in one line, and so is a simulator left at its monitor by the
-start commands, or resumed by them without reading its pipe.
-
-A line longer than the simulator's link takes (1022 characters), or than the
-monitor takes (4999), is kept only as far as its refusal needs: the
-simulator refuses it with its own message, and the session goes on. The
-front end keeps at most 16 MiB of lines given ahead; beyond that it reads its
-input only as lines are given, and a Return behind them waits its turn.
+The front end stands for the user at the monitor. When a report of the
+kernel (a warning or an error) stops the simulator, the front end says so in
+one line on standard error and resumes it with "Go-Forever"; with --stop, or
+when a Return was typed with the report, it keeps it stopped. Every other
+stop that no line for the monitor asked for (start commands that run and
+stop, as "Go" does) is said in one line, and so is a simulator left at its
+monitor by the start commands, or resumed by them without reading its pipe.
 
 When the input ends, the lines still waiting are given as before and, once
 the simulator has answered the last of them, its monitor is given a Return,
-the lines for it still kept, and "Exit", and its pipe and its standard input
-are closed; the simulator is killed only when it has not ended, nor taken a
-line for its monitor, within the deadline (--deadline; 0 for none). Should
-the input end while the simulator stands at its monitor with every line for
-it read, or runs without reading its pipe, no one is left to resume it: it
-is ended at once, said in one line.
+the lines for it still kept, and "Exit"; its pipe and, after the Exit, its
+standard input are closed. Should that Return find the simulator at its
+monitor, or running without reading its pipe, no one was left to resume it:
+that is said in one line, with the lines not given counted. The simulator is
+killed when it has not ended within the deadline (--deadline; 0 for none)
+after the Exit.
 
 The first SIGINT, SIGTERM or SIGHUP gives the monitor a Return and "Exit" at
-once, also while the simulator ends, and the simulator's process group is
-sent SIGTERM a second later and SIGKILL half a second after that; a second
-such signal sends SIGKILL at once. A signal only wakes the front end's loop,
-which acts on it between two steps. Every end of the simulator other than
-its end after "Exit" (by a signal, by itself, its records' pipe gone) is said
-in one line on standard error, with the lines not given counted. Output
-that its reader takes slowly waits for it, also on a non-blocking standard
-output; a reader that has gone (EPIPE) ends the session as the end of the
-input does, at once and said in one line. The front end's end ends the
-simulator's process group; should the front end die without ending it, the
-simulator is sent SIGTERM.
+once, whatever the simulator does (also while it ends), and the simulator's
+process group is sent SIGTERM a second later and SIGKILL half a second after
+that; a second such signal sends SIGKILL at once. A signal only wakes the
+front end's loop, which acts on it between two steps. Every end of the
+simulator other than its end after "Exit" (by a signal, by itself, its
+records' pipe closed while it runs) is said in one line on standard error,
+with the lines not given counted. Output waits for a reader that takes it
+slowly, also on a non-blocking standard output; a reader that has gone
+(EPIPE) ends the session at once as the end of the input does, said in one
+line. The front end's end ends the simulator's process group; should the
+front end die without ending it, the simulator is sent SIGTERM. A standard
+descriptor that is closed is opened on the null device first.
 
 The exit status is the simulator's; 3 when its status is 0 but the session
-ended with lines not given, with output dropped, or with no one left to
-resume the simulator (see above), or when the simulator closed its records'
-pipe; 128 + N after signal N (SIGINT, SIGTERM, SIGHUP) to the front end, or
-when the simulator died of signal N; 127 when the program or its script's
+ended with lines not given, with output dropped, with no one left to resume
+the simulator (see above), or with its records' pipe closed while it ran;
+128 + N after signal N (SIGINT, SIGTERM, SIGHUP) to the front end, or when
+the simulator died of signal N; 127 when the program or its script's
 interpreter is not found, 126 when it cannot be run, and 2 for a bad command
 line. Every such end is said in one line on standard error.
 
@@ -1055,15 +1054,16 @@ def signal_name(number):
 def main(argv):
     global ERR
     reopen_standard_descriptors()
-    options = parse_arguments(argv)
-    ERR = Output(2)
-    # Every signal the loop acts on comes through the wake-up pipe.
+    # Every signal the loop acts on comes through the wake-up pipe, also one
+    # that comes before the loop runs.
     wake, wake_writes = os.pipe()
     os.set_blocking(wake, False)
     os.set_blocking(wake_writes, False)
     signal.set_wakeup_fd(wake_writes, warn_on_full_buffer=False)
     for number in ENDING_SIGNALS + (signal.SIGCHLD,):
         signal.signal(number, noted)
+    options = parse_arguments(argv)
+    ERR = Output(2)
     try:
         front_end = FrontEnd(options, wake)
     except FileNotFoundError:
