@@ -479,6 +479,22 @@ class Ends(SessionTest):
                 self.assertEqual(sim.wait(), status)
                 self.assertEqual(Session.told(sim.err.whole()), told)
 
+    def test_the_end_ends_the_group(self):
+        # A simulator started by a script that leaves a child of its own running: the
+        # session's end, as clean as any, ends the child with the simulator's group.
+        wrapper = script(self.directory.path, 'wrapper', f'sleep 600 &\nexec "{ENVSIM}" "$@"\n')
+        sim = self.session(QUIET, wrapper)
+        sim.type(TRUNKS, pause=0)
+        group = sim.simulator()
+        end = time.monotonic() + DEADLINE
+        while len(members(group)) < 2:
+            self.assertLess(time.monotonic(), end, 'no child of the script')
+            select.select([], [], [], 0.01)
+        pids = members(group)
+        self.assertEqual(sim.end(), 0)
+        self.assert_gone(pids)
+        self.assertEqual(Session.told(sim.err.whole()), [])
+
     def test_closed_standard_descriptors(self):
         # The trunks from a file while standard input or output is closed: the simulator is
         # handed the pipes, not descriptor 0 or 1, and the session ends as any does.
