@@ -430,7 +430,7 @@ class FrontEnd:
         self.incomplete = False             # ended with no one left to resume it
         self.judge_end = False              # the end's Return tells whether it is
         for command in options.commands:
-            self.held.append((os.fsencode(command), START))
+            self.hold(os.fsencode(command), START)
         self.readers = {self.from_sim: self.copy_lines, self.monitor_out: self.copy_monitor,
                         self.ready_fd: self.take_records, 0: self.take_input,
                         self.wake: self.take_signals}
@@ -479,6 +479,9 @@ class FrontEnd:
             self.interrupting = True
             self.give_monitor(text, who)
             return
+        self.hold(text, who)
+
+    def hold(self, text, who):
         self.held.append((text, who))
         self.held_bytes += len(text) + 1
 
@@ -811,7 +814,7 @@ class FrontEnd:
             self.watch_input()
             self.close_to_sim()
         self.for_monitor(b"", OWN)
-        self.held.append((b"Exit", OWN))
+        self.hold(b"Exit", OWN)
         if self.ready_fd is None:
             # No records tell when the monitor waits: everything goes at once.
             while self.held:
@@ -961,10 +964,12 @@ class FrontEnd:
         """The simulator has ended: what it wrote before is copied, the rest
         of its group ended, its end said, and our outputs written."""
         status = self.process.returncode
-        while self.copy_lines():
-            pass
-        while self.copy_monitor():
-            pass
+        # What it wrote is in its pipes; what the rest of its group may write
+        # on is not waited for.
+        for copy in (self.copy_lines, self.copy_monitor):
+            for _ in range(KEPT_UNREAD // CHUNK):
+                if not copy():
+                    break
         for fd in (self.from_sim, self.monitor_out, self.ready_fd):
             if fd is not None:
                 self.close_reader(fd)
