@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """The graphical front end's stand-in for the Q.2971 simulator with a front end.
 
-Starts the simulator with two pipes that it inherits and whose descriptor
-numbers are its first two arguments (the one it reads from, then the one it
-writes to), gives its monitor the commands "Start-Env" and "Go-Forever" (or,
-in their place, those given with --command) on its standard input, copies
-the lines of this program's standard input to the simulator and the
-simulator's lines to this program's standard output. The monitor's output
-goes to standard error.
+Starts the simulator in a process group of its own with two pipes that it
+inherits and whose descriptor numbers are its first two arguments (the one it
+reads from, then the one it writes to), gives its monitor the commands
+"Start-Env" and "Go-Forever" (or, in their place, those given with
+--command) on its standard input, copies the lines of this program's
+standard input to the simulator and the simulator's lines to this program's
+standard output. The monitor's output goes to standard error.
 
 Lines are given as they would be typed one after the other with time
 between them: the next line goes to the simulator only once it runs and has
@@ -17,39 +17,63 @@ each time it has taken a line and has nothing left to do; "S" when its
 monitor stops the run ("E" when a report of the kernel stopped it); "W<n>"
 when the monitor waits for a line of its input, having taken n of them; "R"
 when it resumes the run, "r" when it resumes it without reading the pipe.
-So the front end knows from the simulator, not from the monitor's text,
-whether the simulator runs or stands at its monitor, and whether the monitor
-has read every line given to it.
+So the front end knows from the simulator alone, not from the monitor's
+text, whether the simulator stands at its monitor, runs reading its pipe, or
+runs without reading it, and whether the monitor has read every line given
+to it.
 
-The front end stands for the user at the monitor. When the simulator stops
-at its monitor on a report of the kernel (a warning or an error), the front
-end says so in one line on standard error and resumes it with "Go-Forever";
-with --stop it keeps it stopped instead. A line that starts with the marker
-(":" unless --marker gives another) goes to the monitor's input at once, the
-marker taken off: ":List-Process -", ":Go-Forever", and ":" alone is a
-Return, which interrupts a run. Lines wait while the simulator stands at its
-monitor. Should the start commands leave it there (a command that does not
-resume it, a mistyped one, a command file not found), or resume it without
-reading the pipe, the front end says so at once in one line.
+A line that starts with the marker (":" unless --marker gives another) is a
+line for the monitor, the marker taken off (and a carriage return at its end,
+as the simulator's link takes one off its lines): ":List-Process -",
+":Go-Forever". The front end keeps such lines and gives them to the monitor
+one at a time, each when the monitor waits for a line having read the ones
+before, so that however many are given ahead none waits in the simulator.
+":" alone is a Return: typed while the simulator runs, it goes to the monitor
+at once, ahead of the lines kept, and interrupts the run. The lines for the
+simulator wait while it stands at its monitor. The front end keeps at most
+16 MiB of lines given ahead; beyond that it reads its input only as lines
+are given. A line longer than the simulator's link takes (1022 characters)
+or than its monitor takes (4999) is kept only as far as its refusal needs:
+the simulator refuses it with its own message, and the session goes on.
+
+The front end stands for the user at the monitor. When a report of the
+kernel (a warning or an error) stops the simulator, the front end says so in
+one line on standard error and resumes it with "Go-Forever"; with --stop, or
+when a Return was typed with the report, it keeps it stopped. Every other
+stop that no line for the monitor asked for (start commands that run and
+stop, as "Go" does) is said in one line, and so is a simulator left at its
+monitor by the start commands, or resumed by them without reading its pipe.
 
 When the input ends, the lines still waiting are given as before and, once
-the simulator has answered the last of them, its monitor is given a Return
-and "Exit", its pipe and its standard input are closed; the simulator is
-killed only when it has not ended within the deadline after that. Should the
-input end while the simulator stands at its monitor with every monitor line
-read (kept stopped, or stopped by a Return or a command from a marker line),
-or while it runs without reading its pipe, no one is left to resume it: it
-is ended at once, and the lines not given are counted on standard error.
+the simulator has answered the last of them, its monitor is given a Return,
+the lines for it still kept, and "Exit"; its pipe and, after the Exit, its
+standard input are closed. Should that Return find the simulator at its
+monitor, or running without reading its pipe, no one was left to resume it:
+that is said in one line, with the lines not given counted. The simulator is
+killed when it has not ended within the deadline (--deadline; 0 for none)
+after the Exit.
 
-SIGINT, SIGTERM and SIGHUP end the simulator in the same way at once. The
-simulator does not outlive the front end: should the front end die without
-ending it, the simulator is sent SIGTERM.
+The first SIGINT, SIGTERM or SIGHUP gives the monitor a Return and "Exit" at
+once, whatever the simulator does (also while it ends), and the simulator's
+process group is sent SIGTERM a second later and SIGKILL half a second after
+that; a second such signal sends SIGKILL at once. A signal only wakes the
+front end's loop, which acts on it between two steps. Every end of the
+simulator other than its end after "Exit" (by a signal, by itself, its
+records' pipe closed while it runs) is said in one line on standard error,
+with the lines not given counted. Output waits for a reader that takes it
+slowly, also on a non-blocking standard output; a reader that has gone
+(EPIPE) ends the session at once as the end of the input does, said in one
+line. The front end's end ends the simulator's process group; should the
+front end die without ending it, the simulator is sent SIGTERM. A standard
+descriptor that is closed is opened on the null device first.
 
-The exit status is the simulator's; 3 when the session ended with lines not
-given although the simulator's status is 0; 128 + N after signal N (SIGINT,
-SIGTERM, SIGHUP) to the front end, or when the simulator died of signal N;
-127 when the program is not found, 126 when it cannot be run, and 2 for a
-bad command line. Every such end is said in one line on standard error.
+The exit status is the simulator's; 3 when its status is 0 but the session
+ended with lines not given, with output dropped, with no one left to resume
+the simulator (see above), or with its records' pipe closed while it ran;
+128 + N after signal N (SIGINT, SIGTERM, SIGHUP) to the front end, or when
+the simulator died of signal N; 127 when the program or its script's
+interpreter is not found, 126 when it cannot be run, and 2 for a bad command
+line. Every such end is said in one line on standard error.
 
     qrv_frontend.py [--command CMD]... [--stop] [--marker MARK]
                     [--deadline SECONDS] PROGRAM [ARG]...
@@ -64,7 +88,9 @@ import os
 import re
 import select
 import selectors
+import shutil
 import signal
+import stat
 import subprocess
 import sys
 import time
@@ -72,10 +98,14 @@ import time
 DEFAULT_COMMANDS = ["Start-Env", "Go-Forever"]
 RESUME = "Go-Forever"
 READY_VARIABLE = "QRV_FRONTEND_READY_FD"
-# The status of a session that ended with lines not given.
-LINES_NOT_GIVEN = 3
+# The status of a session that ended with lines not given, output dropped or
+# the simulator left where no one could resume it.
+INCOMPLETE = 3
 # The signals that end a session as Ctrl-C does.
 ENDING_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+# After such a signal: the monitor's Return and Exit, SIGTERM to the
+# simulator's group after GRACE seconds, SIGKILL after GRACE more halved.
+GRACE = 1.0
 
 # What the monitor writes: its prompt, and the banner line that opens a
 # report of the kernel (the report's first line follows it).
@@ -83,18 +113,101 @@ PROMPT = "Command : "
 BANNER = re.compile(r"\*+ (WARNING|ERROR|ASSERTION) \*+")
 # How much of the monitor's latest output is kept to quote from.
 KEPT_OUTPUT = 16384
+# The longest line the simulator's link takes (q2971/frontend/frontend.h),
+# and the longest its monitor takes, in characters before the newline.
+LINK_LINE = 1022
+MONITOR_LINE = 4999
+# Lines given ahead that the front end keeps, in bytes; beyond it the input
+# is read only as lines are given.
+KEPT_AHEAD = 16 << 20
+# Output not yet taken by its reader, in bytes; beyond it the simulator's
+# pipe that feeds it is not read, and the simulator waits for the reader.
+KEPT_UNREAD = 1 << 20
+CHUNK = 65536
+
+# The simulator's state, from its records.
+AT_MONITOR, READING, RUNNING = "at its monitor", "running, reading its pipe", "running"
+# Who gave a line to the monitor.
+USER, START, OWN = "user", "start", "own"
 
 USAGE = ("qrv_frontend.py [--command CMD]... [--stop] [--marker MARK] [--deadline SECONDS] "
          "PROGRAM [ARG]...")
 
 
+class Output:
+    """One of this program's outputs: written as its reader takes it, never
+    blocking the loop. A write that would block waits in `data`; only EPIPE
+    (or another failure) means the reader has gone, and what was not written
+    then is dropped."""
+
+    def __init__(self, fd):
+        self.fd = fd
+        self.data = bytearray()
+        self.gone = False
+        self.dropped = False
+        try:
+            mode = os.fstat(fd).st_mode
+        except OSError:
+            mode = 0
+        # A regular file never makes a write wait; another blocking output
+        # (a pipe, a terminal) takes a write of PIPE_BUF whenever poll says
+        # it is writable, so the loop never waits in a write.
+        self.whole = stat.S_ISREG(mode)
+
+    def write(self, data):
+        if self.gone:
+            self.dropped = self.dropped or bool(data)
+            return
+        self.data += data
+        self.flush()
+
+    def flush(self):
+        """Writes what the reader takes now; False once it has gone."""
+        while self.data and not self.gone:
+            chunk = self.data
+            if not self.whole:
+                try:
+                    blocking = os.get_blocking(self.fd)
+                except OSError:
+                    blocking = False
+                if blocking:
+                    ready = select.poll()
+                    ready.register(self.fd, select.POLLOUT)
+                    if not ready.poll(0):
+                        break
+                    chunk = self.data[:select.PIPE_BUF]
+            try:
+                n = os.write(self.fd, chunk)
+            except BlockingIOError:
+                break
+            except OSError:
+                self.gone = self.dropped = True
+                self.data.clear()
+                break
+            del self.data[:n]
+        return not self.gone
+
+    @property
+    def waiting(self):
+        return bool(self.data) and not self.gone
+
+
+# This program's standard error, through which every line of its own goes,
+# after the monitor's output that came before it.
+ERR = None
+
+
 def say(text, after=""):
     """One line of the front end's own on standard error; after: the
     monitor's output so far on its last line, which the line does not join."""
-    try:
-        print(("\n" if after else "") + "qrv_frontend: " + text, file=sys.stderr, flush=True)
-    except OSError:
-        pass
+    line = ("\n" if after else "") + "qrv_frontend: " + text + "\n"
+    if ERR is None:
+        try:
+            os.write(2, line.encode(errors="replace"))
+        except OSError:
+            pass
+    else:
+        ERR.write(line.encode(errors="replace"))
 
 
 def plural(count, word):
@@ -133,7 +246,7 @@ def parse_arguments(argv):
                         "(default ':'; '' for none)")
     parser.add_argument("--deadline", type=deadline_value, default=10.0, metavar="SECONDS",
                         help="how long the simulator may take to end once it has been told "
-                        "to exit, before it is killed (default 10)")
+                        "to exit, before it is killed (default 10; 0 for no limit)")
     parser.add_argument("program", nargs="?", metavar="PROGRAM", help="the simulator")
     parser.add_argument("arguments", nargs=argparse.REMAINDER, metavar="ARG",
                         help="its arguments after the two descriptor numbers")
@@ -154,16 +267,21 @@ def parse_arguments(argv):
 
 class MonitorWatch:
     """The monitor's output as it comes: the first line of the latest report
-    of the kernel, and the latest output, to quote what a command answered."""
+    of the kernel, and the output since the last line given to the monitor,
+    to quote what that line answered."""
 
     def __init__(self):
         self.partial = ""        # the line so far
         self.after_banner = False
         self.report = None       # the first line of the latest report
-        self.kept = ""           # the latest output
+        self.since = ""          # the output since the last line given
+
+    def mark(self):
+        """A line has been given to the monitor: its answer starts here."""
+        self.since = ""
 
     def feed(self, text):
-        self.kept = (self.kept + text)[-KEPT_OUTPUT:]
+        self.since = (self.since + text)[-KEPT_OUTPUT:]
         lines = (self.partial + text).split("\n")
         self.partial = lines.pop()
         for line in lines:
@@ -173,27 +291,20 @@ class MonitorWatch:
                 self.after_banner = False
                 self.report = line.strip()
 
-    def last_answer(self):
-        """What the last command answered: the last line with text that the
-        monitor wrote before its last prompt and after the one before, or
-        the question it asks after its last prompt ("" for nothing)."""
-        end = self.kept.rfind(PROMPT)
-        if end < 0:
-            return ""
-        question = self.kept[end + len(PROMPT):].strip()
-        if question:
-            return question.split("\n")[-1].strip()
-        start = self.kept.rfind(PROMPT, 0, end)
-        start = 0 if start < 0 else start + len(PROMPT)
-        answer = [line.strip() for line in self.kept[start:end].split("\n") if line.strip()]
-        return answer[-1] if answer else ""
-
-
-def write_all(fd, data):
-    view = memoryview(data)
-    while view:
-        n = os.write(fd, view)
-        view = view[n:]
+    def answer(self):
+        """What the last line given answered: the question the monitor asks
+        after its last prompt, else the last line with text before that
+        prompt and after the one before it ("" for nothing)."""
+        text = self.since
+        end = text.rfind(PROMPT)
+        if end >= 0:
+            question = text[end + len(PROMPT):].strip()
+            if question:
+                return question.split("\n")[-1].strip()
+            start = text.rfind(PROMPT, 0, end)
+            text = text[start + len(PROMPT) if start >= 0 else 0:end]
+        said = [line.strip() for line in text.split("\n") if line.strip()]
+        return said[-1] if said else ""
 
 
 def die_with_parent(parent):
@@ -208,444 +319,773 @@ def die_with_parent(parent):
         os.kill(os.getpid(), signal.SIGTERM)
 
 
-class Ended(Exception):
-    """A signal that ends the session."""
-
-    def __init__(self, number):
-        super().__init__(number)
-        self.number = number
+def noted(number, frame):
+    """A signal's Python handler: the number is in the wake-up pipe already,
+    and the loop acts on it; nothing happens in the middle of a step."""
 
 
-def on_ending_signal(number, frame):
-    # Once: a second signal of these ends the front end by its default
-    # action, and the simulator with it (it is told of its parent's death).
-    for each in ENDING_SIGNALS:
-        signal.signal(each, signal.SIG_DFL)
-    raise Ended(number)
+def reopen_standard_descriptors():
+    """A standard descriptor that is closed is opened on the null device, so
+    that no pipe of the session takes its number."""
+    for fd in (0, 1, 2):
+        try:
+            os.fstat(fd)
+        except OSError:
+            null = os.open(os.devnull, os.O_RDONLY if fd == 0 else os.O_WRONLY)
+            if null != fd:
+                os.dup2(null, fd)
+                os.close(null)
+
+
+def interpreter_missing(program):
+    """The interpreter named by the program's first line when the program is
+    a script whose interpreter is not there, else None."""
+    path = program if os.sep in program else shutil.which(program)
+    if path is None:
+        return None
+    try:
+        with open(path, "rb") as f:
+            first = f.readline(4096)
+    except OSError:
+        return None
+    if not first.startswith(b"#!"):
+        return None
+    words = first[2:].split()
+    if not words:
+        return None
+    interpreter = os.fsdecode(words[0])
+    return None if os.path.exists(interpreter) else interpreter
 
 
 class FrontEnd:
-    """The simulator, its pipes and the copying between them and here."""
+    """The simulator, its pipes and the copying between them and here, in
+    one loop that acts on what comes as it comes."""
 
-    def __init__(self, options):
+    def __init__(self, options, wake):
         self.options = options
         self.marker = options.marker_bytes
+        self.wake = wake
+        self.out = Output(1)
+        self.err = ERR
+        self.selector = selectors.PollSelector()  # epoll refuses a regular file as input
         sim_reads, self.to_sim = os.pipe()
         self.from_sim, sim_writes = os.pipe()
         self.ready_fd, sim_ready = os.pipe()
         monitor_reads, self.to_monitor = os.pipe()
-        for fd in (self.to_sim, self.from_sim, self.ready_fd, self.to_monitor):
-            os.set_inheritable(fd, False)
-        os.set_blocking(self.to_sim, False)
-        os.set_blocking(self.to_monitor, False)
+        self.monitor_out, monitor_writes = os.pipe()
+        ours = (self.to_sim, self.from_sim, self.ready_fd, self.to_monitor, self.monitor_out)
+        for fd in ours:
+            os.set_blocking(fd, False)
         argv = [options.program, str(sim_reads), str(sim_writes)] + options.arguments
         environment = dict(os.environ)
         environment[READY_VARIABLE] = str(sim_ready)
         parent = os.getpid()
         try:
-            self.process = subprocess.Popen(argv, stdin=monitor_reads, stdout=subprocess.PIPE,
+            self.process = subprocess.Popen(argv, stdin=monitor_reads, stdout=monitor_writes,
                                             pass_fds=(sim_reads, sim_writes, sim_ready),
                                             close_fds=True, env=environment,
+                                            start_new_session=True,
                                             preexec_fn=lambda: die_with_parent(parent))
         except OSError:
-            for fd in (self.to_sim, self.from_sim, self.ready_fd, self.to_monitor):
+            for fd in ours:
                 os.close(fd)
             raise
         finally:
-            for fd in (sim_reads, sim_writes, sim_ready, monitor_reads):
+            for fd in (sim_reads, sim_writes, sim_ready, monitor_reads, monitor_writes):
                 os.close(fd)
-        self.monitor_out = self.process.stdout.fileno()
+        self.group = self.process.pid
         self.watch_monitor = MonitorWatch()
-        # poll, not epoll: epoll refuses a regular file, and the input may
-        # be one (a file of lines given with "<").
-        self.selector = selectors.PollSelector()
-        # The monitor's input.
-        self.monitor_pending = bytearray()  # given, not yet written
-        self.monitor_given = 0              # lines given to it
-        self.close_monitor = False          # its input ends once written
-        # The lines to the simulator.
-        self.typed = b""                    # input not yet a whole line
-        self.lines = collections.deque()    # whole lines waiting for their turn
-        self.writing = b""                  # the rest of the line being given
-        self.input_open = True
-        self.output_open = True             # someone reads our output
         # What the simulator has said on the ready pipe.
         self.records = b""                  # a record not yet whole
-        self.running = False                # it runs (it starts at its monitor)
-        self.reads_pipe = False             # and reads its pipe while it runs
-        self.ready = False                  # it has nothing to do
-        self.taken = None                   # lines taken by the waiting monitor
+        self.state = AT_MONITOR             # it starts at its monitor
+        self.waiting = False                # the monitor waits, every line given taken
+        self.idle = False                   # it reads its pipe and has nothing to do
+        self.records_gone = None            # when its records' pipe ended
+        # The lines for the monitor.
+        self.held = collections.deque()     # (line, who) not given yet
+        self.held_bytes = 0
+        self.to_monitor_data = bytearray()  # given, not yet in its pipe
+        self.monitor_given = 0              # lines given to it
+        self.last_given = None              # who gave the last of them
+        self.resumed_by = None              # who gave the line that resumed the run
+        self.interrupting = False           # a Return given since the run was resumed
+        self.start_left = len(options.commands)
         self.started = False                # the start commands are done with
-        self.ending = None                  # the time by which it must have ended
-        self.told_left = False              # the lines not given have been counted
+        self.exit_given = False
+        # The lines for the simulator.
+        self.partial = bytearray()          # the input's line so far
+        self.cut = False                    # the rest of that line is dropped
+        self.lines = collections.deque()    # whole lines waiting for their turn
+        self.lines_bytes = 0
+        self.writing = b""                  # the rest of the line being given
+        self.input_open = True
+        # The session's end.
+        self.ending = False                 # the simulator has been told to end
+        self.end_by = None                  # the deadline of that end
+        self.kills = []                     # (time, signal) to the group after a signal
         self.signal_number = None           # the signal that ended the session
+        self.killed = False                 # the front end killed the simulator
+        self.told_left = False              # the lines not given have been counted
+        self.dropped_lines = 0              # the user's lines dropped at an end at once
+        self.incomplete = False             # ended with no one left to resume it
+        self.judge_end = False              # the end's Return tells whether it is
+        for command in options.commands:
+            self.hold(os.fsencode(command), START)
+        self.readers = {self.from_sim: self.copy_lines, self.monitor_out: self.copy_monitor,
+                        self.ready_fd: self.take_records, 0: self.take_input,
+                        self.wake: self.take_signals}
 
     # -- the monitor's input
 
-    def monitor(self, text):
-        """Gives the monitor a line; written as the monitor reads it."""
-        if self.to_monitor is None or self.close_monitor:
+    def give_monitor(self, text, who):
+        """Writes a line to the monitor's pipe (as much as it takes now)."""
+        if self.to_monitor is None:
             return
-        self.monitor_pending += text + b"\n"
+        self.to_monitor_data += text + b"\n"
         self.monitor_given += 1
+        self.waiting = False
+        self.last_given = who
+        if who == START:
+            self.start_left -= 1
+        self.watch_monitor.mark()
+        if self.ending and who == OWN:
+            if text == b"Exit":
+                self.exit_given = True
+                self.restart_deadline()
+            elif self.judge_end:
+                self.judged()
         self.write_monitor()
 
     def write_monitor(self):
-        while self.to_monitor is not None and self.monitor_pending:
+        while self.to_monitor is not None and self.to_monitor_data:
             try:
-                n = os.write(self.to_monitor, self.monitor_pending)
+                n = os.write(self.to_monitor, self.to_monitor_data)
             except BlockingIOError:
                 break
             except OSError:  # the monitor has gone
-                self.monitor_pending.clear()
+                self.to_monitor_data.clear()
                 break
-            del self.monitor_pending[:n]
-        if self.to_monitor is None:
-            return
-        if not self.monitor_pending and self.close_monitor:
-            self.watch(self.to_monitor, None)
+            del self.to_monitor_data[:n]
+        if self.to_monitor is not None and self.exit_given and not self.to_monitor_data:
+            # Nothing follows Exit: the monitor's input ends.
             os.close(self.to_monitor)
             self.to_monitor = None
+
+    def for_monitor(self, text, who):
+        """A line for the monitor: a Return typed while the simulator runs
+        goes at once, every other line when the monitor waits for it."""
+        if (text == b"" and self.state != AT_MONITOR and not self.interrupting
+                and self.to_monitor is not None):
+            self.interrupting = True
+            self.give_monitor(text, who)
+            return
+        self.hold(text, who)
+
+    def hold(self, text, who):
+        self.held.append((text, who))
+        self.held_bytes += len(text) + 1
+
+    def give_held(self):
+        """The next line kept for the monitor, when it waits having taken
+        every line given."""
+        while (self.held and self.state == AT_MONITOR and self.waiting
+               and not self.to_monitor_data and self.to_monitor is not None):
+            text, who = self.held.popleft()
+            self.held_bytes -= len(text) + 1
+            self.give_monitor(text, who)
+
+    def held_by_user(self):
+        return sum(1 for _, who in self.held if who == USER)
+
+    # -- the lines for the simulator
+
+    def take_input(self):
+        data = self.read(0)
+        if data is None:
+            return
+        if not data:
+            self.input_open = False
+            self.watch_input()
+            if self.partial or self.cut:  # a last line without its newline is a line all the same
+                self.line_ends()
+            return
+        at = 0
+        while at < len(data):
+            newline = data.find(b"\n", at)
+            end = len(data) if newline < 0 else newline
+            if not self.cut:
+                self.partial += data[at:end]
+                self.bound_partial()
+            if newline < 0:
+                break
+            self.line_ends()
+            at = newline + 1
+        self.watch_input()
+
+    def bound_partial(self):
+        """A line longer than the monitor or the link takes keeps only what
+        its refusal needs (one character more); the rest is dropped as it
+        comes."""
+        if self.marker and self.partial.startswith(self.marker):
+            # One character more for a carriage return that is taken off.
+            keep = len(self.marker) + MONITOR_LINE + 2
+        elif len(self.partial) >= len(self.marker):
+            keep = LINK_LINE + 1
         else:
-            self.watch(self.to_monitor, selectors.EVENT_WRITE if self.monitor_pending else None)
+            return
+        if len(self.partial) > keep:
+            del self.partial[keep:]
+            self.cut = True
+
+    def line_ends(self):
+        line = bytes(self.partial)
+        self.partial.clear()
+        self.cut = False
+        if self.marker and line.startswith(self.marker):
+            text = line[len(self.marker):]
+            if text.endswith(b"\r"):
+                text = text[:-1]
+            self.for_monitor(text, USER)
+        else:
+            self.lines.append(line + b"\n")
+            self.lines_bytes += len(line) + 1
+
+    def watch_input(self):
+        """The input is read while it is open and what is kept of it is
+        below the limit (or half of it, once the limit was reached)."""
+        kept = self.lines_bytes + self.held_bytes
+        if not self.input_open or self.ending:
+            self.watched(0, False)
+        elif kept > KEPT_AHEAD:
+            self.watched(0, False)
+        elif kept <= KEPT_AHEAD // 2:
+            self.watched(0, True)
+
+    def give_lines(self):
+        """Gives the next line while the simulator runs, reads its pipe and
+        has nothing to do."""
+        while self.to_sim is not None:
+            if not self.writing:
+                if not (self.state == READING and self.idle and self.lines):
+                    break
+                self.writing = self.lines.popleft()
+                self.lines_bytes -= len(self.writing)
+                self.idle = False
+            try:
+                n = os.write(self.to_sim, self.writing)
+            except BlockingIOError:
+                break
+            except OSError:  # the simulator's end of its pipe is closed
+                self.close_to_sim()
+                if not self.ending and self.lines_left():
+                    self.end_session("the simulator has closed its pipe; ending it")
+                break
+            self.writing = self.writing[n:]
+        self.watch_input()
+
+    def close_to_sim(self):
+        if self.to_sim is not None:
+            os.close(self.to_sim)
+            self.to_sim = None
+
+    def lines_left(self):
+        """The user's lines not given: for the simulator and for its monitor."""
+        return (self.dropped_lines + len(self.lines) + (1 if self.writing else 0)
+                + self.held_by_user())
+
+    # -- what the simulator says on the ready pipe
+
+    def take_records(self):
+        # What the monitor wrote before a record is in its pipe by then (a
+        # report, a command's answer): it is read before the record. It is
+        # no more than the pipe holds.
+        for _ in range(KEPT_UNREAD // CHUNK):
+            if not self.copy_monitor():
+                break
+        data = self.read(self.ready_fd)
+        if data is None:
+            return
+        if not data:
+            self.close_reader(self.ready_fd)
+            self.ready_fd = None
+            self.records_gone = time.monotonic()
+            return
+        self.records += data
+        *whole, self.records = self.records.split(b"\n")
+        for record in whole:
+            self.record(record)
+
+    def record(self, record):
+        kind, rest = record[:1], record[1:]
+        if kind == b"":
+            if self.state == READING:
+                self.idle = True
+        elif kind in (b"S", b"E"):
+            self.state, self.waiting, self.idle = AT_MONITOR, False, False
+            if not self.ending:
+                self.stopped(kind == b"E")
+            self.resumed_by = None
+        elif kind == b"W":
+            if self.state == AT_MONITOR and rest.isdigit():
+                taken = int(rest)
+                if taken == self.monitor_given and not self.waiting:
+                    self.waiting = True
+                    self.monitor_waits()
+        elif kind in (b"R", b"r"):
+            self.state = READING if kind == b"R" else RUNNING
+            self.idle = self.waiting = self.interrupting = False
+            self.resumed_by = self.last_given
+            self.started = True
+            if self.ending:
+                if not self.exit_given:
+                    # Interrupted (again), for the Exit to come: the end's Return
+                    # still kept goes now.
+                    if (b"", OWN) in self.held:
+                        self.held.remove((b"", OWN))
+                        self.held_bytes -= 1
+                    self.for_monitor(b"", OWN)
+            elif kind == b"r":
+                say('the simulator runs without reading its lines (InEnv polling is off): "%s" '
+                    'stops it, then "%sStart-Env" and "%s%s" resume it reading them'
+                    % (self.options.marker, self.options.marker, self.options.marker, RESUME),
+                    self.watch_monitor.partial)
 
     def monitor_waits(self):
-        """The simulator stands at its monitor, which has read every line
-        given to it and waits for the next."""
-        return (not self.running and self.taken == self.monitor_given
-                and not self.monitor_pending)
+        """The monitor waits having taken every line given: said once when
+        the start commands have left it there."""
+        if self.started or self.start_left or self.last_given != START:
+            return
+        self.started = True
+        answer = self.watch_monitor.answer()
+        say("the simulator stands at its monitor after the start commands%s; the lines wait "
+            'until "%s%s" resumes it'
+            % (' ("%s")' % answer if answer else "", self.options.marker, RESUME),
+            self.watch_monitor.partial)
 
-    def end_simulator(self, why=None):
-        """A Return interrupts a running monitor (one at its prompt takes it
-        as an empty command), then Exit, and the end of its input and of
-        its pipe. why: the front end's line that says so, with the lines not
-        given counted."""
-        if self.ending is not None:
+    def stopped(self, on_report):
+        """The monitor has stopped the run: on a report the front end resumes
+        it (unless told to keep it stopped, or a Return was typed); any other
+        stop that no line for the monitor asked for is said."""
+        if on_report:
+            text = self.watch_monitor.report or "a report of the kernel"
+            self.watch_monitor.report = None
+            if self.options.stop or self.interrupting:
+                say('the simulator stopped at its monitor on "%s"; kept stopped (lines '
+                    'starting with "%s" go to the monitor, "%s%s" resumes it)'
+                    % (text, self.options.marker, self.options.marker, RESUME),
+                    self.watch_monitor.partial)
+            else:
+                say('the simulator stopped at its monitor on "%s"; resumed with %s'
+                    % (text, RESUME), self.watch_monitor.partial)
+                self.for_monitor(RESUME.encode(), OWN)
+        elif self.resumed_by not in (None, USER) and not self.interrupting:
+            say('the simulator stopped at its monitor; the lines wait until "%s%s" resumes it'
+                % (self.options.marker, RESUME), self.watch_monitor.partial)
+
+    # -- what the simulator writes
+
+    def copy_lines(self):
+        """Copies the simulator's lines; False when nothing more is there."""
+        if self.from_sim is None:
+            return False
+        data = self.read(self.from_sim)
+        if not data:
+            if data is not None:
+                self.close_reader(self.from_sim)
+                self.from_sim = None
+            return False
+        self.out.write(data)
+        if self.out.gone and not self.ending:
+            # No one reads our output any more: the session ends as at the
+            # end of the input, at once.
+            self.end_session("the output's reader has gone; ending the session")
+        return True
+
+    def copy_monitor(self):
+        """Copies the monitor's output to standard error; False when nothing
+        more is there."""
+        if self.monitor_out is None:
+            return False
+        data = self.read(self.monitor_out)
+        if not data:
+            if data is not None:
+                self.close_reader(self.monitor_out)
+                self.monitor_out = None
+            return False
+        self.err.write(data)
+        self.watch_monitor.feed(data.decode("latin-1"))
+        return True
+
+    @staticmethod
+    def read(fd):
+        """What fd has, b"" at its end, None when it has nothing now."""
+        try:
+            return os.read(fd, CHUNK)
+        except BlockingIOError:
+            return None
+        except OSError:
+            return b""
+
+    def close_reader(self, fd):
+        self.watched(fd, False)
+        if fd != 0:
+            os.close(fd)
+
+    # -- signals
+
+    def take_signals(self):
+        try:
+            numbers = os.read(self.wake, 256)
+        except BlockingIOError:
+            return
+        for number in numbers:
+            if number in ENDING_SIGNALS:
+                self.interrupted(number)
+            # SIGCHLD: the loop looks whether the simulator has ended.
+
+    def interrupted(self, number):
+        """SIGINT, SIGTERM or SIGHUP: the first gives the monitor a Return and
+        Exit at once and the group its signals after the grace; a second
+        kills the group at once."""
+        if self.signal_number is not None:
+            say("%s received again; killing the simulator" % signal.Signals(number).name,
+                self.watch_monitor.partial)
+            self.kill_group(signal.SIGKILL)
+            self.kills = []
+            return
+        self.signal_number = number
+        self.judge_end = False  # said as the end by a signal, whatever the state
+        left = self.lines_left()
+        say("%s received; ending the simulator%s" % (
+            signal.Signals(number).name, " (%s not given)" % plural(left, "line") if left else ""),
+            self.watch_monitor.partial)
+        self.told_left = True
+        self.ending = True
+        self.drop_waiting()
+        if not self.exit_given and self.to_monitor is not None:
+            self.give_monitor(b"", OWN)
+            self.give_monitor(b"Exit", OWN)
+        self.end_by = None
+        now = time.monotonic()
+        self.kills = [(now + GRACE, signal.SIGTERM), (now + GRACE * 1.5, signal.SIGKILL)]
+
+    def drop_waiting(self):
+        """Nothing more is given: the lines waiting are not given, and the
+        input is no longer read."""
+        self.dropped_lines = self.lines_left()
+        self.input_open = False
+        self.watch_input()
+        self.close_to_sim()
+        self.lines.clear()
+        self.lines_bytes = 0
+        self.writing = b""
+        self.held.clear()
+        self.held_bytes = 0
+
+    def kill_group(self, number):
+        try:
+            os.killpg(self.group, number)
+            if number == signal.SIGTERM:
+                os.killpg(self.group, signal.SIGCONT)  # a stopped simulator acts on it
+        except OSError:
+            pass
+        if number == signal.SIGKILL:
+            self.killed = True
+
+    # -- the session's end
+
+    def end_session(self, why=None, at_once=True):
+        """Tells the simulator to end: a Return (at once while it runs) and
+        Exit, the lines for the monitor still kept given before it unless at
+        once. why: the front end's line that says so, with the lines not given
+        counted."""
+        if self.ending:
             return
         if why is not None:
             left = self.lines_left()
             say(why + (" (%s not given)" % plural(left, "line") if left else ""),
                 self.watch_monitor.partial)
             self.told_left = True
-        self.ending = time.monotonic() + self.options.deadline
-        self.monitor(b"")
-        self.monitor(b"Exit")
-        self.close_monitor = True
-        self.write_monitor()
-        self.close_to_sim()
+        self.ending = True
+        if at_once:
+            self.drop_waiting()
+        else:
+            self.input_open = False
+            self.watch_input()
+            self.close_to_sim()
+        self.for_monitor(b"", OWN)
+        self.hold(b"Exit", OWN)
+        if self.ready_fd is None:
+            # No records tell when the monitor waits: everything goes at once.
+            while self.held:
+                text, who = self.held.popleft()
+                self.give_monitor(text, who)
 
-    def lines_left(self):
-        return len(self.lines) + (1 if self.writing else 0)
+    def restart_deadline(self):
+        if self.options.deadline > 0 and self.signal_number is None:
+            self.end_by = time.monotonic() + self.options.deadline
 
-    # -- the lines to the simulator
+    def check_end(self):
+        """Ends the simulator once the input has ended and every line is
+        answered, or no one is left to let it take the lines still waiting:
+        it stands at its monitor with every line for it read, or runs without
+        reading its pipe with no Return on the way to the lines for its
+        monitor."""
+        if self.ending or self.input_open:
+            return
+        lines = bool(self.lines or self.writing)
+        if self.state == READING:
+            begin = not lines and self.idle
+        elif self.state == AT_MONITOR:
+            # A command still running may resume it and let the lines be taken.
+            begin = not self.held and (self.waiting or not lines)
+        else:
+            begin = not (self.held and self.interrupting)
+        if begin:
+            self.judge_end = True
+            self.end_session(at_once=False)
 
-    def watch(self, fd, events):
-        """Watches fd for events (a selectors mask), or no longer (None)."""
+    def judged(self):
+        """The end's Return reaches the simulator: when it does not run
+        reading its pipe then, no one was left to resume it, which is said."""
+        self.judge_end = False
+        if self.state == READING:
+            return
+        self.incomplete = True
+        left = self.lines_left()
+        say("the input has ended with the simulator %s; ending it%s"
+            % ("stopped at its monitor" if self.state == AT_MONITOR
+               else "running without reading its lines",
+               " (%s not given)" % plural(left, "line") if left else ""),
+            self.watch_monitor.partial)
+        self.told_left = True
+
+    def timers(self, now):
+        """Acts on what is due; the time of the next, or None."""
+        due = []
+        if self.kills and self.kills[0][0] <= now:
+            _, number = self.kills.pop(0)
+            self.kill_group(number)
+        if self.kills:
+            due.append(self.kills[0][0])
+        if self.end_by is not None:
+            if self.out.waiting or self.err.waiting:
+                # The simulator waits for our readers, not for itself.
+                self.restart_deadline()
+            if self.end_by <= now and not self.killed:
+                say("the simulator did not end within %g s; killed" % self.options.deadline,
+                    self.watch_monitor.partial)
+                self.kill_group(signal.SIGKILL)
+                self.end_by = None
+            else:
+                due.append(self.end_by)
+        if self.records_gone is not None and not self.ending:
+            if self.records_gone + GRACE <= now:
+                # The simulator lives on without telling its state.
+                self.incomplete = True
+                self.end_session("the simulator has closed its records' pipe; ending it")
+            else:
+                due.append(self.records_gone + GRACE)
+        return min(due) if due else None
+
+    # -- the loop
+
+    def watched(self, fd, read, write=False):
+        """Watches fd for reading and or writing, or not at all."""
+        events = (selectors.EVENT_READ if read else 0) | (selectors.EVENT_WRITE if write else 0)
         try:
-            self.selector.unregister(fd)
+            key = self.selector.get_key(fd)
         except KeyError:
-            pass
+            key = None
+        if key is not None and key.events == events:
+            return
+        if key is not None:
+            self.selector.unregister(fd)
         if events:
             self.selector.register(fd, events)
 
-    def close_to_sim(self):
+    def watch_all(self):
+        """What the next wait watches: the simulator's outputs while our own
+        readers keep up with them, our outputs while they hold data, and the
+        pipes into the simulator while they hold a line's rest."""
+        if self.from_sim is not None:
+            self.watched(self.from_sim, len(self.out.data) <= KEPT_UNREAD)
+        keep_up = len(self.err.data) <= KEPT_UNREAD
+        if self.monitor_out is not None:
+            self.watched(self.monitor_out, keep_up)
+        if self.ready_fd is not None:
+            self.watched(self.ready_fd, keep_up)
+        self.watched(1, False, self.out.waiting)
+        self.watched(2, False, self.err.waiting)
         if self.to_sim is not None:
-            self.watch(self.to_sim, None)
-            os.close(self.to_sim)
-            self.to_sim = None
-
-    def take_input(self, data):
-        """Whole lines of the input: a marker's line to the monitor at once,
-        the others in line for the simulator."""
-        self.typed += data
-        *whole, self.typed = self.typed.split(b"\n")
-        for line in whole:
-            if self.marker and line.startswith(self.marker):
-                self.monitor(line[len(self.marker):])
-            else:
-                self.lines.append(line + b"\n")
-
-    def end_of_input(self):
-        self.input_open = False
-        self.watch(0, None)
-        if self.typed:  # a last line without its newline is a line all the same
-            self.take_input(b"\n")
-
-    def give(self):
-        """Gives the next line while the simulator runs, reads its pipe and
-        has nothing to do; ends it once the input has ended and every line
-        is answered, or no one is left to let it take them."""
-        while self.to_sim is not None:
-            if not self.writing:
-                if not (self.running and self.reads_pipe and self.ready and self.lines):
-                    break
-                self.writing = self.lines.popleft()
-                self.ready = False
-            try:
-                n = os.write(self.to_sim, self.writing)
-            except BlockingIOError:
-                break
-            except BrokenPipeError:
-                self.close_to_sim()
-                break
-            self.writing = self.writing[n:]
-        if self.to_sim is not None:
-            self.watch(self.to_sim, selectors.EVENT_WRITE if self.writing else None)
-        if self.input_open or self.ending is not None:
-            return
-        if self.to_sim is None:
-            self.end_simulator()  # its pipe is gone
-        elif self.running and self.reads_pipe:
-            if self.ready and not self.lines and not self.writing:
-                self.end_simulator()  # every line answered
-        elif self.running:
-            self.end_simulator(why="the input has ended with the simulator running without "
-                               "reading its lines; ending it")
-        elif self.monitor_waits():
-            # No one is left to resume it: waiting for its answers would be
-            # waiting for ever.
-            self.end_simulator(why="the input has ended with the simulator stopped at its "
-                               "monitor; ending it")
-
-    # -- what the simulator says on the ready pipe
-
-    def take_records(self):
-        """Acts on the records of the ready pipe; False once it has ended."""
-        data = self.read(self.ready_fd)
-        if not data:
-            return False
-        self.records += data
-        *whole, self.records = self.records.split(b"\n")
-        if whole:
-            self.drain_monitor()
-        for record in whole:
-            self.record(record)
-        return True
-
-    def drain_monitor(self):
-        """What the monitor wrote before a record is in its pipe by then (a
-        report, a command's answer): it is read before the record."""
-        os.set_blocking(self.monitor_out, False)
-        try:
-            while self.copy_monitor():
-                pass
-        except BlockingIOError:
-            pass
-        finally:
-            os.set_blocking(self.monitor_out, True)
-
-    def record(self, record):
-        kind, rest = record[:1], record[1:]
-        if kind == b"":
-            self.ready = True
-        elif kind in (b"S", b"E"):
-            self.running, self.ready, self.taken = False, False, None
-            if kind == b"E":
-                self.stopped_on_report()
-        elif kind == b"W":
-            self.taken = int(rest) if rest.isdigit() else None
-            if self.monitor_waits() and not self.started:
-                self.started = True
-                answer = self.watch_monitor.last_answer()
-                say("the simulator stands at its monitor after the start commands%s; the lines "
-                    'wait until "%s%s" resumes it'
-                    % (' ("%s")' % answer if answer else "", self.options.marker, RESUME),
-                    self.watch_monitor.partial)
-        elif kind in (b"R", b"r"):
-            self.running, self.ready, self.taken = True, False, None
-            self.reads_pipe = kind == b"R"
-            self.started = True
-            if not self.reads_pipe and self.ending is None:
-                say('the simulator runs without reading its lines (InEnv polling is off): "%s" '
-                    'stops it, then "%sStart-Env" and "%s%s" resume it reading them'
-                    % (self.options.marker, self.options.marker, self.options.marker, RESUME),
-                    self.watch_monitor.partial)
-
-    def stopped_on_report(self):
-        if self.ending is not None:
-            return
-        text = self.watch_monitor.report or "a report of the kernel"
-        self.watch_monitor.report = None
-        if self.options.stop:
-            say('the simulator stopped at its monitor on "%s"; kept stopped (lines starting with '
-                '"%s" go to the monitor, "%s%s" resumes it)'
-                % (text, self.options.marker, self.options.marker, RESUME),
-                self.watch_monitor.partial)
-        else:
-            say('the simulator stopped at its monitor on "%s"; resumed with %s' % (text, RESUME),
-                self.watch_monitor.partial)
-            self.monitor(RESUME.encode())
-
-    # -- what the simulator writes
-
-    def copy_lines(self):
-        """Copies the simulator's lines; False once its pipe has ended."""
-        data = self.read(self.from_sim)
-        if not data:
-            return False
-        if self.output_open:
-            try:
-                write_all(1, data)
-            except OSError:
-                # No one reads our output any more: end as when the input ends.
-                self.output_open = False
-                if self.input_open:
-                    self.end_of_input()
-        return True
-
-    def copy_monitor(self):
-        """Copies the monitor's output to standard error; False once it has
-        ended."""
-        data = self.read(self.monitor_out)
-        if not data:
-            return False
-        try:
-            write_all(2, data)
-        except OSError:
-            pass
-        self.watch_monitor.feed(data.decode("latin-1"))
-        return True
-
-    @staticmethod
-    def read(fd):
-        """What fd has, b"" at its end; BlockingIOError for a non-blocking
-        one with nothing."""
-        while True:
-            try:
-                return os.read(fd, 65536)
-            except BlockingIOError:
-                raise
-            except OSError as error:
-                if error.errno != errno.EINTR:
-                    return b""
-
-    # -- the session
+            self.watched(self.to_sim, False, bool(self.writing))
+        if self.to_monitor is not None:
+            self.watched(self.to_monitor, False, bool(self.to_monitor_data))
 
     def run(self):
-        for command in self.options.commands:
-            self.monitor(os.fsencode(command))
-        self.selector.register(0, selectors.EVENT_READ)
-        readers = {self.from_sim: self.copy_lines, self.monitor_out: self.copy_monitor,
-                   self.ready_fd: self.take_records}
-        for fd in readers:
-            self.selector.register(fd, selectors.EVENT_READ)
-        # Until both outputs of the simulator have ended, or the deadline.
-        while self.from_sim in readers or self.monitor_out in readers:
-            try:
-                if not self.step(readers):
-                    break
-            except Ended as ended:
-                self.interrupted(ended.number)
+        self.watched(self.wake, True)
+        self.watch_input()
+        self.state_changed()
+        while self.process.poll() is None:
+            self.watch_all()
+            due = self.timers(time.monotonic())
+            timeout = None if due is None else max(0.0, due - time.monotonic())
+            events = self.selector.select(timeout)
+            # The monitor's output and the records before the rest, which
+            # may act on what they say.
+            for key, mask in sorted(events, key=lambda event: self.order(event[0].fd)):
+                if mask & selectors.EVENT_READ and key.fd in self.readers:
+                    fd = key.fd
+                    if fd in (self.from_sim, self.monitor_out, self.ready_fd, 0, self.wake):
+                        self.readers[fd]()
+                if mask & selectors.EVENT_WRITE:
+                    if key.fd == 1:
+                        self.out.flush()
+                        if self.out.gone and not self.ending:
+                            self.end_session("the output's reader has gone; ending the session")
+                    elif key.fd == 2:
+                        self.err.flush()
+                    elif key.fd == self.to_monitor:
+                        self.write_monitor()
+            self.state_changed()
         return self.finish()
 
-    def step(self, readers):
-        """Waits for what comes and acts on it; False after the deadline."""
-        timeout = None if self.ending is None else max(0.0, self.ending - time.monotonic())
-        events = self.selector.select(timeout)
-        if not events and self.ending is not None and time.monotonic() >= self.ending:
-            return False
-        # The monitor's output before the records, which may quote it.
-        for key, _ in sorted(events, key=lambda event: event[0].fd != self.monitor_out):
-            if key.fd == 0:
-                data = self.read(0)
-                if data:
-                    self.take_input(data)
-                else:
-                    self.end_of_input()
-            elif key.fd == self.to_monitor:
-                self.write_monitor()
-            elif key.fd in readers:
-                if not readers[key.fd]():
-                    self.watch(key.fd, None)
-                    del readers[key.fd]
-        # Also gives the rest of a line when the pipe takes more.
-        self.give()
-        return True
+    def order(self, fd):
+        return {self.wake: 0, self.monitor_out: 1, self.ready_fd: 2}.get(fd, 3)
 
-    def interrupted(self, number):
-        """SIGINT, SIGTERM or SIGHUP: the simulator is ended at once; the
-        session goes on until it has ended, or the deadline."""
-        self.signal_number = number
-        if self.input_open:
-            self.input_open = False
-            self.watch(0, None)
-        self.end_simulator(why="%s received; ending the simulator" % signal.Signals(number).name)
-
-    def wait_for_simulator(self):
-        """Until the simulator has ended, or the deadline; what is still for
-        the monitor is written while it may be read."""
-        while self.process.poll() is None:
-            left = self.ending - time.monotonic()
-            if left <= 0:
-                return
-            if self.to_monitor is not None and self.monitor_pending:
-                writable = select.poll()
-                writable.register(self.to_monitor, select.POLLOUT)
-                if writable.poll(left * 1000):
-                    self.write_monitor()
-                continue
-            try:
-                self.process.wait(left)
-            except subprocess.TimeoutExpired:
-                pass
+    def state_changed(self):
+        """What follows from the state: the next lines given, the end."""
+        self.give_held()
+        self.give_lines()
+        self.check_end()
+        self.give_held()
 
     def finish(self):
-        """Waits for the simulator until the deadline, kills it after."""
-        # The simulator ended its output first: tell it to exit all the same.
-        self.end_simulator()
-        try:
-            self.wait_for_simulator()
-        except Ended as ended:  # told to end while the simulator ends: at once
-            self.signal_number = ended.number
-        if self.process.poll() is None:
-            if self.signal_number is None:
-                say("the simulator did not end within %g s; killed" % self.options.deadline,
-                    self.watch_monitor.partial)
-            self.process.kill()
-            self.process.wait()
+        """The simulator has ended: what it wrote before is copied, the rest
+        of its group ended, its end said, and our outputs written."""
+        status = self.process.returncode
+        # What it wrote is in its pipes; what the rest of its group may write
+        # on is not waited for.
+        for copy in (self.copy_lines, self.copy_monitor):
+            for _ in range(KEPT_UNREAD // CHUNK):
+                if not copy():
+                    break
+        for fd in (self.from_sim, self.monitor_out, self.ready_fd):
+            if fd is not None:
+                self.close_reader(fd)
         if self.to_monitor is not None:
-            self.watch(self.to_monitor, None)
             os.close(self.to_monitor)
             self.to_monitor = None
-        # What the simulator wrote before it ended and is not copied yet (after
-        # the deadline or an interrupt): its lines, then its monitor's output.
-        for fd, copy in ((self.from_sim, self.copy_lines), (self.monitor_out, self.copy_monitor)):
-            os.set_blocking(fd, False)
-            try:
-                while copy():
-                    pass
-            except BlockingIOError:
-                pass
-        for fd in (self.from_sim, self.ready_fd):
-            os.close(fd)
-        self.process.stdout.close()
-        status = self.process.returncode
-        status = 128 - status if status < 0 else status
-        # Lines that the simulator ended without, not said yet: it ended of itself.
+        self.close_to_sim()
+        self.end_group()
         left = self.lines_left()
-        if left and not self.told_left:
-            say("the simulator has ended (%s not given)" % plural(left, "line"),
+        counted = " (%s not given)" % plural(left, "line") if left and not self.told_left else ""
+        if self.killed or (self.signal_number is not None and status == -signal.SIGTERM):
+            if counted:
+                say("the simulator has ended" + counted, self.watch_monitor.partial)
+        elif status < 0:
+            say("the simulator was killed by %s%s" % (signal_name(-status), counted),
                 self.watch_monitor.partial)
+        elif not self.exit_given:
+            say("the simulator has ended by itself with status %d%s" % (status, counted),
+                self.watch_monitor.partial)
+        elif status != 0 or counted:
+            say("the simulator has ended with status %d%s" % (status, counted),
+                self.watch_monitor.partial)
+        self.flush_outputs()
         if self.signal_number is not None:
             return 128 + self.signal_number
-        return LINES_NOT_GIVEN if left and status == 0 else status
+        status = 128 - status if status < 0 else status
+        if status == 0 and (left or self.incomplete or self.out.dropped or self.err.dropped):
+            return INCOMPLETE
+        return status
+
+    def end_group(self):
+        """What is left of the simulator's process group (its children, when
+        it is a script) is sent SIGTERM, and SIGKILL after the grace."""
+        try:
+            os.killpg(self.group, 0)
+        except OSError:
+            return
+        for number in (signal.SIGTERM, signal.SIGCONT):
+            try:
+                os.killpg(self.group, number)
+            except OSError:
+                return
+        end = time.monotonic() + GRACE
+        while time.monotonic() < end:
+            try:
+                os.killpg(self.group, 0)
+            except OSError:
+                return
+            # A second signal does not wait for the grace.
+            ready = select.select([self.wake], [], [], 0.02)[0]
+            if ready and any(n in ENDING_SIGNALS for n in os.read(self.wake, 256)):
+                if self.signal_number is None:
+                    self.signal_number = signal.SIGINT
+                break
+        try:
+            os.killpg(self.group, signal.SIGKILL)
+        except OSError:
+            pass
+
+    def flush_outputs(self):
+        """Waits for our readers to take what is left; an ending signal stops
+        the wait."""
+        while self.out.waiting or self.err.waiting:
+            self.out.flush()
+            self.err.flush()
+            fds = [fd for fd, output in ((1, self.out), (2, self.err)) if output.waiting]
+            if not fds:
+                break
+            ready = select.select([self.wake], fds, [])[0]
+            if ready:
+                numbers = os.read(self.wake, 256)
+                number = next((n for n in numbers if n in ENDING_SIGNALS), None)
+                if number is not None:
+                    if self.signal_number is None:
+                        self.signal_number = number
+                    self.out.dropped = self.err.dropped = True
+                    break
+
+
+def signal_name(number):
+    try:
+        return signal.Signals(number).name
+    except ValueError:
+        return "signal %d" % number
 
 
 def main(argv):
+    global ERR
+    reopen_standard_descriptors()
+    # Every signal the loop acts on comes through the wake-up pipe, also one
+    # that comes before the loop runs.
+    wake, wake_writes = os.pipe()
+    os.set_blocking(wake, False)
+    os.set_blocking(wake_writes, False)
+    signal.set_wakeup_fd(wake_writes, warn_on_full_buffer=False)
+    for number in ENDING_SIGNALS + (signal.SIGCHLD,):
+        signal.signal(number, noted)
     options = parse_arguments(argv)
-    for number in ENDING_SIGNALS:
-        signal.signal(number, on_ending_signal)
+    ERR = Output(2)
     try:
-        front_end = FrontEnd(options)
-    except Ended as ended:
-        return 128 + ended.number
+        front_end = FrontEnd(options, wake)
     except FileNotFoundError:
-        say("%s: no such program" % options.program)
-        return 127
+        interpreter = interpreter_missing(options.program)
+        if interpreter is not None:
+            say("%s: interpreter not found: %s" % (options.program, interpreter))
+        else:
+            say("%s: no such program" % options.program)
+        status = 127
     except OSError as error:
         say("%s: cannot be run: %s" % (options.program, error.strerror or error))
-        return 126
-    return front_end.run()
+        status = 126
+    else:
+        status = front_end.run()
+    while ERR.waiting and ERR.flush():
+        select.select([], [2], [])
+    return status
 
 
 if __name__ == "__main__":

@@ -82,6 +82,8 @@ class FrontEnd(unittest.TestCase):
             (("--marker", "!!"), "!!List-Process\n:x\n!y\n", [":x", "!y"], ["List-Process"]),
             (("--marker", ""), ":x\n", [":x"], []),
             (("--marker", "€"), "€List-Process\nA\n", ["A"], ["List-Process"]),
+            # a carriage return ends no line for the monitor
+            ((), ":Set-Trace 0\r\nA\n", ["A"], ["Set-Trace 0"]),
         ]
         for options, text, lines, commands in table:
             with self.subTest(options=options, text=text):
@@ -91,7 +93,7 @@ class FrontEnd(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stdout.decode().splitlines(), [
                     "args: echo", *("echo: " + line for line in lines), "end of pipe",
-                    "monitor: " + ",".join(["Start-Env", "Go-Forever", *commands, "", "Exit"])])
+                    "monitor: " + ",".join(["Start-Env", "Go-Forever", "", *commands, "Exit"])])
 
     def test_a_stop_at_a_report_is_told_and_resumed(self):
         result = self.run_front_end("stop Warning in SDL Output of signal party_killed\nB\n",
@@ -169,9 +171,15 @@ class FrontEnd(unittest.TestCase):
         not_executable = os.path.join(directory, "not_executable")
         with open(not_executable, "w") as f:
             f.write("#!/bin/sh\n")
+        no_interpreter = os.path.join(directory, "no_interpreter")
+        with open(no_interpreter, "w") as f:
+            f.write("#!%s -u\n" % os.path.join(directory, "python"))
+        os.chmod(no_interpreter, 0o700)
         # the command line; the status; the front end's one line on standard error
         table = [
             ([os.path.join(directory, "missing")], 127, "missing: no such program"),
+            ([no_interpreter], 127,
+             "no_interpreter: interpreter not found: " + os.path.join(directory, "python")),
             ([not_executable], 126, "not_executable: cannot be run: Permission denied"),
             ([directory], 126, "cannot be run"),
             (["--deadline", "-1", SIMULATOR], 2, "the deadline '-1' is not a number of seconds"),
@@ -191,6 +199,14 @@ class FrontEnd(unittest.TestCase):
                 self.assertTrue(lines[0].startswith("qrv_frontend: "), lines)
                 self.assertIn(told, lines[0])
                 self.assertEqual(result.stdout, b"")
+
+    def test_no_deadline(self):
+        # --deadline 0: the simulator may take as long as it takes; a clean session is not
+        # killed.
+        result = self.run_front_end("a\n", "echo", options=("--deadline", "0"))
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout.decode().splitlines()[-1],
+                         "monitor: Start-Env,Go-Forever,,Exit")
 
     def test_a_simulator_that_does_not_end_is_killed(self):
         result = self.run_front_end("a\n", "stubborn", options=("--deadline", "0.5"))

@@ -1,0 +1,542 @@
+"""The stand-in front end (platform/frontend/qrv_frontend.py) over the real xchrig_envsim, as a
+user runs it: lines typed one at a time with pauses and given in one piece, lines for the
+monitor given ahead, a slow or vanished reader of its output, long lines, signals at awkward
+moments, and every way the simulator can stop or end, each said in one line with its status.
+
+Each session runs in a private broker directory; the front end runs in a session of its own,
+and the simulator in a process group of its own, which every test finds and checks by PID.
+"""
+import fcntl
+import os
+import re
+import select
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+import unittest
+
+from simkit import DEADLINE, FRONTEND, PROMPT, Directory, Stream, environment
+
+ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
+HERE = os.path.dirname(os.path.abspath(__file__))
+CONFIG = os.path.join(HERE, '..', '..', '..', 'config')
+QUIET = ('-c', 'Set-Trace 0', '-c', 'Start-Env', '-c', 'Go-Forever')
+INCOMPLETE = 3
+# The pause between two lines typed by hand, after the answer to the first has come.
+TYPING = 0.3
+PROBE = 'STATUS_ENQUIRY 0 1 0 0 (. 99 0 .)'
+PROBED = 'STATUS 0 0 NODE 1 (. 99 0 no30 UN0 P0 .)'
+INTERRUPTED = 'Execution interrupted by user\n'
+STOPPED_AT_END = ('qrv_frontend: the input has ended with the simulator stopped at its monitor; '
+                  'ending it')
+
+with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as _f:
+    TRUNK_LINES = _f.read().splitlines()
+# The trunks typed: each line with the answer it waits for (None: it has none).
+TRUNKS = [(line, 'init_trunk_cnf' if line.startswith('init_trunk_req') else None)
+          for line in TRUNK_LINES]
+TRUNK_ANSWERS = ['init_trunk_cnf 0 0 NODE 0', 'init_trunk_cnf 0 0 NODE 1']
+
+
+def group_of(pid):
+    """The process group of a live process, None once it has ended (a zombie has ended)."""
+    try:
+        with open(f'/proc/{pid}/stat') as f:
+            fields = f.read().rsplit(')', 1)[1].split()
+    except OSError:
+        return None
+    return None if fields[0] == 'Z' else int(fields[2])
+
+
+def members(group):
+    """The live processes of a process group."""
+    return [int(name) for name in os.listdir('/proc')
+            if name.isdigit() and group_of(int(name)) == group]
+
+
+class Kept(Stream):
+    """A stream that keeps everything taken from it, for a look at the whole at the end."""
+
+    def __init__(self, fd):
+        super().__init__(fd)
+        self.taken = ''
+
+    def expect(self, wanted, deadline=DEADLINE):
+        taken = super().expect(wanted, deadline)
+        self.taken += taken
+        return taken
+
+    def whole(self):
+        """Everything until the end of the stream, with what was taken before."""
+        self.taken += self.rest()
+        return self.taken
+
+
+def script(directory, name, text, interpreter='/bin/sh'):
+    """An executable script in the directory."""
+    path = os.path.join(directory, name)
+    with open(path, 'w') as f:
+        f.write(f'#!{interpreter}\n' + text)
+    os.chmod(path, stat.S_IRWXU)
+    return path
+
+
+class Session:
+    """The front end over a simulator, its input a pipe that the test types into, its output and
+    standard error read as streams (stdout: a pipe of the test's own, when given)."""
+
+    def __init__(self, test, options=QUIET, program=None, stdout=None, stdin=subprocess.PIPE):
+        self.test = test
+        self.process = subprocess.Popen(
+            [sys.executable, FRONTEND, *options, program or ENVSIM], stdin=stdin,
+            stdout=stdout if stdout is not None else subprocess.PIPE, stderr=subprocess.PIPE,
+            env=environment(test.directory.path), start_new_session=True)
+        self.out = Kept(self.process.stdout.fileno()) if stdout is None else None
+        self.err = Kept(self.process.stderr.fileno())
+        self.group = None
+        test.addCleanup(self.close)
+
+    def simulator(self):
+        """The simulator's PID (its process group), once it runs: the front end's one child."""
+        end = time.monotonic() + DEADLINE
+        path = f'/proc/{self.process.pid}/task/{self.process.pid}/children'
+        while time.monotonic() < end:
+            with open(path) as f:
+                children = f.read().split()
+            if children and group_of(int(children[0])) == int(children[0]):
+                self.group = int(children[0])
+                return self.group
+            self.err.expect(PROMPT)  # a start-up step of the simulator
+        raise AssertionError('no simulator started')
+
+    def write(self, text):
+        self.process.stdin.write(text.encode('latin-1'))
+        self.process.stdin.flush()
+
+    def type(self, typed, pause=TYPING):
+        """Lines typed one at a time: each (line, answer) written, its answer waited for on
+        standard output (a protocol line) or standard error (a line for the monitor), then a
+        pause, as a user's."""
+        for line, answer in typed:
+            self.write(line + '\n')
+            if answer is not None:
+                stream = self.err if line.startswith(':') else self.out
+                if not stream.expect(answer).endswith('\n') and stream is self.out:
+                    stream.expect('\n')  # the answer's whole line
+            time.sleep(pause)
+
+    def end(self):
+        """The end of the input; the front end's status once it has ended."""
+        self.process.stdin.close()
+        return self.wait()
+
+    def wait(self):
+        return self.process.wait(DEADLINE)
+
+    def lines(self, text):
+        """The simulator's lines, its node replaced by NODE and trailing blanks taken off."""
+        lines = text.splitlines()
+        node = lines[0].split()[3] if lines else 'NODE'
+        return [line.replace(f' {node} ', ' NODE ').rstrip() for line in lines]
+
+    @staticmethod
+    def told(text):
+        """The front end's own lines."""
+        return [line for line in text.splitlines() if line.startswith('qrv_frontend')]
+
+    def close(self):
+        for pid, group in ((self.process.pid, self.process.pid), (self.group, self.group)):
+            if group is not None and members(group):
+                os.killpg(group, signal.SIGKILL)
+        if self.process.poll() is None:
+            self.process.wait()
+        for f in (self.process.stdin, self.process.stdout, self.process.stderr):
+            try:
+                if f is not None:
+                    f.close()
+            except BrokenPipeError:
+                pass
+
+
+class SessionTest(unittest.TestCase):
+    maxDiff = None
+
+    def setUp(self):
+        self.directory = Directory()
+        self.addCleanup(self.directory.close)
+
+    def session(self, *args, **kwargs):
+        return Session(self, *args, **kwargs)
+
+    def run_front_end(self, text, *options, stdin=None):
+        """The front end over xchrig_envsim with the text (or the file `stdin`) as its input:
+        status, the simulator's lines (NODE for its node), the front end's lines, standard
+        error."""
+        result = subprocess.run([sys.executable, FRONTEND, *options, ENVSIM],
+                                input=None if stdin else text.encode('latin-1'), stdin=stdin,
+                                capture_output=True, env=environment(self.directory.path),
+                                timeout=DEADLINE * 4)
+        err = result.stderr.decode('latin-1')
+        return (result.returncode, Session.lines(None, result.stdout.decode('latin-1')),
+                Session.told(err), err)
+
+    def assert_gone(self, pids):
+        """Every process of the list ends (a zombie has ended)."""
+        end = time.monotonic() + DEADLINE
+        while any(group_of(pid) is not None for pid in pids):
+            self.assertLess(time.monotonic(), end, f'still running: {pids}')
+            select.select([], [], [], 0.05)
+
+
+class Typed(SessionTest):
+    """Lines typed one at a time with pauses, and the same lines given in one piece: a Return and
+    Go-Forever while the model has nothing to do (with a listing between, and as the front end's
+    own advice after a start without Start-Env), and a monitor line longer than the monitor takes
+    at its prompt."""
+
+    ADVICE = ('qrv_frontend: the simulator runs without reading its lines (InEnv polling is off): '
+              '":" stops it, then ":Start-Env" and ":Go-Forever" resume it reading them')
+    # the start commands; whether the trunks are answered as they come; the lines after them,
+    # each with the answer it waits for; the front end's line at the start
+    CASES = [
+        ('a Return and Go-Forever', QUIET, True,
+         [(':', INTERRUPTED), (':Go-Forever', None), (PROBE, 'STATUS')], None),
+        ('with a listing between', QUIET, True,
+         [(':', INTERRUPTED), (':List-Process -', 'PId'), (':Go-Forever', None),
+          (PROBE, 'STATUS')], None),
+        ('the advice after a start without Start-Env', ('-c', 'Set-Trace 0', '-c', 'Go-Forever'),
+         False, [(':', INTERRUPTED), (':Start-Env', 'InEnv polling is now on'),
+                 (':Go-Forever', None), (PROBE, 'STATUS')], ADVICE),
+    ]
+
+    def test_a_return_and_go_forever_while_idle(self):
+        for name, options, answered, typed, told in self.CASES:
+            trunks = [(line, answer if answered else None) for line, answer in TRUNKS]
+            # typed one by one; the trunks, and a pause after them, then the rest, in one piece
+            # each; everything in one piece
+            for way in ('typed', 'in two pieces', 'in one piece'):
+                with self.subTest(case=name, way=way):
+                    sim = self.session(options)
+                    if told:
+                        sim.err.expect(told)
+                    if way == 'typed':
+                        sim.type(trunks + typed)
+                    elif way == 'in two pieces':
+                        sim.write(''.join(line + '\n' for line, _ in trunks))
+                        for _, answer in trunks:
+                            if answer:
+                                sim.out.expect(answer)
+                        time.sleep(TYPING)
+                        sim.write(''.join(line + '\n' for line, _ in typed))
+                    else:
+                        sim.write(''.join(line + '\n' for line, _ in trunks + typed))
+                    if way != 'typed':
+                        sim.out.expect('STATUS')  # answered while the input is open
+                    self.assertEqual(sim.end(), 0, sim.err.whole()[-2000:])
+                    self.assertEqual(sim.lines(sim.out.whole()), TRUNK_ANSWERS + [PROBED])
+                    self.assertEqual(Session.told(sim.err.whole()), [told] if told else [])
+
+    def test_an_overlong_monitor_line_at_the_prompt(self):
+        """Refused with the monitor's message, counted among the lines it took: the next line is
+        answered, and the end of the input with the simulator at its monitor ends the session
+        with status 3."""
+        for way in ('typed', 'in one piece'):
+            with self.subTest(way=way):
+                sim = self.session(('-c', 'Set-Trace 0'))
+                lines = [(':' + 'x' * 6000, 'Line too long, maximum is 4999 characters: skipped'),
+                         (':Now', 'Now = ')]
+                if way == 'typed':
+                    sim.err.expect('after the start commands')
+                    sim.type(lines)
+                else:
+                    sim.write(''.join(line + '\n' for line, _ in lines))
+                    sim.err.expect('Now = ')
+                self.assertEqual(sim.end(), INCOMPLETE)
+                self.assertEqual(Session.told(sim.err.whole())[-1], STOPPED_AT_END)
+
+
+class MonitorLines(SessionTest):
+    """Lines for the monitor: a Return typed while the model runs reaches the monitor before the
+    lines given ahead of it, which are read then; a carriage return is taken off; twenty
+    thousand given ahead, or from a file, all run; an empty start command quotes nothing."""
+
+    def test_a_return_goes_before_the_lines_given_ahead(self):
+        sim = self.session()
+        sim.type(TRUNKS)
+        sim.type([(':List-Process -', None), (':', INTERRUPTED)])
+        # The listing comes after the interrupt, at the monitor's prompt.
+        sim.err.expect('PId')
+        self.assertEqual(sim.end(), INCOMPLETE)
+        self.assertEqual(Session.told(sim.err.whole()), [STOPPED_AT_END])
+
+    def test_a_carriage_return_is_taken_off(self):
+        # A file of lines with CR LF ends, given to a simulator at its monitor: the commands
+        # are read without it, as the link reads its lines.
+        text = ':Start-Env\r\n:Go-Forever\r\n' + ''.join(line + '\r\n' for line in TRUNK_LINES)
+        status, lines, told, err = self.run_front_end(text, '-c', 'Set-Trace 0')
+        self.assertEqual(status, 0, err[-2000:])
+        self.assertEqual(lines, TRUNK_ANSWERS)
+        self.assertNotIn('Command was not found', err)
+
+    def test_an_empty_start_command_quotes_nothing(self):
+        status, lines, told, err = self.run_front_end('', '-c', '')
+        self.assertEqual(status, INCOMPLETE)
+        self.assertEqual(told, [
+            'qrv_frontend: the simulator stands at its monitor after the start commands; the '
+            'lines wait until ":Go-Forever" resumes it', STOPPED_AT_END])
+
+    def test_twenty_thousand_given_ahead(self):
+        # While the model runs, after the trunks: every one is run once the end of the input
+        # stops the run, and the session ends as any does.
+        text = '\n'.join(TRUNK_LINES) + '\n' + ':Set-Trace 0\n' * 20000
+        status, lines, told, err = self.run_front_end(text, *QUIET)
+        self.assertEqual(status, 0, err[-2000:])
+        self.assertEqual(lines, TRUNK_ANSWERS)
+        self.assertEqual(err.count('Default trace set to 0\n'), 20001)
+        self.assertEqual(told, [])
+
+    def test_twenty_thousand_listings_from_a_file(self):
+        path = os.path.join(self.directory.path, 'listings')
+        with open(path, 'w') as f:
+            f.write('\n'.join(TRUNK_LINES) + '\n' + ':List-Process -\n' * 20000)
+        with open(path) as lines:
+            status, answers, told, err = self.run_front_end(None, *QUIET, stdin=lines)
+        self.assertEqual(status, 0, err[-2000:])
+        self.assertEqual(answers, TRUNK_ANSWERS)
+        self.assertEqual(err.count('PId                         State'), 20000)
+        self.assertEqual(told, [])
+
+
+class Output(SessionTest):
+    """The front end's output: kept for a reader that takes it slowly, also on a non-blocking
+    pipe; a reader that has gone ends the session in one line and not with status 0; a line
+    longer than the link takes is refused as it comes, and the session goes on."""
+
+    def test_a_slow_reader_of_a_non_blocking_output(self):
+        reads, writes = os.pipe()
+        os.set_blocking(writes, False)  # as another program may have set it
+        with os.fdopen(reads, 'rb') as out:
+            sim = self.session(stdout=writes)
+            os.close(writes)
+            sim.write('\n'.join(TRUNK_LINES) + '\n'
+                      + ''.join(f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)\n' for n in range(5000)))
+            sim.process.stdin.close()
+            # Nothing is read until the simulator has answered every line and ended.
+            sim.err.expect('Simulation terminated\n')
+            answers = out.read().decode().splitlines()
+        self.assertEqual(sim.wait(), 0)
+        rest = sim.err.whole()
+        self.assertEqual(len(answers), 5002)
+        self.assertEqual(sum(line.startswith('STATUS 0 0 ') for line in answers), 5000)
+        self.assertEqual(Session.told(rest), [])
+
+    def test_a_reader_that_has_gone(self):
+        reads, writes = os.pipe()
+        out = os.fdopen(reads, 'rb')
+        sim = self.session(stdout=writes)
+        os.close(writes)
+        # More answers than the pipe holds.
+        sim.write('\n'.join(TRUNK_LINES) + '\n'
+                  + ''.join(f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)\n' for n in range(5000)))
+        self.assertTrue(out.readline().startswith(b'init_trunk_cnf'))
+        out.close()
+        self.assertEqual(sim.wait(), INCOMPLETE)
+        told = Session.told(sim.err.whole())
+        self.assertEqual(len(told), 1, told)
+        # The lines not given, if any, counted: the simulator may have answered them all
+        # while the output waited for its reader.
+        self.assertRegex(told[0], r"^qrv_frontend: the output's reader has gone; ending the "
+                         r"session( \(\d+ lines? not given\))?$")
+
+    def test_a_line_of_forty_mebibytes(self):
+        sim = self.session()
+        sim.type(TRUNKS, pause=0)
+        chunk = 'x' * (1 << 20)
+        for _ in range(40):
+            sim.write(chunk)
+        sim.write('\n' + PROBE + '\n')
+        self.assertEqual(sim.out.line().rstrip().split()[-7:], PROBED.split()[-7:])
+        self.assertEqual(sim.end(), 0)
+        err = sim.err.whole()
+        self.assertEqual(err.count('A line from the front end is longer than 1022 characters; '
+                                   'skipped.\n'), 1)
+        self.assertEqual(Session.told(err), [])
+
+
+class Signals(SessionTest):
+    """Ctrl-C, SIGTERM and SIGHUP end the session whatever the simulator does: the monitor gets a
+    Return and Exit, the simulator's group SIGTERM and then SIGKILL, and no process of the group
+    is left; a second signal kills at once."""
+
+    def stopped(self, sim):
+        """A simulator stopped by SIGSTOP while it runs."""
+        sim.type(TRUNKS, pause=0)
+        os.kill(sim.simulator(), signal.SIGSTOP)
+
+    def spinning(self, sim):
+        """A monitor that reads a command file without end (-c 'Include-File /dev/zero')."""
+        sim.err.expect('Default trace set to 0')
+        sim.simulator()
+
+    def exit_wait(self, sim):
+        """A simulator stopped by SIGSTOP at its monitor, and the end of the input: the front end
+        has begun to end it, and waits."""
+        sim.err.expect('after the start commands')
+        os.kill(sim.simulator(), signal.SIGSTOP)
+        sim.process.stdin.close()
+        sim.err.expect(STOPPED_AT_END)
+
+    def wrapped(self, sim):
+        """A simulator that a script runs as its child."""
+        self.spinning(sim)
+        end = time.monotonic() + DEADLINE
+        while len(members(sim.group)) < 2:
+            self.assertLess(time.monotonic(), end)
+            select.select([], [], [], 0.01)
+
+    def test_a_signal_ends_the_session(self):
+        spin = ('-c', 'Set-Trace 0', '-c', 'Include-File /dev/zero')
+        wrapper = script(self.directory.path, 'wrapper', f'"{ENVSIM}" "$@"\n')
+        # the case; the start commands and the program; how it is brought there; the signals
+        table = [
+            ('a stopped simulator', QUIET, None, self.stopped, [signal.SIGTERM]),
+            ('a spinning monitor', spin, None, self.spinning, [signal.SIGINT]),
+            ('the wait for its exit', ('-c', 'Set-Trace 0'), None, self.exit_wait,
+             [signal.SIGHUP]),
+            ("a script's child", spin, wrapper, self.wrapped, [signal.SIGTERM]),
+            ('a second signal', spin, None, self.spinning, [signal.SIGINT, signal.SIGTERM]),
+        ]
+        for case, options, program, bring, numbers in table:
+            with self.subTest(case=case):
+                sim = self.session(options, program)
+                bring(sim)
+                pids = members(sim.group)
+                before = len(Session.told(sim.err.taken))
+                for number in numbers:
+                    os.kill(sim.process.pid, number)
+                    sim.err.expect(f'qrv_frontend: {number.name} received')
+                self.assertEqual(sim.wait(), 128 + numbers[0])
+                self.assert_gone(pids)
+                told = [f'qrv_frontend: {numbers[0].name} received; ending the simulator']
+                told += [f'qrv_frontend: {number.name} received again; killing the simulator'
+                         for number in numbers[1:]]
+                self.assertEqual(Session.told(sim.err.whole())[before:], told)
+
+
+class Ends(SessionTest):
+    """Every stop of the simulator that no line for the monitor asked for, and every end of it
+    other than the end after the front end's Exit, in one line, with the status that says
+    so; closed standard descriptors are not handed to the simulator."""
+
+    def test_stops_and_ends(self):
+        quiet = ('-c', 'Set-Trace 0')
+        no_records = script(self.directory.path, 'no_records',
+                            'import os, sys\n'
+                            "os.close(int(os.environ.pop('QRV_FRONTEND_READY_FD')))\n"
+                            f'os.execv({ENVSIM!r}, [{ENVSIM!r}] + sys.argv[1:])\n',
+                            sys.executable)
+
+        def killed(number):
+            def kill(sim):
+                sim.type(TRUNKS, pause=0)
+                os.kill(sim.simulator(), number)
+            return kill
+
+        def stops(sim):
+            # The stop is said at once; a line typed after it waits, and the end of the input
+            # counts it.
+            sim.err.expect('qrv_frontend: the simulator stopped at its monitor; the lines wait '
+                           'until ":Go-Forever" resumes it\n')
+            sim.write(TRUNK_LINES[0] + '\n')
+            sim.process.stdin.close()
+
+        stop_told = ['qrv_frontend: the simulator stopped at its monitor; the lines wait until '
+                     '":Go-Forever" resumes it', STOPPED_AT_END + ' (1 line not given)']
+        # the case; the start commands and the program; what the test does; the status; the
+        # front end's lines
+        table = [
+            *((f'killed by {number.name}', QUIET, None, killed(number), 128 + number,
+               [f'qrv_frontend: the simulator was killed by {number.name}'])
+              for number in (signal.SIGKILL, signal.SIGABRT, signal.SIGTERM)),
+            ('Start-Env, Go', quiet + ('-c', 'Start-Env', '-c', 'Go'), None, stops,
+             INCOMPLETE, stop_told),
+            ('Start-Env, Next-Transition', quiet + ('-c', 'Start-Env', '-c', 'Next-Transition'),
+             None, stops, INCOMPLETE, stop_told),
+            ('no records', QUIET, no_records, lambda sim: None, INCOMPLETE,
+             ["qrv_frontend: the simulator has closed its records' pipe; ending it"]),
+            ('ended by itself', quiet + ('-c', 'Exit'), None, lambda sim: None, 0,
+             ['qrv_frontend: the simulator has ended by itself with status 0']),
+        ]
+        for case, options, program, act, status, told in table:
+            with self.subTest(case=case):
+                sim = self.session(options, program)
+                act(sim)
+                self.assertEqual(sim.wait(), status)
+                self.assertEqual(Session.told(sim.err.whole()), told)
+
+    def test_the_end_ends_the_group(self):
+        # A simulator started by a script that leaves a child of its own running: the
+        # session's end, as clean as any, ends the child with the simulator's group.
+        wrapper = script(self.directory.path, 'wrapper', f'sleep 600 &\nexec "{ENVSIM}" "$@"\n')
+        sim = self.session(QUIET, wrapper)
+        sim.type(TRUNKS, pause=0)
+        group = sim.simulator()
+        end = time.monotonic() + DEADLINE
+        while len(members(group)) < 2:
+            self.assertLess(time.monotonic(), end, 'no child of the script')
+            select.select([], [], [], 0.01)
+        pids = members(group)
+        self.assertEqual(sim.end(), 0)
+        self.assert_gone(pids)
+        self.assertEqual(Session.told(sim.err.whole()), [])
+
+    def test_closed_standard_descriptors(self):
+        # The trunks from a file while standard input or output is closed: the simulator is
+        # handed the pipes, not descriptor 0 or 1, and the session ends as any does.
+        path = os.path.join(self.directory.path, 'trunks')
+        with open(path, 'w') as f:
+            f.write('\n'.join(TRUNK_LINES) + '\n')
+        for closed in ('<&-', '>&-'):
+            with self.subTest(closed=closed):
+                given = '' if closed == '<&-' else f'< "{path}"'
+                result = subprocess.run(
+                    ['sh', '-c', f'exec "$@" {given} {closed}', 'sh', sys.executable, FRONTEND,
+                     *QUIET, ENVSIM], stdin=subprocess.DEVNULL, capture_output=True,
+                    env=environment(self.directory.path), timeout=DEADLINE)
+                err = result.stderr.decode('latin-1')
+                self.assertEqual(result.returncode, 0, err[-2000:])
+                self.assertNotIn('Usage', err)
+                self.assertTrue(err.endswith('Simulation terminated\n'), err[-500:])
+
+
+class SlowWrites(SessionTest):
+    """A simulator whose every write is slow (behind strace's delay): the monitor's output is in
+    its pipe before the record of the stop, and the stop is quoted by its report's text."""
+
+    def test_the_report_is_quoted(self):
+        strace = shutil.which('strace')
+        if strace is None:
+            self.skipTest('no strace')
+        if subprocess.run([strace, '-qq', '-o', os.devnull, 'true'],
+                          capture_output=True).returncode != 0:
+            self.skipTest('strace cannot trace here')
+        slow = script(self.directory.path, 'slow',
+                      f'exec "{strace}" -f -qq -o /dev/null -e trace=write '
+                      f'-e inject=write:delay_exit=20000 "{ENVSIM}" "$@"\n')
+        sim = self.session(QUIET, slow)
+        sim.type(TRUNKS, pause=0)
+        sim.write('SETUP 0 0 0 0 (. 7 0 party3 .)\n')
+        self.assertEqual(sim.out.line().rstrip().split()[-4:], ['(.', '7', 'no3', '.)'])
+        self.assertEqual(sim.end(), 0)
+        self.assertEqual(Session.told(sim.err.whole()), [
+            'qrv_frontend: the simulator stopped at its monitor on "Warning in SDL Output of '
+            'signal party_killed"; resumed with Go-Forever'])
+
+
+if __name__ == '__main__':
+    unittest.main()
