@@ -443,7 +443,9 @@ class Ends(SessionTest):
 
         def killed(number):
             def kill(sim):
-                sim.type(TRUNKS, pause=0)
+                # Every line given and answered (the probe's answer comes after the rest), so
+                # that the end counts none as not given.
+                sim.type(TRUNKS + [(PROBE, 'STATUS')], pause=0)
                 os.kill(sim.simulator(), number)
             return kill
 
