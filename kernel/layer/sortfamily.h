@@ -158,8 +158,8 @@ struct xSortFamily {
   // entry found for an index may be remembered until one is released; and
   // the entries made or released, so that an index found in no entry of a
   // chain may be remembered until the sort's entries change.
-  uint32_t EntryGeneration = {};
-  uint32_t EntryChanges = {};
+  uint64_t EntryGeneration = {};
+  uint64_t EntryChanges = {};
 };
 
 // ---------------------------------------------------------------------------
@@ -305,6 +305,14 @@ void xStringLast(xSortIdNode Sort, xListValue S, void *Result);
 void xStringAppend(xSortIdNode Sort, xListValue *Target, xListValue S);
 xListValue xStringConcat(xSortIdNode Sort, xListValue A, xListValue B);
 xListValue xStringSubString(xSortIdNode Sort, xListValue S, SDL_Integer Start, SDL_Integer Length);
+// In place, for a Target that holds its nodes (a variable): Target := Target
+// // S, and Target := SubString(Target, Start, Length), each with the value
+// and the reports that the assignment of the operator's result gives. The
+// target keeps its nodes (those outside the substring are released), so a
+// table grows by an entry and loses its first or last one without a copy.
+void xStringConcatInto(xSortIdNode Sort, xListValue *Target, xListValue S);
+void xStringSubStringInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Start,
+                          SDL_Integer Length);
 void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index);
 void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result);
 char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer);
@@ -599,22 +607,25 @@ void xFreeValue_SDL_Bit_String(void *Value);
   void yFree_##Stem(void *Value);
 
 // String sort Stem of Elem: the value type, the node pointer Stem_yptr, the
-// free-list cell and the seventeen operators.
+// free-list cell, the seventeen operators and the two in-place forms of
+// concatenation and SubString.
 #define YSTRING_TYPES(Stem, Elem) \
   typedef xStringOf<Elem> Stem;   \
   typedef xStringNodeOf<Elem> *Stem##_yptr;
-#define YSTRING_DECL(Stem, Elem)                                         \
-  YNODES_DECL(Stem)                                                      \
-  Stem yEmptystring_##Stem();                                            \
-  Stem##_yptr yGetAvail_##Stem();                                        \
-  Stem yMkString_##Stem(Elem Element);                                   \
-  SDL_Integer yLength_##Stem(Stem S);                                    \
-  Elem yFirst_##Stem(Stem S);                                            \
-  Elem yLast_##Stem(Stem S);                                             \
-  Stem *yAppend_##Stem(Stem *Target, Stem S);                            \
-  Stem yConcat_##Stem(Stem A, Stem B);                                   \
-  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length); \
-  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                        \
+#define YSTRING_DECL(Stem, Elem)                                                    \
+  YNODES_DECL(Stem)                                                                 \
+  Stem yEmptystring_##Stem();                                                       \
+  Stem##_yptr yGetAvail_##Stem();                                                   \
+  Stem yMkString_##Stem(Elem Element);                                              \
+  SDL_Integer yLength_##Stem(Stem S);                                               \
+  Elem yFirst_##Stem(Stem S);                                                       \
+  Elem yLast_##Stem(Stem S);                                                        \
+  Stem *yAppend_##Stem(Stem *Target, Stem S);                                       \
+  Stem yConcat_##Stem(Stem A, Stem B);                                              \
+  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length);            \
+  Stem *yConcatInto_##Stem(Stem *Target, Stem S);                                   \
+  Stem *ySubStringInto_##Stem(Stem *Target, SDL_Integer Start, SDL_Integer Length); \
+  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                                   \
   Elem yExtr_##Stem(Stem S, SDL_Integer Index);
 
 // The operators that strings and bags share, over the family's engine
@@ -689,6 +700,18 @@ void xFreeValue_SDL_Bit_String(void *Value);
   Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length) {                          \
     return std::bit_cast<Stem>(                                                                    \
         xStringSubString(&ySrtR_##Stem, std::bit_cast<xListValue>(S), Start, Length));             \
+  }                                                                                                \
+  Stem *yConcatInto_##Stem(Stem *Target, Stem S) {                                                 \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xStringConcatInto(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(S));                            \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
+  Stem *ySubStringInto_##Stem(Stem *Target, SDL_Integer Start, SDL_Integer Length) {               \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xStringSubStringInto(&ySrtR_##Stem, &T, Start, Length);                                        \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
   }                                                                                                \
   Elem *yAddr_##Stem(Stem *S, SDL_Integer Index) {                                                 \
     xListValue V = std::bit_cast<xListValue>(*S);                                                  \

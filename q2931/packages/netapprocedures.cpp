@@ -437,11 +437,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_001704_addacsentrywithincr) {
       yExtr_z_Q2931ssTypes_00170T_trunktorpt(yN->ttr, yP->intrunk) == z_AdmQ2931ss_00_tbrefpoint;
   xAssigned("ac... := ", &yP->ac, &ySrtR_z_Q2931ssTypes_00170V_activecall);
   XSYMBOL(3, TASK)
-  yAss_z_Q2931ssTypes_00170W_activecallstring(
-      &yN->acs,
-      yConcat_z_Q2931ssTypes_00170W_activecallstring(
-          yN->acs, yMkString_z_Q2931ssTypes_00170W_activecallstring(yP->ac)),
-      0);
+  // acs := acs // MkString(ac), the entry appended to the table's nodes.
+  yConcatInto_z_Q2931ssTypes_00170W_activecallstring(
+      &yN->acs, yMkString_z_Q2931ssTypes_00170W_activecallstring(yP->ac));
   xAssigned("acs := ", &yN->acs, yACSSort);
   XSYMBOL(4, RETURN)
   XRETURN;
@@ -670,16 +668,14 @@ yl_walk:
   YPRD_END
 }
 
-// acs without its entry Index (of more than one): the tail, the head, or
-// tmp1 // tmp2, which the procedure's locals hold.
+// acs without its entry Index (of more than one): the tail, the head (each
+// in place), or tmp1 // tmp2, which the procedure's locals hold.
 void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2) {
   const SDL_Integer L = yLength(N->acs);
   if (Index == 1) {
-    yAss_z_Q2931ssTypes_00170W_activecallstring(
-        &N->acs, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, 2, L - 1), 0);
+    ySubStringInto_z_Q2931ssTypes_00170W_activecallstring(&N->acs, 2, L - 1);
   } else if (Index == L) {
-    yAss_z_Q2931ssTypes_00170W_activecallstring(
-        &N->acs, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, 1, L - 1), 0);
+    ySubStringInto_z_Q2931ssTypes_00170W_activecallstring(&N->acs, 1, L - 1);
   } else {
     yAss_z_Q2931ssTypes_00170W_activecallstring(
         Tmp1, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, 1, Index - 1), 0);

@@ -68,6 +68,12 @@ void ySetACS(xPrsNode VarP, yACS Value) {
 yACS ySub(xPrsNode VarP, SDL_Integer Start, SDL_Integer Count) {
   return ySubString_z_Q2971Types_000051C_activecallstring(yVars(VarP)->acs, Start, Count);
 }
+// acs := SubString(acs, Start, Count), the table keeping its other nodes.
+void ySetACSSub(xPrsNode VarP, SDL_Integer Start, SDL_Integer Count) {
+  yNetAP *V = yVars(VarP);
+  ySubStringInto_z_Q2971Types_000051C_activecallstring(&V->acs, Start, Count);
+  xAssigned("acs := ", &V->acs, &ySrtR_z_Q2971Types_000051C_activecallstring);
+}
 
 // ---------------------------------------------------------------------------
 // First match.
@@ -343,13 +349,13 @@ yl_remove:
   XSYMBOL(6, DECISION)
   if (xDecision(yPrdVarP->index == 1)) {
     XSYMBOL(7, TASK)
-    ySetACS(VarP, ySub(VarP, 2, yLength(VarP) - 1));
+    ySetACSSub(VarP, 2, yLength(VarP) - 1);
     goto yl_test;
   }
   XSYMBOL(8, DECISION)
   if (xDecision(yPrdVarP->index == yLength(VarP))) {
     XSYMBOL(9, TASK)
-    ySetACS(VarP, ySub(VarP, 1, yLength(VarP) - 1));
+    ySetACSSub(VarP, 1, yLength(VarP) - 1);
     XSYMBOL(10, RETURN)
     XRETURN;
   }
@@ -412,13 +418,13 @@ yl_remove:
   XSYMBOL(6, DECISION)
   if (xDecision(yPrdVarP->index == 1)) {
     XSYMBOL(7, TASK)
-    ySetACS(VarP, ySub(VarP, 2, yLength(VarP) - 1));
+    ySetACSSub(VarP, 2, yLength(VarP) - 1);
     goto yl_test;
   }
   XSYMBOL(8, DECISION)
   if (xDecision(yPrdVarP->index == yLength(VarP))) {
     XSYMBOL(9, TASK)
-    ySetACS(VarP, ySub(VarP, 1, yLength(VarP) - 1));
+    ySetACSSub(VarP, 1, yLength(VarP) - 1);
     XSYMBOL(10, RETURN)
     XRETURN;
   }

@@ -96,12 +96,10 @@ static YPRD_FUNCTION(yPRD_AddACSEntry) {
   xAssigned("ac := ", &yPrdVarP->ac, yACSort);
   XSYMBOL(8, TASK)
   {
+    // acs := acs // MkString(ac), the entry appended to the table's nodes.
     yNetAP *V = yVars(VarP);
-    yAss_z_Q2971Types_000051C_activecallstring(
-        &V->acs,
-        yConcat_z_Q2971Types_000051C_activecallstring(
-            V->acs, yMkString_z_Q2971Types_000051C_activecallstring(yPrdVarP->ac)),
-        0);
+    yConcatInto_z_Q2971Types_000051C_activecallstring(
+        &V->acs, yMkString_z_Q2971Types_000051C_activecallstring(yPrdVarP->ac));
     xAssigned("acs := ", &V->acs, &ySrtR_z_Q2971Types_000051C_activecallstring);
   }
   XSYMBOL(9, RETURN)
