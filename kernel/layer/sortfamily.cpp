@@ -71,11 +71,38 @@ bool yTemporary(const xListValue &V) { return V.IsAssigned == 0; }
 // ---------------------------------------------------------------------------
 // Free lists: one cell per sort holding the first free node.
 
+// Nodes are made a block at a time, so that the nodes of a list made one
+// after the other lie one after the other and a walk along the list reads
+// memory in order. Nodes are never given back (a released node goes to the
+// free list), so a block lives as long as the program. Under
+// AddressSanitizer each node is a block of its own, so that an access
+// beyond a node is found.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kNodeBlockBytes = 0;
+#else
+constexpr size_t kNodeBlockBytes = 16384;
+#endif
+
+// A new block of nodes: the first handed out, the others onto the free
+// list in the order of their addresses.
+void *yNewNodes(xSortFamily &F) {
+  const size_t Count = kNodeBlockBytes / F.NodeSize;
+  if (Count < 2) return xAlloc(F.NodeSize);
+  char *Block = static_cast<char *>(xAlloc(Count * F.NodeSize));
+  void *Head = nullptr;
+  for (size_t I = Count - 1; I >= 1; --I) {
+    ySetNext(Block + I * F.NodeSize, Head);
+    Head = Block + I * F.NodeSize;
+  }
+  std::memcpy(F.AvailCell, &Head, sizeof Head);
+  return Block;
+}
+
 void *yPopAvail(xSortIdNode S) {
   xSortFamily &F = yFam(S);
   void *Head;
   std::memcpy(&Head, F.AvailCell, sizeof Head);
-  if (Head == nullptr) return xAlloc(F.NodeSize);
+  if (Head == nullptr) return yNewNodes(F);
   void *Next = yNext(Head);
   std::memcpy(F.AvailCell, &Next, sizeof Next);
   std::memset(Head, 0, F.NodeSize);
@@ -311,6 +338,21 @@ void *yNodeAt(xSortIdNode S, void *First, int32_t Index, void **Prev = nullptr,
     *At = yPosition{F, First, F->EntryGeneration, ++yPositionUses, Index, N, Before};
   }
   return N;
+}
+
+// Remembers Node (after Prev) as the one at position Index of the chain
+// from First, reached along the links.
+void yReached(xSortIdNode S, void *First, int32_t Index, void *Node, void *Prev) {
+  const xSortFamily *F = &yFam(S);
+  yPosition *At = &yPositions[0];
+  for (yPosition &P : yPositions) {
+    if (P.Family == F && P.First == First) {
+      At = &P;
+      break;
+    }
+    if (P.Used < At->Used) At = &P;
+  }
+  *At = yPosition{F, First, F->EntryGeneration, ++yPositionUses, Index, Node, Prev};
 }
 
 // Index corrections of Extract and Modify: 0 when the string is empty.
@@ -1624,6 +1666,15 @@ void *yElementNode(xSortIdNode Sort, const xListValue &S, int32_t Index) {
 }
 } // namespace
 
+void *xStringNodeAt(xSortIdNode Sort, xListValue S, SDL_Integer Index) {
+  if (Index < 1 || Index > S.Length) return nullptr;
+  return yElementNode(Sort, S, Index);
+}
+
+void xStringReached(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Node, void *Prev) {
+  if (yHeld(S) && Index > 1) yReached(Sort, S.First, Index, Node, Prev);
+}
+
 void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result) {
   void *N = yElementNode(Sort, S, yCheckIndex("Extract in string sort", S.Length, Index));
   if (N == nullptr) {
@@ -2195,6 +2246,24 @@ void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index) {
   // the chain's filter gains its index.
   yRememberEntry(Sort, H.First, E);
   return yData(Sort, E);
+}
+
+void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index) {
+  void *E = yFindEntry(Sort, Array, Index);
+  if (E == nullptr || !xEqValue(Sort->CompOrFatherSort, yData(Sort, E), yOthers(Sort, Array)))
+    return;
+  xGArrayHead H = yHeadAt(Array);
+  void *Prev = nullptr;
+  for (void *P = H.First; P != E; P = yNext(P)) Prev = P;
+  void *Next = yNext(E);
+  if (Prev == nullptr)
+    H.First = Next;
+  else
+    ySetNext(Prev, Next);
+  if (H.Last == E) H.Last = Prev;
+  ySetHeadAt(Array, H);
+  ySetNext(E, nullptr);
+  yReleaseEntries(Sort, E);
 }
 
 bool xGArrayNextIndex(xSortIdNode Sort, const void *Array, SDL_Integer K, SDL_Integer Max,

@@ -29,6 +29,7 @@
 // (A text keeps its temporary marker and is taken over.)
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -315,6 +316,43 @@ void xStringSubStringInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Star
                           SDL_Integer Length);
 void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index);
 void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result);
+// The node at position Index of S (null outside 1 to its length), found as
+// Extract finds it; and a node that a walk along the links reached at
+// position Index (after Prev), remembered so that Extract and Modify at a
+// later position go on from there.
+void *xStringNodeAt(xSortIdNode Sort, xListValue S, SDL_Integer Index);
+void xStringReached(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Node, void *Prev);
+
+// The rounds of a loop over the held string S by position (its index at
+// *Index) that may pass at once (kernel/layer/body.h): each a round over an
+// element for which Alike is true, whose symbols are Symbols in the order
+// the round passes them. The rounds from *Index on, one element after the
+// other and as many as the keyboard's next poll lets pass, are found along
+// the links, counted and taken off the keyboard's skip, and *Index moves on
+// by their number; none while more than the keyboard watches. Extract and
+// Modify go on from the element the rounds stopped at.
+template <class T, class Alike>
+void xStringPassRounds(const xBodyUnit &U, xSortIdNode Sort, const xStringOf<T> &S,
+                       SDL_Integer *Index, std::initializer_list<int> Symbols, Alike &&Same) {
+  const SDL_Integer From = *Index;
+  if (!xRoundsMayPassAtOnce() || From < 1 || From > S.Length) return;
+  const int PerRound = static_cast<int>(Symbols.size());
+  const int64_t Left = static_cast<int64_t>(S.Length) - From + 1;
+  const int Max = static_cast<int>(std::min<int64_t>(xRoundsAllowed(PerRound), Left));
+  const xListValue V = std::bit_cast<xListValue>(S);
+  auto *N = static_cast<xStringNodeOf<T> *>(xStringNodeAt(Sort, V, From));
+  xStringNodeOf<T> *Prev = nullptr;
+  int K = 0;
+  for (; N != nullptr && K < Max && Same(static_cast<const T &>(N->Data)); ++K) {
+    Prev = N;
+    N = N->Suc;
+  }
+  if (K == 0) return;
+  if (N != nullptr) xStringReached(Sort, V, From + K, N, Prev);
+  const int Rounds = xRoundsAtOnce(PerRound, K);
+  xRoundsCounted(U, Symbols, Rounds);
+  *Index += Rounds;
+}
 char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer);
 int xStringRead(xSortIdNode Sort, xListValue *Target);
 
@@ -357,6 +395,9 @@ void *xGArrayGetAvail(xSortIdNode Sort);
 void xGArrayExtrInner(xSortIdNode Sort, const void *Array, const void *Index, void *Result);
 void xGArrayExtr(xSortIdNode Sort, void *Array, const void *Index, void *Result);
 void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index);
+// The entry of Index goes when its component is the others value, as the
+// assignment of the array to itself lets it go; the other entries stay.
+void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index);
 // For an array whose index sort is Integer (or a syntype of it): the lowest
 // index of its entries above K and not above Max, in *Next; false when there
 // is none. A walk over the entries in ascending order asks it from entry to

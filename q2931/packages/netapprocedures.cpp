@@ -4,6 +4,7 @@
 // other procedure has a body of its own.
 #include "q2931/packages/netapprocedures.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -103,6 +104,15 @@ void yHandOutField(const yAC &E, yF F, void *Target, const char *Name) {
 }
 
 void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2);
+
+// The rounds of a walk over the call table at *Index that pass at once
+// while nothing but the keyboard watches: those over entries for which
+// Alike is true, whose symbols are Symbols.
+template <class Alike>
+void yPassRounds(const xBodyUnit &U, const yAP *N, SDL_Integer *Index,
+                 std::initializer_list<int> Symbols, Alike &&Same) {
+  xStringPassRounds(U, yACSSort, N->acs, Index, Symbols, Same);
+}
 
 } // namespace
 
@@ -534,6 +544,8 @@ int yQueryBody(xPrsNode VarP, xPrdNode Frame, const yQueryRow &R) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 8, 9},
+              [yP, &R](const yAC &E) { return !yMatches(R.Keys, E, yP->cr, yP->er, yP->trunk); });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -622,6 +634,8 @@ int yDeleteBody(xPrsNode VarP, xPrdNode Frame, const yDeleteRow &R) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 19, 20},
+              [yP, &R](const yAC &E) { return !yMatches(R.Keys, E, yP->cr, yP->er, yP->trunk); });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -707,6 +721,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170K_deletepidoftrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 10, 15, 29, 30},
+              [yP](const yAC &E) { return E.intrunk != yP->trunk && E.outtrunk != yP->trunk; });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -851,6 +867,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170M_allinpidofcrtrunk) {
   xAssigned("crstr := ", yP->crstr, yCRSSort);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index1, {3, 5, 8, 9}, [yP](const yAC &E) {
+    return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunk);
+  });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -887,6 +906,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170N_allerofoutcrtrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 7, 8}, [yP](const yAC &E) {
+    return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunknr);
+  });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -917,6 +939,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170O_allerofcrtrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 7, 8}, [yP](const yAC &E) {
+    return !yMatches({yF::incr, yF::none, yF::intrunk}, E, yP->cr, yER{}, yP->trunknr);
+  });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -964,6 +989,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170P_allincrerpidofcrtrunk) {
   xAssigned("index1 := ", &yP->index1, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index1, {3, 5, 7, 8}, [yP](const yAC &E) {
+    return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunk);
+  });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -1009,6 +1037,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170Q_allpidofnottrunk) {
   xAssigned("index1 := ", &yP->index1, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index1, {3, 5, 8, 11, 18, 19},
+              [yP](const yAC &E) { return E.intrunk != yP->trunk && E.outtrunk != yP->trunk; });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -1079,6 +1109,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170R_changeptmpallowedoftrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 7, 8},
+              [yP](const yAC &E) { return E.intrunk != yP->trunknr; });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
