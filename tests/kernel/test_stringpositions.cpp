@@ -276,6 +276,18 @@ TEST_F(StringPositions, TheOperatorsByPositionGiveTheListsElementsAcrossChanges)
          for (int V : {9, 8, 7}) yConcatInto_yPosInts(&S, yMkString_yPosInts(V));
        },
        {9, 8, 7}},
+      {"emptied and built again while another list takes a node",
+       Seven,
+       2,
+       [](yPosInts &S) {
+         yAss_yPosInts(&S, yEmptystring_yPosInts(), 0);
+         yConcatInto_yPosInts(&S, yMkString_yPosInts(9));
+         yPosInts Other = Held({0});
+         yConcatInto_yPosInts(&S, yMkString_yPosInts(8));
+         yConcatInto_yPosInts(&S, yMkString_yPosInts(7));
+         yFree_yPosInts(&Other);
+       },
+       {9, 8, 7}},
       {"one element, its only one removed",
        {5},
        1,
@@ -422,6 +434,8 @@ TEST_F(StringPositions, InPlaceFormsGiveTheAssignmentsValueAndReports) {
     if (C.AddedHeld) {
       // A held list appended is copied: it keeps its own nodes and texts.
       EXPECT_EQ(TextsOf(A2), C.Added);
+      for (auto *N = InPlace.First; N != nullptr; N = N->Suc)
+        for (auto *M = A2.First; M != nullptr; M = M->Suc) ASSERT_NE(N, M);
       yFree_yPosTexts(&A1);
       yFree_yPosTexts(&A2);
     }

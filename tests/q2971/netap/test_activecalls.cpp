@@ -359,9 +359,9 @@ TEST_F(NetAPTest, WalksCountEverySymbolAsTheyDoOneAtATime) {
     const bool Match = I == 1 || I == 6 || I == 12;
     // The matches: call reference 5 from trunk A to trunk B (the middle one
     // without its out-leg, so that its deletion removes it); the others
-    // call reference 10 + I between trunks C and B.
+    // call reference 10 + I from trunk C to trunk B, the ninth to trunk A.
     T.push_back(Match ? Call(CC1, I == 6 ? None : CC2, 5, I, TrunkB, TrunkA)
-                      : Call(CC3, CC4, 10 + I, I, TrunkB, TrunkC));
+                      : Call(CC3, CC4, 10 + I, I, I == 9 ? TrunkA : TrunkB, TrunkC));
   }
   auto Pid = [](xPrdIdStruct &M, SDL_Integer Cr, SDL_Integer Key) {
     return [&M, Cr, Key] {
