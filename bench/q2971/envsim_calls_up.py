@@ -212,21 +212,14 @@ def main():
         p.error('the number of calls is from 1 to 8388605')
     results = [session(a.b, a.n, a.link, a.reset) for _ in range(a.r)]
     ups = [r[0] for r in results]
-    if a.reset:
-        resets = [r[1] for r in results]
-        print('%d connected calls up: best %.3f s, median %.3f s' %
-              (a.n, min(ups), statistics.median(ups)))
-        print('reset of the calls to the enquiry\'s answer: best %.3f s, median %.3f s' %
-              (min(resets), statistics.median(resets)))
-        print('lines before the answer: %s' %
-              ', '.join('%s %d' % kv for kv in sorted(results[0][2].items())))
-        return
-    if a.link:
-        releases = [r[1] for r in results]
-        print('%d calls set up (answered on trunk B): best %.3f s, median %.3f s' %
-              (a.n, min(ups), statistics.median(ups)))
-        print('link release of trunk A to the enquiry\'s answer: best %.3f s, median %.3f s' %
-              (min(releases), statistics.median(releases)))
+    if a.reset or a.link:
+        after = [r[1] for r in results]
+        print('%d %s: best %.3f s, median %.3f s' %
+              (a.n, 'connected calls up' if a.reset else 'calls set up (answered on trunk B)',
+               min(ups), statistics.median(ups)))
+        print('%s to the enquiry\'s answer: best %.3f s, median %.3f s' %
+              ('reset of the calls' if a.reset else 'link release of trunk A', min(after),
+               statistics.median(after)))
         print('lines before the answer: %s' %
               ', '.join('%s %d' % kv for kv in sorted(results[0][2].items())))
         return

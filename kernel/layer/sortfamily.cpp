@@ -296,6 +296,20 @@ constexpr size_t kPositions = 8;
 yPosition yPositions[kPositions];
 uint64_t yPositionUses = 0;
 
+// The place of the chain from First: where its position is remembered
+// (*Remembered true), else the place used longest ago.
+yPosition *yPositionOf(const xSortFamily *F, const void *First, bool *Remembered) {
+  yPosition *Oldest = &yPositions[0];
+  for (yPosition &P : yPositions) {
+    if (P.Family == F && P.First == First) {
+      *Remembered = true;
+      return &P;
+    }
+    if (P.Used < Oldest->Used) Oldest = &P;
+  }
+  return Oldest;
+}
+
 // The node at position Index (from 1) of the chain from First, and in
 // *Prev the one before it (null for the first); null beyond the chain.
 // Remember: whether the position is remembered for the next walk (not for a
@@ -305,16 +319,9 @@ void *yNodeAt(xSortIdNode S, void *First, int32_t Index, void **Prev = nullptr,
   if (Prev != nullptr) *Prev = nullptr;
   if (First == nullptr || Index < 1) return nullptr;
   const xSortFamily *F = &yFam(S);
-  yPosition *At = nullptr;
-  yPosition *Oldest = &yPositions[0];
-  for (yPosition &P : yPositions) {
-    if (P.Family == F && P.First == First) {
-      At = &P;
-      break;
-    }
-    if (P.Used < Oldest->Used) Oldest = &P;
-  }
-  const bool Holds = At != nullptr && At->Generation == F->EntryGeneration;
+  bool Remembered = false;
+  yPosition *At = yPositionOf(F, First, &Remembered);
+  const bool Holds = Remembered && At->Generation == F->EntryGeneration;
   // The node before a remembered position (a string cut after it).
   if (Holds && Prev == nullptr && At->Index == Index + 1 && At->Prev != nullptr) return At->Prev;
   void *N = First;
@@ -333,10 +340,8 @@ void *yNodeAt(xSortIdNode S, void *First, int32_t Index, void **Prev = nullptr,
   if (Prev != nullptr) *Prev = Before;
   // The first node needs no walk: a walk that starts again keeps the
   // position of the one before until it passes the first.
-  if (Remember && Index > 1) {
-    if (At == nullptr) At = Oldest;
+  if (Remember && Index > 1)
     *At = yPosition{F, First, F->EntryGeneration, ++yPositionUses, Index, N, Before};
-  }
   return N;
 }
 
@@ -344,15 +349,9 @@ void *yNodeAt(xSortIdNode S, void *First, int32_t Index, void **Prev = nullptr,
 // from First, reached along the links.
 void yReached(xSortIdNode S, void *First, int32_t Index, void *Node, void *Prev) {
   const xSortFamily *F = &yFam(S);
-  yPosition *At = &yPositions[0];
-  for (yPosition &P : yPositions) {
-    if (P.Family == F && P.First == First) {
-      At = &P;
-      break;
-    }
-    if (P.Used < At->Used) At = &P;
-  }
-  *At = yPosition{F, First, F->EntryGeneration, ++yPositionUses, Index, Node, Prev};
+  bool Remembered = false;
+  *yPositionOf(F, First, &Remembered) =
+      yPosition{F, First, F->EntryGeneration, ++yPositionUses, Index, Node, Prev};
 }
 
 // Index corrections of Extract and Modify: 0 when the string is empty.

@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "monitor/monsysd.h"
-#include "monitor/setting.h"
 #include "q2971/types/activecalls.h"
 #include "q2971/types/netapprocs.h"
 #include "tests/q2971/netap/nap_fixture.h"
+#include "tests/support/symbols_passed.h"
 
 using namespace naptest;
 
@@ -334,22 +333,9 @@ void PrintTo(const WalkOutcome &O, std::ostream *Out) {
 WalkOutcome RunWalk(xPrdIdStruct &Member, const Table &Calls,
                     const std::function<std::string()> &Run, bool Traced) {
   SetACS(Calls);
-  const std::vector<int32_t> Before(Member.CoverageArray,
-                                    Member.CoverageArray + Member.MaxSymbolNumber + 1);
-  const int SavedNoTrace = xMonD.NoTraceAnywhere;
-  xMonD.NoTraceAnywhere = Traced ? 0 : 1;
-  xMonitorSettingsChanged();
   WalkOutcome O;
-  testing::internal::CaptureStdout();
-  O.Result = Run();
-  testing::internal::GetCapturedStdout();
-  // The walk ran as the test means it to.
-  EXPECT_EQ(xRoundsMayPassAtOnce(), !Traced);
-  xMonD.NoTraceAnywhere = SavedNoTrace;
-  xMonitorSettingsChanged();
+  O.Counted = SymbolsPassed(Member, Traced, [&] { O.Result = Run(); });
   O.After = ACS();
-  for (int32_t S = 0; S <= Member.MaxSymbolNumber; ++S)
-    O.Counted.push_back(Member.CoverageArray[S] - Before[S]);
   return O;
 }
 

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "monitor/monsysd.h"
-#include "monitor/setting.h"
 #include "q2931/packages/netapprocedures.h"
 #include "tests/q2931/packages/accesspoints/ap_system.h"
+#include "tests/support/symbols_passed.h"
 
 extern xPrdIdStruct yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk,
     yPrdR_z_Q2931ssTypes_001708_firstinpidofcrtrunk,
@@ -89,21 +88,9 @@ class NetAPWalkTest : public NetAPTest {
   }
   Outcome Walk(xPrdIdStruct &Member, const std::function<std::string()> &Run, bool Traced) {
     Fill();
-    const std::vector<int32_t> Before(Member.CoverageArray,
-                                      Member.CoverageArray + Member.MaxSymbolNumber + 1);
-    const int SavedNoTrace = xMonD.NoTraceAnywhere;
-    xMonD.NoTraceAnywhere = Traced ? 0 : 1;
-    xMonitorSettingsChanged();
     Outcome O;
-    testing::internal::CaptureStdout();
-    O.Result = Run();
-    testing::internal::GetCapturedStdout();
-    EXPECT_EQ(xRoundsMayPassAtOnce(), !Traced);
-    xMonD.NoTraceAnywhere = SavedNoTrace;
-    xMonitorSettingsChanged();
+    O.Counted = SymbolsPassed(Member, Traced, [&] { O.Result = Run(); });
     O.After = Table();
-    for (int32_t S = 0; S <= Member.MaxSymbolNumber; ++S)
-      O.Counted.push_back(Member.CoverageArray[S] - Before[S]);
     return O;
   }
   static std::string PIds(const yPIdS &S) {
