@@ -27,7 +27,11 @@ the time from the reset's line to the enquiry's answer, and the lines that came 
 Each figure is the best and the median of the repetitions, each repetition a simulator of its
 own.
 
-usage: bench/q2971/envsim_calls_up.py [-b BUILD] [-n CALLS] [-r REPEATS] [-link-release | -reset]
+Every answer is waited for at most DEADLINE seconds (600 unless -deadline gives another, as a
+simulator that takes minutes for a step needs).
+
+usage: bench/q2971/envsim_calls_up.py [-b BUILD] [-n CALLS] [-r REPEATS] [-deadline SECONDS]
+                                      [-link-release | -reset]
 """
 import argparse
 import collections
@@ -200,16 +204,19 @@ def session(build, calls, link_release, reset=False):
 
 
 def main():
+    global DEADLINE
     p = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     p.add_argument('-b', default=os.path.join(ROOT, 'build'), help='build directory')
     p.add_argument('-n', type=int, default=1000, help='number of calls')
     p.add_argument('-r', type=int, default=3, help='repetitions (the best and the median)')
+    p.add_argument('-deadline', type=float, default=DEADLINE, help='seconds an answer may take')
     group = p.add_mutually_exclusive_group()
     group.add_argument('-link-release', action='store_true', dest='link')
     group.add_argument('-reset', action='store_true')
     a = p.parse_args()
     if not 1 <= a.n <= 8388605:
         p.error('the number of calls is from 1 to 8388605')
+    DEADLINE = a.deadline
     results = [session(a.b, a.n, a.link, a.reset) for _ in range(a.r)]
     ups = [r[0] for r in results]
     if a.reset or a.link:
