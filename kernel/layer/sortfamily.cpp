@@ -1802,6 +1802,23 @@ void xStringSubStringInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Star
   *Target = xListValue{From, To, Length, 1};
 }
 
+void xStringRemoveInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Index) {
+  void *Before = nullptr;
+  void *N = Index >= 1 && Index <= Target->Length ? yNodeAt(Sort, Target->First, Index, &Before)
+                                                  : nullptr;
+  if (N == nullptr) return;
+  void *After = yNext(N);
+  if (Before == nullptr)
+    Target->First = After;
+  else
+    ySetNext(Before, After);
+  if (Target->Last == N) Target->Last = Before;
+  Target->Length -= 1;
+  Target->IsAssigned = 1;
+  ySetNext(N, nullptr);
+  yReleaseChain(Sort, N, yElemSort(Sort), yFam(Sort).DataOffset);
+}
+
 char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer) {
   const bool Asn1 = yAsn1() && !yFam(Sort).SdlNotationOnly;
   xSortIdNode E = yElemSort(Sort);

@@ -314,6 +314,11 @@ xListValue xStringSubString(xSortIdNode Sort, xListValue S, SDL_Integer Start, S
 void xStringConcatInto(xSortIdNode Sort, xListValue *Target, xListValue S);
 void xStringSubStringInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Start,
                           SDL_Integer Length);
+// Target without its element Index (1 to its length; another index
+// changes nothing), in place: the value of SubString(Target, 1, Index - 1)
+// // SubString(Target, Index + 1, Length - Index) for an element between
+// the first and the last.
+void xStringRemoveInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Index);
 void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index);
 void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result);
 // The node at position Index of S (null outside 1 to its length), found as
@@ -648,8 +653,8 @@ void xFreeValue_SDL_Bit_String(void *Value);
   void yFree_##Stem(void *Value);
 
 // String sort Stem of Elem: the value type, the node pointer Stem_yptr, the
-// free-list cell, the seventeen operators and the two in-place forms of
-// concatenation and SubString.
+// free-list cell, the seventeen operators, the in-place forms of
+// concatenation and SubString, and the removal of an element in place.
 #define YSTRING_TYPES(Stem, Elem) \
   typedef xStringOf<Elem> Stem;   \
   typedef xStringNodeOf<Elem> *Stem##_yptr;
@@ -666,6 +671,7 @@ void xFreeValue_SDL_Bit_String(void *Value);
   Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length);            \
   Stem *yConcatInto_##Stem(Stem *Target, Stem S);                                   \
   Stem *ySubStringInto_##Stem(Stem *Target, SDL_Integer Start, SDL_Integer Length); \
+  Stem *yRemoveInto_##Stem(Stem *Target, SDL_Integer Index);                        \
   Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                                   \
   Elem yExtr_##Stem(Stem S, SDL_Integer Index);
 
@@ -751,6 +757,12 @@ void xFreeValue_SDL_Bit_String(void *Value);
   Stem *ySubStringInto_##Stem(Stem *Target, SDL_Integer Start, SDL_Integer Length) {               \
     xListValue T = std::bit_cast<xListValue>(*Target);                                             \
     xStringSubStringInto(&ySrtR_##Stem, &T, Start, Length);                                        \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
+  Stem *yRemoveInto_##Stem(Stem *Target, SDL_Integer Index) {                                      \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xStringRemoveInto(&ySrtR_##Stem, &T, Index);                                                   \
     *Target = std::bit_cast<Stem>(T);                                                              \
     return Target;                                                                                 \
   }                                                                                                \

@@ -682,8 +682,9 @@ yl_walk:
   YPRD_END
 }
 
-// acs without its entry Index (of more than one): the tail, the head (each
-// in place), or tmp1 // tmp2, which the procedure's locals hold.
+// acs without its entry Index (of more than one), in place: the tail, the
+// head, or tmp1 // tmp2 of the two parts, which the procedure's locals
+// hold.
 void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2) {
   const SDL_Integer L = yLength(N->acs);
   if (Index == 1) {
@@ -697,8 +698,9 @@ void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2) {
     yAss_z_Q2931ssTypes_00170W_activecallstring(
         Tmp2, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, Index + 1, L - Index), 0);
     xAssigned("tmp2 := ", Tmp2, yACSSort);
-    yAss_z_Q2931ssTypes_00170W_activecallstring(
-        &N->acs, yConcat_z_Q2931ssTypes_00170W_activecallstring(*Tmp1, *Tmp2), 0);
+    // acs := tmp1 // tmp2: nothing comes between the three statements of
+    // the symbol, so that is acs without the entry, which goes in place.
+    yRemoveInto_z_Q2931ssTypes_00170W_activecallstring(&N->acs, Index);
   }
   xAssigned("acs := ", &N->acs, yACSSort);
 }

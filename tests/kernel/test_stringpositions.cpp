@@ -241,6 +241,23 @@ TEST_F(StringPositions, TheOperatorsByPositionGiveTheListsElementsAcrossChanges)
          yAss_yPosInts(&S, yConcat_yPosInts(T1, T2), 0);
        },
        {10, 20, 30, 50, 60, 70}},
+      {"the fourth removed in place",
+       Seven,
+       4,
+       [](yPosInts &S) { yRemoveInto_yPosInts(&S, 4); },
+       {10, 20, 30, 50, 60, 70}},
+      {"the first removed by its index in place",
+       Seven,
+       3,
+       [](yPosInts &S) { yRemoveInto_yPosInts(&S, 1); },
+       {20, 30, 40, 50, 60, 70}},
+      {"the last removed by its index in place",
+       Seven,
+       7,
+       [](yPosInts &S) { yRemoveInto_yPosInts(&S, 7); },
+       {10, 20, 30, 40, 50, 60}},
+      {"an index past the end removes nothing", Seven, 7,
+       [](yPosInts &S) { yRemoveInto_yPosInts(&S, 8); }, Seven},
       {"a middle range kept in place",
        Seven,
        6,
@@ -405,6 +422,24 @@ TEST_F(StringPositions, InPlaceFormsGiveTheAssignmentsValueAndReports) {
     if (InPlace.Last != nullptr) {
       EXPECT_EQ(yChars(InPlace.Last->Data), TextsOf(InPlace).back());
     }
+    yFree_yPosTexts(&InPlace);
+    yFree_yPosTexts(&ByAssignment);
+  }
+
+  // An element between the first and the last removed in place, against
+  // the concatenation of the two parts around it.
+  for (SDL_Integer Index = 2; Index <= 4; ++Index) {
+    SCOPED_TRACE("removed: " + std::to_string(Index));
+    yPosTexts ByAssignment = Texts(Five, true), InPlace = Texts(Five, true);
+    for (SDL_Integer I = 1; I <= Index; ++I) (void)yExtr_yPosTexts(InPlace, I);
+    yAss_yPosTexts(&ByAssignment,
+                   yConcat_yPosTexts(ySubString_yPosTexts(ByAssignment, 1, Index - 1),
+                                     ySubString_yPosTexts(ByAssignment, Index + 1, 5 - Index)),
+                   0);
+    yRemoveInto_yPosTexts(&InPlace, Index);
+    EXPECT_EQ(TextsOf(InPlace), TextsOf(ByAssignment));
+    EXPECT_EQ(InPlace.Length, ByAssignment.Length);
+    EXPECT_EQ(yChars(InPlace.Last->Data), TextsOf(ByAssignment).back());
     yFree_yPosTexts(&InPlace);
     yFree_yPosTexts(&ByAssignment);
   }
