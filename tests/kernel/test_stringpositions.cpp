@@ -42,10 +42,20 @@ yPosInts Held(const Ints &Values) {
   yAss_yPosInts(&S, Temp(Values), 0);
   return S;
 }
-// The elements along the links, and the length the value says it has.
+// The lists of the tests are short: a chain longer than this has a cycle,
+// which a walk along it reports instead of following for ever.
+constexpr size_t kMostNodes = 100;
+
+// The elements along the links.
 Ints Along(const yPosInts &S) {
   Ints R;
-  for (auto *N = S.First; N != nullptr; N = N->Suc) R.push_back(N->Data);
+  for (auto *N = S.First; N != nullptr; N = N->Suc) {
+    if (R.size() == kMostNodes) {
+      ADD_FAILURE() << "the list's chain runs in a cycle";
+      break;
+    }
+    R.push_back(N->Data);
+  }
   return R;
 }
 
@@ -385,7 +395,13 @@ yPosTexts Texts(const std::vector<std::string> &Values, bool HeldList) {
 }
 std::vector<std::string> TextsOf(const yPosTexts &S) {
   std::vector<std::string> R;
-  for (auto *N = S.First; N != nullptr; N = N->Suc) R.push_back(yChars(N->Data));
+  for (auto *N = S.First; N != nullptr; N = N->Suc) {
+    if (R.size() == kMostNodes) {
+      ADD_FAILURE() << "the list's chain runs in a cycle";
+      break;
+    }
+    R.push_back(yChars(N->Data));
+  }
   return R;
 }
 
@@ -469,7 +485,8 @@ TEST_F(StringPositions, InPlaceFormsGiveTheAssignmentsValueAndReports) {
     if (C.AddedHeld) {
       // A held list appended is copied: it keeps its own nodes and texts.
       EXPECT_EQ(TextsOf(A2), C.Added);
-      for (auto *N = InPlace.First; N != nullptr; N = N->Suc)
+      size_t Steps = 0;
+      for (auto *N = InPlace.First; N != nullptr && Steps < kMostNodes; N = N->Suc, ++Steps)
         for (auto *M = A2.First; M != nullptr; M = M->Suc) ASSERT_NE(N, M);
       yFree_yPosTexts(&A1);
       yFree_yPosTexts(&A2);

@@ -19,6 +19,10 @@ extern xPrdIdStruct yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk,
 
 namespace {
 
+// The tables and lists of the test are short: a chain longer than this has
+// a cycle, which a walk along it reports instead of following for ever.
+constexpr size_t kMostEntries = 100;
+
 // An entry's fields that the walks read or change.
 struct Entry {
   int In, Out; // the leg's PId's instance number, 0 for null
@@ -68,6 +72,10 @@ class NetAPWalkTest : public NetAPTest {
   std::vector<Entry> Table() {
     std::vector<Entry> R;
     for (auto *N = V()->acs.First; N != nullptr; N = N->Suc) {
+      if (R.size() == kMostEntries) {
+        ADD_FAILURE() << "the table's chain runs in a cycle";
+        break;
+      }
       const yAC &E = N->Data;
       R.push_back({xIsNull(E.inpid) ? 0 : E.inpid.InstNr, xIsNull(E.outpid) ? 0 : E.outpid.InstNr,
                    E.incr.cRValue, E.outcr.cRValue, E.iner.eRValue, E.outer.eRValue, E.outtrunk,
@@ -95,17 +103,23 @@ class NetAPWalkTest : public NetAPTest {
   }
   static std::string PIds(const yPIdS &S) {
     std::string R;
-    for (auto *N = S.First; N != nullptr; N = N->Suc) R += std::to_string(N->Data.InstNr) + " ";
+    size_t Steps = 0;
+    for (auto *N = S.First; N != nullptr && ++Steps <= kMostEntries; N = N->Suc)
+      R += std::to_string(N->Data.InstNr) + " ";
     return R;
   }
   static std::string ERs(const yERS &S) {
     std::string R;
-    for (auto *N = S.First; N != nullptr; N = N->Suc) R += std::to_string(N->Data.eRValue) + " ";
+    size_t Steps = 0;
+    for (auto *N = S.First; N != nullptr && ++Steps <= kMostEntries; N = N->Suc)
+      R += std::to_string(N->Data.eRValue) + " ";
     return R;
   }
   static std::string CRs(const yCRS &S) {
     std::string R;
-    for (auto *N = S.First; N != nullptr; N = N->Suc) R += std::to_string(N->Data.cRValue) + " ";
+    size_t Steps = 0;
+    for (auto *N = S.First; N != nullptr && ++Steps <= kMostEntries; N = N->Suc)
+      R += std::to_string(N->Data.cRValue) + " ";
     return R;
   }
   SDL_PId Peers[2];
