@@ -101,26 +101,23 @@ class NetAPWalkTest : public NetAPTest {
     O.After = Table();
     return O;
   }
-  static std::string PIds(const yPIdS &S) {
+  // The numbers that Number gives for the elements of a list, in order.
+  template <class List, class Of>
+  static std::string Numbers(const List &S, Of Number) {
     std::string R;
     size_t Steps = 0;
     for (auto *N = S.First; N != nullptr && ++Steps <= kMostEntries; N = N->Suc)
-      R += std::to_string(N->Data.InstNr) + " ";
+      R += std::to_string(Number(N->Data)) + " ";
     return R;
+  }
+  static std::string PIds(const yPIdS &S) {
+    return Numbers(S, [](const SDL_PId &P) { return P.InstNr; });
   }
   static std::string ERs(const yERS &S) {
-    std::string R;
-    size_t Steps = 0;
-    for (auto *N = S.First; N != nullptr && ++Steps <= kMostEntries; N = N->Suc)
-      R += std::to_string(N->Data.eRValue) + " ";
-    return R;
+    return Numbers(S, [](const yER &E) { return E.eRValue; });
   }
   static std::string CRs(const yCRS &S) {
-    std::string R;
-    size_t Steps = 0;
-    for (auto *N = S.First; N != nullptr && ++Steps <= kMostEntries; N = N->Suc)
-      R += std::to_string(N->Data.cRValue) + " ";
-    return R;
+    return Numbers(S, [](const yCR &C) { return C.cRValue; });
   }
   SDL_PId Peers[2];
 };
