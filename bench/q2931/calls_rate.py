@@ -23,13 +23,20 @@ gives its resident memory (VmRSS) after the start-up and after 1,000,
 point has given out the call reference of that call; and the ratio of the
 last figure to the one after 10,000 calls.
 
+With -up the calls stay up: each call's release is left out (its SETUP,
+CONNECT and CONNECT ACKNOWLEDGE kept), the stream goes through a pipe, and
+the figures are the time from the first call's commands to the moment the
+access point has given out the last call's call reference, and the time per
+call of the last 100 calls; at the end acs must not be empty.
+
 Call references are 23 bits on the wire, so up to 8,388,606 calls can be
 made (8,388,607 is the network's dummy value); the endpoint reference of
 call N on trunk 2 is N modulo 32,768, the 15 bits the wire carries.
 
 usage: bench/q2931/calls_rate.py [-b BUILD] [-n CALLS] [-t TRACE] [-r REPEATS]
-                                 [-called-releases] [-print] [-memory]
-  -print writes the command stream to standard output and runs nothing.
+                                 [-called-releases] [-print] [-memory] [-up]
+  -print writes the command stream to standard output (with -up, the calls'
+  releases left out) and runs nothing.
 """
 import argparse
 import os
@@ -101,6 +108,11 @@ def call_commands(number, called_releases, clock):
     return lines
 
 
+def up_commands(number, clock):
+    """The commands of call NUMBER with its release left out: the call stays up."""
+    return call_commands(number, False, clock)[:6]
+
+
 def start_commands(trace):
     return ["Include-File config/routing.com", "Go", "Set-Trace %d" % trace]
 
@@ -110,11 +122,11 @@ def final_commands():
             "Quit"]
 
 
-def command_stream(calls, trace, called_releases):
+def command_stream(calls, trace, called_releases, up=False):
     lines = start_commands(trace)
     clock = [0]
     for n in range(1, calls + 1):
-        lines += call_commands(n, called_releases, clock)
+        lines += up_commands(n, clock) if up else call_commands(n, called_releases, clock)
     lines += final_commands()
     return "\n".join(lines) + "\n"
 
@@ -133,10 +145,12 @@ def run(simulator, stream):
     return wall, done.returncode, done.stdout.decode("latin-1")
 
 
-def check(output, status, calls):
+def check(output, status, calls, up=False):
+    """The output's end: acs empty (with UP: not empty) and CALLS call references given out."""
     if status != 0:
         sys.exit("xchrig_sim ended with status %d:\n%s" % (status, output[-4000:]))
-    if re.search(r"acs \(ActiveCallString\) = \(\.\s*\.\)", output) is None or \
+    empty = re.search(r"acs \(ActiveCallString\) = \(\.\s*\.\)", output) is not None
+    if empty == (up and calls > 0) or \
             re.search(r"outcrvalue \(CRValue\) = %d\b" % calls, output) is None:
         sys.exit("the calls did not all complete:\n%s" % output[-4000:])
 
@@ -152,6 +166,67 @@ def resident_kb(pid):
     raise RuntimeError("no VmRSS for process %d" % pid)
 
 
+class Feeder:
+    """One simulator fed its command stream through a pipe, a part at a time: each part ends
+    with an examination of the last call reference the access point gave out, and is taken in
+    once that has come."""
+
+    def __init__(self, simulator, tmp):
+        env = {"PATH": "/usr/bin:/bin", "qrvtmp": tmp}
+        self.sim = subprocess.Popen([simulator, "-noqrv"], stdin=subprocess.PIPE,
+                                    stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=ROOT,
+                                    env=env)
+        self.seen = {"last": -1, "tail": b"", "ended": False}
+        self.changed = threading.Condition()
+        self.reader = threading.Thread(target=self.read, daemon=True)
+        self.reader.start()
+
+    def read(self):
+        # Keeps the last call reference given out and the output's tail.
+        seen = self.seen
+        while True:
+            chunk = self.sim.stdout.read1(1 << 16)
+            with self.changed:
+                if not chunk:
+                    seen["ended"] = True
+                    self.changed.notify_all()
+                    return
+                text = seen["tail"] + chunk
+                found = LAST_CR.findall(text)
+                if found:
+                    seen["last"] = int(found[-1])
+                    self.changed.notify_all()
+                seen["tail"] = text[-4000:]
+
+    def part(self, lines, last):
+        """LINES given, then waits until the access point has given out the call reference
+        LAST."""
+        lines = lines + ["Set-Scope NetAP:1", "Examine-Variable outcrvalue"]
+        self.sim.stdin.write(("\n".join(lines) + "\n").encode("ascii"))
+        self.sim.stdin.flush()
+        with self.changed:
+            while self.seen["last"] != last and not self.seen["ended"]:
+                self.changed.wait()
+            if self.seen["ended"]:
+                sys.exit("xchrig_sim ended early:\n%s" % self.seen["tail"].decode("latin-1"))
+
+    def finish(self, calls, up=False):
+        """The final commands; the simulator's end waited for and its output checked."""
+        try:
+            self.sim.stdin.write(("\n".join(final_commands()) + "\n").encode("ascii"))
+            self.sim.stdin.close()
+            status = self.sim.wait()
+        finally:
+            self.kill()
+        self.reader.join()
+        check(self.seen["tail"].decode("latin-1"), status, calls, up)
+
+    def kill(self):
+        if self.sim.poll() is None:
+            self.sim.kill()
+            self.sim.wait()
+
+
 def memory(simulator, calls, trace, called_releases):
     """The resident memory of one simulator after the start-up and after
     1,000, 10,000 and 100,000 calls (those up to CALLS)."""
@@ -159,30 +234,7 @@ def memory(simulator, calls, trace, called_releases):
     if points[-1] != calls:
         points.append(calls)
     with tempfile.TemporaryDirectory() as tmp:
-        env = {"PATH": "/usr/bin:/bin", "qrvtmp": tmp}
-        sim = subprocess.Popen([simulator, "-noqrv"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT, cwd=ROOT, env=env)
-        seen = {"last": -1, "tail": b"", "ended": False}
-        changed = threading.Condition()
-
-        def read():
-            # Keeps the last call reference given out and the output's tail.
-            while True:
-                chunk = sim.stdout.read1(1 << 16)
-                with changed:
-                    if not chunk:
-                        seen["ended"] = True
-                        changed.notify_all()
-                        return
-                    text = seen["tail"] + chunk
-                    found = LAST_CR.findall(text)
-                    if found:
-                        seen["last"] = int(found[-1])
-                        changed.notify_all()
-                    seen["tail"] = text[-4000:]
-
-        reader = threading.Thread(target=read, daemon=True)
-        reader.start()
+        feeder = Feeder(simulator, tmp)
         clock = [0]
         made = 0
         figures = []
@@ -192,25 +244,39 @@ def memory(simulator, calls, trace, called_releases):
                 while made < point:
                     made += 1
                     lines += call_commands(made, called_releases, clock)
-                lines += ["Set-Scope NetAP:1", "Examine-Variable outcrvalue"]
-                sim.stdin.write(("\n".join(lines) + "\n").encode("ascii"))
-                sim.stdin.flush()
-                with changed:
-                    while seen["last"] != point and not seen["ended"]:
-                        changed.wait()
-                    if seen["ended"]:
-                        sys.exit("xchrig_sim ended early:\n%s" % seen["tail"].decode("latin-1"))
-                figures.append((point, resident_kb(sim.pid)))
-            sim.stdin.write(("\n".join(final_commands()) + "\n").encode("ascii"))
-            sim.stdin.close()
-            status = sim.wait()
-        finally:
-            if sim.poll() is None:
-                sim.kill()
-                sim.wait()
-        reader.join()
-    check(seen["tail"].decode("latin-1"), status, calls)
+                feeder.part(lines, point)
+                figures.append((point, resident_kb(feeder.sim.pid)))
+        except BaseException:
+            feeder.kill()
+            raise
+        feeder.finish(calls)
     return figures
+
+
+TAIL = 100
+
+
+def calls_up(simulator, calls, trace):
+    """CALLS connected calls brought up in one simulator and left up (each call's SETUP, CONNECT
+    and CONNECT ACKNOWLEDGE; no release): the time from the first call's commands to the last
+    call's, and the time per call of the last TAIL calls."""
+    with tempfile.TemporaryDirectory() as tmp:
+        feeder = Feeder(simulator, tmp)
+        clock = [0]
+        try:
+            feeder.part(start_commands(trace), 0)
+            tail = max(calls - TAIL, 0)
+            start = time.perf_counter()
+            feeder.part([c for n in range(1, tail + 1) for c in up_commands(n, clock)], tail)
+            middle = time.perf_counter()
+            feeder.part([c for n in range(tail + 1, calls + 1) for c in up_commands(n, clock)],
+                        calls)
+            end = time.perf_counter()
+        except BaseException:
+            feeder.kill()
+            raise
+        feeder.finish(calls, up=True)
+    return end - start, (end - middle) / (calls - tail)
 
 
 def main():
@@ -221,6 +287,8 @@ def main():
     p.add_argument("-r", type=int, default=5, help="repetitions (the best and the median are given)")
     p.add_argument("-called-releases", action="store_true", dest="called")
     p.add_argument("-print", action="store_true", dest="show")
+    p.add_argument("-up", action="store_true", help="connected calls kept up (no release): the "
+                   "time to bring them up and the time per call of the last 100")
     p.add_argument("-memory", action="store_true", help="resident memory after 1,000, 10,000 and "
                    "100,000 calls of one simulator")
     a = p.parse_args()
@@ -229,9 +297,19 @@ def main():
     if not 0 <= a.n <= 8388606:
         p.error("the number of calls is from 0 to 8388606 (a call reference of 23 bits)")
     if a.show:
-        sys.stdout.write(command_stream(a.n, a.t, a.called))
+        sys.stdout.write(command_stream(a.n, a.t, a.called, a.up))
         return
     simulator = os.path.join(a.b, "q2931", "system", "xchrig_sim")
+    if a.up:
+        if a.n < 1:
+            p.error("-up needs one call or more")
+        results = [calls_up(simulator, a.n, a.t) for _ in range(a.r)]
+        ups, tails = [r[0] for r in results], [r[1] for r in results]
+        print("%d connected calls up, trace %d: best %.3f s, median %.3f s" %
+              (a.n, a.t, min(ups), statistics.median(ups)))
+        print("time per call of the last %d: best %.3f ms, median %.3f ms" %
+              (min(TAIL, a.n), 1000 * min(tails), 1000 * statistics.median(tails)))
+        return
     if a.memory:
         figures = memory(simulator, a.n, a.t, a.called)
         for point, kb in figures:

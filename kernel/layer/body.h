@@ -10,6 +10,9 @@
 // probe (kernel/layer/symbols.h): the body is its own symbol table.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "kernel/hooks.h"
 #include "kernel/krnsdl.h"
 #include "kernel/layer/symbols.h"
@@ -108,6 +111,20 @@ inline int xRoundsAtOnce(int Symbols, int Wanted) {
 inline void xRoundsPassed(const xBodyUnit &U, int Before, int Last) {
   xNotePassed(U.Node, Before, Before);
   xNotePassed(U.Node, Last, Last);
+}
+// How many rounds of Symbols symbols each xRoundsAtOnce would let pass now,
+// without taking them off: for a loop that first looks how many of its
+// next rounds are alike.
+inline int xRoundsAllowed(int Symbols) {
+  return xSysD.Watching == 0 ? INT32_MAX : xSysD.KeyboardSkip / Symbols;
+}
+// Rounds passed at once, each of them the symbols Symbols (two or more, in
+// the order a round passes them): each counted Rounds times, the last two
+// noted.
+inline void xRoundsCounted(const xBodyUnit &U, std::initializer_list<int> Symbols, int Rounds) {
+  for (const int S : Symbols) U.Coverage[S] += Rounds;
+  const int *Last = Symbols.end() - 1;
+  xRoundsPassed(U, Last[-1], Last[0]);
 }
 // Where a transition starts or resumes at a symbol.
 inline void xResume(xPrsNode VarP, const xBodyUnit &U, int Symbol) {

@@ -71,11 +71,38 @@ bool yTemporary(const xListValue &V) { return V.IsAssigned == 0; }
 // ---------------------------------------------------------------------------
 // Free lists: one cell per sort holding the first free node.
 
+// Nodes are made a block at a time, so that the nodes of a list made one
+// after the other lie one after the other and a walk along the list reads
+// memory in order. Nodes are never given back (a released node goes to the
+// free list), so a block lives as long as the program. Under
+// AddressSanitizer each node is a block of its own, so that an access
+// beyond a node is found.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr size_t kNodeBlockBytes = 0;
+#else
+constexpr size_t kNodeBlockBytes = 16384;
+#endif
+
+// A new block of nodes: the first handed out, the others onto the free
+// list in the order of their addresses.
+void *yNewNodes(xSortFamily &F) {
+  const size_t Count = kNodeBlockBytes / F.NodeSize;
+  if (Count < 2) return xAlloc(F.NodeSize);
+  char *Block = static_cast<char *>(xAlloc(Count * F.NodeSize));
+  void *Head = nullptr;
+  for (size_t I = Count - 1; I >= 1; --I) {
+    ySetNext(Block + I * F.NodeSize, Head);
+    Head = Block + I * F.NodeSize;
+  }
+  std::memcpy(F.AvailCell, &Head, sizeof Head);
+  return Block;
+}
+
 void *yPopAvail(xSortIdNode S) {
   xSortFamily &F = yFam(S);
   void *Head;
   std::memcpy(&Head, F.AvailCell, sizeof Head);
-  if (Head == nullptr) return xAlloc(F.NodeSize);
+  if (Head == nullptr) return yNewNodes(F);
   void *Next = yNext(Head);
   std::memcpy(F.AvailCell, &Next, sizeof Next);
   std::memset(Head, 0, F.NodeSize);
@@ -244,10 +271,87 @@ void yHandOut(xSortIdNode S, xListValue V, void *Node, void *Result) {
   }
 }
 
-void *yNodeAt(void *First, int32_t Index) {
+// Positions in strings. A table held as a string is walked by position
+// (a loop that extracts or modifies element index, then index + 1, ...),
+// and a node found from the head for each position would make such a walk
+// quadratic. So the last position reached in each of a few chains is
+// remembered, with its node and the node before it, and a position at or
+// after it is walked to from there. A chain keeps its nodes and their
+// order until a node of its sort is released (otherwise nodes are only
+// appended after the last one, and a chain handed to another value keeps
+// its first node), so a position is used while no node of the sort has been
+// released since it was reached; a released node may be reused anywhere.
+// A new chain takes the place of the one used longest ago, so that a walk
+// over one table that walks another string at each step keeps both.
+struct yPosition {
+  const xSortFamily *Family;
+  const void *First;
+  uint64_t Generation;
+  uint64_t Used;
+  int32_t Index;
+  void *Node;
+  void *Prev; // the node at Index - 1, null at 1
+};
+constexpr size_t kPositions = 8;
+yPosition yPositions[kPositions];
+uint64_t yPositionUses = 0;
+
+// The place of the chain from First: where its position is remembered
+// (*Remembered true), else the place used longest ago.
+yPosition *yPositionOf(const xSortFamily *F, const void *First, bool *Remembered) {
+  yPosition *Oldest = &yPositions[0];
+  for (yPosition &P : yPositions) {
+    if (P.Family == F && P.First == First) {
+      *Remembered = true;
+      return &P;
+    }
+    if (P.Used < Oldest->Used) Oldest = &P;
+  }
+  return Oldest;
+}
+
+// The node at position Index (from 1) of the chain from First, and in
+// *Prev the one before it (null for the first); null beyond the chain.
+// Remember: whether the position is remembered for the next walk (not for a
+// temporary, which is released at once).
+void *yNodeAt(xSortIdNode S, void *First, int32_t Index, void **Prev = nullptr,
+              bool Remember = true) {
+  if (Prev != nullptr) *Prev = nullptr;
+  if (First == nullptr || Index < 1) return nullptr;
+  const xSortFamily *F = &yFam(S);
+  bool Remembered = false;
+  yPosition *At = yPositionOf(F, First, &Remembered);
+  const bool Holds = Remembered && At->Generation == F->EntryGeneration;
+  // The node before a remembered position (a string cut after it).
+  if (Holds && Prev == nullptr && At->Index == Index + 1 && At->Prev != nullptr) return At->Prev;
   void *N = First;
-  for (int32_t I = 1; I < Index && N != nullptr; ++I) N = yNext(N);
+  void *Before = nullptr;
+  int32_t I = 1;
+  if (Holds && At->Index <= Index) {
+    N = At->Node;
+    Before = At->Prev;
+    I = At->Index;
+  }
+  for (; I < Index && N != nullptr; ++I) {
+    Before = N;
+    N = yNext(N);
+  }
+  if (N == nullptr) return nullptr;
+  if (Prev != nullptr) *Prev = Before;
+  // The first node needs no walk: a walk that starts again keeps the
+  // position of the one before until it passes the first.
+  if (Remember && Index > 1)
+    *At = yPosition{F, First, F->EntryGeneration, ++yPositionUses, Index, N, Before};
   return N;
+}
+
+// Remembers Node (after Prev) as the one at position Index of the chain
+// from First, reached along the links.
+void yReached(xSortIdNode S, void *First, int32_t Index, void *Node, void *Prev) {
+  const xSortFamily *F = &yFam(S);
+  bool Remembered = false;
+  *yPositionOf(F, First, &Remembered) =
+      yPosition{F, First, F->EntryGeneration, ++yPositionUses, Index, Node, Prev};
 }
 
 // Index corrections of Extract and Modify: 0 when the string is empty.
@@ -445,7 +549,7 @@ struct yFoundEntry {
   xSortIdNode Sort;
   const void *First;
   void *Entry;
-  uint32_t Generation;
+  uint64_t Generation;
 };
 constexpr size_t kFoundSets = 256;
 constexpr size_t kFoundWays = 4;
@@ -505,7 +609,7 @@ constexpr size_t kMissedIndexBytes = 32;
 struct yMissedIndex {
   xSortIdNode Sort;
   const void *First;
-  uint32_t Changes;
+  uint64_t Changes;
   alignas(8) unsigned char Index[kMissedIndexBytes];
 };
 constexpr size_t kMissedIndexes = 64;
@@ -532,7 +636,7 @@ constexpr int kFilterMinLength = 32; // shorter chains are only searched
 struct yChainFilter {
   xSortIdNode Sort;
   const void *First;
-  uint32_t Generation;
+  uint64_t Generation;
   uint64_t Used;
   size_t Count;               // the hashes added
   std::vector<uint64_t> Bits; // a power of two words
@@ -654,7 +758,7 @@ struct yWalkEntry {
 struct yWalkOrder {
   xSortIdNode Sort;
   const void *First;
-  uint32_t Generation;
+  uint64_t Generation;
   uint64_t Used;
   bool Ordered;                    // Entries holds the chain up to Last
   const void *Last;                // its last entry then
@@ -1551,9 +1655,27 @@ void xStringLast(xSortIdNode Sort, xListValue S, void *Result) {
   yHandOut(Sort, S, S.Last, Result);
 }
 
+namespace {
+// The node at a position that Extract or Modify has checked: the last one
+// is the string's last node.
+void *yElementNode(xSortIdNode Sort, const xListValue &S, int32_t Index) {
+  if (Index == 0) return nullptr;
+  if (Index == S.Length && S.Last != nullptr) return S.Last;
+  return yNodeAt(Sort, S.First, Index, nullptr, yHeld(S));
+}
+} // namespace
+
+void *xStringNodeAt(xSortIdNode Sort, xListValue S, SDL_Integer Index) {
+  if (Index < 1 || Index > S.Length) return nullptr;
+  return yElementNode(Sort, S, Index);
+}
+
+void xStringReached(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Node, void *Prev) {
+  if (yHeld(S) && Index > 1) yReached(Sort, S.First, Index, Node, Prev);
+}
+
 void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result) {
-  int32_t I = yCheckIndex("Extract in string sort", S.Length, Index);
-  void *N = I == 0 ? nullptr : yNodeAt(S.First, I);
+  void *N = yElementNode(Sort, S, yCheckIndex("Extract in string sort", S.Length, Index));
   if (N == nullptr) {
     xDefValue(yElemSort(Sort), Result);
     return;
@@ -1562,8 +1684,8 @@ void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result
 }
 
 void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index) {
-  int32_t I = yCheckIndex("Modify of component of string sort", S->Length, Index);
-  void *N = I == 0 ? nullptr : yNodeAt(S->First, I);
+  void *N =
+      yElementNode(Sort, *S, yCheckIndex("Modify of component of string sort", S->Length, Index));
   if (N != nullptr) return yData(Sort, N);
   // An element that belongs to no string: what is written there changes
   // nothing, and it is reset at every use.
@@ -1611,23 +1733,90 @@ xListValue xStringConcat(xSortIdNode Sort, xListValue A, xListValue B) {
   return R;
 }
 
+void xStringConcatInto(xSortIdNode Sort, xListValue *Target, xListValue S) {
+  if (S.Length == 0 && Target->Length == 0) return;
+  Target->IsAssigned = 1;
+  if (S.Length == 0) return;
+  if (yHeld(S)) {
+    // Copied by its length: S may be the target itself.
+    Target->Length += S.Length;
+    yCopyChain(Sort, S.First, S.Length, Target);
+  } else {
+    xStringAppend(Sort, Target, S);
+  }
+}
+
+namespace {
+// The checks of SubString in their order: true when Start and Length fit a
+// string of Total elements, else reported.
+bool ySubStringFits(int32_t Total, SDL_Integer Start, SDL_Integer Length) {
+  const char *Op = "SubString in string sort";
+  const char *Reason = nullptr;
+  if (Total <= 0)
+    Reason = "Length is zero";
+  else if (Start <= 0)
+    Reason = "Start is less than or equal to zero";
+  else if (Length <= 0)
+    Reason = "SubLength is less than or equal to zero";
+  else if (static_cast<int64_t>(Start) + Length - 1 > Total)
+    Reason = "Start+Substring-1 length is greater than string length";
+  if (Reason == nullptr) return true;
+  xSDLOpError(Op, Reason);
+  return false;
+}
+} // namespace
+
 xListValue xStringSubString(xSortIdNode Sort, xListValue S, SDL_Integer Start, SDL_Integer Length) {
   xListValue R{nullptr, nullptr, 0, 0};
-  const char *Op = "SubString in string sort";
-  if (S.Length <= 0)
-    xSDLOpError(Op, "Length is zero");
-  else if (Start <= 0)
-    xSDLOpError(Op, "Start is less than or equal to zero");
-  else if (Length <= 0)
-    xSDLOpError(Op, "SubLength is less than or equal to zero");
-  else if (static_cast<int64_t>(Start) + Length - 1 > S.Length)
-    xSDLOpError(Op, "Start+Substring-1 length is greater than string length");
-  else {
-    yCopyChain(Sort, yNodeAt(S.First, Start), Length, &R);
+  if (ySubStringFits(S.Length, Start, Length)) {
+    yCopyChain(Sort, yNodeAt(Sort, S.First, Start, nullptr, yHeld(S)), Length, &R);
     R.Length = Length;
   }
   if (yTemporary(S) && S.First != nullptr) yReleaseString(Sort, &S);
   return R;
+}
+
+void xStringSubStringInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Start,
+                          SDL_Integer Length) {
+  if (!ySubStringFits(Target->Length, Start, Length)) {
+    if (Target->First == nullptr) return;
+    yReleaseString(Sort, Target);
+    Target->IsAssigned = 1;
+    return;
+  }
+  // The range's last node first: it may be the one before the position a
+  // walk stands at.
+  const int32_t EndAt = Start + Length - 1;
+  void *To = EndAt == Target->Length ? Target->Last : yNodeAt(Sort, Target->First, EndAt);
+  void *Before = nullptr;
+  void *From = Start == 1 ? Target->First : yNodeAt(Sort, Target->First, Start, &Before);
+  if (From == nullptr || To == nullptr) return; // a length that its chain does not have
+  // The nodes after the range, then those before it, released.
+  void *After = yNext(To);
+  ySetNext(To, nullptr);
+  yReleaseChain(Sort, After, yElemSort(Sort), yFam(Sort).DataOffset);
+  if (Before != nullptr) {
+    ySetNext(Before, nullptr);
+    yReleaseChain(Sort, Target->First, yElemSort(Sort), yFam(Sort).DataOffset);
+  }
+  *Target = xListValue{From, To, Length, 1};
+}
+
+void xStringRemoveInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Index) {
+  void *Before = nullptr;
+  void *N = Index >= 1 && Index <= Target->Length ? yNodeAt(Sort, Target->First, Index, &Before)
+                                                  : nullptr;
+  if (N == nullptr) return;
+  void *After = yNext(N);
+  if (Before == nullptr)
+    Target->First = After;
+  else
+    ySetNext(Before, After);
+  if (Target->Last == N) Target->Last = Before;
+  Target->Length -= 1;
+  Target->IsAssigned = 1;
+  ySetNext(N, nullptr);
+  yReleaseChain(Sort, N, yElemSort(Sort), yFam(Sort).DataOffset);
 }
 
 char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer) {
@@ -2075,6 +2264,24 @@ void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index) {
   return yData(Sort, E);
 }
 
+void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index) {
+  void *E = yFindEntry(Sort, Array, Index);
+  if (E == nullptr || !xEqValue(Sort->CompOrFatherSort, yData(Sort, E), yOthers(Sort, Array)))
+    return;
+  xGArrayHead H = yHeadAt(Array);
+  void *Prev = nullptr;
+  for (void *P = H.First; P != E; P = yNext(P)) Prev = P;
+  void *Next = yNext(E);
+  if (Prev == nullptr)
+    H.First = Next;
+  else
+    ySetNext(Prev, Next);
+  if (H.Last == E) H.Last = Prev;
+  ySetHeadAt(Array, H);
+  ySetNext(E, nullptr);
+  yReleaseEntries(Sort, E);
+}
+
 bool xGArrayNextIndex(xSortIdNode Sort, const void *Array, SDL_Integer K, SDL_Integer Max,
                       SDL_Integer *Next) {
   void *First = yHeadAt(Array).First;
@@ -2088,7 +2295,7 @@ bool xGArrayNextIndex(xSortIdNode Sort, const void *Array, SDL_Integer K, SDL_In
     }
     if (O.Used < Oldest->Used) Oldest = &O;
   }
-  const uint32_t Generation = yFam(Sort).EntryGeneration;
+  const uint64_t Generation = yFam(Sort).EntryGeneration;
   if (W == nullptr || W->Generation != Generation) {
     // A chain not seen since its sort last released an entry: searched,
     // and ordered if it is asked for again before the next release.

@@ -29,6 +29,7 @@
 // (A text keeps its temporary marker and is taken over.)
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
@@ -158,8 +159,8 @@ struct xSortFamily {
   // entry found for an index may be remembered until one is released; and
   // the entries made or released, so that an index found in no entry of a
   // chain may be remembered until the sort's entries change.
-  uint32_t EntryGeneration = {};
-  uint32_t EntryChanges = {};
+  uint64_t EntryGeneration = {};
+  uint64_t EntryChanges = {};
 };
 
 // ---------------------------------------------------------------------------
@@ -305,8 +306,58 @@ void xStringLast(xSortIdNode Sort, xListValue S, void *Result);
 void xStringAppend(xSortIdNode Sort, xListValue *Target, xListValue S);
 xListValue xStringConcat(xSortIdNode Sort, xListValue A, xListValue B);
 xListValue xStringSubString(xSortIdNode Sort, xListValue S, SDL_Integer Start, SDL_Integer Length);
+// In place, for a Target that holds its nodes (a variable): Target := Target
+// // S, and Target := SubString(Target, Start, Length), each with the value
+// and the reports that the assignment of the operator's result gives. The
+// target keeps its nodes (those outside the substring are released), so a
+// table grows by an entry and loses its first or last one without a copy.
+void xStringConcatInto(xSortIdNode Sort, xListValue *Target, xListValue S);
+void xStringSubStringInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Start,
+                          SDL_Integer Length);
+// Target without its element Index (1 to its length; another index
+// changes nothing), in place: the value of SubString(Target, 1, Index - 1)
+// // SubString(Target, Index + 1, Length - Index) for an element between
+// the first and the last.
+void xStringRemoveInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Index);
 void *xStringAddr(xSortIdNode Sort, xListValue *S, SDL_Integer Index);
 void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result);
+// The node at position Index of S (null outside 1 to its length), found as
+// Extract finds it; and a node that a walk along the links reached at
+// position Index (after Prev), remembered so that Extract and Modify at a
+// later position go on from there.
+void *xStringNodeAt(xSortIdNode Sort, xListValue S, SDL_Integer Index);
+void xStringReached(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Node, void *Prev);
+
+// The rounds of a loop over the held string S by position (its index at
+// *Index) that may pass at once (kernel/layer/body.h): each a round over an
+// element for which Alike is true, whose symbols are Symbols in the order
+// the round passes them. The rounds from *Index on, one element after the
+// other and as many as the keyboard's next poll lets pass, are found along
+// the links, counted and taken off the keyboard's skip, and *Index moves on
+// by their number; none while more than the keyboard watches. Extract and
+// Modify go on from the element the rounds stopped at.
+template <class T, class Alike>
+void xStringPassRounds(const xBodyUnit &U, xSortIdNode Sort, const xStringOf<T> &S,
+                       SDL_Integer *Index, std::initializer_list<int> Symbols, Alike &&Same) {
+  const SDL_Integer From = *Index;
+  if (!xRoundsMayPassAtOnce() || From < 1 || From > S.Length) return;
+  const int PerRound = static_cast<int>(Symbols.size());
+  const int64_t Left = static_cast<int64_t>(S.Length) - From + 1;
+  const int Max = static_cast<int>(std::min<int64_t>(xRoundsAllowed(PerRound), Left));
+  const xListValue V = std::bit_cast<xListValue>(S);
+  auto *N = static_cast<xStringNodeOf<T> *>(xStringNodeAt(Sort, V, From));
+  xStringNodeOf<T> *Prev = nullptr;
+  int K = 0;
+  for (; N != nullptr && K < Max && Same(static_cast<const T &>(N->Data)); ++K) {
+    Prev = N;
+    N = N->Suc;
+  }
+  if (K == 0) return;
+  if (N != nullptr) xStringReached(Sort, V, From + K, N, Prev);
+  const int Rounds = xRoundsAtOnce(PerRound, K);
+  xRoundsCounted(U, Symbols, Rounds);
+  *Index += Rounds;
+}
 char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer);
 int xStringRead(xSortIdNode Sort, xListValue *Target);
 
@@ -349,6 +400,9 @@ void *xGArrayGetAvail(xSortIdNode Sort);
 void xGArrayExtrInner(xSortIdNode Sort, const void *Array, const void *Index, void *Result);
 void xGArrayExtr(xSortIdNode Sort, void *Array, const void *Index, void *Result);
 void *xGArrayAddr(xSortIdNode Sort, void *Array, const void *Index);
+// The entry of Index goes when its component is the others value, as the
+// assignment of the array to itself lets it go; the other entries stay.
+void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index);
 // For an array whose index sort is Integer (or a syntype of it): the lowest
 // index of its entries above K and not above Max, in *Next; false when there
 // is none. A walk over the entries in ascending order asks it from entry to
@@ -599,22 +653,26 @@ void xFreeValue_SDL_Bit_String(void *Value);
   void yFree_##Stem(void *Value);
 
 // String sort Stem of Elem: the value type, the node pointer Stem_yptr, the
-// free-list cell and the seventeen operators.
+// free-list cell, the seventeen operators, the in-place forms of
+// concatenation and SubString, and the removal of an element in place.
 #define YSTRING_TYPES(Stem, Elem) \
   typedef xStringOf<Elem> Stem;   \
   typedef xStringNodeOf<Elem> *Stem##_yptr;
-#define YSTRING_DECL(Stem, Elem)                                         \
-  YNODES_DECL(Stem)                                                      \
-  Stem yEmptystring_##Stem();                                            \
-  Stem##_yptr yGetAvail_##Stem();                                        \
-  Stem yMkString_##Stem(Elem Element);                                   \
-  SDL_Integer yLength_##Stem(Stem S);                                    \
-  Elem yFirst_##Stem(Stem S);                                            \
-  Elem yLast_##Stem(Stem S);                                             \
-  Stem *yAppend_##Stem(Stem *Target, Stem S);                            \
-  Stem yConcat_##Stem(Stem A, Stem B);                                   \
-  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length); \
-  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                        \
+#define YSTRING_DECL(Stem, Elem)                                                    \
+  YNODES_DECL(Stem)                                                                 \
+  Stem yEmptystring_##Stem();                                                       \
+  Stem##_yptr yGetAvail_##Stem();                                                   \
+  Stem yMkString_##Stem(Elem Element);                                              \
+  SDL_Integer yLength_##Stem(Stem S);                                               \
+  Elem yFirst_##Stem(Stem S);                                                       \
+  Elem yLast_##Stem(Stem S);                                                        \
+  Stem *yAppend_##Stem(Stem *Target, Stem S);                                       \
+  Stem yConcat_##Stem(Stem A, Stem B);                                              \
+  Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length);            \
+  Stem *yConcatInto_##Stem(Stem *Target, Stem S);                                   \
+  Stem *ySubStringInto_##Stem(Stem *Target, SDL_Integer Start, SDL_Integer Length); \
+  Stem *yRemoveInto_##Stem(Stem *Target, SDL_Integer Index);                        \
+  Elem *yAddr_##Stem(Stem *S, SDL_Integer Index);                                   \
   Elem yExtr_##Stem(Stem S, SDL_Integer Index);
 
 // The operators that strings and bags share, over the family's engine
@@ -689,6 +747,24 @@ void xFreeValue_SDL_Bit_String(void *Value);
   Stem ySubString_##Stem(Stem S, SDL_Integer Start, SDL_Integer Length) {                          \
     return std::bit_cast<Stem>(                                                                    \
         xStringSubString(&ySrtR_##Stem, std::bit_cast<xListValue>(S), Start, Length));             \
+  }                                                                                                \
+  Stem *yConcatInto_##Stem(Stem *Target, Stem S) {                                                 \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xStringConcatInto(&ySrtR_##Stem, &T, std::bit_cast<xListValue>(S));                            \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
+  Stem *ySubStringInto_##Stem(Stem *Target, SDL_Integer Start, SDL_Integer Length) {               \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xStringSubStringInto(&ySrtR_##Stem, &T, Start, Length);                                        \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
+  }                                                                                                \
+  Stem *yRemoveInto_##Stem(Stem *Target, SDL_Integer Index) {                                      \
+    xListValue T = std::bit_cast<xListValue>(*Target);                                             \
+    xStringRemoveInto(&ySrtR_##Stem, &T, Index);                                                   \
+    *Target = std::bit_cast<Stem>(T);                                                              \
+    return Target;                                                                                 \
   }                                                                                                \
   Elem *yAddr_##Stem(Stem *S, SDL_Integer Index) {                                                 \
     xListValue V = std::bit_cast<xListValue>(*S);                                                  \

@@ -4,6 +4,7 @@
 // other procedure has a body of its own.
 #include "q2931/packages/netapprocedures.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <vector>
 
@@ -103,6 +104,15 @@ void yHandOutField(const yAC &E, yF F, void *Target, const char *Name) {
 }
 
 void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2);
+
+// The rounds of a walk over the call table at *Index that pass at once
+// while nothing but the keyboard watches: those over entries for which
+// Alike is true, whose symbols are Symbols.
+template <class Alike>
+void yPassRounds(const xBodyUnit &U, const yAP *N, SDL_Integer *Index,
+                 std::initializer_list<int> Symbols, Alike &&Same) {
+  xStringPassRounds(U, yACSSort, N->acs, Index, Symbols, Same);
+}
 
 } // namespace
 
@@ -437,11 +447,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_001704_addacsentrywithincr) {
       yExtr_z_Q2931ssTypes_00170T_trunktorpt(yN->ttr, yP->intrunk) == z_AdmQ2931ss_00_tbrefpoint;
   xAssigned("ac... := ", &yP->ac, &ySrtR_z_Q2931ssTypes_00170V_activecall);
   XSYMBOL(3, TASK)
-  yAss_z_Q2931ssTypes_00170W_activecallstring(
-      &yN->acs,
-      yConcat_z_Q2931ssTypes_00170W_activecallstring(
-          yN->acs, yMkString_z_Q2931ssTypes_00170W_activecallstring(yP->ac)),
-      0);
+  // acs := acs // MkString(ac), the entry appended to the table's nodes.
+  yConcatInto_z_Q2931ssTypes_00170W_activecallstring(
+      &yN->acs, yMkString_z_Q2931ssTypes_00170W_activecallstring(yP->ac));
   xAssigned("acs := ", &yN->acs, yACSSort);
   XSYMBOL(4, RETURN)
   XRETURN;
@@ -536,6 +544,8 @@ int yQueryBody(xPrsNode VarP, xPrdNode Frame, const yQueryRow &R) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 8, 9},
+              [yP, &R](const yAC &E) { return !yMatches(R.Keys, E, yP->cr, yP->er, yP->trunk); });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -624,6 +634,8 @@ int yDeleteBody(xPrsNode VarP, xPrdNode Frame, const yDeleteRow &R) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 19, 20},
+              [yP, &R](const yAC &E) { return !yMatches(R.Keys, E, yP->cr, yP->er, yP->trunk); });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -670,16 +682,15 @@ yl_walk:
   YPRD_END
 }
 
-// acs without its entry Index (of more than one): the tail, the head, or
-// tmp1 // tmp2, which the procedure's locals hold.
+// acs without its entry Index (of more than one), in place: the tail, the
+// head, or tmp1 // tmp2 of the two parts, which the procedure's locals
+// hold.
 void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2) {
   const SDL_Integer L = yLength(N->acs);
   if (Index == 1) {
-    yAss_z_Q2931ssTypes_00170W_activecallstring(
-        &N->acs, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, 2, L - 1), 0);
+    ySubStringInto_z_Q2931ssTypes_00170W_activecallstring(&N->acs, 2, L - 1);
   } else if (Index == L) {
-    yAss_z_Q2931ssTypes_00170W_activecallstring(
-        &N->acs, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, 1, L - 1), 0);
+    ySubStringInto_z_Q2931ssTypes_00170W_activecallstring(&N->acs, 1, L - 1);
   } else {
     yAss_z_Q2931ssTypes_00170W_activecallstring(
         Tmp1, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, 1, Index - 1), 0);
@@ -687,8 +698,9 @@ void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2) {
     yAss_z_Q2931ssTypes_00170W_activecallstring(
         Tmp2, ySubString_z_Q2931ssTypes_00170W_activecallstring(N->acs, Index + 1, L - Index), 0);
     xAssigned("tmp2 := ", Tmp2, yACSSort);
-    yAss_z_Q2931ssTypes_00170W_activecallstring(
-        &N->acs, yConcat_z_Q2931ssTypes_00170W_activecallstring(*Tmp1, *Tmp2), 0);
+    // acs := tmp1 // tmp2: nothing comes between the three statements of
+    // the symbol, so that is acs without the entry, which goes in place.
+    yRemoveInto_z_Q2931ssTypes_00170W_activecallstring(&N->acs, Index);
   }
   xAssigned("acs := ", &N->acs, yACSSort);
 }
@@ -711,6 +723,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170K_deletepidoftrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 10, 15, 29, 30},
+              [yP](const yAC &E) { return E.intrunk != yP->trunk && E.outtrunk != yP->trunk; });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -855,6 +869,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170M_allinpidofcrtrunk) {
   xAssigned("crstr := ", yP->crstr, yCRSSort);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index1, {3, 5, 8, 9}, [yP](const yAC &E) {
+    return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunk);
+  });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -891,6 +908,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170N_allerofoutcrtrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 7, 8}, [yP](const yAC &E) {
+    return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunknr);
+  });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -921,6 +941,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170O_allerofcrtrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 7, 8}, [yP](const yAC &E) {
+    return !yMatches({yF::incr, yF::none, yF::intrunk}, E, yP->cr, yER{}, yP->trunknr);
+  });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -968,6 +991,9 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170P_allincrerpidofcrtrunk) {
   xAssigned("index1 := ", &yP->index1, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index1, {3, 5, 7, 8}, [yP](const yAC &E) {
+    return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunk);
+  });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -1013,6 +1039,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170Q_allpidofnottrunk) {
   xAssigned("index1 := ", &yP->index1, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index1, {3, 5, 8, 11, 18, 19},
+              [yP](const yAC &E) { return E.intrunk != yP->trunk && E.outtrunk != yP->trunk; });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -1083,6 +1111,8 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170R_changeptmpallowedoftrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
+  yPassRounds(yU_, yN, &yP->index, {3, 5, 7, 8},
+              [yP](const yAC &E) { return E.intrunk != yP->trunknr; });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)

@@ -39,6 +39,7 @@
 #include "q2971/types/activecalls.h"
 
 #include <array>
+#include <initializer_list>
 #include <vector>
 
 #define yAP yPrsR_z_Q2971Types_00005_netap_pt
@@ -56,6 +57,15 @@ yActiveCall *yAddrAt(xPrsNode VarP, SDL_Integer Index) {
   return yAddr_z_Q2971Types_000051C_activecallstring(&yVars(VarP)->acs, Index);
 }
 bool yIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != 0; }
+// The rounds of a walk over acs at *Index that pass at once while nothing
+// but the keyboard watches: those over entries for which Alike is true,
+// whose symbols are Symbols.
+template <class Alike>
+void yPassRounds(xPrsNode VarP, const xBodyUnit &U, SDL_Integer *Index,
+                 std::initializer_list<int> Symbols, Alike &&Same) {
+  xStringPassRounds(U, &ySrtR_z_Q2971Types_000051C_activecallstring, yVars(VarP)->acs, Index,
+                    Symbols, Same);
+}
 void ySetIndex(SDL_Integer *Index, SDL_Integer Value, const char *Text) {
   *Index = Value;
   xAssigned(Text, Index, &xSrtR_SDL_Integer);
@@ -67,6 +77,12 @@ void ySetACS(xPrsNode VarP, yACS Value) {
 }
 yACS ySub(xPrsNode VarP, SDL_Integer Start, SDL_Integer Count) {
   return ySubString_z_Q2971Types_000051C_activecallstring(yVars(VarP)->acs, Start, Count);
+}
+// acs := SubString(acs, Start, Count), the table keeping its other nodes.
+void ySetACSSub(xPrsNode VarP, SDL_Integer Start, SDL_Integer Count) {
+  yNetAP *V = yVars(VarP);
+  ySubStringInto_z_Q2971Types_000051C_activecallstring(&V->acs, Start, Count);
+  xAssigned("acs := ", &V->acs, &ySrtR_z_Q2971Types_000051C_activecallstring);
 }
 
 // ---------------------------------------------------------------------------
@@ -102,6 +118,9 @@ int yFirstMatch(xPrsNode VarP, xPrdNode Frame) {
   YPRD_BEGIN(yACSFirstFrame<R>)
   yPrdVarP->index = 1;
 yl_test:
+  yPassRounds(VarP, yU_, &yPrdVarP->index, {1, 2, 3}, [yPrdVarP](const yActiveCall &E) {
+    return !M.Match(E, yPrdVarP->cr, yPrdVarP->key);
+  });
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <= yLength(VarP))) {
     XSYMBOL(5, RETURN)
@@ -136,6 +155,9 @@ int yAllER(xPrsNode VarP, xPrdNode Frame) {
   yDef_z_Q2971Types_000051D_erstring(&yPrdVarP->mystr);
   yPrdVarP->index = 1;
 yl_test:
+  yPassRounds(VarP, yU_, &yPrdVarP->index, {1, 2, 4}, [yPrdVarP](const yActiveCall &E) {
+    return !M.Match(E, yPrdVarP->cr, yPrdVarP->trunknr);
+  });
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <= yLength(VarP))) {
     XSYMBOL(5, RETURN)
@@ -176,6 +198,8 @@ int yAllInPIdOfCR(xPrsNode VarP, xPrdNode Frame) {
   yPrdVarP->index1 = 1;
   yPrdVarP->index2 = 0;
 yl_test:
+  yPassRounds(VarP, yU_, &yPrdVarP->index1, {1, 3, 8},
+              [yPrdVarP](const yActiveCall &E) { return E.cr != yPrdVarP->cr; });
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index1 <= yLength(VarP))) {
     XSYMBOL(2, RETURN)
@@ -221,6 +245,9 @@ int yAllPIdOfNotTrunk(xPrsNode VarP, xPrdNode Frame) {
   XSTATEMENT(2, TASK)
   ySetIndex(&yPrdVarP->index1, 1, "index1 := ");
 yl_test:
+  yPassRounds(VarP, yU_, &yPrdVarP->index1, {3, 5, 15, 12}, [yPrdVarP](const yActiveCall &E) {
+    return E.intrunk != yPrdVarP->trunk && E.outtrunk != yPrdVarP->trunk;
+  });
   XSYMBOL(3, DECISION)
   if (!xDecision(yPrdVarP->index1 <= yLength(VarP))) {
     XSYMBOL(4, RETURN)
@@ -318,6 +345,9 @@ int yDeletion(xPrsNode VarP, xPrdNode Frame) {
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp1);
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp2);
 yl_test:
+  yPassRounds(VarP, yU_, &yPrdVarP->index, {1, 3, 17}, [yPrdVarP](const yActiveCall &E) {
+    return !M.Match(E, yPrdVarP->cr, yPrdVarP->key);
+  });
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <= yLength(VarP))) {
     XSYMBOL(2, RETURN)
@@ -343,13 +373,13 @@ yl_remove:
   XSYMBOL(6, DECISION)
   if (xDecision(yPrdVarP->index == 1)) {
     XSYMBOL(7, TASK)
-    ySetACS(VarP, ySub(VarP, 2, yLength(VarP) - 1));
+    ySetACSSub(VarP, 2, yLength(VarP) - 1);
     goto yl_test;
   }
   XSYMBOL(8, DECISION)
   if (xDecision(yPrdVarP->index == yLength(VarP))) {
     XSYMBOL(9, TASK)
-    ySetACS(VarP, ySub(VarP, 1, yLength(VarP) - 1));
+    ySetACSSub(VarP, 1, yLength(VarP) - 1);
     XSYMBOL(10, RETURN)
     XRETURN;
   }
@@ -380,6 +410,9 @@ int yDeletePIdOfTrunkBody(xPrsNode VarP, xPrdNode Frame) {
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp1);
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp2);
 yl_test:
+  yPassRounds(VarP, yU_, &yPrdVarP->index, {1, 3, 18, 17}, [yPrdVarP](const yActiveCall &E) {
+    return !M.Match(E, yPrdVarP->cr, yPrdVarP->key) && E.outtrunk != yPrdVarP->key;
+  });
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <= yLength(VarP))) {
     XSYMBOL(2, RETURN)
@@ -412,13 +445,13 @@ yl_remove:
   XSYMBOL(6, DECISION)
   if (xDecision(yPrdVarP->index == 1)) {
     XSYMBOL(7, TASK)
-    ySetACS(VarP, ySub(VarP, 2, yLength(VarP) - 1));
+    ySetACSSub(VarP, 2, yLength(VarP) - 1);
     goto yl_test;
   }
   XSYMBOL(8, DECISION)
   if (xDecision(yPrdVarP->index == yLength(VarP))) {
     XSYMBOL(9, TASK)
-    ySetACS(VarP, ySub(VarP, 1, yLength(VarP) - 1));
+    ySetACSSub(VarP, 1, yLength(VarP) - 1);
     XSYMBOL(10, RETURN)
     XRETURN;
   }

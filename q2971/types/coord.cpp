@@ -318,12 +318,23 @@ void yLookUp(yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
 } // namespace
 void xSetDispatch(yCoord *V, z_Q2971Interface_4L_cr_ie Cr, const SDL_PId &Pid) {
   *yAddr_z_Q2971Types_00022C17_crtopid(&V->dispatchDict, Cr) = Pid;
-  // An ended call's entry (set to null, the others value) goes: the
-  // assignment of the table to itself lets the entries that hold the
-  // default go, so that the table holds the live calls only and does not
-  // grow with every call the trunk has carried.
-  if (Cr != 0 && xIsNull(Pid))
-    yAss_z_Q2971Types_00022C17_crtopid(&V->dispatchDict, V->dispatchDict, 0);
+  // An ended call's entry (set to null, the others value) goes, so that the
+  // table holds the live calls only and does not grow with every call the
+  // trunk has carried: the entries that hold the default go, as the
+  // assignment of the table to itself would let them go. Entries change
+  // here only, and every other one set to null has gone at once, so they
+  // are this entry and entry 0 once it has been set to null (the link's
+  // set-up does).
+  if (Cr == 0) {
+    V->yZeroNull = xIsNull(Pid);
+  } else if (xIsNull(Pid)) {
+    xGArrayDropOthers(&ySrtR_z_Q2971Types_00022C17_crtopid, &V->dispatchDict, &Cr);
+    if (V->yZeroNull) {
+      const z_Q2971Interface_4L_cr_ie Zero = 0;
+      xGArrayDropOthers(&ySrtR_z_Q2971Types_00022C17_crtopid, &V->dispatchDict, &Zero);
+      V->yZeroNull = false;
+    }
+  }
   xAssigned("dispatchDict := ", &V->dispatchDict, &ySrtR_z_Q2971Types_00022C17_crtopid);
 }
 
@@ -337,6 +348,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022C_coord_pt) {
                                      yMake_z_Q2971Types_00022C17_crtopid(xSysD.NullPId), 0);
   yV->partner = yV->restartInPId = yV->restartOutPId = yV->PId = xSysD.NullPId;
   yV->maxcr = yV->cr = yV->index = 0;
+  yV->yZeroNull = false;
   yV->atrunk = 0;
   yDef_z_Q2971Interface_3T_setupmsg(&yV->setupvar);
   yDef_z_Q2971Interface_3V_call_proceedingmsg(&yV->procvar);

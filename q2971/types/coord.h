@@ -133,6 +133,8 @@ struct yVDef_z_Q2971Types_00022C_coord_pt {
   z_Q2971Interface_3Q_release_completemsg yRelc;
   // reset_calls' walk has visited its last call reference.
   bool yWalkEnded;
+  // dispatchDict(0) has been set to null and may still be in the table.
+  bool yZeroNull;
 };
 using yCoord = yVDef_z_Q2971Types_00022C_coord_pt;
 

@@ -96,12 +96,10 @@ static YPRD_FUNCTION(yPRD_AddACSEntry) {
   xAssigned("ac := ", &yPrdVarP->ac, yACSort);
   XSYMBOL(8, TASK)
   {
+    // acs := acs // MkString(ac), the entry appended to the table's nodes.
     yNetAP *V = yVars(VarP);
-    yAss_z_Q2971Types_000051C_activecallstring(
-        &V->acs,
-        yConcat_z_Q2971Types_000051C_activecallstring(
-            V->acs, yMkString_z_Q2971Types_000051C_activecallstring(yPrdVarP->ac)),
-        0);
+    yConcatInto_z_Q2971Types_000051C_activecallstring(
+        &V->acs, yMkString_z_Q2971Types_000051C_activecallstring(yPrdVarP->ac));
     xAssigned("acs := ", &V->acs, &ySrtR_z_Q2971Types_000051C_activecallstring);
   }
   XSYMBOL(9, RETURN)
@@ -116,6 +114,11 @@ static YPRD_FUNCTION(yPRD_ChangePTMP) {
   YPRD_BEGIN(yChangeFrame)
   yPrdVarP->index = 1;
 yl_test:
+  // The rounds over entries of other trunks, at once while nothing but the
+  // keyboard watches.
+  xStringPassRounds(yU_, &ySrtR_z_Q2971Types_000051C_activecallstring, yVars(VarP)->acs,
+                    &yPrdVarP->index, {1, 2, 4},
+                    [yPrdVarP](const yActiveCall &E) { return E.outtrunk != yPrdVarP->trunknr; });
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <=
                  yLength_z_Q2971Types_000051C_activecallstring(yVars(VarP)->acs))) {

@@ -54,6 +54,37 @@ TEST_F(CRToPIdTest, EntriesHoldingTheDefaultAreShownAndPruned) {
   yFree_z_Q2971Types_00022C17_crtopid(&T);
 }
 
+// The coordination's table as calls come and end: an ended call's entry
+// goes, and entry 0 once it holds null, as the pruning assignment of the
+// whole table after each ended call let them go; the other entries keep
+// their order, and a new one is appended after them.
+TEST_F(CRToPIdTest, EndedCallsLeaveTheTableAsThePruningAssignmentDid) {
+  xPrsNode C = StartTrunk();
+  yCoord *V = coordtest::Record(C);
+  const SDL_PId P = coordtest::AccessPoint()->Self, Null = xSysD.NullPId;
+  // The same steps on a table pruned by assigning it to itself, from the
+  // entry 0 that the link's set-up makes.
+  Table Pruned = Empty();
+  *yAddr_z_Q2971Types_00022C17_crtopid(&Pruned, 0) = Null;
+  ASSERT_EQ(Text(V->dispatchDict), Text(Pruned));
+  const struct {
+    SDL_Integer Cr;
+    bool Ends;
+  } Steps[] = {{3, false}, {5, false}, {7, false}, {5, true},  {9, false}, {3, true},
+               {9, true},  {4, true},  {0, false}, {0, true},  {6, false}, {0, true},
+               {6, true},  {0, false}, {7, true},  {8, false}, {0, true},  {8, true}};
+  for (const auto &S : Steps) {
+    SCOPED_TRACE(std::to_string(S.Cr) + (S.Ends ? " ends" : " begins"));
+    xSetDispatch(V, S.Cr, S.Ends ? Null : P);
+    *yAddr_z_Q2971Types_00022C17_crtopid(&Pruned, S.Cr) = S.Ends ? Null : P;
+    if (S.Cr != 0 && S.Ends) yAss_z_Q2971Types_00022C17_crtopid(&Pruned, Pruned, 0);
+    EXPECT_EQ(Text(V->dispatchDict), Text(Pruned));
+    EXPECT_EQ(V->dispatchDict.Last == nullptr, Pruned.Last == nullptr);
+  }
+  EXPECT_EQ(Text(V->dispatchDict), "(: (others:null) :)");
+  yFree_z_Q2971Types_00022C17_crtopid(&Pruned);
+}
+
 TEST_F(CRToPIdTest, ReaderRefusesWhatIsNoTable) {
   struct Case {
     const char *Text;

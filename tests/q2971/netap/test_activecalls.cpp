@@ -3,12 +3,14 @@
 // transitions call them.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "q2971/types/activecalls.h"
 #include "q2971/types/netapprocs.h"
 #include "tests/q2971/netap/nap_fixture.h"
+#include "tests/support/symbols_passed.h"
 
 using namespace naptest;
 
@@ -310,6 +312,127 @@ TEST_F(NetAPTest, Gen2LocGivesTheApplicationSideOfTrunkA) {
   Want.sigid = z_Q2971Interface_4EB_addid;
   EXPECT_TRUE(yEq_z_Q2971Interface_4H_location(Got, Want));
   EXPECT_EQ(Got.trunknr, TrunkA);
+}
+
+// The walks over acs pass the entries that they only step over at once
+// while nothing watches their symbols, and one symbol at a time while a
+// trace does: the same results, the same table after them, and every
+// symbol counted as often. A table of twelve entries, the matches at its
+// first, a middle and its last entry; one member of each body.
+struct WalkOutcome {
+  std::string Result;
+  Table After;
+  std::vector<int32_t> Counted; // per symbol, by the walk
+  bool operator==(const WalkOutcome &) const = default;
+};
+void PrintTo(const WalkOutcome &O, std::ostream *Out) {
+  *Out << O.Result << "; " << O.After.size() << " entries; counted";
+  for (int32_t C : O.Counted) *Out << " " << C;
+}
+
+WalkOutcome RunWalk(xPrdIdStruct &Member, const Table &Calls,
+                    const std::function<std::string()> &Run, bool Traced) {
+  SetACS(Calls);
+  WalkOutcome O;
+  O.Counted = SymbolsPassed(Member, Traced, [&] { O.Result = Run(); });
+  O.After = ACS();
+  return O;
+}
+
+TEST_F(NetAPTest, WalksCountEverySymbolAsTheyDoOneAtATime) {
+  Table T;
+  for (SDL_Integer I = 1; I <= 12; ++I) {
+    const bool Match = I == 1 || I == 6 || I == 12;
+    // The matches: call reference 5 from trunk A to trunk B (the middle one
+    // without its out-leg, so that its deletion removes it); the others
+    // call reference 10 + I from trunk C to trunk B, the ninth to trunk A.
+    T.push_back(Match ? Call(CC1, I == 6 ? None : CC2, 5, I, TrunkB, TrunkA)
+                      : Call(CC3, CC4, 10 + I, I, I == 9 ? TrunkA : TrunkB, TrunkC));
+  }
+  auto Pid = [](xPrdIdStruct &M, SDL_Integer Cr, SDL_Integer Key) {
+    return [&M, Cr, Key] {
+      SDL_PId Got = xSysD.NullPId;
+      RunProcedure(&yACSFirstPIdCall(M, Cr, Key, &Got)->Head);
+      return NameOf(Got);
+    };
+  };
+  auto Ers = [](xPrdIdStruct &M, SDL_Integer Cr, SDL_Integer Trunk) {
+    return [&M, Cr, Trunk] {
+      yERString Got{};
+      yDef_z_Q2971Types_000051D_erstring(&Got);
+      RunProcedure(&yACSAllERCall(M, Cr, Trunk, &Got)->Head);
+      std::string R;
+      for (SDL_Integer E : Ints(Got)) R += std::to_string(E) + " ";
+      yFree_z_Q2971Types_000051D_erstring(&Got);
+      return R;
+    };
+  };
+  auto Delete = [](xPrdIdStruct &M, SDL_Integer Cr, SDL_Integer Key) {
+    return [&M, Cr, Key] {
+      RunProcedure(&yACSDeleteCall(M, Cr, Key)->Head);
+      return std::string();
+    };
+  };
+  struct Case {
+    xPrdIdStruct &Member;
+    std::function<std::string()> Run;
+  };
+  const Case Cases[] = {
+      {yPrdR_z_Q2971Types_00005T_firstoutpidofcr,
+       Pid(yPrdR_z_Q2971Types_00005T_firstoutpidofcr, 5, 0)},
+      {yPrdR_z_Q2971Types_00005T_firstoutpidofcr,
+       Pid(yPrdR_z_Q2971Types_00005T_firstoutpidofcr, 21, 0)},
+      {yPrdR_z_Q2971Types_00005T_firstoutpidofcr,
+       Pid(yPrdR_z_Q2971Types_00005T_firstoutpidofcr, 99, 0)},
+      {yPrdR_z_Q2971Types_00005V_firstinpidofcrer,
+       Pid(yPrdR_z_Q2971Types_00005V_firstinpidofcrer, 5, 12)},
+      {yPrdR_z_Q2971Types_000510_allerofcrtrunk,
+       Ers(yPrdR_z_Q2971Types_000510_allerofcrtrunk, 5, TrunkA)},
+      {yPrdR_z_Q2971Types_00005Z_allinpidofcr,
+       [] {
+         yPIdString Got{};
+         yDef_z_Q2971Types_000051E_pidstring(&Got);
+         RunProcedure(&yACSAllInPIdCall(5, &Got)->Head);
+         std::string R;
+         for (const std::string &N : Names(Got)) R += N + " ";
+         yFree_z_Q2971Types_000051E_pidstring(&Got);
+         return R;
+       }},
+      {yPrdR_z_Q2971Types_000513_allpidofnottrunk,
+       [] {
+         yPIdString Got{};
+         yCRString CRs{};
+         yDef_z_Q2971Types_000051E_pidstring(&Got);
+         yDef_z_Q2971Types_000051F_crstring(&CRs);
+         RunProcedure(&yACSNotTrunkCall(TrunkA, &CRs, &Got)->Head);
+         std::string R;
+         for (const std::string &N : Names(Got)) R += N + " ";
+         yFree_z_Q2971Types_000051E_pidstring(&Got);
+         yFree_z_Q2971Types_000051F_crstring(&CRs);
+         return R;
+       }},
+      {yPrdR_z_Q2971Types_000512_deleteoutpidofcr,
+       Delete(yPrdR_z_Q2971Types_000512_deleteoutpidofcr, 5, 0)},
+      {yPrdR_z_Q2971Types_000511_deleteinpidofcr,
+       Delete(yPrdR_z_Q2971Types_000511_deleteinpidofcr, 16, 0)},
+      {yPrdR_z_Q2971Types_000515_deletepidoftrunk,
+       Delete(yPrdR_z_Q2971Types_000515_deletepidoftrunk, 0, TrunkA)},
+      {yPrdR_z_Q2971Types_00005R_changeptmpallowedoftrunk,
+       [] {
+         RunProcedure(&yChangePTMPAllowedCall(TrunkB)->Head);
+         return std::string();
+       }},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Member.Id.Name);
+    const WalkOutcome AtOnce = RunWalk(C.Member, T, C.Run, false);
+    EXPECT_EQ(RunWalk(C.Member, T, C.Run, true), AtOnce);
+  }
+  // A walk that finds nothing tests every entry and the end.
+  EXPECT_EQ(RunWalk(yPrdR_z_Q2971Types_00005T_firstoutpidofcr, T,
+                    Pid(yPrdR_z_Q2971Types_00005T_firstoutpidofcr, 99, 0), false)
+                .Counted[1],
+            13);
 }
 
 } // namespace

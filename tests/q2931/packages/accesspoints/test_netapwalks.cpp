@@ -1,0 +1,239 @@
+// The walks of the network access point over its call table acs pass the
+// entries that they only step over at once while nothing watches their
+// symbols, and one symbol at a time while a trace does: the same results,
+// the same table after them, every symbol counted as often.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "q2931/packages/netapprocedures.h"
+#include "tests/q2931/packages/accesspoints/ap_system.h"
+#include "tests/support/symbols_passed.h"
+
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk,
+    yPrdR_z_Q2931ssTypes_001708_firstinpidofcrtrunk,
+    yPrdR_z_Q2931ssTypes_00170G_deleteoutpidofcrtrunk, yPrdR_z_Q2931ssTypes_00170K_deletepidoftrunk,
+    yPrdR_z_Q2931ssTypes_00170M_allinpidofcrtrunk, yPrdR_z_Q2931ssTypes_00170N_allerofoutcrtrunk,
+    yPrdR_z_Q2931ssTypes_00170O_allerofcrtrunk, yPrdR_z_Q2931ssTypes_00170P_allincrerpidofcrtrunk,
+    yPrdR_z_Q2931ssTypes_00170Q_allpidofnottrunk;
+
+namespace {
+
+// The tables and lists of the test are short: a chain longer than this has
+// a cycle, which a walk along it reports instead of following for ever.
+constexpr size_t kMostEntries = 100;
+
+// An entry's fields that the walks read or change.
+struct Entry {
+  int In, Out; // the leg's PId's instance number, 0 for null
+  int InCR, OutCR, InER, OutER, OutTrunk, InTrunk;
+  bool operator==(const Entry &) const = default;
+};
+void PrintTo(const Entry &E, std::ostream *Out) {
+  *Out << "{in " << E.In << " out " << E.Out << " cr " << E.InCR << "/" << E.OutCR << "}";
+}
+
+struct Outcome {
+  std::string Result;
+  std::vector<Entry> After;
+  std::vector<int32_t> Counted; // per symbol, by the walk
+  bool operator==(const Outcome &) const = default;
+};
+void PrintTo(const Outcome &O, std::ostream *Out) {
+  *Out << O.Result << ";";
+  for (const Entry &E : O.After) PrintTo(E, Out);
+  *Out << "; counted";
+  for (int32_t C : O.Counted) *Out << " " << C;
+}
+
+class NetAPWalkTest : public NetAPTest {
+ protected:
+  // Twelve entries: calls from trunk 1 to trunk 2 with the outgoing call
+  // reference 5 (without their incoming leg) at the first, the sixth and
+  // the last; calls from trunk 3 to trunk 1 between them.
+  void Fill() {
+    yACS &A = V()->acs;
+    yAss_z_Q2931ssTypes_00170W_activecallstring(
+        &A, yEmptystring_z_Q2931ssTypes_00170W_activecallstring(), 0);
+    yNetAPMsg M;
+    std::memset(static_cast<void *>(&M), 0, sizeof M);
+    yDef_z_AppQ2931ss_1V_q2931ssmessage(&M);
+    for (int I = 1; I <= 12; ++I) {
+      const bool Match = I == 1 || I == 6 || I == 12;
+      const SDL_PId In = Match ? xSysD.NullPId : Peers[0], Out = Peers[I % 2];
+      yAC E = yMake_z_Q2931ssTypes_00170V_activecall(In, Out, CR(false, 100 + I), ER(false, I),
+                                                     CR(false, Match ? 5 : 200 + I), ER(true, I),
+                                                     Match ? 2 : 1, Match ? 1 : 3, SDL_True, M);
+      yConcatInto_z_Q2931ssTypes_00170W_activecallstring(
+          &A, yMkString_z_Q2931ssTypes_00170W_activecallstring(E));
+    }
+    yFree_z_AppQ2931ss_1V_q2931ssmessage(&M);
+  }
+  std::vector<Entry> Table() {
+    std::vector<Entry> R;
+    for (auto *N = V()->acs.First; N != nullptr; N = N->Suc) {
+      if (R.size() == kMostEntries) {
+        ADD_FAILURE() << "the table's chain runs in a cycle";
+        break;
+      }
+      const yAC &E = N->Data;
+      R.push_back({xIsNull(E.inpid) ? 0 : E.inpid.InstNr, xIsNull(E.outpid) ? 0 : E.outpid.InstNr,
+                   E.incr.cRValue, E.outcr.cRValue, E.iner.eRValue, E.outer.eRValue, E.outtrunk,
+                   E.intrunk});
+    }
+    return R;
+  }
+  static bool xIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != SDL_False; }
+  // Runs the procedure of Frame in the access point, as its transitions
+  // call one.
+  void RunProcedure(xPrdNode Frame) {
+    xPrsNode P = AP.LocalPId->PrsP;
+    const int Restart = P->RestartAddress, Call = P->CallAddress;
+    xAddPrdCall(Frame, P, -1, Restart);
+    Frame->RestartPRD(P, Frame);
+    P->RestartAddress = Restart;
+    P->CallAddress = Call;
+  }
+  Outcome Walk(xPrdIdStruct &Member, const std::function<std::string()> &Run, bool Traced) {
+    Fill();
+    Outcome O;
+    O.Counted = SymbolsPassed(Member, Traced, [&] { O.Result = Run(); });
+    O.After = Table();
+    return O;
+  }
+  // The numbers that Number gives for the elements of a list, in order.
+  template <class List, class Of>
+  static std::string Numbers(const List &S, Of Number) {
+    std::string R;
+    size_t Steps = 0;
+    for (auto *N = S.First; N != nullptr && ++Steps <= kMostEntries; N = N->Suc)
+      R += std::to_string(Number(N->Data)) + " ";
+    return R;
+  }
+  static std::string PIds(const yPIdS &S) {
+    return Numbers(S, [](const SDL_PId &P) { return P.InstNr; });
+  }
+  static std::string ERs(const yERS &S) {
+    return Numbers(S, [](const yER &E) { return E.eRValue; });
+  }
+  static std::string CRs(const yCRS &S) {
+    return Numbers(S, [](const yCR &C) { return C.cRValue; });
+  }
+  SDL_PId Peers[2];
+};
+
+TEST_F(NetAPWalkTest, WalksCountEverySymbolAsTheyDoOneAtATime) {
+  Peers[0] = NewPeer();
+  Peers[1] = NewPeer();
+  const yCR Five = CR(false, 5), NoCall = CR(false, 99), InOfEleventh = CR(false, 111);
+  auto Query = [this](yQuery Q, yCR Cr, yTrunk Trunk) {
+    return [this, Q, Cr, Trunk] {
+      yCR Out1 = CR(true, 0);
+      SDL_PId Got = xSysD.NullPId;
+      RunProcedure(yCall_query(Q, Cr, nullptr, Trunk, &Out1, nullptr, nullptr, &Got));
+      return std::to_string(Got.InstNr) + " " + std::to_string(Out1.cRValue);
+    };
+  };
+  struct Case {
+    xPrdIdStruct &Member;
+    std::function<std::string()> Run;
+  };
+  const Case Cases[] = {
+      {yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk,
+       Query(yQuery::firstOutPIdOfCRTrunk, Five, 2)},
+      {yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk,
+       Query(yQuery::firstOutPIdOfCRTrunk, NoCall, 2)},
+      {yPrdR_z_Q2931ssTypes_001708_firstinpidofcrtrunk,
+       Query(yQuery::firstInPIdOfCRTrunk, InOfEleventh, 3)},
+      // The three calls go: the first, one in the middle and the last.
+      {yPrdR_z_Q2931ssTypes_00170G_deleteoutpidofcrtrunk,
+       [this, Five] {
+         RunProcedure(yCall_delete(yDelete::OutPIdOfCRTrunk, Five, nullptr, 2));
+         return std::string();
+       }},
+      {yPrdR_z_Q2931ssTypes_00170K_deletepidoftrunk,
+       [this] {
+         RunProcedure(yCall_deletePIdOfTrunk(2));
+         return std::string();
+       }},
+      {yPrdR_z_Q2931ssTypes_00170M_allinpidofcrtrunk,
+       [this, Five] {
+         yPIdS Got{};
+         yCRS Crs{};
+         yDef_z_Q2931ssTypes_00170Y_pidstring(&Got);
+         yDef_z_Q2931ssTypes_00170Z_crstring(&Crs);
+         RunProcedure(yCall_allInPIdOfCRTrunk(Five, 2, &Crs, &Got));
+         const std::string R = PIds(Got) + "/ " + CRs(Crs);
+         yFree_z_Q2931ssTypes_00170Y_pidstring(&Got);
+         yFree_z_Q2931ssTypes_00170Z_crstring(&Crs);
+         return R;
+       }},
+      {yPrdR_z_Q2931ssTypes_00170N_allerofoutcrtrunk,
+       [this, Five] {
+         yERS Got{};
+         yDef_z_Q2931ssTypes_00170X_erstring(&Got);
+         RunProcedure(yCall_allEROfOutCRTrunk(Five, 2, &Got));
+         const std::string R = ERs(Got);
+         yFree_z_Q2931ssTypes_00170X_erstring(&Got);
+         return R;
+       }},
+      {yPrdR_z_Q2931ssTypes_00170O_allerofcrtrunk,
+       [this, InOfEleventh] {
+         yERS Got{};
+         yCR OutCR = CR(true, 0);
+         yTrunk OutTrunk = 0;
+         yDef_z_Q2931ssTypes_00170X_erstring(&Got);
+         RunProcedure(yCall_allEROfCRTrunk(InOfEleventh, 3, &OutCR, &OutTrunk, &Got));
+         const std::string R =
+             ERs(Got) + "/ " + std::to_string(OutCR.cRValue) + " " + std::to_string(OutTrunk);
+         yFree_z_Q2931ssTypes_00170X_erstring(&Got);
+         return R;
+       }},
+      {yPrdR_z_Q2931ssTypes_00170P_allincrerpidofcrtrunk,
+       [this, Five] {
+         yPIdS Got{};
+         yCRS Crs{};
+         yERS Ers{};
+         yDef_z_Q2931ssTypes_00170Y_pidstring(&Got);
+         yDef_z_Q2931ssTypes_00170Z_crstring(&Crs);
+         yDef_z_Q2931ssTypes_00170X_erstring(&Ers);
+         RunProcedure(yCall_allInCRERPIdOfCRTrunk(Five, 2, &Crs, &Ers, &Got));
+         const std::string R = PIds(Got) + "/ " + CRs(Crs) + "/ " + ERs(Ers);
+         yFree_z_Q2931ssTypes_00170Y_pidstring(&Got);
+         yFree_z_Q2931ssTypes_00170Z_crstring(&Crs);
+         yFree_z_Q2931ssTypes_00170X_erstring(&Ers);
+         return R;
+       }},
+      {yPrdR_z_Q2931ssTypes_00170Q_allpidofnottrunk,
+       [this] {
+         yPIdS Got{}, Kept{};
+         yCRS Crs{};
+         yDef_z_Q2931ssTypes_00170Y_pidstring(&Got);
+         yDef_z_Q2931ssTypes_00170Y_pidstring(&Kept);
+         yDef_z_Q2931ssTypes_00170Z_crstring(&Crs);
+         RunProcedure(yCall_allPIdOfNotTrunk(2, &Crs, &Kept, &Got));
+         const std::string R = PIds(Got) + "/ " + CRs(Crs) + "/ " + PIds(Kept);
+         yFree_z_Q2931ssTypes_00170Y_pidstring(&Got);
+         yFree_z_Q2931ssTypes_00170Y_pidstring(&Kept);
+         yFree_z_Q2931ssTypes_00170Z_crstring(&Crs);
+         return R;
+       }},
+  };
+  for (const Case &C : Cases) {
+    SCOPED_TRACE(C.Member.Id.Name);
+    const Outcome AtOnce = Walk(C.Member, C.Run, false);
+    EXPECT_EQ(Walk(C.Member, C.Run, true), AtOnce);
+  }
+  // What the deletion leaves: the nine calls between the three.
+  const Outcome Deleted =
+      Walk(yPrdR_z_Q2931ssTypes_00170G_deleteoutpidofcrtrunk, Cases[3].Run, false);
+  ASSERT_EQ(Deleted.After.size(), 9u);
+  for (const Entry &E : Deleted.After) EXPECT_NE(E.OutCR, 5);
+  // A query that finds nothing tests every entry and the end.
+  EXPECT_EQ(Walk(yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk, Cases[1].Run, false).Counted[3],
+            13);
+  yAss_z_Q2931ssTypes_00170W_activecallstring(
+      &V()->acs, yEmptystring_z_Q2931ssTypes_00170W_activecallstring(), 0);
+}
+
+} // namespace
