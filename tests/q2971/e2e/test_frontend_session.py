@@ -527,7 +527,10 @@ class SlowWrites(SessionTest):
         if subprocess.run([strace, '-qq', '-o', os.devnull, 'true'],
                           capture_output=True).returncode != 0:
             self.skipTest('strace cannot trace here')
+        # LeakSanitizer cannot run under a tracer: a sanitizer build leaves it off there.
         slow = script(self.directory.path, 'slow',
+                      'ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"\n'
+                      'export ASAN_OPTIONS\n'
                       f'exec "{strace}" -f -qq -o /dev/null -e trace=write '
                       f'-e inject=write:delay_exit=20000 "{ENVSIM}" "$@"\n')
         sim = self.session(QUIET, slow)
