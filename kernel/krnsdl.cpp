@@ -458,11 +458,12 @@ static bool xEnvLinkDue() {
         // The monitor may have stopped and resumed the run since the link
         // was read above: the link is read again right before the wait, so
         // that what came meanwhile is taken and a front end learns at once
-        // that the resumed run has nothing to do. What it sets off is
-        // looked at by the monitor before its step.
+        // that the resumed run has nothing to do. What it sets off (an
+        // instance made ready, or a report that stops the run) is looked at
+        // by the monitor before the loop waits or steps.
         if (xEnvLinkPolling()) {
           xEnvLink()->Poll();
-          if (xSysD.ReadyQueue->Suc != xSysD.ReadyQueue) continue;
+          if (xSysD.ReadyQueue->Suc != xSysD.ReadyQueue || xSysD.ErrorPending) continue;
         }
         SDL_Time Until = xLT_SDL_Time(First, MonitorTime) ? First : MonitorTime;
         if (xKernelConfig.Clock == xClockKind::RunningSeconds) {

@@ -374,8 +374,9 @@ class Signals(SessionTest):
     is left; a second signal kills at once."""
 
     def stopped(self, sim):
-        """A simulator stopped by SIGSTOP while it runs."""
-        sim.type(TRUNKS, pause=0)
+        """A simulator stopped by SIGSTOP while it runs, every line given and answered (the
+        probe's answer comes after the rest)."""
+        sim.type(TRUNKS + [(PROBE, 'STATUS')], pause=0)
         os.kill(sim.simulator(), signal.SIGSTOP)
 
     def spinning(self, sim):
