@@ -201,7 +201,7 @@ SDL_PId xGetPId(xPrsIdNode Prs, SDL_PId *Parent) {
     P = static_cast<xPrsNode>(xAlloc(Size));
     P->Self = xPIdOf(xGlobalNodeNumber(), xNewLocalRecord(P));
     P->NameNode = Prs;
-    xInitSentinel(&P->InputPort);
+    xInitInputPort(P);
     P->ActivePrd = nullptr;
   }
   xLocalPIdNode L = P->Self.LocalPId;

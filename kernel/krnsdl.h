@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 // ---------------------------------------------------------------------------
 // Scalar representations of the predefined sorts that the kernel itself uses.
@@ -481,6 +482,12 @@ struct xSignalStruct {
   SDL_PId Sender;
   xSignalIdNode NameNode;
   int32_t MSCEventNr;
+  // The instance whose input port holds the signal, in the port's sentinel
+  // the instance whose port it is; null for a signal in no port (in the
+  // timer queue, on a free list, being built) and for every other list's
+  // sentinel. xInsertAfter and xRemoveFromQueue keep it, and the port's
+  // length with it (xPrsStruct::InputPortLength).
+  xPrsStruct *InPortOf;
 };
 
 struct xTimerStruct {
@@ -535,7 +542,7 @@ struct xPrsStruct {
   xPrsIdNode NameNode;
   int32_t State;
   xSignalNode Signal;
-  xSignalStruct InputPort; // sentinel of the FIFO of received signals
+  xSignalStruct InputPort; // sentinel of the FIFO of received signals (xInitInputPort)
   SDL_PId Parent;
   SDL_PId Offspring;
   int32_t BlockInstNumber;
@@ -570,6 +577,10 @@ struct xPrsStruct {
   // for a reply (xKernelSettings::ServeCallsWhileWaiting): the wait it goes
   // back to when that transition ends (kernel/krnlife.cpp). Null otherwise.
   struct xServedWait *ServedWait;
+  // The number of signals in InputPort, kept as signals are linked into it
+  // and out of it (xInsertAfter, xRemoveFromQueue), so that the statistics
+  // of the longest port need no walk of it.
+  int32_t InputPortLength;
 };
 
 // Special state numbers.
@@ -669,7 +680,9 @@ inline xIdNode xRunningUnitOf(xPrsNode P);
 void xStart_Services(xPrsNode P);
 
 // Generic circular-list helpers for records whose first two members are the
-// links Pre and Suc.
+// links Pre and Suc. A signal takes the port of the list it is linked into
+// (none for a list that is not an input port) and leaves it when it is
+// unlinked, and the port's length follows.
 template <class T>
 inline void xRemoveFromQueue(T *R) {
   if (R->Pre == nullptr) return;
@@ -677,6 +690,12 @@ inline void xRemoveFromQueue(T *R) {
   R->Suc->Pre = R->Pre;
   R->Pre = nullptr;
   R->Suc = nullptr;
+  if constexpr (std::is_same_v<T, xSignalStruct>) {
+    if (R->InPortOf != nullptr) {
+      --R->InPortOf->InputPortLength;
+      R->InPortOf = nullptr;
+    }
+  }
 }
 template <class T>
 inline void xInsertAfter(T *R, T *After) {
@@ -684,11 +703,23 @@ inline void xInsertAfter(T *R, T *After) {
   R->Suc = After->Suc;
   After->Suc->Pre = R;
   After->Suc = R;
+  if constexpr (std::is_same_v<T, xSignalStruct>) {
+    R->InPortOf = After->InPortOf;
+    if (R->InPortOf != nullptr) ++R->InPortOf->InputPortLength;
+  }
 }
+// An empty list (of signals: one that is not an input port).
 template <class T>
 inline void xInitSentinel(T *S) {
   S->Pre = S;
   S->Suc = S;
+  if constexpr (std::is_same_v<T, xSignalStruct>) S->InPortOf = nullptr;
+}
+// The empty input port of P.
+inline void xInitInputPort(xPrsNode P) {
+  xInitSentinel(&P->InputPort);
+  P->InputPort.InPortOf = P;
+  P->InputPortLength = 0;
 }
 
 inline void xInsertPrsIntoQueue(xPrsNode P, xPrsNode After) {
@@ -755,6 +786,7 @@ inline xSignalNode xAddressSignal(xSignalNode S, xSignalIdNode Sig, const SDL_PI
                                   const SDL_PId &Sender) {
   S->Pre = nullptr;
   S->Suc = nullptr;
+  S->InPortOf = nullptr;
   S->Receiver = Receiver;
   S->Sender = Sender;
   S->NameNode = Sig;

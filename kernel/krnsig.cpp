@@ -100,17 +100,17 @@ void xDefaultParameters(xSignalNode S) {
   }
 }
 
-// The port's length is counted only as far as it can raise the longest
-// queue kept in the statistics.
+// The statistics keep the longest port of the process. A port longer than
+// them after the insertion raises them by one, as a count of the port that
+// stops one past them would: the start-up signal put back for the next
+// service (xStart_Services, SDL_Stop) comes in without a count, so a port
+// can be longer than that.
 void xInsertIntoInputPortCounted(xPrsNode P, xSignalNode S) {
   xInsertAfter(S, P->InputPort.Pre);
   xPrsIdNode Stat = P->NameNode;
   while (Stat->Super != nullptr) Stat = Stat->Super;
   const int Max = Stat->MaxQueueLength;
-  if (Max >= 1 && P->InputPort.Suc == S) return; // the only signal
-  int Length = 0;
-  for (xSignalNode Q = P->InputPort.Suc; Q != &P->InputPort && Length <= Max; Q = Q->Suc) ++Length;
-  if (Length > Max) Stat->MaxQueueLength = Length;
+  if (P->InputPortLength > Max) Stat->MaxQueueLength = Max + 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -537,10 +537,7 @@ static inline bool xOutputToWaitingInstance(xSignalNode S, xIdNode *ViaList, xPr
     if (!xHookEnvironmentSignal(S, PathLength >= 1 ? Path[PathLength] : nullptr)) {
       xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
       xInsertIntoInputPort(Env, S);
-      int Length = 0;
-      for (xSignalNode Q = Env->InputPort.Suc; Q != &Env->InputPort && Length <= 20; Q = Q->Suc)
-        ++Length;
-      if (Length > 20) {
+      if (Env->InputPortLength > 20) {
         xSignalNode Oldest = Env->InputPort.Suc;
         xRemoveFromQueue(Oldest);
         xReleaseSignal(&Oldest);

@@ -125,7 +125,7 @@ VcValue *SimReadTSParameter(const char *name) {
   }
   foundOn[key] = {found, type};
   if (int c = controlCharacter(line); c >= 0) {
-    char code[8];
+    char code[16]; // room for any int, which the compiler cannot rule out
     std::snprintf(code, sizeof code, "0x%02x", c);
     noteFault(found, key, std::string("the line holds the control character ") + code);
     variableNotFound(key);

@@ -265,7 +265,7 @@ xPrsNode xGetStandIn() {
     xFreeStandIns.pop_back();
   } else {
     P = static_cast<xPrsNode>(xAlloc(sizeof(xPrsStruct)));
-    xInitSentinel(&P->InputPort);
+    xInitInputPort(P);
   }
   P->NameNode = &xStandInType;
   P->Self = xSysD.NullPId;

@@ -741,19 +741,24 @@ void *yAppendItem(xSortIdNode S, xListValue *B, const void *Item, int32_t Count)
 // The entries of a chain of a general array over Integer in ascending
 // order of index, for the walks from entry to entry (xGArrayNextIndex), by
 // chain (its first entry). An order holds while no entry of its sort has
-// been released: the chain has then only gained entries, after the last
-// one that the order has, and these are merged in. A chain is ordered when
-// it is asked for again with no release since: a walk whose every step
-// releases entries (a reset that empties the table as it goes) searches
-// the chain at each step as it would without an order, and any other walk
-// is answered from the order after its first step. The entry a walk
-// stands at is what its step looks up, and the order gives it without a
-// search (yFindEntry). A new chain takes the place of the one used longest
-// ago, so that a few walks in turn (call controls that each wait for a
-// party between their steps) keep theirs.
+// been released but by xGArrayDropOthers, which takes its entry out of the
+// order of its chain (and keeps the orders of the sort's other chains):
+// the chain has otherwise only gained entries, after the last one that the
+// order has, and these are merged in. A chain is ordered when it is asked
+// for again with no other release since, or when an entry of it goes while
+// a walk over it is under way (a reset that empties the table as it goes),
+// so that a walk is answered from the order after its first step, its
+// steps and the entries they let go each in a constant time. The entry a
+// walk stands at is what its step looks up, and the order gives it without
+// a search (yFindEntry); the entry before one in the chain is kept with
+// it, so that an entry goes without a search of the chain for the one
+// before it. A new chain takes the place of the one used longest ago, so
+// that a few walks in turn (call controls that each wait for a party
+// between their steps) keep theirs.
 struct yWalkEntry {
   SDL_Integer Index;
-  void *Entry;
+  void *Entry; // null: gone from the chain since the order was made
+  void *Pre;   // the entry before it in the chain; null for the first
 };
 struct yWalkOrder {
   xSortIdNode Sort;
@@ -763,6 +768,7 @@ struct yWalkOrder {
   bool Ordered;                    // Entries holds the chain up to Last
   const void *Last;                // its last entry then
   std::vector<yWalkEntry> Entries; // ascending, each index once
+  size_t Gone;                     // the places of Entries whose entry has gone
   size_t At;                       // the last answer's place
 };
 constexpr size_t kWalkOrders = 8;
@@ -805,22 +811,30 @@ bool ySearchNext(xSortIdNode S, void *First, SDL_Integer K, SDL_Integer Max, SDL
 }
 
 // The order made from the whole chain, or the entries appended since merged
-// into it.
+// into it (in the place of an entry of their index that has gone).
 void yOrderChain(yWalkOrder &W) {
   void *E = const_cast<void *>(W.First);
+  void *Pre = nullptr;
   if (W.Ordered) {
     E = yNext(W.Last);
     if (E == nullptr) return;
+    Pre = const_cast<void *>(W.Last);
   } else {
     W.Entries.clear();
+    W.Gone = 0;
   }
-  for (; E != nullptr; E = yNext(E)) {
-    const yWalkEntry N{yIntegerIndex(W.Sort, E), E};
+  for (; E != nullptr; Pre = E, E = yNext(E)) {
+    const yWalkEntry N{yIntegerIndex(W.Sort, E), E, Pre};
     if (!W.Ordered) {
       W.Entries.push_back(N);
     } else {
       auto At = std::lower_bound(W.Entries.begin(), W.Entries.end(), N, yBefore);
-      if (At == W.Entries.end() || At->Index != N.Index) W.Entries.insert(At, N);
+      if (At == W.Entries.end() || At->Index != N.Index) {
+        W.Entries.insert(At, N);
+      } else if (At->Entry == nullptr) {
+        *At = N;
+        --W.Gone;
+      }
     }
     W.Last = E;
   }
@@ -835,17 +849,62 @@ void yOrderChain(yWalkOrder &W) {
 }
 
 // The answer from the order: the index after the last answer when the walk
-// asks from there, as it does step by step.
+// asks from there, as it does step by step; the places of entries that
+// have gone are passed over.
 bool yNextInOrder(yWalkOrder &W, SDL_Integer K, SDL_Integer Max, SDL_Integer *Next) {
   const std::vector<yWalkEntry> &L = W.Entries;
   size_t P = W.At + 1;
   if (W.At >= L.size() || L[W.At].Index != K)
-    P = static_cast<size_t>(std::upper_bound(L.begin(), L.end(), yWalkEntry{K, nullptr}, yBefore) -
-                            L.begin());
+    P = static_cast<size_t>(
+        std::upper_bound(L.begin(), L.end(), yWalkEntry{K, nullptr, nullptr}, yBefore) - L.begin());
+  while (P < L.size() && L[P].Entry == nullptr) ++P;
   if (P >= L.size() || L[P].Index > Max) return false;
   W.At = P;
   *Next = L[P].Index;
   return true;
+}
+
+// The order of the chain from First that holds, made or merged up to the
+// chain's end; null when the chain has none.
+yWalkOrder *yHeldOrder(xSortIdNode S, const void *First) {
+  for (yWalkOrder &W : yWalkOrders) {
+    if (W.Sort != S || W.First != First) continue;
+    if (W.Generation != yFam(S).EntryGeneration) return nullptr;
+    yOrderChain(W);
+    return &W;
+  }
+  return nullptr;
+}
+
+// The place of entry E in the order W, or the end of Entries when the order
+// does not hold it (an entry whose index an earlier entry of the chain
+// has). Hint: the place to try first.
+size_t yPlaceOf(const yWalkOrder &W, xSortIdNode S, void *E, size_t Hint) {
+  const std::vector<yWalkEntry> &L = W.Entries;
+  if (Hint < L.size() && L[Hint].Entry == E) return Hint;
+  auto At = std::lower_bound(L.begin(), L.end(), yWalkEntry{yIntegerIndex(S, E), nullptr, nullptr},
+                             yBefore);
+  return At != L.end() && At->Entry == E ? static_cast<size_t>(At - L.begin()) : L.size();
+}
+
+// The places of the entries that have gone dropped once they are more than
+// half of them, all but the one the walk stands at.
+void yDropGone(yWalkOrder &W) {
+  if (W.Gone * 2 <= W.Entries.size()) return;
+  const bool Standing = W.At < W.Entries.size();
+  size_t To = 0;
+  W.Gone = 0;
+  for (size_t From = 0; From < W.Entries.size(); ++From) {
+    if (From == W.At) {
+      W.At = To;
+      if (W.Entries[From].Entry == nullptr) W.Gone = 1;
+    } else if (W.Entries[From].Entry == nullptr) {
+      continue;
+    }
+    W.Entries[To++] = W.Entries[From];
+  }
+  W.Entries.resize(To);
+  if (!Standing) W.At = To;
 }
 
 void *yFindEntry(xSortIdNode S, const void *A, const void *Index) {
@@ -2269,8 +2328,20 @@ void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index) {
   if (E == nullptr || !xEqValue(Sort->CompOrFatherSort, yData(Sort, E), yOthers(Sort, Array)))
     return;
   xGArrayHead H = yHeadAt(Array);
+  const void *OldFirst = H.First;
+  // The entry before E: from the order of a walk over the chain, else found
+  // along the chain.
+  yWalkOrder *W = yHeldOrder(Sort, OldFirst);
+  size_t Place = W != nullptr ? yPlaceOf(*W, Sort, E, W->At) : 0;
+  if (W != nullptr && Place >= W->Entries.size()) {
+    W->Sort = nullptr;
+    W = nullptr;
+  }
   void *Prev = nullptr;
-  for (void *P = H.First; P != E; P = yNext(P)) Prev = P;
+  if (W != nullptr)
+    Prev = W->Entries[Place].Pre;
+  else
+    for (void *P = H.First; P != E; P = yNext(P)) Prev = P;
   void *Next = yNext(E);
   if (Prev == nullptr)
     H.First = Next;
@@ -2279,7 +2350,31 @@ void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index) {
   if (H.Last == E) H.Last = Prev;
   ySetHeadAt(Array, H);
   ySetNext(E, nullptr);
+  const uint64_t Before = yFam(Sort).EntryGeneration;
   yReleaseEntries(Sort, E);
+  // Only E has gone: the orders that held before hold still, the one of its
+  // chain without it.
+  for (yWalkOrder &O : yWalkOrders) {
+    if (O.Sort != Sort) continue;
+    if (O.Generation == Before)
+      O.Generation = yFam(Sort).EntryGeneration;
+    else if (O.First == H.First)
+      O.Sort = nullptr; // an old order under the chain's new first entry
+  }
+  if (W == nullptr) return;
+  if (H.First == nullptr) {
+    W->Sort = nullptr;
+    return;
+  }
+  W->First = H.First;
+  W->Entries[Place].Entry = nullptr;
+  ++W->Gone;
+  if (Next != nullptr) {
+    const size_t NextPlace = yPlaceOf(*W, Sort, Next, Place + 1);
+    if (NextPlace < W->Entries.size()) W->Entries[NextPlace].Pre = Prev;
+  }
+  if (W->Last == E) W->Last = Prev;
+  yDropGone(*W);
 }
 
 bool xGArrayNextIndex(xSortIdNode Sort, const void *Array, SDL_Integer K, SDL_Integer Max,

@@ -408,9 +408,10 @@ void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index);
 // is none. A walk over the entries in ascending order asks it from entry to
 // entry with the index it stands at, and gets what a search of all the
 // entries at each step would give, entries made or released between its
-// steps included; while its steps release no entry of the sort, each costs
-// a constant time after the first two (which search the entries and order
-// them).
+// steps included; while no entry of the sort is released but by
+// xGArrayDropOthers, each step costs a constant time after the first two
+// (which search the entries and order them), and so does each entry that
+// xGArrayDropOthers lets go from the chain of a walk under way.
 bool xGArrayNextIndex(xSortIdNode Sort, const void *Array, SDL_Integer K, SDL_Integer Max,
                       SDL_Integer *Next);
 char *xGArrayWrite(xSortIdNode Sort, const void *Array, char *Buffer);

@@ -293,6 +293,29 @@ TEST_F(QuietFlags, AnInputBehindASavedSignal) {
   TakeEnvPort();
 }
 
+// The environment's port keeps the 20 newest signals: the oldest goes when a
+// 21st comes, counted from what the port holds, so signals taken out of it
+// in between make room for as many.
+TEST_F(QuietFlags, TheEnvironmentsPortKeepsTheTwentyNewest) {
+  xPrsNode G = *yPrsR_Game.ActivePrsList;
+  auto Pong = [G](int N) {
+    auto *S = xGetSignalOf<yPDef_Int>(&ySigR_Pong, xSysD.NoReceiver, G->Self);
+    S->Param1 = N;
+    SDL_Output(&S->Head, nullptr);
+  };
+  xPrsNode Env = xSysD.EnvPId.LocalPId->PrsP;
+  for (int N = 1; N <= 15; ++N) Pong(N);
+  for (int N = 1; N <= 5; ++N) {
+    xSignalNode S = Env->InputPort.Suc;
+    xRemoveFromQueue(S);
+    xReleaseSignal(&S);
+  }
+  for (int N = 16; N <= 27; ++N) Pong(N);
+  std::vector<std::string> Want;
+  for (int N = 8; N <= 27; ++N) Want.push_back("Pong(" + std::to_string(N) + ")");
+  EXPECT_EQ(TakeEnvPort(), Want);
+}
+
 // The counter of a transition counted on the quiet path is the one of the
 // instance's state and signal each time, though the instance keeps the
 // last one it found.

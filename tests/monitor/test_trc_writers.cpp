@@ -35,7 +35,7 @@ struct StandIn {
     Inst.NameNode = &Prs;
     Inst.State = 1;
     Inst.Trace_Default = Inst.GRTrace = Inst.MSCETrace = -1;
-    xInitSentinel(&Inst.InputPort);
+    xInitInputPort(&Inst);
   }
 };
 

@@ -4,12 +4,15 @@
 // copying and pruning, equality, and the nodes' free list.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "kernel/layer/sortfamily.h"
 #include "kernel/notation/valnot.h"
 #include "monitor/monitor.h"
 #include "monitor/monsysd.h"
@@ -373,6 +376,107 @@ TEST_F(CRToPIdTest, AWalkFromEntryToEntryGetsWhatASearchGetsWhateverChangesBetwe
     ASSERT_EQ(Got, Want);
     EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(V, Got), Entry->Data));
     EXPECT_EQ(yAddr_z_Q2971Types_00022C17_crtopid(&V, Got), &Entry->Data);
+    W.At = Got;
+  }
+}
+
+// A walk that lets entries go as it goes, as the reset of the calls does
+// (the entry it stands at set to null and dropped, xGArrayDropOthers), gets
+// at each step what a search of all the entries gives, and every table
+// keeps exactly the entries it should, its last one included. In between,
+// entries are entered ahead of the walk and behind it (also at indexes that
+// have gone), entries other than the one it stands at are dropped (the one
+// before it and the one after it too), a drop of an entry that holds a call
+// or of an absent index changes nothing, and more tables are walked in turn
+// than are ordered at once.
+TEST_F(CRToPIdTest, AWalkThatDropsEntriesAsItGoesGetsWhatASearchGets) {
+  std::mt19937 Random(2931);
+  auto Below = [&](uint32_t N) { return static_cast<SDL_Integer>(Random() % N); };
+  const SDL_PId Calls[] = {Self(), Env()};
+  const SDL_Integer Maxes[] = {700, 2147483647};
+  struct Walk {
+    SDL_Integer At = 0, Max = 0;
+    std::map<SDL_Integer, int> Model; // index: the call it holds
+  };
+  std::vector<std::unique_ptr<Held>> Tables;
+  std::vector<Walk> Walks(11);
+  auto Enter = [&](Walk &W, Table &V, SDL_Integer Cr) {
+    const int C = Below(2);
+    *yAddr_z_Q2971Types_00022C17_crtopid(&V, Cr) = Calls[C];
+    W.Model[Cr] = C;
+  };
+  auto Drop = [&](Walk &W, Table &V, SDL_Integer Cr) {
+    *yAddr_z_Q2971Types_00022C17_crtopid(&V, Cr) = Null();
+    xGArrayDropOthers(&ySrtR_z_Q2971Types_00022C17_crtopid, &V, &Cr);
+    W.Model.erase(Cr);
+  };
+  for (Walk &W : Walks) {
+    Tables.push_back(std::make_unique<Held>(Null()));
+    W.Max = Maxes[Below(2)];
+  }
+  size_t Focus = 0;
+  for (int Step = 0; Step < 30000; ++Step) {
+    // One table walked on for a while, the others now and then.
+    if (Step % 500 == 0) Focus = static_cast<size_t>(Below(Walks.size()));
+    const size_t T = Step % 10 < 8 ? Focus : static_cast<size_t>(Below(Walks.size()));
+    Walk &W = Walks[T];
+    Table &V = Tables[T]->V;
+    SCOPED_TRACE(testing::Message() << "step " << Step << ", table " << T << " at " << W.At);
+    if (W.Model.size() < 10)
+      for (int E = 0; E < 300; ++E) Enter(W, V, Below(1000));
+    // The entry the walk stands at ends, mostly, as each call of a reset.
+    if (W.Model.count(W.At) != 0 && Below(10) < 8) Drop(W, V, W.At);
+    const auto Ahead = W.Model.upper_bound(W.At);
+    switch (Below(12)) {
+      case 0:
+        Enter(W, V, W.At + 1 + Below(40)); // ahead, maybe where an entry went
+        break;
+      case 1:
+        Enter(W, V, Below(W.At + 1)); // behind, or where the walk stands
+        break;
+      case 2:
+        if (Ahead != W.Model.end()) Drop(W, V, Ahead->first);
+        break;
+      case 3:
+        if (Ahead != W.Model.begin()) Drop(W, V, std::prev(Ahead)->first);
+        break;
+      case 4:
+        if (!W.Model.empty()) {
+          auto E = W.Model.begin();
+          std::advance(E, Below(static_cast<uint32_t>(W.Model.size())));
+          Drop(W, V, E->first);
+        }
+        break;
+      case 5: {
+        // Neither an entry that holds a call nor an absent index goes.
+        const SDL_Integer Cr = Below(1100);
+        xGArrayDropOthers(&ySrtR_z_Q2971Types_00022C17_crtopid, &V, &Cr);
+        break;
+      }
+      default:
+        break;
+    }
+    std::map<SDL_Integer, int> Chain;
+    decltype(V.First) Last = nullptr;
+    for (auto *E = V.First; E != nullptr; Last = E, E = E->Suc) {
+      ASSERT_EQ(Chain.count(E->Index), 0u) << E->Index;
+      Chain[E->Index] = Same(E->Data, Calls[0]) ? 0 : Same(E->Data, Calls[1]) ? 1 : -1;
+    }
+    ASSERT_EQ(Chain, W.Model);
+    ASSERT_EQ(V.Last, Last);
+    const auto Want = W.Model.upper_bound(W.At);
+    SDL_Integer Got = 0;
+    const bool Found =
+        xGArrayNextIndex(&ySrtR_z_Q2971Types_00022C17_crtopid, &V, W.At, W.Max, &Got);
+    ASSERT_EQ(Found, Want != W.Model.end() && Want->first <= W.Max);
+    if (!Found) {
+      W.At = Below(50);
+      W.Max = Maxes[Below(2)];
+      continue;
+    }
+    ASSERT_EQ(Got, Want->first);
+    EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(V, Got), Calls[Want->second]));
+    EXPECT_TRUE(Same(*yAddr_z_Q2971Types_00022C17_crtopid(&V, Got), Calls[Want->second]));
     W.At = Got;
   }
 }

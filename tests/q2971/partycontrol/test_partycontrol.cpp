@@ -121,7 +121,7 @@ int StateNow() { return Party() != nullptr ? Party()->State : Stopped; }
 // The signals of the table, each sent as CC sends it.
 struct Input {
   const char *Name;
-  std::function<void()> Send;
+  void (*Send)();
 };
 const Drop ADrop{Cr, Er, No18};
 const DropAck AnAck{Cr, Er, No18};
