@@ -82,7 +82,6 @@ line. Every such end is said in one line on standard error.
 import argparse
 import collections
 import ctypes
-import errno
 import math
 import os
 import re
@@ -153,6 +152,8 @@ class Output:
         # (a pipe, a terminal) takes a write of PIPE_BUF whenever poll says
         # it is writable, so the loop never waits in a write.
         self.whole = stat.S_ISREG(mode)
+        self.writable = select.poll()
+        self.writable.register(fd, select.POLLOUT)
 
     def write(self, data):
         if self.gone:
@@ -163,19 +164,18 @@ class Output:
 
     def flush(self):
         """Writes what the reader takes now; False once it has gone."""
+        blocking = False
+        if self.data and not self.whole:
+            try:
+                blocking = os.get_blocking(self.fd)
+            except OSError:
+                pass
         while self.data and not self.gone:
             chunk = self.data
-            if not self.whole:
-                try:
-                    blocking = os.get_blocking(self.fd)
-                except OSError:
-                    blocking = False
-                if blocking:
-                    ready = select.poll()
-                    ready.register(self.fd, select.POLLOUT)
-                    if not ready.poll(0):
-                        break
-                    chunk = self.data[:select.PIPE_BUF]
+            if blocking:
+                if not self.writable.poll(0):
+                    break
+                chunk = self.data[:select.PIPE_BUF]
             try:
                 n = os.write(self.fd, chunk)
             except BlockingIOError:
@@ -212,6 +212,11 @@ def say(text, after=""):
 
 def plural(count, word):
     return "%d %s%s" % (count, word, "" if count == 1 else "s")
+
+
+def not_given(left):
+    """The count of the lines not given that ends a line of the front end."""
+    return " (%s not given)" % plural(left, "line") if left else ""
 
 
 class Parser(argparse.ArgumentParser):
@@ -490,9 +495,13 @@ class FrontEnd:
         every line given."""
         while (self.held and self.state == AT_MONITOR and self.waiting
                and not self.to_monitor_data and self.to_monitor is not None):
-            text, who = self.held.popleft()
-            self.held_bytes -= len(text) + 1
-            self.give_monitor(text, who)
+            self.give_monitor(*self.take_held())
+
+    def take_held(self):
+        """The first line kept for the monitor, taken off the kept ones."""
+        text, who = self.held.popleft()
+        self.held_bytes -= len(text) + 1
+        return text, who
 
     def held_by_user(self):
         return sum(1 for _, who in self.held if who == USER)
@@ -743,6 +752,15 @@ class FrontEnd:
                 self.interrupted(number)
             # SIGCHLD: the loop looks whether the simulator has ended.
 
+    def ending_signal(self):
+        """The first SIGINT, SIGTERM or SIGHUP that the wake-up pipe holds
+        (read empty), or None."""
+        try:
+            numbers = os.read(self.wake, 256)
+        except BlockingIOError:
+            return None
+        return next((n for n in numbers if n in ENDING_SIGNALS), None)
+
     def interrupted(self, number):
         """SIGINT, SIGTERM or SIGHUP: the first gives the monitor a Return and
         Exit at once and the group its signals after the grace; a second
@@ -756,8 +774,7 @@ class FrontEnd:
         self.signal_number = number
         self.judge_end = False  # said as the end by a signal, whatever the state
         left = self.lines_left()
-        say("%s received; ending the simulator%s" % (
-            signal.Signals(number).name, " (%s not given)" % plural(left, "line") if left else ""),
+        say("%s received; ending the simulator%s" % (signal.Signals(number).name, not_given(left)),
             self.watch_monitor.partial)
         self.told_left = True
         self.ending = True
@@ -803,8 +820,7 @@ class FrontEnd:
             return
         if why is not None:
             left = self.lines_left()
-            say(why + (" (%s not given)" % plural(left, "line") if left else ""),
-                self.watch_monitor.partial)
+            say(why + not_given(left), self.watch_monitor.partial)
             self.told_left = True
         self.ending = True
         if at_once:
@@ -818,8 +834,7 @@ class FrontEnd:
         if self.ready_fd is None:
             # No records tell when the monitor waits: everything goes at once.
             while self.held:
-                text, who = self.held.popleft()
-                self.give_monitor(text, who)
+                self.give_monitor(*self.take_held())
 
     def restart_deadline(self):
         if self.options.deadline > 0 and self.signal_number is None:
@@ -856,7 +871,7 @@ class FrontEnd:
         say("the input has ended with the simulator %s; ending it%s"
             % ("stopped at its monitor" if self.state == AT_MONITOR
                else "running without reading its lines",
-               " (%s not given)" % plural(left, "line") if left else ""),
+               not_given(left)),
             self.watch_monitor.partial)
         self.told_left = True
 
@@ -979,7 +994,7 @@ class FrontEnd:
         self.close_to_sim()
         self.end_group()
         left = self.lines_left()
-        counted = " (%s not given)" % plural(left, "line") if left and not self.told_left else ""
+        counted = not_given(left) if not self.told_left else ""
         if self.killed or (self.signal_number is not None and status == -signal.SIGTERM):
             if counted:
                 say("the simulator has ended" + counted, self.watch_monitor.partial)
@@ -1020,9 +1035,10 @@ class FrontEnd:
                 return
             # A second signal does not wait for the grace.
             ready = select.select([self.wake], [], [], 0.02)[0]
-            if ready and any(n in ENDING_SIGNALS for n in os.read(self.wake, 256)):
+            number = self.ending_signal() if ready else None
+            if number is not None:
                 if self.signal_number is None:
-                    self.signal_number = signal.SIGINT
+                    self.signal_number = number
                 break
         try:
             os.killpg(self.group, signal.SIGKILL)
@@ -1039,14 +1055,12 @@ class FrontEnd:
             if not fds:
                 break
             ready = select.select([self.wake], fds, [])[0]
-            if ready:
-                numbers = os.read(self.wake, 256)
-                number = next((n for n in numbers if n in ENDING_SIGNALS), None)
-                if number is not None:
-                    if self.signal_number is None:
-                        self.signal_number = number
-                    self.out.dropped = self.err.dropped = True
-                    break
+            number = self.ending_signal() if ready else None
+            if number is not None:
+                if self.signal_number is None:
+                    self.signal_number = number
+                self.out.dropped = self.err.dropped = True
+                break
 
 
 def signal_name(number):

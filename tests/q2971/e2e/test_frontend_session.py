@@ -6,17 +6,13 @@ moments, and every way the simulator can stop or end, each said in one line with
 Each session runs in a private broker directory; the front end runs in a session of its own,
 and the simulator in a process group of its own, which every test finds and checks by PID.
 """
-import fcntl
 import os
-import re
 import select
 import shutil
 import signal
 import stat
 import subprocess
 import sys
-import tempfile
-import termios
 import time
 import unittest
 
@@ -90,10 +86,10 @@ class Session:
     """The front end over a simulator, its input a pipe that the test types into, its output and
     standard error read as streams (stdout: a pipe of the test's own, when given)."""
 
-    def __init__(self, test, options=QUIET, program=None, stdout=None, stdin=subprocess.PIPE):
+    def __init__(self, test, options=QUIET, program=None, stdout=None):
         self.test = test
         self.process = subprocess.Popen(
-            [sys.executable, FRONTEND, *options, program or ENVSIM], stdin=stdin,
+            [sys.executable, FRONTEND, *options, program or ENVSIM], stdin=subprocess.PIPE,
             stdout=stdout if stdout is not None else subprocess.PIPE, stderr=subprocess.PIPE,
             env=environment(test.directory.path), start_new_session=True)
         self.out = Kept(self.process.stdout.fileno()) if stdout is None else None
@@ -150,7 +146,7 @@ class Session:
         return [line for line in text.splitlines() if line.startswith('qrv_frontend')]
 
     def close(self):
-        for pid, group in ((self.process.pid, self.process.pid), (self.group, self.group)):
+        for group in (self.process.pid, self.group):
             if group is not None and members(group):
                 os.killpg(group, signal.SIGKILL)
         if self.process.poll() is None:
