@@ -40,6 +40,15 @@ def environment(directory):
     return env
 
 
+def tracer():
+    """The path of strace when it is installed and may trace here, else None."""
+    strace = shutil.which('strace')
+    if strace is None or subprocess.run([strace, '-qq', '-o', os.devnull, 'true'],
+                                        capture_output=True).returncode != 0:
+        return None
+    return strace
+
+
 class Stream:
     """One output of a program, read as it comes (latin-1, so that every byte is kept)."""
 

@@ -8,7 +8,6 @@ and the simulator in a process group of its own, which every test finds and chec
 """
 import os
 import select
-import shutil
 import signal
 import stat
 import subprocess
@@ -16,7 +15,7 @@ import sys
 import time
 import unittest
 
-from simkit import DEADLINE, FRONTEND, PROMPT, Directory, Stream, environment
+from simkit import DEADLINE, FRONTEND, PROMPT, Directory, Stream, environment, tracer
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -518,12 +517,9 @@ class SlowWrites(SessionTest):
     its pipe before the record of the stop, and the stop is quoted by its report's text."""
 
     def test_the_report_is_quoted(self):
-        strace = shutil.which('strace')
+        strace = tracer()
         if strace is None:
-            self.skipTest('no strace')
-        if subprocess.run([strace, '-qq', '-o', os.devnull, 'true'],
-                          capture_output=True).returncode != 0:
-            self.skipTest('strace cannot trace here')
+            self.skipTest('strace is missing or may not trace here')
         # LeakSanitizer cannot run under a tracer: a sanitizer build leaves it off there.
         slow = script(self.directory.path, 'slow',
                       'ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"\n'

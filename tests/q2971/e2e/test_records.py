@@ -11,14 +11,13 @@ piece, and reads the lines, the monitor's output and the records as they come.
 """
 import os
 import re
-import shutil
 import sys
 import signal
 import subprocess
 import time
 import unittest
 
-from simkit import DEADLINE, FRONTEND, PROMPT, Directory, Program, Stream, environment
+from simkit import DEADLINE, FRONTEND, PROMPT, Directory, Program, Stream, environment, tracer
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 CONFIG = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'config')
@@ -276,12 +275,6 @@ class RefusedLine(RecordTest):
         self.assertIn(REFUSED, result.stderr.decode('latin-1'))
 
 
-def strace_works():
-    strace = shutil.which('strace')
-    return strace is not None and subprocess.run(
-        [strace, '-o', os.devnull, 'true'], capture_output=True).returncode == 0
-
-
 class OutputBeforeRecords(RecordTest):
     """The monitor's output is in its pipe before the record that follows it, with a
     simulator whose every write is slow (strace delays the return of each write): the welcome
@@ -295,7 +288,7 @@ class OutputBeforeRecords(RecordTest):
 
     def setUp(self):
         super().setUp()
-        if not strace_works():
+        if tracer() is None:
             self.skipTest('strace is missing or may not trace here')
 
     def test_output_first_with_slow_writes(self):
