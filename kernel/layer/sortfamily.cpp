@@ -1764,7 +1764,9 @@ void xStringAppend(xSortIdNode Sort, xListValue *Target, xListValue S) {
   Target->Length += S.Length;
   if (S.First == nullptr) return;
   if (yHeld(S)) {
-    yCopyChain(Sort, S.First, -1, Target);
+    // Copied by its length: S may be the target itself, whose chain grows
+    // as it is copied.
+    yCopyChain(Sort, S.First, S.Length, Target);
     return;
   }
   if (Target->First == nullptr)
@@ -1796,13 +1798,7 @@ void xStringConcatInto(xSortIdNode Sort, xListValue *Target, xListValue S) {
   if (S.Length == 0 && Target->Length == 0) return;
   Target->IsAssigned = 1;
   if (S.Length == 0) return;
-  if (yHeld(S)) {
-    // Copied by its length: S may be the target itself.
-    Target->Length += S.Length;
-    yCopyChain(Sort, S.First, S.Length, Target);
-  } else {
-    xStringAppend(Sort, Target, S);
-  }
+  xStringAppend(Sort, Target, S);
 }
 
 namespace {
