@@ -121,7 +121,6 @@ struct xStdinBuffer {
   static constexpr size_t FirstCapacity = size_t{1} << 16;
   static constexpr size_t MostCapacity = size_t{1} << 22;
   std::vector<char> Data;
-  size_t Capacity = 0;
   size_t Begin = 0;   // the first character no line has taken
   size_t End = 0;     // behind the last character read
   size_t Scanned = 0; // lines before this hold no Return that interrupts
@@ -150,11 +149,8 @@ bool xStdinMakeRoom() {
   // reader always finds a line's end or an overlong line in it. The offsets
   // move with the rest.
   static_assert(xStdinBuffer::FirstCapacity / 2 > xMaxLineLength);
-  if (B.Capacity == 0) {
-    B.Data.resize(B.FirstCapacity);
-    B.Capacity = B.FirstCapacity;
-  }
-  if (B.Begin >= B.Capacity / 2) {
+  if (B.Data.empty()) B.Data.resize(B.FirstCapacity);
+  if (B.Begin >= B.Data.size() / 2) {
     memmove(B.Data.data(), B.Data.data() + B.Begin, B.End - B.Begin);
     auto Shift = [&](size_t &Offset) {
       if (Offset != SIZE_MAX) Offset = Offset > B.Begin ? Offset - B.Begin : 0;
@@ -164,7 +160,7 @@ bool xStdinMakeRoom() {
     B.End -= B.Begin;
     B.Begin = 0;
   }
-  if (B.End < B.Capacity) return true;
+  if (B.End < B.Data.size()) return true;
   // Full, with a last line that is longer than any line and has not ended:
   // a reader refuses it whole, so it keeps only one character more than the
   // longest line, and the rest of it is dropped as it comes. Input keeps
@@ -182,9 +178,8 @@ bool xStdinMakeRoom() {
     return true;
   }
   // Full of lines that wait for a reader: more room, up to the most.
-  if (B.Capacity == B.MostCapacity) return false;
-  B.Capacity = std::min(2 * B.Capacity, B.MostCapacity);
-  B.Data.resize(B.Capacity);
+  if (B.Data.size() == B.MostCapacity) return false;
+  B.Data.resize(std::min(2 * B.Data.size(), B.MostCapacity));
   return true;
 }
 
@@ -203,7 +198,7 @@ bool xStdinFill(int TimeoutMs) {
       if (R <= 0) return false;
     }
     char *Into = B.Data.data() + B.End;
-    ssize_t N = read(STDIN_FILENO, Into, B.Capacity - B.End);
+    ssize_t N = read(STDIN_FILENO, Into, B.Data.size() - B.End);
     if (N > 0) {
       size_t Kept = static_cast<size_t>(N);
       if (B.Cut) {

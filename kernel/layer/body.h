@@ -102,21 +102,22 @@ inline bool xSymbol(xPrsNode VarP, const xBodyUnit &U, int Symbol, int NewSymbol
 // their symbols and notes the last two (xRoundsPassed). The round in which
 // the keyboard is polled runs symbol by symbol through xSymbol.
 inline bool xRoundsMayPassAtOnce() { return (xSysD.Watching & ~xWatchKeyboard) == 0; }
+// How many rounds of Symbols symbols each xRoundsAtOnce would let pass now,
+// without taking them off: for a loop that first looks how many of its
+// next rounds are alike.
+inline int xRoundsAllowed(int Symbols) {
+  return xSysD.Watching == 0 ? INT32_MAX : xSysD.KeyboardSkip / Symbols;
+}
 inline int xRoundsAtOnce(int Symbols, int Wanted) {
   if (xSysD.Watching == 0) return Wanted;
-  const int Rounds = Wanted < xSysD.KeyboardSkip / Symbols ? Wanted : xSysD.KeyboardSkip / Symbols;
+  const int Allowed = xRoundsAllowed(Symbols);
+  const int Rounds = Wanted < Allowed ? Wanted : Allowed;
   xSysD.KeyboardSkip -= Rounds * Symbols;
   return Rounds;
 }
 inline void xRoundsPassed(const xBodyUnit &U, int Before, int Last) {
   xNotePassed(U.Node, Before, Before);
   xNotePassed(U.Node, Last, Last);
-}
-// How many rounds of Symbols symbols each xRoundsAtOnce would let pass now,
-// without taking them off: for a loop that first looks how many of its
-// next rounds are alike.
-inline int xRoundsAllowed(int Symbols) {
-  return xSysD.Watching == 0 ? INT32_MAX : xSysD.KeyboardSkip / Symbols;
 }
 // Rounds passed at once, each of them the symbols Symbols (two or more, in
 // the order a round passes them): each counted Rounds times, the last two

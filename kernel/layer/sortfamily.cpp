@@ -209,6 +209,20 @@ void yLink(xListValue *V, void *Node) {
   V->Last = Node;
 }
 
+// Takes N out of the chain from First to Last, Prev the node before it
+// (null when N is first), and leaves N unlinked; returns the node that
+// followed N.
+void *yUnlink(void *&First, void *&Last, void *Prev, void *N) {
+  void *Next = yNext(N);
+  if (Prev == nullptr)
+    First = Next;
+  else
+    ySetNext(Prev, Next);
+  if (Last == N) Last = Prev;
+  ySetNext(N, nullptr);
+  return Next;
+}
+
 // A new chain holding copies of the elements from First on (Count of
 // them, or all when Count is negative); elements assigned in mode 0.
 void yCopyChain(xSortIdNode S, void *First, int32_t Count, xListValue *Into) {
@@ -1764,7 +1778,9 @@ void xStringAppend(xSortIdNode Sort, xListValue *Target, xListValue S) {
   Target->Length += S.Length;
   if (S.First == nullptr) return;
   if (yHeld(S)) {
-    yCopyChain(Sort, S.First, -1, Target);
+    // Copied by its length: S may be the target itself, whose chain grows
+    // as it is copied.
+    yCopyChain(Sort, S.First, S.Length, Target);
     return;
   }
   if (Target->First == nullptr)
@@ -1796,13 +1812,7 @@ void xStringConcatInto(xSortIdNode Sort, xListValue *Target, xListValue S) {
   if (S.Length == 0 && Target->Length == 0) return;
   Target->IsAssigned = 1;
   if (S.Length == 0) return;
-  if (yHeld(S)) {
-    // Copied by its length: S may be the target itself.
-    Target->Length += S.Length;
-    yCopyChain(Sort, S.First, S.Length, Target);
-  } else {
-    xStringAppend(Sort, Target, S);
-  }
+  xStringAppend(Sort, Target, S);
 }
 
 namespace {
@@ -1866,15 +1876,9 @@ void xStringRemoveInto(xSortIdNode Sort, xListValue *Target, SDL_Integer Index) 
   void *N = Index >= 1 && Index <= Target->Length ? yNodeAt(Sort, Target->First, Index, &Before)
                                                   : nullptr;
   if (N == nullptr) return;
-  void *After = yNext(N);
-  if (Before == nullptr)
-    Target->First = After;
-  else
-    ySetNext(Before, After);
-  if (Target->Last == N) Target->Last = Before;
+  yUnlink(Target->First, Target->Last, Before, N);
   Target->Length -= 1;
   Target->IsAssigned = 1;
-  ySetNext(N, nullptr);
   yReleaseChain(Sort, N, yElemSort(Sort), yFam(Sort).DataOffset);
 }
 
@@ -2007,13 +2011,7 @@ xListValue xBagDel(xSortIdNode Sort, const void *Item, xListValue B) {
   if (N != nullptr) {
     ySetCount(Sort, N, yCount(Sort, N) - 1);
     if (yCount(Sort, N) < 1) {
-      void *Next = yNext(N);
-      if (Prev == nullptr)
-        R.First = Next;
-      else
-        ySetNext(Prev, Next);
-      if (R.Last == N) R.Last = Prev;
-      ySetNext(N, nullptr);
+      yUnlink(R.First, R.Last, Prev, N);
       yReleaseChain(Sort, N, yElemSort(Sort), yFam(Sort).DataOffset);
     }
     R.Length -= 1;
@@ -2250,11 +2248,7 @@ void xGArrayAss(xSortIdNode Sort, void *Target, const void *Source, int Mode) {
   for (void *E = T.First; E != nullptr;) {
     void *Next = yNext(E);
     if (xEqValue(C, yData(Sort, E), TO)) {
-      if (Prev == nullptr)
-        T.First = Next;
-      else
-        ySetNext(Prev, Next);
-      ySetNext(E, nullptr);
+      yUnlink(T.First, T.Last, Prev, E);
       yReleaseEntries(Sort, E);
     } else {
       Prev = E;
@@ -2342,14 +2336,8 @@ void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index) {
     Prev = W->Entries[Place].Pre;
   else
     for (void *P = H.First; P != E; P = yNext(P)) Prev = P;
-  void *Next = yNext(E);
-  if (Prev == nullptr)
-    H.First = Next;
-  else
-    ySetNext(Prev, Next);
-  if (H.Last == E) H.Last = Prev;
+  void *Next = yUnlink(H.First, H.Last, Prev, E);
   ySetHeadAt(Array, H);
-  ySetNext(E, nullptr);
   const uint64_t Before = yFam(Sort).EntryGeneration;
   yReleaseEntries(Sort, E);
   // Only E has gone: the orders that held before hold still, the one of its

@@ -501,10 +501,10 @@ bool yTextRounds(xPrsNode VarP, yToText *F, const xBodyUnit &U) {
         }
       }
       F->index += Rounds;
-      for (const int S : {5, 6, 9, 10}) U.Coverage[S] += Rounds;
+      // The symbols every round passes, and 7 or 8 by the bit.
       U.Coverage[7] += Rounds - Ones;
       U.Coverage[8] += Ones;
-      xRoundsPassed(U, 9, 10);
+      xRoundsCounted(U, {5, 6, 9, 10}, Rounds);
       continue;
     }
     if (xSymbol(VarP, U, 5, 1, 5) || xSymbol(VarP, U, 6, 1, 6)) return true;
@@ -538,10 +538,11 @@ bool yOctetRounds(xPrsNode VarP, yToOctets *F, const xBodyUnit &U) {
       }
       F->index += Rounds;
       F->bitdataset = SDL_True;
-      for (const int S : {5, 6, 9, 10, 11}) U.Coverage[S] += Rounds;
+      // The symbols every round passes, and 7 in the first round, 8 in the
+      // others.
       U.Coverage[7] += Made ? 0 : 1;
       U.Coverage[8] += Made ? Rounds : Rounds - 1;
-      xRoundsPassed(U, 10, 11);
+      xRoundsCounted(U, {5, 6, 9, 10, 11}, Rounds);
       continue;
     }
     if (xSymbol(VarP, U, 5, 1, 5) || xSymbol(VarP, U, 6, 1, 6)) return true;
