@@ -90,6 +90,7 @@ inline bool xSymbol(xPrsNode VarP, const xBodyUnit &U, int Symbol, int NewSymbol
       --xSysD.KeyboardSkip;
       return false;
     }
+    ++xSysD.RunSerial;
     return xHookSymbol(VarP, U.Node, Symbol, NewSymbol, RestartAddress);
   }
   return false;

@@ -252,8 +252,10 @@ template <class F>
 int xRunningAs(xPrsNode P, F Body) {
   xPrsNode Before = xSysD.Running;
   xSysD.Running = P;
+  ++xSysD.RunSerial;
   int R = Body();
   xSysD.Running = Before;
+  ++xSysD.RunSerial;
   return R;
 }
 } // namespace
