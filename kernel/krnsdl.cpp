@@ -397,6 +397,7 @@ void xSchedulerStep(SDL_Time MonitorTime) {
     }
     if (S != nullptr) P->Sender = S->Sender;
     xSysD.Running = P;
+    ++xSysD.RunSerial;
     xSysD.EndNoted = nullptr;
     P->RestartPAD(P);
     Noted = xSysD.EndNoted == P;

@@ -69,6 +69,12 @@ struct xKernelData {
   // the first of the ready queue, or a stand-in for a procedure called from
   // outside any process.
   xPrsNode Running;
+  // A new number whenever the symbols that run may stop or be another
+  // instance's: each transition or call the scheduler or a stand-in runs,
+  // and each symbol the monitor's hook is asked about. A loop that watches
+  // one of its rounds to learn its shape (kernel/layer/body.h) finds it
+  // unchanged when the round ran undisturbed.
+  uint64_t RunSerial;
   // Set by the nextstate that ends the running instance's transition when it
   // noted the first instance of the ready queue inline, with a note that a
   // second one would leave as it is (the scheduler clears it before the

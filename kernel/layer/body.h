@@ -11,7 +11,9 @@
 #pragma once
 
 #include <cstdint>
+#include <csignal>
 #include <initializer_list>
+#include <vector>
 
 #include "kernel/hooks.h"
 #include "kernel/krnsdl.h"
@@ -90,6 +92,7 @@ inline bool xSymbol(xPrsNode VarP, const xBodyUnit &U, int Symbol, int NewSymbol
       --xSysD.KeyboardSkip;
       return false;
     }
+    ++xSysD.RunSerial;
     return xHookSymbol(VarP, U.Node, Symbol, NewSymbol, RestartAddress);
   }
   return false;
@@ -126,6 +129,44 @@ inline void xRoundsCounted(const xBodyUnit &U, std::initializer_list<int> Symbol
   for (const int S : Symbols) U.Coverage[S] += Rounds;
   const int *Last = Symbols.end() - 1;
   xRoundsPassed(U, Last[-1], Last[0]);
+}
+// The shape of the rounds of one loop that pass at once: the symbols that a
+// round over an entry it steps over passes, each once (ascending), and the
+// last two notes the round leaves (their restart addresses, and the
+// symbol of the last). No unit types it: each loop keeps one
+// (xStringPassRounds, kernel/layer/sortfamily.h) and learns it from the
+// first such round that runs one symbol at a time undisturbed. Before the
+// round xRoundShapeNote notes the unit's coverage counts and what watches;
+// when the loop is back at its test, xRoundShapeLearn takes the symbols
+// whose counts rose by one as the round's, if the index moved on by one
+// and nothing came between: no transition or call started, no symbol
+// asked the monitor (xSysD.RunSerial), the same watching, each of those
+// symbols taken off the keyboard's skip once, no count rose by more. A
+// round that was disturbed teaches nothing; the next one is watched.
+struct xRoundShape {
+  bool Known = false;
+  std::vector<int> Symbols;
+  int32_t BeforeRestart = 0, LastRestart = 0, LastSymbol = 0;
+  // The round being watched (Unit null: none).
+  xIdNode Unit = nullptr;
+  const int32_t *Coverage = nullptr;
+  const SDL_Integer *Index = nullptr;
+  SDL_Integer From = 0;
+  uint64_t Serial = 0;
+  sig_atomic_t Watching = 0;
+  int32_t KeyboardSkip = 0;
+  std::vector<int32_t> Counts;
+};
+void xRoundShapeNote(xRoundShape &Shape, const xBodyUnit &U, const SDL_Integer *Index);
+// True when the shape is known (learned now or before).
+bool xRoundShapeLearn(xRoundShape &Shape, const xBodyUnit &U, const SDL_Integer *Index);
+// Every loop's shape unknown again, to be learned anew (for tests).
+void xForgetRoundShapes();
+// Rounds of Shape passed at once: as xRoundsCounted counts and notes them.
+inline void xRoundsCountedAs(const xBodyUnit &U, const xRoundShape &Shape, int Rounds) {
+  for (const int S : Shape.Symbols) U.Coverage[S] += Rounds;
+  xNotePassed(U.Node, Shape.LastSymbol, Shape.BeforeRestart);
+  xNotePassed(U.Node, Shape.LastSymbol, Shape.LastRestart);
 }
 // Where a transition starts or resumes at a symbol.
 inline void xResume(xPrsNode VarP, const xBodyUnit &U, int Symbol) {

@@ -4,6 +4,7 @@
 // and the decision error.
 #include "kernel/layer/layer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <unordered_map>
@@ -252,8 +253,10 @@ template <class F>
 int xRunningAs(xPrsNode P, F Body) {
   xPrsNode Before = xSysD.Running;
   xSysD.Running = P;
+  ++xSysD.RunSerial;
   int R = Body();
   xSysD.Running = Before;
+  ++xSysD.RunSerial;
   return R;
 }
 } // namespace
@@ -307,4 +310,70 @@ void xRunToEnd(xPrdNode Frame) {
 
 void xDecisionError(SDL_Integer Value, xSortIdNode Sort) {
   xErrorDecision(xWriteSort(&Value, Sort));
+}
+
+// ---------------------------------------------------------------------------
+// The shapes of the loops' rounds that pass at once (kernel/layer/body.h).
+
+namespace {
+// Every shape that has watched a round, for xForgetRoundShapes.
+std::vector<xRoundShape *> &xWatchedShapes = *new std::vector<xRoundShape *>;
+} // namespace
+
+void xRoundShapeNote(xRoundShape &Shape, const xBodyUnit &U, const SDL_Integer *Index) {
+  int Max = -1;
+  xRefFuncOf(U.Node, &Max);
+  if (Max < 1 || U.Coverage == nullptr) return;
+  if (std::find(xWatchedShapes.begin(), xWatchedShapes.end(), &Shape) == xWatchedShapes.end())
+    xWatchedShapes.push_back(&Shape);
+  Shape.Unit = U.Node;
+  Shape.Coverage = U.Coverage;
+  Shape.Index = Index;
+  Shape.From = *Index;
+  Shape.Serial = xSysD.RunSerial;
+  Shape.Watching = xSysD.Watching;
+  Shape.KeyboardSkip = xSysD.KeyboardSkip;
+  Shape.Counts.assign(U.Coverage, U.Coverage + Max + 1);
+}
+
+bool xRoundShapeLearn(xRoundShape &Shape, const xBodyUnit &U, const SDL_Integer *Index) {
+  if (Shape.Known) return true;
+  if (Shape.Unit == nullptr) return false;
+  const bool Undisturbed = Shape.Unit == U.Node && Shape.Coverage == U.Coverage &&
+                           Shape.Index == Index && *Index == Shape.From + 1 &&
+                           Shape.Serial == xSysD.RunSerial && Shape.Watching == xSysD.Watching;
+  Shape.Unit = nullptr;
+  if (!Undisturbed) return false;
+  std::vector<int> Symbols;
+  for (size_t S = 0; S < Shape.Counts.size(); ++S) {
+    const int64_t Rise = static_cast<int64_t>(U.Coverage[S]) - Shape.Counts[S];
+    if (Rise == 0) continue;
+    // A symbol passed twice, or counted again where the round resumed.
+    if (Rise != 1) return false;
+    Symbols.push_back(static_cast<int>(S));
+  }
+  if (Symbols.size() < 2) return false;
+  // Each symbol taken off the keyboard's skip once, as a round at once
+  // takes them.
+  if (Shape.Watching != 0 &&
+      Shape.KeyboardSkip - xSysD.KeyboardSkip != static_cast<int64_t>(Symbols.size()))
+    return false;
+  const xSymbolNote &Before = xSysD.SymbolBefore, &Last = xSysD.SymbolNow;
+  if (Before.Where != U.Node || Last.Where != U.Node || Before.Restart < 0 || Last.Restart < 0 ||
+      !std::binary_search(Symbols.begin(), Symbols.end(), xSysD.CurrentSymbolNumber))
+    return false;
+  Shape.Symbols = std::move(Symbols);
+  Shape.BeforeRestart = Before.Restart;
+  Shape.LastRestart = Last.Restart;
+  Shape.LastSymbol = xSysD.CurrentSymbolNumber;
+  Shape.Counts = {};
+  Shape.Known = true;
+  return true;
+}
+
+void xForgetRoundShapes() {
+  for (xRoundShape *Shape : xWatchedShapes) {
+    Shape->Known = false;
+    Shape->Unit = nullptr;
+  }
 }

@@ -330,21 +330,37 @@ void xStringReached(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Nod
 
 // The rounds of a loop over the held string S by position (its index at
 // *Index) that may pass at once (kernel/layer/body.h): each a round over an
-// element for which Alike is true, whose symbols are Symbols in the order
-// the round passes them. The rounds from *Index on, one element after the
-// other and as many as the keyboard's next poll lets pass, are found along
-// the links, counted and taken off the keyboard's skip, and *Index moves on
-// by their number; none while more than the keyboard watches. Extract and
-// Modify go on from the element the rounds stopped at.
+// element for which Alike is true. The rounds from *Index on, one element
+// after the other and as many as the keyboard's next poll lets pass, are
+// found along the links, counted and taken off the keyboard's skip, and
+// *Index moves on by their number; none while more than the keyboard
+// watches. Extract and Modify go on from the element the rounds stopped at.
+//
+// Which symbols a round passes is the loop's shape (xRoundShape), learned
+// from the loop's first round over such an element that runs one symbol at
+// a time undisturbed; until it is known the rounds run one by one. Each
+// loop keeps its own: the shape belongs to the type of Alike, so a loop
+// writes its Alike as a lambda where it calls, and no other loop can share
+// it (a loop in a template has one per instantiation).
 template <class T, class Alike>
 void xStringPassRounds(const xBodyUnit &U, xSortIdNode Sort, const xStringOf<T> &S,
-                       SDL_Integer *Index, std::initializer_list<int> Symbols, Alike &&Same) {
+                       SDL_Integer *Index, Alike &&Same) {
+  static_assert(std::is_class_v<Alike> && !std::is_reference_v<Alike>,
+                "each loop hands its own lambda over, as a temporary");
+  static xRoundShape Shape;
+  if (!xRoundsMayPassAtOnce()) return;
   const SDL_Integer From = *Index;
-  if (!xRoundsMayPassAtOnce() || From < 1 || From > S.Length) return;
-  const int PerRound = static_cast<int>(Symbols.size());
+  const xListValue V = std::bit_cast<xListValue>(S);
+  if (!Shape.Known && !xRoundShapeLearn(Shape, U, Index)) [[unlikely]] {
+    if (From < 1 || From > S.Length) return;
+    const auto *N = static_cast<xStringNodeOf<T> *>(xStringNodeAt(Sort, V, From));
+    if (N != nullptr && Same(static_cast<const T &>(N->Data))) xRoundShapeNote(Shape, U, Index);
+    return;
+  }
+  if (From < 1 || From > S.Length) return;
+  const int PerRound = static_cast<int>(Shape.Symbols.size());
   const int64_t Left = static_cast<int64_t>(S.Length) - From + 1;
   const int Max = static_cast<int>(std::min<int64_t>(xRoundsAllowed(PerRound), Left));
-  const xListValue V = std::bit_cast<xListValue>(S);
   auto *N = static_cast<xStringNodeOf<T> *>(xStringNodeAt(Sort, V, From));
   xStringNodeOf<T> *Prev = nullptr;
   int K = 0;
@@ -355,7 +371,7 @@ void xStringPassRounds(const xBodyUnit &U, xSortIdNode Sort, const xStringOf<T> 
   if (K == 0) return;
   if (N != nullptr) xStringReached(Sort, V, From + K, N, Prev);
   const int Rounds = xRoundsAtOnce(PerRound, K);
-  xRoundsCounted(U, Symbols, Rounds);
+  xRoundsCountedAs(U, Shape, Rounds);
   *Index += Rounds;
 }
 char *xStringWrite(xSortIdNode Sort, const xListValue *S, char *Buffer);

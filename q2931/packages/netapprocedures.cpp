@@ -107,11 +107,11 @@ void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2);
 
 // The rounds of a walk over the call table at *Index that pass at once
 // while nothing but the keyboard watches: those over entries for which
-// Alike is true, whose symbols are Symbols.
+// Alike is true (a lambda of the walk's own, which keeps the shape of its
+// rounds, see xStringPassRounds).
 template <class Alike>
-void yPassRounds(const xBodyUnit &U, const yAP *N, SDL_Integer *Index,
-                 std::initializer_list<int> Symbols, Alike &&Same) {
-  xStringPassRounds(U, yACSSort, N->acs, Index, Symbols, Same);
+void yPassRounds(const xBodyUnit &U, const yAP *N, SDL_Integer *Index, Alike &&Same) {
+  xStringPassRounds(U, yACSSort, N->acs, Index, std::forward<Alike>(Same));
 }
 
 } // namespace
@@ -544,7 +544,7 @@ int yQueryBody(xPrsNode VarP, xPrdNode Frame, const yQueryRow &R) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index, {3, 5, 8, 9},
+  yPassRounds(yU_, yN, &yP->index,
               [yP, &R](const yAC &E) { return !yMatches(R.Keys, E, yP->cr, yP->er, yP->trunk); });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
@@ -634,7 +634,7 @@ int yDeleteBody(xPrsNode VarP, xPrdNode Frame, const yDeleteRow &R) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index, {3, 5, 19, 20},
+  yPassRounds(yU_, yN, &yP->index,
               [yP, &R](const yAC &E) { return !yMatches(R.Keys, E, yP->cr, yP->er, yP->trunk); });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
@@ -723,7 +723,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170K_deletepidoftrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index, {3, 5, 10, 15, 29, 30},
+  yPassRounds(yU_, yN, &yP->index,
               [yP](const yAC &E) { return E.intrunk != yP->trunk && E.outtrunk != yP->trunk; });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
@@ -869,7 +869,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170M_allinpidofcrtrunk) {
   xAssigned("crstr := ", yP->crstr, yCRSSort);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index1, {3, 5, 8, 9}, [yP](const yAC &E) {
+  yPassRounds(yU_, yN, &yP->index1, [yP](const yAC &E) {
     return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunk);
   });
   XSYMBOL(3, DECISION)
@@ -908,7 +908,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170N_allerofoutcrtrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index, {3, 5, 7, 8}, [yP](const yAC &E) {
+  yPassRounds(yU_, yN, &yP->index, [yP](const yAC &E) {
     return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunknr);
   });
   XSYMBOL(3, DECISION)
@@ -941,7 +941,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170O_allerofcrtrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index, {3, 5, 7, 8}, [yP](const yAC &E) {
+  yPassRounds(yU_, yN, &yP->index, [yP](const yAC &E) {
     return !yMatches({yF::incr, yF::none, yF::intrunk}, E, yP->cr, yER{}, yP->trunknr);
   });
   XSYMBOL(3, DECISION)
@@ -991,7 +991,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170P_allincrerpidofcrtrunk) {
   xAssigned("index1 := ", &yP->index1, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index1, {3, 5, 7, 8}, [yP](const yAC &E) {
+  yPassRounds(yU_, yN, &yP->index1, [yP](const yAC &E) {
     return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunk);
   });
   XSYMBOL(3, DECISION)
@@ -1039,7 +1039,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170Q_allpidofnottrunk) {
   xAssigned("index1 := ", &yP->index1, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index1, {3, 5, 8, 11, 18, 19},
+  yPassRounds(yU_, yN, &yP->index1,
               [yP](const yAC &E) { return E.intrunk != yP->trunk && E.outtrunk != yP->trunk; });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
@@ -1111,8 +1111,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170R_changeptmpallowedoftrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index, {3, 5, 7, 8},
-              [yP](const yAC &E) { return E.intrunk != yP->trunknr; });
+  yPassRounds(yU_, yN, &yP->index, [yP](const yAC &E) { return E.intrunk != yP->trunknr; });
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)

@@ -58,13 +58,13 @@ yActiveCall *yAddrAt(xPrsNode VarP, SDL_Integer Index) {
 }
 bool yIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != 0; }
 // The rounds of a walk over acs at *Index that pass at once while nothing
-// but the keyboard watches: those over entries for which Alike is true,
-// whose symbols are Symbols.
+// but the keyboard watches: those over entries for which Alike is true (a
+// lambda of the walk's own, which keeps the shape of its rounds, see
+// xStringPassRounds).
 template <class Alike>
-void yPassRounds(xPrsNode VarP, const xBodyUnit &U, SDL_Integer *Index,
-                 std::initializer_list<int> Symbols, Alike &&Same) {
+void yPassRounds(xPrsNode VarP, const xBodyUnit &U, SDL_Integer *Index, Alike &&Same) {
   xStringPassRounds(U, &ySrtR_z_Q2971Types_000051C_activecallstring, yVars(VarP)->acs, Index,
-                    Symbols, Same);
+                    std::forward<Alike>(Same));
 }
 void ySetIndex(SDL_Integer *Index, SDL_Integer Value, const char *Text) {
   *Index = Value;
@@ -118,7 +118,7 @@ int yFirstMatch(xPrsNode VarP, xPrdNode Frame) {
   YPRD_BEGIN(yACSFirstFrame<R>)
   yPrdVarP->index = 1;
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index, {1, 2, 3}, [yPrdVarP](const yActiveCall &E) {
+  yPassRounds(VarP, yU_, &yPrdVarP->index, [yPrdVarP](const yActiveCall &E) {
     return !M.Match(E, yPrdVarP->cr, yPrdVarP->key);
   });
   XSYMBOL(1, DECISION)
@@ -155,7 +155,7 @@ int yAllER(xPrsNode VarP, xPrdNode Frame) {
   yDef_z_Q2971Types_000051D_erstring(&yPrdVarP->mystr);
   yPrdVarP->index = 1;
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index, {1, 2, 4}, [yPrdVarP](const yActiveCall &E) {
+  yPassRounds(VarP, yU_, &yPrdVarP->index, [yPrdVarP](const yActiveCall &E) {
     return !M.Match(E, yPrdVarP->cr, yPrdVarP->trunknr);
   });
   XSYMBOL(1, DECISION)
@@ -198,7 +198,7 @@ int yAllInPIdOfCR(xPrsNode VarP, xPrdNode Frame) {
   yPrdVarP->index1 = 1;
   yPrdVarP->index2 = 0;
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index1, {1, 3, 8},
+  yPassRounds(VarP, yU_, &yPrdVarP->index1,
               [yPrdVarP](const yActiveCall &E) { return E.cr != yPrdVarP->cr; });
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index1 <= yLength(VarP))) {
@@ -245,7 +245,7 @@ int yAllPIdOfNotTrunk(xPrsNode VarP, xPrdNode Frame) {
   XSTATEMENT(2, TASK)
   ySetIndex(&yPrdVarP->index1, 1, "index1 := ");
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index1, {3, 5, 15, 12}, [yPrdVarP](const yActiveCall &E) {
+  yPassRounds(VarP, yU_, &yPrdVarP->index1, [yPrdVarP](const yActiveCall &E) {
     return E.intrunk != yPrdVarP->trunk && E.outtrunk != yPrdVarP->trunk;
   });
   XSYMBOL(3, DECISION)
@@ -345,7 +345,7 @@ int yDeletion(xPrsNode VarP, xPrdNode Frame) {
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp1);
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp2);
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index, {1, 3, 17}, [yPrdVarP](const yActiveCall &E) {
+  yPassRounds(VarP, yU_, &yPrdVarP->index, [yPrdVarP](const yActiveCall &E) {
     return !M.Match(E, yPrdVarP->cr, yPrdVarP->key);
   });
   XSYMBOL(1, DECISION)
@@ -410,7 +410,7 @@ int yDeletePIdOfTrunkBody(xPrsNode VarP, xPrdNode Frame) {
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp1);
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp2);
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index, {1, 3, 18, 17}, [yPrdVarP](const yActiveCall &E) {
+  yPassRounds(VarP, yU_, &yPrdVarP->index, [yPrdVarP](const yActiveCall &E) {
     return !M.Match(E, yPrdVarP->cr, yPrdVarP->key) && E.outtrunk != yPrdVarP->key;
   });
   XSYMBOL(1, DECISION)

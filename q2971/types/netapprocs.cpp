@@ -117,7 +117,7 @@ yl_test:
   // The rounds over entries of other trunks, at once while nothing but the
   // keyboard watches.
   xStringPassRounds(yU_, &ySrtR_z_Q2971Types_000051C_activecallstring, yVars(VarP)->acs,
-                    &yPrdVarP->index, {1, 2, 4},
+                    &yPrdVarP->index,
                     [yPrdVarP](const yActiveCall &E) { return E.outtrunk != yPrdVarP->trunknr; });
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <=

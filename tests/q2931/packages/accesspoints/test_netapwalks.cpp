@@ -236,4 +236,70 @@ TEST_F(NetAPWalkTest, WalksCountEverySymbolAsTheyDoOneAtATime) {
       &V()->acs, yEmptystring_z_Q2931ssTypes_00170W_activecallstring(), 0);
 }
 
+// A walk learns which symbols its rounds pass from a round that runs one
+// symbol at a time undisturbed. Here the first round the walk steps over
+// stops before its second symbol, as a Return typed while only the keyboard
+// is polled stops it, and goes on from there, counting that symbol again:
+// it teaches nothing, and the walk and the walks after it count every
+// symbol as they do one at a time.
+TEST_F(NetAPWalkTest, ARoundThatStopsTeachesTheWalkNothing) {
+  Peers[0] = NewPeer();
+  Peers[1] = NewPeer();
+  xForgetRoundShapes();
+  xPrdIdStruct &Member = yPrdR_z_Q2931ssTypes_001708_firstinpidofcrtrunk;
+  // The eleventh entry is the first that matches.
+  const yCR InOfEleventh = CR(false, 111);
+  SDL_PId Got = xSysD.NullPId;
+  yCR Out1 = CR(true, 0);
+  auto Call = [&] {
+    return yCall_query(yQuery::firstInPIdOfCRTrunk, InOfEleventh, nullptr, 3, &Out1, nullptr,
+                       nullptr, &Got);
+  };
+  Fill();
+  const std::vector<int32_t> Before(Member.CoverageArray,
+                                    Member.CoverageArray + Member.MaxSymbolNumber + 1);
+  const int SavedNoTrace = xMonD.NoTraceAnywhere, SavedPolling = xMonD.KeyboardPolling;
+  xMonD.NoTraceAnywhere = 1;
+  xMonD.KeyboardPolling = 1;
+  xMonitorSettingsChanged();
+  // Two symbols pass before the keyboard is polled (the walk's first and
+  // the first round's first), and it finds a line.
+  xSysD.KeyboardSkip = 2;
+  xSysD.UICommandPending = 1;
+  xPrsNode P = AP.LocalPId->PrsP;
+  const int Restart = P->RestartAddress, CallAddress = P->CallAddress;
+  xPrdNode Frame = Call();
+  xAddPrdCall(Frame, P, -1, Restart);
+  EXPECT_EQ(Frame->RestartPRD(P, Frame), 1);
+  EXPECT_EQ(Frame->RestartAddress, 5);
+  xSysD.UICommandPending = 0;
+  xMonD.MonitorInterrupt = 0;
+  // Resumed where it stopped, with the keyboard polled only much later.
+  xSysD.KeyboardSkip = 4096;
+  Frame->RestartPRD(P, Frame);
+  P->RestartAddress = Restart;
+  P->CallAddress = CallAddress;
+  xMonD.NoTraceAnywhere = SavedNoTrace;
+  xMonD.KeyboardPolling = SavedPolling;
+  xMonitorSettingsChanged();
+  std::vector<int32_t> Stopped;
+  for (int32_t S = 0; S <= Member.MaxSymbolNumber; ++S)
+    Stopped.push_back(Member.CoverageArray[S] - Before[S]);
+  EXPECT_EQ(Got.InstNr, Peers[0].InstNr);
+
+  auto Run = [&] {
+    RunProcedure(Call());
+    return std::to_string(Got.InstNr);
+  };
+  const Outcome OneByOne = Walk(Member, Run, true);
+  // Each symbol as often as one at a time, and the one it stopped before
+  // once more.
+  std::vector<int32_t> Expected = OneByOne.Counted;
+  ++Expected[5];
+  EXPECT_EQ(Stopped, Expected);
+  EXPECT_EQ(Walk(Member, Run, false), OneByOne);
+  yAss_z_Q2931ssTypes_00170W_activecallstring(
+      &V()->acs, yEmptystring_z_Q2931ssTypes_00170W_activecallstring(), 0);
+}
+
 } // namespace
