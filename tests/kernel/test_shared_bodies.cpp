@@ -2,7 +2,8 @@
 // the body's file, once a second procedure runs that body; a procedure
 // alone with its body keeps the plain file; a name that two of them share
 // is told apart by its scope; a table probed again for the same procedure
-// does not count as another procedure's.
+// does not count as another procedure's; the notes of where a procedure
+// is read its own references.
 #include <string>
 
 #include "tests/kernel/kernel_fixture.h"
@@ -71,6 +72,11 @@ TEST(SharedBodies, EachProcedureOfOneBodyHasReferencesOfItsOwn) {
   for (const Case &C : Cases)
     EXPECT_EQ(Ref(C.Procedure), "#QRVREF(TEXT," + File + C.After + "," + Line(yPrdR_OnceA) + ")")
         << C.Procedure.Id.Name;
+  // A note of where a procedure is, as a symbol passed (also in a round
+  // passed at once) or counted leaves it, reads the procedure's reference.
+  const xSymbolNote Passed{&yPrdR_Again.Id, 1}, Counted{&yPrdR_Again.Id, -2 - 1};
+  EXPECT_EQ(xNoteText(Passed), Ref(yPrdR_Again));
+  EXPECT_EQ(xNoteText(Counted), Ref(yPrdR_Again));
   // The same name in another scope: told apart by the scope's name.
   EXPECT_EQ(Ref(yPrdR_OnceB), "#QRVREF(TEXT," + File + ":HostB.once," + Line(yPrdR_OnceA) + ")");
   // Probed anew, a procedure keeps its reference, and one alone with its
