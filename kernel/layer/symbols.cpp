@@ -96,8 +96,14 @@ struct xPlaceUnit {
   xUnitSymbols *Table;
 };
 std::map<std::pair<std::string, int>, std::vector<xPlaceUnit>> &xPlaces() {
-  static std::map<std::pair<std::string, int>, std::vector<xPlaceUnit>> Places;
+  static auto &Places = *new std::map<std::pair<std::string, int>, std::vector<xPlaceUnit>>;
   return Places;
+}
+// The texts a table had before its references named its unit: kept for
+// the whole run, as every reference text is.
+std::vector<const char **> &xRetiredTexts() {
+  static auto &Retired = *new std::vector<const char **>;
+  return Retired;
 }
 
 // What follows the file in the references of Unit, one of the units of
@@ -128,7 +134,10 @@ void xQualify(xIdNode Unit, xUnitSymbols *Table, const std::vector<xPlaceUnit> &
   char *Kept = static_cast<char *>(xAlloc(R.size() + 1));
   R.copy(Kept, R.size());
   Table->RefFile = Kept;
-  for (int I = 0; Table->Texts != nullptr && I < Table->Count; ++I) Table->Texts[I] = nullptr;
+  if (Table->Texts != nullptr) {
+    xRetiredTexts().push_back(Table->Texts);
+    Table->Texts = nullptr;
+  }
 }
 } // namespace
 

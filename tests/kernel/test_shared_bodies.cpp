@@ -5,6 +5,7 @@
 // does not count as another procedure's; the notes of where a procedure
 // is read its own references.
 #include <string>
+#include <vector>
 
 #include "tests/kernel/kernel_fixture.h"
 
@@ -50,8 +51,13 @@ std::string Ref(xPrdIdStruct &P) {
 }
 std::string Line(xPrdIdStruct &P) { return std::to_string(xSymbolsOf(&P.Id)->Symbols[1].Line); }
 
-// A procedure's table made again from its body, as when it is probed anew.
+// A procedure's table made again from its body, as when it is probed anew;
+// the old table and counters are kept for the whole run, as a program keeps
+// its units'.
+std::vector<const void *> &Kept = *new std::vector<const void *>;
 void ProbeAgain(xPrdIdStruct &P) {
+  Kept.push_back(P.Symbols);
+  Kept.push_back(P.CoverageArray);
   P.Symbols = &xUnprobed;
   P.CoverageArray = nullptr;
   xSymbolsOf(&P.Id);
