@@ -484,6 +484,17 @@ void xSetBreakpointAt() {
     xPrintString("No symbol with given QRV reference was found\n");
     return;
   }
+  // A procedure starts inside the transition that calls it, and the
+  // monitor is first asked before the symbol after its START: a breakpoint
+  // there would never fire. A process's or service's START is where its
+  // start transition begins, and the monitor stops there.
+  if (Symbol == 0 && (Unit->EC == xProcedureEC || Unit->EC == xOperatorEC)) {
+    xPrintf(
+        "No breakpoint set: %s %s never stops at its START symbol; set the breakpoint on "
+        "the symbol after it\n",
+        xEntityString[Unit->EC], xWriteEntity(Unit));
+    return;
+  }
   char *Command;
   if (!xGetBreakpointCommand(&Command)) return;
   auto *B = static_cast<xSymbolBreakpoint *>(xAlloc(sizeof(xSymbolBreakpoint)));

@@ -367,7 +367,7 @@ int xFindQRVRef(xIdNode Node, const char *File, int Number, xIdNode *Unit, int *
       xRefFunc Ref = xRefFuncOf(N, &Max);
       for (int S = 0; Ref != nullptr && S <= Max; ++S) {
         int Kind;
-        const char *Text = Ref(S, &Kind);
+        const char *Text = xSymbolRefOf(N, S, &Kind);
         if (Text == nullptr || strlen(Text) <= 1) continue;
         char UnitFile[512];
         int UnitNumber;

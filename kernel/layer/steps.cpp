@@ -79,6 +79,7 @@ xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t St
   for (size_t I = 0; I < Steps.size(); ++I)
     T->Symbols[I + 1] = xSymbolInfo{Steps[I].Kind, Steps[I].Line};
   xSetSymbols(&Procedure.Id, T);
+  xClaimPlace(&Procedure.Id, T);
   xPrepareUnit(&Procedure.Id);
   return L;
 }

@@ -4,7 +4,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "kernel/krnos.h"
@@ -71,13 +73,86 @@ const char *xSymbolText(const xUnitSymbols *Table, int Symbol, int *Kind) {
   }
   const char *&Text = Table->Texts[Symbol];
   if (Text == nullptr) {
-    std::string R = "#QRVREF(TEXT," + std::string(Table->File != nullptr ? Table->File : "") + "," +
+    const char *File = xRefFileOf(Table);
+    std::string R = "#QRVREF(TEXT," + std::string(File != nullptr ? File : "") + "," +
                     std::to_string(S.Line) + ")";
     char *Kept = static_cast<char *>(xAlloc(R.size() + 1));
     R.copy(Kept, R.size());
     Text = Kept;
   }
   return Text;
+}
+
+const char *xRefFileOf(const xUnitSymbols *Table) {
+  if (Table == nullptr) return nullptr;
+  return Table->RefFile != nullptr ? Table->RefFile : Table->File;
+}
+
+namespace {
+// The units whose tables begin at one place (a source file and the line of
+// their START symbol), in the order they claimed it.
+struct xPlaceUnit {
+  xIdNode Unit;
+  xUnitSymbols *Table;
+};
+std::map<std::pair<std::string, int>, std::vector<xPlaceUnit>> &xPlaces() {
+  static auto &Places = *new std::map<std::pair<std::string, int>, std::vector<xPlaceUnit>>;
+  return Places;
+}
+// The texts a table had before its references named its unit: kept for
+// the whole run, as every reference text is.
+std::vector<const char **> &xRetiredTexts() {
+  static auto &Retired = *new std::vector<const char **>;
+  return Retired;
+}
+
+// What follows the file in the references of Unit, one of the units of
+// Others: its name, or, where another of them has the same name, its
+// name after those of its scopes (Block.Process.name) until none has.
+std::string xPlaceQualifier(xIdNode Unit, const std::vector<xPlaceUnit> &Others) {
+  std::string Q = Unit->Name;
+  xIdNode Scope = Unit->Parent;
+  auto Taken = [&](const std::string &Text) {
+    for (const xPlaceUnit &O : Others)
+      if (O.Unit != Unit && O.Table->RefFile != nullptr &&
+          std::string(O.Table->RefFile).substr(std::string(O.Table->File).size() + 1) == Text)
+        return true;
+    return false;
+  };
+  while (Taken(Q) && Scope != nullptr && Scope->Name != nullptr) {
+    Q = std::string(Scope->Name) + "." + Q;
+    Scope = Scope->Parent;
+  }
+  return Q;
+}
+
+// The table's references from now on name the unit; texts made before
+// are made again when next asked for (those handed out stay valid).
+void xQualify(xIdNode Unit, xUnitSymbols *Table, const std::vector<xPlaceUnit> &Others) {
+  if (Table->RefFile != nullptr) return;
+  std::string R = std::string(Table->File) + ":" + xPlaceQualifier(Unit, Others);
+  char *Kept = static_cast<char *>(xAlloc(R.size() + 1));
+  R.copy(Kept, R.size());
+  Table->RefFile = Kept;
+  if (Table->Texts != nullptr) {
+    xRetiredTexts().push_back(Table->Texts);
+    Table->Texts = nullptr;
+  }
+}
+} // namespace
+
+void xClaimPlace(xIdNode Unit, xUnitSymbols *Table) {
+  if (Unit == nullptr || Table == nullptr || Table->File == nullptr || Table->Count < 1) return;
+  std::vector<xPlaceUnit> &Here = xPlaces()[{Table->File, Table->Symbols[0].Line}];
+  bool Replaced = false;
+  for (xPlaceUnit &P : Here)
+    if (P.Unit == Unit) {
+      P.Table = Table;
+      Replaced = true;
+    }
+  if (!Replaced) Here.push_back(xPlaceUnit{Unit, Table});
+  if (Here.size() < 2) return;
+  for (const xPlaceUnit &P : Here) xQualify(P.Unit, P.Table, Here);
 }
 
 int xSymbolLine(const xUnitSymbols *Table, int RestartAddress) {
@@ -114,6 +189,14 @@ xRefFunc xRefFuncOf(xIdNode Unit, int *MaxSymbol) {
 
 const char *xSymbolRefOf(xIdNode Unit, int Symbol, int *Kind) {
   *Kind = 29;
+  // A unit with a table of the layer's is its own reference function: a
+  // copy of a unit's descriptor keeps the original's function, and its
+  // table its own references.
+  if (const xUnitSymbols *T = Unit != nullptr ? xSymbolsOf(Unit) : nullptr) {
+    int Max;
+    xRefFuncOf(Unit, &Max);
+    return Symbol <= Max ? xSymbolText(T, Symbol, Kind) : "";
+  }
   int Max;
   xRefFunc Ref = xRefFuncOf(Unit, &Max);
   if (Ref == nullptr || Symbol < 0 || Symbol > Max) return "";
@@ -540,6 +623,7 @@ std::string xPrepare(xIdNode Unit, bool HasLayerBody) {
   if ((T == &xUnprobed || (T == nullptr && HasLayerBody)) && xHasBody(Unit)) {
     T = xProbeBody(Unit, Mistakes);
     *V.Symbols = T;
+    xClaimPlace(Unit, T);
   } else if (T == &xUnprobed) {
     T = nullptr;
     *V.Symbols = nullptr;

@@ -69,11 +69,26 @@ struct xUnitSymbols {
   xStatementInfo *Statements = {};
   const char **Texts = {}; // reference texts, made when first asked for
   bool FromBody = false;   // probed from the body (not given from outside)
+  // The file as the references name it, when that is not File: a body that
+  // several units run (a template, one body declared for two procedures,
+  // a row of a table of procedures) gives each of them the same lines, so
+  // each one's references name File followed by ':' and the unit's name
+  // (xClaimPlace).
+  const char *RefFile = {};
 };
 
 // The reference text ("#QRVREF(TEXT,file,line)", kept for the whole run)
 // and kind of a symbol; "" and kind 29 for a number without a symbol.
 const char *xSymbolText(const xUnitSymbols *Table, int Symbol, int *Kind);
+// The file that a table's references name (see RefFile).
+const char *xRefFileOf(const xUnitSymbols *Table);
+// Unit's table, made from a body (probed, or laid out by the step engine),
+// begins at its START symbol's line of File: when another unit's table
+// begins there too, the two run one body, and from then on the references
+// of every unit that begins there name the unit (RefFile), so that no two
+// units share a reference. Registration claims each table once; a table
+// made again for the same unit takes the place of its old one.
+void xClaimPlace(xIdNode Unit, xUnitSymbols *Table);
 // The source line where a transition resumes at RestartAddress (a symbol or
 // a further statement), 0 when the table has none.
 int xSymbolLine(const xUnitSymbols *Table, int RestartAddress);

@@ -3,11 +3,11 @@
 // a table; its numbers are dense from 0 (the start symbol) to its highest;
 // every kind is a kind of the list; each symbol's reference names a line of
 // the unit's own source, relative to the source root, that exists and
-// writes a symbol; lines are unique in the unit; looking a reference up
-// finds the same symbol (or the same line of a body that several units
-// share); the declarations pass the start-up checks and every field has its
-// sort's size. Each program's tests run it after registering the program's
-// units.
+// writes a symbol; lines are unique in the unit; no two units share a
+// reference (but the operators of an enumeration, whose symbols all refer to
+// the sort's declaration); looking a reference up finds the same symbol;
+// the declarations pass the start-up checks and every field has its sort's
+// size. Each program's tests run it after registering the program's units.
 #pragma once
 
 #include <cctype>
@@ -92,7 +92,8 @@ inline int Scan(xIdNode Root, const char *File, int Line, xIdNode *Unit, int *Sy
   for (xIdNode U : All) {
     if (SharesTypesBody(U)) continue;
     const xUnitSymbols *T = xSymbolsOf(U);
-    if (T == nullptr || T->File == nullptr || strcmp(T->File, File) != 0) continue;
+    const char *RefFile = xRefFileOf(T);
+    if (RefFile == nullptr || strcmp(RefFile, File) != 0) continue;
     for (int S = 0; S < T->Count; ++S)
       if (T->Symbols[S].Kind != xsk_NONE && T->Symbols[S].Line == Line) {
         *Unit = U;
@@ -183,6 +184,7 @@ inline Result Walk(Lookup Find, const std::string &SourceDir) {
   Result R;
   std::vector<xIdNode> All;
   Units(xSymbolTableIdRec.Id.First, All);
+  std::map<std::string, xIdNode> Owners; // each reference text, by the first unit that has it
   for (xIdNode U : All) {
     std::string Name = std::string(xEntityString[U->EC]) + " " + U->Name;
     auto Fault = [&](const std::string &What) { R.Mistakes += Name + ": " + What + "\n"; };
@@ -242,9 +244,15 @@ inline Result Walk(Lookup Find, const std::string &SourceDir) {
       if ((S == 0) != (I.Kind == xsk_START)) Fault(Sym + "START is the kind of symbol 0 alone");
       int Kind = -1;
       std::string Text = xSymbolText(T, S, &Kind);
+      const char *RefFile = xRefFileOf(T);
       std::string Want =
-          "#QRVREF(TEXT," + std::string(T->File) + "," + std::to_string(I.Line) + ")";
+          "#QRVREF(TEXT," + std::string(RefFile) + "," + std::to_string(I.Line) + ")";
       if (Text != Want || Kind != I.Kind) Fault(Sym + "reference text " + Text);
+      if (U->EC != xOperatorEC || FromBody) {
+        const auto Owner = Owners.emplace(Text, U);
+        if (Owner.first->second != U)
+          Fault(Sym + "its reference " + Text + " is " + Owner.first->second->Name + "'s too");
+      }
       if (!FromBody) continue;
       if (!Seen.insert(I.Line).second)
         Fault(Sym + "line " + std::to_string(I.Line) + " is not unique in the unit");
@@ -253,15 +261,11 @@ inline Result Walk(Lookup Find, const std::string &SourceDir) {
         Fault(Sym + "line " + std::to_string(I.Line) + " writes no symbol");
       xIdNode FoundUnit = nullptr;
       int FoundSymbol = -1;
-      if (!Find(xSymbolTableIdRec.Id.First, T->File, I.Line, &FoundUnit, &FoundSymbol)) {
+      if (!Find(xSymbolTableIdRec.Id.First, RefFile, I.Line, &FoundUnit, &FoundSymbol)) {
         Fault(Sym + "its reference is not found");
         continue;
       }
-      if (FoundUnit == U && FoundSymbol == S) continue;
-      const xUnitSymbols *FT = FoundUnit != nullptr ? xSymbolsOf(FoundUnit) : nullptr;
-      bool SameBody = FT != nullptr && FoundSymbol == S && FT->File != nullptr &&
-                      strcmp(FT->File, T->File) == 0 && FT->Count == T->Count;
-      if (!SameBody)
+      if (FoundUnit != U || FoundSymbol != S)
         Fault(Sym + "its reference finds symbol " + std::to_string(FoundSymbol) + " of " +
               (FoundUnit != nullptr ? FoundUnit->Name : "nothing"));
     }

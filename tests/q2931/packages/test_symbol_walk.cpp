@@ -22,7 +22,7 @@ TEST_F(PackageTest, SymbolWalkOverEveryUnit) {
   xIdNode Unit = nullptr;
   int Symbol = -1;
   ASSERT_TRUE(
-      xFindQRVRef(xSymbolTableIdRec.Id.First, T->File, T->Symbols[300].Line, &Unit, &Symbol));
+      xFindQRVRef(xSymbolTableIdRec.Id.First, xRefFileOf(T), T->Symbols[300].Line, &Unit, &Symbol));
   EXPECT_EQ(Unit, Decode);
   EXPECT_EQ(Symbol, 300);
 }

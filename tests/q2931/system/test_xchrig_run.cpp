@@ -244,3 +244,110 @@ TEST(XchrigRun, AConnectedCallIsClearedByEitherSideAtEveryTraceLevel) {
     }
   }
 }
+
+namespace {
+
+// The references that a coverage table lists under the unit whose header
+// line is Header ("Procedure firstOutPIdOfCRTrunk"), in its details: the
+// START symbol's first.
+std::vector<std::string> ReferencesUnder(const std::string &Coverage, const std::string &Header) {
+  std::vector<std::string> R;
+  const size_t Details = Coverage.find("COVERAGE TABLE DETAILS");
+  if (Details == std::string::npos) return R;
+  std::istringstream In(Coverage.substr(Details));
+  const std::regex Unit("^[0-9]+  " + Header + "$"), Ref(R"(#QRVREF\([^)]*\))");
+  bool Inside = false;
+  std::smatch M;
+  for (std::string Line; std::getline(In, Line);) {
+    if (std::regex_match(Line, Unit)) {
+      Inside = true;
+    } else if (Inside && Line.empty()) {
+      break;
+    } else if (Inside && std::regex_search(Line, M, Ref)) {
+      R.push_back(M[0].str());
+    }
+  }
+  return R;
+}
+
+// xchrig_sim's coverage table, as Print-Coverage-Table writes it after the
+// start-up run.
+std::string CoverageTable() {
+  char Pattern[] = "/tmp/xchrig-coverage-XXXXXX";
+  if (mkdtemp(Pattern) == nullptr) return "";
+  const std::string Path = std::string(Pattern) + "/table.cov";
+  XchrigRun R({"Print-Coverage-Table " + Path}, 0);
+  std::ifstream In(Path);
+  std::stringstream Text;
+  Text << In.rdbuf();
+  std::filesystem::remove_all(Pattern);
+  return Text.str();
+}
+
+} // namespace
+
+// A breakpoint set with the reference that the coverage table gives a
+// symbol of one of the access point's queries binds to that query, though
+// all eleven run one body, and fires when the caller's release walks it;
+// the same symbol of another query, which the release does not walk, has a
+// reference of its own and does not fire.
+TEST(XchrigRun, ABreakpointOnAQueryFiresInThatQueryDuringTheRelease) {
+  const std::string Coverage = CoverageTable();
+  const std::vector<std::string> Walked =
+      ReferencesUnder(Coverage, "Procedure firstOutPIdOfCRTrunk");
+  const std::vector<std::string> Other = ReferencesUnder(Coverage, "Procedure firstMsgOfCRTrunk");
+  ASSERT_GE(Walked.size(), 2u) << Coverage.substr(0, 2000);
+  ASSERT_EQ(Other.size(), Walked.size());
+  // Symbol 1 of each (index := 1): the same line of the one body.
+  const std::string Ref = Walked[1], OtherRef = Other[1];
+  EXPECT_NE(Ref, OtherRef);
+  EXPECT_EQ(Ref.substr(Ref.rfind(',')), OtherRef.substr(OtherRef.rfind(',')));
+  const std::vector<int> Cause16 = {0x08, 0x80, 0x00, 0x02, 0x81, 0x90};
+  XchrigRun R({Send("L1", BitsOf(UserSetup(5, "L3")), "L1"), "Proceed-Until 1",
+               Send("L2", BitsOf(Message(1, true, 0x07, {EndpointReference(true, 1)})), "L2"),
+               "Proceed-Until 2", Send("L1", BitsOf(Message(5, false, 0x0F, {})), "L1"),
+               "Proceed-Until 3", "Breakpoint-At " + Ref + " -", "Breakpoint-At " + OtherRef + " -",
+               Send("L1", BitsOf(Message(5, false, 0x4D, {Cause16})), "L1"), "Proceed-Until 4",
+               "Proceed-Until 5"},
+              6);
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::string &Out = R.Output();
+  EXPECT_NE(Out.find("New breakpoint at : " + Ref +
+                     "\nObject            : Procedure firstOutPIdOfCRTrunk\n"
+                     "Symbol type       : TASK\n"),
+            std::string::npos)
+      << Out;
+  EXPECT_NE(Out.find("Object            : Procedure firstMsgOfCRTrunk\n"), std::string::npos);
+  const std::regex Stop(
+      "PROCEDURE START firstOutPIdOfCRTrunk\n\\*      Parameter\\(s\\) : [^\n]*\n"
+      "\nBreakpoint matched at " +
+      std::regex_replace(Ref, std::regex(R"([()\\.])"), R"(\$&)") + "\n");
+  EXPECT_TRUE(std::regex_search(Out, Stop)) << Out;
+  EXPECT_EQ(Out.find("Breakpoint matched at " + OtherRef), std::string::npos) << Out;
+}
+
+// A START symbol: a procedure's is refused with the reason, a process
+// type's fires where the start transition of an instance the call creates
+// begins.
+TEST(XchrigRun, AStartBreakpointFiresForAProcessAndIsRefusedForAProcedure) {
+  const std::string Coverage = CoverageTable();
+  const std::vector<std::string> Procedure =
+      ReferencesUnder(Coverage, "Procedure deleteOutPIdOfCRTrunk");
+  const std::vector<std::string> Process =
+      ReferencesUnder(Coverage, "Process type IncomingCallControl_PT");
+  ASSERT_FALSE(Procedure.empty());
+  ASSERT_FALSE(Process.empty());
+  XchrigRun R({"Breakpoint-At " + Procedure[0] + " -", "List-Breakpoints",
+               "Breakpoint-At " + Process[0] + " -", Send("L1", BitsOf(UserSetup(5, "L3")), "L1"),
+               "Proceed-Until 1"},
+              0);
+  ASSERT_EQ(R.Status(), 0) << R.Output();
+  const std::string &Out = R.Output();
+  EXPECT_NE(Out.find("No breakpoint set: Procedure deleteOutPIdOfCRTrunk never stops at its START "
+                     "symbol; set the breakpoint on the symbol after it\n"
+                     "\nCommand : No breakpoints defined\n"),
+            std::string::npos)
+      << Out;
+  EXPECT_NE(Out.find("Symbol type       : START\n"), std::string::npos) << Out;
+  EXPECT_NE(Out.find("\nBreakpoint matched at " + Process[0] + "\n"), std::string::npos) << Out;
+}

@@ -1,0 +1,216 @@
+"""The references of the simulator programs as a user takes them from the coverage table: no two
+units of a program share one (but the five operators of an enumeration, whose symbols all refer
+to the sort's declaration), so that a breakpoint set with a reference binds to the procedure
+that prints it, also where several procedures run one body; such a breakpoint fires in the
+procedure it names when a release walks it; and a breakpoint on a START symbol either fires
+(where a process's start transition begins) or is refused with its reason (a procedure's).
+
+The same for a query of the Q.2931 model and its START symbols is in
+tests/q2931/system/test_xchrig_run.cpp, driven by the bit texts of its messages.
+"""
+import collections
+import os
+import re
+import unittest
+
+from simkit import PROMPT, Directory, FrontEndSim, Program
+
+ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
+RTSIM = os.environ.get('QRV_XCHRIG_RTSIM', '')
+XCHRIG_SIM = os.environ.get('QRV_XCHRIG_SIM', '')
+TERMRIG_SIM = os.environ.get('QRV_TERMRIG_SIM', '')
+DEMO_SIM = os.environ.get('QRV_DEMO_SIM', '')
+TYPES_SIM = os.environ.get('QRV_TYPES_SIM', '')
+
+UNIT = re.compile(r'^\d+  (Procedure|Operator|Process type|Process|Service type|Service|Sort'
+                  r'|Block type|Block|System type|System|Package|Substructure) (\S+)')
+REFERENCE = re.compile(r'#QRVREF\([^)]*\)')
+
+
+def units_of(coverage):
+    """The units of a coverage table's details, in order: (class, name, sort, references), the
+    references of each as the table lists them ("Start" first); an operator's sort is the sort
+    it is listed under."""
+    units, sort, details = [], None, False
+    for line in coverage.splitlines():
+        if 'COVERAGE TABLE DETAILS' in line:
+            details = True
+            continue
+        if not details:
+            continue
+        match = UNIT.match(line)
+        if match:
+            kind, name = match.groups()
+            if kind == 'Sort':
+                sort = name
+            elif kind != 'Operator':
+                sort = None
+            units.append((kind, name, sort if kind == 'Operator' else None, []))
+            continue
+        reference = REFERENCE.search(line)
+        if reference and units:
+            units[-1][3].append(reference.group(0))
+    return units
+
+
+def shared_references(units):
+    """Each reference that stands in more than one unit, with those units' names; the operators
+    of one sort may share theirs."""
+    owners = collections.defaultdict(set)
+    for number, (kind, name, sort, references) in enumerate(units):
+        owner = ('sort', sort) if kind == 'Operator' else ('unit', number)
+        for reference in references:
+            owners[reference].add((owner, f'{kind} {name}'))
+    shared = {}
+    for reference, found in owners.items():
+        if len({owner for owner, _ in found}) > 1:
+            shared[reference] = sorted(name for _, name in found)
+    return shared
+
+
+def first_reference(units, kind, name, start=False):
+    """The reference of a unit's START symbol (start) or of the first other symbol it lists."""
+    for k, n, _, references in units:
+        if (k, n) == (kind, name):
+            return references[0] if start else references[1]
+    raise AssertionError(f'no {kind} {name} in the coverage table')
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.directory = Directory()
+        self.addCleanup(self.directory.close)
+
+    def program(self, path):
+        """The program stand alone at its first prompt; xchrig_envsim with the pipes of a front
+        end."""
+        if path == ENVSIM:
+            sim = FrontEndSim(self.directory.path, ENVSIM)
+        else:
+            sim = Program([path], self.directory.path)
+            sim.out.expect(PROMPT)
+        self.addCleanup(sim.close)
+        return sim
+
+    def coverage(self, sim):
+        """The program's coverage table as Print-Coverage-Table writes it."""
+        path = os.path.join(self.directory.path, 'table.cov')
+        said = sim.command('Print-Coverage-Table ' + path)
+        self.assertIn('Test coverage table printed on file', said)
+        with open(path, encoding='latin-1') as f:
+            return f.read()
+
+
+class OwnReferences(ProgramTest):
+    """Every program's coverage table: no reference stands in two units."""
+
+    def test_every_program(self):
+        programs = [p for p in (XCHRIG_SIM, TERMRIG_SIM, ENVSIM, RTSIM, DEMO_SIM, TYPES_SIM) if p]
+        self.assertGreaterEqual(len(programs), 4, 'the build names the simulator programs')
+        for path in programs:
+            with self.subTest(program=os.path.basename(path)):
+                units = units_of(self.coverage(self.program(path)))
+                self.assertGreater(len(units), 2)
+                self.assertEqual(shared_references(units), {})
+
+    def test_the_table_of_a_shared_body_is_told_apart(self):
+        # The table's parser and the check find a reference that two procedures share.
+        table = ('****************** COVERAGE TABLE DETAILS ******************\n'
+                 '7  Procedure a\n    0 : Start  #QRVREF(TEXT,f.cpp,1)\n'
+                 '    0 TASK : #QRVREF(TEXT,f.cpp,2)\n'
+                 '7  Procedure b\n    0 : Start  #QRVREF(TEXT,f.cpp:b,1)\n'
+                 '    0 TASK : #QRVREF(TEXT,f.cpp,2)\n'
+                 '6  Sort s\n7  Operator First\n    0 : Start  #QRVREF(TEXT,f.cpp,9)\n'
+                 '7  Operator Last\n    0 : Start  #QRVREF(TEXT,f.cpp,9)\n'
+                 '6  Sort t\n7  Operator First\n    0 : Start  #QRVREF(TEXT,f.cpp,9)\n')
+        self.assertEqual(shared_references(units_of(table)),
+                         {'#QRVREF(TEXT,f.cpp,2)': ['Procedure a', 'Procedure b'],
+                          '#QRVREF(TEXT,f.cpp,9)': ['Operator First', 'Operator First',
+                                                    'Operator Last']})
+
+
+def run_ready(sim):
+    """Runs transitions until no instance is ready; what the monitor said meanwhile."""
+    said = ''
+    while True:
+        listing = sim.command('List-Ready-Queue')
+        if not any(line.split()[0].isdigit() for line in listing.splitlines()[1:]
+                   if line.strip() and line != PROMPT):
+            return said
+        said += sim.command('Next-Transition')
+
+
+TRUNKS = ['init_trunk_req 0 0 0 0 trunkA tb_ref_point',
+          'init_trunk_req 0 0 0 0 trunkB tb_ref_point',
+          'add_party_to_trunk 0 0 0 0 party2 trunkB']
+# party2 on trunkB called from trunkA and connected.
+CALL = ['SETUP {node} 0 0 0 (. 6 0 party2 .)', 'ALERTING {node} 1 0 0 (. 6 0 .)',
+        'CONNEC {node} 1 0 0 (. 6 0 .)', 'CONNECT_ACKNOWLEDGE {node} 0 0 0 (. 6 .)']
+# The called user releases: the access point deletes the call's leg on trunkB
+# (deleteInPIdOfCRTrunk), and the caller completes the release it is sent.
+RELEASE = ['RELEASE {node} 1 0 0 (. 6 0 no31 .)', 'RELEASE_COMPLETE {node} 0 0 0 (. 6 no31 .)']
+
+
+class Breakpoints(ProgramTest):
+    """Breakpoint-At in xchrig_envsim with references taken from its coverage table."""
+
+    def envsim(self):
+        sim = self.program(ENVSIM)
+        sim.command('Set-Trace 0')
+        self.said = ''
+        return sim
+
+    def lines(self, sim, lines):
+        for line in lines:
+            sim.send(line.format(node=sim.node) + '\n')
+            sim.command('Call-Env')
+            self.said += run_ready(sim)
+
+    def test_a_procedure_made_from_a_shared_body_stops_where_it_is_walked(self):
+        sim = self.envsim()
+        units = units_of(self.coverage(sim))
+        reference = first_reference(units, 'Procedure', 'deleteInPIdOfCRTrunk')
+        # The first deletion of the table, made from the same body, has a reference of its own
+        # for the same symbol, which this release does not walk.
+        sibling = first_reference(units, 'Procedure', 'deleteInPIdOfCR')
+        self.assertEqual(reference.split(',')[2], sibling.split(',')[2])
+        self.assertNotEqual(reference, sibling)
+        self.lines(sim, TRUNKS + CALL)
+        said = sim.command(f'Breakpoint-At {reference} -')
+        self.assertIn(f'New breakpoint at : {reference}\n'
+                      'Object            : Procedure deleteInPIdOfCRTrunk\n'
+                      'Symbol type       : DECISION\n', said)
+        self.assertIn('Object            : Procedure deleteInPIdOfCR\n',
+                      sim.command(f'Breakpoint-At {sibling} -'))
+        sim.command('Set-Trace 6')
+        self.lines(sim, RELEASE)
+        # It stops in the procedure it names, right after that procedure starts, and only there.
+        self.assertRegex(self.said, r'PROCEDURE START deleteInPIdOfCRTrunk\n'
+                         r'\*      Parameter\(s\) : [^\n]*\n'
+                         r'\nBreakpoint matched at ' + re.escape(reference) + '\n')
+        self.assertNotIn(f'Breakpoint matched at {sibling}', self.said)
+        self.assertNotIn('PROCEDURE START deleteInPIdOfCR\n', self.said)
+        # The release went on to its end: the call is gone from the access point's table.
+        sim.command('Set-Scope NetAP:1')
+        self.assertIn('acs (ActiveCallString) = (.  .)', sim.command('Examine-Variable acs'))
+
+    def test_start_symbols(self):
+        sim = self.envsim()
+        units = units_of(self.coverage(sim))
+        # A procedure's START: refused, with its reason.
+        start = first_reference(units, 'Procedure', 'deletePIdOfTrunk', start=True)
+        said = sim.command(f'Breakpoint-At {start} -')
+        self.assertIn('No breakpoint set: Procedure deletePIdOfTrunk never stops at its START '
+                      'symbol; set the breakpoint on the symbol after it\n', said)
+        self.assertIn('No breakpoints defined', sim.command('List-Breakpoints'))
+        # A process type's START: the start transition of the call control that the call
+        # creates stops there.
+        start = first_reference(units, 'Process type', 'OutgoingCallControl_PT', start=True)
+        said = sim.command(f'Breakpoint-At {start} -')
+        self.assertIn('Symbol type       : START\n', said)
+        self.lines(sim, TRUNKS + CALL[:1])
+        self.assertEqual(self.said.count(f'Breakpoint matched at {start}\n'), 1, self.said)
+
+
+if __name__ == '__main__':
+    unittest.main()
