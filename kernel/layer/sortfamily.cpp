@@ -75,13 +75,9 @@ bool yTemporary(const xListValue &V) { return V.IsAssigned == 0; }
 // after the other lie one after the other and a walk along the list reads
 // memory in order. Nodes are never given back (a released node goes to the
 // free list), so a block lives as long as the program. Under
-// AddressSanitizer each node is a block of its own, so that an access
-// beyond a node is found.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr size_t kNodeBlockBytes = 0;
-#else
-constexpr size_t kNodeBlockBytes = 16384;
-#endif
+// AddressSanitizer (QRV_ASAN) each node is a block of its own, so that an
+// access beyond a node is found.
+constexpr size_t kNodeBlockBytes = QRV_ASAN ? 0 : 16384;
 
 // A new block of nodes: the first handed out, the others onto the free
 // list in the order of their addresses.
