@@ -809,6 +809,7 @@ void *yEntryWalkedTo(xSortIdNode S, const void *First, const void *Index) {
 // The lowest index of the chain from First above K and not above Max: a
 // search of the whole chain.
 bool ySearchNext(xSortIdNode S, void *First, SDL_Integer K, SDL_Integer Max, SDL_Integer *Next) {
+  ++yFam(S).WalkPasses;
   bool Found = false;
   for (void *E = First; E != nullptr; E = yNext(E)) {
     const SDL_Integer I = yIntegerIndex(S, E);
@@ -830,6 +831,7 @@ void yOrderChain(yWalkOrder &W) {
     if (E == nullptr) return;
     Pre = const_cast<void *>(W.Last);
   } else {
+    ++yFam(W.Sort).WalkPasses;
     W.Entries.clear();
     W.Gone = 0;
   }
@@ -2328,10 +2330,12 @@ void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index) {
     W = nullptr;
   }
   void *Prev = nullptr;
-  if (W != nullptr)
+  if (W != nullptr) {
     Prev = W->Entries[Place].Pre;
-  else
+  } else {
+    ++yFam(Sort).WalkPasses;
     for (void *P = H.First; P != E; P = yNext(P)) Prev = P;
+  }
   void *Next = yUnlink(H.First, H.Last, Prev, E);
   ySetHeadAt(Array, H);
   const uint64_t Before = yFam(Sort).EntryGeneration;
