@@ -809,6 +809,7 @@ static void xAssignPId(const char *Label, SDL_PId *Field) {
 void xAssignValue() {
   char Buffer[xTokenBufferSize];
   if (xNoScope()) return;
+  ++xSysD.AssignSerial;
   int Default;
   int Token = xReadVariable("Variable name : ", Buffer, &Default, 0);
   const char *Label;
