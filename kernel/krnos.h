@@ -7,6 +7,27 @@
 
 #include "kernel/krnsdl.h"
 
+// QRV_ASAN is 1 when the program is built with AddressSanitizer (GCC
+// tells it by __SANITIZE_ADDRESS__, clang by
+// __has_feature(address_sanitizer)): storage otherwise made in blocks (the
+// nodes of the list sorts) is then made a piece at a time, so that an
+// access beyond a piece is found. The build defines QRV_ASAN_REQUESTED
+// where it asks for AddressSanitizer, and a compiler that does not tell it
+// stops here.
+#if defined(__SANITIZE_ADDRESS__)
+#define QRV_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QRV_ASAN 1
+#endif
+#endif
+#ifndef QRV_ASAN
+#define QRV_ASAN 0
+#endif
+#if defined(QRV_ASAN_REQUESTED) && !QRV_ASAN
+#error "the build asks for AddressSanitizer, but the compiler does not tell that it is on"
+#endif
+
 void *xAlloc(size_t Size);
 void xFree(void **P);
 template <class T>

@@ -75,6 +75,11 @@ struct xKernelData {
   // one of its rounds to learn its shape (kernel/layer/body.h) finds it
   // unchanged when the round ran undisturbed.
   uint64_t RunSerial;
+  // A new number at every Assign-Value of the monitor, whatever it
+  // changes: a unit that keeps between its transitions what it knows of its
+  // own variables (the entries of a table that hold its default) knows it
+  // no longer once the number has changed.
+  uint64_t AssignSerial;
   // Set by the nextstate that ends the running instance's transition when it
   // noted the first instance of the ready queue inline, with a note that a
   // second one would leave as it is (the scheduler clears it before the

@@ -9,6 +9,7 @@
 #include "kernel/krnpid.h"
 #include "kernel/krnpred.h"
 #include "kernel/krnsdl.h"
+#include "kernel/layer/sortfamily.h"
 #include "monitor/monitor.h"
 #include "kernel/notation/scanner.h"
 #include "kernel/notation/valnot.h"
@@ -475,18 +476,13 @@ static int xHandleArrayRange(int Examine, const xPath &Path, void *Address, xSor
 // The layout of generated strings and general arrays: a string is
 // {first node, last node, length, assigned flag} and a node {next, element};
 // a general array is {first entry, last entry, assigned flag, others value}
-// and an entry {next, index, component}, the component's place and the
-// entry's size being held by the descriptor's bound fields.
+// (its head xGArrayHead) and an entry {next, index, component}, the
+// component's place being held by the descriptor's lower bound.
 namespace {
 struct xStringValue {
   void *First;
   void *Last;
   int32_t Length;
-  int32_t IsAssigned;
-};
-struct xGArrayHead {
-  void *First;
-  void *Last;
   int32_t IsAssigned;
 };
 constexpr size_t xNodeData = sizeof(void *);
@@ -537,24 +533,18 @@ static int xHandleGArray(int Examine, xPath &Path, xSortIdNode Array, void *Addr
   xPathAppend(Path, "(", xWriteSort(Value.Value, Index), ")");
   auto *Head = static_cast<xGArrayHead *>(Address);
   size_t Place = static_cast<size_t>(Array->LowValueInSubrange);
-  size_t EntrySize = static_cast<size_t>(Array->HighValueInSubrange);
   char *Entry = static_cast<char *>(Head->First);
   while (Entry != nullptr && !xIndexEqual(Index, Entry + xNodeData, Value.Value))
     Entry = *reinterpret_cast<char **>(Entry);
-  char *Others = static_cast<char *>(Address) + xOthersOffset(Component);
-  if (Entry == nullptr) {
-    if (Examine) return xHandleVariableComponent(Examine, Path, Component, Others);
-    Entry = static_cast<char *>(xAlloc(EntrySize));
-    memcpy(Entry + xNodeData, Value.Value, Index->SortSize);
-    memset(Value.Value, 0, Index->SortSize); // the entry owns the index now
-    memcpy(Entry + Place, Others, Component->SortSize);
-    if (Head->Last != nullptr)
-      *static_cast<char **>(Head->Last) = Entry;
-    else
-      Head->First = Entry;
-    Head->Last = Entry;
-  }
-  return xHandleVariableComponent(Examine, Path, Component, Entry + Place);
+  if (Entry != nullptr) return xHandleVariableComponent(Examine, Path, Component, Entry + Place);
+  if (Examine)
+    return xHandleVariableComponent(Examine, Path, Component,
+                                    static_cast<char *>(Address) + xOthersOffset(Component));
+  // A new entry, holding the others value, is made by the array's own
+  // operation, so that what the array's look-ups remember of it (an index
+  // found in no entry) takes the entry in.
+  return xHandleVariableComponent(Examine, Path, Component,
+                                  xGArrayAddr(Array, Address, Value.Value));
 }
 
 static int xHandleStringElement(int Examine, xPath &Path, xSortIdNode String, void *Address) {
@@ -809,6 +799,7 @@ static void xAssignPId(const char *Label, SDL_PId *Field) {
 void xAssignValue() {
   char Buffer[xTokenBufferSize];
   if (xNoScope()) return;
+  ++xSysD.AssignSerial;
   int Default;
   int Token = xReadVariable("Variable name : ", Buffer, &Default, 0);
   const char *Label;

@@ -75,13 +75,9 @@ bool yTemporary(const xListValue &V) { return V.IsAssigned == 0; }
 // after the other lie one after the other and a walk along the list reads
 // memory in order. Nodes are never given back (a released node goes to the
 // free list), so a block lives as long as the program. Under
-// AddressSanitizer each node is a block of its own, so that an access
-// beyond a node is found.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr size_t kNodeBlockBytes = 0;
-#else
-constexpr size_t kNodeBlockBytes = 16384;
-#endif
+// AddressSanitizer (QRV_ASAN) each node is a block of its own, so that an
+// access beyond a node is found.
+constexpr size_t kNodeBlockBytes = QRV_ASAN ? 0 : 16384;
 
 // A new block of nodes: the first handed out, the others onto the free
 // list in the order of their addresses.
@@ -813,6 +809,7 @@ void *yEntryWalkedTo(xSortIdNode S, const void *First, const void *Index) {
 // The lowest index of the chain from First above K and not above Max: a
 // search of the whole chain.
 bool ySearchNext(xSortIdNode S, void *First, SDL_Integer K, SDL_Integer Max, SDL_Integer *Next) {
+  ++yFam(S).WalkPasses;
   bool Found = false;
   for (void *E = First; E != nullptr; E = yNext(E)) {
     const SDL_Integer I = yIntegerIndex(S, E);
@@ -834,6 +831,7 @@ void yOrderChain(yWalkOrder &W) {
     if (E == nullptr) return;
     Pre = const_cast<void *>(W.Last);
   } else {
+    ++yFam(W.Sort).WalkPasses;
     W.Entries.clear();
     W.Gone = 0;
   }
@@ -2332,10 +2330,12 @@ void xGArrayDropOthers(xSortIdNode Sort, void *Array, const void *Index) {
     W = nullptr;
   }
   void *Prev = nullptr;
-  if (W != nullptr)
+  if (W != nullptr) {
     Prev = W->Entries[Place].Pre;
-  else
+  } else {
+    ++yFam(Sort).WalkPasses;
     for (void *P = H.First; P != E; P = yNext(P)) Prev = P;
+  }
   void *Next = yUnlink(H.First, H.Last, Prev, E);
   ySetHeadAt(Array, H);
   const uint64_t Before = yFam(Sort).EntryGeneration;

@@ -161,6 +161,12 @@ struct xSortFamily {
   // chain may be remembered until the sort's entries change.
   uint64_t EntryGeneration = {};
   uint64_t EntryChanges = {};
+  // General arrays over Integer: counts the passes over a whole chain that
+  // the walks from entry to entry made (xGArrayNextIndex's searches, and
+  // the orders of chains made for them) and the drops of an entry whose
+  // chain had no order (the search for the entry before it); a walk whose
+  // order is kept makes none after its second step.
+  uint64_t WalkPasses = {};
 };
 
 // ---------------------------------------------------------------------------

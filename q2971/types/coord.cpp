@@ -318,21 +318,30 @@ void yLookUp(yCoord *V, z_Q2971Interface_4L_cr_ie Cr) {
 } // namespace
 void xSetDispatch(yCoord *V, z_Q2971Interface_4L_cr_ie Cr, const SDL_PId &Pid) {
   *yAddr_z_Q2971Types_00022C17_crtopid(&V->dispatchDict, Cr) = Pid;
-  // An ended call's entry (set to null, the others value) goes, so that the
-  // table holds the live calls only and does not grow with every call the
-  // trunk has carried: the entries that hold the default go, as the
-  // assignment of the table to itself would let them go. Entries change
-  // here only, and every other one set to null has gone at once, so they
-  // are this entry and entry 0 once it has been set to null (the link's
-  // set-up does).
+  // An ended call's entry (set to null, the others value) goes, and with it
+  // every entry that holds the others value, as the assignment of the table
+  // to itself lets them go, so that the table holds the live calls only and
+  // does not grow with every call the trunk has carried. The coordination
+  // sets no entry to null but this one and entry 0 (the link's set-up
+  // does); so while the others value is null and no Assign-Value of the
+  // monitor (which may set any entry, or the others value) has come since
+  // the table was last pruned whole, these are the entries that go, each
+  // found by its index: a constant time per call, also while the reset
+  // walks the table. Otherwise the whole table is pruned.
   if (Cr == 0) {
     V->yZeroNull = xIsNull(Pid);
   } else if (xIsNull(Pid)) {
-    xGArrayDropOthers(&ySrtR_z_Q2971Types_00022C17_crtopid, &V->dispatchDict, &Cr);
-    if (V->yZeroNull) {
-      const z_Q2971Interface_4L_cr_ie Zero = 0;
-      xGArrayDropOthers(&ySrtR_z_Q2971Types_00022C17_crtopid, &V->dispatchDict, &Zero);
+    if (V->yAssignSerial != xSysD.AssignSerial || !xIsNull(V->dispatchDict.Data)) {
+      yAss_z_Q2971Types_00022C17_crtopid(&V->dispatchDict, V->dispatchDict, 0);
+      V->yAssignSerial = xSysD.AssignSerial;
       V->yZeroNull = false;
+    } else {
+      xGArrayDropOthers(&ySrtR_z_Q2971Types_00022C17_crtopid, &V->dispatchDict, &Cr);
+      if (V->yZeroNull) {
+        const z_Q2971Interface_4L_cr_ie Zero = 0;
+        xGArrayDropOthers(&ySrtR_z_Q2971Types_00022C17_crtopid, &V->dispatchDict, &Zero);
+        V->yZeroNull = false;
+      }
     }
   }
   xAssigned("dispatchDict := ", &V->dispatchDict, &ySrtR_z_Q2971Types_00022C17_crtopid);
@@ -349,6 +358,7 @@ YPAD_FUNCTION(yPAD_z_Q2971Types_00022C_coord_pt) {
   yV->partner = yV->restartInPId = yV->restartOutPId = yV->PId = xSysD.NullPId;
   yV->maxcr = yV->cr = yV->index = 0;
   yV->yZeroNull = false;
+  yV->yAssignSerial = xSysD.AssignSerial;
   yV->atrunk = 0;
   yDef_z_Q2971Interface_3T_setupmsg(&yV->setupvar);
   yDef_z_Q2971Interface_3V_call_proceedingmsg(&yV->procvar);

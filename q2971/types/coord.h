@@ -135,6 +135,9 @@ struct yVDef_z_Q2971Types_00022C_coord_pt {
   bool yWalkEnded;
   // dispatchDict(0) has been set to null and may still be in the table.
   bool yZeroNull;
+  // xSysD.AssignSerial when dispatchDict was made or last pruned whole:
+  // while it stays, no Assign-Value has changed the table since.
+  uint64_t yAssignSerial;
 };
 using yCoord = yVDef_z_Q2971Types_00022C_coord_pt;
 
@@ -150,8 +153,9 @@ YPROCESS_TYPE_DECL(z_Q2971Types_00022C_coord_pt, yCoord, yPAD_z_Q2971Types_00022
 
 // The dispatch entry of a call reference (the null PId when none).
 SDL_PId xDispatchOf(const yCoord *V, z_Q2971Interface_4L_cr_ie Cr);
-// dispatchDict(Cr) := Pid, traced. The entry stays in the table, also
-// when Pid is the null PId.
+// dispatchDict(Cr) := Pid, traced. With the null PId the call has ended:
+// the entries that hold the others value go, as the assignment of the
+// table to itself lets them go.
 void xSetDispatch(yCoord *V, z_Q2971Interface_4L_cr_ie Cr, const SDL_PId &Pid);
 bool xIsNull(const SDL_PId &P);
 // The walks of the dispatch table from 0 to maxcr (the four broadcasts and

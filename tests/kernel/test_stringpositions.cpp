@@ -3,11 +3,13 @@
 // out of range, on a list walked by position before and after it changes;
 // and the in-place forms of concatenation and SubString against the
 // assignments of the operators' results. The sanitizer build checks that
-// every node is released once and none is read after its release.
+// every node is released once and none is read after its release, and that
+// a read past a node is found.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "kernel/krnos.h"
 #include "kernel/layer/sortfamily.h"
 #include "pred_test_support.h"
 
@@ -500,5 +502,25 @@ TEST_F(StringPositions, InPlaceFormsGiveTheAssignmentsValueAndReports) {
     yFree_yPosTexts(&ByAssignment);
   }
 }
+
+#if QRV_ASAN
+// Under AddressSanitizer every node of a list sort is a block of its own: a
+// read one byte past a node's end is reported, where in a block of nodes
+// it would land in the node made after it and pass unseen. Each node of a
+// list made one element after the other is tried.
+TEST(ListNodesTest, AReadPastANodeIsFoundUnderAddressSanitizer) {
+  yPosInts S = Held({1, 2, 3});
+  const size_t Size = yFam_yPosInts.NodeSize;
+  auto ReadPast = [Size](const void *Node) {
+    const volatile char *Past = static_cast<const char *>(Node) + Size;
+    static_cast<void>(*Past);
+  };
+  size_t Nodes = 0;
+  for (auto *N = S.First; N != nullptr && Nodes < kMostNodes; N = N->Suc, ++Nodes)
+    EXPECT_DEATH(ReadPast(N), "AddressSanitizer: heap-buffer-overflow");
+  EXPECT_EQ(Nodes, 3u);
+  yFree_yPosInts(&S);
+}
+#endif
 
 } // namespace

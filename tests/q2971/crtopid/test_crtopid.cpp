@@ -4,6 +4,7 @@
 // copying and pruning, equality, and the nodes' free list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -478,5 +479,60 @@ TEST_F(CRToPIdTest, AWalkThatDropsEntriesAsItGoesGetsWhatASearchGets) {
     EXPECT_TRUE(Same(yExtr_z_Q2971Types_00022C17_crtopid(V, Got), Calls[Want->second]));
     EXPECT_TRUE(Same(*yAddr_z_Q2971Types_00022C17_crtopid(&V, Got), Calls[Want->second]));
     W.At = Got;
+  }
+}
+
+// The orders of a few tables walked in turn, a step of each after the
+// other, are all kept: each walk goes through its table's whole chain twice
+// (its first step searches it, and its second step or the first entry it
+// lets go orders it) and takes every other step from the order, for one,
+// two and three tables, whether the walks only step on or let each entry
+// go as they go (the reset of the calls). Each step still gives the next
+// index in ascending order.
+TEST_F(CRToPIdTest, TablesWalkedInTurnKeepTheirOrders) {
+  xSortFamily &Family = *ySrtR_z_Q2971Types_00022C17_crtopid.Family;
+  constexpr int Entries = 400;
+  std::mt19937 Random(58);
+  for (const bool Drops : {false, true}) {
+    for (const size_t Count : {1u, 2u, 3u}) {
+      SCOPED_TRACE(testing::Message()
+                   << Count << " tables walked in turn" << (Drops ? ", each entry let go" : ""));
+      std::vector<std::unique_ptr<Held>> Tables;
+      std::vector<std::vector<SDL_Integer>> Indexes(Count);
+      for (size_t T = 0; T < Count; ++T) {
+        Tables.push_back(std::make_unique<Held>(Null()));
+        for (int E = 0; E < Entries; ++E)
+          Indexes[T].push_back(static_cast<SDL_Integer>(E * Count + T + 1));
+        std::shuffle(Indexes[T].begin(), Indexes[T].end(), Random);
+        for (SDL_Integer Cr : Indexes[T])
+          *yAddr_z_Q2971Types_00022C17_crtopid(&Tables[T]->V, Cr) = Self();
+        std::sort(Indexes[T].begin(), Indexes[T].end());
+      }
+      const uint64_t Before = Family.WalkPasses;
+      std::vector<SDL_Integer> At(Count, 0);
+      for (size_t Step = 0; Step < static_cast<size_t>(Entries); ++Step) {
+        for (size_t T = 0; T < Count; ++T) {
+          Table &V = Tables[T]->V;
+          SDL_Integer Next = 0;
+          ASSERT_TRUE(
+              xGArrayNextIndex(&ySrtR_z_Q2971Types_00022C17_crtopid, &V, At[T], 2147483647, &Next));
+          ASSERT_EQ(Next, Indexes[T][Step]) << "table " << T << ", step " << Step;
+          At[T] = Next;
+          if (Drops) {
+            *yAddr_z_Q2971Types_00022C17_crtopid(&V, Next) = Null();
+            xGArrayDropOthers(&ySrtR_z_Q2971Types_00022C17_crtopid, &V, &Next);
+          }
+        }
+      }
+      for (size_t T = 0; T < Count; ++T) {
+        SDL_Integer Next = 0;
+        EXPECT_FALSE(xGArrayNextIndex(&ySrtR_z_Q2971Types_00022C17_crtopid, &Tables[T]->V, At[T],
+                                      2147483647, &Next));
+        if (Drops) {
+          EXPECT_EQ(Tables[T]->V.First, nullptr);
+        }
+      }
+      EXPECT_EQ(Family.WalkPasses - Before, 2 * Count);
+    }
   }
 }

@@ -206,7 +206,8 @@ class Transcripts(ProgramTest):
              ('system', 'last_party.txt'), ('system', 'legs_two_trunks.txt'),
              ('system', 'link_down_call.txt'), ('system', 'link_down_party.txt'),
              ('system', 'large_call_references.txt'),
-             ('system', 'large_endpoint_references.txt'),
+             ('system', 'large_endpoint_references.txt'), ('system', 'dispatch_nulls.txt'),
+             ('system', 'dispatch_added_entry.txt'),
              ('coord', 'startup.txt'), ('coord', 'link.txt'), ('coord', 'unknown_cr.txt'),
              ('coord', 'global_cr.txt'), ('coord', 'test_purpose.txt'),
              ('coord', 'restart_in.txt')]
