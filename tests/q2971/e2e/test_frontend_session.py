@@ -12,6 +12,7 @@ import os
 import re
 import select
 import signal
+import socket
 import stat
 import struct
 import subprocess
@@ -359,23 +360,35 @@ class Output(SessionTest):
     pipe; a reader that has gone ends the session in one line and not with status 0; a line
     longer than the link takes is refused as it comes, and the session goes on."""
 
-    def test_a_slow_reader_of_a_non_blocking_output(self):
-        reads, writes = os.pipe()
-        os.set_blocking(writes, False)  # as another program may have set it
-        with os.fdopen(reads, 'rb') as out:
-            sim = self.session(stdout=writes)
-            os.close(writes)
-            sim.write('\n'.join(TRUNK_LINES) + '\n'
-                      + ''.join(f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)\n' for n in range(5000)))
-            sim.process.stdin.close()
-            # Nothing is read until the simulator has answered every line and ended.
-            sim.err.expect('Simulation terminated\n')
-            answers = out.read().decode().splitlines()
-        self.assertEqual(sim.wait(), 0)
-        rest = sim.err.whole()
-        self.assertEqual(len(answers), 5002)
-        self.assertEqual(sum(line.startswith('STATUS 0 0 ') for line in answers), 5000)
-        self.assertEqual(Session.told(rest), [])
+    def test_a_slow_reader(self):
+        def non_blocking_pipe():
+            reads, writes = os.pipe()
+            os.set_blocking(writes, False)  # as another program may have set it
+            return os.fdopen(reads, 'rb'), writes
+
+        def a_socket():
+            # An output that cannot be opened again: written a pipe's atomic size at a time,
+            # each when poll says it is writable.
+            ours, theirs = socket.socketpair()
+            return ours.makefile('rb'), theirs.detach()
+
+        for case, output in (('a non-blocking pipe', non_blocking_pipe), ('a socket', a_socket)):
+            with self.subTest(case=case):
+                out, writes = output()
+                with out:
+                    sim = self.session(stdout=writes)
+                    os.close(writes)
+                    sim.write('\n'.join(TRUNK_LINES) + '\n' + ''.join(
+                        f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)\n' for n in range(5000)))
+                    sim.process.stdin.close()
+                    # Nothing is read until the simulator has answered every line and ended.
+                    sim.err.expect('Simulation terminated\n')
+                    answers = out.read().decode().splitlines()
+                self.assertEqual(sim.wait(), 0)
+                rest = sim.err.whole()
+                self.assertEqual(len(answers), 5002)
+                self.assertEqual(sum(line.startswith('STATUS 0 0 ') for line in answers), 5000)
+                self.assertEqual(Session.told(rest), [])
 
     def test_a_reader_that_has_gone(self):
         reads, writes = os.pipe()
