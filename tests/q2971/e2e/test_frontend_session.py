@@ -110,7 +110,8 @@ def script(directory, name, text, interpreter='/bin/sh'):
 
 class Session:
     """The front end over a simulator, its input a pipe that the test types into, its output and
-    standard error read as streams (stdout: a pipe of the test's own, when given)."""
+    standard error read as streams (stdin, stdout, stderr: the test's own, when given; command:
+    how the front end is run)."""
 
     def __init__(self, test, options=QUIET, program=None, stdout=None, stderr=None, stdin=None,
                  command=(sys.executable, FRONTEND)):
