@@ -10,17 +10,29 @@ xchrig_envsim, with the trace off.
 - Lines for the monitor given ahead: the trunks, then LINES ":Set-Trace 0" lines in one piece
   while the model runs, and the end of the input: the time until the session has ended (every
   line run at the monitor after the end's Return), and the front end's peak resident memory.
+- Short lines kept ahead: AHEAD MiB of short lines written to a front end whose simulator does
+  not take them (it stands at its monitor after "Set-Trace 0"; for lines for the monitor it is
+  stopped by SIGSTOP there, so that the monitor takes none after the first): "x" lines, empty
+  lines and ":x" lines. The front end reads them until what they cost it reaches its bound; once
+  it has read nothing more for half a second, the bytes it has taken and its peak resident
+  memory, and a SIGINT ends the session.
 
 Each is run REPEATS times; the figures (best, median, worst) go to standard output.
 
-usage: bench/q2971/frontend_input.py [-b BUILD] [-s SIZE] [-n LINES] [-r REPEATS]
+usage: bench/q2971/frontend_input.py [-b BUILD] [-s SIZE] [-n LINES] [-a AHEAD] [-r REPEATS]
+                                     [--frontend PATH]
 """
 import argparse
+import fcntl
 import os
+import signal
 import statistics
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
+import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -30,11 +42,11 @@ PROBE = b'STATUS_ENQUIRY 0 1 0 0 (. 99 0 .)\n'
 FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 
 
-def start(envsim, directory, stdin=subprocess.PIPE):
+def start(envsim, directory, stdin=subprocess.PIPE, commands=QUIET, stderr=subprocess.DEVNULL):
     env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
     env['qrvtmp'] = directory
-    return subprocess.Popen([sys.executable, FRONTEND, *QUIET, envsim], stdin=stdin,
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
+    return subprocess.Popen([sys.executable, FRONTEND, *commands, envsim], stdin=stdin,
+                            stdout=subprocess.PIPE, stderr=stderr, env=env)
 
 
 def peak(pid):
@@ -104,6 +116,51 @@ def given_ahead(envsim, directory, trunks, count):
     return took, memory
 
 
+def kept_ahead(envsim, directory, line, size):
+    """The bytes of AHEAD MiB of `line` lines the front end takes while its simulator takes none,
+    and its peak resident memory."""
+    process = start(envsim, directory, commands=['-c', 'Set-Trace 0'], stderr=subprocess.PIPE)
+    try:
+        said = b''
+        while b'after the start commands' not in said:
+            chunk = os.read(process.stderr.fileno(), 65536)
+            if not chunk:
+                raise SystemExit('the front end ended early')
+            said += chunk
+        # The rest of standard error is read as it comes, so that it never waits.
+        threading.Thread(target=lambda: [None for _ in iter(
+            lambda: os.read(process.stderr.fileno(), 65536), b'')], daemon=True).start()
+        if line.startswith(b':'):
+            with open(f'/proc/{process.pid}/task/{process.pid}/children') as f:
+                os.kill(int(f.read().split()[0]), signal.SIGSTOP)
+        block = (line + b'\n') * (65536 // (len(line) + 1))
+        into = process.stdin.fileno()
+        written = [0]
+
+        def write():
+            try:
+                while written[0] < size << 20:
+                    written[0] += os.write(into, block)
+            except OSError:
+                pass
+        threading.Thread(target=write, daemon=True).start()
+        taken, still = -1, 0
+        while still < 10:
+            time.sleep(0.05)
+            now = written[0] - struct.unpack('i', fcntl.ioctl(into, termios.FIONREAD, b'\0' * 4))[0]
+            still = still + 1 if now == taken else 0
+            taken = now
+        memory = peak(process.pid)
+        process.send_signal(signal.SIGINT)
+        if process.wait() != 128 + signal.SIGINT:
+            raise SystemExit(f'the front end ended with status {process.returncode}')
+        return taken, memory
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
 def figures(values, unit, scale=1.0):
     values = sorted(value * scale for value in values)
     return (f'best {values[0]:.3f} {unit}, median {statistics.median(values):.3f} {unit}, '
@@ -117,8 +174,15 @@ def main():
                         help='the long line in MiB (default 40)')
     parser.add_argument('-n', type=int, default=20000, metavar='LINES',
                         help='lines for the monitor given ahead (default 20000)')
+    parser.add_argument('-a', type=int, default=40, metavar='AHEAD',
+                        help='the short lines kept ahead in MiB (default 40)')
     parser.add_argument('-r', type=int, default=5, metavar='REPEATS')
+    parser.add_argument('--frontend', metavar='PATH', help="the front end to run (default this "
+                        "tree's)")
     args = parser.parse_args()
+    if args.frontend:
+        global FRONTEND
+        FRONTEND = args.frontend
     envsim = os.path.join(args.b, 'q2971', 'system', 'xchrig_envsim')
     with open(os.path.join(ROOT, 'config', 'envsim_trunks.txt'), 'rb') as f:
         trunks = f.read()
@@ -132,6 +196,13 @@ def main():
         print(f'{args.n} lines for the monitor given ahead, {args.r} runs:')
         print('  start to the end of the session:   ', figures([r[0] for r in runs], 's'))
         print('  front end peak resident:           ', figures([r[1] for r in runs], 'MB', 1e-3))
+        for line, kind in ((b'x', '"x" lines'), (b'', 'empty lines'), (b':x', '":x" lines')):
+            runs = [kept_ahead(envsim, directory, line, args.a) for _ in range(args.r)]
+            print(f'{args.a} MiB of {kind} given to a simulator that takes none, {args.r} runs:')
+            print('  taken by the front end:            ', figures([r[0] for r in runs], 'MiB',
+                                                                 1 / (1 << 20)))
+            print('  front end peak resident:           ', figures([r[1] for r in runs], 'MB',
+                                                                 1e-3))
 
 
 if __name__ == '__main__':

@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/env -S --block-signal=HUP,INT,QUIT,TERM python3
 """The graphical front end's stand-in for the Q.2971 simulator with a front end.
 
 Starts the simulator in a process group of its own with two pipes that it
@@ -29,17 +29,24 @@ as the simulator's link takes one off its lines): ":List-Process -",
 one at a time, each when the monitor waits for a line having read the ones
 before, so that however many are given ahead none waits in the simulator.
 ":" alone is a Return: typed while the simulator runs, it goes to the monitor
-at once, ahead of the lines kept, and interrupts the run. The lines for the
-simulator wait while it stands at its monitor. The front end keeps at most
-16 MiB of lines given ahead; beyond that it reads its input only as lines
-are given. A line longer than the simulator's link takes (1022 characters)
-or than its monitor takes (4999) is kept only as far as its refusal needs:
-the simulator refuses it with its own message, and the session goes on.
+at once, ahead of the lines kept, and interrupts the run. A line for the
+monitor that holds a NUL character is refused in one line. The lines for the
+simulator wait while it stands at its monitor. What the lines given ahead
+cost the front end is at most 16 MiB (the lines for the simulator in one
+buffer, each line for the monitor with what keeping it costs); beyond that it
+reads its input only as lines are given. A line longer than the simulator's
+link takes (1022 characters) or than its monitor takes (4999) is kept only
+as far as its refusal needs: the simulator refuses it with its own message,
+the link as soon as the front end has read that much of it, and the session
+goes on.
 
 The front end stands for the user at the monitor. When a report of the
 kernel (a warning or an error) stops the simulator, the front end says so in
 one line on standard error and resumes it with "Go-Forever"; with --stop, or
-when a Return was typed with the report, it keeps it stopped. Every other
+when a Return or Ctrl-\\ came with the report, it keeps it stopped. Ctrl-\\
+(SIGQUIT) is passed on to the simulator's process group, whose monitor stops
+the run: the stop is said in one line and the session goes on (a SIGQUIT
+while the monitor waits for a line is said and not passed on). Every other
 stop that no line for the monitor asked for (start commands that run and
 stop, as "Go" does) is said in one line, and so is a simulator left at its
 monitor by the start commands, or resumed by them without reading its pipe.
@@ -56,16 +63,21 @@ after the Exit.
 The first SIGINT, SIGTERM or SIGHUP gives the monitor a Return and "Exit" at
 once, whatever the simulator does (also while it ends), and the simulator's
 process group is sent SIGTERM a second later and SIGKILL half a second after
-that; a second such signal sends SIGKILL at once. A signal only wakes the
-front end's loop, which acts on it between two steps. Every end of the
+that; the next such signal sends SIGKILL at once (said once). Signals are
+acted on by the front end's loop, which every wait of the front end is part
+of: none waits for a reader once a signal has come. Every end of the
 simulator other than its end after "Exit" (by a signal, by itself, its
 records' pipe closed while it runs) is said in one line on standard error,
 with the lines not given counted. Output waits for a reader that takes it
-slowly, also on a non-blocking standard output; a reader that has gone
-(EPIPE) ends the session at once as the end of the input does, said in one
-line. The front end's end ends the simulator's process group; should the
-front end die without ending it, the simulator is sent SIGTERM. A standard
-descriptor that is closed is opened on the null device first.
+slowly, also on a non-blocking standard output or a terminal, and the front
+end never waits in a write; a failed write ends the session at once as the
+end of the input does, said in one line with its reason ("the output's
+reader has gone" for EPIPE). After a signal the front end waits for its
+readers no longer than for the simulator: what they have not taken when the
+simulator's group has ended is dropped, and counted in one line. The front
+end's end ends the simulator's process group; should the front end die
+without ending it, the simulator is sent SIGTERM. A standard descriptor that
+is closed is opened on the null device first.
 
 The exit status is the simulator's; 3 when its status is 0 but the session
 ended with lines not given, with output dropped, with no one left to resume
@@ -79,20 +91,64 @@ line. Every such end is said in one line on standard error.
                     [--deadline SECONDS] PROGRAM [ARG]...
 """
 
-import argparse
-import collections
-import ctypes
-import math
+# The signals that the front end acts on are blocked from its first moment (run as a program,
+# its first line has env block them before the interpreter starts) until their handlers are in
+# place, here, before anything that can take time: one that comes while the interpreter and the
+# modules load is taken as any later one is, and none ends the front end with a traceback.
 import os
-import re
-import select
-import selectors
-import shutil
 import signal
-import stat
-import subprocess
-import sys
-import time
+
+# The signals that end a session as Ctrl-C does.
+ENDING_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
+# What the loop learns through the wake-up pipe: those, Ctrl-\ and the end of the simulator.
+TAKEN_SIGNALS = ENDING_SIGNALS + (signal.SIGQUIT, signal.SIGCHLD)
+
+
+def noted(number, frame):
+    """A signal's Python handler: the number is in the wake-up pipe already,
+    and the loop acts on it; nothing happens in the middle of a step."""
+
+
+def reopen_standard_descriptors():
+    """A standard descriptor that is closed is opened on the null device, so
+    that no pipe of the session takes its number."""
+    for fd in (0, 1, 2):
+        try:
+            os.fstat(fd)
+        except OSError:
+            null = os.open(os.devnull, os.O_RDONLY if fd == 0 else os.O_WRONLY)
+            if null != fd:
+                os.dup2(null, fd)
+                os.close(null)
+
+
+def take_signals():
+    """The wake-up pipe, through which every signal that the front end acts
+    on comes, also one that came before: the handlers are installed, then
+    the signals unblocked. Its reading end."""
+    reopen_standard_descriptors()
+    wake, wake_writes = os.pipe2(os.O_NONBLOCK | os.O_CLOEXEC)
+    signal.set_wakeup_fd(wake_writes, warn_on_full_buffer=False)
+    for number in TAKEN_SIGNALS:
+        signal.signal(number, noted)
+    signal.pthread_sigmask(signal.SIG_UNBLOCK, TAKEN_SIGNALS)
+    return wake
+
+
+WAKE = take_signals() if __name__ == "__main__" else None
+
+import argparse  # noqa: E402 (after the signals' handlers)
+import collections  # noqa: E402
+import ctypes  # noqa: E402
+import errno  # noqa: E402
+import math  # noqa: E402
+import re  # noqa: E402
+import select  # noqa: E402
+import shutil  # noqa: E402
+import stat  # noqa: E402
+import subprocess  # noqa: E402
+import sys  # noqa: E402
+import time  # noqa: E402
 
 DEFAULT_COMMANDS = ["Start-Env", "Go-Forever"]
 RESUME = "Go-Forever"
@@ -100,8 +156,6 @@ READY_VARIABLE = "QRV_FRONTEND_READY_FD"
 # The status of a session that ended with lines not given, output dropped or
 # the simulator left where no one could resume it.
 INCOMPLETE = 3
-# The signals that end a session as Ctrl-C does.
-ENDING_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
 # After such a signal: the monitor's Return and Exit, SIGTERM to the
 # simulator's group after GRACE seconds, SIGKILL after GRACE more halved.
 GRACE = 1.0
@@ -109,16 +163,23 @@ GRACE = 1.0
 # What the monitor writes: its prompt, and the banner line that opens a
 # report of the kernel (the report's first line follows it).
 PROMPT = "Command : "
-BANNER = re.compile(r"\*+ (WARNING|ERROR|ASSERTION) \*+")
-# How much of the monitor's latest output is kept to quote from.
+BANNER = re.compile(rb"\*+ (WARNING|ERROR|ASSERTION) \*+")
+# What may be a banner, in a stretch of the monitor's output.
+BANNER_TEXT = re.compile(rb"\* (?:WARNING|ERROR|ASSERTION) \*")
+# How much of the monitor's latest output is kept to quote from, and how much
+# of a line of it to tell a banner and quote a report by.
 KEPT_OUTPUT = 16384
+KEPT_LINE = 1024
 # The longest line the simulator's link takes (q2971/frontend/frontend.h),
 # and the longest its monitor takes, in characters before the newline.
 LINK_LINE = 1022
 MONITOR_LINE = 4999
-# Lines given ahead that the front end keeps, in bytes; beyond it the input
-# is read only as lines are given.
+# What the lines given ahead may cost the front end, in bytes; beyond it the
+# input is read only as lines are given. The lines for the simulator cost
+# their bytes (they are kept in one buffer); a line for the monitor, its
+# bytes and what keeping it costs: its entry in the queue and its objects.
 KEPT_AHEAD = 16 << 20
+HELD_COST = 128
 # Output not yet taken by its reader, in bytes; beyond it the simulator's
 # pipe that feeds it is not read, and the simulator waits for the reader.
 KEPT_UNREAD = 1 << 20
@@ -128,86 +189,139 @@ CHUNK = 65536
 AT_MONITOR, READING, RUNNING = "at its monitor", "running, reading its pipe", "running"
 # Who gave a line to the monitor.
 USER, START, OWN = "user", "start", "own"
+# A line of the input longer than its taker takes: its kept part waits with
+# the line (a line for the monitor), or is in the lines' buffer or given
+# already (a line for the simulator, whose link refuses it as it comes).
+KEPT, GIVEN = "kept", "given"
+# Where the start of such a line for the simulator is while its end has not come.
+IN_BUFFER, WRITING = "in the buffer", "writing"
+
+READABLE = select.POLLIN | select.POLLHUP | select.POLLERR
+WRITABLE = select.POLLOUT
 
 USAGE = ("qrv_frontend.py [--command CMD]... [--stop] [--marker MARK] [--deadline SECONDS] "
          "PROGRAM [ARG]...")
 
 
 class Output:
-    """One of this program's outputs: written as its reader takes it, never
-    blocking the loop. A write that would block waits in `data`; only EPIPE
-    (or another failure) means the reader has gone, and what was not written
-    then is dropped."""
+    """One of this program's outputs, written as its reader takes it: no
+    write ever waits. What a write does not take now is kept in `data`. A
+    write that fails (EPIPE: the reader has gone; ENOSPC, EIO) ends the
+    output: what it keeps then, and all that comes after, is dropped."""
 
-    def __init__(self, fd):
-        self.fd = fd
+    def __init__(self, fd, name):
+        self.name = name
         self.data = bytearray()
-        self.gone = False
-        self.dropped = False
+        self.error = None        # the errno of the write that failed
+        self.dropped = 0         # bytes dropped
+        self.line_start = True   # the last byte given is a newline (or none was given)
+        self.fd, self.chunked = self.writer(fd)
+        if self.chunked:
+            self.writable = select.poll()
+            self.writable.register(self.fd, select.POLLOUT)
+
+    @staticmethod
+    def writer(fd):
+        """The descriptor that the writes go to, and whether they go a chunk
+        of PIPE_BUF at a time once poll says there is room. A regular file
+        never makes a write wait. Any other output (a pipe, a terminal) is
+        opened again, as a description of our own that never blocks: the
+        one we share with others may block, and they may switch it either
+        way. Where that cannot be done (a socket), a pipe or a socket takes
+        a write of PIPE_BUF whenever poll says it is writable."""
         try:
-            mode = os.fstat(fd).st_mode
+            shared = os.fstat(fd)
         except OSError:
-            mode = 0
-        # A regular file never makes a write wait; another blocking output
-        # (a pipe, a terminal) takes a write of PIPE_BUF whenever poll says
-        # it is writable, so the loop never waits in a write.
-        self.whole = stat.S_ISREG(mode)
-        self.writable = select.poll()
-        self.writable.register(fd, select.POLLOUT)
+            return fd, False
+        if stat.S_ISREG(shared.st_mode):
+            return fd, False
+        try:
+            own = os.open("/proc/self/fd/%d" % fd,
+                          os.O_WRONLY | os.O_NONBLOCK | os.O_NOCTTY | os.O_CLOEXEC)
+        except OSError:
+            return fd, True
+        mine = os.fstat(own)
+        if (mine.st_dev, mine.st_ino) != (shared.st_dev, shared.st_ino):
+            os.close(own)
+            return fd, True
+        return own, False
 
     def write(self, data):
-        if self.gone:
-            self.dropped = self.dropped or bool(data)
+        if not data:
             return
-        self.data += data
-        self.flush()
+        self.line_start = data[-1] == 10
+        if self.error is not None:
+            self.dropped += len(data)
+            return
+        if self.data or self.chunked:
+            self.data += data
+            self.flush()
+            return
+        # Nothing kept: written from where it is.
+        try:
+            n = os.write(self.fd, data)
+        except BlockingIOError:
+            n = 0
+        except OSError as error:
+            self.failed(error, len(data))
+            return
+        if n < len(data):
+            self.data += data[n:]
 
     def flush(self):
-        """Writes what the reader takes now; False once it has gone."""
-        blocking = False
-        if self.data and not self.whole:
+        """Writes what the reader takes now; False once the output has failed."""
+        data = self.data
+        while data:
+            if self.chunked and not self.writable.poll(0):
+                break
             try:
-                blocking = os.get_blocking(self.fd)
-            except OSError:
-                pass
-        while self.data and not self.gone:
-            chunk = self.data
-            if blocking:
-                if not self.writable.poll(0):
-                    break
-                chunk = self.data[:select.PIPE_BUF]
-            try:
-                n = os.write(self.fd, chunk)
+                n = os.write(self.fd, data[:select.PIPE_BUF] if self.chunked else data)
             except BlockingIOError:
                 break
-            except OSError:
-                self.gone = self.dropped = True
-                self.data.clear()
+            except OSError as error:
+                self.failed(error, 0)
                 break
-            del self.data[:n]
-        return not self.gone
+            del data[:n]
+        return self.error is None
+
+    def failed(self, error, more):
+        self.error = error.errno or errno.EIO
+        self.dropped += len(self.data) + more
+        self.data.clear()
+
+    def drop(self):
+        """Drops what is kept; how much that was."""
+        count = len(self.data)
+        self.dropped += count
+        self.data.clear()
+        return count
 
     @property
     def waiting(self):
-        return bool(self.data) and not self.gone
+        return bool(self.data)
+
+    @property
+    def lost(self):
+        """Some output has not reached its reader."""
+        return self.dropped > 0 or self.error is not None
+
+    def failure(self):
+        """Why the output cannot be written, as said in the front end's line."""
+        if self.error == errno.EPIPE:
+            return "the %s's reader has gone" % self.name
+        return "the %s cannot be written (%s)" % (self.name, os.strerror(self.error))
 
 
-# This program's standard error, through which every line of its own goes,
-# after the monitor's output that came before it.
-ERR = None
+# This program's standard output and error, through which every line of its
+# own goes, after the monitor's output that came before it.
+OUT = ERR = None
 
 
-def say(text, after=""):
-    """One line of the front end's own on standard error; after: the
-    monitor's output so far on its last line, which the line does not join."""
-    line = ("\n" if after else "") + "qrv_frontend: " + text + "\n"
-    if ERR is None:
-        try:
-            os.write(2, line.encode(errors="replace"))
-        except OSError:
-            pass
-    else:
-        ERR.write(line.encode(errors="replace"))
+def say(text):
+    """One line of the front end's own on standard error, on a line of its
+    own after the monitor's output so far."""
+    line = ("" if ERR.line_start else "\n") + "qrv_frontend: " + text + "\n"
+    ERR.write(line.encode(errors="replace"))
 
 
 def plural(count, word):
@@ -219,12 +333,59 @@ def not_given(left):
     return " (%s not given)" % plural(left, "line") if left else ""
 
 
+def ending_signal(wake):
+    """The first SIGINT, SIGTERM or SIGHUP that the wake-up pipe holds (read
+    empty), or None."""
+    try:
+        numbers = os.read(wake, 256)
+    except BlockingIOError:
+        return None
+    return next((n for n in numbers if n in ENDING_SIGNALS), None)
+
+
+def drain(outputs, wait):
+    """The last writes: what the outputs keep is written as their readers
+    take it, while `wait`; an ending signal ends the wait. What is then left
+    is dropped, and counted in one line, itself written only as far as
+    standard error takes it now. The signal that ended the wait, or None."""
+    number = None
+    while wait:
+        waiting = [output for output in outputs if output.waiting and output.flush()
+                   and output.waiting]
+        if not waiting:
+            break
+        poller = select.poll()
+        poller.register(WAKE, select.POLLIN)
+        for output in waiting:
+            poller.register(output.fd, select.POLLOUT)
+        if any(fd == WAKE for fd, _ in poller.poll()):
+            number = ending_signal(WAKE)
+            if number is not None:
+                break
+    for output in outputs:
+        output.flush()
+    left = ["%s of %s" % (plural(output.drop(), "byte"), "standard error" if output is ERR
+                          else "the " + output.name)
+            for output in outputs if output.waiting]
+    if left:
+        say("%s not taken by %s; dropped"
+            % (" and ".join(left), "their readers" if len(left) > 1 else "its reader"))
+        ERR.flush()
+        ERR.drop()
+    return number
+
+
 class Parser(argparse.ArgumentParser):
-    """A bad command line is one line on standard error and status 2."""
+    """A bad command line is one line on standard error and status 2; the
+    help goes to standard output as every output does."""
 
     def error(self, message):
         say("%s (qrv_frontend.py --help tells the options)" % message)
         sys.exit(2)
+
+    def _print_message(self, message, file=None):
+        if message:
+            (OUT if file is sys.stdout else ERR).write(message.encode(errors="replace"))
 
 
 def deadline_value(text):
@@ -273,34 +434,51 @@ def parse_arguments(argv):
 class MonitorWatch:
     """The monitor's output as it comes: the first line of the latest report
     of the kernel, and the output since the last line given to the monitor,
-    to quote what that line answered."""
+    to quote what that line answered. Only the new output is searched for
+    the ends of lines, and of a line only its start is kept."""
 
     def __init__(self):
-        self.partial = ""        # the line so far
+        self.partial = b""          # the start of the line so far (KEPT_LINE + 1 bytes at most)
         self.after_banner = False
-        self.report = None       # the first line of the latest report
-        self.since = ""          # the output since the last line given
+        self.report = None          # the first line of the latest report
+        self.since = bytearray()    # the output since the last line given (its end counts)
 
     def mark(self):
         """A line has been given to the monitor: its answer starts here."""
-        self.since = ""
+        self.since.clear()
 
-    def feed(self, text):
-        self.since = (self.since + text)[-KEPT_OUTPUT:]
-        lines = (self.partial + text).split("\n")
-        self.partial = lines.pop()
-        for line in lines:
-            if BANNER.fullmatch(line.strip()):
-                self.after_banner = True
-            elif self.after_banner and line.strip():
-                self.after_banner = False
-                self.report = line.strip()
+    def feed(self, data):
+        since = self.since
+        since += data
+        if len(since) > 2 * KEPT_OUTPUT:
+            del since[:-KEPT_OUTPUT]
+        first = data.find(b"\n")
+        if first < 0:
+            if len(self.partial) <= KEPT_LINE:
+                self.partial += data[:KEPT_LINE + 1 - len(self.partial)]
+            return
+        self.line(self.partial + data[:min(first, KEPT_LINE + 1)])
+        last = data.rfind(b"\n")
+        # The whole lines between: looked at one by one only where a report
+        # may begin or go on.
+        if last > first and (self.after_banner or BANNER_TEXT.search(data, first + 1, last)):
+            for line in data[first + 1:last].split(b"\n"):
+                self.line(line)
+        self.partial = data[last + 1:last + 2 + KEPT_LINE]
+
+    def line(self, line):
+        line = line.strip()
+        if len(line) <= KEPT_LINE and BANNER.fullmatch(line):
+            self.after_banner = True
+        elif self.after_banner and line:
+            self.after_banner = False
+            self.report = line[:KEPT_LINE].decode("latin-1")
 
     def answer(self):
         """What the last line given answered: the question the monitor asks
         after its last prompt, else the last line with text before that
         prompt and after the one before it ("" for nothing)."""
-        text = self.since
+        text = self.since[-KEPT_OUTPUT:].decode("latin-1")
         end = text.rfind(PROMPT)
         if end >= 0:
             question = text[end + len(PROMPT):].strip()
@@ -324,24 +502,6 @@ def die_with_parent(parent):
         os.kill(os.getpid(), signal.SIGTERM)
 
 
-def noted(number, frame):
-    """A signal's Python handler: the number is in the wake-up pipe already,
-    and the loop acts on it; nothing happens in the middle of a step."""
-
-
-def reopen_standard_descriptors():
-    """A standard descriptor that is closed is opened on the null device, so
-    that no pipe of the session takes its number."""
-    for fd in (0, 1, 2):
-        try:
-            os.fstat(fd)
-        except OSError:
-            null = os.open(os.devnull, os.O_RDONLY if fd == 0 else os.O_WRONLY)
-            if null != fd:
-                os.dup2(null, fd)
-                os.close(null)
-
-
 def interpreter_missing(program):
     """The interpreter named by the program's first line when the program is
     a script whose interpreter is not there, else None."""
@@ -362,6 +522,12 @@ def interpreter_missing(program):
     return None if os.path.exists(interpreter) else interpreter
 
 
+def shown(text, most=60):
+    """A line as the front end quotes it: its start, a NUL as \\0."""
+    text = text.decode(errors="replace").replace("\0", "\\0")
+    return text if len(text) <= most else text[:most] + "..."
+
+
 class FrontEnd:
     """The simulator, its pipes and the copying between them and here, in
     one loop that acts on what comes as it comes."""
@@ -370,9 +536,11 @@ class FrontEnd:
         self.options = options
         self.marker = options.marker_bytes
         self.wake = wake
-        self.out = Output(1)
+        self.out = OUT
         self.err = ERR
-        self.selector = selectors.PollSelector()  # epoll refuses a regular file as input
+        # poll, not epoll: epoll refuses a regular file as input.
+        self.poller = select.poll()
+        self.masks = {}                     # what the poller watches
         sim_reads, self.to_sim = os.pipe()
         self.from_sim, sim_writes = os.pipe()
         self.ready_fd, sim_ready = os.pipe()
@@ -408,27 +576,33 @@ class FrontEnd:
         self.records_gone = None            # when its records' pipe ended
         # The lines for the monitor.
         self.held = collections.deque()     # (line, who) not given yet
-        self.held_bytes = 0
+        self.held_cost = 0                  # what they cost (HELD_COST each and their bytes)
+        self.held_user = 0                  # how many of them are the user's
         self.to_monitor_data = bytearray()  # given, not yet in its pipe
         self.monitor_given = 0              # lines given to it
         self.last_given = None              # who gave the last of them
         self.resumed_by = None              # who gave the line that resumed the run
         self.interrupting = False           # a Return given since the run was resumed
+        self.quitting = False               # a SIGQUIT passed on since the last stop
         self.start_left = len(options.commands)
         self.started = False                # the start commands are done with
         self.exit_given = False
         # The lines for the simulator.
         self.partial = bytearray()          # the input's line so far
-        self.cut = False                    # the rest of that line is dropped
-        self.lines = collections.deque()    # whole lines waiting for their turn
-        self.lines_bytes = 0
-        self.writing = b""                  # the rest of the line being given
+        self.cut = None                     # that line is longer than its taker takes
+        self.lines = bytearray()            # whole lines waiting for their turn, one after another
+        self.lines_count = 0                # how many
+        self.open_line = None               # where an overlong line is whose end has not come
+        self.writing = bytearray()          # the rest of the line being given
+        self.writing_line = False           # it is a line not given yet (not the end of one)
         self.input_open = True
+        self.reading_input = True           # the input is read (below the bound of lines kept)
         # The session's end.
         self.ending = False                 # the simulator has been told to end
         self.end_by = None                  # the deadline of that end
         self.kills = []                     # (time, signal) to the group after a signal
         self.signal_number = None           # the signal that ended the session
+        self.signal_again = False           # a later ending signal has been acted on
         self.killed = False                 # the front end killed the simulator
         self.told_left = False              # the lines not given have been counted
         self.dropped_lines = 0              # the user's lines dropped at an end at once
@@ -436,9 +610,15 @@ class FrontEnd:
         self.judge_end = False              # the end's Return tells whether it is
         for command in options.commands:
             self.hold(os.fsencode(command), START)
-        self.readers = {self.from_sim: self.copy_lines, self.monitor_out: self.copy_monitor,
-                        self.ready_fd: self.take_records, 0: self.take_input,
-                        self.wake: self.take_signals}
+        self.handlers = {self.wake: self.take_signals, self.monitor_out: self.copy_monitor,
+                         self.ready_fd: self.take_records, self.from_sim: self.copy_lines,
+                         0: self.take_input, self.out.fd: self.write_out,
+                         self.err.fd: self.err.flush, self.to_sim: self.give_lines,
+                         self.to_monitor: self.write_monitor}
+        # The wake-up pipe, then the monitor's output and the records, which
+        # may act on what it says, before the rest.
+        self.order = collections.defaultdict(lambda: 3,
+                                             {self.wake: 0, self.monitor_out: 1, self.ready_fd: 2})
 
     # -- the monitor's input
 
@@ -488,7 +668,14 @@ class FrontEnd:
 
     def hold(self, text, who):
         self.held.append((text, who))
-        self.held_bytes += len(text) + 1
+        self.held_cost += len(text) + HELD_COST
+        if who == USER:
+            self.held_user += 1
+
+    def unhold(self, text, who):
+        self.held_cost -= len(text) + HELD_COST
+        if who == USER:
+            self.held_user -= 1
 
     def give_held(self):
         """The next line kept for the monitor, when it waits having taken
@@ -500,85 +687,122 @@ class FrontEnd:
     def take_held(self):
         """The first line kept for the monitor, taken off the kept ones."""
         text, who = self.held.popleft()
-        self.held_bytes -= len(text) + 1
+        self.unhold(text, who)
         return text, who
-
-    def held_by_user(self):
-        return sum(1 for _, who in self.held if who == USER)
 
     # -- the lines for the simulator
 
     def take_input(self):
+        if self.ending or not self.input_open:
+            return
         data = self.read(0)
         if data is None:
             return
         if not data:
             self.input_open = False
-            self.watch_input()
             if self.partial or self.cut:  # a last line without its newline is a line all the same
                 self.line_ends()
             return
-        at = 0
-        while at < len(data):
+        marker = self.marker
+        at, size = 0, len(data)
+        while at < size:
+            if not self.partial and self.cut is None:
+                # A stretch of whole lines for the simulator, none of them too
+                # long, goes into the lines' buffer as it is.
+                stop = data.rfind(b"\n", at) + 1
+                if marker:
+                    if data.startswith(marker, at):
+                        stop = at
+                    elif stop > at:
+                        monitor_line = data.find(b"\n" + marker, at, stop)
+                        if monitor_line >= 0:
+                            stop = monitor_line + 1
+                if stop > at:
+                    stretch = data[at:stop] if at or stop < size else data
+                    lines = stretch.split(b"\n")
+                    lines.pop()  # after the last newline
+                    if max(map(len, lines)) <= LINK_LINE:
+                        self.lines += stretch
+                    else:
+                        # A line the link refuses is kept as far as its refusal needs.
+                        self.lines += b"".join(line[:LINK_LINE + 1] + b"\n" for line in lines)
+                    self.lines_count += len(lines)
+                    at = stop
+                    continue
             newline = data.find(b"\n", at)
-            end = len(data) if newline < 0 else newline
-            if not self.cut:
+            end = size if newline < 0 else newline
+            if self.cut is None:
                 self.partial += data[at:end]
                 self.bound_partial()
             if newline < 0:
                 break
             self.line_ends()
             at = newline + 1
-        self.watch_input()
 
     def bound_partial(self):
         """A line longer than the monitor or the link takes keeps only what
         its refusal needs (one character more); the rest is dropped as it
-        comes."""
-        if self.marker and self.partial.startswith(self.marker):
+        comes. A line for the simulator goes that far into the lines'
+        buffer at once, so that the link refuses it as soon as it is its
+        turn, and its end follows it when it comes."""
+        partial, marker = self.partial, self.marker
+        if marker and partial.startswith(marker):
             # One character more for a carriage return that is taken off.
-            keep = len(self.marker) + MONITOR_LINE + 2
-        elif len(self.partial) >= len(self.marker):
-            keep = LINK_LINE + 1
-        else:
-            return
-        if len(self.partial) > keep:
-            del self.partial[keep:]
-            self.cut = True
+            keep = len(marker) + MONITOR_LINE + 2
+            if len(partial) > keep:
+                del partial[keep:]
+                self.cut = KEPT
+        elif len(partial) > LINK_LINE + 1 and len(partial) >= len(marker):
+            del partial[LINK_LINE + 1:]
+            self.lines += partial
+            self.lines_count += 1
+            self.open_line = IN_BUFFER
+            partial.clear()
+            self.cut = GIVEN
 
     def line_ends(self):
+        cut, self.cut = self.cut, None
+        if cut == GIVEN:
+            # The end of the line whose start is in the buffer or given.
+            if self.open_line == IN_BUFFER:
+                self.lines += b"\n"
+            elif self.open_line == WRITING:
+                self.writing_line = self.writing_line and bool(self.writing)
+                self.writing += b"\n"
+            self.open_line = None
+            return
         line = bytes(self.partial)
         self.partial.clear()
-        self.cut = False
         if self.marker and line.startswith(self.marker):
             text = line[len(self.marker):]
             if text.endswith(b"\r"):
                 text = text[:-1]
+            if b"\0" in text:
+                # The monitor would take the line as far as its NUL.
+                say('a line for the monitor holds a NUL character; refused: "%s"' % shown(line))
+                return
             self.for_monitor(text, USER)
         else:
-            self.lines.append(line + b"\n")
-            self.lines_bytes += len(line) + 1
-
-    def watch_input(self):
-        """The input is read while it is open and what is kept of it is
-        below the limit (or half of it, once the limit was reached)."""
-        kept = self.lines_bytes + self.held_bytes
-        if not self.input_open or self.ending:
-            self.watched(0, False)
-        elif kept > KEPT_AHEAD:
-            self.watched(0, False)
-        elif kept <= KEPT_AHEAD // 2:
-            self.watched(0, True)
+            self.lines += line + b"\n"
+            self.lines_count += 1
 
     def give_lines(self):
         """Gives the next line while the simulator runs, reads its pipe and
         has nothing to do."""
         while self.to_sim is not None:
             if not self.writing:
-                if not (self.state == READING and self.idle and self.lines):
+                if not (self.lines and self.idle and self.state == READING):
                     break
-                self.writing = self.lines.popleft()
-                self.lines_bytes -= len(self.writing)
+                lines = self.lines
+                end = lines.find(b"\n") + 1
+                if end == 0:
+                    # The start of an overlong line whose end has not come.
+                    end = len(lines)
+                    self.open_line = WRITING
+                self.writing = lines[:end]
+                del lines[:end]
+                self.lines_count -= 1
+                self.writing_line = True
                 self.idle = False
             try:
                 n = os.write(self.to_sim, self.writing)
@@ -589,8 +813,9 @@ class FrontEnd:
                 if not self.ending and self.lines_left():
                     self.end_session("the simulator has closed its pipe; ending it")
                 break
-            self.writing = self.writing[n:]
-        self.watch_input()
+            del self.writing[:n]
+            if not self.writing:
+                self.writing_line = False
 
     def close_to_sim(self):
         if self.to_sim is not None:
@@ -599,18 +824,14 @@ class FrontEnd:
 
     def lines_left(self):
         """The user's lines not given: for the simulator and for its monitor."""
-        return (self.dropped_lines + len(self.lines) + (1 if self.writing else 0)
-                + self.held_by_user())
+        return (self.dropped_lines + self.lines_count + (1 if self.writing_line else 0)
+                + self.held_user)
 
     # -- what the simulator says on the ready pipe
 
     def take_records(self):
-        # What the monitor wrote before a record is in its pipe by then (a
-        # report, a command's answer): it is read before the record. It is
-        # no more than the pipe holds.
-        for _ in range(KEPT_UNREAD // CHUNK):
-            if not self.copy_monitor():
-                break
+        if self.ready_fd is None:
+            return
         data = self.read(self.ready_fd)
         if data is None:
             return
@@ -619,6 +840,17 @@ class FrontEnd:
             self.ready_fd = None
             self.records_gone = time.monotonic()
             return
+        if not self.records and data.count(b"\n") == len(data):
+            # Only empty records: the simulator has nothing to do.
+            if self.state == READING:
+                self.idle = True
+            return
+        # What the monitor wrote before a record is in its pipe by then (a
+        # report, a command's answer): it is read before the record. It is
+        # no more than the pipe holds.
+        for _ in range(KEPT_UNREAD // CHUNK):
+            if not self.copy_monitor():
+                break
         self.records += data
         *whole, self.records = self.records.split(b"\n")
         for record in whole:
@@ -631,8 +863,9 @@ class FrontEnd:
                 self.idle = True
         elif kind in (b"S", b"E"):
             self.state, self.waiting, self.idle = AT_MONITOR, False, False
+            quit, self.quitting = self.quitting, False
             if not self.ending:
-                self.stopped(kind == b"E")
+                self.stopped(kind == b"E", quit)
             self.resumed_by = None
         elif kind == b"W":
             if self.state == AT_MONITOR and rest.isdigit():
@@ -651,13 +884,12 @@ class FrontEnd:
                     # still kept goes now.
                     if (b"", OWN) in self.held:
                         self.held.remove((b"", OWN))
-                        self.held_bytes -= 1
+                        self.unhold(b"", OWN)
                     self.for_monitor(b"", OWN)
             elif kind == b"r":
                 say('the simulator runs without reading its lines (InEnv polling is off): "%s" '
                     'stops it, then "%sStart-Env" and "%s%s" resume it reading them'
-                    % (self.options.marker, self.options.marker, self.options.marker, RESUME),
-                    self.watch_monitor.partial)
+                    % (self.options.marker, self.options.marker, self.options.marker, RESUME))
 
     def monitor_waits(self):
         """The monitor waits having taken every line given: said once when
@@ -668,28 +900,30 @@ class FrontEnd:
         answer = self.watch_monitor.answer()
         say("the simulator stands at its monitor after the start commands%s; the lines wait "
             'until "%s%s" resumes it'
-            % (' ("%s")' % answer if answer else "", self.options.marker, RESUME),
-            self.watch_monitor.partial)
+            % (' ("%s")' % answer if answer else "", self.options.marker, RESUME))
 
-    def stopped(self, on_report):
+    def stopped(self, on_report, quit):
         """The monitor has stopped the run: on a report the front end resumes
-        it (unless told to keep it stopped, or a Return was typed); any other
-        stop that no line for the monitor asked for is said."""
+        it (unless told to keep it stopped, or a Return or SIGQUIT came with
+        it); a stop by SIGQUIT, and any other stop that no line for the
+        monitor asked for, is said."""
         if on_report:
             text = self.watch_monitor.report or "a report of the kernel"
             self.watch_monitor.report = None
-            if self.options.stop or self.interrupting:
+            if self.options.stop or self.interrupting or quit:
                 say('the simulator stopped at its monitor on "%s"; kept stopped (lines '
                     'starting with "%s" go to the monitor, "%s%s" resumes it)'
-                    % (text, self.options.marker, self.options.marker, RESUME),
-                    self.watch_monitor.partial)
+                    % (text, self.options.marker, self.options.marker, RESUME))
             else:
                 say('the simulator stopped at its monitor on "%s"; resumed with %s'
-                    % (text, RESUME), self.watch_monitor.partial)
+                    % (text, RESUME))
                 self.for_monitor(RESUME.encode(), OWN)
+        elif quit:
+            say('the simulator stopped at its monitor on SIGQUIT; the lines wait until "%s%s" '
+                'resumes it' % (self.options.marker, RESUME))
         elif self.resumed_by not in (None, USER) and not self.interrupting:
             say('the simulator stopped at its monitor; the lines wait until "%s%s" resumes it'
-                % (self.options.marker, RESUME), self.watch_monitor.partial)
+                % (self.options.marker, RESUME))
 
     # -- what the simulator writes
 
@@ -704,11 +938,20 @@ class FrontEnd:
                 self.from_sim = None
             return False
         self.out.write(data)
-        if self.out.gone and not self.ending:
-            # No one reads our output any more: the session ends as at the
-            # end of the input, at once.
-            self.end_session("the output's reader has gone; ending the session")
+        if self.out.error is not None:
+            self.output_failed()
         return True
+
+    def write_out(self):
+        self.out.flush()
+        if self.out.error is not None:
+            self.output_failed()
+
+    def output_failed(self):
+        """No one takes our output any more: the session ends as at the end
+        of the input, at once."""
+        if not self.ending:
+            self.end_session(self.out.failure() + "; ending the session")
 
     def copy_monitor(self):
         """Copies the monitor's output to standard error; False when nothing
@@ -722,7 +965,7 @@ class FrontEnd:
                 self.monitor_out = None
             return False
         self.err.write(data)
-        self.watch_monitor.feed(data.decode("latin-1"))
+        self.watch_monitor.feed(data)
         return True
 
     @staticmethod
@@ -736,7 +979,6 @@ class FrontEnd:
             return b""
 
     def close_reader(self, fd):
-        self.watched(fd, False)
         if fd != 0:
             os.close(fd)
 
@@ -750,32 +992,29 @@ class FrontEnd:
         for number in numbers:
             if number in ENDING_SIGNALS:
                 self.interrupted(number)
-            # SIGCHLD: the loop looks whether the simulator has ended.
-
-    def ending_signal(self):
-        """The first SIGINT, SIGTERM or SIGHUP that the wake-up pipe holds
-        (read empty), or None."""
-        try:
-            numbers = os.read(self.wake, 256)
-        except BlockingIOError:
-            return None
-        return next((n for n in numbers if n in ENDING_SIGNALS), None)
+            elif number == signal.SIGQUIT:
+                self.quit()
+        # Among them a SIGCHLD, or one that a full pipe lost: has the simulator ended?
+        self.process.poll()
 
     def interrupted(self, number):
         """SIGINT, SIGTERM or SIGHUP: the first gives the monitor a Return and
-        Exit at once and the group its signals after the grace; a second
+        Exit at once and the group its signals after the grace; the next
         kills the group at once."""
+        name = signal.Signals(number).name
         if self.signal_number is not None:
-            say("%s received again; killing the simulator" % signal.Signals(number).name,
-                self.watch_monitor.partial)
-            self.kill_group(signal.SIGKILL)
-            self.kills = []
+            if not self.signal_again:
+                self.signal_again = True
+                first = self.signal_number
+                say("%s received %s; killing the simulator"
+                    % (name, "again" if number == first else
+                       "after " + signal.Signals(first).name))
+                self.kill_group(signal.SIGKILL)
+                self.kills = []
             return
         self.signal_number = number
         self.judge_end = False  # said as the end by a signal, whatever the state
-        left = self.lines_left()
-        say("%s received; ending the simulator%s" % (signal.Signals(number).name, not_given(left)),
-            self.watch_monitor.partial)
+        say("%s received; ending the simulator%s" % (name, not_given(self.lines_left())))
         self.told_left = True
         self.ending = True
         self.drop_waiting()
@@ -786,18 +1025,30 @@ class FrontEnd:
         now = time.monotonic()
         self.kills = [(now + GRACE, signal.SIGTERM), (now + GRACE * 1.5, signal.SIGKILL)]
 
+    def quit(self):
+        """Ctrl-\\: passed on to the simulator's group, as a terminal would,
+        so that its monitor stops the run; the stop is said. A monitor that
+        waits for a line has no run to stop: that is said instead."""
+        if self.state == AT_MONITOR and self.waiting and not self.ending:
+            say('SIGQUIT received with the simulator at its monitor; the lines wait until '
+                '"%s%s" resumes it' % (self.options.marker, RESUME))
+            return
+        self.quitting = not self.ending
+        self.kill_group(signal.SIGQUIT)
+
     def drop_waiting(self):
         """Nothing more is given: the lines waiting are not given, and the
         input is no longer read."""
         self.dropped_lines = self.lines_left()
         self.input_open = False
-        self.watch_input()
         self.close_to_sim()
         self.lines.clear()
-        self.lines_bytes = 0
-        self.writing = b""
+        self.lines_count = 0
+        self.open_line = None
+        self.writing.clear()
+        self.writing_line = False
         self.held.clear()
-        self.held_bytes = 0
+        self.held_cost = self.held_user = 0
 
     def kill_group(self, number):
         try:
@@ -819,15 +1070,13 @@ class FrontEnd:
         if self.ending:
             return
         if why is not None:
-            left = self.lines_left()
-            say(why + not_given(left), self.watch_monitor.partial)
+            say(why + not_given(self.lines_left()))
             self.told_left = True
         self.ending = True
         if at_once:
             self.drop_waiting()
         else:
             self.input_open = False
-            self.watch_input()
             self.close_to_sim()
         self.for_monitor(b"", OWN)
         self.hold(b"Exit", OWN)
@@ -867,16 +1116,17 @@ class FrontEnd:
         if self.state == READING:
             return
         self.incomplete = True
-        left = self.lines_left()
         say("the input has ended with the simulator %s; ending it%s"
             % ("stopped at its monitor" if self.state == AT_MONITOR
                else "running without reading its lines",
-               not_given(left)),
-            self.watch_monitor.partial)
+               not_given(self.lines_left())))
         self.told_left = True
 
-    def timers(self, now):
+    def timers(self):
         """Acts on what is due; the time of the next, or None."""
+        if not self.kills and self.end_by is None and self.records_gone is None:
+            return None
+        now = time.monotonic()
         due = []
         if self.kills and self.kills[0][0] <= now:
             _, number = self.kills.pop(0)
@@ -888,8 +1138,7 @@ class FrontEnd:
                 # The simulator waits for our readers, not for itself.
                 self.restart_deadline()
             if self.end_by <= now and not self.killed:
-                say("the simulator did not end within %g s; killed" % self.options.deadline,
-                    self.watch_monitor.partial)
+                say("the simulator did not end within %g s; killed" % self.options.deadline)
                 self.kill_group(signal.SIGKILL)
                 self.end_by = None
             else:
@@ -905,68 +1154,59 @@ class FrontEnd:
 
     # -- the loop
 
-    def watched(self, fd, read, write=False):
-        """Watches fd for reading and or writing, or not at all."""
-        events = (selectors.EVENT_READ if read else 0) | (selectors.EVENT_WRITE if write else 0)
-        try:
-            key = self.selector.get_key(fd)
-        except KeyError:
-            key = None
-        if key is not None and key.events == events:
-            return
-        if key is not None:
-            self.selector.unregister(fd)
-        if events:
-            self.selector.register(fd, events)
-
     def watch_all(self):
-        """What the next wait watches: the simulator's outputs while our own
-        readers keep up with them, our outputs while they hold data, and the
-        pipes into the simulator while they hold a line's rest."""
-        if self.from_sim is not None:
-            self.watched(self.from_sim, len(self.out.data) <= KEPT_UNREAD)
-        keep_up = len(self.err.data) <= KEPT_UNREAD
-        if self.monitor_out is not None:
-            self.watched(self.monitor_out, keep_up)
-        if self.ready_fd is not None:
-            self.watched(self.ready_fd, keep_up)
-        self.watched(1, False, self.out.waiting)
-        self.watched(2, False, self.err.waiting)
-        if self.to_sim is not None:
-            self.watched(self.to_sim, False, bool(self.writing))
-        if self.to_monitor is not None:
-            self.watched(self.to_monitor, False, bool(self.to_monitor_data))
+        """What the next wait watches: the wake-up pipe; the simulator's
+        outputs while our own readers keep up with them; the input while it
+        is open and what is kept of it is below the bound (or half of it,
+        once the bound was passed); our outputs while they hold data, and
+        the pipes into the simulator while they hold a line's rest."""
+        masks = {self.wake: READABLE}
+        if self.input_open and not self.ending:
+            kept = len(self.lines) + self.held_cost + len(self.partial)
+            if kept > KEPT_AHEAD:
+                self.reading_input = False
+            elif kept <= KEPT_AHEAD // 2:
+                self.reading_input = True
+            if self.reading_input:
+                masks[0] = READABLE
+        if self.from_sim is not None and len(self.out.data) <= KEPT_UNREAD:
+            masks[self.from_sim] = READABLE
+        if len(self.err.data) <= KEPT_UNREAD:
+            if self.monitor_out is not None:
+                masks[self.monitor_out] = READABLE
+            if self.ready_fd is not None:
+                masks[self.ready_fd] = READABLE
+        if self.out.data:
+            masks[self.out.fd] = WRITABLE
+        if self.err.data:
+            masks[self.err.fd] = WRITABLE
+        if self.writing and self.to_sim is not None:
+            masks[self.to_sim] = WRITABLE
+        if self.to_monitor_data and self.to_monitor is not None:
+            masks[self.to_monitor] = WRITABLE
+        if masks != self.masks:
+            for fd in self.masks.keys() - masks.keys():
+                self.poller.unregister(fd)
+            for fd, mask in masks.items():
+                if self.masks.get(fd) != mask:
+                    self.poller.register(fd, mask)
+            self.masks = masks
 
     def run(self):
-        self.watched(self.wake, True)
-        self.watch_input()
         self.state_changed()
-        while self.process.poll() is None:
+        poll = self.poller.poll
+        while self.process.returncode is None:
             self.watch_all()
-            due = self.timers(time.monotonic())
-            timeout = None if due is None else max(0.0, due - time.monotonic())
-            events = self.selector.select(timeout)
-            # The monitor's output and the records before the rest, which
-            # may act on what they say.
-            for key, mask in sorted(events, key=lambda event: self.order(event[0].fd)):
-                if mask & selectors.EVENT_READ and key.fd in self.readers:
-                    fd = key.fd
-                    if fd in (self.from_sim, self.monitor_out, self.ready_fd, 0, self.wake):
-                        self.readers[fd]()
-                if mask & selectors.EVENT_WRITE:
-                    if key.fd == 1:
-                        self.out.flush()
-                        if self.out.gone and not self.ending:
-                            self.end_session("the output's reader has gone; ending the session")
-                    elif key.fd == 2:
-                        self.err.flush()
-                    elif key.fd == self.to_monitor:
-                        self.write_monitor()
+            due = self.timers()
+            events = poll(None if due is None
+                          else max(0, math.ceil((due - time.monotonic()) * 1000)))
+            if len(events) > 1:
+                events.sort(key=lambda event: self.order[event[0]])
+            for fd, _ in events:
+                if fd in self.masks:
+                    self.handlers[fd]()
             self.state_changed()
         return self.finish()
-
-    def order(self, fd):
-        return {self.wake: 0, self.monitor_out: 1, self.ready_fd: 2}.get(fd, 3)
 
     def state_changed(self):
         """What follows from the state: the next lines given, the end."""
@@ -997,21 +1237,21 @@ class FrontEnd:
         counted = not_given(left) if not self.told_left else ""
         if self.killed or (self.signal_number is not None and status == -signal.SIGTERM):
             if counted:
-                say("the simulator has ended" + counted, self.watch_monitor.partial)
+                say("the simulator has ended" + counted)
         elif status < 0:
-            say("the simulator was killed by %s%s" % (signal_name(-status), counted),
-                self.watch_monitor.partial)
+            say("the simulator was killed by %s%s" % (signal_name(-status), counted))
         elif not self.exit_given:
-            say("the simulator has ended by itself with status %d%s" % (status, counted),
-                self.watch_monitor.partial)
+            say("the simulator has ended by itself with status %d%s" % (status, counted))
         elif status != 0 or counted:
-            say("the simulator has ended with status %d%s" % (status, counted),
-                self.watch_monitor.partial)
-        self.flush_outputs()
+            say("the simulator has ended with status %d%s" % (status, counted))
+        # After a signal the readers are not waited for.
+        number = drain((self.out, self.err), wait=self.signal_number is None)
+        if self.signal_number is None:
+            self.signal_number = number
         if self.signal_number is not None:
             return 128 + self.signal_number
         status = 128 - status if status < 0 else status
-        if status == 0 and (left or self.incomplete or self.out.dropped or self.err.dropped):
+        if status == 0 and (left or self.incomplete or self.out.lost or self.err.lost):
             return INCOMPLETE
         return status
 
@@ -1035,7 +1275,7 @@ class FrontEnd:
                 return
             # A second signal does not wait for the grace.
             ready = select.select([self.wake], [], [], 0.02)[0]
-            number = self.ending_signal() if ready else None
+            number = ending_signal(self.wake) if ready else None
             if number is not None:
                 if self.signal_number is None:
                     self.signal_number = number
@@ -1045,23 +1285,6 @@ class FrontEnd:
         except OSError:
             pass
 
-    def flush_outputs(self):
-        """Waits for our readers to take what is left; an ending signal stops
-        the wait."""
-        while self.out.waiting or self.err.waiting:
-            self.out.flush()
-            self.err.flush()
-            fds = [fd for fd, output in ((1, self.out), (2, self.err)) if output.waiting]
-            if not fds:
-                break
-            ready = select.select([self.wake], fds, [])[0]
-            number = self.ending_signal() if ready else None
-            if number is not None:
-                if self.signal_number is None:
-                    self.signal_number = number
-                self.out.dropped = self.err.dropped = True
-                break
-
 
 def signal_name(number):
     try:
@@ -1070,21 +1293,26 @@ def signal_name(number):
         return "signal %d" % number
 
 
+def alone(status):
+    """The end of a run without a session (the help, a bad command line, a
+    simulator that cannot be started): our outputs written, the status."""
+    if OUT.error is not None:
+        say(OUT.failure())
+    number = drain((OUT, ERR), wait=True)
+    if number is not None:
+        return 128 + number
+    return INCOMPLETE if status == 0 and (OUT.lost or ERR.lost) else status
+
+
 def main(argv):
-    global ERR
-    reopen_standard_descriptors()
-    # Every signal the loop acts on comes through the wake-up pipe, also one
-    # that comes before the loop runs.
-    wake, wake_writes = os.pipe()
-    os.set_blocking(wake, False)
-    os.set_blocking(wake_writes, False)
-    signal.set_wakeup_fd(wake_writes, warn_on_full_buffer=False)
-    for number in ENDING_SIGNALS + (signal.SIGCHLD,):
-        signal.signal(number, noted)
-    options = parse_arguments(argv)
-    ERR = Output(2)
+    global OUT, ERR
+    OUT, ERR = Output(1, "output"), Output(2, "standard error")
     try:
-        front_end = FrontEnd(options, wake)
+        options = parse_arguments(argv)
+    except SystemExit as end:  # the help, or a bad command line (said)
+        return alone(end.code or 0)
+    try:
+        front_end = FrontEnd(options, WAKE)
     except FileNotFoundError:
         interpreter = interpreter_missing(options.program)
         if interpreter is not None:
@@ -1096,11 +1324,13 @@ def main(argv):
         say("%s: cannot be run: %s" % (options.program, error.strerror or error))
         status = 126
     else:
-        status = front_end.run()
-    while ERR.waiting and ERR.flush():
-        select.select([], [2], [])
-    return status
+        return front_end.run()
+    return alone(status)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    status = main(sys.argv[1:])
+    # The interpreter's end puts the default handlers back: a signal that
+    # comes then waits, blocked, and the status stays the session's.
+    signal.pthread_sigmask(signal.SIG_BLOCK, TAKEN_SIGNALS)
+    sys.exit(status)

@@ -1,17 +1,23 @@
 """The stand-in front end (platform/frontend/qrv_frontend.py) over the real xchrig_envsim, as a
 user runs it: lines typed one at a time with pauses and given in one piece, lines for the
-monitor given ahead, a slow or vanished reader of its output, long lines, signals at awkward
-moments, and every way the simulator can stop or end, each said in one line with its status.
+monitor given ahead, a slow, vanished or failing reader of its output, long lines, more input
+than it keeps, signals at awkward moments and with readers that never read, Ctrl-\\, and every
+way the simulator can stop or end, each said in one line with its status.
 
 Each session runs in a private broker directory; the front end runs in a session of its own,
 and the simulator in a process group of its own, which every test finds and checks by PID.
 """
+import fcntl
 import os
+import re
 import select
 import signal
+import socket
 import stat
+import struct
 import subprocess
 import sys
+import termios
 import time
 import unittest
 
@@ -29,6 +35,13 @@ PROBED = 'STATUS 0 0 NODE 1 (. 99 0 no30 UN0 P0 .)'
 INTERRUPTED = 'Execution interrupted by user\n'
 STOPPED_AT_END = ('qrv_frontend: the input has ended with the simulator stopped at its monitor; '
                   'ending it')
+AT_MONITOR = 'qrv_frontend: the simulator stands at its monitor after the start commands'
+# The monitor's own start commands, with its trace as it is by default.
+TRACED = ('-c', 'Include-File ' + os.path.join(CONFIG, 'envsim.com'))
+# What the front end's lines given ahead may cost it (KEPT_AHEAD in qrv_frontend.py).
+KEPT_AHEAD = 16 << 20
+REFUSED = 'A line from the front end is longer than 1022 characters; skipped.\n'
+DROPPED = re.compile(r"qrv_frontend: \d+ bytes of the output not taken by its reader; dropped")
 
 with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as _f:
     TRUNK_LINES = _f.read().splitlines()
@@ -72,6 +85,20 @@ class Kept(Stream):
         return self.taken
 
 
+def unread(fd):
+    """Bytes in a pipe not read yet (either end of it)."""
+    return struct.unpack('i', fcntl.ioctl(fd, termios.FIONREAD, b'\0' * 4))[0]
+
+
+def until(condition, what):
+    """Waits until condition() holds, looking again every few milliseconds."""
+    end = time.monotonic() + DEADLINE
+    while not condition():
+        if time.monotonic() > end:
+            raise AssertionError(f'not within {DEADLINE} s: {what}')
+        select.select([], [], [], 0.005)
+
+
 def script(directory, name, text, interpreter='/bin/sh'):
     """An executable script in the directory."""
     path = os.path.join(directory, name)
@@ -83,16 +110,20 @@ def script(directory, name, text, interpreter='/bin/sh'):
 
 class Session:
     """The front end over a simulator, its input a pipe that the test types into, its output and
-    standard error read as streams (stdout: a pipe of the test's own, when given)."""
+    standard error read as streams (stdin, stdout, stderr: the test's own, when given; command:
+    how the front end is run)."""
 
-    def __init__(self, test, options=QUIET, program=None, stdout=None):
+    def __init__(self, test, options=QUIET, program=None, stdout=None, stderr=None, stdin=None,
+                 command=(sys.executable, FRONTEND)):
         self.test = test
         self.process = subprocess.Popen(
-            [sys.executable, FRONTEND, *options, program or ENVSIM], stdin=subprocess.PIPE,
-            stdout=stdout if stdout is not None else subprocess.PIPE, stderr=subprocess.PIPE,
+            [*command, *options, program or ENVSIM],
+            stdin=stdin if stdin is not None else subprocess.PIPE,
+            stdout=stdout if stdout is not None else subprocess.PIPE,
+            stderr=stderr if stderr is not None else subprocess.PIPE,
             env=environment(test.directory.path), start_new_session=True)
         self.out = Kept(self.process.stdout.fileno()) if stdout is None else None
-        self.err = Kept(self.process.stderr.fileno())
+        self.err = Kept(self.process.stderr.fileno()) if stderr is None else None
         self.group = None
         test.addCleanup(self.close)
 
@@ -106,8 +137,15 @@ class Session:
             if children and group_of(int(children[0])) == int(children[0]):
                 self.group = int(children[0])
                 return self.group
-            self.err.expect(PROMPT)  # a start-up step of the simulator
+            if self.err is not None:
+                self.err.expect(PROMPT)  # a start-up step of the simulator
+            else:
+                select.select([], [], [], 0.005)
         raise AssertionError('no simulator started')
+
+    def taken(self):
+        """Waits until the front end has read all that was written to its input."""
+        until(lambda: unread(self.process.stdin.fileno()) == 0, 'the input read')
 
     def write(self, text):
         self.process.stdin.write(text.encode('latin-1'))
@@ -278,6 +316,17 @@ class MonitorLines(SessionTest):
         self.assertEqual(lines, TRUNK_ANSWERS)
         self.assertNotIn('Command was not found', err)
 
+    def test_a_nul_in_a_line_for_the_monitor(self):
+        # Refused whole in one line, not given cut at its NUL (List-Pro would take the next line
+        # as the process it asks for): the next line is a command of its own.
+        status, lines, told, err = self.run_front_end(':List-Pro\0cess -\n:Now\n',
+                                                      '-c', 'Set-Trace 0')
+        self.assertEqual(status, INCOMPLETE)
+        self.assertIn('qrv_frontend: a line for the monitor holds a NUL character; refused: '
+                      '":List-Pro\\0cess -"', told)
+        self.assertIn('Now = ', err)
+        self.assertEqual(told[-1], STOPPED_AT_END)
+
     def test_an_empty_start_command_quotes_nothing(self):
         status, lines, told, err = self.run_front_end('', '-c', '')
         self.assertEqual(status, INCOMPLETE)
@@ -312,23 +361,35 @@ class Output(SessionTest):
     pipe; a reader that has gone ends the session in one line and not with status 0; a line
     longer than the link takes is refused as it comes, and the session goes on."""
 
-    def test_a_slow_reader_of_a_non_blocking_output(self):
-        reads, writes = os.pipe()
-        os.set_blocking(writes, False)  # as another program may have set it
-        with os.fdopen(reads, 'rb') as out:
-            sim = self.session(stdout=writes)
-            os.close(writes)
-            sim.write('\n'.join(TRUNK_LINES) + '\n'
-                      + ''.join(f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)\n' for n in range(5000)))
-            sim.process.stdin.close()
-            # Nothing is read until the simulator has answered every line and ended.
-            sim.err.expect('Simulation terminated\n')
-            answers = out.read().decode().splitlines()
-        self.assertEqual(sim.wait(), 0)
-        rest = sim.err.whole()
-        self.assertEqual(len(answers), 5002)
-        self.assertEqual(sum(line.startswith('STATUS 0 0 ') for line in answers), 5000)
-        self.assertEqual(Session.told(rest), [])
+    def test_a_slow_reader(self):
+        def non_blocking_pipe():
+            reads, writes = os.pipe()
+            os.set_blocking(writes, False)  # as another program may have set it
+            return os.fdopen(reads, 'rb'), writes
+
+        def a_socket():
+            # An output that cannot be opened again: written a pipe's atomic size at a time,
+            # each when poll says it is writable.
+            ours, theirs = socket.socketpair()
+            return ours.makefile('rb'), theirs.detach()
+
+        for case, output in (('a non-blocking pipe', non_blocking_pipe), ('a socket', a_socket)):
+            with self.subTest(case=case):
+                out, writes = output()
+                with out:
+                    sim = self.session(stdout=writes)
+                    os.close(writes)
+                    sim.write('\n'.join(TRUNK_LINES) + '\n' + ''.join(
+                        f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)\n' for n in range(5000)))
+                    sim.process.stdin.close()
+                    # Nothing is read until the simulator has answered every line and ended.
+                    sim.err.expect('Simulation terminated\n')
+                    answers = out.read().decode().splitlines()
+                self.assertEqual(sim.wait(), 0)
+                rest = sim.err.whole()
+                self.assertEqual(len(answers), 5002)
+                self.assertEqual(sum(line.startswith('STATUS 0 0 ') for line in answers), 5000)
+                self.assertEqual(Session.told(rest), [])
 
     def test_a_reader_that_has_gone(self):
         reads, writes = os.pipe()
@@ -348,6 +409,92 @@ class Output(SessionTest):
         self.assertRegex(told[0], r"^qrv_frontend: the output's reader has gone; ending the "
                          r"session( \(\d+ lines? not given\))?$")
 
+    def test_an_output_that_cannot_be_written(self):
+        """A write that fails ends the session as at the end of the input, said with its own
+        reason; standard error that cannot be written says nothing, and the status is 3 all the
+        same."""
+        reads, writes = os.pipe()
+        os.close(reads)
+        with open('/dev/full', 'wb') as full:
+            # the case; the output and standard error; the front end's lines (None: not read)
+            table = [
+                ('no space on the output', full, None,
+                 r"^qrv_frontend: the output cannot be written \(No space left on device\); "
+                 r"ending the session( \(\d+ lines? not given\))?$"),
+                ("standard error's reader gone", None, writes, None),
+            ]
+            for case, stdout, stderr, told in table:
+                with self.subTest(case=case):
+                    sim = self.session(stdout=stdout, stderr=stderr)
+                    sim.write('\n'.join(TRUNK_LINES) + '\n' + PROBE + '\n')
+                    if sim.out is not None:
+                        sim.out.expect('STATUS')
+                    sim.process.stdin.close()
+                    self.assertEqual(sim.wait(), INCOMPLETE)
+                    if told is not None:
+                        said = Session.told(sim.err.whole())
+                        self.assertEqual(len(said), 1, said)
+                        self.assertRegex(said[0], told)
+        os.close(writes)
+
+    def test_an_overlong_line_is_refused_as_it_comes(self):
+        # The link refuses the line once it has a character too many, before its end comes.
+        sim = self.session()
+        sim.type(TRUNKS, pause=0)
+        sim.write('x' * 3000)
+        sim.err.expect(REFUSED)
+        sim.write('x' * 3000 + '\n' + PROBE + '\n')
+        self.assertEqual(sim.out.line().rstrip().split()[-7:], PROBED.split()[-7:])
+        self.assertEqual(sim.end(), 0)
+        err = sim.err.whole()
+        self.assertEqual(err.count(REFUSED), 1)
+        self.assertEqual(Session.told(err), [])
+
+    def test_an_overlong_last_line_without_its_newline(self):
+        """The end of the input ends an overlong line as a newline would: refused with its
+        taker's message, counted among the lines taken, and the session ends as any does."""
+        # the line; the start commands; the refusal; the status; the front end's lines
+        table = [
+            (':' + 'x' * 6000, ('-c', 'Set-Trace 0'),
+             'Line too long, maximum is 4999 characters: skipped', INCOMPLETE,
+             [AT_MONITOR + ' ("Default trace set to 0"); the lines wait until ":Go-Forever" '
+              'resumes it', STOPPED_AT_END]),
+            ('x' * 3000, QUIET, REFUSED, 0, []),
+        ]
+        for line, options, refusal, status, told in table:
+            with self.subTest(line=line[:2], options=options):
+                text = ('' if options != QUIET else '\n'.join(TRUNK_LINES) + '\n') + line
+                result, lines, said, err = self.run_front_end(text, *options)
+                self.assertEqual(result, status, err[-2000:])
+                self.assertEqual(err.count(refusal), 1, err[-2000:])
+                self.assertEqual(said, told)
+                if told:
+                    # After the refusal the monitor asked for the next command.
+                    self.assertIn(refusal + '\n\nCommand : ', err)
+
+    def test_input_beyond_the_bound_waits_unread(self):
+        """Lines given to a simulator that stands at its monitor are read as far as what they
+        cost the front end reaches its bound, and no further: the offset of its input file
+        stands still across three turns of its loop (each said, for Ctrl-\\ at the monitor)."""
+        path = os.path.join(self.directory.path, 'lines')
+        with open(path, 'wb') as f:
+            f.write(b'x\n' * (12 << 20))
+        size = os.path.getsize(path)
+        with open(path, 'rb') as given:
+            sim = self.session(('-c', 'Set-Trace 0'), stdin=given)
+            sim.err.expect(AT_MONITOR)
+            offset = lambda: os.lseek(given.fileno(), 0, os.SEEK_CUR)  # noqa: E731 (shared)
+            until(lambda: offset() > KEPT_AHEAD, 'the bound reached')
+            offsets = []
+            for _ in range(3):
+                os.kill(sim.process.pid, signal.SIGQUIT)
+                sim.err.expect('SIGQUIT received with the simulator at its monitor')
+                offsets.append(offset())
+            self.assertEqual(offsets[0], offsets[-1])
+            self.assertLess(offsets[-1], size)
+            os.kill(sim.process.pid, signal.SIGINT)
+            self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+
     def test_a_line_of_forty_mebibytes(self):
         sim = self.session()
         sim.type(TRUNKS, pause=0)
@@ -365,8 +512,9 @@ class Output(SessionTest):
 
 class Signals(SessionTest):
     """Ctrl-C, SIGTERM and SIGHUP end the session whatever the simulator does: the monitor gets a
-    Return and Exit, the simulator's group SIGTERM and then SIGKILL, and no process of the group
-    is left; a second signal kills at once."""
+    Return and Exit, the simulator's group SIGTERM and then SIGKILL (also when it ignores
+    SIGTERM), and no process of the group is left; the lines for the monitor kept are among the
+    lines not given; the next signal kills at once, said once and by its own name."""
 
     def stopped(self, sim):
         """A simulator stopped by SIGSTOP while it runs, every line given and answered (the
@@ -395,19 +543,33 @@ class Signals(SessionTest):
             self.assertLess(time.monotonic(), end)
             select.select([], [], [], 0.01)
 
+    def monitor_lines_kept(self, sim):
+        """Three lines for the monitor read while the model runs, kept until it stops."""
+        sim.type(TRUNKS, pause=0)
+        sim.simulator()
+        sim.write(':List-Process -\n' * 3)
+        sim.taken()
+
     def test_a_signal_ends_the_session(self):
         spin = ('-c', 'Set-Trace 0', '-c', 'Include-File /dev/zero')
         wrapper = script(self.directory.path, 'wrapper', f'"{ENVSIM}" "$@"\n')
-        # the case; the start commands and the program; how it is brought there; the signals
+        stubborn = script(self.directory.path, 'stubborn', f'trap "" TERM\nexec "{ENVSIM}" "$@"\n')
+        # the case; the start commands and the program; how it is brought there; the signals; the
+        # lines not given that the first signal's line counts
         table = [
-            ('a stopped simulator', QUIET, None, self.stopped, [signal.SIGTERM]),
-            ('a spinning monitor', spin, None, self.spinning, [signal.SIGINT]),
+            ('a stopped simulator', QUIET, None, self.stopped, [signal.SIGTERM], 0),
+            ('a spinning monitor', spin, None, self.spinning, [signal.SIGINT], 0),
             ('the wait for its exit', ('-c', 'Set-Trace 0'), None, self.exit_wait,
-             [signal.SIGHUP]),
-            ("a script's child", spin, wrapper, self.wrapped, [signal.SIGTERM]),
-            ('a second signal', spin, None, self.spinning, [signal.SIGINT, signal.SIGTERM]),
+             [signal.SIGHUP], 0),
+            ("a script's child", spin, wrapper, self.wrapped, [signal.SIGTERM], 0),
+            ('a simulator that ignores SIGTERM', spin, stubborn, self.spinning, [signal.SIGINT], 0),
+            ('lines for the monitor kept', QUIET, None, self.monitor_lines_kept, [signal.SIGINT],
+             3),
+            ('a second signal', spin, None, self.spinning, [signal.SIGINT, signal.SIGINT], 0),
+            ('a second signal of another kind', spin, None, self.spinning,
+             [signal.SIGINT, signal.SIGTERM], 0),
         ]
-        for case, options, program, bring, numbers in table:
+        for case, options, program, bring, numbers, left in table:
             with self.subTest(case=case):
                 sim = self.session(options, program)
                 bring(sim)
@@ -418,10 +580,156 @@ class Signals(SessionTest):
                     sim.err.expect(f'qrv_frontend: {number.name} received')
                 self.assertEqual(sim.wait(), 128 + numbers[0])
                 self.assert_gone(pids)
-                told = [f'qrv_frontend: {numbers[0].name} received; ending the simulator']
-                told += [f'qrv_frontend: {number.name} received again; killing the simulator'
-                         for number in numbers[1:]]
+                first = numbers[0].name
+                told = [f'qrv_frontend: {first} received; ending the simulator'
+                        + (f' ({left} lines not given)' if left else '')]
+                told += [f'qrv_frontend: {number.name} received '
+                         f'{"again" if number == numbers[0] else "after " + first}; '
+                         'killing the simulator' for number in numbers[1:]]
                 self.assertEqual(Session.told(sim.err.whole())[before:], told)
+
+    def test_signals_from_the_first_moment(self):
+        """The front end run as a program, its signals sent without pause from the moment its
+        interpreter runs until it has ended: every session ends with 128 + SIGINT, said in one
+        line, and the signals after the first in one more; no traceback, and no process of a
+        simulator left (any process with the session's broker directory in its environment)."""
+        marker = f'qrvtmp={self.directory.path}'.encode()
+
+        def left():
+            found = []
+            for name in os.listdir('/proc'):
+                try:
+                    with open(f'/proc/{name}/environ', 'rb') as f:
+                        if marker in f.read().split(b'\0'):
+                            found.append(int(name))
+                except (OSError, ValueError):
+                    pass
+            return [pid for pid in found if group_of(pid) is not None]
+
+        for round in range(5):
+            with self.subTest(round=round):
+                sim = self.session(('-c', 'Set-Trace 0'), command=(FRONTEND,))
+                pid = sim.process.pid
+
+                def interpreter():
+                    try:
+                        return 'python' in os.path.basename(os.readlink(f'/proc/{pid}/exe'))
+                    except OSError:
+                        return sim.process.poll() is not None
+                until(interpreter, 'the interpreter running')
+                end = time.monotonic() + DEADLINE
+                while sim.process.poll() is None and time.monotonic() < end:
+                    os.kill(pid, signal.SIGINT)
+                self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+                err = sim.err.whole()
+                self.assertNotIn('Traceback', err)
+                told = Session.told(err)
+                self.assertEqual(told[:1], ['qrv_frontend: SIGINT received; ending the simulator'])
+                self.assertIn(told[1:], ([], ['qrv_frontend: SIGINT received again; killing the '
+                                              'simulator']))
+                until(lambda: not left(), 'no simulator left')
+
+
+class Quit(SessionTest):
+    """Ctrl-\\ (SIGQUIT) under the front end: passed on to the simulator, whose monitor stops the
+    run; the stop is said in one line and the session goes on. With the monitor waiting for a
+    line there is no run to stop: that is said, and the next run is not stopped by it."""
+
+    def test_ctrl_backslash(self):
+        # the start commands; what the front end says once the signal has come
+        table = [
+            ('during Go-Forever', QUIET, 'qrv_frontend: the simulator stopped at its monitor on '
+             'SIGQUIT; the lines wait until ":Go-Forever" resumes it'),
+            ('at the monitor', ('-c', 'Set-Trace 0', '-c', 'Start-Env'),
+             'qrv_frontend: SIGQUIT received with the simulator at its monitor; the lines wait '
+             'until ":Go-Forever" resumes it'),
+        ]
+        for case, options, said in table:
+            with self.subTest(case=case):
+                sim = self.session(options)
+                if options == QUIET:
+                    sim.type(TRUNKS, pause=0)
+                else:
+                    sim.err.expect(AT_MONITOR)
+                before = len(Session.told(sim.err.taken))
+                os.kill(sim.process.pid, signal.SIGQUIT)
+                sim.err.expect(said)
+                sim.type([(':Go-Forever', None)] + ([] if options == QUIET else TRUNKS)
+                         + [(PROBE, 'STATUS')], pause=0)
+                self.assertEqual(sim.end(), 0)
+                self.assertEqual(Session.told(sim.err.whole())[before:], [said])
+                self.assertEqual(sim.lines(sim.out.whole()), TRUNK_ANSWERS + [PROBED])
+
+
+class Unread(SessionTest):
+    """Readers that never read: standard error, the output (a pipe, or a terminal whose output
+    is stopped), each full from the start. The first signal ends the session all the same, with
+    128 + its number and nothing of the simulator's group left; what the front end kept for the
+    reader is dropped, and counted in one line when standard error takes it. So too when the
+    session has ended and waits for the output's reader."""
+
+    @staticmethod
+    def full_pipe():
+        """A pipe whose reading end the test holds and never reads, full already."""
+        reads, writes = os.pipe()
+        os.set_blocking(writes, False)
+        try:
+            while True:
+                os.write(writes, b'-' * 4096)
+        except BlockingIOError:
+            pass
+        os.set_blocking(writes, True)
+        return reads, writes
+
+    def test_a_signal_ends_the_session_whoever_does_not_read(self):
+        cases = [(stream, number) for stream in ('standard error', 'the output')
+                 for number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)]
+        cases += [('a stopped terminal', signal.SIGINT)]
+        for stream, number in cases:
+            with self.subTest(stream=stream, signal=number.name):
+                if stream == 'a stopped terminal':
+                    reads, writes = os.openpty()
+                    os.write(reads, b'\x13')  # Ctrl-S: its output waits for Ctrl-Q
+                else:
+                    reads, writes = self.full_pipe()
+                self.addCleanup(os.close, reads)
+                unread_err = stream == 'standard error'
+                sim = self.session(TRACED, stdout=None if unread_err else writes,
+                                   stderr=writes if unread_err else None)
+                os.close(writes)
+                sim.write(TRUNK_LINES[0] + '\n')
+                if unread_err:
+                    sim.out.expect('init_trunk_cnf')
+                else:
+                    # The answer is written with the trace of its output.
+                    sim.err.expect('OUTPUT of init_trunk_cnf')
+                pids = members(sim.simulator())
+                os.kill(sim.process.pid, number)
+                self.assertEqual(sim.wait(), 128 + number)
+                self.assert_gone(pids)
+                if not unread_err:
+                    told = Session.told(sim.err.whole())
+                    self.assertEqual(told[0], f'qrv_frontend: {number.name} received; ending the '
+                                     'simulator', told)
+                    self.assertRegex(told[-1], DROPPED)
+                    self.assertEqual(len(told), 2, told)
+
+    def test_the_end_waits_for_the_reader_until_a_signal(self):
+        reads, writes = self.full_pipe()
+        self.addCleanup(os.close, reads)
+        sim = self.session(stdout=writes)
+        os.close(writes)
+        simulator = sim.simulator()
+        sim.write('\n'.join(TRUNK_LINES) + '\n')
+        sim.process.stdin.close()
+        # The simulator ends after the Exit; the session waits for its reader.
+        sim.err.expect('Simulation terminated\n')
+        until(lambda: group_of(simulator) is None, 'the simulator ended')
+        os.kill(sim.process.pid, signal.SIGINT)
+        self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+        told = Session.told(sim.err.whole())
+        self.assertEqual(len(told), 1, told)
+        self.assertRegex(told[0], DROPPED)
 
 
 class Ends(SessionTest):
@@ -431,6 +739,7 @@ class Ends(SessionTest):
 
     def test_stops_and_ends(self):
         quiet = ('-c', 'Set-Trace 0')
+        holder = script(self.directory.path, 'holder', f'sleep 600 &\nexec "{ENVSIM}" "$@"\n')
         no_records = script(self.directory.path, 'no_records',
                             'import os, sys\n'
                             "os.close(int(os.environ.pop('QRV_FRONTEND_READY_FD')))\n"
@@ -468,6 +777,10 @@ class Ends(SessionTest):
             ('no records', QUIET, no_records, lambda sim: None, INCOMPLETE,
              ["qrv_frontend: the simulator has closed its records' pipe; ending it"]),
             ('ended by itself', quiet + ('-c', 'Exit'), None, lambda sim: None, 0,
+             ['qrv_frontend: the simulator has ended by itself with status 0']),
+            # Its pipes stay open and the input too: only its end itself tells.
+            ('ended by itself, a child holding its pipes', quiet + ('-c', 'Exit'), holder,
+             lambda sim: None, 0,
              ['qrv_frontend: the simulator has ended by itself with status 0']),
         ]
         for case, options, program, act, status, told in table:

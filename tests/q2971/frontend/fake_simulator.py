@@ -8,7 +8,8 @@ from RFD with "echo: LINE" and keeps the monitor commands from its standard
 input; on "Exit" or the end of its input it reads RFD to its end ("end of
 pipe"), writes "monitor: " with the commands seen, and exits 0. In mode
 "stubborn" it does the same but never exits; in mode "quit N" it exits with
-status N at once.
+status N at once; in mode "line N" it first writes one line of N MiB to its
+standard output, as a monitor that lists a long value does, then echoes.
 
 It tells the front end what it does on the descriptor that
 QRV_FRONTEND_READY_FD names, as the simulator's front-end link does: "S"
@@ -43,6 +44,11 @@ def main():
     say("args: " + " ".join(sys.argv[3:]))
     if mode == "quit":
         sys.exit(int(sys.argv[4]))
+    if mode == "line":
+        piece = b"x" * (1 << 20)
+        for _ in range(int(sys.argv[4])):
+            os.write(1, piece)
+        os.write(1, b"\n")
     commands = []
     partial = b""
     monitor = b""

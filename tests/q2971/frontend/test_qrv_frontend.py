@@ -3,11 +3,16 @@ simulator: the descriptors it passes, the monitor commands, the lines both
 ways and one at a time, the lines for the monitor, the stops at a report,
 and how the simulator ends."""
 
+import fcntl
 import os
+import select
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
+import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -21,6 +26,15 @@ LINES_NOT_GIVEN = 3  # the front end's status for a session that ended with line
 
 def front_end(*arguments, options=()):
     return [sys.executable, FRONTEND, *options, SIMULATOR, *arguments]
+
+
+def read(fd):
+    """Waits until the reader of the pipe whose writing end is fd has read all it holds."""
+    end = time.monotonic() + DEADLINE
+    while struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]:
+        if time.monotonic() > end:
+            raise AssertionError("the front end does not read its input")
+        select.select([], [], [], 0.001)
 
 
 class FrontEnd(unittest.TestCase):
@@ -95,17 +109,49 @@ class FrontEnd(unittest.TestCase):
                     "args: echo", *("echo: " + line for line in lines), "end of pipe",
                     "monitor: " + ",".join(["Start-Env", "Go-Forever", "", *commands, "Exit"])])
 
+    def test_lines_in_any_pieces(self):
+        # The same input in one write, and in pieces of 7 bytes and of 1 each read by the front
+        # end before the next is written, reaches the simulator and its monitor as the same
+        # lines: an empty one, a carriage return kept for the simulator and taken off for the
+        # monitor, a line longer than the link takes cut to what its refusal needs, a last line
+        # without its newline.
+        text = ("A\n\nB\r\n:Set-Trace 0\n" + "C" * 1500 + "\n:x\r\nD\n::y\n"
+                + "F" * 1100 + "\nE")
+        lines = ["A", "", "B\r", "C" * 1023, "D", "F" * 1023, "E"]
+        expected = (["args: echo"] + ["echo: " + line for line in lines]
+                    + ["end of pipe", "monitor: Start-Env,Go-Forever,,Set-Trace 0,x,:y,Exit", ""])
+        for piece in (None, 7, 1):
+            with self.subTest(piece=piece):
+                with subprocess.Popen(front_end("echo"), stdin=subprocess.PIPE,
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE) as process:
+                    data = text.encode()
+                    for at in range(0, len(data), piece or len(data)):
+                        process.stdin.write(data[at:at + (piece or len(data))])
+                        process.stdin.flush()
+                        read(process.stdin.fileno())
+                    process.stdin.close()
+                    status = process.wait(timeout=DEADLINE)
+                    output = process.stdout.read().decode()
+                    process.stderr.read()
+                self.assertEqual(status, 0)
+                self.assertEqual(output.split("\n"), expected)
+
     def test_a_stop_at_a_report_is_told_and_resumed(self):
-        result = self.run_front_end("stop Warning in SDL Output of signal party_killed\nB\n",
-                                    "echo")
-        self.assertEqual(result.returncode, 0, result.stderr)
-        self.assertEqual(result.stdout.decode().splitlines(), [
-            "args: echo", "echo: stop Warning in SDL Output of signal party_killed", "echo: B",
-            "end of pipe", "monitor: Start-Env,Go-Forever,Go-Forever,,Exit"])
-        told = [line for line in result.stderr.decode().splitlines()
-                if line.startswith("qrv_frontend")]
-        self.assertEqual(told, ['qrv_frontend: the simulator stopped at its monitor on "Warning'
-                                ' in SDL Output of signal party_killed"; resumed with Go-Forever'])
+        # Also after a line of the monitor's output of 3 MiB.
+        for mode in (("echo",), ("line", "3")):
+            with self.subTest(mode=mode):
+                result = self.run_front_end(
+                    "stop Warning in SDL Output of signal party_killed\nB\n", *mode)
+                self.assertEqual(result.returncode, 0, result.stderr[-2000:])
+                self.assertEqual(result.stdout.decode().splitlines(), [
+                    "args: " + " ".join(mode),
+                    "echo: stop Warning in SDL Output of signal party_killed", "echo: B",
+                    "end of pipe", "monitor: Start-Env,Go-Forever,Go-Forever,,Exit"])
+                told = [line for line in result.stderr.decode().splitlines()
+                        if line.startswith("qrv_frontend")]
+                self.assertEqual(told, ['qrv_frontend: the simulator stopped at its monitor on '
+                                        '"Warning in SDL Output of signal party_killed"; resumed '
+                                        'with Go-Forever'])
 
     def test_a_stop_kept_until_the_user_resumes(self):
         # With --stop the line after the stop waits until a monitor line resumes the

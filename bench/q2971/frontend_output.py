@@ -1,0 +1,95 @@
+#!/usr/bin/env python3
+"""What a long line of the monitor's output costs the stand-in front end
+(platform/frontend/qrv_frontend.py).
+
+The front end runs over the stand-in simulator of its tests (tests/q2971/frontend/
+fake_simulator.py) in the mode in which it writes one line of SIZE MiB to its standard output,
+the monitor's output, before its first prompt, as a monitor that lists a long value in one line
+does. The figures: the time from the front end's start until that line has come out of its
+standard error whole, against the same with a line of no length, and the front end's peak
+resident memory (VmHWM) then; best, median and worst of REPEATS runs on standard output.
+
+usage: bench/q2971/frontend_output.py [-s SIZE]... [-r REPEATS] [--frontend PATH]
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+FRONTEND = os.path.join(ROOT, 'platform', 'frontend', 'qrv_frontend.py')
+SIMULATOR = os.path.join(ROOT, 'tests', 'q2971', 'frontend', 'fake_simulator.py')
+
+
+def peak(pid):
+    """The process's peak resident memory in kB, while it lives."""
+    with open(f'/proc/{pid}/status') as f:
+        for line in f:
+            if line.startswith('VmHWM:'):
+                return int(line.split()[1])
+    return 0
+
+
+def run(frontend, size):
+    """The time until the line of `size` MiB has come out whole, and the peak memory then."""
+    began = time.monotonic()
+    process = subprocess.Popen([sys.executable, frontend, SIMULATOR, 'line', str(size)],
+                               stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    try:
+        got = 0
+        while True:
+            chunk = os.read(process.stderr.fileno(), 1 << 20)
+            if not chunk:
+                raise SystemExit('the front end ended early')
+            # The line, then its newline (the first one of the output).
+            newline = chunk.find(b'\n')
+            if newline >= 0:
+                got += newline
+                break
+            got += len(chunk)
+        took = time.monotonic() - began
+        if got != size << 20:
+            raise SystemExit(f'a line of {got} bytes, not {size << 20}')
+        memory = peak(process.pid)
+        process.stdin.close()
+        while os.read(process.stderr.fileno(), 1 << 20):
+            pass
+        status = process.wait()
+        if status != 0:
+            raise SystemExit(f'the front end ended with status {status}')
+        return took, memory
+    finally:
+        if process.poll() is None:
+            process.kill()
+            process.wait()
+
+
+def figures(values, unit, scale=1.0):
+    values = sorted(value * scale for value in values)
+    return (f'best {values[0]:.3f} {unit}, median {statistics.median(values):.3f} {unit}, '
+            f'worst {values[-1]:.3f} {unit}')
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('-s', type=int, action='append', metavar='SIZE',
+                        help='the line in MiB (repeatable; default 8, 16 and 32)')
+    parser.add_argument('-r', type=int, default=5, metavar='REPEATS')
+    parser.add_argument('--frontend', default=FRONTEND, metavar='PATH',
+                        help="the front end to run (default this tree's)")
+    args = parser.parse_args()
+    base = [run(args.frontend, 0) for _ in range(args.r)]
+    print(f'{args.frontend}, {args.r} runs each:')
+    print(f'  no line:    start to its end {figures([r[0] for r in base], "s")}; '
+          f'peak resident {figures([r[1] for r in base], "MB", 1e-3)}')
+    for size in args.s or [8, 16, 32]:
+        runs = [run(args.frontend, size) for _ in range(args.r)]
+        print(f'  {size:3} MiB:    start to its end {figures([r[0] for r in runs], "s")}; '
+              f'peak resident {figures([r[1] for r in runs], "MB", 1e-3)}')
+
+
+if __name__ == '__main__':
+    main()
