@@ -404,7 +404,12 @@ int xStdinEnded() {
   return xStdin.Ended ? 1 : 0;
 }
 
-int xStdinSilent() { return xStdinIsFile() || xStdinEnded() ? 1 : 0; }
+int xStdinSilent() {
+  if (xStdinIsFile() || xStdinEnded()) return 1;
+  // Full of lines that wait for the monitor: nothing more is read, and so
+  // no Return can come, until the monitor takes some of them.
+  return xStdinMakeRoom() ? 0 : 1;
+}
 
 void xDiscardStandardInput() { xStdin = xStdinBuffer{}; }
 

@@ -79,6 +79,7 @@ class xWaitDeadline {
 // holds before its end stays to be read), or is not open.
 int xStdinEnded();
 // 1 when nothing more comes from standard input while the system runs: it
-// has ended (xStdinEnded), or it is a file, into which nothing is typed
-// (what it holds, however much, waits for the monitor to read it).
+// has ended (xStdinEnded), it is a file, into which nothing is typed (what
+// it holds, however much, waits for the monitor to read it), or what is read
+// ahead is full of lines that wait for the monitor.
 int xStdinSilent();

@@ -721,6 +721,33 @@ class InputWhileRunning(ProgramTest):
                     self.assertTrue(rest.endswith(self.ENDED), rest[-500:])
                     self.assertEqual(len(re.findall(self.NOW, rest)), count)
 
+    def test_more_lines_during_the_run_than_are_read_ahead(self):
+        """Five mebibytes of commands during a run that has nothing to do, more than standard
+        input reads ahead: the monitor stops once what is read ahead is full, for nothing
+        else can stop the run, and runs them all, in order. Then the end of the input ends
+        the program; or, with the input still open, the monitor waits for the next command."""
+        line = 'Set-Trace 0\n'
+        count = (5 << 20) // len(line)
+        answer = 'Default trace set to 0\n'
+        for name in ('xchrig_sim', 'xchrig_envsim'):
+            for ending in ('input ends', 'input stays open'):
+                with self.subTest(program=name, ending=ending):
+                    sim = self.running(name)
+                    self.feed(sim, line * count)
+                    rest = ''
+                    if ending == 'input stays open':
+                        # A command behind them is answered while the input is open.
+                        sim.write('Now\n')
+                        rest = sim.out.expect('Now = ')
+                        self.assertIsNone(sim.process.poll())
+                    sim.process.stdin.close()
+                    # The answers are read as they come: they are more than a pipe holds.
+                    rest += sim.out.rest()
+                    self.assertEqual(sim.wait(), 0)
+                    self.assertTrue(rest.endswith(self.ENDED), rest[-500:])
+                    self.assertNotIn('interrupted', rest)
+                    self.assertEqual(rest.count(answer), count)
+
     def test_a_return_behind_a_line_begun_before_the_run(self):
         """An overlong line whose beginning is read ahead with Go-Forever and whose rest comes
         during the run, longer than what is read ahead: a Return behind it interrupts."""
