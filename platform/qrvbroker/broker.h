@@ -124,6 +124,7 @@ class Broker {
   bool writeSecret();
   void tearDown();
   bool handleSignals();
+  void sayEnd(int signalNumber);
   void acceptFrom(int listenFd, bool unixDomain);
   void stopAccepting(int error);
   void resumeAccepting();
