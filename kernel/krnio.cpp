@@ -44,9 +44,23 @@ uint32_t xNewInputSerial() {
   return ++Serial;
 }
 
+namespace {
+// Whether what the monitor has printed so far ends with a whole line; a
+// line read from standard input after a prompt ends that line too (a
+// terminal shows it there, and the answers in a piped session follow the
+// prompt).
+bool OutputAtLineStart = true;
+} // namespace
+
 void xPrintString(const char *Text) {
   if (!xHookPrint(Text)) fputs(Text, stdout);
   if (xSysD.LogOn && xSysD.LogFile != nullptr) fputs(Text, xSysD.LogFile);
+  if (const size_t N = strlen(Text); N > 0) OutputAtLineStart = Text[N - 1] == '\n';
+}
+
+void xPrintLine(const char *Line) {
+  if (!OutputAtLineStart) xPrintString("\n");
+  xPrintString(Line);
 }
 
 void xPrintf(const char *Format, ...) {
@@ -404,7 +418,12 @@ int xStdinEnded() {
   return xStdin.Ended ? 1 : 0;
 }
 
-int xStdinSilent() { return xStdinIsFile() || xStdinEnded() ? 1 : 0; }
+int xStdinSilent() {
+  if (xStdinIsFile() || xStdinEnded()) return 1;
+  // Full of lines that wait for the monitor: nothing more is read, and so
+  // no Return can come, until the monitor takes some of them.
+  return xStdinMakeRoom() ? 0 : 1;
+}
 
 void xDiscardStandardInput() { xStdin = xStdinBuffer{}; }
 
@@ -538,6 +557,7 @@ void xNextLine() {
       SDL_Halt();
     }
     xSysD.LineIncludeLevel = 0;
+    OutputAtLineStart = true;
     if (Read == xStdinLine::Refused) {
       if (RefusedAtPrompt()) return;
       continue;

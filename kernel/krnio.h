@@ -12,6 +12,12 @@ void xInitReadAndWrite();
 // different from every earlier one.
 uint32_t xNewInputSerial();
 void xPrintString(const char *Text);
+// Prints a line (with its newline) that is no answer to a command, such as
+// a link's note, on a line of its own among the monitor's output: begun on
+// a new line when that output ends inside one (a prompt, say). Said on the
+// monitor's stream, it comes in order with what the monitor printed before
+// it, however the stream is read.
+void xPrintLine(const char *Line);
 // xPrintString of a printf-style text.
 void xPrintf(const char *Format, ...) __attribute__((format(printf, 1, 2)));
 void xLoopForInput();
@@ -79,6 +85,7 @@ class xWaitDeadline {
 // holds before its end stays to be read), or is not open.
 int xStdinEnded();
 // 1 when nothing more comes from standard input while the system runs: it
-// has ended (xStdinEnded), or it is a file, into which nothing is typed
-// (what it holds, however much, waits for the monitor to read it).
+// has ended (xStdinEnded), it is a file, into which nothing is typed (what
+// it holds, however much, waits for the monitor to read it), or what is read
+// ahead is full of lines that wait for the monitor.
 int xStdinSilent();

@@ -152,7 +152,9 @@ int xCheckForInputAfterSkip() { return xCheckForInputCounted(false); }
 // waits on the check list, no timer and no proceed time is set, no broker
 // peer can send, the environment link is not read or its input has ended,
 // and standard input, from which an interrupt or a command could come, has
-// ended or is a file (what it holds still is read by the monitor).
+// ended, is a file, or holds as many lines as are read ahead, behind which
+// nothing is read until the monitor takes them (what it holds still is
+// read by the monitor).
 static bool xNothingCanHappen() {
   if (!xIdle(xMonD.MonitorTime) || xMonD.MonitorInterrupt) return false;
   if (xLinkBrokerConnected()) return false;
@@ -165,9 +167,9 @@ void xMonitorIdle() {
   // exchange with it is the wait.
   if (xSysD.TestToolMode && xLinkBrokerConnected()) return;
   // A run that nothing can wake (after Go-Forever, say, with its input at
-  // an end) would wait for ever: the monitor stops instead, reads what is
-  // left of its input, and at the end of it ends the program as at any
-  // other end of input.
+  // an end, or with more lines given ahead than are read ahead) would wait
+  // for ever: the monitor stops instead, reads what is left of its input,
+  // and at the end of it ends the program as at any other end of input.
   if (xNothingCanHappen()) {
     xMonD.MonitorStop = 1;
     return;

@@ -239,17 +239,44 @@ int xIsGRTraced(xPrsNode P) {
 
 static bool xAboveZero(const int32_t *Level) { return Level != nullptr && *Level > 0; }
 
+// What a node of the symbol tree can have to do with trace levels: its own
+// (a system, a block, a process), or nodes below it that have them.
+enum class xTraceUnit { None, Leveled, Holder };
+
+static xTraceUnit xTraceUnitOf(xIdNode Node) {
+  switch (Node->EC) {
+    case xSystemEC:
+    case xBlockEC:
+    case xProcessEC:
+    case xProcessTypeEC:
+      return xTraceUnit::Leveled;
+    case xPackageEC:
+    case xSubstructureEC:
+    case xSystemTypeEC:
+    case xBlockTypeEC:
+      return xTraceUnit::Holder;
+    default:
+      return xTraceUnit::None;
+  }
+}
+
 int xCheckTrace(xIdNode Node) {
   if (Node == xRoot() && (xMonD.DefaultTraceLevel > 0 || xMonD.DefaultGRTraceLevel > 0)) return 0;
+  // Only systems, blocks and processes carry levels: the walk goes down only
+  // where they can be, past the sorts, signals and procedures, which are
+  // most of the tree (every Set-Trace walks it).
   for (xIdNode C = Node->First; C != nullptr; C = C->Suc) {
+    const xTraceUnit Unit = xTraceUnitOf(C);
+    if (Unit == xTraceUnit::None) continue;
     if (xAboveZero(xNodeTraceLevel(C, xTextTrace)) || xAboveZero(xNodeTraceLevel(C, xGRTrace)))
       return 0;
-    if (!xIsProcessNode(C)) continue;
-    for (xPrsNode P = xFirstInstance(C); P != nullptr; P = P->NextPrs)
-      if (P->Trace_Default > 0 || P->GRTrace > 0) return 0;
+    if (xIsProcessNode(C)) {
+      for (xPrsNode P = xFirstInstance(C); P != nullptr; P = P->NextPrs)
+        if (P->Trace_Default > 0 || P->GRTrace > 0) return 0;
+    } else if (!xCheckTrace(C)) {
+      return 0;
+    }
   }
-  for (xIdNode C = Node->First; C != nullptr; C = C->Suc)
-    if (!xCheckTrace(C)) return 0;
   return 1;
 }
 

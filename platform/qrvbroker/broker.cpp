@@ -377,12 +377,28 @@ bool Broker::handleSignals() {
   signalfd_siginfo info{};
   bool keepRunning = true;
   while (read(signals_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
-    if (info.ssi_signo == SIGCHLD)
+    if (info.ssi_signo == SIGCHLD) {
       reapChildren();
-    else
+    } else if (keepRunning) {
       keepRunning = false;
+      sayEnd(static_cast<int>(info.ssi_signo));
+    }
   }
   return keepRunning;
+}
+
+// The broker's end closes every connection: the clients it leaves are named.
+void Broker::sayEnd(int signalNumber) {
+  if (registered_.empty()) return;
+  std::string clients;
+  for (const Client *client : registered_)
+    clients += (clients.empty() ? "" : ", ") + std::to_string(client->pid);
+  const char *name = signalNumber == SIGTERM  ? "SIGTERM"
+                     : signalNumber == SIGINT ? "SIGINT"
+                     : signalNumber == SIGHUP ? "SIGHUP"
+                                              : "a signal";
+  std::fprintf(stderr, "qrvbroker: %s received; ending, which disconnects client%s %s\n", name,
+               registered_.size() > 1 ? "s" : "", clients.c_str());
 }
 
 void Broker::acceptFrom(int listenFd, bool unixDomain) {
@@ -452,7 +468,22 @@ void Broker::readFrom(Client &client) {
     ssize_t n = read(client.fd, chunk, want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
-    if (n <= 0) {
+    if (n < 0) {
+      clientLog_.print(Clock::now(),
+                       "qrvbroker: client %d: its connection cannot be read: %s; "
+                       "disconnected\n",
+                       client.pid, std::strerror(errno));
+      ended = true;
+      break;
+    }
+    if (n == 0) {
+      // A registered client that goes without its goodbye; one that never said hello (a look
+      // whether a broker is there) is no client yet.
+      if (client.pid != 0)
+        clientLog_.print(Clock::now(),
+                         "qrvbroker: client %d closed its connection without a "
+                         "goodbye\n",
+                         client.pid);
       ended = true;
       break;
     }
@@ -889,6 +920,10 @@ void Broker::flush(Client &client) {
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       break;
     } else {
+      clientLog_.print(Clock::now(),
+                       "qrvbroker: client %d: its messages cannot be sent: %s; "
+                       "disconnected\n",
+                       client.pid, std::strerror(errno));
       disconnect(client);
     }
   }

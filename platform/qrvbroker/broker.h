@@ -24,8 +24,9 @@
 // connection that has not completed a frame (or its hello) within the frame timeout, and a client
 // that stays over the output bound for the unread timeout, are disconnected; the others go on
 // being served. Out of file descriptors the broker stops
-// accepting for a while instead of retrying at once. Lines about misbehaving clients are
-// rate-limited.
+// accepting for a while instead of retrying at once. Every connection that ends other than
+// after its goodbye is said in one line that names the client and why, and so is the broker's
+// end by a signal with the clients it leaves. Lines about clients are rate-limited.
 #pragma once
 
 #include <chrono>
@@ -124,6 +125,7 @@ class Broker {
   bool writeSecret();
   void tearDown();
   bool handleSignals();
+  void sayEnd(int signalNumber);
   void acceptFrom(int listenFd, bool unixDomain);
   void stopAccepting(int error);
   void resumeAccepting();

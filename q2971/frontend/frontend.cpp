@@ -741,7 +741,9 @@ void xInEnv() {
       return;
     }
     if (Got == 0) {
-      fputs("End of input from the front end.\n", stderr);
+      // On the monitor's output, which the front end copies: written to
+      // standard error beside it, it could land inside a line of it.
+      xPrintLine("End of input from the front end.\n");
       AtEnd = true;
       return;
     }

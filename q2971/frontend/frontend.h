@@ -72,7 +72,8 @@ void cToDune(xSignalNode S, const char *Params);
 // Reads what the front end has written and hands every complete line to
 // cFromDune; returns when nothing more is waiting, after the byte on the
 // ready descriptor when one is due. A partial line waits for the next call.
-// The end of the pipe is reported once, and from then on nothing is read.
+// The end of the pipe is said once, in a line of its own on the monitor's
+// output, and from then on nothing is read.
 void xInEnv();
 // The descriptor to watch for input: the read descriptor, or -1 once the
 // pipe has ended (or before the link has one).

@@ -58,24 +58,56 @@ def read_line(stream, deadline=DEADLINE):
 
 
 class Broker:
-    """qrvbroker in a broker directory of its own."""
+    """qrvbroker in a broker directory of its own. What it writes on its standard error is kept
+    (`state` tells it with whether it runs) and passed on to the test's own when it stops."""
 
     def __init__(self):
         self.directory = tempfile.mkdtemp(prefix='dune-test-')
-        self.process = subprocess.Popen([BROKER], stdin=subprocess.DEVNULL,
-                                        stdout=subprocess.PIPE,
-                                        env=client_environment(self.directory))
+        self.errors = tempfile.TemporaryFile()
+        try:
+            self.process = subprocess.Popen([BROKER], stdin=subprocess.DEVNULL,
+                                            stdout=subprocess.PIPE, stderr=self.errors,
+                                            env=client_environment(self.directory))
+        except OSError:
+            self.errors.close()
+            raise
         line = read_line(self.process.stdout)
         if not line or not line.startswith(b'ready '):
             self.stop()
             raise AssertionError(f'broker did not start: {line!r}')
         self.socket_path = line.split(b' ', 3)[3].decode()
 
+    def said(self):
+        """What the broker has written on its standard error so far (until it is stopped)."""
+        self.errors.seek(0)
+        return self.errors.read().decode('latin-1')
+
+    def state(self):
+        """Whether the broker runs (or how it ended) and what it has said, for a failure."""
+        status = self.process.poll()
+        if status is None:
+            with open(f'/proc/{self.process.pid}/stat') as stat:
+                run = f'runs (state {stat.read().rsplit(")", 1)[1].split()[0]})'
+        elif status < 0:
+            run = f'was killed by {signal.Signals(-status).name}'
+        else:
+            run = f'ended with status {status}'
+        said = self.said()
+        return (f'the broker (pid {self.process.pid}) {run}; '
+                + (f'it said:\n{said}' if said else 'it said nothing'))
+
     def stop(self):
         if self.process.poll() is None:
             self.process.send_signal(signal.SIGTERM)
         self.process.wait(DEADLINE)
         self.process.stdout.close()
+        if self.errors.closed:
+            return
+        said = self.said()
+        if said:
+            sys.stderr.write(said)
+            sys.stderr.flush()
+        self.errors.close()
 
     def close(self):
         self.stop()

@@ -491,7 +491,11 @@ class FullSocket(unittest.TestCase):
         and no tool-stopped notice."""
         broker.process.send_signal(signal.SIGCONT)
         filler = (SIGNAL, pid, b'x' * 100 + b'\0')
-        self.assertEqual([frame for frame in peer.frames_until_gone(pid) if frame != filler], [])
+        try:
+            frames = peer.frames_until_gone(pid)
+        except (AssertionError, OSError) as error:
+            self.fail(f'the peer lost its connection ({error!r}); {broker.state()}')
+        self.assertEqual([frame for frame in frames if frame != filler], [])
 
     def test_detach_ended_by_a_signal(self):
         # what ends the waiting detach, what the script sees

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <string>
@@ -321,6 +323,52 @@ TEST_F(BrokerTest, SigtermSigintAndSighupEndTheBrokerAndRemoveItsFiles) {
     EXPECT_EQ(sperrno, 1003);
     SPExit();
   }
+}
+
+// Every connection the broker loses or closes, other than after a goodbye, is said in one line
+// that names the client and why: the client closed it, it cannot be read, what is sent to it
+// cannot be sent, the broker ends.
+TEST_F(BrokerTest, EveryConnectionThatIsDroppedIsSaid) {
+  startBroker({}, true);
+  lib = SPInit(26000, "sim", nullptr);
+  ASSERT_GT(lib, 0);
+  auto said = [&] { return broker->process().readErrorLine().value_or("(nothing)"); };
+  const std::string Client = "qrvbroker: client ";
+  {
+    // Leaves with its goodbye, said of nobody; then one that leaves without.
+    RawClient polite = raw(27000), rude = raw(27000);
+    ASSERT_TRUE(polite.send(1003, 0, ""));
+    EXPECT_TRUE(testkit::sawEndOfStream(polite.fd()));
+    const int32_t pid = rude.pid();
+    { RawClient gone = std::move(rude); }
+    EXPECT_EQ(said(), Client + std::to_string(pid) + " closed its connection without a goodbye");
+  }
+  {
+    // Shut for reading: what the broker sends it cannot be sent.
+    RawClient deaf = raw(27000);
+    ASSERT_EQ(shutdown(deaf.fd(), SHUT_RD), 0);
+    ASSERT_EQ(SPSendToPid(deaf.pid(), 26001, "x", 2), 0);
+    EXPECT_EQ(said(), Client + std::to_string(deaf.pid()) +
+                          ": its messages cannot be sent: Broken pipe; disconnected");
+  }
+  {
+    // Closed with a message unread: the broker's read of it fails.
+    RawClient unread = raw(27000);
+    const int32_t pid = unread.pid();
+    ASSERT_EQ(SPSendToPid(pid, 26001, "x", 2), 0);
+    pollfd p{unread.fd(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, testkit::Deadline), 1);
+    { RawClient gone = std::move(unread); }
+    EXPECT_EQ(said(),
+              Client + std::to_string(pid) +
+                  ": its connection cannot be read: Connection reset by peer; disconnected");
+  }
+  // The broker's own end names the clients it leaves.
+  RawClient last = raw(18000);
+  broker->process().signal(SIGTERM);
+  EXPECT_EQ(said(), "qrvbroker: SIGTERM received; ending, which disconnects clients " +
+                        std::to_string(lib) + ", " + std::to_string(last.pid()));
+  EXPECT_EQ(broker->process().waitExit(), 0);
 }
 
 TEST_F(BrokerTest, SecondBrokerSaysAnotherLiveBrokerIsThere) {

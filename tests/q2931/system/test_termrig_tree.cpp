@@ -8,6 +8,7 @@
 #include "q2931/system/q2931sstest.h"
 #include "q2931/system/termrig.h"
 #include "tests/q2931/system/system_tree.h"
+#include "tests/support/trace_look.h"
 
 namespace {
 
@@ -90,6 +91,11 @@ TEST(TermrigTree, TheEnvironmentHasL0AndOOnly) {
 
 TEST(TermrigTree, FourInstancesAreReadyInCreationOrder) {
   EXPECT_EQ(ReadySets(), (Names{"NEM", "UserAP", "CoordControl", "Converter"}));
+}
+
+TEST(TermrigTree, TheLookForATraceLevelSeesEveryLevelOfTheTree) {
+  // The system, its blocks, the process types of its packages and their instances.
+  EXPECT_GT(tracelook::CheckTraceSeesEveryLevel(), 20u);
 }
 
 } // namespace

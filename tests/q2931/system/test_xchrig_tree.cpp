@@ -11,6 +11,7 @@
 #include "q2931/system/protocoltest.h"
 #include "q2931/system/q2931sstest.h"
 #include "tests/q2931/system/system_tree.h"
+#include "tests/support/trace_look.h"
 
 namespace {
 
@@ -105,6 +106,11 @@ TEST(ProtocolTestTree, ExportersAreListedNewestFirst) {
 
 TEST(ProtocolTestTree, FourInstancesAreReadyInCreationOrder) {
   EXPECT_EQ(ReadySets(), (Names{"NEM", "NetAP", "CoordControl", "Converter"}));
+}
+
+TEST(ProtocolTestTree, TheLookForATraceLevelSeesEveryLevelOfTheTree) {
+  // The system, its blocks, the process types of its packages and their instances.
+  EXPECT_GT(tracelook::CheckTraceSeesEveryLevel(), 20u);
 }
 
 } // namespace

@@ -352,8 +352,7 @@ class BadInput(ProgramTest):
         run_ready(sim)
         sim.lines.expect('SETUP 0 0')
         os.close(sim.to_sim)
-        sim.command('Call-Env')
-        self.assertIn('End of input from the front end.', sim.err.expect('front end.\n'))
+        self.assertEqual(sim.command('Call-Env'), 'End of input from the front end.\n\n' + PROMPT)
         # The model and its output to the pipe go on: the call is in acs, and a restart the
         # operator asks for still writes its RESTART.
         sim.command('Set-Scope NetAP:1')
@@ -423,6 +422,37 @@ class FrontEnd(ProgramTest):
         rest = sim.monitor.rest()
         self.assertTrue(rest.endswith('Simulation terminated\n'), rest[-500:])
         self.assertNotIn('qrv_frontend', rest)
+
+    def test_the_end_of_the_pipe_is_said_on_a_line_of_its_own(self):
+        """With the default trace, the simulator's line for the end of the front end's pipe
+        stands on a line of its own in the monitor's output that the front end copies: at the
+        end of a scenario, while the model runs, and with the simulator stopped at its monitor
+        by a Return, when the monitor's output ends with its prompt."""
+        ended = 'End of input from the front end.'
+
+        def scenario(sim):
+            with open(os.path.join(CONFIG, 'envsim_calls.txt')) as f:
+                sim.send(f.read())
+            return ''
+
+        def stopped(sim):
+            sim.send('init_trunk_req 0 0 0 0 trunkA tb_ref_point\n')
+            sim.lines.line()
+            sim.send(':\n')
+            return sim.monitor.expect('\nExecution interrupted by user\n') + sim.monitor.expect(
+                PROMPT)
+
+        for name, given in [('scenario', scenario), ('stopped by a Return', stopped)]:
+            with self.subTest(session=name):
+                sim = StandInFrontEnd(self.directory.path, [], ENVSIM)
+                self.addCleanup(sim.close)
+                said = given(sim)
+                sim.process.stdin.close()
+                said += sim.monitor.rest()
+                sim.process.wait(DEADLINE)
+                at = said.find(ended)
+                self.assertEqual([line for line in said.splitlines() if ended in line], [ended],
+                                 said[at - 300:at + 100])
 
     def test_a_scenario_file_answered_in_full(self):
         # The file is read in one go; every line is answered as if typed after the answers of
@@ -587,7 +617,9 @@ class InputEnd(ProgramTest):
 
     def assert_ended_at_end_of_input(self, sim):
         self.assertEqual(sim.wait(), 0)
-        self.assertTrue(sim.out.rest().endswith('End-Of-File found, terminating ...\n\n'))
+        rest = sim.out.rest()
+        self.assertTrue(rest.endswith('End-Of-File found, terminating ...\n\n'), rest[-500:])
+        return rest
 
     def test_a_pipe_that_is_not_read_keeps_nothing_running(self):
         self.assert_ended_at_end_of_input(self.go_forever_and_end_input())
@@ -600,8 +632,9 @@ class InputEnd(ProgramTest):
         self.assertEqual(sim.lines.line().rstrip(), f'STATUS 0 0 {sim.node} 0 (. 10 3 no30 UN0 P0 .)')
         self.assertIsNone(sim.process.poll())
         os.close(sim.to_sim)
-        self.assert_ended_at_end_of_input(sim)
-        self.assertIn('End of input from the front end.', sim.err.rest())
+        self.assertEqual(self.assert_ended_at_end_of_input(sim),
+                         'End of input from the front end.\n\n' + PROMPT
+                         + 'End-Of-File found, terminating ...\n\n')
 
 
 class InputWhileRunning(ProgramTest):
@@ -721,6 +754,33 @@ class InputWhileRunning(ProgramTest):
                     self.assertEqual(sim.wait(), 0)
                     self.assertTrue(rest.endswith(self.ENDED), rest[-500:])
                     self.assertEqual(len(re.findall(self.NOW, rest)), count)
+
+    def test_more_lines_during_the_run_than_are_read_ahead(self):
+        """Five mebibytes of commands during a run that has nothing to do, more than standard
+        input reads ahead: the monitor stops once what is read ahead is full, for nothing
+        else can stop the run, and runs them all, in order. Then the end of the input ends
+        the program; or, with the input still open, the monitor waits for the next command."""
+        line = 'Set-Trace 0\n'
+        count = (5 << 20) // len(line)
+        answer = 'Default trace set to 0\n'
+        for name in ('xchrig_sim', 'xchrig_envsim'):
+            for ending in ('input ends', 'input stays open'):
+                with self.subTest(program=name, ending=ending):
+                    sim = self.running(name)
+                    self.feed(sim, line * count)
+                    rest = ''
+                    if ending == 'input stays open':
+                        # A command behind them is answered while the input is open.
+                        sim.write('Now\n')
+                        rest = sim.out.expect('Now = ')
+                        self.assertIsNone(sim.process.poll())
+                    sim.process.stdin.close()
+                    # The answers are read as they come: they are more than a pipe holds.
+                    rest += sim.out.rest()
+                    self.assertEqual(sim.wait(), 0)
+                    self.assertTrue(rest.endswith(self.ENDED), rest[-500:])
+                    self.assertNotIn('interrupted', rest)
+                    self.assertEqual(rest.count(answer), count)
 
     def test_a_return_behind_a_line_begun_before_the_run(self):
         """An overlong line whose beginning is read ahead with Go-Forever and whose rest comes

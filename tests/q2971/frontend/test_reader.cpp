@@ -6,6 +6,7 @@
 #include "tests/q2971/frontend/frontend_fixture.h"
 
 #include "kernel/envlink.h"
+#include "kernel/krnio.h"
 
 namespace {
 
@@ -124,18 +125,25 @@ TEST_F(ReaderTest, AWordTooLongIsSkipped) {
   EXPECT_EQ(TakeEnvironment(), std::vector<std::string>{"SETUP"});
 }
 
-// The end of the pipe is said once; a partial line before it is dropped and
-// the pipe is no longer watched or read.
+// The end of the pipe is said once, on the monitor's output and on a line of
+// its own; a partial line before it is dropped and the pipe is no longer
+// watched or read.
 TEST_F(ReaderTest, TheEndOfThePipeIsSaidOnce) {
   const int Env = getExtPId(xSysD.EnvPId);
   EXPECT_EQ(xFrontEndReadFd(), In[0]);
   Write(SetupLine(Env, 5) + "SETUP 0 0");
+  xInEnv();
   close(In[1]);
   In[1] = -1;
+  testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
+  // The monitor's output ends inside a line, as after its prompt.
+  xPrintString("Command : ");
   xInEnv();
   xInEnv();
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "End of input from the front end.\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Command : \nEnd of input from the front end.\n");
   EXPECT_EQ(TakeEnvironment(), std::vector<std::string>{"SETUP"});
   EXPECT_EQ(xFrontEndReadFd(), -1);
 }

@@ -14,6 +14,7 @@
 #include "q2971/system/protocoltest.h"
 #include "tests/support/kernel_run.h"
 #include "tests/support/symbol_walk.h"
+#include "tests/support/trace_look.h"
 
 namespace {
 
@@ -106,6 +107,11 @@ TEST(ProtocolTest, TrunkStartUpReachesCoordControl) {
 TEST(ProtocolTest, SymbolTablesPassTheWalk) {
   symbolwalk::Result R = symbolwalk::Walk(xFindQRVRef, QRV_SOURCE_DIR);
   EXPECT_EQ(R.Mistakes, "");
+}
+
+TEST(ProtocolTest, TheLookForATraceLevelSeesEveryLevelOfTheTree) {
+  // The system, its blocks, the process types of its packages and their instances.
+  EXPECT_GT(tracelook::CheckTraceSeesEveryLevel(), 20u);
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""The time xchrig_sim takes for many monitor commands given behind Go-Forever.
+
+The simulator, stand alone, gets on a pipe "Set-Trace 0", "Go-Forever" and then SIZE of lines
+of one command (default "Set-Trace 0", the command whose look over the trace levels is the
+longest of the cheap ones; -c another), the last cut where SIZE ends, as `head -c` cuts it;
+then the pipe ends. More than the monitor reads ahead (4 MiB) waits while the model runs: the run
+stops once nothing else can give it work, and the monitor runs them all and ends at the end of
+its input. The figure is the wall time from the start to the simulator's end, with its exit
+status, for each size (default 3 and 5 MiB), the best and the median of the repetitions. A run
+that has not ended within the limit (-l, default 60 s) is killed and said so.
+
+usage: bench/q2931/commands_ahead.py [-b BUILD] [-s MIB]... [-c COMMAND] [-r REPEATS] [-l SECONDS]
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import threading
+import time
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def one_run(program, text, limit):
+    """The wall time and the exit status of one run (None when it was killed at the limit)."""
+    started = time.monotonic()
+    process = subprocess.Popen([program, '-noqrv'], stdin=subprocess.PIPE,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=ROOT)
+
+    def feed():
+        try:
+            process.stdin.write(text)
+            process.stdin.close()
+        except BrokenPipeError:
+            pass
+
+    writer = threading.Thread(target=feed, daemon=True)
+    writer.start()
+    try:
+        status = process.wait(limit)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        status = None
+    writer.join(limit)
+    return time.monotonic() - started, status
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    parser.add_argument('-b', default=os.path.join(ROOT, 'build'), help='the build directory')
+    parser.add_argument('-s', type=float, action='append', help='MiB of commands (repeatable)')
+    parser.add_argument('-c', default='Set-Trace 0', help='the command given again and again')
+    parser.add_argument('-r', type=int, default=3, help='repetitions')
+    parser.add_argument('-l', type=float, default=60.0, help='seconds before a run is killed')
+    arguments = parser.parse_args()
+    program = os.path.join(arguments.b, 'q2931', 'system', 'xchrig_sim')
+    if not os.access(program, os.X_OK):
+        sys.exit(f'{program}: not built (cmake --build {arguments.b} --target xchrig_sim)')
+    line = (arguments.c + '\n').encode()
+    for mib in arguments.s or [3, 5]:
+        size = int(mib * (1 << 20))
+        text = b'Set-Trace 0\nGo-Forever\n' + (line * (size // len(line) + 1))[:size]
+        times, statuses = [], set()
+        for _ in range(arguments.r):
+            seconds, status = one_run(program, text, arguments.l)
+            times.append(seconds)
+            statuses.add('killed at the limit' if status is None else f'status {status}')
+        print(f'{mib:g} MiB of "{arguments.c}": best {min(times):.2f} s, median '
+              f'{statistics.median(times):.2f} s ({", ".join(sorted(statuses))})')
+
+
+if __name__ == '__main__':
+    main()
