@@ -163,7 +163,7 @@ std::optional<std::string> react(const Rules &rules, const std::string &pco,
   if (!rules.killBroker.empty() && type == typeBits(rules.killBroker)) {
     std::printf("standin: fetched message type %s; killing the broker\n", rules.killBroker.c_str());
     std::fflush(stdout);
-    kill(brokerPid, SIGKILL);
+    if (brokerPid > 0) kill(brokerPid, SIGKILL);
     hanging = true;
     return std::nullopt;
   }
@@ -171,7 +171,7 @@ std::optional<std::string> react(const Rules &rules, const std::string &pco,
     std::printf("standin: fetched message type %s; stopping the broker\n",
                 rules.stopBroker.c_str());
     std::fflush(stdout);
-    kill(brokerPid, SIGSTOP);
+    if (brokerPid > 0) kill(brokerPid, SIGSTOP);
     hanging = true;
     return std::nullopt;
   }
