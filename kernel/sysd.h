@@ -70,10 +70,12 @@ struct xKernelData {
   // outside any process.
   xPrsNode Running;
   // A new number whenever the symbols that run may stop or be another
-  // instance's: each transition or call the scheduler or a stand-in runs,
-  // and each symbol the monitor's hook is asked about. A loop that watches
-  // one of its rounds to learn its shape (kernel/layer/body.h) finds it
-  // unchanged when the round ran undisturbed.
+  // unit's or instance's: each transition or call the scheduler or a
+  // stand-in runs, each body that starts or resumes (a procedure called, a
+  // transition entered, a stop gone on from) and each symbol the monitor's
+  // hook is asked about. A loop that watches one of its rounds to learn
+  // its shape (kernel/layer/body.h) finds it unchanged when the round ran
+  // undisturbed and passed only its own unit's symbols.
   uint64_t RunSerial;
   // Set by the nextstate that ends the running instance's transition when it
   // noted the first instance of the ready queue inline, with a note that a
