@@ -1600,3 +1600,8 @@ xPrdNode yCall_allPIdOfNotTrunk(yTrunk trunk, yCRS *crstr, yPIdS *kstr, yPIdS *R
   F->Result = Result;
   return &F->Head;
 }
+xPrdNode yCall_changePTMPAllowedOfTrunk(yTrunk trunknr) {
+  auto *F = xGetPrdOf<yPTMP>(&yPrdR_z_Q2931ssTypes_00170R_changeptmpallowedoftrunk);
+  F->trunknr = trunknr;
+  return &F->Head;
+}
