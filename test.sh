@@ -13,8 +13,9 @@ gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
 fuzz_seconds=${QRV_FUZZ_SECONDS:-60}
 # The whole conformance runs (CTests Conformance.Exchange and Conformance.Endpt, each compared with
-# its expected-verdict file) are among the normal build's tests; QRV_CONFORMANCE_RUNS=OFF in the
-# environment leaves them out for one run. Never under the sanitizers.
+# its expected-verdict file, and the same with the simulators' trace off, Conformance.*.Untraced)
+# are among the normal build's tests; QRV_CONFORMANCE_RUNS=OFF in the environment leaves them out
+# for one run. Never under the sanitizers.
 conformance_runs=${QRV_CONFORMANCE_RUNS:-ON}
 
 skipped=()

@@ -1090,6 +1090,8 @@ class Lane:
             self.commands = ""
         else:
             raise RunError(f"the simulator's command file {self.side.command_file} is missing")
+        if config.get("trace") is not None:
+            self.commands = f"Set-Trace {config['trace']}\n" + self.commands
 
     # The run's side of the conversation.
 
@@ -1693,6 +1695,16 @@ def positive_count(text):
     return value
 
 
+def trace_level(text):
+    try:
+        value = int(text)
+    except ValueError:
+        raise argparse.ArgumentTypeError(f"not a trace level: {text!r}") from None
+    if value < 0:
+        raise argparse.ArgumentTypeError(f"a trace level is 0 or more, not {text!r}")
+    return value
+
+
 def parse_arguments(side, argv):
     parser = argparse.ArgumentParser(
         prog=f"run-{side.name}",
@@ -1716,6 +1728,9 @@ def parse_arguments(side, argv):
                         help="test cases run at the same time, each lane on a broker of its own "
                              f"(default: the cores, here {DEFAULT_LANES})")
     parser.add_argument("-n", dest="no_build", action="store_true", help="build nothing; use what BUILD holds")
+    parser.add_argument("-t", dest="trace", type=trace_level, metavar="LEVEL",
+                        help="the simulator's trace level (Set-Trace LEVEL before its command file; by default "
+                             "the simulator's own): 0 runs it with nothing watching its symbols")
     parser.add_argument("-q", dest="quiet", action="store_true",
                         help="print no line per test case (run.log has them): only what went wrong, the tally "
                              "and the comparison")
@@ -2022,7 +2037,7 @@ def main(side, argv):
         shutil.copyfile(pixit, os.path.join(out_dir, "suite", "pixit.ttp"))
         began = time.monotonic()
         config = {"side": asdict(side), "programs": programs, "out_dir": out_dir, "watchdog": args.watchdog,
-                  "start_limit": START_LIMIT, "stop_grace": STOP_GRACE,
+                  "start_limit": START_LIMIT, "stop_grace": STOP_GRACE, "trace": args.trace,
                   "pixit": os.path.relpath(pixit, SOURCE_ROOT) if pixit.startswith(SOURCE_ROOT + os.sep) else pixit}
         # The first lane asks a suite of its own for the test cases, the groups and the selections.
         lanes.append(LaneProcess(1, dict(config, listing=True), log))

@@ -70,10 +70,12 @@ struct xKernelData {
   // outside any process.
   xPrsNode Running;
   // A new number whenever the symbols that run may stop or be another
-  // instance's: each transition or call the scheduler or a stand-in runs,
-  // and each symbol the monitor's hook is asked about. A loop that watches
-  // one of its rounds to learn its shape (kernel/layer/body.h) finds it
-  // unchanged when the round ran undisturbed.
+  // unit's or instance's: each transition or call the scheduler or a
+  // stand-in runs, each body that starts or resumes (a procedure called, a
+  // transition entered, a stop gone on from) and each symbol the monitor's
+  // hook is asked about. A loop that watches one of its rounds to learn
+  // its shape (kernel/layer/body.h) finds it unchanged when the round ran
+  // undisturbed and passed only its own unit's symbols.
   uint64_t RunSerial;
   // A new number at every Assign-Value of the monitor, whatever it
   // changes: a unit that keeps between its transitions what it knows of its

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <cstdint>
-#include <csignal>
 #include <initializer_list>
 #include <vector>
 
@@ -136,25 +135,32 @@ inline void xRoundsCounted(const xBodyUnit &U, std::initializer_list<int> Symbol
 // symbol of the last). No unit types it: each loop keeps one
 // (xStringPassRounds, kernel/layer/sortfamily.h) and learns it from the
 // first such round that runs one symbol at a time undisturbed. Before the
-// round xRoundShapeNote notes the unit's coverage counts and what watches;
-// when the loop is back at its test, xRoundShapeLearn takes the symbols
-// whose counts rose by one as the round's, if the index moved on by one
-// and nothing came between: no transition or call started, no symbol
-// asked the monitor (xSysD.RunSerial), the same watching, each of those
-// symbols taken off the keyboard's skip once, no count rose by more. A
-// round that was disturbed teaches nothing; the next one is watched.
+// round xRoundShapeNote notes the unit's coverage counts; when the loop is
+// back at its test, xRoundShapeLearn takes the symbols whose counts rose
+// as the round's when
+// - the index moved on by exactly one entry (a loop that steps by more, or
+//   goes back, has rounds that are not one entry's);
+// - the run serial (xSysD.RunSerial) is the same: no other body started or
+//   resumed in between (a procedure the round calls passes symbols of its
+//   own unit, which the counts do not show), no transition, no stand-in,
+//   no symbol asked the monitor (a poll of the keyboard, a stop and its
+//   resumption);
+// - no count rose by more than one (a round with a loop of its own).
+// A round that fails one teaches nothing; the next one is watched, and a
+// loop whose every round fails runs one by one. What watches needs no
+// check of its own: it does not change which symbols a round passes, and
+// whatever changes it in the middle of a round (a monitor command, an
+// error reported, an interrupt) has the monitor asked at the round's next
+// symbol, or keeps the loop from passing rounds at once until it is.
 struct xRoundShape {
   bool Known = false;
   std::vector<int> Symbols;
   int32_t BeforeRestart = 0, LastRestart = 0, LastSymbol = 0;
   // The round being watched (Unit null: none).
   xIdNode Unit = nullptr;
-  const int32_t *Coverage = nullptr;
   const SDL_Integer *Index = nullptr;
   SDL_Integer From = 0;
   uint64_t Serial = 0;
-  sig_atomic_t Watching = 0;
-  int32_t KeyboardSkip = 0;
   std::vector<int32_t> Counts;
 };
 void xRoundShapeNote(xRoundShape &Shape, const xBodyUnit &U, const SDL_Integer *Index);
@@ -168,8 +174,10 @@ inline void xRoundsCountedAs(const xBodyUnit &U, const xRoundShape &Shape, int R
   xNotePassed(U.Node, Shape.LastSymbol, Shape.BeforeRestart);
   xNotePassed(U.Node, Shape.LastSymbol, Shape.LastRestart);
 }
-// Where a transition starts or resumes at a symbol.
+// Where a transition starts or resumes at a symbol, or a procedure's body
+// starts: the symbols from here on are another body's than before.
 inline void xResume(xPrsNode VarP, const xBodyUnit &U, int Symbol) {
+  ++xSysD.RunSerial;
   ++U.Coverage[Symbol];
   xNoteReached(U.Node, Symbol, true);
   if (__builtin_expect((xSysD.Watching & xWatchTrace) != 0, 0)) xHookResume(VarP, U.Node, Symbol);

@@ -327,44 +327,32 @@ void xRoundShapeNote(xRoundShape &Shape, const xBodyUnit &U, const SDL_Integer *
   if (std::find(xWatchedShapes.begin(), xWatchedShapes.end(), &Shape) == xWatchedShapes.end())
     xWatchedShapes.push_back(&Shape);
   Shape.Unit = U.Node;
-  Shape.Coverage = U.Coverage;
   Shape.Index = Index;
   Shape.From = *Index;
   Shape.Serial = xSysD.RunSerial;
-  Shape.Watching = xSysD.Watching;
-  Shape.KeyboardSkip = xSysD.KeyboardSkip;
   Shape.Counts.assign(U.Coverage, U.Coverage + Max + 1);
 }
 
 bool xRoundShapeLearn(xRoundShape &Shape, const xBodyUnit &U, const SDL_Integer *Index) {
   if (Shape.Known) return true;
   if (Shape.Unit == nullptr) return false;
-  const bool Undisturbed = Shape.Unit == U.Node && Shape.Coverage == U.Coverage &&
-                           Shape.Index == Index && *Index == Shape.From + 1 &&
-                           Shape.Serial == xSysD.RunSerial && Shape.Watching == xSysD.Watching;
+  // The same loop (the counts compared are its unit's), back at its test.
+  const bool SameLoop = Shape.Unit == U.Node && Shape.Index == Index;
+  const bool Undisturbed = *Index == Shape.From + 1 && Shape.Serial == xSysD.RunSerial;
   Shape.Unit = nullptr;
-  if (!Undisturbed) return false;
+  if (!SameLoop || !Undisturbed) return false;
   std::vector<int> Symbols;
   for (size_t S = 0; S < Shape.Counts.size(); ++S) {
     const int64_t Rise = static_cast<int64_t>(U.Coverage[S]) - Shape.Counts[S];
     if (Rise == 0) continue;
-    // A symbol passed twice, or counted again where the round resumed.
+    // A symbol passed twice: the round has a loop of its own.
     if (Rise != 1) return false;
     Symbols.push_back(static_cast<int>(S));
   }
-  if (Symbols.size() < 2) return false;
-  // Each symbol taken off the keyboard's skip once, as a round at once
-  // takes them.
-  if (Shape.Watching != 0 &&
-      Shape.KeyboardSkip - xSysD.KeyboardSkip != static_cast<int64_t>(Symbols.size()))
-    return false;
-  const xSymbolNote &Before = xSysD.SymbolBefore, &Last = xSysD.SymbolNow;
-  if (Before.Where != U.Node || Last.Where != U.Node || Before.Restart < 0 || Last.Restart < 0 ||
-      !std::binary_search(Symbols.begin(), Symbols.end(), xSysD.CurrentSymbolNumber))
-    return false;
+  if (Symbols.empty()) return false;
   Shape.Symbols = std::move(Symbols);
-  Shape.BeforeRestart = Before.Restart;
-  Shape.LastRestart = Last.Restart;
+  Shape.BeforeRestart = xSysD.SymbolBefore.Restart;
+  Shape.LastRestart = xSysD.SymbolNow.Restart;
   Shape.LastSymbol = xSysD.CurrentSymbolNumber;
   Shape.Counts = {};
   Shape.Known = true;

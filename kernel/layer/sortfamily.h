@@ -334,33 +334,40 @@ void xStringExtr(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Result
 void *xStringNodeAt(xSortIdNode Sort, xListValue S, SDL_Integer Index);
 void xStringReached(xSortIdNode Sort, xListValue S, SDL_Integer Index, void *Node, void *Prev);
 
-// The rounds of a loop over the held string S by position (its index at
+// The rounds of a walk over the held string S by position (its index at
 // *Index) that may pass at once (kernel/layer/body.h): each a round over an
-// element for which Alike is true. The rounds from *Index on, one element
-// after the other and as many as the keyboard's next poll lets pass, are
-// found along the links, counted and taken off the keyboard's skip, and
-// *Index moves on by their number; none while more than the keyboard
-// watches. Extract and Modify go on from the element the rounds stopped at.
+// element on which none of the walk's decisions on an element holds. Each
+// decision is a function of the walk's frame F and an element, the one
+// with which the walk's body decides on the element at its index, so that
+// what passes at once is what the body would step over: a round over an
+// element on which none of them holds goes on to the next element. The
+// rounds from *Index on, one element after the other and as many as the
+// keyboard's next poll lets pass, are found along the links, counted and
+// taken off the keyboard's skip, and *Index moves on by their number; none
+// while more than the keyboard watches. Extract and Modify go on from the
+// element the rounds stopped at.
 //
-// Which symbols a round passes is the loop's shape (xRoundShape), learned
-// from the loop's first round over such an element that runs one symbol at
-// a time undisturbed; until it is known the rounds run one by one. Each
-// loop keeps its own: the shape belongs to the type of Alike, so a loop
-// writes its Alike as a lambda where it calls, and no other loop can share
-// it (a loop in a template has one per instantiation).
-template <class T, class Alike>
+// Which symbols a round passes is the walk's shape (xRoundShape), learned
+// from its first round over such an element that runs one symbol at a time
+// undisturbed; until it is known the rounds run one by one. Each walk keeps
+// its own: the shape belongs to the types of its decisions, so a walk
+// writes them as lambdas of its own (a walk in a template has one per
+// instantiation).
+template <class T, class Frame, class... Decision>
 void xStringPassRounds(const xBodyUnit &U, xSortIdNode Sort, const xStringOf<T> &S,
-                       SDL_Integer *Index, Alike &&Same) {
-  static_assert(std::is_class_v<Alike> && !std::is_reference_v<Alike>,
-                "each loop hands its own lambda over, as a temporary");
+                       SDL_Integer *Index, const Frame *F, const Decision &...Decides) {
+  static_assert(sizeof...(Decision) > 0 && (std::is_class_v<Decision> && ...),
+                "a walk's decisions are lambdas of its own");
   static xRoundShape Shape;
   if (!xRoundsMayPassAtOnce()) return;
+  const auto StepsOver = [F, &Decides...](const T &E) { return !(Decides(F, E) || ...); };
   const SDL_Integer From = *Index;
   const xListValue V = std::bit_cast<xListValue>(S);
   if (!Shape.Known && !xRoundShapeLearn(Shape, U, Index)) [[unlikely]] {
     if (From < 1 || From > S.Length) return;
     const auto *N = static_cast<xStringNodeOf<T> *>(xStringNodeAt(Sort, V, From));
-    if (N != nullptr && Same(static_cast<const T &>(N->Data))) xRoundShapeNote(Shape, U, Index);
+    if (N != nullptr && StepsOver(static_cast<const T &>(N->Data)))
+      xRoundShapeNote(Shape, U, Index);
     return;
   }
   if (From < 1 || From > S.Length) return;
@@ -370,7 +377,7 @@ void xStringPassRounds(const xBodyUnit &U, xSortIdNode Sort, const xStringOf<T> 
   auto *N = static_cast<xStringNodeOf<T> *>(xStringNodeAt(Sort, V, From));
   xStringNodeOf<T> *Prev = nullptr;
   int K = 0;
-  for (; N != nullptr && K < Max && Same(static_cast<const T &>(N->Data)); ++K) {
+  for (; N != nullptr && K < Max && StepsOver(static_cast<const T &>(N->Data)); ++K) {
     Prev = N;
     N = N->Suc;
   }

@@ -106,12 +106,14 @@ void yHandOutField(const yAC &E, yF F, void *Target, const char *Name) {
 void yRemoveAt(yAP *N, SDL_Integer Index, yACS *Tmp1, yACS *Tmp2);
 
 // The rounds of a walk over the call table at *Index that pass at once
-// while nothing but the keyboard watches: those over entries for which
-// Alike is true (a lambda of the walk's own, which keeps the shape of its
-// rounds, see xStringPassRounds).
-template <class Alike>
-void yPassRounds(const xBodyUnit &U, const yAP *N, SDL_Integer *Index, Alike &&Same) {
-  xStringPassRounds(U, yACSSort, N->acs, Index, std::forward<Alike>(Same));
+// while nothing but the keyboard watches: those over entries on which none
+// of the walk's decisions on an entry holds (lambdas of the walk's own, of
+// its frame F and an entry, with which its body decides; see
+// xStringPassRounds).
+template <class Frame, class... Decision>
+void yPassRounds(const xBodyUnit &U, const yAP *N, SDL_Integer *Index, const Frame *F,
+                 const Decision &...Decides) {
+  xStringPassRounds(U, yACSSort, N->acs, Index, F, Decides...);
 }
 
 } // namespace
@@ -538,14 +540,17 @@ void yQueryResult(const yQueryRow &R, const yAC *E, void *Result) {
 }
 
 int yQueryBody(xPrsNode VarP, xPrdNode Frame, const yQueryRow &R) {
+  // The walk's decision on an entry (symbol 5).
+  const auto Asked = [&R](const yQueryFrame *P, const yAC &E) {
+    return yMatches(R.Keys, E, P->cr, P->er, P->trunk);
+  };
   YPRD_BEGIN(yQueryFrame)
   XSYMBOL(1, TASK)
   yP->index = 1;
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index,
-              [yP, &R](const yAC &E) { return !yMatches(R.Keys, E, yP->cr, yP->er, yP->trunk); });
+  yPassRounds(yU_, yN, &yP->index, yP, Asked);
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -553,7 +558,7 @@ yl_walk:
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yMatches(R.Keys, yEntry(yN->acs, yP->index), yP->cr, yP->er, yP->trunk))) {
+  if (xDecision(Asked(yP, yEntry(yN->acs, yP->index)))) {
     if (R.OutCount > 0) {
       XSYMBOL(6, TASK)
       yHandOutField(yEntry(yN->acs, yP->index), R.Out[0].Field, yOutSlot(yP, R.Out[0].Slot),
@@ -628,21 +633,24 @@ void yClearLeg(yAP *N, SDL_Integer Index, yF Own) {
 }
 
 int yDeleteBody(xPrsNode VarP, xPrdNode Frame, const yDeleteRow &R) {
+  // The walk's decision on an entry (symbol 5).
+  const auto Asked = [&R](const yDeleteFrame *P, const yAC &E) {
+    return yMatches(R.Keys, E, P->cr, P->er, P->trunk);
+  };
   YPRD_BEGIN(yDeleteFrame)
   XSYMBOL(1, TASK)
   yP->index = 1;
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index,
-              [yP, &R](const yAC &E) { return !yMatches(R.Keys, E, yP->cr, yP->er, yP->trunk); });
+  yPassRounds(yU_, yN, &yP->index, yP, Asked);
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yMatches(R.Keys, yEntry(yN->acs, yP->index), yP->cr, yP->er, yP->trunk))) {
+  if (xDecision(Asked(yP, yEntry(yN->acs, yP->index)))) {
     XSYMBOL(6, DECISION)
     if (!xDecision(yOtherGone(yN->acs, yP->index, R.Other))) {
       XSYMBOL(7, TASK)
@@ -717,21 +725,26 @@ YDELETE_BODY(z_Q2931ssTypes_00170J_deleteoutpidofcrertrunk, 3)
 
 // deletePIdOfTrunk: both legs on one trunk, the incoming one first.
 static YPRD_FUNCTION(z_Q2931ssTypes_00170K_deletepidoftrunk) {
+  // The walk's decisions on an entry: its incoming leg on the trunk (symbol
+  // 5), else its outgoing one (10).
+  const auto InOnTrunk = [](const yDeleteFrame *P, const yAC &E) { return E.intrunk == P->trunk; };
+  const auto OutOnTrunk = [](const yDeleteFrame *P, const yAC &E) {
+    return E.outtrunk == P->trunk;
+  };
   YPRD_BEGIN(yDeleteFrame)
   XSYMBOL(1, TASK)
   yP->index = 1;
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index,
-              [yP](const yAC &E) { return E.intrunk != yP->trunk && E.outtrunk != yP->trunk; });
+  yPassRounds(yU_, yN, &yP->index, yP, InOnTrunk, OutOnTrunk);
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yEntry(yN->acs, yP->index).intrunk == yP->trunk)) {
+  if (xDecision(InOnTrunk(yP, yEntry(yN->acs, yP->index)))) {
     XSYMBOL(6, DECISION)
     if (!xDecision(yOtherGone(yN->acs, yP->index, yF::outpid))) {
       XSYMBOL(7, TASK)
@@ -741,7 +754,7 @@ yl_walk:
     XJOIN(9, yl_remove)
   }
   XSYMBOL(10, DECISION)
-  if (xDecision(yEntry(yN->acs, yP->index).outtrunk == yP->trunk)) {
+  if (xDecision(OutOnTrunk(yP, yEntry(yN->acs, yP->index)))) {
     XSYMBOL(11, DECISION)
     if (!xDecision(yOtherGone(yN->acs, yP->index, yF::inpid))) {
       XSYMBOL(12, TASK)
@@ -861,6 +874,10 @@ yl_walk:
 // allInPIdOfCRTrunk: the distinct incoming call controls of one outgoing
 // call, with the incoming call reference of the first entry of each.
 static YPRD_FUNCTION(z_Q2931ssTypes_00170M_allinpidofcrtrunk) {
+  // The walk's decision on an entry (symbol 5).
+  const auto Asked = [](const yVDef_z_Q2931ssTypes_00170M_allinpidofcrtrunk *P, const yAC &E) {
+    return yMatches({yF::outcr, yF::none, yF::outtrunk}, E, P->cr, yER{}, P->trunk);
+  };
   YPRD_BEGIN(yVDef_z_Q2931ssTypes_00170M_allinpidofcrtrunk)
   yDef_z_Q2931ssTypes_00170Y_pidstring(&yP->mystr);
   yP->index1 = 1;
@@ -869,9 +886,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170M_allinpidofcrtrunk) {
   xAssigned("crstr := ", yP->crstr, yCRSSort);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index1, [yP](const yAC &E) {
-    return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunk);
-  });
+  yPassRounds(yU_, yN, &yP->index1, yP, Asked);
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -879,8 +894,7 @@ yl_walk:
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yMatches({yF::outcr, yF::none, yF::outtrunk}, yEntry(yN->acs, yP->index1), yP->cr,
-                         yER{}, yP->trunk))) {
+  if (xDecision(Asked(yP, yEntry(yN->acs, yP->index1)))) {
     XSYMBOL(6, DECISION)
     if (xDecision(!yHolds(yP->mystr, yEntry(yN->acs, yP->index1).inpid, &yP->index2))) {
       XSYMBOL(7, TASK)
@@ -901,6 +915,10 @@ yl_walk:
 // allEROfOutCRTrunk: the endpoint references of every party of one
 // outgoing call, duplicates kept.
 static YPRD_FUNCTION(z_Q2931ssTypes_00170N_allerofoutcrtrunk) {
+  // The walk's decision on an entry (symbol 5).
+  const auto Asked = [](const yVDef_z_Q2931ssTypes_00170N_allerofoutcrtrunk *P, const yAC &E) {
+    return yMatches({yF::outcr, yF::none, yF::outtrunk}, E, P->cr, yER{}, P->trunknr);
+  };
   YPRD_BEGIN(yVDef_z_Q2931ssTypes_00170N_allerofoutcrtrunk)
   yDef_z_Q2931ssTypes_00170X_erstring(&yP->mystr);
   XSYMBOL(1, TASK)
@@ -908,9 +926,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170N_allerofoutcrtrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index, [yP](const yAC &E) {
-    return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunknr);
-  });
+  yPassRounds(yU_, yN, &yP->index, yP, Asked);
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -918,8 +934,7 @@ yl_walk:
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yMatches({yF::outcr, yF::none, yF::outtrunk}, yEntry(yN->acs, yP->index), yP->cr,
-                         yER{}, yP->trunknr))) {
+  if (xDecision(Asked(yP, yEntry(yN->acs, yP->index)))) {
     XSYMBOL(6, TASK)
     yAppendER(&yP->mystr, yEntry(yN->acs, yP->index).outer);
     xAssigned("mystr := ", &yP->mystr, yERSSort);
@@ -934,6 +949,10 @@ yl_walk:
 // allEROfCRTrunk: the outgoing endpoint references of the parties that one
 // incoming call carries; outcr and outtrunk keep the last match's.
 static YPRD_FUNCTION(z_Q2931ssTypes_00170O_allerofcrtrunk) {
+  // The walk's decision on an entry (symbol 5).
+  const auto Asked = [](const yVDef_z_Q2931ssTypes_00170O_allerofcrtrunk *P, const yAC &E) {
+    return yMatches({yF::incr, yF::none, yF::intrunk}, E, P->cr, yER{}, P->trunknr);
+  };
   YPRD_BEGIN(yVDef_z_Q2931ssTypes_00170O_allerofcrtrunk)
   yDef_z_Q2931ssTypes_00170X_erstring(&yP->mystr);
   XSYMBOL(1, TASK)
@@ -941,9 +960,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170O_allerofcrtrunk) {
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index, [yP](const yAC &E) {
-    return !yMatches({yF::incr, yF::none, yF::intrunk}, E, yP->cr, yER{}, yP->trunknr);
-  });
+  yPassRounds(yU_, yN, &yP->index, yP, Asked);
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -951,8 +968,7 @@ yl_walk:
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yMatches({yF::incr, yF::none, yF::intrunk}, yEntry(yN->acs, yP->index), yP->cr,
-                         yER{}, yP->trunknr))) {
+  if (xDecision(Asked(yP, yEntry(yN->acs, yP->index)))) {
     XSYMBOL(6, TASK)
     yAppendER(&yP->mystr, yEntry(yN->acs, yP->index).outer);
     xAssigned("mystr := ", &yP->mystr, yERSSort);
@@ -974,6 +990,10 @@ yl_walk:
 // parallel lists (incoming call control, call reference, endpoint
 // reference), duplicates kept.
 static YPRD_FUNCTION(z_Q2931ssTypes_00170P_allincrerpidofcrtrunk) {
+  // The walk's decision on an entry (symbol 5).
+  const auto Asked = [](const yVDef_z_Q2931ssTypes_00170P_allincrerpidofcrtrunk *P, const yAC &E) {
+    return yMatches({yF::outcr, yF::none, yF::outtrunk}, E, P->cr, yER{}, P->trunk);
+  };
   YPRD_BEGIN(yVDef_z_Q2931ssTypes_00170P_allincrerpidofcrtrunk)
   yDef_z_Q2931ssTypes_00170Y_pidstring(&yP->pidstr);
   XSYMBOL(1, TASK)
@@ -991,9 +1011,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170P_allincrerpidofcrtrunk) {
   xAssigned("index1 := ", &yP->index1, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index1, [yP](const yAC &E) {
-    return !yMatches({yF::outcr, yF::none, yF::outtrunk}, E, yP->cr, yER{}, yP->trunk);
-  });
+  yPassRounds(yU_, yN, &yP->index1, yP, Asked);
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -1001,8 +1019,7 @@ yl_walk:
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yMatches({yF::outcr, yF::none, yF::outtrunk}, yEntry(yN->acs, yP->index1), yP->cr,
-                         yER{}, yP->trunk))) {
+  if (xDecision(Asked(yP, yEntry(yN->acs, yP->index1)))) {
     XSYMBOL(6, TASK)
     yAppendPId(&yP->pidstr, yEntry(yN->acs, yP->index1).inpid);
     xAssigned("pidstr := ", &yP->pidstr, yPIdSSort);
@@ -1024,7 +1041,12 @@ yl_walk:
 // controls of the far leg (with its call reference) and, in kstr, those of
 // the leg on trunk, whose PIds the table forgets.
 static YPRD_FUNCTION(z_Q2931ssTypes_00170Q_allpidofnottrunk) {
-  YPRD_BEGIN(yVDef_z_Q2931ssTypes_00170Q_allpidofnottrunk)
+  using yFrame = yVDef_z_Q2931ssTypes_00170Q_allpidofnottrunk;
+  // The walk's decisions on an entry: its incoming leg on the trunk (symbol
+  // 5), else its outgoing one (8).
+  const auto InOnTrunk = [](const yFrame *P, const yAC &E) { return E.intrunk == P->trunk; };
+  const auto OutOnTrunk = [](const yFrame *P, const yAC &E) { return E.outtrunk == P->trunk; };
+  YPRD_BEGIN(yFrame)
   yDef_z_Q2931ssTypes_00170Y_pidstring(&yP->pidstr);
   yP->iopid = xSysD.NullPId;
   yP->tpid = xSysD.NullPId;
@@ -1039,8 +1061,7 @@ static YPRD_FUNCTION(z_Q2931ssTypes_00170Q_allpidofnottrunk) {
   xAssigned("index1 := ", &yP->index1, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index1,
-              [yP](const yAC &E) { return E.intrunk != yP->trunk && E.outtrunk != yP->trunk; });
+  yPassRounds(yU_, yN, &yP->index1, yP, InOnTrunk, OutOnTrunk);
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index1 <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
@@ -1048,7 +1069,7 @@ yl_walk:
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yEntry(yN->acs, yP->index1).intrunk == yP->trunk)) {
+  if (xDecision(InOnTrunk(yP, yEntry(yN->acs, yP->index1)))) {
     XSYMBOL(6, TASK)
     {
       const yAC E = yEntry(yN->acs, yP->index1);
@@ -1062,7 +1083,7 @@ yl_walk:
     XJOIN(7, yl_collect)
   }
   XSYMBOL(8, DECISION)
-  if (xDecision(yEntry(yN->acs, yP->index1).outtrunk == yP->trunk)) {
+  if (xDecision(OutOnTrunk(yP, yEntry(yN->acs, yP->index1)))) {
     XSYMBOL(9, TASK)
     {
       const yAC E = yEntry(yN->acs, yP->index1);
@@ -1105,20 +1126,23 @@ yl_next:
 // changePTMPAllowedOfTrunk: no point-to-multipoint for the calls whose
 // incoming leg is on trunknr.
 static YPRD_FUNCTION(z_Q2931ssTypes_00170R_changeptmpallowedoftrunk) {
-  YPRD_BEGIN(yVDef_z_Q2931ssTypes_00170R_changeptmpallowedoftrunk)
+  using yFrame = yVDef_z_Q2931ssTypes_00170R_changeptmpallowedoftrunk;
+  // The walk's decision on an entry (symbol 5): its incoming leg on trunknr.
+  const auto OnTrunk = [](const yFrame *P, const yAC &E) { return E.intrunk == P->trunknr; };
+  YPRD_BEGIN(yFrame)
   XSYMBOL(1, TASK)
   yP->index = 1;
   xAssigned("index := ", &yP->index, &xSrtR_SDL_Integer);
 yl_walk:
   XLABEL(2, DECISION)
-  yPassRounds(yU_, yN, &yP->index, [yP](const yAC &E) { return E.intrunk != yP->trunknr; });
+  yPassRounds(yU_, yN, &yP->index, yP, OnTrunk);
   XSYMBOL(3, DECISION)
   if (!xDecision(yP->index <= yLength(yN->acs))) {
     XSYMBOL(4, RETURN)
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yEntry(yN->acs, yP->index).intrunk == yP->trunknr)) {
+  if (xDecision(OnTrunk(yP, yEntry(yN->acs, yP->index)))) {
     XSYMBOL(6, TASK)
     yEntryAt(&yN->acs, yP->index)->ptmpAllowed = SDL_False;
     xAssigned("acs... := ", &yN->acs, yACSSort);
@@ -1574,5 +1598,10 @@ xPrdNode yCall_allPIdOfNotTrunk(yTrunk trunk, yCRS *crstr, yPIdS *kstr, yPIdS *R
   F->crstr = crstr;
   F->kstr = kstr;
   F->Result = Result;
+  return &F->Head;
+}
+xPrdNode yCall_changePTMPAllowedOfTrunk(yTrunk trunknr) {
+  auto *F = xGetPrdOf<yPTMP>(&yPrdR_z_Q2931ssTypes_00170R_changeptmpallowedoftrunk);
+  F->trunknr = trunknr;
   return &F->Head;
 }

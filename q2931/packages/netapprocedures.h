@@ -59,6 +59,7 @@ xPrdNode yCall_allEROfCRTrunk(const yCR &cr, yTrunk trunknr, yCR *outcr, yTrunk 
 xPrdNode yCall_allInCRERPIdOfCRTrunk(const yCR &cr, yTrunk trunk, yCRS *crstr, yERS *erstr,
                                      yPIdS *Result);
 xPrdNode yCall_allPIdOfNotTrunk(yTrunk trunk, yCRS *crstr, yPIdS *kstr, yPIdS *Result);
+xPrdNode yCall_changePTMPAllowedOfTrunk(yTrunk trunknr);
 
 // The procedures' descriptors and subtrees in declaration order (each
 // procedure, its parameters, its result, its state, its variables).

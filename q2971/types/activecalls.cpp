@@ -58,13 +58,14 @@ yActiveCall *yAddrAt(xPrsNode VarP, SDL_Integer Index) {
 }
 bool yIsNull(const SDL_PId &P) { return xEq_SDL_PId_NULL(&P) != 0; }
 // The rounds of a walk over acs at *Index that pass at once while nothing
-// but the keyboard watches: those over entries for which Alike is true (a
-// lambda of the walk's own, which keeps the shape of its rounds, see
-// xStringPassRounds).
-template <class Alike>
-void yPassRounds(xPrsNode VarP, const xBodyUnit &U, SDL_Integer *Index, Alike &&Same) {
-  xStringPassRounds(U, &ySrtR_z_Q2971Types_000051C_activecallstring, yVars(VarP)->acs, Index,
-                    std::forward<Alike>(Same));
+// but the keyboard watches: those over entries on which none of the walk's
+// decisions on an entry holds (lambdas of the walk's own, of its frame F
+// and an entry, with which its body decides; see xStringPassRounds).
+template <class Frame, class... Decision>
+void yPassRounds(xPrsNode VarP, const xBodyUnit &U, SDL_Integer *Index, const Frame *F,
+                 const Decision &...Decides) {
+  xStringPassRounds(U, &ySrtR_z_Q2971Types_000051C_activecallstring, yVars(VarP)->acs, Index, F,
+                    Decides...);
 }
 void ySetIndex(SDL_Integer *Index, SDL_Integer Value, const char *Text) {
   *Index = Value;
@@ -115,12 +116,14 @@ constexpr yFirstMember<SDL_PId> yFirstOutPIdOfCRER{
 
 template <class R, const yFirstMember<R> &M>
 int yFirstMatch(xPrsNode VarP, xPrdNode Frame) {
+  // The walk's decision on an entry (symbol 2).
+  const auto Matches = [](const yACSFirstFrame<R> *P, const yActiveCall &E) {
+    return M.Match(E, P->cr, P->key);
+  };
   YPRD_BEGIN(yACSFirstFrame<R>)
   yPrdVarP->index = 1;
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index, [yPrdVarP](const yActiveCall &E) {
-    return !M.Match(E, yPrdVarP->cr, yPrdVarP->key);
-  });
+  yPassRounds(VarP, yU_, &yPrdVarP->index, yPrdVarP, Matches);
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <= yLength(VarP))) {
     XSYMBOL(5, RETURN)
@@ -128,7 +131,7 @@ yl_test:
     XRETURN;
   }
   XSYMBOL(2, DECISION)
-  if (xDecision(M.Match(yAt(VarP, yPrdVarP->index), yPrdVarP->cr, yPrdVarP->key))) {
+  if (xDecision(Matches(yPrdVarP, yAt(VarP, yPrdVarP->index)))) {
     XSYMBOL(4, RETURN)
     *yPrdVarP->Result = M.Found(yAt(VarP, yPrdVarP->index));
     XRETURN;
@@ -151,13 +154,15 @@ constexpr yAllERMember yAllEROfCRTrunk{
 
 template <const yAllERMember &M>
 int yAllER(xPrsNode VarP, xPrdNode Frame) {
+  // The walk's decision on an entry (symbol 2).
+  const auto Matches = [](const yACSAllERFrame *P, const yActiveCall &E) {
+    return M.Match(E, P->cr, P->trunknr);
+  };
   YPRD_BEGIN(yACSAllERFrame)
   yDef_z_Q2971Types_000051D_erstring(&yPrdVarP->mystr);
   yPrdVarP->index = 1;
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index, [yPrdVarP](const yActiveCall &E) {
-    return !M.Match(E, yPrdVarP->cr, yPrdVarP->trunknr);
-  });
+  yPassRounds(VarP, yU_, &yPrdVarP->index, yPrdVarP, Matches);
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <= yLength(VarP))) {
     XSYMBOL(5, RETURN)
@@ -166,7 +171,7 @@ yl_test:
     XRETURN;
   }
   XSYMBOL(2, DECISION)
-  if (xDecision(M.Match(yAt(VarP, yPrdVarP->index), yPrdVarP->cr, yPrdVarP->trunknr))) {
+  if (xDecision(Matches(yPrdVarP, yAt(VarP, yPrdVarP->index)))) {
     XSYMBOL(3, TASK)
     yAss_z_Q2971Types_000051D_erstring(&yPrdVarP->mystr,
                                        yConcat_z_Q2971Types_000051D_erstring(
@@ -193,13 +198,16 @@ bool yPIdAt(const yPIdString &S, SDL_Integer Index, const SDL_PId &P) {
 }
 
 int yAllInPIdOfCR(xPrsNode VarP, xPrdNode Frame) {
+  // The walk's decision on an entry (symbol 3).
+  const auto OfCall = [](const yACSAllInPIdFrame *P, const yActiveCall &E) {
+    return E.cr == P->cr;
+  };
   YPRD_BEGIN(yACSAllInPIdFrame)
   yDef_z_Q2971Types_000051E_pidstring(&yPrdVarP->mystr);
   yPrdVarP->index1 = 1;
   yPrdVarP->index2 = 0;
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index1,
-              [yPrdVarP](const yActiveCall &E) { return E.cr != yPrdVarP->cr; });
+  yPassRounds(VarP, yU_, &yPrdVarP->index1, yPrdVarP, OfCall);
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index1 <= yLength(VarP))) {
     XSYMBOL(2, RETURN)
@@ -208,7 +216,7 @@ yl_test:
     XRETURN;
   }
   XSYMBOL(3, DECISION)
-  if (!xDecision(yAt(VarP, yPrdVarP->index1).cr == yPrdVarP->cr)) goto yl_next;
+  if (!xDecision(OfCall(yPrdVarP, yAt(VarP, yPrdVarP->index1)))) goto yl_next;
   XSYMBOL(4, TASK)
   ySetIndex(&yPrdVarP->index2, 1, "index2 := ");
 yl_inner:
@@ -232,6 +240,14 @@ yl_next:
 }
 
 int yAllPIdOfNotTrunk(xPrsNode VarP, xPrdNode Frame) {
+  // The walk's decisions on an entry: its incoming leg on the trunk (symbol
+  // 5), else its outgoing one (15).
+  const auto InOnTrunk = [](const yACSNotTrunkFrame *P, const yActiveCall &E) {
+    return E.intrunk == P->trunk;
+  };
+  const auto OutOnTrunk = [](const yACSNotTrunkFrame *P, const yActiveCall &E) {
+    return E.outtrunk == P->trunk;
+  };
   YPRD_BEGIN(yACSNotTrunkFrame)
   yDef_z_Q2971Types_000051E_pidstring(&yPrdVarP->pidstr);
   yPrdVarP->index1 = 0;
@@ -245,9 +261,7 @@ int yAllPIdOfNotTrunk(xPrsNode VarP, xPrdNode Frame) {
   XSTATEMENT(2, TASK)
   ySetIndex(&yPrdVarP->index1, 1, "index1 := ");
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index1, [yPrdVarP](const yActiveCall &E) {
-    return E.intrunk != yPrdVarP->trunk && E.outtrunk != yPrdVarP->trunk;
-  });
+  yPassRounds(VarP, yU_, &yPrdVarP->index1, yPrdVarP, InOnTrunk, OutOnTrunk);
   XSYMBOL(3, DECISION)
   if (!xDecision(yPrdVarP->index1 <= yLength(VarP))) {
     XSYMBOL(4, RETURN)
@@ -256,7 +270,7 @@ yl_test:
     XRETURN;
   }
   XSYMBOL(5, DECISION)
-  if (xDecision(yAt(VarP, yPrdVarP->index1).intrunk == yPrdVarP->trunk)) {
+  if (xDecision(InOnTrunk(yPrdVarP, yAt(VarP, yPrdVarP->index1)))) {
     XSYMBOL(6, TASK)
     yPrdVarP->iopid = yAt(VarP, yPrdVarP->index1).outpid;
     xAssigned("iopid := ", &yPrdVarP->iopid, &xSrtR_SDL_PId);
@@ -266,7 +280,7 @@ yl_test:
     goto yl_collect;
   }
   XSYMBOL(15, DECISION)
-  if (!xDecision(yAt(VarP, yPrdVarP->index1).outtrunk == yPrdVarP->trunk)) goto yl_next;
+  if (!xDecision(OutOnTrunk(yPrdVarP, yAt(VarP, yPrdVarP->index1)))) goto yl_next;
   XSYMBOL(16, TASK)
   yPrdVarP->iopid = yAt(VarP, yPrdVarP->index1).inpid;
   xAssigned("iopid := ", &yPrdVarP->iopid, &xSrtR_SDL_PId);
@@ -340,21 +354,23 @@ void yClearLeg(xPrsNode VarP, SDL_Integer Index, yLeg L) {
 
 template <const yDeleteMember &M>
 int yDeletion(xPrsNode VarP, xPrdNode Frame) {
+  // The walk's decision on an entry (symbol 3).
+  const auto Matches = [](const yACSDeleteFrame *P, const yActiveCall &E) {
+    return M.Match(E, P->cr, P->key);
+  };
   YPRD_BEGIN(yACSDeleteFrame)
   yPrdVarP->index = 1;
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp1);
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp2);
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index, [yPrdVarP](const yActiveCall &E) {
-    return !M.Match(E, yPrdVarP->cr, yPrdVarP->key);
-  });
+  yPassRounds(VarP, yU_, &yPrdVarP->index, yPrdVarP, Matches);
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <= yLength(VarP))) {
     XSYMBOL(2, RETURN)
     XRETURN;
   }
   XSYMBOL(3, DECISION)
-  if (xDecision(M.Match(yAt(VarP, yPrdVarP->index), yPrdVarP->cr, yPrdVarP->key))) {
+  if (xDecision(Matches(yPrdVarP, yAt(VarP, yPrdVarP->index)))) {
     XSYMBOL(4, DECISION)
     if (yLegIsNull(VarP, yPrdVarP->index, yOther(M.Own))) goto yl_remove;
     XSYMBOL(16, TASK)
@@ -405,21 +421,27 @@ yl_next:
 // for an entry whose intrunk is not the trunk.
 int yDeletePIdOfTrunkBody(xPrsNode VarP, xPrdNode Frame) {
   constexpr const yDeleteMember &M = yDeletePIdOfTrunk;
+  // The walk's decisions on an entry: its incoming leg on the trunk (symbol
+  // 3), else its outgoing one (18).
+  const auto Matches = [](const yACSDeleteFrame *P, const yActiveCall &E) {
+    return M.Match(E, P->cr, P->key);
+  };
+  const auto OutOnTrunk = [](const yACSDeleteFrame *P, const yActiveCall &E) {
+    return E.outtrunk == P->key;
+  };
   YPRD_BEGIN(yACSDeleteFrame)
   yPrdVarP->index = 1;
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp1);
   yDef_z_Q2971Types_000051C_activecallstring(&yPrdVarP->tmp2);
 yl_test:
-  yPassRounds(VarP, yU_, &yPrdVarP->index, [yPrdVarP](const yActiveCall &E) {
-    return !M.Match(E, yPrdVarP->cr, yPrdVarP->key) && E.outtrunk != yPrdVarP->key;
-  });
+  yPassRounds(VarP, yU_, &yPrdVarP->index, yPrdVarP, Matches, OutOnTrunk);
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <= yLength(VarP))) {
     XSYMBOL(2, RETURN)
     XRETURN;
   }
   XSYMBOL(3, DECISION)
-  if (xDecision(M.Match(yAt(VarP, yPrdVarP->index), yPrdVarP->cr, yPrdVarP->key))) {
+  if (xDecision(Matches(yPrdVarP, yAt(VarP, yPrdVarP->index)))) {
     XSYMBOL(4, DECISION)
     if (yLegIsNull(VarP, yPrdVarP->index, yOther(M.Own))) goto yl_remove;
     XSYMBOL(16, TASK)
@@ -427,7 +449,7 @@ yl_test:
     goto yl_next;
   }
   XSYMBOL(18, DECISION)
-  if (xDecision(yAt(VarP, yPrdVarP->index).outtrunk == yPrdVarP->key)) {
+  if (xDecision(OutOnTrunk(yPrdVarP, yAt(VarP, yPrdVarP->index)))) {
     XSYMBOL(19, DECISION)
     if (yLegIsNull(VarP, yPrdVarP->index, yLeg::In)) goto yl_remove;
     XSYMBOL(20, TASK)

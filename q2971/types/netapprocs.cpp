@@ -111,14 +111,17 @@ YPROCEDURE(z_Q2971Types_00005I_addacsentry, "addACSEntry", yAP, yAddFrame, yPRD_
 // ---------------------------------------------------------------------------
 
 static YPRD_FUNCTION(yPRD_ChangePTMP) {
+  // The walk's decision on an entry (symbol 2): its outgoing leg on trunknr.
+  const auto OnTrunk = [](const yChangeFrame *P, const yActiveCall &E) {
+    return E.outtrunk == P->trunknr;
+  };
   YPRD_BEGIN(yChangeFrame)
   yPrdVarP->index = 1;
 yl_test:
   // The rounds over entries of other trunks, at once while nothing but the
   // keyboard watches.
   xStringPassRounds(yU_, &ySrtR_z_Q2971Types_000051C_activecallstring, yVars(VarP)->acs,
-                    &yPrdVarP->index,
-                    [yPrdVarP](const yActiveCall &E) { return E.outtrunk != yPrdVarP->trunknr; });
+                    &yPrdVarP->index, yPrdVarP, OnTrunk);
   XSYMBOL(1, DECISION)
   if (!xDecision(yPrdVarP->index <=
                  yLength_z_Q2971Types_000051C_activecallstring(yVars(VarP)->acs))) {
@@ -126,9 +129,8 @@ yl_test:
     XRETURN;
   }
   XSYMBOL(2, DECISION)
-  if (xDecision(
-          yExtr_z_Q2971Types_000051C_activecallstring(yVars(VarP)->acs, yPrdVarP->index).outtrunk ==
-          yPrdVarP->trunknr)) {
+  if (xDecision(OnTrunk(yPrdVarP, yExtr_z_Q2971Types_000051C_activecallstring(yVars(VarP)->acs,
+                                                                              yPrdVarP->index)))) {
     XSYMBOL(3, TASK)
     yAddr_z_Q2971Types_000051C_activecallstring(&yVars(VarP)->acs, yPrdVarP->index)->ptmpAllowed =
         SDL_False;

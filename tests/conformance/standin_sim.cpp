@@ -3,7 +3,8 @@
 // answers the PDUs the suite sends on L0 from a small rule table. It finds the broker as every
 // client does and says "Connected to QRV." as the simulators' broker link does. Like a simulator
 // that has run its command file and runs on, it reads its standard input but does not end with it
-// (the run closes it once the command file is written); SIGTERM ends it.
+// (the run closes it once the command file is written), and answers only a trace level set there;
+// SIGTERM ends it.
 //
 //   conformance_standin_sim [--silent HEX] [--hang HEX] [--vanish HEX] [--ignore-term]
 //                           [--kill-broker HEX] [--kill-broker-on-term]
@@ -103,10 +104,28 @@ bool send(int32_t kind, const std::string &text, int32_t to) {
   return SPSendMessage(kind, text.c_str(), static_cast<int32_t>(text.size() + 1), to) == 0;
 }
 
-// Reads what standard input holds and passes over it; at its end, stops watching it.
+// Reads what standard input holds and passes over it, but for a line "Set-Trace N", which it
+// answers as the monitor does ("Default trace set to N"); at its end, stops watching it.
 void checkInput() {
+  static std::string line;
   char chunk[4096];
-  if (read(STDIN_FILENO, chunk, sizeof chunk) <= 0) inputOpen = false;
+  const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
+  if (n <= 0) {
+    inputOpen = false;
+    return;
+  }
+  for (ssize_t i = 0; i < n; ++i) {
+    if (chunk[i] != '\n') {
+      if (line.size() < 256) line += chunk[i];
+      continue;
+    }
+    const std::string command = "Set-Trace ";
+    if (line.compare(0, command.size(), command) == 0) {
+      std::printf("Default trace set to %s\n", line.c_str() + command.size());
+      std::fflush(stdout);
+    }
+    line.clear();
+  }
 }
 
 // Waits for standard input and the broker; the next message from the broker, or nullopt when

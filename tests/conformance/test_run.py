@@ -397,6 +397,16 @@ class Files(RunTest):
         with open(os.path.join(case, "simulator.log"), encoding="utf-8") as f:
             self.assertIn("Connected to QRV.", f.read())
 
+    def test_the_simulator_is_given_the_trace_level_asked_for(self):
+        for extra, said in (((), []), (("-t", "0"), ["Default trace set to 0"])):
+            with self.subTest(extra):
+                out = self.out_dir("." + "".join(extra))
+                process, out = self.start(["L3MN_14_01"], simulator(), extra=("-k",) + extra, out=out)
+                status, stdout, stderr = self.finish(process, out)
+                self.assertEqual(status, 0, stdout + stderr)
+                with open(os.path.join(out, "cases", "L3MN_14_01", "simulator.log"), encoding="utf-8") as f:
+                    self.assertEqual(re.findall(r"^Default trace set to .*$", f.read(), re.M), said)
+
     def test_only_the_first_twenty_that_differ_keep_their_files_unless_all_are_kept(self):
         # None of these is NONE: every one differs from the fixture.
         with open(os.path.join(SOURCE_ROOT, "conformance", "exchange-expected.tsv"), encoding="utf-8") as f:
@@ -870,6 +880,8 @@ class StartUp(RunTest):
             ("-w inf", ["-w", "inf"], {}, "the watchdog's limit must be a positive number of seconds, not 'inf'"),
             ("-j 0", ["-j", "0"], {}, "at least one lane is needed, not '0'"),
             ("-j x", ["-j", "x"], {}, "not a number of lanes: 'x'"),
+            ("-t -1", ["-t", "-1"], {}, "a trace level is 0 or more, not '-1'"),
+            ("-t x", ["-t", "x"], {}, "not a trace level: 'x'"),
             ("a start limit of nan", [], {"QRV_CONF_START_LIMIT": "nan"},
              "QRV_CONF_START_LIMIT must be a positive number of seconds, not 'nan'"),
             ("a stop grace of 0", [], {"QRV_CONF_STOP_GRACE": "0"},

@@ -2,9 +2,9 @@
 run-endpt) over every test case with the build's programs and its default lanes, compares the
 verdicts with EXPECTED and passes when they agree and the run held at most 500 MB on disk at once
 (as it reports it). The run keeps in OUT its verdicts and log, and the files of the test cases
-whose verdict differs.
+whose verdict differs. OPTION ... go to the run as they are (-t 0: the simulator's trace off).
 
-usage: whole_run.py RUN EXPECTED BUILD OUT"""
+usage: whole_run.py RUN EXPECTED BUILD OUT [OPTION ...]"""
 
 import os
 import re
@@ -21,16 +21,16 @@ DISK_LIMIT_MB = 500.0
 
 
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) < 4:
         print(__doc__, file=sys.stderr)
         return 2
-    run, expected, build, out = argv
+    run, expected, build, out = argv[:4]
     shutil.rmtree(out, ignore_errors=True)
     # A test case takes milliseconds; one that reaches the tests' deadline hangs. The programs'
     # start and stop have the same limit.
     limit = str(DEADLINE)
     status = subprocess.call([sys.executable, "-B", run, "-n", "-q", "-w", limit, "-b", build, "-o", out,
-                              "-e", expected],
+                              "-e", expected] + argv[4:],
                              env=dict(os.environ, QRV_CONF_START_LIMIT=limit, QRV_CONF_STOP_GRACE=limit))
     try:
         with open(os.path.join(out, "run.log"), encoding="utf-8") as f:

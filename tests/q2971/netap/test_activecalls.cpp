@@ -318,7 +318,7 @@ TEST_F(NetAPTest, Gen2LocGivesTheApplicationSideOfTrunkA) {
 // while nothing watches their symbols, and one symbol at a time while a
 // trace does: the same results, the same table after them, and every
 // symbol counted as often. A table of twelve entries, the matches at its
-// first, a middle and its last entry; one member of each body.
+// first, a middle and its last entry; every procedure that walks it.
 struct WalkOutcome {
   std::string Result;
   Table After;
@@ -356,6 +356,13 @@ TEST_F(NetAPTest, WalksCountEverySymbolAsTheyDoOneAtATime) {
       return NameOf(Got);
     };
   };
+  auto Ptmp = [](xPrdIdStruct &M, SDL_Integer Cr, SDL_Integer Er) {
+    return [&M, Cr, Er] {
+      SDL_Boolean Got = 7;
+      RunProcedure(&yACSFirstBoolCall(M, Cr, Er, &Got)->Head);
+      return std::to_string(Got);
+    };
+  };
   auto Ers = [](xPrdIdStruct &M, SDL_Integer Cr, SDL_Integer Trunk) {
     return [&M, Cr, Trunk] {
       yERString Got{};
@@ -386,8 +393,15 @@ TEST_F(NetAPTest, WalksCountEverySymbolAsTheyDoOneAtATime) {
        Pid(yPrdR_z_Q2971Types_00005T_firstoutpidofcr, 99, 0)},
       {yPrdR_z_Q2971Types_00005V_firstinpidofcrer,
        Pid(yPrdR_z_Q2971Types_00005V_firstinpidofcrer, 5, 12)},
+      {yPrdR_z_Q2971Types_00005U_firstinpidofcrtrunk,
+       Pid(yPrdR_z_Q2971Types_00005U_firstinpidofcrtrunk, 21, TrunkC)},
+      {yPrdR_z_Q2971Types_00005X_firstptmpallowedofcrer,
+       Ptmp(yPrdR_z_Q2971Types_00005X_firstptmpallowedofcrer, 21, 11)},
+      {yPrdR_z_Q2971Types_00005Y_firstoutpidofcrer,
+       Pid(yPrdR_z_Q2971Types_00005Y_firstoutpidofcrer, 5, 12)},
       {yPrdR_z_Q2971Types_000510_allerofcrtrunk,
        Ers(yPrdR_z_Q2971Types_000510_allerofcrtrunk, 5, TrunkA)},
+      {yPrdR_z_Q2971Types_00005W_allerofcr, Ers(yPrdR_z_Q2971Types_00005W_allerofcr, 5, 0)},
       {yPrdR_z_Q2971Types_00005Z_allinpidofcr,
        [] {
          yPIdString Got{};
@@ -415,11 +429,18 @@ TEST_F(NetAPTest, WalksCountEverySymbolAsTheyDoOneAtATime) {
        Delete(yPrdR_z_Q2971Types_000512_deleteoutpidofcr, 5, 0)},
       {yPrdR_z_Q2971Types_000511_deleteinpidofcr,
        Delete(yPrdR_z_Q2971Types_000511_deleteinpidofcr, 16, 0)},
+      {yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk,
+       Delete(yPrdR_z_Q2971Types_000514_deleteinpidofcrtrunk, 5, TrunkA)},
+      {yPrdR_z_Q2971Types_000516_deleteinpidofcrer,
+       Delete(yPrdR_z_Q2971Types_000516_deleteinpidofcrer, 5, 6)},
+      {yPrdR_z_Q2971Types_000517_deleteoutpidofcrer,
+       Delete(yPrdR_z_Q2971Types_000517_deleteoutpidofcrer, 5, 12)},
       {yPrdR_z_Q2971Types_000515_deletepidoftrunk,
        Delete(yPrdR_z_Q2971Types_000515_deletepidoftrunk, 0, TrunkA)},
+      // Only the ninth call goes out on trunk A: the others step over.
       {yPrdR_z_Q2971Types_00005R_changeptmpallowedoftrunk,
        [] {
-         RunProcedure(&yChangePTMPAllowedCall(TrunkB)->Head);
+         RunProcedure(&yChangePTMPAllowedCall(TrunkA)->Head);
          return std::string();
        }},
   };

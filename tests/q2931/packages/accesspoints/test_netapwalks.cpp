@@ -2,20 +2,35 @@
 // entries that they only step over at once while nothing watches their
 // symbols, and one symbol at a time while a trace does: the same results,
 // the same table after them, every symbol counted as often.
+#include <cstring>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "q2931/packages/netapprocedures.h"
 #include "tests/q2931/packages/accesspoints/ap_system.h"
 #include "tests/support/symbols_passed.h"
 
-extern xPrdIdStruct yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk,
+extern xPrdIdStruct yPrdR_z_Q2931ssTypes_001705_firstmsgofcrtrunk,
+    yPrdR_z_Q2931ssTypes_001706_firstoutpidofoutcrertrunk,
+    yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk,
     yPrdR_z_Q2931ssTypes_001708_firstinpidofcrtrunk,
-    yPrdR_z_Q2931ssTypes_00170G_deleteoutpidofcrtrunk, yPrdR_z_Q2931ssTypes_00170K_deletepidoftrunk,
-    yPrdR_z_Q2931ssTypes_00170M_allinpidofcrtrunk, yPrdR_z_Q2931ssTypes_00170N_allerofoutcrtrunk,
-    yPrdR_z_Q2931ssTypes_00170O_allerofcrtrunk, yPrdR_z_Q2931ssTypes_00170P_allincrerpidofcrtrunk,
-    yPrdR_z_Q2931ssTypes_00170Q_allpidofnottrunk;
+    yPrdR_z_Q2931ssTypes_001709_firstincrerofoutcrertrunk,
+    yPrdR_z_Q2931ssTypes_00170A_firstinpidofcrertrunk,
+    yPrdR_z_Q2931ssTypes_00170B_firstoutcrerofincrertrunk,
+    yPrdR_z_Q2931ssTypes_00170C_firstinpidofincrertrunk,
+    yPrdR_z_Q2931ssTypes_00170D_firstoutpidofcrertrunk,
+    yPrdR_z_Q2931ssTypes_00170E_firstoutpidofincrtrunk,
+    yPrdR_z_Q2931ssTypes_00170F_firstinpidofoutcrintrunk,
+    yPrdR_z_Q2931ssTypes_00170G_deleteoutpidofcrtrunk,
+    yPrdR_z_Q2931ssTypes_00170H_deleteinpidofcrtrunk,
+    yPrdR_z_Q2931ssTypes_00170I_deleteinpidofcrertrunk,
+    yPrdR_z_Q2931ssTypes_00170J_deleteoutpidofcrertrunk,
+    yPrdR_z_Q2931ssTypes_00170K_deletepidoftrunk, yPrdR_z_Q2931ssTypes_00170M_allinpidofcrtrunk,
+    yPrdR_z_Q2931ssTypes_00170N_allerofoutcrtrunk, yPrdR_z_Q2931ssTypes_00170O_allerofcrtrunk,
+    yPrdR_z_Q2931ssTypes_00170P_allincrerpidofcrtrunk, yPrdR_z_Q2931ssTypes_00170Q_allpidofnottrunk,
+    yPrdR_z_Q2931ssTypes_00170R_changeptmpallowedoftrunk;
 
 namespace {
 
@@ -27,10 +42,12 @@ constexpr size_t kMostEntries = 100;
 struct Entry {
   int In, Out; // the leg's PId's instance number, 0 for null
   int InCR, OutCR, InER, OutER, OutTrunk, InTrunk;
+  bool Ptmp;
   bool operator==(const Entry &) const = default;
 };
 void PrintTo(const Entry &E, std::ostream *Out) {
-  *Out << "{in " << E.In << " out " << E.Out << " cr " << E.InCR << "/" << E.OutCR << "}";
+  *Out << "{in " << E.In << " out " << E.Out << " cr " << E.InCR << "/" << E.OutCR
+       << (E.Ptmp ? "" : " no ptmp") << "}";
 }
 
 struct Outcome {
@@ -50,7 +67,11 @@ class NetAPWalkTest : public NetAPTest {
  protected:
   // Twelve entries: calls from trunk 1 to trunk 2 with the outgoing call
   // reference 5 (without their incoming leg) at the first, the sixth and
-  // the last; calls from trunk 3 to trunk 1 between them.
+  // the last; calls from trunk 3 to trunk 1 between them, but for the
+  // eleventh, from trunk 3 to trunk 3, whose legs have the same call
+  // reference (111) and endpoint reference (11, not the flag of the others'
+  // outgoing legs): the only entry that any query or deletion with those
+  // keys finds.
   void Fill() {
     yACS &A = V()->acs;
     yAss_z_Q2931ssTypes_00170W_activecallstring(
@@ -59,11 +80,17 @@ class NetAPWalkTest : public NetAPTest {
     std::memset(static_cast<void *>(&M), 0, sizeof M);
     yDef_z_AppQ2931ss_1V_q2931ssmessage(&M);
     for (int I = 1; I <= 12; ++I) {
-      const bool Match = I == 1 || I == 6 || I == 12;
+      const bool Match = I == 1 || I == 6 || I == 12, Same = I == 11;
       const SDL_PId In = Match ? xSysD.NullPId : Peers[0], Out = Peers[I % 2];
       yAC E = yMake_z_Q2931ssTypes_00170V_activecall(In, Out, CR(false, 100 + I), ER(false, I),
-                                                     CR(false, Match ? 5 : 200 + I), ER(true, I),
-                                                     Match ? 2 : 1, Match ? 1 : 3, SDL_True, M);
+                                                     CR(false, Match  ? 5
+                                                               : Same ? 111
+                                                                      : 200 + I),
+                                                     ER(!Same, I),
+                                                     Match  ? 2
+                                                     : Same ? 3
+                                                            : 1,
+                                                     Match ? 1 : 3, SDL_True, M);
       yConcatInto_z_Q2931ssTypes_00170W_activecallstring(
           &A, yMkString_z_Q2931ssTypes_00170W_activecallstring(E));
     }
@@ -79,7 +106,7 @@ class NetAPWalkTest : public NetAPTest {
       const yAC &E = N->Data;
       R.push_back({xIsNull(E.inpid) ? 0 : E.inpid.InstNr, xIsNull(E.outpid) ? 0 : E.outpid.InstNr,
                    E.incr.cRValue, E.outcr.cRValue, E.iner.eRValue, E.outer.eRValue, E.outtrunk,
-                   E.intrunk});
+                   E.intrunk, E.ptmpAllowed != SDL_False});
     }
     return R;
   }
@@ -138,7 +165,7 @@ TEST_F(NetAPWalkTest, WalksCountEverySymbolAsTheyDoOneAtATime) {
     xPrdIdStruct &Member;
     std::function<std::string()> Run;
   };
-  const Case Cases[] = {
+  std::vector<Case> Cases = {
       {yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk,
        Query(yQuery::firstOutPIdOfCRTrunk, Five, 2)},
       {yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk,
@@ -218,7 +245,66 @@ TEST_F(NetAPWalkTest, WalksCountEverySymbolAsTheyDoOneAtATime) {
          yFree_z_Q2931ssTypes_00170Z_crstring(&Crs);
          return R;
        }},
+      // The calls from trunk 1 lose point-to-multipoint, the others step
+      // over.
+      {yPrdR_z_Q2931ssTypes_00170R_changeptmpallowedoftrunk,
+       [this] {
+         RunProcedure(yCall_changePTMPAllowedOfTrunk(1));
+         return std::string();
+       }},
   };
+  // Every query and every deletion of one leg with the keys of the
+  // eleventh entry: ten rounds step over the entries before it.
+  const yER ErOfEleventh = ER(false, 11);
+  const std::pair<yQuery, xPrdIdStruct *> Queries[] = {
+      {yQuery::firstMsgOfCRTrunk, &yPrdR_z_Q2931ssTypes_001705_firstmsgofcrtrunk},
+      {yQuery::firstOutPIdOfOutCRERTrunk, &yPrdR_z_Q2931ssTypes_001706_firstoutpidofoutcrertrunk},
+      {yQuery::firstOutPIdOfCRTrunk, &yPrdR_z_Q2931ssTypes_001707_firstoutpidofcrtrunk},
+      {yQuery::firstInPIdOfCRTrunk, &yPrdR_z_Q2931ssTypes_001708_firstinpidofcrtrunk},
+      {yQuery::firstInCREROfOutCRERTrunk, &yPrdR_z_Q2931ssTypes_001709_firstincrerofoutcrertrunk},
+      {yQuery::firstInPIdOfCRERTrunk, &yPrdR_z_Q2931ssTypes_00170A_firstinpidofcrertrunk},
+      {yQuery::firstOutCREROfInCRERTrunk, &yPrdR_z_Q2931ssTypes_00170B_firstoutcrerofincrertrunk},
+      {yQuery::firstInPIdOfInCRERTrunk, &yPrdR_z_Q2931ssTypes_00170C_firstinpidofincrertrunk},
+      {yQuery::firstOutPIdOfCRERTrunk, &yPrdR_z_Q2931ssTypes_00170D_firstoutpidofcrertrunk},
+      {yQuery::firstOutPIdOfInCRTrunk, &yPrdR_z_Q2931ssTypes_00170E_firstoutpidofincrtrunk},
+      {yQuery::firstInPIdOfOutCRInTrunk, &yPrdR_z_Q2931ssTypes_00170F_firstinpidofoutcrintrunk}};
+  for (const auto &[Q, Member] : Queries) {
+    Cases.push_back({*Member, [this, Q, InOfEleventh, ErOfEleventh] {
+                       // Out1 to Out3 take a call reference, an endpoint
+                       // reference and a trunk, where a query has them; the
+                       // result is a message, a Boolean or a PId.
+                       yCR OutCR = CR(true, 0);
+                       yER OutER = ER(true, 0);
+                       yTrunk OutTrunk = 0;
+                       SDL_PId Pid = xSysD.NullPId;
+                       SDL_Boolean Found = SDL_False;
+                       yNetAPMsg Msg;
+                       std::memset(static_cast<void *>(&Msg), 0, sizeof Msg);
+                       yDef_z_AppQ2931ss_1V_q2931ssmessage(&Msg);
+                       void *Result = &Pid;
+                       if (Q == yQuery::firstMsgOfCRTrunk) Result = &Msg;
+                       if (Q == yQuery::firstInCREROfOutCRERTrunk ||
+                           Q == yQuery::firstOutCREROfInCRERTrunk)
+                         Result = &Found;
+                       RunProcedure(yCall_query(Q, InOfEleventh, &ErOfEleventh, 3, &OutCR, &OutER,
+                                                &OutTrunk, Result));
+                       yFree_z_AppQ2931ss_1V_q2931ssmessage(&Msg);
+                       return std::to_string(Pid.InstNr) + " " + std::to_string(Found) + " " +
+                              std::to_string(OutCR.cRValue) + " " + std::to_string(OutER.eRValue) +
+                              " " + std::to_string(OutTrunk);
+                     }});
+  }
+  const std::pair<yDelete, xPrdIdStruct *> Deletions[] = {
+      {yDelete::OutPIdOfCRTrunk, &yPrdR_z_Q2931ssTypes_00170G_deleteoutpidofcrtrunk},
+      {yDelete::InPIdOfCRTrunk, &yPrdR_z_Q2931ssTypes_00170H_deleteinpidofcrtrunk},
+      {yDelete::InPIdOfCRERTrunk, &yPrdR_z_Q2931ssTypes_00170I_deleteinpidofcrertrunk},
+      {yDelete::OutPIdOfCRERTrunk, &yPrdR_z_Q2931ssTypes_00170J_deleteoutpidofcrertrunk}};
+  for (const auto &[D, Member] : Deletions) {
+    Cases.push_back({*Member, [this, D, InOfEleventh, ErOfEleventh] {
+                       RunProcedure(yCall_delete(D, InOfEleventh, &ErOfEleventh, 3));
+                       return std::string();
+                     }});
+  }
   for (const Case &C : Cases) {
     SCOPED_TRACE(C.Member.Id.Name);
     const Outcome AtOnce = Walk(C.Member, C.Run, false);
