@@ -167,6 +167,18 @@ bool xSetRunsBody(xIdNode N, xPAD Body) {
   }
   return false;
 }
+// Whether a process set under N starts a service that runs Body in a
+// transition of its own: the last of a set's services starts inside the
+// set's start transition, the others in turn after it (xStart_Services).
+bool xServiceStartsAlone(xIdNode N, xPAD Body) {
+  for (; N != nullptr; N = N->Suc) {
+    if (N->EC == xProcessEC)
+      for (xIdNode *S = xDesc<xPrsIdStruct>(N)->SrvList; S != nullptr && *S != nullptr; ++S)
+        if (S[1] != nullptr && xDesc<xSrvIdStruct>(*S)->PAD_Function == Body) return true;
+    if (N->First != nullptr && xServiceStartsAlone(N->First, Body)) return true;
+  }
+  return false;
+}
 } // namespace
 
 xSymbolStop xStopOf(xIdNode Unit, int Symbol) {
@@ -175,8 +187,13 @@ xSymbolStop xStopOf(xIdNode Unit, int Symbol) {
     // A process type's START is asked where an instance that runs its body
     // starts: a type that only its subtypes run is entered past it, when a
     // subtype's start transition goes on in the type's body (XSTART_SUPER).
+    // A service's, where its start transition begins as one of its own.
+    xIdNode Root = xSymbolTableIdRec.Id.First;
     if (Symbol == 0 && Unit->EC == xProcessTypeEC &&
-        !xSetRunsBody(xSymbolTableIdRec.Id.First, xDesc<xPrsIdStruct>(Unit)->PAD_Function))
+        !xSetRunsBody(Root, xDesc<xPrsIdStruct>(Unit)->PAD_Function))
+      return xStopNeverAtStart;
+    if (Symbol == 0 && (Unit->EC == xServiceEC || Unit->EC == xServiceTypeEC) &&
+        !xServiceStartsAlone(Root, xDesc<xSrvIdStruct>(Unit)->PAD_Function))
       return xStopNeverAtStart;
     return static_cast<xSymbolStop>(T->Symbols[Symbol].Stop);
   }

@@ -58,7 +58,8 @@ enum xSymbolKind : int32_t {
 enum xSymbolStop : int32_t {
   xStopAsked = 0,
   xStopNeverAtStart = 1,     // a procedure's START (it starts inside its caller's
-                             // transition), or a process type's that no set runs
+                             // transition); a process type's that no set runs; a
+                             // service's that starts inside its process's start
   xStopNeverAtConnector = 2, // a connector: the symbol after it asks
   xStopNeverAtReturn = 3     // where a call returns: counted as passed, the symbol after it asks
 };
@@ -103,9 +104,10 @@ const char *xRefFileOf(const xUnitSymbols *Table);
 // made again for the same unit takes the place of its old one.
 void xClaimPlace(xIdNode Unit, xUnitSymbols *Table);
 // Whether the monitor may stop at a symbol of Unit (xStopAsked) or why it
-// never does: its table's record, and for a process type's START whether
-// a process set runs its body from the start; for a unit without a table
-// of the layer's, only that a procedure's START is never a stop.
+// never does: its table's record, and for the START of a process type or
+// service whether a process set starts its body in a transition of its
+// own; for a unit without a table of the layer's, only that a procedure's
+// START is never a stop.
 xSymbolStop xStopOf(xIdNode Unit, int Symbol);
 // The source line where a transition resumes at RestartAddress (a symbol or
 // a further statement), 0 when the table has none.
