@@ -3,9 +3,10 @@ units of a program share one (but the five operators of an enumeration, whose sy
 to the sort's declaration), so that a breakpoint set with a reference binds to the procedure
 that prints it, also where several procedures run one body; such a breakpoint fires in the
 procedure it names when a release walks it; and a breakpoint on a symbol where the monitor is
-never asked to stop (a procedure's START, the START of a process type that only its subtypes run,
-a connector, the point where a call returns) is refused with the reason and where to set it
-instead, while one where the monitor stops fires there.
+never asked to stop (a procedure's START, the START of a process type that only its subtypes run
+or of a service that starts inside its process's start transition, a connector, the point where
+a call returns) is refused with the reason and where to set it instead, while one where the
+monitor stops fires there.
 
 The same for a query of the Q.2931 model and for its symbols where the monitor never stops is in
 tests/q2931/system/test_xchrig_run.cpp, driven by the bit texts of its messages.
@@ -108,6 +109,11 @@ def beside(references, reference, after):
     sign = 1 if after else -1
     return min((r for r in references if sign * (line_of(r) - line_of(reference)) > 0),
                key=lambda r: abs(line_of(r) - line_of(reference)))
+
+
+def references_of(units, kind, name):
+    """The references a coverage table lists under a unit."""
+    return next(r for k, n, _, r in units if (k, n) == (kind, name))
 
 
 def first_reference(units, kind, name, start=False):
@@ -244,14 +250,11 @@ class Breakpoints(ProgramTest):
         sim.close()
         sim = self.envsim()
         units = units_of(self.coverage(sim))
-
-        def references(kind, name):
-            return next(r for k, n, _, r in units if (k, n) == (kind, name))
-
-        control = references('Process type', 'CallControl_PT')
+        control = references_of(units, 'Process type', 'CallControl_PT')
         # Where the party control's release returns from a call, and the call's own symbol.
         returns = first_writing(passed, 'XCALL_TO(')
-        call = beside(references('Process type', 'PartyControl_PT'), returns, after=False)
+        call = beside(references_of(units, 'Process type', 'PartyControl_PT'), returns,
+                      after=False)
         self.assertIn('XSYMBOL(', source_line(call))
         after, make = 'the symbol after it', 'the symbol that makes the call'
         # (reference, True and the refusal, or False and what the new breakpoint names)
@@ -275,6 +278,34 @@ class Breakpoints(ProgramTest):
             (first_reference(units, 'Procedure', 'checkPC', start=True), False,
              'Procedure checkPC', 'TASK'),
         ]
+        self.refused_or_fired(sim, cases, lambda: self.lines(sim, TRUNKS + CALL + RELEASE))
+
+    @unittest.skipUnless(TYPES_SIM, 'the build names the demo programs')
+    def test_a_service_stops_at_its_start_where_it_starts_in_a_transition_of_its_own(self):
+        # Desk's services start in turn: Back, the last of its list, inside Desk's start
+        # transition, then Front in a transition of its own.
+        sim = self.program(TYPES_SIM)
+        units = units_of(self.coverage(sim))
+        back = references_of(units, 'Service', 'Back')
+        cases = [
+            (back[0], True, 'Service Back never stops at its START symbol', 'the symbol after it'),
+            (beside(back, back[0], after=True), False, 'Service Back', 'NEXTSTATE'),
+            (references_of(units, 'Service', 'Front')[0], False, 'Service Front', 'START'),
+        ]
+        self.said = ''
+
+        def run():
+            for _ in range(20):
+                self.said += sim.command('Go')
+                if 'No process instance scheduled for a transition' in self.said:
+                    return
+
+        self.refused_or_fired(sim, cases, run)
+
+    def refused_or_fired(self, sim, cases, run):
+        """Breakpoint-At with each case's reference (reference, True and the refusal, or False
+        and the unit and kind the new breakpoint names); then each set fires as run runs, and
+        none is kept where it would not."""
         for reference, refused, what, where in cases:
             with self.subTest(reference=reference):
                 said = sim.command(f'Breakpoint-At {reference} -')
@@ -285,13 +316,11 @@ class Breakpoints(ProgramTest):
                     self.assertIn(f'New breakpoint at : {reference}\nObject            : {what}\n'
                                   f'Symbol type       : {where}\n', said)
         listing = sim.command('List-Breakpoints')
-        self.lines(sim, TRUNKS + CALL + RELEASE)
-        # Each breakpoint set fires; none is kept where it would not.
+        run()
         for reference, refused, _, _ in cases:
             with self.subTest(reference=reference):
                 self.assertEqual(f'Breakpoint matched at {reference}\n' in self.said, not refused)
                 self.assertEqual(f'QRV reference   : {reference}\n' in listing, not refused)
-
 
 if __name__ == '__main__':
     unittest.main()
