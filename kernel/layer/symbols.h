@@ -61,7 +61,7 @@ enum xSymbolStop : int32_t {
                              // transition); a process type's that no set runs; a
                              // service's that starts inside its process's start
   xStopNeverAtConnector = 2, // a connector: the symbol after it asks
-  xStopNeverAtReturn = 3     // where a call returns: counted as passed, the symbol after it asks
+  xStopNeverAtReturn = 3     // where a call returns: counted as passed (the call's symbol asks)
 };
 
 struct xSymbolInfo {
