@@ -430,6 +430,37 @@ void xSetBreakpointVariable() {
 // ---------------------------------------------------------------------------
 // Symbol breakpoints.
 
+// Where the monitor never stops and where it stops instead, as
+// Breakpoint-At says them.
+struct xNeverStops {
+  const char *Where, *Instead;
+};
+static xNeverStops xNeverStopsAt(xSymbolStop Never) {
+  switch (Never) {
+    case xStopNeverAtStart:
+      return {"at its START symbol", "the symbol after it"};
+    case xStopNeverAtConnector:
+      return {"at a connector", "the symbol after it"};
+    case xStopNeverAtReturn:
+      return {"where a call returns", "the symbol that makes the call"};
+    default:
+      return {"", ""};
+  }
+}
+
+// A later symbol of Unit with the reference of Symbol at which the monitor
+// may stop; -1 when there is none.
+static int xStoppingSymbolLike(xIdNode Unit, int Symbol) {
+  int Max;
+  xRefFuncOf(Unit, &Max);
+  int Kind;
+  const char *Reference = xSymbolRefOf(Unit, Symbol, &Kind);
+  for (int S = Symbol + 1; S <= Max; ++S)
+    if (xStopOf(Unit, S) == xStopAsked && strcmp(xSymbolRefOf(Unit, S, &Kind), Reference) == 0)
+      return S;
+  return -1;
+}
+
 int xCheckBreakpointAt(xPrsNode P, int SymbolNumber) {
   if (xMonD.SymbolBreakpoints == nullptr) return 0;
   xIdNode Unit = xRunningUnitOf(P);
@@ -484,16 +515,22 @@ void xSetBreakpointAt() {
     xPrintString("No symbol with given QRV reference was found\n");
     return;
   }
-  // A procedure starts inside the transition that calls it, and the
-  // monitor is first asked before the symbol after its START: a breakpoint
-  // there would never fire. A process's or service's START is where its
-  // start transition begins, and the monitor stops there.
-  if (Symbol == 0 && (Unit->EC == xProcedureEC || Unit->EC == xOperatorEC)) {
-    xPrintf(
-        "No breakpoint set: %s %s never stops at its START symbol; set the breakpoint on "
-        "the symbol after it\n",
-        xEntityString[Unit->EC], xWriteEntity(Unit));
-    return;
+  // A symbol the monitor is never asked about (xStopOf) would hold a
+  // breakpoint that never fires: a procedure's START, as it starts inside
+  // the transition that calls it, or the START of a process type that only
+  // its subtypes run; a connector; the point where a call returns. Where
+  // others of the unit's symbols share the reference, the first that the
+  // monitor stops at takes the breakpoint; with none, it is refused with
+  // the reason and where to set it instead.
+  if (const xSymbolStop Never = xStopOf(Unit, Symbol); Never != xStopAsked) {
+    const int Alternative = xStoppingSymbolLike(Unit, Symbol);
+    if (Alternative < 0) {
+      const xNeverStops Why = xNeverStopsAt(Never);
+      xPrintf("No breakpoint set: %s %s never stops %s; set the breakpoint on %s\n",
+              xEntityString[Unit->EC], xWriteEntity(Unit), Why.Where, Why.Instead);
+      return;
+    }
+    Symbol = Alternative;
   }
   char *Command;
   if (!xGetBreakpointCommand(&Command)) return;

@@ -209,15 +209,18 @@ void xStartTransition(xPrsNode VarP, const xBodyUnit &U);
 #define YPAD_FUNCTION(Name) void Name(xPrsNode VarP)
 #define YPRD_FUNCTION(Name) int Name(xPrsNode VarP, xPrdNode Frame)
 
-// The probe's answer at a case label: the symbol, its kind and line.
-#define YPROBE_(N, Kind)                                          \
-  if (xProbing()) {                                               \
-    xProbeSymbol(N, xsk_##Kind, __LINE__, __FILE__, __COUNTER__); \
-    goto yl_suspend;                                              \
+// The probe's answer at a case label: the symbol, its kind, whether the
+// monitor is asked before it (Stop, xStop... without its prefix) and its
+// line.
+#define YPROBE_(N, Kind, Stop)                                                 \
+  if (xProbing()) {                                                            \
+    xProbeSymbol(N, xsk_##Kind, xStop##Stop, __LINE__, __FILE__, __COUNTER__); \
+    goto yl_suspend;                                                           \
   }
 
 // A process (or process type) body. yVarP is the instance record of the
-// unit's own type, VarP the kernel record.
+// unit's own type, VarP the kernel record. The monitor is asked at its
+// START before the start transition begins (restart address 0).
 #define YPAD_BEGIN(VDef)                                               \
   VDef *yVarP = reinterpret_cast<VDef *>(VarP);                        \
   (void)yVarP;                                                         \
@@ -226,7 +229,7 @@ void xStartTransition(xPrsNode VarP, const xBodyUnit &U);
   const xBodyUnit yU_ = xUnitOfProcessBody(VarP);                      \
   switch (VarP->RestartAddress) {                                      \
     case 0:                                                            \
-      YPROBE_(0, START) xStartTransition(VarP, yU_);
+      YPROBE_(0, START, Asked) xStartTransition(VarP, yU_);
 
 // A service body: yVarP is the service record.
 #define YSRV_BEGIN(VDef)                                                          \
@@ -237,7 +240,7 @@ void xStartTransition(xPrsNode VarP, const xBodyUnit &U);
   const xBodyUnit yU_ = xUnitOfServiceBody(VarP);                                 \
   switch (VarP->ActiveSrv->RestartAddress) {                                      \
     case 0:                                                                       \
-      YPROBE_(0, START) xResume(VarP, yU_, 0);
+      YPROBE_(0, START, Asked) xResume(VarP, yU_, 0);
 
 // The end of a body: the default label answers the probe with the count
 // of the body's symbols and statements and reports any other restart
@@ -260,7 +263,8 @@ void xStartTransition(xPrsNode VarP, const xBodyUnit &U);
 
 // A procedure or operator body. yPrdVarP is the frame of the unit's own
 // type. The body returns 0 when the procedure has returned and 1 when the
-// transition ended or stopped inside it.
+// transition ended or stopped inside it. Its START is never a stop: the
+// procedure starts inside the transition that calls it.
 #define YPRD_BEGIN(VDef)                                                 \
   VDef *yPrdVarP = reinterpret_cast<VDef *>(Frame);                      \
   (void)yPrdVarP;                                                        \
@@ -269,7 +273,7 @@ void xStartTransition(xPrsNode VarP, const xBodyUnit &U);
   const xBodyUnit yU_ = xUnitOfProcedureBody(Frame);                     \
   switch (Frame->RestartAddress) {                                       \
     case 0:                                                              \
-      YPROBE_(0, START)                                                  \
+      YPROBE_(0, START, NeverAtStart)                                    \
       xResume(VarP, yU_, 0);
 
 #define YPRD_END YBODY_END_(1)
@@ -281,35 +285,35 @@ void xStartTransition(xPrsNode VarP, const xBodyUnit &U);
 // RPC, NEXTSTATE, STOP, RETURN, JOIN, PREPLY_OUTPUT, ... : xSymbolKind
 // without its prefix): the monitor is asked before it; a stop there
 // resumes right behind the question.
-#define XSYMBOL(N, Kind)                            \
-  if (xSymbol(VarP, yU_, N, 1, N)) goto yl_suspend; \
-  if (0) {                                          \
-    case N:                                         \
-      YPROBE_(N, Kind) xResume(VarP, yU_, N);       \
+#define XSYMBOL(N, Kind)                             \
+  if (xSymbol(VarP, yU_, N, 1, N)) goto yl_suspend;  \
+  if (0) {                                           \
+    case N:                                          \
+      YPROBE_(N, Kind, Asked) xResume(VarP, yU_, N); \
   }
 
 // Symbol N whose kind is the value of KindExpr (an xSymbolKind) when the
 // unit registers: a symbol that a setting of the system, made before its
 // packages register, makes a stop in one build and a nextstate in another.
-#define XSYMBOL_OF_KIND(N, KindExpr)                                \
-  if (xSymbol(VarP, yU_, N, 1, N)) goto yl_suspend;                 \
-  if (0) {                                                          \
-    case N:                                                         \
-      if (xProbing()) {                                             \
-        xProbeSymbol(N, KindExpr, __LINE__, __FILE__, __COUNTER__); \
-        goto yl_suspend;                                            \
-      }                                                             \
-      xResume(VarP, yU_, N);                                        \
+#define XSYMBOL_OF_KIND(N, KindExpr)                                            \
+  if (xSymbol(VarP, yU_, N, 1, N)) goto yl_suspend;                             \
+  if (0) {                                                                      \
+    case N:                                                                     \
+      if (xProbing()) {                                                         \
+        xProbeSymbol(N, KindExpr, xStopAsked, __LINE__, __FILE__, __COUNTER__); \
+        goto yl_suspend;                                                        \
+      }                                                                         \
+      xResume(VarP, yU_, N);                                                    \
   }
 
 // Symbol N of kind Kind that continues the task symbol before it (a further
 // statement with a number of its own): symbol stepping passes over it,
 // statement stepping stops there.
-#define XSTATEMENT(N, Kind)                         \
-  if (xSymbol(VarP, yU_, N, 0, N)) goto yl_suspend; \
-  if (0) {                                          \
-    case N:                                         \
-      YPROBE_(N, Kind) xResume(VarP, yU_, N);       \
+#define XSTATEMENT(N, Kind)                          \
+  if (xSymbol(VarP, yU_, N, 0, N)) goto yl_suspend;  \
+  if (0) {                                           \
+    case N:                                          \
+      YPROBE_(N, Kind, Asked) xResume(VarP, yU_, N); \
   }
 
 // The K-th (K >= 1) further statement of symbol N where it has no number of
@@ -330,19 +334,20 @@ void xStartTransition(xPrsNode VarP, const xBodyUnit &U);
 // symbol that follows it: declared where its label stands, with no question
 // of its own (the symbol after it asks). Written right behind the C++ label
 // that the joins go to.
-#define XLABEL(N, Kind) \
-  if (0) {              \
-    case N:             \
-      YPROBE_(N, Kind)  \
+#define XLABEL(N, Kind)                  \
+  if (0) {                               \
+    case N:                              \
+      YPROBE_(N, Kind, NeverAtConnector) \
   }
 
 // Where a transition is entered from a state table: the INPUT symbol N, or
 // an entry of another kind (PRIORITYINPUT, CONTINUOUSSIGNAL, PCALL_INPUT,
-// TASK for a connector).
+// TASK for a connector). The monitor is asked there before the transition
+// starts (its restart address is N), as at a remote call's reply.
 #define XINPUT(N) XENTRY(N, INPUT)
 #define XENTRY(N, Kind) \
   case N:               \
-    YPROBE_(N, Kind) xResume(VarP, yU_, N);
+    YPROBE_(N, Kind, Asked) xResume(VarP, yU_, N);
 
 // ---------------------------------------------------------------------------
 // Actions that end, call and wait. Each follows the XSYMBOL of its symbol.
@@ -407,7 +412,7 @@ inline xPrdNode xFrameNode(T *Frame) {
   } while (0);                                                     \
   [[fallthrough]];                                                 \
   case N:                                                          \
-    YPROBE_(N, Kind) xCount(VarP, yU_, N);
+    YPROBE_(N, Kind, NeverAtReturn) xCount(VarP, yU_, N);
 
 // The procedure returns: what its frame owns is released with the frame.
 #define XRETURN        \
@@ -425,7 +430,7 @@ inline xPrdNode xFrameNode(T *Frame) {
     goto yl_suspend;                   \
   } while (0);                         \
   case N:                              \
-    YPROBE_(N, PREPLY_INPUT) xResume(VarP, yU_, N);
+    YPROBE_(N, PREPLY_INPUT, Asked) xResume(VarP, yU_, N);
 
 // A join: the JOIN symbol N, then on at the C++ label Label (a connector,
 // written as the label in front of its symbol).

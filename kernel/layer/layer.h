@@ -225,7 +225,8 @@
 //   XSTATEMENT_NEXT(N, K)     the K-th further statement of symbol N, with
 //                             no number of its own
 //   XLABEL(N, Kind)           connector N, behind the C++ label that joins
-//                             go to; a restart number of its own
+//                             go to; a restart number of its own, where the
+//                             monitor is not asked (the symbol after it is)
 // The numbers run from 0 without a gap (start-up check) and are unique (a
 // duplicate case value is a compile error). A body declares no variable
 // with an initialiser between its labels: use a block { ... }, the record or
@@ -244,7 +245,8 @@
 //                             procedure, n when n procedures further out,
 //                             -1 when in the process (any from a process
 //                             body)
-//   XCALL_TO(Frame, Level, N, Kind)  the same, going on at symbol N
+//   XCALL_TO(Frame, Level, N, Kind)  the same, going on at symbol N,
+//                             counted without asking the monitor
 //   XRETURN                   return (what the frame owns is released)
 //   XRPC_WAIT(&ySigR_pREPLY_X, N)    after the RPC symbol that output the
 //                             call: wait for the reply; symbol N

@@ -1301,10 +1301,12 @@ const char *xEnumOperatorRef(xSortIdNode Sort, xEnumOp Op, int Symbol, int *Kind
     T->File = F.File;
     T->Count = Count;
     T->Symbols = static_cast<xSymbolInfo *>(xAlloc(sizeof(xSymbolInfo) * Count));
+    // The monitor is asked before every symbol but START (xEnumOperatorBody).
     for (int I = 0; I < Count; ++I) {
       T->Symbols[I].Kind =
           I == 0 ? xsk_START : (I == 1 && Op >= xOpSucc ? xsk_DECISION : xsk_RETURN);
       T->Symbols[I].Line = F.Line;
+      T->Symbols[I].Stop = I == 0 ? xStopNeverAtStart : xStopAsked;
     }
     F.RefTables[Op] = T;
     if (F.Operators != nullptr) xSetSymbols(&F.Operators[Op].Id, T);

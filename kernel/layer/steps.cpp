@@ -75,9 +75,12 @@ xStepLayout *xStepLayoutOf(xPrdIdStruct &Procedure, const char *File, int32_t St
   T->File = File;
   T->Count = Count;
   T->Symbols = static_cast<xSymbolInfo *>(xAlloc(sizeof(xSymbolInfo) * Count));
-  T->Symbols[0] = xSymbolInfo{xsk_START, StartLine};
+  // The walk asks the monitor before every step (a reply step where the
+  // reply arrives and the walk resumes there), never at START: the
+  // procedure starts inside its caller's transition.
+  T->Symbols[0] = xSymbolInfo{xsk_START, StartLine, xStopNeverAtStart};
   for (size_t I = 0; I < Steps.size(); ++I)
-    T->Symbols[I + 1] = xSymbolInfo{Steps[I].Kind, Steps[I].Line};
+    T->Symbols[I + 1] = xSymbolInfo{Steps[I].Kind, Steps[I].Line, xStopAsked};
   xSetSymbols(&Procedure.Id, T);
   xClaimPlace(&Procedure.Id, T);
   xPrepareUnit(&Procedure.Id);

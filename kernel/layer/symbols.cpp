@@ -34,22 +34,24 @@ struct xProbeState {
   int Number = -1;
   int K = 0; // 0 a symbol, >= 1 a further statement of Number
   int Kind = xsk_NONE;
+  int Stop = xStopAsked;
   int Line = 0;
   const char *File = nullptr;
   int Count = -1;
 };
 
-void xProbeSymbol(int Number, int Kind, int Line, const char *File, int) {
+void xProbeSymbol(int Number, int Kind, int Stop, int Line, const char *File, int) {
   xActiveProbe->Hit = true;
   xActiveProbe->Number = Number;
   xActiveProbe->K = 0;
   xActiveProbe->Kind = Kind;
+  xActiveProbe->Stop = Stop;
   xActiveProbe->Line = Line;
   xActiveProbe->File = File;
 }
 
 void xProbeStatement(int Number, int K, int Line, const char *File, int Counter) {
-  xProbeSymbol(Number, xsk_NONE, Line, File, Counter);
+  xProbeSymbol(Number, xsk_NONE, xStopAsked, Line, File, Counter);
   xActiveProbe->K = K;
 }
 
@@ -153,6 +155,50 @@ void xClaimPlace(xIdNode Unit, xUnitSymbols *Table) {
   if (!Replaced) Here.push_back(xPlaceUnit{Unit, Table});
   if (Here.size() < 2) return;
   for (const xPlaceUnit &P : Here) xQualify(P.Unit, P.Table, Here);
+}
+
+namespace {
+// Whether a process set under N runs Body from its start: its own body, or
+// the one of the type it is a set of.
+bool xSetRunsBody(xIdNode N, xPAD Body) {
+  for (; N != nullptr; N = N->Suc) {
+    if (N->EC == xProcessEC && xDesc<xPrsIdStruct>(N)->PAD_Function == Body) return true;
+    if (N->First != nullptr && xSetRunsBody(N->First, Body)) return true;
+  }
+  return false;
+}
+// Whether a process set under N starts a service that runs Body in a
+// transition of its own: the last of a set's services starts inside the
+// set's start transition, the others in turn after it (xStart_Services).
+bool xServiceStartsAlone(xIdNode N, xPAD Body) {
+  for (; N != nullptr; N = N->Suc) {
+    if (N->EC == xProcessEC)
+      for (xIdNode *S = xDesc<xPrsIdStruct>(N)->SrvList; S != nullptr && *S != nullptr; ++S)
+        if (S[1] != nullptr && xDesc<xSrvIdStruct>(*S)->PAD_Function == Body) return true;
+    if (N->First != nullptr && xServiceStartsAlone(N->First, Body)) return true;
+  }
+  return false;
+}
+} // namespace
+
+xSymbolStop xStopOf(xIdNode Unit, int Symbol) {
+  if (const xUnitSymbols *T = Unit != nullptr ? xSymbolsOf(Unit) : nullptr) {
+    if (Symbol < 0 || Symbol >= T->Count) return xStopAsked;
+    // A process type's START is asked where an instance that runs its body
+    // starts: a type that only its subtypes run is entered past it, when a
+    // subtype's start transition goes on in the type's body (XSTART_SUPER).
+    // A service's, where its start transition begins as one of its own.
+    xIdNode Root = xSymbolTableIdRec.Id.First;
+    if (Symbol == 0 && Unit->EC == xProcessTypeEC &&
+        !xSetRunsBody(Root, xDesc<xPrsIdStruct>(Unit)->PAD_Function))
+      return xStopNeverAtStart;
+    if (Symbol == 0 && (Unit->EC == xServiceEC || Unit->EC == xServiceTypeEC) &&
+        !xServiceStartsAlone(Root, xDesc<xSrvIdStruct>(Unit)->PAD_Function))
+      return xStopNeverAtStart;
+    return static_cast<xSymbolStop>(T->Symbols[Symbol].Stop);
+  }
+  const bool Procedure = Unit != nullptr && (Unit->EC == xProcedureEC || Unit->EC == xOperatorEC);
+  return Procedure && Symbol == 0 ? xStopNeverAtStart : xStopAsked;
 }
 
 int xSymbolLine(const xUnitSymbols *Table, int RestartAddress) {
@@ -406,11 +452,11 @@ xUnitSymbols *xProbeBody(xIdNode Unit, std::string &Mistakes) {
         Mistakes += "symbol numbers are not dense: the body writes " + std::to_string(Count) +
                     " symbols and statements, but no symbol " + std::to_string(N) + "\n";
       Gap = true;
-      Symbols.push_back(xSymbolInfo{xsk_NONE, 0});
+      Symbols.push_back(xSymbolInfo{xsk_NONE, 0, xStopAsked});
       continue;
     }
     if (File == nullptr) File = S.File;
-    Symbols.push_back(xSymbolInfo{S.Kind, S.Line});
+    Symbols.push_back(xSymbolInfo{S.Kind, S.Line, S.Stop});
     ++Found;
     // Its further statements, at the symbol number plus multiples of the
     // stride (below the return points of calls).

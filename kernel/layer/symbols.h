@@ -51,9 +51,23 @@ enum xSymbolKind : int32_t {
   xsk_NONE = 29
 };
 
+// Whether the monitor is asked before a symbol, so that it may stop there:
+// asked (by the hook before the symbol, or where a transition starts or
+// resumes at it), or never, and why. The body macro that writes the symbol
+// tells the probe.
+enum xSymbolStop : int32_t {
+  xStopAsked = 0,
+  xStopNeverAtStart = 1,     // a procedure's START (it starts inside its caller's
+                             // transition); a process type's that no set runs; a
+                             // service's that starts inside its process's start
+  xStopNeverAtConnector = 2, // a connector: the symbol after it asks
+  xStopNeverAtReturn = 3     // where a call returns: counted as passed (the call's symbol asks)
+};
+
 struct xSymbolInfo {
   int32_t Kind;
   int32_t Line;
+  int32_t Stop = xStopAsked; // xSymbolStop
 };
 // A further statement of a task symbol: its own restart address and line.
 struct xStatementInfo {
@@ -89,6 +103,12 @@ const char *xRefFileOf(const xUnitSymbols *Table);
 // units share a reference. Registration claims each table once; a table
 // made again for the same unit takes the place of its old one.
 void xClaimPlace(xIdNode Unit, xUnitSymbols *Table);
+// Whether the monitor may stop at a symbol of Unit (xStopAsked) or why it
+// never does: its table's record, and for the START of a process type or
+// service whether a process set starts its body in a transition of its
+// own; for a unit without a table of the layer's, only that a procedure's
+// START is never a stop.
+xSymbolStop xStopOf(xIdNode Unit, int Symbol);
 // The source line where a transition resumes at RestartAddress (a symbol or
 // a further statement), 0 when the table has none.
 int xSymbolLine(const xUnitSymbols *Table, int RestartAddress);
@@ -146,9 +166,10 @@ void xPrepareField(xIdNode Node);
 struct xProbeState;
 extern xProbeState *xActiveProbe;
 inline bool xProbing() { return xActiveProbe != nullptr; }
-// A case label answers: symbol Number of Kind at Line of File; Counter is
-// the body's symbol counter (unused, it only counts).
-void xProbeSymbol(int Number, int Kind, int Line, const char *File, int Counter);
+// A case label answers: symbol Number of Kind at Line of File, and whether
+// the monitor is asked before it (Stop, an xSymbolStop); Counter is the
+// body's symbol counter (unused, it only counts).
+void xProbeSymbol(int Number, int Kind, int Stop, int Line, const char *File, int Counter);
 // The K-th further statement (K >= 1) of symbol Number, without a number of
 // its own.
 void xProbeStatement(int Number, int K, int Line, const char *File, int Counter);

@@ -249,8 +249,9 @@ namespace {
 
 // The references that a coverage table lists under the unit whose header
 // line is Header ("Procedure firstOutPIdOfCRTrunk"), in its details: the
-// START symbol's first.
-std::vector<std::string> ReferencesUnder(const std::string &Coverage, const std::string &Header) {
+// START symbol's first; with Passed, only those counted at least once.
+std::vector<std::string> ReferencesUnder(const std::string &Coverage, const std::string &Header,
+                                         bool Passed = false) {
   std::vector<std::string> R;
   const size_t Details = Coverage.find("COVERAGE TABLE DETAILS");
   if (Details == std::string::npos) return R;
@@ -263,7 +264,8 @@ std::vector<std::string> ReferencesUnder(const std::string &Coverage, const std:
       Inside = true;
     } else if (Inside && Line.empty()) {
       break;
-    } else if (Inside && std::regex_search(Line, M, Ref)) {
+    } else if (Inside && std::regex_search(Line, M, Ref) &&
+               (!Passed || std::atoi(Line.c_str()) > 0)) {
       R.push_back(M[0].str());
     }
   }
@@ -271,12 +273,13 @@ std::vector<std::string> ReferencesUnder(const std::string &Coverage, const std:
 }
 
 // xchrig_sim's coverage table, as Print-Coverage-Table writes it after the
-// start-up run.
-std::string CoverageTable() {
+// start-up run and the Commands.
+std::string CoverageTable(std::vector<std::string> Commands = {}) {
   char Pattern[] = "/tmp/xchrig-coverage-XXXXXX";
   if (mkdtemp(Pattern) == nullptr) return "";
   const std::string Path = std::string(Pattern) + "/table.cov";
-  XchrigRun R({"Print-Coverage-Table " + Path}, 0);
+  Commands.push_back("Print-Coverage-Table " + Path);
+  XchrigRun R(Commands, 0);
   std::ifstream In(Path);
   std::stringstream Text;
   Text << In.rdbuf();
@@ -326,28 +329,107 @@ TEST(XchrigRun, ABreakpointOnAQueryFiresInThatQueryDuringTheRelease) {
   EXPECT_EQ(Out.find("Breakpoint matched at " + OtherRef), std::string::npos) << Out;
 }
 
-// A START symbol: a procedure's is refused with the reason, a process
-// type's fires where the start transition of an instance the call creates
-// begins.
-TEST(XchrigRun, AStartBreakpointFiresForAProcessAndIsRefusedForAProcedure) {
-  const std::string Coverage = CoverageTable();
-  const std::vector<std::string> Procedure =
-      ReferencesUnder(Coverage, "Procedure deleteOutPIdOfCRTrunk");
-  const std::vector<std::string> Process =
-      ReferencesUnder(Coverage, "Process type IncomingCallControl_PT");
-  ASSERT_FALSE(Procedure.empty());
-  ASSERT_FALSE(Process.empty());
-  XchrigRun R({"Breakpoint-At " + Procedure[0] + " -", "List-Breakpoints",
-               "Breakpoint-At " + Process[0] + " -", Send("L1", BitsOf(UserSetup(5, "L3")), "L1"),
-               "Proceed-Until 1"},
-              0);
+namespace {
+
+// The line of the source that a reference names, the file as the unit's
+// table names it ("file" or "file:unit").
+std::string SourceLineOf(const std::string &Ref) {
+  std::smatch M;
+  if (!std::regex_match(Ref, M, std::regex(R"(#QRVREF\(TEXT,([^,:]+)[^,]*,([0-9]+)\))"))) return "";
+  std::ifstream In(std::string(SOURCE_ROOT) + "/" + M[1].str());
+  std::string Line;
+  for (int N = std::stoi(M[2].str()); N > 0 && std::getline(In, Line);) --N;
+  return Line;
+}
+int LineOf(const std::string &Ref) { return std::stoi(Ref.substr(Ref.rfind(',') + 1)); }
+
+// The first of References whose source line writes Macro; "" for none.
+std::string FirstWriting(const std::vector<std::string> &References, const std::string &Macro) {
+  for (const std::string &R : References)
+    if (SourceLineOf(R).find(Macro) != std::string::npos) return R;
+  return "";
+}
+
+// The one of References whose line comes right after (or before) Ref's.
+std::string Beside(const std::vector<std::string> &References, const std::string &Ref, bool After) {
+  std::string Best;
+  for (const std::string &R : References) {
+    const int D = After ? LineOf(R) - LineOf(Ref) : LineOf(Ref) - LineOf(R);
+    if (D > 0 && (Best.empty() || D < std::abs(LineOf(Best) - LineOf(Ref)))) Best = R;
+  }
+  return Best;
+}
+
+} // namespace
+
+// Breakpoint-At where the monitor is never asked to stop is refused with
+// the reason and where to set it instead: a procedure's START, the START
+// of a process type that only its subtypes run, a connector and the point
+// where a call returns (both in the decoder's element loop, the latter one
+// that the decoding of a SETUP passes). Where the monitor stops it fires: a
+// process type's START where the start transition of an instance the call
+// creates begins, and the places the refusals point to, while the SETUP is
+// decoded.
+TEST(XchrigRun, ABreakpointWhereTheMonitorNeverStopsIsRefusedAndFiresWhereItDoes) {
+  const std::string Setup = Send("L1", BitsOf(UserSetup(5, "L3")), "L1");
+  const std::string Coverage = CoverageTable({Setup, "Proceed-Until 1"});
+  const std::vector<std::string> Decode = ReferencesUnder(Coverage, "Procedure Q2931ssDecode");
+  const auto StartOf = [&](const std::string &Unit) {
+    const std::vector<std::string> R = ReferencesUnder(Coverage, Unit);
+    return R.empty() ? std::string() : R[0];
+  };
+  const std::string Connector = FirstWriting(Decode, "XLABEL("),
+                    Return = FirstWriting(
+                        ReferencesUnder(Coverage, "Procedure Q2931ssDecode", true), "XCALL_TO(");
+  struct Case {
+    std::string Ref;
+    const char *Said; // the refusal, or null where the breakpoint is set and fires
+  };
+  const Case Cases[] = {
+      {StartOf("Procedure deleteOutPIdOfCRTrunk"),
+       "Procedure deleteOutPIdOfCRTrunk never stops at its START symbol; set the breakpoint on "
+       "the symbol after it"},
+      {StartOf("Process type CallControl_PT"),
+       "Process type CallControl_PT never stops at its START symbol; set the breakpoint on the "
+       "symbol after it"},
+      {Connector,
+       "Procedure Q2931ssDecode never stops at a connector; set the breakpoint on the "
+       "symbol after it"},
+      {Return,
+       "Procedure Q2931ssDecode never stops where a call returns; set the breakpoint on "
+       "the symbol that makes the call"},
+      {StartOf("Process type IncomingCallControl_PT"), nullptr},
+      {Beside(Decode, Connector, true), nullptr},
+      {Beside(Decode, Return, false), nullptr},
+  };
+  // The places the refusals point to write symbols of their own.
+  for (const std::string &R : {Beside(Decode, Connector, true), Beside(Decode, Return, false)})
+    ASSERT_NE(SourceLineOf(R).find("XSYMBOL("), std::string::npos) << R;
+  std::vector<std::string> Commands;
+  for (const Case &C : Cases) {
+    ASSERT_FALSE(C.Ref.empty()) << Coverage.substr(0, 2000);
+    if (C.Said != nullptr) Commands.push_back("Breakpoint-At " + C.Ref + " -");
+  }
+  Commands.push_back("List-Breakpoints");
+  // Each breakpoint that fires goes on at once.
+  for (const Case &C : Cases)
+    if (C.Said == nullptr) Commands.push_back("Breakpoint-At " + C.Ref + " Proceed-Until 1");
+  Commands.push_back(Setup);
+  Commands.push_back("Proceed-Until 1");
+  XchrigRun R(Commands, 0);
   ASSERT_EQ(R.Status(), 0) << R.Output();
   const std::string &Out = R.Output();
-  EXPECT_NE(Out.find("No breakpoint set: Procedure deleteOutPIdOfCRTrunk never stops at its START "
-                     "symbol; set the breakpoint on the symbol after it\n"
-                     "\nCommand : No breakpoints defined\n"),
-            std::string::npos)
-      << Out;
-  EXPECT_NE(Out.find("Symbol type       : START\n"), std::string::npos) << Out;
-  EXPECT_NE(Out.find("\nBreakpoint matched at " + Process[0] + "\n"), std::string::npos) << Out;
+  EXPECT_NE(Out.find("\nCommand : No breakpoints defined\n"), std::string::npos) << Out;
+  for (const Case &C : Cases) {
+    if (C.Said != nullptr) {
+      EXPECT_NE(Out.find("No breakpoint set: " + std::string(C.Said) + "\n"), std::string::npos)
+          << C.Ref << "\n"
+          << Out;
+    } else {
+      EXPECT_NE(Out.find("New breakpoint at : " + C.Ref + "\n"), std::string::npos) << Out;
+      EXPECT_NE(Out.find("\nBreakpoint matched at " + C.Ref + "\n"), std::string::npos)
+          << C.Ref << "\n"
+          << Out;
+    }
+  }
 }

@@ -2,10 +2,13 @@
 units of a program share one (but the five operators of an enumeration, whose symbols all refer
 to the sort's declaration), so that a breakpoint set with a reference binds to the procedure
 that prints it, also where several procedures run one body; such a breakpoint fires in the
-procedure it names when a release walks it; and a breakpoint on a START symbol either fires
-(where a process's start transition begins) or is refused with its reason (a procedure's).
+procedure it names when a release walks it; and a breakpoint on a symbol where the monitor is
+never asked to stop (a procedure's START, the START of a process type that only its subtypes run
+or of a service that starts inside its process's start transition, a connector, the point where
+a call returns) is refused with the reason and where to set it instead, while one where the
+monitor stops fires there.
 
-The same for a query of the Q.2931 model and its START symbols is in
+The same for a query of the Q.2931 model and for its symbols where the monitor never stops is in
 tests/q2931/system/test_xchrig_run.cpp, driven by the bit texts of its messages.
 """
 import collections
@@ -21,6 +24,8 @@ XCHRIG_SIM = os.environ.get('QRV_XCHRIG_SIM', '')
 TERMRIG_SIM = os.environ.get('QRV_TERMRIG_SIM', '')
 DEMO_SIM = os.environ.get('QRV_DEMO_SIM', '')
 TYPES_SIM = os.environ.get('QRV_TYPES_SIM', '')
+
+SOURCE = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), *['..'] * 3))
 
 UNIT = re.compile(r'^\d+  (Procedure|Operator|Process type|Process|Service type|Service|Sort'
                   r'|Block type|Block|System type|System|Package|Substructure) (\S+)')
@@ -66,6 +71,49 @@ def shared_references(units):
         if len({owner for owner, _ in found}) > 1:
             shared[reference] = sorted(name for _, name in found)
     return shared
+
+
+def passed_references(coverage, kind, name):
+    """The references that a coverage table's details list under a unit with a count above 0."""
+    passed, inside = [], False
+    for line in coverage.split('COVERAGE TABLE DETAILS', 1)[-1].splitlines():
+        match = UNIT.match(line)
+        if match:
+            inside = match.groups() == (kind, name)
+            continue
+        reference = REFERENCE.search(line)
+        if inside and reference and int(line.split()[0]) > 0:
+            passed.append(reference.group(0))
+    return passed
+
+
+def source_line(reference):
+    """The line of the source that a reference names (its file as the table names it: "file"
+    or "file:unit")."""
+    match = re.fullmatch(r'#QRVREF\(TEXT,([^,:]+)[^,]*,(\d+)\)', reference)
+    with open(os.path.join(SOURCE, match.group(1)), encoding='latin-1') as f:
+        return f.read().splitlines()[int(match.group(2)) - 1]
+
+
+def line_of(reference):
+    return int(reference.rstrip(')').rsplit(',', 1)[1])
+
+
+def first_writing(references, macro):
+    """The first of the references whose source line writes the macro."""
+    return next(r for r in references if macro in source_line(r))
+
+
+def beside(references, reference, after):
+    """The one of the references whose line comes right after (or before) the reference's."""
+    sign = 1 if after else -1
+    return min((r for r in references if sign * (line_of(r) - line_of(reference)) > 0),
+               key=lambda r: abs(line_of(r) - line_of(reference)))
+
+
+def references_of(units, kind, name):
+    """The references a coverage table lists under a unit."""
+    return next(r for k, n, _, r in units if (k, n) == (kind, name))
 
 
 def first_reference(units, kind, name, start=False):
@@ -194,23 +242,85 @@ class Breakpoints(ProgramTest):
         sim.command('Set-Scope NetAP:1')
         self.assertIn('acs (ActiveCallString) = (.  .)', sim.command('Examine-Variable acs'))
 
-    def test_start_symbols(self):
+    def test_where_the_monitor_never_stops_a_breakpoint_is_refused_and_elsewhere_it_fires(self):
+        # What the call and its release pass, from a first run's coverage table.
+        sim = self.envsim()
+        self.lines(sim, TRUNKS + CALL + RELEASE)
+        passed = passed_references(self.coverage(sim), 'Process type', 'PartyControl_PT')
+        sim.close()
         sim = self.envsim()
         units = units_of(self.coverage(sim))
-        # A procedure's START: refused, with its reason.
-        start = first_reference(units, 'Procedure', 'deletePIdOfTrunk', start=True)
-        said = sim.command(f'Breakpoint-At {start} -')
-        self.assertIn('No breakpoint set: Procedure deletePIdOfTrunk never stops at its START '
-                      'symbol; set the breakpoint on the symbol after it\n', said)
-        self.assertIn('No breakpoints defined', sim.command('List-Breakpoints'))
-        # A process type's START: the start transition of the call control that the call
-        # creates stops there.
-        start = first_reference(units, 'Process type', 'OutgoingCallControl_PT', start=True)
-        said = sim.command(f'Breakpoint-At {start} -')
-        self.assertIn('Symbol type       : START\n', said)
-        self.lines(sim, TRUNKS + CALL[:1])
-        self.assertEqual(self.said.count(f'Breakpoint matched at {start}\n'), 1, self.said)
+        control = references_of(units, 'Process type', 'CallControl_PT')
+        # Where the party control's release returns from a call, and the call's own symbol.
+        returns = first_writing(passed, 'XCALL_TO(')
+        call = beside(references_of(units, 'Process type', 'PartyControl_PT'), returns,
+                      after=False)
+        self.assertIn('XSYMBOL(', source_line(call))
+        after, make = 'the symbol after it', 'the symbol that makes the call'
+        # (reference, True and the refusal, or False and what the new breakpoint names)
+        cases = [
+            (first_reference(units, 'Procedure', 'deletePIdOfTrunk', start=True), True,
+             'Procedure deletePIdOfTrunk never stops at its START symbol', after),
+            # The call controls' start transitions go on in their super type's.
+            (control[0], True, 'Process type CallControl_PT never stops at its START symbol',
+             after),
+            (first_writing(control, 'XLABEL('), True,
+             'Process type CallControl_PT never stops at a connector', after),
+            (returns, True, 'Process type PartyControl_PT never stops where a call returns', make),
+            # The start transition of the call control that the call creates, and where it goes
+            # on in its super type's.
+            (first_reference(units, 'Process type', 'OutgoingCallControl_PT', start=True), False,
+             'Process type OutgoingCallControl_PT', 'START'),
+            (beside(control, control[0], after=True), False, 'Process type CallControl_PT',
+             'TASK'),
+            (call, False, 'Process type PartyControl_PT', 'PROCEDURECALL'),
+            # A procedure whose steps all refer to its START's line: the first step takes it.
+            (first_reference(units, 'Procedure', 'checkPC', start=True), False,
+             'Procedure checkPC', 'TASK'),
+        ]
+        self.refused_or_fired(sim, cases, lambda: self.lines(sim, TRUNKS + CALL + RELEASE))
 
+    @unittest.skipUnless(TYPES_SIM, 'the build names the demo programs')
+    def test_a_service_stops_at_its_start_where_it_starts_in_a_transition_of_its_own(self):
+        # Desk's services start in turn: Back, the last of its list, inside Desk's start
+        # transition, then Front in a transition of its own.
+        sim = self.program(TYPES_SIM)
+        units = units_of(self.coverage(sim))
+        back = references_of(units, 'Service', 'Back')
+        cases = [
+            (back[0], True, 'Service Back never stops at its START symbol', 'the symbol after it'),
+            (beside(back, back[0], after=True), False, 'Service Back', 'NEXTSTATE'),
+            (references_of(units, 'Service', 'Front')[0], False, 'Service Front', 'START'),
+        ]
+        self.said = ''
+
+        def run():
+            for _ in range(20):
+                self.said += sim.command('Go')
+                if 'No process instance scheduled for a transition' in self.said:
+                    return
+
+        self.refused_or_fired(sim, cases, run)
+
+    def refused_or_fired(self, sim, cases, run):
+        """Breakpoint-At with each case's reference (reference, True and the refusal, or False
+        and the unit and kind the new breakpoint names); then each set fires as run runs, and
+        none is kept where it would not."""
+        for reference, refused, what, where in cases:
+            with self.subTest(reference=reference):
+                said = sim.command(f'Breakpoint-At {reference} -')
+                if refused:
+                    self.assertIn(f'No breakpoint set: {what}; set the breakpoint on {where}\n',
+                                  said)
+                else:
+                    self.assertIn(f'New breakpoint at : {reference}\nObject            : {what}\n'
+                                  f'Symbol type       : {where}\n', said)
+        listing = sim.command('List-Breakpoints')
+        run()
+        for reference, refused, _, _ in cases:
+            with self.subTest(reference=reference):
+                self.assertEqual(f'Breakpoint matched at {reference}\n' in self.said, not refused)
+                self.assertEqual(f'QRV reference   : {reference}\n' in listing, not refused)
 
 if __name__ == '__main__':
     unittest.main()
