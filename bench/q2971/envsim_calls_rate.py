@@ -165,7 +165,11 @@ class Simulator:
     def close(self):
         if self.process.poll() is None:
             self.process.stdin.close()
-            self.process.send_signal(signal.SIGINT)
+            # At its monitor the end of its input ends the program. A run still going (one that
+            # failed) is stopped by SIGQUIT, the monitor's interrupt, and ends so too. (SIGINT
+            # would only kill it, and not at all where the script runs with SIGINT ignored, as a
+            # background job of a shell does.)
+            self.process.send_signal(signal.SIGQUIT)
             try:
                 self.process.wait(DEADLINE)
             except subprocess.TimeoutExpired:

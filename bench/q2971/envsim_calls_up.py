@@ -161,7 +161,10 @@ class Simulator:
     def close(self):
         if self.process.poll() is None:
             self.process.stdin.close()
-            self.process.send_signal(signal.SIGINT)
+            # SIGQUIT, the monitor's interrupt, stops the run; the monitor then reads the end of
+            # its input and ends the program. (SIGINT would only kill it, and not at all where
+            # the script runs with SIGINT ignored, as a background job of a shell does.)
+            self.process.send_signal(signal.SIGQUIT)
             try:
                 self.process.wait(60)
             except subprocess.TimeoutExpired:

@@ -100,10 +100,11 @@ def run(program, lines, window):
         writer.join()
         return lines / elapsed
     finally:
-        # The end of its input, and an interrupt, which stops the simulation so that the
-        # monitor reads that end.
+        # The end of its input, and SIGQUIT, the monitor's interrupt, which stops the
+        # simulation so that the monitor reads that end. (SIGINT would only kill it, and not at
+        # all where the script runs with SIGINT ignored, as a background job of a shell does.)
         sim.stdin.close()
-        sim.send_signal(signal.SIGINT)
+        sim.send_signal(signal.SIGQUIT)
         sim.wait(60)
         sim.stdout.close()
         os.close(to_sim)

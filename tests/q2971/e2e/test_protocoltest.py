@@ -16,6 +16,7 @@ then is the line's or the command's answer. The coordination's own transcripts
 import os
 import re
 import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -634,6 +635,65 @@ class InputEnd(ProgramTest):
         os.close(sim.to_sim)
         self.assertEqual(self.assert_ended_at_end_of_input(sim),
                          'End of input from the front end.\n\n' + PROMPT
+                         + 'End-Of-File found, terminating ...\n\n')
+
+    INTERRUPTED = '\nExecution interrupted by user\n'
+
+    def running_on_the_pipe(self):
+        """The run after Go-Forever with its standard input at its end and the front end's
+        pipe open, which it reads: it answers a line given then."""
+        sim = self.go_forever_and_end_input('Start-Env')
+        sim.send('init_trunk_req 0 0 0 0 trunkA tb_ref_point\n')
+        self.assertEqual(sim.lines.line().rstrip(), f'init_trunk_cnf 0 0 {sim.node} 0')
+        self.assertIsNone(sim.process.poll())
+        return sim
+
+    def test_sigquit_with_the_pipe_open_stops_the_run_and_the_end_of_input_ends_it(self):
+        """The front end's pipe still open, so that the run would go on: SIGQUIT stops it at
+        the monitor, which ends at the end of its input. This is how the benchmarks end a
+        simulator."""
+        sim = self.running_on_the_pipe()
+        sim.process.send_signal(signal.SIGQUIT)
+        rest = self.assert_ended_at_end_of_input(sim)
+        self.assertTrue(rest.startswith(self.INTERRUPTED), rest[:500])
+
+    def test_sigquit_between_the_look_at_the_flag_and_the_wait(self):
+        """SIGQUIT that comes after the run has looked at the interrupt flag and before its
+        wait has begun (the simulator held by gdb at the entry of ppoll) ends the wait all the
+        same, and the run stops as above. (A wait begins only when nothing is ready: the stop
+        names no transition.)"""
+        gdb = shutil.which('gdb')
+        if gdb is None:
+            self.skipTest('gdb is missing')
+        sim = self.running_on_the_pipe()
+        debugger = subprocess.Popen(
+            [gdb, '-q', '-nx', '-iex', 'set debuginfod enabled off', '-ex', 'set pagination off',
+             '-ex', 'set confirm off', '-p', str(sim.process.pid)],
+            stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+            env=environment(self.directory.path))
+        self.addCleanup(debugger.wait, DEADLINE)
+        self.addCleanup(debugger.stdout.close)
+        said = Stream(debugger.stdout.fileno())
+
+        def give(*commands):
+            debugger.stdin.write(''.join(c + '\n' for c in commands).encode('ascii'))
+            debugger.stdin.flush()
+
+        try:
+            give('handle SIGQUIT nostop noprint pass', 'break ppoll', 'echo breakpoint-set\\n')
+            if 'ptrace:' in said.expect('breakpoint-set\n'):
+                self.skipTest('gdb may not attach here')
+            give('continue')
+            # The run comes to its next wait once it has nothing left to do; a line wakes it,
+            # should it be waiting already.
+            sim.send('STATUS_ENQUIRY 0 1 0 0 (. 10 0 .)\n')
+            # (One location or several: a sanitizer's wrapper of ppoll is one too.)
+            said.expect(re.compile(r'Breakpoint 1(\.\d+)?, '))
+            sim.process.send_signal(signal.SIGQUIT)
+            give('detach', 'quit')
+        finally:
+            debugger.stdin.close()
+        self.assertEqual(self.assert_ended_at_end_of_input(sim), self.INTERRUPTED + '\n' + PROMPT
                          + 'End-Of-File found, terminating ...\n\n')
 
 
