@@ -32,6 +32,12 @@ BROKER = os.environ.get('QRV_BROKER', '')
 FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 PROMPT = 'Command : '
 
+# Run by hand as a background job, the tests inherit an ignored interrupt, which the programs
+# they start would inherit too; with a handler of its own here, each program starts with the
+# default action, so that the interrupt Program.close sends ends it.
+if signal.getsignal(signal.SIGINT) == signal.SIG_IGN:
+    signal.signal(signal.SIGINT, signal.default_int_handler)
+
 
 def environment(directory):
     """The environment of a program that finds only the broker of `directory`, if any."""
@@ -130,8 +136,8 @@ class Program:
         return self.process.wait(DEADLINE)
 
     def close(self):
-        """Ends the program: the end of its input, and an interrupt, which stops a running
-        simulation so that the monitor reads that end; a kill if it does not end then."""
+        """Ends the program: the end of its input, and an interrupt, whose default action ends
+        it whatever it is doing; a kill if it does not end then."""
         if self.process.poll() is None:
             try:
                 self.process.stdin.close()
