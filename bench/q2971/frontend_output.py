@@ -13,23 +13,15 @@ usage: bench/q2971/frontend_output.py [-s SIZE]... [-r REPEATS] [--frontend PATH
 """
 import argparse
 import os
-import statistics
 import subprocess
 import sys
 import time
 
+from frontend_input import figures, peak
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 FRONTEND = os.path.join(ROOT, 'platform', 'frontend', 'qrv_frontend.py')
 SIMULATOR = os.path.join(ROOT, 'tests', 'q2971', 'frontend', 'fake_simulator.py')
-
-
-def peak(pid):
-    """The process's peak resident memory in kB, while it lives."""
-    with open(f'/proc/{pid}/status') as f:
-        for line in f:
-            if line.startswith('VmHWM:'):
-                return int(line.split()[1])
-    return 0
 
 
 def run(frontend, size):
@@ -65,12 +57,6 @@ def run(frontend, size):
         if process.poll() is None:
             process.kill()
             process.wait()
-
-
-def figures(values, unit, scale=1.0):
-    values = sorted(value * scale for value in values)
-    return (f'best {values[0]:.3f} {unit}, median {statistics.median(values):.3f} {unit}, '
-            f'worst {values[-1]:.3f} {unit}')
 
 
 def main():
