@@ -1,6 +1,7 @@
 // Breakpoints: on a symbol, on a pattern of transitions, on a pattern of
 // outputs, and on the change of a variable's value text. Each may carry a
 // monitor command that runs as soon as it fires.
+#include <cstdlib>
 #include <cstring>
 
 #include "kernel/krnio.h"
@@ -448,6 +449,39 @@ static xNeverStops xNeverStopsAt(xSymbolStop Never) {
   }
 }
 
+// The line (for a typed reference, the number) that a symbol's reference
+// names, the number behind its last comma; -1 for a symbol without one.
+static int xRefLineOf(xIdNode Unit, int Symbol) {
+  int Kind;
+  const char *Reference = xSymbolRefOf(Unit, Symbol, &Kind);
+  const char *Comma = strrchr(Reference, ',');
+  return Comma != nullptr ? atoi(Comma + 1) : -1;
+}
+
+// Where the monitor stops in place of Symbol of Unit, which it never stops
+// at: after a START or a connector, the symbol of the unit that comes next
+// in its source and at which the monitor is asked (the code runs on into
+// it); where a call returns, the nearest such symbol before it, the one
+// that makes the call (a call that returns into another call goes back to
+// the symbol that made the first). -1 when there is none.
+static int xStoppingSymbolInstead(xIdNode Unit, int Symbol, xSymbolStop Never) {
+  const int Line = xRefLineOf(Unit, Symbol);
+  const bool Before = Never == xStopNeverAtReturn;
+  int Max;
+  xRefFuncOf(Unit, &Max);
+  int Best = -1, BestLine = 0;
+  for (int S = 0; Line >= 0 && S <= Max; ++S) {
+    const int At = xRefLineOf(Unit, S);
+    if (S == Symbol || At < 0 || xStopOf(Unit, S) != xStopAsked) continue;
+    if (Before ? At >= Line || (Best >= 0 && At <= BestLine)
+               : At <= Line || (Best >= 0 && At >= BestLine))
+      continue;
+    Best = S;
+    BestLine = At;
+  }
+  return Best;
+}
+
 // A later symbol of Unit with the reference of Symbol at which the monitor
 // may stop; -1 when there is none.
 static int xStoppingSymbolLike(xIdNode Unit, int Symbol) {
@@ -525,9 +559,16 @@ void xSetBreakpointAt() {
   if (const xSymbolStop Never = xStopOf(Unit, Symbol); Never != xStopAsked) {
     const int Alternative = xStoppingSymbolLike(Unit, Symbol);
     if (Alternative < 0) {
+      // The place to set it instead is named by its reference too, which
+      // Breakpoint-At takes as it is: it may be far from the refused one in
+      // the coverage table, or not in it (a value-returning call).
       const xNeverStops Why = xNeverStopsAt(Never);
-      xPrintf("No breakpoint set: %s %s never stops %s; set the breakpoint on %s\n",
+      xPrintf("No breakpoint set: %s %s never stops %s; set the breakpoint on %s",
               xEntityString[Unit->EC], xWriteEntity(Unit), Why.Where, Why.Instead);
+      int Kind;
+      if (const int Instead = xStoppingSymbolInstead(Unit, Symbol, Never); Instead >= 0)
+        xPrintf(": %s", xSymbolRefOf(Unit, Instead, &Kind));
+      xPrintString("\n");
       return;
     }
     Symbol = Alternative;

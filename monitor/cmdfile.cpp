@@ -1,6 +1,9 @@
 // Help and news from the installation's help file, the version texts,
 // command files, the interaction log and the command log, and the closing
 // of every monitor file when the program ends.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -145,6 +148,31 @@ void xShowVersions() {
 // ---------------------------------------------------------------------------
 // Command files.
 
+namespace {
+
+// Whether two open files are one file: the same device and inode, whatever
+// names they were opened by.
+bool xSameFile(FILE *A, FILE *B) {
+  struct stat SA, SB;
+  return A != nullptr && B != nullptr && fstat(fileno(A), &SA) == 0 && fstat(fileno(B), &SB) == 0 &&
+         SA.st_dev == SB.st_dev && SA.st_ino == SB.st_ino;
+}
+
+// What the monitor is writing to File as it reads commands: the interaction
+// log, the command log or its standard output (a file it is redirected to);
+// null when it writes nothing there. Such a file grows by what reading it
+// makes the monitor write, so that an include of it would never end.
+const char *xWrittenAs(FILE *File) {
+  if (xSysD.LogOn && xSameFile(File, xSysD.LogFile)) return "the interaction log";
+  if (xSysD.CommandLogOn && xSameFile(File, xSysD.CommandLogFile)) return "the command log";
+  struct stat St;
+  if (fstat(STDOUT_FILENO, &St) == 0 && S_ISREG(St.st_mode) && xSameFile(File, stdout))
+    return "the monitor's standard output";
+  return nullptr;
+}
+
+} // namespace
+
 void xIncludeFile() {
   // Counted from the line's own file, so that an include on the last line of
   // a file (read after the file has closed) nests as deep as any other.
@@ -155,6 +183,11 @@ void xIncludeFile() {
   FILE *File;
   char Name[xTokenBufferSize];
   if (!xGetAndOpenFile(&File, 1, Name, "com")) return;
+  if (const char *Written = xWrittenAs(File)) {
+    fclose(File);
+    xPrintf("File %s is %s being written: not included\n", Name, Written);
+    return;
+  }
   xPushIncludeFile(File);
   xSkipLine();
 }

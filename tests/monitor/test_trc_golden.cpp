@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
     Files, GoldenRun,
     testing::Values(GoldenCase{"chart", Help::Unset}, GoldenCase{"chart_levels", Help::Unset},
                     GoldenCase{"include", Help::Unset}, GoldenCase{"include_overlong", Help::Unset},
-                    GoldenCase{"logs", Help::Unset}, GoldenCase{"signal_log", Help::Unset},
-                    GoldenCase{"coverage", Help::Unset}, GoldenCase{"help", Help::Shipped},
-                    GoldenCase{"help_missing", Help::Missing},
+                    GoldenCase{"include_log", Help::Unset}, GoldenCase{"logs", Help::Unset},
+                    GoldenCase{"signal_log", Help::Unset}, GoldenCase{"coverage", Help::Unset},
+                    GoldenCase{"help", Help::Shipped}, GoldenCase{"help_missing", Help::Missing},
                     GoldenCase{"help_unset", Help::Unset}),
     [](const testing::TestParamInfo<GoldenCase> &I) { return std::string(I.param.Name); });
 

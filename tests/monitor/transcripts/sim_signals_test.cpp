@@ -3,7 +3,9 @@
 // simulation and open the monitor; a segmentation or bus fault prints its
 // text and ends the program with status 1. Nothing here sleeps: every wait is a poll on the
 // simulator's output, bounded by a deadline that only a broken simulator
-// reaches.
+// reaches. An overlong line written to its standard input part by part is
+// refused as soon as it is known, and the end of input inside it shows the
+// prompt.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -95,6 +97,12 @@ class Simulator {
   }
 
   void Signal(int Number) { ASSERT_EQ(kill(Pid_, Number), 0); }
+
+  // Ends the simulator's standard input.
+  void CloseInput() {
+    close(Input_);
+    Input_ = -1;
+  }
 
   // The exit status after the simulator has ended; the rest of its output
   // is read first.
@@ -231,6 +239,42 @@ TEST(SimulatorSignals, FaultsPrintTheirTextAndEndWithStatusOne) {
     ASSERT_TRUE(Sim.WaitFor(C.Text)) << Sim.Seen();
     EXPECT_EQ(Sim.ExitStatus(), 1);
   }
+}
+
+// A line on standard input longer than the line buffer (4999 characters)
+// is refused whole. The refusal is shown as soon as the line is known to be
+// too long, while the rest of it has not come: each test waits for it
+// before it writes the rest or ends the input.
+const std::string Refusal = "******* Line too long, maximum is 4999 characters: skipped\n";
+const std::string Overlong(6000, 'x');
+
+TEST(SimulatorInput, AnOverlongLineIsRefusedBeforeItsRestComesAndTheRestIsNoCommand) {
+  Simulator Sim;
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  Sim.Write(Overlong);
+  ASSERT_TRUE(Sim.WaitFor(Refusal)) << Sim.Seen().substr(0, 500);
+  // The rest of the line, then a command of its own.
+  Sim.Write(std::string(100, 'y') + " Now\nNow\n");
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen().substr(0, 500);
+  ASSERT_TRUE(Sim.WaitFor("Now = 0.0000\n")) << Sim.Seen().substr(0, 500);
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen().substr(0, 500);
+  Sim.Write("Quit\n");
+  EXPECT_EQ(Sim.ExitStatus(), 0);
+  EXPECT_EQ(Sim.Seen().find("Command was not found"), std::string::npos) << Sim.Seen();
+  EXPECT_EQ(Sim.Seen().find("Now = 0.0000\n"), Sim.Seen().rfind("Now = 0.0000\n"));
+}
+
+// The end of input inside an overlong line ends the line: it is taken as
+// refused, the prompt comes again, and the end of input ends the program.
+TEST(SimulatorInput, TheEndOfInputInsideAnOverlongLineTakesItAndShowsThePrompt) {
+  Simulator Sim;
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  Sim.Write(Overlong);
+  ASSERT_TRUE(Sim.WaitFor(Refusal)) << Sim.Seen().substr(0, 500);
+  Sim.CloseInput();
+  ASSERT_TRUE(Sim.WaitFor(Prompt)) << Sim.Seen();
+  ASSERT_TRUE(Sim.WaitFor("End-Of-File found, terminating ...\n")) << Sim.Seen();
+  EXPECT_EQ(Sim.ExitStatus(), 0);
 }
 
 } // namespace

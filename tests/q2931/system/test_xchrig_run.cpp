@@ -350,26 +350,17 @@ std::string FirstWriting(const std::vector<std::string> &References, const std::
   return "";
 }
 
-// The one of References whose line comes right after (or before) Ref's.
-std::string Beside(const std::vector<std::string> &References, const std::string &Ref, bool After) {
-  std::string Best;
-  for (const std::string &R : References) {
-    const int D = After ? LineOf(R) - LineOf(Ref) : LineOf(Ref) - LineOf(R);
-    if (D > 0 && (Best.empty() || D < std::abs(LineOf(Best) - LineOf(Ref)))) Best = R;
-  }
-  return Best;
-}
-
 } // namespace
 
 // Breakpoint-At where the monitor is never asked to stop is refused with
-// the reason and where to set it instead: a procedure's START, the START
-// of a process type that only its subtypes run, a connector and the point
-// where a call returns (both in the decoder's element loop, the latter one
-// that the decoding of a SETUP passes). Where the monitor stops it fires: a
-// process type's START where the start transition of an instance the call
-// creates begins, and the places the refusals point to, while the SETUP is
-// decoded.
+// the reason and where to set it instead, by its reference: a procedure's
+// START, the START of a process type that only its subtypes run, a
+// connector and the point where a call returns (both in the decoder's
+// element loop, the latter one that the decoding of a SETUP passes). Where
+// the monitor stops it fires: a process type's START where the start
+// transition of an instance the call creates begins, and each place a
+// refusal names, given back to Breakpoint-At as it is, while the SETUP is
+// taken.
 TEST(XchrigRun, ABreakpointWhereTheMonitorNeverStopsIsRefusedAndFiresWhereItDoes) {
   const std::string Setup = Send("L1", BitsOf(UserSetup(5, "L3")), "L1");
   const std::string Coverage = CoverageTable({Setup, "Proceed-Until 1"});
@@ -384,52 +375,70 @@ TEST(XchrigRun, ABreakpointWhereTheMonitorNeverStopsIsRefusedAndFiresWhereItDoes
   struct Case {
     std::string Ref;
     const char *Said; // the refusal, or null where the breakpoint is set and fires
+    int Side;         // where the place named comes in the source: after (1) or before (-1)
   };
   const Case Cases[] = {
-      {StartOf("Procedure deleteOutPIdOfCRTrunk"),
-       "Procedure deleteOutPIdOfCRTrunk never stops at its START symbol; set the breakpoint on "
-       "the symbol after it"},
+      {StartOf("Procedure createICC"),
+       "Procedure createICC never stops at its START symbol; set the breakpoint on the symbol "
+       "after it",
+       1},
       {StartOf("Process type CallControl_PT"),
        "Process type CallControl_PT never stops at its START symbol; set the breakpoint on the "
-       "symbol after it"},
+       "symbol after it",
+       1},
       {Connector,
        "Procedure Q2931ssDecode never stops at a connector; set the breakpoint on the "
-       "symbol after it"},
+       "symbol after it",
+       1},
       {Return,
        "Procedure Q2931ssDecode never stops where a call returns; set the breakpoint on "
-       "the symbol that makes the call"},
-      {StartOf("Process type IncomingCallControl_PT"), nullptr},
-      {Beside(Decode, Connector, true), nullptr},
-      {Beside(Decode, Return, false), nullptr},
+       "the symbol that makes the call",
+       -1},
+      {StartOf("Process type IncomingCallControl_PT"), nullptr, 0},
   };
-  // The places the refusals point to write symbols of their own.
-  for (const std::string &R : {Beside(Decode, Connector, true), Beside(Decode, Return, false)})
-    ASSERT_NE(SourceLineOf(R).find("XSYMBOL("), std::string::npos) << R;
   std::vector<std::string> Commands;
   for (const Case &C : Cases) {
     ASSERT_FALSE(C.Ref.empty()) << Coverage.substr(0, 2000);
     if (C.Said != nullptr) Commands.push_back("Breakpoint-At " + C.Ref + " -");
   }
   Commands.push_back("List-Breakpoints");
+  XchrigRun Refused(Commands, 0);
+  ASSERT_EQ(Refused.Status(), 0) << Refused.Output();
+  EXPECT_NE(Refused.Output().find("\nCommand : No breakpoints defined\n"), std::string::npos)
+      << Refused.Output();
+  // Where each breakpoint fires: the places the refusals name, and the
+  // cases set where the monitor stops.
+  std::vector<std::string> Fires;
+  for (const Case &C : Cases) {
+    if (C.Said == nullptr) {
+      Fires.push_back(C.Ref);
+      continue;
+    }
+    std::smatch M;
+    const std::regex Refusal(
+        "No breakpoint set: " + std::regex_replace(C.Said, std::regex(R"([()])"), R"(\$&)") +
+        R"(: (#QRVREF\([^)]*\))\n)");
+    ASSERT_TRUE(std::regex_search(Refused.Output(), M, Refusal)) << C.Ref << "\n"
+                                                                 << Refused.Output();
+    // The place is another line of the same body: after a START or a
+    // connector, before the point where a call returns.
+    const std::string Place = M[1].str();
+    EXPECT_EQ(Place.substr(0, Place.rfind(',')), C.Ref.substr(0, C.Ref.rfind(',')));
+    EXPECT_GT(C.Side * (LineOf(Place) - LineOf(C.Ref)), 0) << C.Ref << " " << Place;
+    Fires.push_back(Place);
+  }
   // Each breakpoint that fires goes on at once.
-  for (const Case &C : Cases)
-    if (C.Said == nullptr) Commands.push_back("Breakpoint-At " + C.Ref + " Proceed-Until 1");
+  Commands.clear();
+  for (const std::string &Ref : Fires)
+    Commands.push_back("Breakpoint-At " + Ref + " Proceed-Until 1");
   Commands.push_back(Setup);
   Commands.push_back("Proceed-Until 1");
   XchrigRun R(Commands, 0);
   ASSERT_EQ(R.Status(), 0) << R.Output();
   const std::string &Out = R.Output();
-  EXPECT_NE(Out.find("\nCommand : No breakpoints defined\n"), std::string::npos) << Out;
-  for (const Case &C : Cases) {
-    if (C.Said != nullptr) {
-      EXPECT_NE(Out.find("No breakpoint set: " + std::string(C.Said) + "\n"), std::string::npos)
-          << C.Ref << "\n"
-          << Out;
-    } else {
-      EXPECT_NE(Out.find("New breakpoint at : " + C.Ref + "\n"), std::string::npos) << Out;
-      EXPECT_NE(Out.find("\nBreakpoint matched at " + C.Ref + "\n"), std::string::npos)
-          << C.Ref << "\n"
-          << Out;
-    }
+  for (const std::string &Ref : Fires) {
+    EXPECT_NE(Out.find("New breakpoint at : " + Ref + "\n"), std::string::npos) << Out;
+    EXPECT_NE(Out.find("\nBreakpoint matched at " + Ref + "\n"), std::string::npos) << Ref << "\n"
+                                                                                    << Out;
   }
 }

@@ -87,12 +87,32 @@ def passed_references(coverage, kind, name):
     return passed
 
 
-def source_line(reference):
+def passed_units(coverage):
+    """The units of a coverage table's details, (class, name, references), each with the
+    references listed under it with a count above 0."""
+    units = []
+    for line in coverage.split('COVERAGE TABLE DETAILS', 1)[-1].splitlines():
+        match = UNIT.match(line)
+        if match:
+            units.append(match.groups() + ([],))
+            continue
+        reference = REFERENCE.search(line)
+        if units and reference and int(line.split()[0]) > 0:
+            units[-1][2].append(reference.group(0))
+    return units
+
+
+def next_line(reference):
+    """The reference of the line after the reference's, in the same file."""
+    return f'{reference.rsplit(",", 1)[0]},{line_of(reference) + 1})'
+
+
+def source_line(reference, offset=0):
     """The line of the source that a reference names (its file as the table names it: "file"
-    or "file:unit")."""
+    or "file:unit"), or the line that many lines after it."""
     match = re.fullmatch(r'#QRVREF\(TEXT,([^,:]+)[^,]*,(\d+)\)', reference)
     with open(os.path.join(SOURCE, match.group(1)), encoding='latin-1') as f:
-        return f.read().splitlines()[int(match.group(2)) - 1]
+        return f.read().splitlines()[int(match.group(2)) - 1 + offset]
 
 
 def line_of(reference):
@@ -246,7 +266,18 @@ class Breakpoints(ProgramTest):
         # What the call and its release pass, from a first run's coverage table.
         sim = self.envsim()
         self.lines(sim, TRUNKS + CALL + RELEASE)
-        passed = passed_references(self.coverage(sim), 'Process type', 'PartyControl_PT')
+        table = self.coverage(sim)
+        passed = passed_references(table, 'Process type', 'PartyControl_PT')
+        # A connector that the call passes (a connector counts nothing itself: the symbol on its
+        # next line does), and where a call returns that a value-returning call made (that
+        # call's symbol is not in the table).
+        connector_kind, connector_unit, connector = next(
+            (kind, name, r) for kind, name, _, references in units_of(table) for r in references
+            if 'XLABEL(' in source_line(r)
+            and next_line(r) in passed_references(table, kind, name))
+        value_kind, value_unit, value_return = next(
+            (kind, name, r) for kind, name, references in passed_units(table) for r in references
+            if 'XCALL_TO(' in source_line(r) and 'VALUECALL)' in source_line(r, -1))
         sim.close()
         sim = self.envsim()
         units = units_of(self.coverage(sim))
@@ -259,14 +290,16 @@ class Breakpoints(ProgramTest):
         after, make = 'the symbol after it', 'the symbol that makes the call'
         # (reference, True and the refusal, or False and what the new breakpoint names)
         cases = [
-            (first_reference(units, 'Procedure', 'deletePIdOfTrunk', start=True), True,
-             'Procedure deletePIdOfTrunk never stops at its START symbol', after),
+            (first_reference(units, 'Procedure', 'deleteInPIdOfCRTrunk', start=True), True,
+             'Procedure deleteInPIdOfCRTrunk never stops at its START symbol', after),
             # The call controls' start transitions go on in their super type's.
             (control[0], True, 'Process type CallControl_PT never stops at its START symbol',
              after),
-            (first_writing(control, 'XLABEL('), True,
-             'Process type CallControl_PT never stops at a connector', after),
+            (connector, True, f'{connector_kind} {connector_unit} never stops at a connector',
+             after),
             (returns, True, 'Process type PartyControl_PT never stops where a call returns', make),
+            (value_return, True, f'{value_kind} {value_unit} never stops where a call returns',
+             make),
             # The start transition of the call control that the call creates, and where it goes
             # on in its super type's.
             (first_reference(units, 'Process type', 'OutgoingCallControl_PT', start=True), False,
@@ -304,23 +337,42 @@ class Breakpoints(ProgramTest):
 
     def refused_or_fired(self, sim, cases, run):
         """Breakpoint-At with each case's reference (reference, True and the refusal, or False
-        and the unit and kind the new breakpoint names); then each set fires as run runs, and
-        none is kept where it would not."""
+        and the unit and kind the new breakpoint names); a refusal names the place to set it
+        instead by its reference, which Breakpoint-At takes: a later line of the same body
+        (after a START or a connector) or an earlier one (the symbol that makes a call). Then
+        each breakpoint set fires as run runs, at the places the refusals named too, and none is
+        kept where it would not."""
+        places = []
+        table = {r for *_, references in units_of(self.coverage(sim)) for r in references}
         for reference, refused, what, where in cases:
             with self.subTest(reference=reference):
                 said = sim.command(f'Breakpoint-At {reference} -')
-                if refused:
-                    self.assertIn(f'No breakpoint set: {what}; set the breakpoint on {where}\n',
-                                  said)
-                else:
+                if not refused:
                     self.assertIn(f'New breakpoint at : {reference}\nObject            : {what}\n'
                                   f'Symbol type       : {where}\n', said)
+                    continue
+                match = re.search(re.escape(f'No breakpoint set: {what}; set the breakpoint on '
+                                            f'{where}: ') + r'(#QRVREF\([^)]*\))\n', said)
+                self.assertIsNotNone(match, said)
+                place = match.group(1)
+                self.assertEqual(place.rsplit(',', 1)[0], reference.rsplit(',', 1)[0])
+                before = where == 'the symbol that makes the call'
+                self.assertEqual(line_of(place) < line_of(reference), before, place)
+                # A value-returning call's symbol is not in the coverage table.
+                self.assertEqual(place in table, 'VALUECALL)' not in source_line(place), place)
+                self.assertIn(f'New breakpoint at : {place}\nObject            : '
+                              f'{what.split(" never ")[0]}\n',
+                              sim.command(f'Breakpoint-At {place} -'))
+                places.append(place)
         listing = sim.command('List-Breakpoints')
         run()
         for reference, refused, _, _ in cases:
             with self.subTest(reference=reference):
                 self.assertEqual(f'Breakpoint matched at {reference}\n' in self.said, not refused)
                 self.assertEqual(f'QRV reference   : {reference}\n' in listing, not refused)
+        for place in places:
+            with self.subTest(place=place):
+                self.assertIn(f'Breakpoint matched at {place}\n', self.said)
 
 if __name__ == '__main__':
     unittest.main()

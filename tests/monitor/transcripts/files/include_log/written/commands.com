@@ -1,0 +1,5 @@
+Include-File commands.com
+Log-Off
+Include-File ./commands.com
+Include-File /dev/stdout
+Command-Log-Off
