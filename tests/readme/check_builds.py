@@ -30,6 +30,20 @@ PROGRAM = re.compile(r'(?:^|(?<=[\s=:"\'(]))(?:\.\.?/|\$PWD/)?(build/[\w./-]*[\w
 # The directories that stand for the target built into them.
 DIRECTORY_TARGETS = {'build/module': 'dune'}
 TESTS_SECTION = '## Tests'
+# A target's name; the --target list ends at the first word that is none (a redirection, say).
+TARGET_NAME = re.compile(r'[\w.+-]+')
+
+
+def target_list(words):
+    """The targets named after --target in a command's words, options left out."""
+    targets = []
+    for word in words[words.index('--target') + 1:]:
+        if word.startswith('-'):
+            continue
+        if not TARGET_NAME.fullmatch(word):
+            break
+        targets.append(word)
+    return targets
 
 
 def commands(text):
@@ -64,7 +78,7 @@ def script_targets(path):
     for line in text.splitlines():
         words = shlex.split(line, comments=True) if 'cmake' in line else []
         if '--build' in words and '--target' in words:
-            targets += [w for w in words[words.index('--target') + 1:] if not w.startswith('-')]
+            targets += target_list(words)
     return targets
 
 
@@ -81,8 +95,7 @@ def built_by(line, run_script):
     if words[0] in ('./test.sh', 'test.sh'):
         return ['*']
     if words[:2] == ['cmake', '--build'] and '--target' in words:
-        after = words[words.index('--target') + 1:]
-        return [w for w in after if not w.startswith('-')]
+        return target_list(words)
     return None
 
 

@@ -14,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, 'check_builds.py')
 RUN_SH = '''#!/usr/bin/env bash
 cmake -S . -B build >/dev/null
-cmake --build build -j4 --target xchrig_sim qrvbroker  # the set-up
+cmake --build build -j4 --target xchrig_sim qrvbroker >&2  # the set-up
 exec ./build/q2931/system/xchrig_sim "$@"
 '''
 SETUP = 'Build and run the simulator:  `./run.sh`\nBuild and pass every test:    `./test.sh`\n\n'
@@ -45,6 +45,9 @@ class Compare(unittest.TestCase):
             ('the module\'s directory on the path stands for dune',
              '    PYTHONPATH=$PWD/build/module python3 script.py\n',
              ['R:4: dune is run, and no build line builds it']),
+            ('a build line\'s targets end at its redirection',
+             '    cmake --build build --target xchrig_rtsim 2>&1 | tail -n 1\n'
+             '    build/q2971/system/xchrig_rtsim\n', []),
             ('a program behind a ":", in a list of paths or after a label',
              '    PYTHONPATH=lib:build/module python3 script.py\n'
              '    cmd:build/q2971/system/xchrig_rtsim\n',
