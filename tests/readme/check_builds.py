@@ -8,7 +8,8 @@ PYTHONPATH); its target is NAME, and the module's directory build/module stands 
 of the module, dune. A path that ends with "/" is a directory and runs nothing.
 
 The build lines are `./run.sh` (the targets its own `--target` list names), and a command
-`cmake --build build ... --target T...`. `./test.sh` builds every target, and counts for the
+`cmake --build build ... --target T...` (the list ends at the first word that is no target's
+name, a redirection such as `>&2` say). `./test.sh` builds every target, and counts for the
 commands of the README's Tests section, which says so and is read after it; elsewhere a newcomer
 who has only run `./run.sh` is not sent through the whole of it.
 
