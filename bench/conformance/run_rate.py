@@ -50,7 +50,8 @@ def one_run(runner, build, out, lanes, names):
     found = re.search(r"^(\d+) test cases?, wall time ([\d.]+) s$", done.stdout, re.M)
     if done.returncode not in (0, 1) or not found:
         sys.exit(f"the run failed (status {done.returncode}):\n{done.stdout[-2000:]}")
-    against = re.search(r"^against \S+: (\d+) verdicts? as expected.*?, (\d+) unexpected", done.stdout, re.M)
+    against = re.search(r"^against \S+: (\d+) verdicts? as expected.*?, (\d+) unexpected",
+                        done.stdout, re.M)
     if not against or int(against.group(2)) != 0 or int(against.group(1)) != int(found.group(1)):
         sys.exit(f"the run's verdicts are not all the expected ones (status {done.returncode}):\n"
                  f"{done.stdout[-2000:]}")

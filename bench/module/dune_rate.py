@@ -12,10 +12,10 @@ in this one process, in turns, each alone on the broker, and standard output
 is /dev/null while they run.
 
 Each round trip is checked: the echo is the text sent, of kind 26001 (a client that gets another
-text ends the script with a line that says so). The figures are round trips per second of each, best and median of the
-repetitions, and the ratio of the medians (dune over plain), on standard
-output when the runs are over. With -s, one more run of each is watched by
-strace -c, and the system calls of each client per round trip follow.
+text ends the script with a line that says so). The figures are round trips per second of each,
+best and median of the repetitions, and the ratio of the medians (dune over plain), on standard
+output when the runs are over. With -s, one more run of each is watched by strace -c, and the
+system calls of each client per round trip follow.
 
 usage: bench/module/dune_rate.py [-b BUILD] [-n ROUND_TRIPS] [-r REPEATS] [-s]
 """

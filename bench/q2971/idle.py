@@ -18,8 +18,8 @@ answer has come, REPEATS times:
     STATUS.
 The figures (share of one core, waits and system calls a second, and the answer times: best,
 median, worst) go to standard output. Every answer is checked to be the one the input asks for
-(the loop's CONNEC returned, the STATUS of the call), alone, and the script fails otherwise. Without strace, or where it may not watch the program,
-the waits are not counted.
+(the loop's CONNEC returned, the STATUS of the call), alone, and the script fails otherwise.
+Without strace, or where it may not watch the program, the waits are not counted.
 
 Interrupted (SIGINT or SIGTERM), the script ends the programs it started and reaps them: SIGKILL
 follows when the signal that should end one does not (it may ignore it).

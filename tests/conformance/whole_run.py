@@ -46,8 +46,8 @@ def first_cases(expected, count):
 def check_untraced(run, expected, build, out, options, env):
     """0 when the simulators of a short run with `options` traced nothing, else 1 (said)."""
     names = first_cases(expected, CHECKED_CASES)
-    status = subprocess.call([sys.executable, "-B", run, "-n", "-q", "-k", "-b", build, "-o", out] + options + names,
-                             env=env, stdout=subprocess.DEVNULL)
+    status = subprocess.call([sys.executable, "-B", run, "-n", "-q", "-k", "-b", build, "-o", out]
+                             + options + names, env=env, stdout=subprocess.DEVNULL)
     if status != 0:
         print(f"the short run of {' '.join(names)} that holds the trace off ended with status {status}")
         return 1
