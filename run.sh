@@ -2,10 +2,13 @@
 # Builds the network-side simulator xchrig_sim, the message broker qrvbroker and the test peers (qrv_uitool,
 # qrv_stubsuite), then runs the simulator; arguments go to the simulator
 # (none: connect to a running broker or run stand alone; -noqrv: stand alone).
+# The build's lines go to standard error, so that standard output is the simulator's alone. The
+# build is configured as ./test.sh configures it (warnings as errors), so that either reuses
+# what the other has built.
 set -euo pipefail
 cd "$(dirname "$0")"
 gen=()
 command -v ninja >/dev/null && gen=(-G Ninja)
-cmake -S . -B build "${gen[@]}" >/dev/null
-cmake --build build -j"$(nproc 2>/dev/null || echo 4)" --target xchrig_sim qrvbroker qrv_uitool qrv_stubsuite
+cmake -S . -B build "${gen[@]}" -DQRV_WERROR=ON >/dev/null
+cmake --build build -j"$(nproc 2>/dev/null || echo 4)" --target xchrig_sim qrvbroker qrv_uitool qrv_stubsuite >&2
 exec ./build/q2931/system/xchrig_sim "$@"

@@ -5,7 +5,10 @@ callgrind: a figure that does not depend on what else runs on the machine.
 Each benchmark runs twice under callgrind with different minimum times; the
 instructions of its benchmark function and the calls of a function made once
 per item are taken from both runs, and their differences give the cost of one
-item without the start-up and the first (cold) iterations.
+item without the start-up and the first (cold) iterations. A benchmark whose
+functions are not in the profile, or whose longer run made no more items
+or instructions than the shorter one, gives no figure: that is said, and
+the script ends with status 1.
 
 usage: bench/callgrind_counts.py BUILD_DIR [NAME ...]
 """
@@ -115,6 +118,7 @@ def main():
         return 2
     build = sys.argv[1]
     names = sys.argv[2:] or list(BENCHMARKS)
+    failed = False
     with tempfile.TemporaryDirectory() as tmp:
         for name in names:
             binary, flt, bench_fn, item_fn = BENCHMARKS[name]
@@ -126,11 +130,15 @@ def main():
                 figures.append((pick(incl, bench_fn), pick(calls, item_fn)))
             (i1, c1), (i2, c2) = figures
             items = c2 - c1
-            if items <= 0:
-                print("%-26s no difference in items (%d, %d)" % (name, c1, c2))
+            if min(i1, i2, c1, c2) <= 0 or items <= 0 or i2 <= i1:
+                print("%-26s not measured: %s over %d and %d items, %d and %d instructions"
+                      % (name, "%s and %s not both in the profile" % (bench_fn, item_fn)
+                         if min(i1, i2, c1, c2) <= 0 else "no more work in the longer run",
+                         c1, c2, i1, i2))
+                failed = True
                 continue
             print("%-26s %12.1f instructions per item (%d items)" % (name, (i2 - i1) / items, items))
-    return 0
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":

@@ -9,6 +9,10 @@ the machine's load average before it, since the machine may be shared. For every
 count, the sides run one after the other and their wall times are added up: "both" is what a
 user waits for the two whole runs. The run's directory is emptied after each run.
 
+A run counts only when it did the work it is timed for: every test case it ran gave its expected
+verdict (the run's own count against the side's expected-verdict file). Otherwise the script
+stops with the run's last lines and status 1.
+
   -j 0 runs without -j (the runner's default lanes).
   -runner DIR runs the run-exchange and run-endpt in DIR instead of this tree's (a copy of an
   earlier runner, for figures side by side); it may be given more than once.
@@ -46,6 +50,11 @@ def one_run(runner, build, out, lanes, names):
     found = re.search(r"^(\d+) test cases?, wall time ([\d.]+) s$", done.stdout, re.M)
     if done.returncode not in (0, 1) or not found:
         sys.exit(f"the run failed (status {done.returncode}):\n{done.stdout[-2000:]}")
+    against = re.search(r"^against \S+: (\d+) verdicts? as expected.*?, (\d+) unexpected",
+                        done.stdout, re.M)
+    if not against or int(against.group(2)) != 0 or int(against.group(1)) != int(found.group(1)):
+        sys.exit(f"the run's verdicts are not all the expected ones (status {done.returncode}):\n"
+                 f"{done.stdout[-2000:]}")
     tally = re.search(r"^all +(\d+) +(\d+) +(\d+) +(\d+) +(\d+)$", done.stdout, re.M)
     disk = re.search(r"^disk: at most ([\d.]+) MB at once", done.stdout, re.M)
     return {"cases": int(found.group(1)), "wall": float(found.group(2)), "cpu": cpu, "load": load,

@@ -9,7 +9,9 @@ Two long runs, each started with Go and interrupted REPEATS times (Go again afte
     with Output-Via and then run, transitions of thousands of symbols each (the message
     coding procedures).
 The Return is written a while after Go (so that it is typed during the run, not ahead of it);
-the figures are the best, the median and the worst of the repetitions, in milliseconds.
+the figures are the best, the median and the worst of the repetitions, in milliseconds. The
+script fails unless the work was there to interrupt: every SETUP queued ("was sent" for each),
+and after the last Return the run not over (the ready queue not empty).
 
 usage: bench/kernel/interrupt_latency.py [-b BUILD] [-r REPEATS] [-n SETUPS]
 """
@@ -55,16 +57,19 @@ class Simulator:
                 sys.exit("the simulator ended; last output %r" % self.seen[-400:])
             self.seen += chunk
         at = self.seen.index(wanted) + len(wanted)
-        self.seen = self.seen[at:]
+        taken, self.seen = self.seen[:at], self.seen[at:]
+        return taken
 
     def settle(self, commands):
         """Gives the commands, a few at a time (so that neither pipe fills while the other
-        waits), and waits for the prompt after the last of them."""
+        waits), and waits for the prompt after the last of them; what they answered."""
+        answered = b""
         for at in range(0, len(commands), 50):
             batch = commands[at:at + 50]
             self.write("".join(c + "\n" for c in batch))
             for _ in batch:
-                self.expect(PROMPT)
+                answered += self.expect(PROMPT)
+        return answered
 
     def close(self):
         self.process.stdin.close()
@@ -84,6 +89,10 @@ def latencies(sim, repeats, lead):
         sim.expect(INTERRUPTED)
         found.append((time.perf_counter() - start) * 1000)
         sim.expect(PROMPT)
+    # The run was still going at the last Return: what it was to run is left.
+    queue = sim.settle(["List-Ready-Queue"])
+    if b"The ready queue is empty" in queue:
+        sys.exit("the run was over before the last Return: %r" % queue[-400:])
     return found
 
 
@@ -100,9 +109,15 @@ def demo(build, tmp, repeats):
 def xchrig(build, tmp, repeats, setups):
     sim = Simulator(os.path.join(build, "q2931", "system", "xchrig_sim"), tmp)
     sim.expect(PROMPT)
-    sim.settle(["Include-File config/routing.com", "Set-Trace 0", "Go"])
-    sim.settle([calls_rate.send("L1", calls_rate.user_setup(n, "L3"))
-                for n in range(1, setups + 1)])
+    # The routing's commands one by one (an Include-File would answer each with a prompt of its
+    # own, ahead of the prompts counted).
+    with open(os.path.join(ROOT, "config", "routing.com"), encoding="ascii") as f:
+        routing = [line.strip() for line in f if line.strip()]
+    sim.settle(routing + ["Set-Trace 0", "Go"])
+    queued = sim.settle([calls_rate.send("L1", calls_rate.user_setup(n, "L3"))
+                         for n in range(1, setups + 1)])
+    if queued.count(b"was sent") != setups:
+        sys.exit("%d of %d SETUPs were sent: %r" % (queued.count(b"was sent"), setups, queued[-400:]))
     try:
         return latencies(sim, repeats, 0.2)
     finally:

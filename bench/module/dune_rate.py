@@ -11,10 +11,11 @@ flushed. Both broadcast, as the simulators' texts go to every client. They run
 in this one process, in turns, each alone on the broker, and standard output
 is /dev/null while they run.
 
-The figures are round trips per second of each, best and median of the
-repetitions, and the ratio of the medians (dune over plain), on standard
-output when the runs are over. With -s, one more run of each is watched by
-strace -c, and the system calls of each client per round trip follow.
+Each round trip is checked: the echo is the text sent, of kind 26001 (a client that gets another
+text ends the script with a line that says so). The figures are round trips per second of each,
+best and median of the repetitions, and the ratio of the medians (dune over plain), on standard
+output when the runs are over. With -s, one more run of each is watched by strace -c, and the
+system calls of each client per round trip follow.
 
 usage: bench/module/dune_rate.py [-b BUILD] [-n ROUND_TRIPS] [-r REPEATS] [-s]
 """
@@ -85,6 +86,8 @@ def plain_round_trips(sock, n):
         if kind != SIGNAL:
             raise SystemExit(f'plain client: unexpected kind {kind}')
         text = data.split(b'\0', 1)[0]
+        if text != raw:
+            raise SystemExit(f'plain client: the echo differs: {text!r}')
         out.write(b'Got signal "' + text + b'"\n')
         out.flush()
         text.decode('latin-1')

@@ -27,7 +27,9 @@ With -up the calls stay up: each call's release is left out (its SETUP,
 CONNECT and CONNECT ACKNOWLEDGE kept), the stream goes through a pipe, and
 the figures are the time from the first call's commands to the moment the
 access point has given out the last call's call reference, and the time per
-call of the last 100 calls; at the end acs must not be empty.
+call of the last 100 calls; at the end acs must not be empty, and the call
+controls are listed: CALLS incoming and CALLS outgoing ones, each in its
+active state.
 
 Call references are 23 bits on the wire, so up to 8,388,606 calls can be
 made (8,388,607 is the network's dummy value); the endpoint reference of
@@ -117,9 +119,10 @@ def start_commands(trace):
     return ["Include-File config/routing.com", "Go", "Set-Trace %d" % trace]
 
 
-def final_commands():
-    return ["Set-Trace 0", "Set-Scope NetAP:1", "Examine-Variable acs", "Examine-Variable outcrvalue",
-            "Quit"]
+def final_commands(up=False):
+    listed = ["List-Process IncomingCallControl", "List-Process OutgoingCallControl"] if up else []
+    return ["Set-Trace 0"] + listed + ["Set-Scope NetAP:1", "Examine-Variable acs",
+                                       "Examine-Variable outcrvalue", "Quit"]
 
 
 def command_stream(calls, trace, called_releases, up=False):
@@ -127,7 +130,7 @@ def command_stream(calls, trace, called_releases, up=False):
     clock = [0]
     for n in range(1, calls + 1):
         lines += up_commands(n, clock) if up else call_commands(n, called_releases, clock)
-    lines += final_commands()
+    lines += final_commands(up)
     return "\n".join(lines) + "\n"
 
 
@@ -145,17 +148,24 @@ def run(simulator, stream):
     return wall, done.returncode, done.stdout.decode("latin-1")
 
 
-def check(output, status, calls, up=False):
-    """The output's end: acs empty (with UP: not empty) and CALLS call references given out."""
+def check(output, status, calls, up=False, controls=None):
+    """The output's end: acs empty (with UP: not empty) and CALLS call references given out;
+    with UP, CONTROLS (the call controls listed, by kind and state) CALLS of each kind, active."""
     if status != 0:
         sys.exit("xchrig_sim ended with status %d:\n%s" % (status, output[-4000:]))
     empty = re.search(r"acs \(ActiveCallString\) = \(\.\s*\.\)", output) is not None
     if empty == (up and calls > 0) or \
             re.search(r"outcrvalue \(CRValue\) = %d\b" % calls, output) is None:
         sys.exit("the calls did not all complete:\n%s" % output[-4000:])
+    wanted = {(b"Incoming", b"ActiveState"): calls, (b"Outgoing", b"ActiveState"): calls}
+    if up and controls != wanted:
+        sys.exit("the call controls are not %d of each kind, active: %s" %
+                 (calls, {b" ".join(k).decode(): v for k, v in (controls or {}).items()}))
 
 
 LAST_CR = re.compile(rb"outcrvalue \(CRValue\) = (\d+)")
+# A call control as List-Process lists it: its kind and its state.
+CONTROL = re.compile(rb"^(Incoming|Outgoing)CallControl:\d+ +(\w+?)\d*\s")
 
 
 def resident_kb(pid):
@@ -176,7 +186,7 @@ class Feeder:
         self.sim = subprocess.Popen([simulator, "-noqrv"], stdin=subprocess.PIPE,
                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, cwd=ROOT,
                                     env=env)
-        self.seen = {"last": -1, "tail": b"", "ended": False}
+        self.seen = {"last": -1, "tail": b"", "ended": False, "line": b"", "controls": {}}
         self.changed = threading.Condition()
         self.reader = threading.Thread(target=self.read, daemon=True)
         self.reader.start()
@@ -197,6 +207,13 @@ class Feeder:
                     seen["last"] = int(found[-1])
                     self.changed.notify_all()
                 seen["tail"] = text[-4000:]
+                # The call controls listed, counted line by line.
+                *lines, seen["line"] = (seen["line"] + chunk).split(b"\n")
+                for line in lines:
+                    control = CONTROL.match(line + b"\n")
+                    if control:
+                        key = control.groups()
+                        seen["controls"][key] = seen["controls"].get(key, 0) + 1
 
     def part(self, lines, last):
         """LINES given, then waits until the access point has given out the call reference
@@ -213,13 +230,13 @@ class Feeder:
     def finish(self, calls, up=False):
         """The final commands; the simulator's end waited for and its output checked."""
         try:
-            self.sim.stdin.write(("\n".join(final_commands()) + "\n").encode("ascii"))
+            self.sim.stdin.write(("\n".join(final_commands(up)) + "\n").encode("ascii"))
             self.sim.stdin.close()
             status = self.sim.wait()
         finally:
             self.kill()
         self.reader.join()
-        check(self.seen["tail"].decode("latin-1"), status, calls, up)
+        check(self.seen["tail"].decode("latin-1"), status, calls, up, self.seen["controls"])
 
     def kill(self):
         if self.sim.poll() is None:

@@ -8,6 +8,8 @@ Q.2931), one with few and one with many copies; tshark reads each with its
 one-line summary per message (no protocol tree is printed), and the
 difference of the processor times (user and system) over the difference of
 the message counts is the cost of one SETUP, without tshark's start-up.
+Each reading is checked to have dissected every message of its capture as
+a Q.2931 SETUP (one summary line each), and the script fails otherwise.
 
 usage: bench/q2931/tshark_decode_rate.py [REPETITIONS]
 """
@@ -49,11 +51,26 @@ def capture(directory, count):
     return pcap
 
 
-def cpu_seconds(pcap):
+class NotDissected(Exception):
+    pass
+
+
+def cpu_seconds(pcap, count):
+    """tshark's processor time for the capture of COUNT SETUPs; NotDissected unless its summary
+    is one Q.2931 SETUP line for each."""
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(["tshark", "-n", "-r", pcap, "-o", USER_DLT], check=True,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
+    with tempfile.TemporaryFile() as summary:
+        subprocess.run(["tshark", "-n", "-r", pcap, "-o", USER_DLT], check=True,
+                       stdout=summary, stderr=subprocess.DEVNULL)
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        summary.seek(0)
+        lines = summary.read().decode("utf-8", "replace").splitlines()
+    setups = sum(1 for line in lines if line.split()[-3:-2] == ["Q.2931"]
+                 and line.endswith(" SETUP"))
+    if len(lines) != count or setups != count:
+        raise NotDissected("%s: %d summary lines, %d of them a Q.2931 SETUP, for %d messages%s"
+                           % (os.path.basename(pcap), len(lines), setups, count,
+                              "; the first: %r" % lines[0] if lines else ""))
     return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
 
 
@@ -65,8 +82,12 @@ def main():
     with tempfile.TemporaryDirectory() as directory:
         few, many = capture(directory, FEW), capture(directory, MANY)
         figures = []
-        for _ in range(repetitions):
-            figures.append((cpu_seconds(many) - cpu_seconds(few)) / (MANY - FEW) * 1e6)
+        try:
+            for _ in range(repetitions):
+                figures.append((cpu_seconds(many, MANY) - cpu_seconds(few, FEW)) / (MANY - FEW) * 1e6)
+        except NotDissected as fault:
+            print("tshark did not dissect the SETUPs: %s" % fault)
+            return 1
     figures.sort()
     print("tshark, summary without a tree: median %.2f us per SETUP (runs: %s)"
           % (figures[len(figures) // 2], ", ".join("%.2f" % f for f in figures)))

@@ -25,7 +25,10 @@ every trunk's calls) and, once the simulator has nothing left to do, the same en
 the time from the reset's line to the enquiry's answer, and the lines that came in between.
 
 Each figure is the best and the median of the repetitions, each repetition a simulator of its
-own.
+own. Each repetition checks that the work it timed was done, and the script fails otherwise:
+every answer names its call's call reference, and after the figure the run is stopped and the
+call controls listed: CALLS incoming and CALLS outgoing ones in their active state (connected
+calls), CALLS incoming ones and no outgoing one (-link-release), or none (-reset).
 
 Every answer is waited for at most DEADLINE seconds (600 unless -deadline gives another, as a
 simulator that takes minutes for a step needs).
@@ -36,6 +39,7 @@ usage: bench/q2971/envsim_calls_up.py [-b BUILD] [-n CALLS] [-r REPEATS] [-deadl
 import argparse
 import collections
 import os
+import re
 import select
 import shutil
 import signal
@@ -50,6 +54,8 @@ PROMPT = b'Command : '
 FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 DEADLINE = 600
 TAIL = 100
+# A line of List-Process: the instance and its state.
+INSTANCE = re.compile(rb'^(\w+):\d+ +(\w+?)\d*\s', re.M)
 
 
 def trunk_lines():
@@ -158,6 +164,25 @@ class Simulator:
                 self.lines.more(deadline)
         self.wait_idle()
 
+    def command(self, text):
+        self.process.stdin.write(text.encode('ascii') + b'\n')
+        self.process.stdin.flush()
+        return self.monitor.until(PROMPT, time.monotonic() + DEADLINE)
+
+    def call_controls(self):
+        """The run stopped (a Return), what is still ready run, and the call controls listed:
+        for the incoming and the outgoing ones, the number in each state."""
+        self.command('')
+        while re.search(rb'^\s*\d+\s+\S', self.command('List-Ready-Queue').split(b'\n', 1)[-1],
+                        re.M):
+            self.command('Next-Transition')
+        found = {}
+        for kind in ('IncomingCallControl', 'OutgoingCallControl'):
+            listed = self.command(f'List-Process {kind}')
+            found[kind] = collections.Counter(state.decode() for name, state in INSTANCE.findall(listed)
+                                              if name == kind.encode())
+        return found
+
     def close(self):
         if self.process.poll() is None:
             self.process.stdin.close()
@@ -175,6 +200,30 @@ class Simulator:
             os.close(fd)
 
 
+def answered(sim, line, n):
+    """Fails unless the last answer taken is of call N."""
+    if f'(. {n} '.encode() not in sim.seen[-1]:
+        raise SystemExit(f'{line!r} was answered by {sim.seen[-1]!r}, not for call {n}')
+
+
+def check_calls(sim, calls, link_release, reset):
+    """Fails unless the call controls are what the timed work leaves."""
+    found = sim.call_controls()
+    incoming, outgoing = found['IncomingCallControl'], found['OutgoingCallControl']
+    if reset:
+        wanted = 'none'
+        right = not incoming and not outgoing
+    elif link_release:
+        wanted = f'{calls} incoming and no outgoing'
+        right = sum(incoming.values()) == calls and not outgoing
+    else:
+        wanted = f'{calls} incoming and {calls} outgoing in ActiveState'
+        right = incoming == {'ActiveState': calls} and outgoing == {'ActiveState': calls}
+    if not right:
+        raise SystemExit(f'the call controls are not {wanted}: incoming {dict(incoming)}, '
+                         f'outgoing {dict(outgoing)}')
+
+
 def session(build, calls, link_release, reset=False):
     directory = tempfile.mkdtemp(prefix='q2971-up-')
     sim = Simulator(build, directory)
@@ -187,12 +236,15 @@ def session(build, calls, link_release, reset=False):
             if n == calls - TAIL + 1:
                 marks['tail'] = time.perf_counter()
             sim.give(f'SETUP 0 0 0 0 (. {n} 0 party2 .)', b'SETUP')
+            answered(sim, 'SETUP', n)
             if not link_release:
                 sim.give(f'CONNEC 0 1 0 0 (. {n} 0 .)', b'CONNEC')
+                answered(sim, 'CONNEC', n)
                 sim.give(f'CONNECT_ACKNOWLEDGE 0 0 0 0 (. {n} .)')
         up = time.perf_counter() - start
         tail = (time.perf_counter() - marks.get('tail', start)) / min(TAIL, max(calls, 1))
         if not link_release and not reset:
+            check_calls(sim, calls, False, False)
             return up, tail
         sim.got, sim.seen = [], []
         start = time.perf_counter()
@@ -200,6 +252,7 @@ def session(build, calls, link_release, reset=False):
         sim.give(f'STATUS_ENQUIRY 0 1 0 0 (. {calls + 1} 0 .)', b'STATUS')
         release = time.perf_counter() - start
         kinds = collections.Counter(g.split(b' ', 1)[0].decode('latin-1') for g in sim.seen + sim.got)
+        check_calls(sim, calls, link_release, reset)
         return up, release, kinds
     finally:
         sim.close()

@@ -17,8 +17,9 @@ answer has come, REPEATS times:
     program waits; a STATUS ENQUIRY for that call on trunk B (a 26001 text), answered with
     STATUS.
 The figures (share of one core, waits and system calls a second, and the answer times: best,
-median, worst) go to standard output. Without strace, or where it may not watch the program,
-the waits are not counted.
+median, worst) go to standard output. Every answer is checked to be the one the input asks for
+(the loop's CONNEC returned, the STATUS of the call), alone, and the script fails otherwise.
+Without strace, or where it may not watch the program, the waits are not counted.
 
 Interrupted (SIGINT or SIGTERM), the script ends the programs it started and reaps them: SIGKILL
 follows when the signal that should end one does not (it may ignore it).
@@ -27,6 +28,7 @@ usage: bench/q2971/idle.py [-b BUILD] [-s SECONDS] [-r REPEATS]
 """
 import argparse
 import os
+import re
 import select
 import shutil
 import signal
@@ -158,6 +160,12 @@ def calls_a_second(pid, seconds, directory):
     return waits / elapsed, zero / elapsed, calls / elapsed
 
 
+def looped(answer, where):
+    """Fails unless ANSWER is the loop's CONNEC returned, and nothing more."""
+    if re.fullmatch(rb'CONNEC 0 0 \d+ \d+ \(\. 1,? 2 \.\)\s*\n?\0?', answer) is None:
+        raise SystemExit(f'{where}: the CONNEC was answered with {answer!r}')
+
+
 def command(sim, text):
     sim.stdin.write(text + b'\n')
     sim.stdin.flush()
@@ -181,7 +189,7 @@ def frontend_sim(build, seconds, repeats):
         sim.stdin.flush()
         # Loop's start transition has run once its first answer comes.
         os.write(to_sim, b'CONNEC 0 0 0 0 (. 1 2 .)\n')
-        until(from_sim, b'\n')
+        looped(until(from_sim, b'\n'), 'q2971_frontend_sim')
         share = idle_share(sim.pid, seconds)
         calls = calls_a_second(sim.pid, seconds, directory)
         times = []
@@ -189,8 +197,9 @@ def frontend_sim(build, seconds, repeats):
             time.sleep(0.2)
             start = time.perf_counter()
             os.write(to_sim, b'CONNEC 0 0 0 0 (. 1 2 .)\n')
-            until(from_sim, b'\n')
+            answer = until(from_sim, b'\n')
             times.append(time.perf_counter() - start)
+            looped(answer, 'q2971_frontend_sim')
         return share, calls, times
     finally:
         # The end of its input, and an interrupt, which stops the simulation so that the
@@ -264,7 +273,7 @@ def realtime_sim(build, broker_program, seconds, repeats):
         client = Client(path)
         text = b'CONNEC 0 0 0 0 (. 1, 2 .)'
         client.broadcast(text)
-        client.answer()
+        looped(client.answer(), 'q2971_realtime_sim')
         share = idle_share(sim.pid, seconds)
         calls = calls_a_second(sim.pid, seconds, directory)
         times = []
@@ -272,8 +281,9 @@ def realtime_sim(build, broker_program, seconds, repeats):
             time.sleep(0.2)
             start = time.perf_counter()
             client.broadcast(text)
-            client.answer()
+            answer = client.answer()
             times.append(time.perf_counter() - start)
+            looped(answer, 'q2971_realtime_sim')
         client.close()
         return share, calls, times
     finally:
@@ -334,7 +344,7 @@ def rtsim_with_call(build, broker_program, seconds, repeats):
             client.broadcast(enquiry)
             answer = client.answer()
             times.append(time.perf_counter() - start)
-            if not answer.startswith(b'STATUS '):
+            if not answer.startswith(b'STATUS 0 0 ' + coord[1] + b' '):
                 raise SystemExit(f'the enquiry was answered with {answer!r}')
         client.close()
         return share, calls, times

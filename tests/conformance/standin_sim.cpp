@@ -3,8 +3,8 @@
 // answers the PDUs the suite sends on L0 from a small rule table. It finds the broker as every
 // client does and says "Connected to QRV." as the simulators' broker link does. Like a simulator
 // that has run its command file and runs on, it reads its standard input but does not end with it
-// (the run closes it once the command file is written), and answers only a trace level set there;
-// SIGTERM ends it.
+// (the run closes it once the command file is written), and answers only a trace level set there
+// before the command that runs it on; SIGTERM ends it.
 //
 //   conformance_standin_sim [--silent HEX] [--hang HEX] [--vanish HEX] [--ignore-term]
 //                           [--kill-broker HEX] [--kill-broker-on-term]
@@ -105,9 +105,12 @@ bool send(int32_t kind, const std::string &text, int32_t to) {
 }
 
 // Reads what standard input holds and passes over it, but for a line "Set-Trace N", which it
-// answers as the monitor does ("Default trace set to N"); at its end, stops watching it.
+// answers as the monitor does ("Default trace set to N"), as long as no "Go-Forever" has come
+// before it: from there on the monitor runs and takes no command until it stops, which the
+// stand-in never does. At its end, stops watching it.
 void checkInput() {
   static std::string line;
+  static bool running = false;
   char chunk[4096];
   const ssize_t n = read(STDIN_FILENO, chunk, sizeof chunk);
   if (n <= 0) {
@@ -120,7 +123,8 @@ void checkInput() {
       continue;
     }
     const std::string command = "Set-Trace ";
-    if (line.compare(0, command.size(), command) == 0) {
+    if (line == "Go-Forever") running = true;
+    if (!running && line.compare(0, command.size(), command) == 0) {
       std::printf("Default trace set to %s\n", line.c_str() + command.size());
       std::fflush(stdout);
     }

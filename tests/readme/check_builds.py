@@ -8,7 +8,8 @@ PYTHONPATH); its target is NAME, and the module's directory build/module stands 
 of the module, dune. A path that ends with "/" is a directory and runs nothing.
 
 The build lines are `./run.sh` (the targets its own `--target` list names), and a command
-`cmake --build build ... --target T...`. `./test.sh` builds every target, and counts for the
+`cmake --build build ... --target T...` (the list ends at the first word that is no target's
+name, a redirection such as `>&2` say). `./test.sh` builds every target, and counts for the
 commands of the README's Tests section, which says so and is read after it; elsewhere a newcomer
 who has only run `./run.sh` is not sent through the whole of it.
 
@@ -30,6 +31,20 @@ PROGRAM = re.compile(r'(?:^|(?<=[\s=:"\'(]))(?:\.\.?/|\$PWD/)?(build/[\w./-]*[\w
 # The directories that stand for the target built into them.
 DIRECTORY_TARGETS = {'build/module': 'dune'}
 TESTS_SECTION = '## Tests'
+# A target's name; the --target list ends at the first word that is none (a redirection, say).
+TARGET_NAME = re.compile(r'[\w.+-]+')
+
+
+def target_list(words):
+    """The targets named after --target in a command's words, options left out."""
+    targets = []
+    for word in words[words.index('--target') + 1:]:
+        if word.startswith('-'):
+            continue
+        if not TARGET_NAME.fullmatch(word):
+            break
+        targets.append(word)
+    return targets
 
 
 def commands(text):
@@ -64,7 +79,7 @@ def script_targets(path):
     for line in text.splitlines():
         words = shlex.split(line, comments=True) if 'cmake' in line else []
         if '--build' in words and '--target' in words:
-            targets += [w for w in words[words.index('--target') + 1:] if not w.startswith('-')]
+            targets += target_list(words)
     return targets
 
 
@@ -81,8 +96,7 @@ def built_by(line, run_script):
     if words[0] in ('./test.sh', 'test.sh'):
         return ['*']
     if words[:2] == ['cmake', '--build'] and '--target' in words:
-        after = words[words.index('--target') + 1:]
-        return [w for w in after if not w.startswith('-')]
+        return target_list(words)
     return None
 
 

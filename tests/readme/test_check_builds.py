@@ -2,6 +2,7 @@
 counts as its build line, and what is reported."""
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -13,7 +14,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.join(HERE, 'check_builds.py')
 RUN_SH = '''#!/usr/bin/env bash
 cmake -S . -B build >/dev/null
-cmake --build build -j4 --target xchrig_sim qrvbroker  # the set-up
+cmake --build build -j4 --target xchrig_sim qrvbroker >&2  # the set-up
 exec ./build/q2931/system/xchrig_sim "$@"
 '''
 SETUP = 'Build and run the simulator:  `./run.sh`\nBuild and pass every test:    `./test.sh`\n\n'
@@ -44,6 +45,14 @@ class Compare(unittest.TestCase):
             ('the module\'s directory on the path stands for dune',
              '    PYTHONPATH=$PWD/build/module python3 script.py\n',
              ['R:4: dune is run, and no build line builds it']),
+            ('a build line\'s targets end at its redirection',
+             '    cmake --build build --target xchrig_rtsim 2>&1 | tail -n 1\n'
+             '    build/q2971/system/xchrig_rtsim\n', []),
+            ('a program behind a ":", in a list of paths or after a label',
+             '    PYTHONPATH=lib:build/module python3 script.py\n'
+             '    cmd:build/q2971/system/xchrig_rtsim\n',
+             ['R:4: dune is run, and no build line builds it',
+              'R:5: xchrig_rtsim is run, and no build line builds it']),
             ('a directory, and a path in the text, run nothing',
              'It runs `build/bench/q2971/bench_calls`.\n\n    ls build/tests/toolbus/\n', []),
             ('test.sh builds what the Tests section runs, and nothing elsewhere',
@@ -60,6 +69,50 @@ class Compare(unittest.TestCase):
         self.assertEqual(check_builds.compare('R', text, self.run_sh,
                                               {'xchrig_sim', 'qrvbroker', 'xchrig_envsim'}),
                          ['R:4: the build line names xchrig_envsm, which the build lacks'])
+
+    def test_a_target_the_build_tree_lacks_is_refused(self):
+        # The check run as the CTest runs it, against a build tree of its own (configured with
+        # each generator at hand, whose target listings differ) that has the set-up script's
+        # targets: a build line that names targets the tree has passes, one that names a
+        # target it lacks, or a directory of the tree, is refused.
+        cmake = os.environ.get('CMAKE', 'cmake')
+        if shutil.which(cmake) is None:
+            self.skipTest('no cmake')
+        generators = [g for g, tool in [('Ninja', 'ninja'), ('Unix Makefiles', 'make')]
+                      if shutil.which(tool)]
+        if not generators:
+            self.skipTest('neither ninja nor make')
+        directory = tempfile.mkdtemp(prefix='check-builds-tree-')
+        self.addCleanup(shutil.rmtree, directory)
+        source = os.path.join(directory, 'source')
+        os.mkdir(source)
+        with open(os.path.join(source, 'CMakeLists.txt'), 'w') as f:
+            f.write('cmake_minimum_required(VERSION 3.16)\nproject(tree NONE)\n'
+                    'add_custom_target(xchrig_sim)\nadd_custom_target(xchrig_envsim)\n'
+                    'add_subdirectory(sub)\n')
+        os.mkdir(os.path.join(source, 'sub'))
+        with open(os.path.join(source, 'sub', 'CMakeLists.txt'), 'w') as f:
+            f.write('add_custom_target(qrvbroker)\nadd_custom_target(xchrig_rtsim)\n')
+        readme = os.path.join(directory, 'README.md')
+        for generator in generators:
+            build = os.path.join(directory, generator.replace(' ', '-'))
+            subprocess.run([cmake, '-S', source, '-B', build, '-G', generator],
+                           capture_output=True, check=True)
+            for line, status, reports in [
+                    ('cmake --build build --target xchrig_envsim xchrig_rtsim', 0, []),
+                    ('cmake --build build --target xchrig_envsm xchrig_rtsim', 1,
+                     [f'{readme}:4: the build line names xchrig_envsm, which the build lacks']),
+                    ('cmake --build build --target sub', 1,
+                     [f'{readme}:4: the build line names sub, which the build lacks'])]:
+                with self.subTest(generator=generator, line=line):
+                    with open(readme, 'w') as f:
+                        f.write(SETUP + '    ' + line + '\n')
+                    run = subprocess.run([sys.executable, '-B', SCRIPT, '--readme', readme,
+                                          '--run-script', self.run_sh, '--build', build,
+                                          '--cmake', cmake],
+                                         capture_output=True, text=True, check=False)
+                    self.assertEqual(run.returncode, status, run.stdout + run.stderr)
+                    self.assertEqual(run.stdout.splitlines()[:-1], reports)
 
     def test_the_exit_status_and_the_lines(self):
         readme = os.path.join(os.path.dirname(self.run_sh), 'README.md')

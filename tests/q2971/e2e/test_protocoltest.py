@@ -428,32 +428,43 @@ class FrontEnd(ProgramTest):
         """With the default trace, the simulator's line for the end of the front end's pipe
         stands on a line of its own in the monitor's output that the front end copies: at the
         end of a scenario, while the model runs, and with the simulator stopped at its monitor
-        by a Return, when the monitor's output ends with its prompt."""
+        by a Return, when the monitor's output ends with its prompt. The front end gives the
+        monitor its Exit right behind its pipe's end, and a simulator that takes the Exit
+        first rightly never reads that end; so the stopped session is held by the test itself
+        on the front end's pipes, which ends the pipe, waits for the line and only then gives
+        the Exit."""
         ended = 'End of input from the front end.'
 
-        def scenario(sim):
+        def judge(said):
+            at = said.find(ended)
+            self.assertEqual([line for line in said.splitlines() if ended in line], [ended],
+                             said[at - 300:at + 100])
+
+        with self.subTest(session='scenario'):
+            sim = StandInFrontEnd(self.directory.path, [], ENVSIM)
+            self.addCleanup(sim.close)
             with open(os.path.join(CONFIG, 'envsim_calls.txt')) as f:
                 sim.send(f.read())
-            return ''
+            sim.process.stdin.close()
+            said = sim.monitor.rest()
+            self.assertEqual(sim.process.wait(DEADLINE), 0, said[-2000:])
+            judge(said)
 
-        def stopped(sim):
+        with self.subTest(session='stopped by a Return'):
+            sim = self.envsim()
+            sim.command('Start-Env')
+            sim.write('Go-Forever\n')
             sim.send('init_trunk_req 0 0 0 0 trunkA tb_ref_point\n')
             sim.lines.line()
-            sim.send(':\n')
-            return sim.monitor.expect('\nExecution interrupted by user\n') + sim.monitor.expect(
-                PROMPT)
-
-        for name, given in [('scenario', scenario), ('stopped by a Return', stopped)]:
-            with self.subTest(session=name):
-                sim = StandInFrontEnd(self.directory.path, [], ENVSIM)
-                self.addCleanup(sim.close)
-                said = given(sim)
-                sim.process.stdin.close()
-                said += sim.monitor.rest()
-                sim.process.wait(DEADLINE)
-                at = said.find(ended)
-                self.assertEqual([line for line in said.splitlines() if ended in line], [ended],
-                                 said[at - 300:at + 100])
+            sim.write('\n')
+            said = sim.out.expect('\nExecution interrupted by user\n') + sim.out.expect(PROMPT)
+            os.close(sim.to_sim)
+            sim.to_sim = -1
+            said += sim.out.expect(ended + '\n')
+            sim.write('Exit\n')
+            said += sim.out.rest()
+            self.assertEqual(sim.wait(), 0, said[-2000:])
+            judge(said)
 
     def test_a_scenario_file_answered_in_full(self):
         # The file is read in one go; every line is answered as if typed after the answers of
