@@ -96,6 +96,7 @@ class Broker {
     int32_t pid = 0; // broker pid; 0 until the hello
     int32_t toolType = 0;
     pid_t processId = 0;      // the connecting process (UNIX-domain connections only)
+    std::string peer;         // the address and port it came from (TCP connections only)
     bool needsSecret = false; // a TCP connection that has not shown the secret yet
     std::vector<char> in;     // unread input: at most one partial frame between rounds
     size_t inStart = 0;
@@ -126,6 +127,7 @@ class Broker {
   void tearDown();
   bool handleSignals();
   void sayEnd(int signalNumber);
+  void greetArrivals();
   void acceptFrom(int listenFd, bool unixDomain);
   void stopAccepting(int error);
   void resumeAccepting();
@@ -139,7 +141,8 @@ class Broker {
   void resumeReady();
   void releaseInput(Client &client);
   void appendInput(Client &client, const char *bytes, size_t n);
-  bool processFrames(Client &client);
+  // Handles the complete frames at the start of the input; untilHello: up to the hello.
+  bool processFrames(Client &client, bool untilHello = false);
   void settleInput(Client &client, bool completed);
   void handle(Client &client, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
               const char *data, int32_t length);
@@ -152,7 +155,11 @@ class Broker {
                   const char *data, int32_t length);
   void reply(Client &to, int32_t kind, const std::string &text);
   void replyToPid(int32_t pid, int32_t kind, const std::string &text);
-  void notice(Client &to, int code, long value);
+  // The error notice to the client, said in a line; `then` tells what follows (its end).
+  void notice(Client &to, int code, long value, const char *then = nullptr);
+  void sayCut(const Client &client);
+  std::string nameOf(const Client &client) const;
+  static const char *droppedWord(const Client &client);
   void registerClient(Client &client, int32_t pid, int32_t toolType);
   void unregister(Client &client);
   void disconnect(Client &client);
@@ -181,6 +188,7 @@ class Broker {
   bool stop_ = false;
   int32_t nextPid_ = 1;
   std::map<int, std::unique_ptr<Client>> byFd_;
+  std::set<int> arrivals_; // the connections that have not said hello yet
   std::map<int32_t, Client *> byPid_;
   std::vector<Client *> registered_; // in registration order: the order of 1204 replies
   std::vector<Client *> dirty_;
