@@ -24,9 +24,18 @@
 // connection that has not completed a frame (or its hello) within the frame timeout, and a client
 // that stays over the output bound for the unread timeout, are disconnected; the others go on
 // being served. Out of file descriptors the broker stops
-// accepting for a while instead of retrying at once. Every connection that ends other than
-// after its goodbye is said in one line that names the client and why, and so is the broker's
-// end by a signal with the clients it leaves. Lines about clients are rate-limited.
+// accepting for a while instead of retrying at once.
+//
+// A client that said hello before another client's frame was sent gets that frame, however the
+// broker's reads fall: before it handles frames it has read from a registered client, it accepts
+// the connections that wait and reads the hellos already sent (see greetArrivals).
+//
+// Standard error says faults only, one line each, naming the client by its pid or a connection
+// without hello by the process or TCP address it came from: a frame cut by the end of its
+// connection, a read or send error, each timeout, a refused connection or hello, the error
+// notices, and the broker's end by a signal (once) with the clients it leaves. An end between
+// frames, with or without the goodbye, is orderly and not said. Lines about clients are
+// rate-limited.
 #pragma once
 
 #include <chrono>
