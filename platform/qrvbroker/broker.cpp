@@ -338,14 +338,25 @@ int Broker::run() {
       std::perror("qrvbroker: epoll_wait");
       break;
     }
+    // A client that said hello before another's frame was sent gets that frame, in whatever
+    // order the events come: the connections that wait are accepted and the hellos that can be
+    // read are read before any frame of the round is handled. A full list of events may leave
+    // out a listener or a connection without hello, so they are then tried anyway.
+    bool greet = n == MaxEvents;
+    for (int i = 0; i < n; ++i) {
+      int fd = events[i].data.fd;
+      if (fd == signals_) {
+        if (!handleSignals()) stop_ = true;
+      } else if (fd == unixListen_ || fd == tcpListen_ || arrivals_.count(fd)) {
+        greet = true;
+      }
+    }
+    if (greet) greetArrivals();
     for (int i = 0; i < n; ++i) {
       int fd = events[i].data.fd;
       uint32_t ready = events[i].events;
-      if (fd == signals_) {
-        if (!handleSignals()) stop_ = true;
-      } else if (fd == unixListen_ || fd == tcpListen_) {
-        greetArrivals();
-      } else if (auto it = byFd_.find(fd); it != byFd_.end()) {
+      if (fd == signals_ || fd == unixListen_ || fd == tcpListen_) continue;
+      if (auto it = byFd_.find(fd); it != byFd_.end()) {
         Client &client = *it->second;
         if (ready & EPOLLOUT) flush(client);
         if (ready & (EPOLLHUP | EPOLLERR)) {
@@ -375,11 +386,9 @@ int Broker::run() {
   return 0;
 }
 
-// A client that said hello before another's frame was sent gets that frame, in whatever order the
-// broker learns of the two: before it handles the frames of a registered client that it has just
-// read, or frames that waited, it accepts the connections that wait and reads what the
-// connections without hello have sent, up to their hellos. Every hello sent before those frames
-// is then registered.
+// Accepts the connections that wait and reads what the connections without hello have sent, up
+// to their hellos: they are registered before the frames of the round are handled, their own
+// frames after the hello too (resumeReady).
 void Broker::greetArrivals() {
   if (accepting_) {
     for (int fd : {unixListen_, tcpListen_})
@@ -514,7 +523,6 @@ void Broker::readFrom(Client &client) {
     // A connection without hello is handled up to its hello: what it sends after it waits for
     // the others' hellos (resumeReady), like the frames of a registered client.
     bool untilHello = client.pid == 0;
-    if (!untilHello) greetArrivals();
     completed = processFrames(client, untilHello) || completed;
     if (untilHello && client.pid != 0) {
       ready_.push_back(&client);
@@ -705,8 +713,6 @@ void Broker::releaseWaiters(Client &receiver) {
 // The clients whose receivers took their messages: their frames that waited go on now, and they
 // are read again.
 void Broker::resumeReady() {
-  if (ready_.empty()) return;
-  greetArrivals();
   std::vector<Client *> ready;
   ready.swap(ready_);
   for (Client *client : ready) {

@@ -26,9 +26,9 @@
 // being served. Out of file descriptors the broker stops
 // accepting for a while instead of retrying at once.
 //
-// A client that said hello before another client's frame was sent gets that frame, however the
-// broker's reads fall: before it handles frames it has read from a registered client, it accepts
-// the connections that wait and reads the hellos already sent (see greetArrivals).
+// A client that said hello before another client's frame was sent gets that frame, in whatever
+// order the events of a round come: the connections that wait are accepted and the hellos that
+// can be read are read before any frame of the round is handled (see greetArrivals).
 //
 // Standard error says faults only, one line each, naming the client by its pid or a connection
 // without hello by the process or TCP address it came from: a frame cut by the end of its

@@ -128,6 +128,8 @@ TEST_F(BrokerTest, AClientThatSaidHelloBeforeABroadcastGetsIt) {
       {
         std::unique_ptr<Stopped> stopped;
         if (!c.begunBefore) {
+          // Stopped while it waits for its next events: the peer's request is answered.
+          ASSERT_EQ(askAlive(peer), alive);
           stopped = std::make_unique<Stopped>(*broker);
           ASSERT_TRUE(stopped->ok());
         }
