@@ -149,7 +149,8 @@ BrokerClock::time_point LogLimiter::due() const {
 
 void LogLimiter::flush(BrokerClock::time_point now) {
   if (omitted_ == 0 || now < start_ + interval_) return;
-  std::fprintf(stderr, "qrvbroker: %ld more such lines not shown (in %lld ms)\n", omitted_,
+  std::fprintf(stderr, "qrvbroker: %ld more such line%s not shown (in %lld ms)\n", omitted_,
+               omitted_ == 1 ? "" : "s",
                static_cast<long long>(
                    std::chrono::duration_cast<std::chrono::milliseconds>(interval_).count()));
   omitted_ = 0;
@@ -310,6 +311,7 @@ void Broker::tearDown() {
   secret_.clear();
   for (auto &[fd, client] : byFd_) close(fd);
   byFd_.clear();
+  arrivals_.clear();
   byPid_.clear();
   registered_.clear();
   dirty_.clear();
@@ -328,21 +330,33 @@ int Broker::run() {
     tearDown();
     return 1;
   }
-  epoll_event events[64];
+  constexpr int MaxEvents = 64;
+  epoll_event events[MaxEvents];
   while (!stop_) {
-    int n = epoll_wait(epoll_, events, 64, waitTimeoutMs());
+    int n = epoll_wait(epoll_, events, MaxEvents, waitTimeoutMs());
     if (n < 0 && errno != EINTR) {
       std::perror("qrvbroker: epoll_wait");
       break;
     }
+    // A client that said hello before another's frame was sent gets that frame, in whatever
+    // order the events come: the connections that wait are accepted and the hellos that can be
+    // read are read before any frame of the round is handled. A full list of events may leave
+    // out a listener or a connection without hello, so they are then tried anyway.
+    bool greet = n == MaxEvents;
+    for (int i = 0; i < n; ++i) {
+      int fd = events[i].data.fd;
+      if (fd == signals_) {
+        if (!handleSignals()) stop_ = true;
+      } else if (fd == unixListen_ || fd == tcpListen_ || arrivals_.count(fd)) {
+        greet = true;
+      }
+    }
+    if (greet) greetArrivals();
     for (int i = 0; i < n; ++i) {
       int fd = events[i].data.fd;
       uint32_t ready = events[i].events;
-      if (fd == signals_) {
-        if (!handleSignals()) stop_ = true;
-      } else if (fd == unixListen_ || fd == tcpListen_) {
-        acceptFrom(fd, fd == unixListen_);
-      } else if (auto it = byFd_.find(fd); it != byFd_.end()) {
+      if (fd == signals_ || fd == unixListen_ || fd == tcpListen_) continue;
+      if (auto it = byFd_.find(fd); it != byFd_.end()) {
         Client &client = *it->second;
         if (ready & EPOLLOUT) flush(client);
         if (ready & (EPOLLHUP | EPOLLERR)) {
@@ -372,6 +386,19 @@ int Broker::run() {
   return 0;
 }
 
+// Accepts the connections that wait and reads what the connections without hello have sent, up
+// to their hellos: they are registered before the frames of the round are handled, their own
+// frames after the hello too (resumeReady).
+void Broker::greetArrivals() {
+  if (accepting_) {
+    for (int fd : {unixListen_, tcpListen_})
+      if (fd >= 0) acceptFrom(fd, fd == unixListen_);
+  }
+  std::vector<int> arrivals(arrivals_.begin(), arrivals_.end());
+  for (int fd : arrivals)
+    if (auto it = byFd_.find(fd); it != byFd_.end()) readFrom(*it->second);
+}
+
 // False when the broker is asked to stop.
 bool Broker::handleSignals() {
   signalfd_siginfo info{};
@@ -387,9 +414,8 @@ bool Broker::handleSignals() {
   return keepRunning;
 }
 
-// The broker's end closes every connection: the clients it leaves are named.
+// The broker's end closes every connection: it is said once, with the clients it leaves.
 void Broker::sayEnd(int signalNumber) {
-  if (registered_.empty()) return;
   std::string clients;
   for (const Client *client : registered_)
     clients += (clients.empty() ? "" : ", ") + std::to_string(client->pid);
@@ -397,8 +423,11 @@ void Broker::sayEnd(int signalNumber) {
                      : signalNumber == SIGINT ? "SIGINT"
                      : signalNumber == SIGHUP ? "SIGHUP"
                                               : "a signal";
-  std::fprintf(stderr, "qrvbroker: %s received; ending, which disconnects client%s %s\n", name,
-               registered_.size() > 1 ? "s" : "", clients.c_str());
+  if (clients.empty())
+    std::fprintf(stderr, "qrvbroker: %s received; ending\n", name);
+  else
+    std::fprintf(stderr, "qrvbroker: %s received; ending, which disconnects client%s %s\n", name,
+                 registered_.size() > 1 ? "s" : "", clients.c_str());
 }
 
 void Broker::acceptFrom(int listenFd, bool unixDomain) {
@@ -418,8 +447,16 @@ void Broker::acceptFrom(int listenFd, bool unixDomain) {
       socklen_t length = sizeof credentials;
       if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0)
         client.processId = credentials.pid;
+    } else {
+      sockaddr_in from{};
+      socklen_t length = sizeof from;
+      char address[INET_ADDRSTRLEN] = "?";
+      if (getpeername(fd, reinterpret_cast<sockaddr *>(&from), &length) == 0)
+        inet_ntop(AF_INET, &from.sin_addr, address, sizeof address);
+      client.peer = std::string(address) + ":" + std::to_string(ntohs(from.sin_port));
     }
     byFd_[fd] = std::move(made);
+    arrivals_.insert(fd);
     client.frameDeadline = Clock::now() + std::chrono::milliseconds(options_.timeouts.frame);
     rearm(client);
     watch(client);
@@ -469,30 +506,65 @@ void Broker::readFrom(Client &client) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
     if (n < 0) {
-      clientLog_.print(Clock::now(),
-                       "qrvbroker: client %d: its connection cannot be read: %s; "
-                       "disconnected\n",
-                       client.pid, std::strerror(errno));
+      clientLog_.print(Clock::now(), "qrvbroker: %s cannot be read: %s; %s\n",
+                       nameOf(client).c_str(), std::strerror(errno), droppedWord(client));
       ended = true;
       break;
     }
     if (n == 0) {
-      // A registered client that goes without its goodbye; one that never said hello (a look
-      // whether a broker is there) is no client yet.
-      if (client.pid != 0)
-        clientLog_.print(Clock::now(),
-                         "qrvbroker: client %d closed its connection without a "
-                         "goodbye\n",
-                         client.pid);
+      // An end between frames is orderly: a client that leaves without its goodbye (as a test
+      // suite does after its last output), or a look whether a broker is there. An end inside a
+      // frame loses what has come of it.
+      if (!client.in.empty()) sayCut(client);
       ended = true;
       break;
     }
     appendInput(client, chunk, static_cast<size_t>(n));
-    completed = processFrames(client) || completed;
+    // A connection without hello is handled up to its hello: what it sends after it waits for
+    // the others' hellos (resumeReady), like the frames of a registered client.
+    bool untilHello = client.pid == 0;
+    completed = processFrames(client, untilHello) || completed;
+    if (untilHello && client.pid != 0) {
+      ready_.push_back(&client);
+      break;
+    }
     if (static_cast<size_t>(n) < want) break;
   }
   if (ended) disconnect(client);
   settleInput(client, completed);
+}
+
+// The end of a connection in the middle of a frame: what came of it is lost.
+void Broker::sayCut(const Client &client) {
+  size_t got = client.in.size();
+  std::string what;
+  if (got < SPHeaderSize) {
+    what = "(" + std::to_string(got) + " of the " + std::to_string(SPHeaderSize) +
+           " bytes of its header)";
+  } else {
+    int32_t kind, length, sender, receiver, stamp;
+    SPGetFixedMess(reinterpret_cast<const unsigned char *>(client.in.data()), &kind, &length,
+                   &sender, &receiver, &stamp);
+    what = "of kind " + std::to_string(kind) + " (" + std::to_string(got) + " of " +
+           std::to_string(SPHeaderSize + static_cast<size_t>(std::max(length, 0))) + " bytes)";
+  }
+  clientLog_.print(Clock::now(), "qrvbroker: %s ended in the middle of a message %s; it is lost\n",
+                   nameOf(client).c_str(), what.c_str());
+}
+
+// Who a line is about: a registered client by its pid on the broker, a connection without hello
+// by the process or the TCP address it came from.
+std::string Broker::nameOf(const Client &client) const {
+  if (client.pid != 0) return "client " + std::to_string(client.pid);
+  if (!client.peer.empty()) return "the TCP connection from " + client.peer;
+  if (client.processId != 0) return "the connection of process " + std::to_string(client.processId);
+  return "a connection without hello";
+}
+
+// What the end of a connection for a fault is called: a registered client is disconnected, a
+// connection without hello closed.
+const char *Broker::droppedWord(const Client &client) {
+  return client.pid != 0 ? "disconnected" : "closed";
 }
 
 // The frame at the start of the input, when it is larger than the reserve, gets its room in the
@@ -557,17 +629,19 @@ void Broker::appendInput(Client &client, const char *bytes, size_t n) {
   in.insert(in.end(), bytes, bytes + n);
 }
 
-// Handles the complete frames at the start of the input; true when there was one.
-bool Broker::processFrames(Client &client) {
+// Handles the complete frames at the start of the input (with untilHello, those up to the one
+// that registers the client); true when there was one.
+bool Broker::processFrames(Client &client, bool untilHello) {
   bool completed = false;
   size_t at = 0;
-  while (!client.closing && !client.dead && client.in.size() - at >= SPHeaderSize) {
+  while (!client.closing && !client.dead && client.in.size() - at >= SPHeaderSize &&
+         !(untilHello && client.pid != 0)) {
     const auto *header = reinterpret_cast<const unsigned char *>(client.in.data() + at);
     int32_t kind, length, sender, receiver, stamp;
     SPGetFixedMess(header, &kind, &length, &sender, &receiver, &stamp);
     if (length < 0) length = 0;
     if (length > (client.pid == 0 ? FrameLimitBeforeHello : SPMaxMessageLength)) {
-      notice(client, 1017, length);
+      notice(client, 1017, length, droppedWord(client));
       unregister(client);
       closeAfterOutput(client);
       break;
@@ -729,7 +803,7 @@ void Broker::checkSecret(Client &client, int32_t kind, const char *data, int32_t
     reply(client, SPKindSecret + 100, "0");
     return;
   }
-  clientLog_.print(Clock::now(), "qrvbroker: TCP connection refused: %s\n",
+  clientLog_.print(Clock::now(), "qrvbroker: %s is refused: %s; closed\n", nameOf(client).c_str(),
                    shown ? "wrong secret" : "no secret shown");
   if (shown)
     reply(client, SPKindSecret + 100, "1 " + std::to_string(NoAccess));
@@ -743,8 +817,11 @@ void Broker::checkSecret(Client &client, int32_t kind, const char *data, int32_t
 void Broker::hello(Client &client, const std::string &text, bool oldRevision, int32_t claimedPid) {
   int toolType = 0;
   if (!parseNumber(text, &toolType)) {
+    clientLog_.print(Clock::now(),
+                     "qrvbroker: %s is refused: its hello names no tool type; closed\n",
+                     nameOf(client).c_str());
     if (oldRevision)
-      notice(client, InvalidMessage, SPKindOldHello);
+      reply(client, SPKindErrorNotice, noticeText(InvalidMessage, SPKindOldHello));
     else
       reply(client, SPKindHello + 100, "1 " + std::to_string(InvalidMessage) + " " + Version);
     closeAfterOutput(client);
@@ -753,7 +830,11 @@ void Broker::hello(Client &client, const std::string &text, bool oldRevision, in
   if (oldRevision) {
     // The oldest revision keeps its own pid and awaits no reply.
     if (claimedPid <= 0 || clientByPid(claimedPid)) {
-      notice(client, 1009, claimedPid);
+      clientLog_.print(Clock::now(),
+                       "qrvbroker: %s is refused: its hello claims pid %d, %s; closed\n",
+                       nameOf(client).c_str(), claimedPid,
+                       claimedPid <= 0 ? "which is no pid" : "which another client has");
+      reply(client, SPKindErrorNotice, noticeText(1009, claimedPid));
       closeAfterOutput(client);
       return;
     }
@@ -768,6 +849,7 @@ void Broker::hello(Client &client, const std::string &text, bool oldRevision, in
 void Broker::registerClient(Client &client, int32_t pid, int32_t toolType) {
   client.pid = pid;
   client.toolType = toolType;
+  arrivals_.erase(client.fd);
   byPid_[pid] = &client;
   registered_.push_back(&client);
   // A tool started for 1101 is known by its process id once it says hello.
@@ -903,9 +985,9 @@ void Broker::replyToPid(int32_t pid, int32_t kind, const std::string &text) {
   if (Client *to = clientByPid(pid)) reply(*to, kind, text);
 }
 
-void Broker::notice(Client &to, int code, long value) {
-  clientLog_.print(Clock::now(), "qrvbroker: client %d: %s (%ld)\n", to.pid, SUGetErrorString(code),
-                   value);
+void Broker::notice(Client &to, int code, long value, const char *then) {
+  clientLog_.print(Clock::now(), "qrvbroker: %s: %s (%ld)%s%s\n", nameOf(to).c_str(),
+                   SUGetErrorString(code), value, then ? "; " : "", then ? then : "");
   reply(to, SPKindErrorNotice, noticeText(code, value));
 }
 
@@ -920,10 +1002,8 @@ void Broker::flush(Client &client) {
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       break;
     } else {
-      clientLog_.print(Clock::now(),
-                       "qrvbroker: client %d: its messages cannot be sent: %s; "
-                       "disconnected\n",
-                       client.pid, std::strerror(errno));
+      clientLog_.print(Clock::now(), "qrvbroker: messages to %s cannot be sent: %s; %s\n",
+                       nameOf(client).c_str(), std::strerror(errno), droppedWord(client));
       disconnect(client);
     }
   }
@@ -958,8 +1038,8 @@ void Broker::watch(Client &client) {
   event.data.fd = client.fd;
   int op = client.watched == 0 ? EPOLL_CTL_ADD : wanted == 0 ? EPOLL_CTL_DEL : EPOLL_CTL_MOD;
   if (epoll_ctl(epoll_, op, client.fd, &event) != 0 && op != EPOLL_CTL_DEL) {
-    clientLog_.print(Clock::now(), "qrvbroker: cannot watch a connection: %s; closed\n",
-                     std::strerror(errno));
+    clientLog_.print(Clock::now(), "qrvbroker: cannot watch %s: %s; %s\n", nameOf(client).c_str(),
+                     std::strerror(errno), droppedWord(client));
     disconnect(client);
     return;
   }
@@ -983,21 +1063,20 @@ void Broker::expireTimers(Clock::time_point now) {
     if (client.dead) continue;
     const BrokerTimeouts &t = options_.timeouts;
     if (client.frameDeadline <= now) {
+      std::string name = nameOf(client);
       if (client.closing)
-        clientLog_.print(
-            now, "qrvbroker: client %d did not take its last messages within %d ms; closed\n",
-            client.pid, t.frame);
+        clientLog_.print(now, "qrvbroker: %s did not take its last messages within %d ms; closed\n",
+                         name.c_str(), t.frame);
       else if (client.pid == 0)
-        clientLog_.print(now, "qrvbroker: a connection said no hello within %d ms; closed\n",
+        clientLog_.print(now, "qrvbroker: %s said no hello within %d ms; closed\n", name.c_str(),
                          t.frame);
       else
-        clientLog_.print(now,
-                         "qrvbroker: client %d sent no complete frame within %d ms; disconnected\n",
-                         client.pid, t.frame);
+        clientLog_.print(now, "qrvbroker: %s sent no complete frame within %d ms; disconnected\n",
+                         name.c_str(), t.frame);
       disconnect(client);
     } else if (client.outputDeadline <= now) {
-      clientLog_.print(now, "qrvbroker: client %d left %zu bytes unread for %d ms; disconnected\n",
-                       client.pid, client.out.size() - client.outStart, t.unread);
+      clientLog_.print(now, "qrvbroker: %s left %zu bytes unread for %d ms; disconnected\n",
+                       nameOf(client).c_str(), client.out.size() - client.outStart, t.unread);
       disconnect(client);
     } else {
       rearm(client);
@@ -1026,6 +1105,7 @@ void Broker::finishRound() {
 // Drops every reference to a client that is about to be closed.
 void Broker::forget(Client &client) {
   unregister(client);
+  arrivals_.erase(client.fd);
   releaseInput(client);
   if (client.waitsFor && client.waitsFor != &client) {
     auto &waiters = client.waitsFor->waiters;

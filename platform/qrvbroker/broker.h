@@ -24,9 +24,18 @@
 // connection that has not completed a frame (or its hello) within the frame timeout, and a client
 // that stays over the output bound for the unread timeout, are disconnected; the others go on
 // being served. Out of file descriptors the broker stops
-// accepting for a while instead of retrying at once. Every connection that ends other than
-// after its goodbye is said in one line that names the client and why, and so is the broker's
-// end by a signal with the clients it leaves. Lines about clients are rate-limited.
+// accepting for a while instead of retrying at once.
+//
+// A client that said hello before another client's frame was sent gets that frame, in whatever
+// order the events of a round come: the connections that wait are accepted and the hellos that
+// can be read are read before any frame of the round is handled (see greetArrivals).
+//
+// Standard error says faults only, one line each, naming the client by its pid or a connection
+// without hello by the process or TCP address it came from: a frame cut by the end of its
+// connection, a read or send error, each timeout, a refused connection or hello, the error
+// notices, and the broker's end by a signal (once) with the clients it leaves. An end between
+// frames, with or without the goodbye, is orderly and not said. Lines about clients are
+// rate-limited.
 #pragma once
 
 #include <chrono>
@@ -96,6 +105,7 @@ class Broker {
     int32_t pid = 0; // broker pid; 0 until the hello
     int32_t toolType = 0;
     pid_t processId = 0;      // the connecting process (UNIX-domain connections only)
+    std::string peer;         // the address and port it came from (TCP connections only)
     bool needsSecret = false; // a TCP connection that has not shown the secret yet
     std::vector<char> in;     // unread input: at most one partial frame between rounds
     size_t inStart = 0;
@@ -126,6 +136,7 @@ class Broker {
   void tearDown();
   bool handleSignals();
   void sayEnd(int signalNumber);
+  void greetArrivals();
   void acceptFrom(int listenFd, bool unixDomain);
   void stopAccepting(int error);
   void resumeAccepting();
@@ -139,7 +150,8 @@ class Broker {
   void resumeReady();
   void releaseInput(Client &client);
   void appendInput(Client &client, const char *bytes, size_t n);
-  bool processFrames(Client &client);
+  // Handles the complete frames at the start of the input; untilHello: up to the hello.
+  bool processFrames(Client &client, bool untilHello = false);
   void settleInput(Client &client, bool completed);
   void handle(Client &client, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
               const char *data, int32_t length);
@@ -152,7 +164,11 @@ class Broker {
                   const char *data, int32_t length);
   void reply(Client &to, int32_t kind, const std::string &text);
   void replyToPid(int32_t pid, int32_t kind, const std::string &text);
-  void notice(Client &to, int code, long value);
+  // The error notice to the client, said in a line; `then` tells what follows (its end).
+  void notice(Client &to, int code, long value, const char *then = nullptr);
+  void sayCut(const Client &client);
+  std::string nameOf(const Client &client) const;
+  static const char *droppedWord(const Client &client);
   void registerClient(Client &client, int32_t pid, int32_t toolType);
   void unregister(Client &client);
   void disconnect(Client &client);
@@ -181,6 +197,7 @@ class Broker {
   bool stop_ = false;
   int32_t nextPid_ = 1;
   std::map<int, std::unique_ptr<Client>> byFd_;
+  std::set<int> arrivals_; // the connections that have not said hello yet
   std::map<int32_t, Client *> byPid_;
   std::vector<Client *> registered_; // in registration order: the order of 1204 replies
   std::vector<Client *> dirty_;

@@ -437,6 +437,44 @@ class Interpreter(unittest.TestCase):
 
 
 
+class Arrival(unittest.TestCase):
+    """A script that attaches and then waits gets a broadcast that another tool sent after the
+    attach, also when the broker learns of the two at once: it is stopped while the script
+    attaches (the hello awaits no answer) and the peer broadcasts, and then runs on."""
+
+    def test_a_broadcast_sent_after_the_attach_is_received(self):
+        broker = Broker()
+        self.addCleanup(broker.close)
+        self.addCleanup(broker.process.send_signal, signal.SIGCONT)
+        peer = Peer(broker)
+        self.addCleanup(peer.close)
+        for round in range(10):
+            text = f'round {round}'.encode()
+            broker.process.send_signal(signal.SIGSTOP)
+            # WNOWAIT: an end is left for Popen to collect.
+            stopped = os.waitid(os.P_PID, broker.process.pid,
+                                os.WSTOPPED | os.WEXITED | os.WNOWAIT)
+            self.assertEqual(stopped.si_code, os.CLD_STOPPED)
+            process = child(self, broker, '''
+                import dune
+                dune.attach()
+                print('attached', flush=True)
+                print(dune.receive(1), flush=True)
+                dune.detach()
+            ''')
+            self.assertEqual(read_line(process.stdout), b'attached')
+            peer.send(SIGNAL, text + b'\0')
+            broker.process.send_signal(signal.SIGCONT)
+            try:
+                self.assertEqual(read_line(process.stdout), b'Got signal "' + text + b'"')
+            except AssertionError as error:
+                self.fail(f'{text.decode()}: {error}; {broker.state()}')
+            self.assertEqual(read_line(process.stdout), text)
+            out, err = process.communicate(timeout=DEADLINE)
+            self.assertEqual((process.returncode, err), (0, b''))
+            self.assertEqual(peer.frames_until_gone(process.pid), [(STOPPED, process.pid, b'')])
+
+
 class FullSocket(unittest.TestCase):
     """A broker that does not read (stopped after the module attached): the script fills the
     socket with texts until a send blocks and Ctrl-C ends it, then leaves or ends."""

@@ -198,11 +198,15 @@ TEST_F(BrokerTest, ConnectionsWithoutHelloOrWithAStalledFrameEndAfterTheFrameTim
   ASSERT_TRUE(testkit::writeAll(large.fd(), halfOfTheLargestFrame(lib)));
   for (RawClient *gone : {&silent, &small, &large})
     EXPECT_TRUE(testkit::sawEndOfStream(gone->fd()));
-  EXPECT_EQ(linesWith(*broker,
-                      {"said no hello within 200 ms", "sent no complete frame within 200 ms"}, 3),
-            (std::vector<std::string>{"said no hello within 200 ms",
-                                      "sent no complete frame within 200 ms",
-                                      "sent no complete frame within 200 ms"}));
+  // One line each, naming the client, or the process whose connection said no hello.
+  const std::string noHello = "qrvbroker: the connection of process " + std::to_string(getpid()) +
+                              " said no hello within 200 ms; closed";
+  auto stalled = [](const RawClient &client) {
+    return "qrvbroker: client " + std::to_string(client.pid()) +
+           " sent no complete frame within 200 ms; disconnected";
+  };
+  std::vector<std::string> lines{noHello, stalled(small), stalled(large)};
+  EXPECT_EQ(linesWith(*broker, lines, 3), (std::sort(lines.begin(), lines.end()), lines));
   // Clients with nothing begun stay, however long they are idle; these two were idle for longer
   // than the timeout.
   expectPassed(idle, "still here");
@@ -245,30 +249,50 @@ TEST_F(BrokerTest, ClientsThatDoNotReadTheirMessagesAreDisconnected) {
   }
 }
 
+// Lines about bad frames are limited to ten per log interval; the count of those left out follows
+// when the interval is over: many in several intervals, or the one beyond the ten (said in the
+// singular), all sent at once.
 TEST_F(BrokerTest, LinesAboutBadFramesAreRateLimited) {
-  startBroker({"-log-interval", "500"}, true);
-  RawClient early;
-  ASSERT_TRUE(early.connectUnix(broker->socketPath()));
-  std::string frames;
-  for (int i = 0; i < 1000; ++i)
-    frames += testkit::encodeFrame(26001, 0, 0, testkit::withZero("x"));
-  ASSERT_TRUE(testkit::writeAll(early.fd(), frames));
-  for (int i = 0; i < 1000; ++i)
-    ASSERT_EQ(next(early), "1004 0 1010\n0\n0\n26001\n") << "every one is answered";
-  // The log has a few of them and then the count of the others.
-  long shown = 0, omitted = 0;
-  while (shown + omitted < 1000) {
-    auto line = broker->process().readErrorLine();
-    ASSERT_TRUE(line) << shown << " shown, " << omitted << " left out";
-    long n = 0;
-    if (line->find("client 0: Tool is in unconnected mode in broker (26001)") != std::string::npos)
-      ++shown;
-    else if (std::sscanf(line->c_str(), "qrvbroker: %ld more such lines not shown (in 500 ms)",
-                         &n) == 1)
-      omitted += n;
+  const struct { int frames, intervalMs; } cases[] = {{1000, 500}, {11, 2000}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.frames) + " frames");
+    const std::string interval = std::to_string(c.intervalMs);
+    startBroker({"-log-interval", interval}, true);
+    RawClient early;
+    ASSERT_TRUE(early.connectUnix(broker->socketPath()));
+    std::string frames;
+    for (int i = 0; i < c.frames; ++i)
+      frames += testkit::encodeFrame(26001, 0, 0, testkit::withZero("x"));
+    ASSERT_TRUE(testkit::writeAll(early.fd(), frames));
+    for (int i = 0; i < c.frames; ++i)
+      ASSERT_EQ(next(early), "1004 0 1010\n0\n0\n26001\n") << "every one is answered";
+    // The log has a few of them and then the count of the others.
+    const std::string notice = "qrvbroker: the connection of process " + std::to_string(getpid()) +
+                               ": Tool is in unconnected mode in broker (26001)";
+    long shown = 0, omitted = 0;
+    std::vector<long> counts;
+    while (shown + omitted < c.frames) {
+      auto line = broker->process().readErrorLine();
+      ASSERT_TRUE(line) << shown << " shown, " << omitted << " left out";
+      long n = 0;
+      if (*line == notice) {
+        ++shown;
+      } else if (std::sscanf(line->c_str(), "qrvbroker: %ld more such line", &n) == 1) {
+        EXPECT_EQ(*line, "qrvbroker: " + std::to_string(n) + " more such line" +
+                             (n == 1 ? "" : "s") + " not shown (in " + interval + " ms)");
+        omitted += n;
+        counts.push_back(n);
+      } else {
+        ADD_FAILURE() << *line;
+      }
+    }
+    EXPECT_EQ(shown + omitted, c.frames);
+    EXPECT_LE(shown, 20) << "ten in each interval";
+    if (c.frames == 11) {
+      EXPECT_EQ(counts, std::vector<long>{1});
+    }
+    broker.reset();
   }
-  EXPECT_EQ(shown + omitted, 1000);
-  EXPECT_LE(shown, 20) << "ten in each interval";
 }
 
 TEST_F(BrokerTest, OutOfDescriptorsTheBrokerBacksOffAndKeepsServing) {

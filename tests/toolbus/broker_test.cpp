@@ -6,10 +6,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <string>
 #include <vector>
@@ -63,6 +66,124 @@ TEST_F(BrokerTest, BroadcastReachesEveryOtherClient) {
   }
   // The sender does not get its own broadcast: the next thing it reads is a's marker.
   expectPassed(a, "marker");
+}
+
+// Stops the broker (SIGSTOP) and returns once it is stopped; continue() lets it run on.
+class Stopped {
+ public:
+  explicit Stopped(testkit::BrokerProcess &broker)
+      : process_(broker.process()), pid_(broker.pid()) {
+    process_.signal(SIGSTOP);
+    siginfo_t info{};
+    // WNOWAIT: an end is left for the fixture to collect.
+    stopped_ = waitid(P_PID, static_cast<id_t>(pid_), &info, WSTOPPED | WEXITED | WNOWAIT) == 0 &&
+               info.si_code == CLD_STOPPED;
+  }
+  ~Stopped() { resume(); }
+  bool ok() const { return stopped_; }
+  void resume() {
+    if (running_) return;
+    running_ = true;
+    process_.signal(SIGCONT);
+  }
+
+ private:
+  testkit::Process &process_;
+  pid_t pid_;
+  bool stopped_ = false;
+  bool running_ = false;
+};
+
+// A client that connected and said hello before a registered peer broadcast gets the broadcast,
+// in whatever order the broker learns of the two: the broker is stopped while the client says
+// its hello (the oldest revision's, which awaits no reply, or the hello that is answered) and the
+// peer broadcasts, and then let run. The client has connected meanwhile, or it began its hello
+// before (the broker has its connection and the first bytes, and the peer's broadcast before the
+// rest of the hello is what the broker learns of first).
+TEST_F(BrokerTest, AClientThatSaidHelloBeforeABroadcastGetsIt) {
+  startBroker();
+  RawClient peer = raw(26000);
+  const std::string alive = "1203 0 0 1";
+  auto askAlive = [&](RawClient &client) {
+    return client.sendText(1103, 0, std::to_string(peer.pid())) ? next(client) : "(not sent)";
+  };
+  const struct {
+    const char *what;
+    bool oldHello, begunBefore;
+  } cases[] = {
+      {"connects and says the oldest hello", true, false},
+      {"connects and says hello", false, false},
+      {"completes the oldest hello begun before", true, true},
+      {"completes a hello begun before", false, true},
+  };
+  int32_t claimed = 70000; // the pids that the oldest hellos keep
+  for (const auto &c : cases) {
+    for (int round = 0; round < 10; ++round) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      std::string hello =
+          c.oldHello ? testkit::encodeFrame(1002, ++claimed, 0, testkit::withZero("27000 /arrival"))
+                     : testkit::encodeFrame(1111, 0, 0, testkit::withZero("27000 /arrival"));
+      const size_t begun = c.begunBefore ? 7 : 0;
+      RawClient arrival;
+      {
+        std::unique_ptr<Stopped> stopped;
+        if (!c.begunBefore) {
+          // Stopped while it waits for its next events: the peer's request is answered.
+          ASSERT_EQ(askAlive(peer), alive);
+          stopped = std::make_unique<Stopped>(*broker);
+          ASSERT_TRUE(stopped->ok());
+        }
+        ASSERT_TRUE(arrival.connectUnix(broker->socketPath()));
+        if (c.begunBefore) {
+          ASSERT_TRUE(testkit::writeAll(arrival.fd(), hello.substr(0, begun)));
+          // Both were there before each request: once the broker has answered two, it has the
+          // connection and has read its first bytes.
+          for (int i = 0; i < 2; ++i) ASSERT_EQ(askAlive(peer), alive);
+          stopped = std::make_unique<Stopped>(*broker);
+          ASSERT_TRUE(stopped->ok());
+          ASSERT_TRUE(peer.sendText(26001, 0, "before"));
+        }
+        ASSERT_TRUE(testkit::writeAll(arrival.fd(), hello.substr(begun)));
+        ASSERT_TRUE(peer.sendText(26001, 0, "after"));
+      }
+      // Once the peer's request after its broadcast is answered, the broker has handled the
+      // broadcast; the marker after it ends what the client gets.
+      ASSERT_EQ(askAlive(peer), alive);
+      ASSERT_TRUE(peer.sendText(26001, 0, "marker"));
+      if (!c.oldHello) {
+        EXPECT_EQ(next(arrival).substr(0, 9), "1211 0 0 ");
+      }
+      const std::string from = "26001 " + std::to_string(peer.pid()) + " ";
+      std::vector<std::string> got;
+      for (std::string frame = next(arrival); frame != "(nothing)"; frame = next(arrival)) {
+        // The broadcast sent before its hello was complete may come too, or not.
+        if (frame != from + "before") got.push_back(frame);
+        if (frame == from + "marker") break;
+      }
+      ASSERT_EQ(got, (std::vector<std::string>{from + "after", from + "marker"}));
+    }
+  }
+  // Two new clients say hello, one after the other, and then each broadcasts: each hello came
+  // before both broadcasts, though the broker reads each client's hello and broadcast at once.
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("two new clients, round " + std::to_string(round));
+    RawClient clients[2];
+    int32_t pids[2] = {++claimed, ++claimed};
+    {
+      Stopped stopped(*broker);
+      ASSERT_TRUE(stopped.ok());
+      for (RawClient &client : clients) ASSERT_TRUE(client.connectUnix(broker->socketPath()));
+      for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(testkit::writeAll(
+            clients[i].fd(),
+            testkit::encodeFrame(1002, pids[i], 0, testkit::withZero("27000 /test/new"))));
+      for (int i = 0; i < 2; ++i)
+        ASSERT_TRUE(clients[i].send(26001, 0, testkit::withZero("from a new client"), pids[i]));
+    }
+    for (int i = 0; i < 2; ++i)
+      EXPECT_EQ(next(clients[i]), "26001 " + std::to_string(pids[1 - i]) + " from a new client")
+          << i;
+  }
 }
 
 TEST_F(BrokerTest, SendToToolReachesEveryClientOfTheType) {
@@ -325,50 +446,208 @@ TEST_F(BrokerTest, SigtermSigintAndSighupEndTheBrokerAndRemoveItsFiles) {
   }
 }
 
-// Every connection the broker loses or closes, other than after a goodbye, is said in one line
-// that names the client and why: the client closed it, it cannot be read, what is sent to it
-// cannot be sent, the broker ends.
-TEST_F(BrokerTest, EveryConnectionThatIsDroppedIsSaid) {
-  startBroker({}, true);
+// The broker's log says faults only, one line each that names the client (by its pid on the
+// broker) or the connection that never said hello (by the process or the TCP address it came
+// from): a message cut by the end of its connection, a read or send error, a refused hello or
+// connection, a frame too long, a message before the hello, and the broker's own end. A client
+// that leaves between frames, with its goodbye or without, and a look whether a broker is there,
+// are not said. Each case waits until the broker has handled it; a line said where none is due
+// shows in place of a later one, or after the end.
+TEST_F(BrokerTest, TheLogSaysFaultsOnly) {
+  startBroker({"-port", "0"}, true);
   lib = SPInit(26000, "sim", nullptr);
   ASSERT_GT(lib, 0);
-  auto said = [&] { return broker->process().readErrorLine().value_or("(nothing)"); };
-  const std::string Client = "qrvbroker: client ";
-  {
-    // Leaves with its goodbye, said of nobody; then one that leaves without.
-    RawClient polite = raw(27000), rude = raw(27000);
-    ASSERT_TRUE(polite.send(1003, 0, ""));
-    EXPECT_TRUE(testkit::sawEndOfStream(polite.fd()));
-    const int32_t pid = rude.pid();
-    { RawClient gone = std::move(rude); }
-    EXPECT_EQ(said(), Client + std::to_string(pid) + " closed its connection without a goodbye");
+  RawClient watcher = raw(18000);
+  // Until the broker no longer knows the client: it has then handled everything it sent.
+  auto gone = [&](int32_t pid) {
+    for (;;) {
+      if (!watcher.sendText(1103, 0, std::to_string(pid))) return false;
+      std::string answer = next(watcher);
+      if (answer != "1203 0 0 1") return answer == "1203 0 0 0";
+    }
+  };
+  auto connected = [&](RawClient &client) {
+    EXPECT_TRUE(client.connectUnix(broker->socketPath()));
+  };
+  const std::string said = "qrvbroker: ";
+  const std::string process = "the connection of process " + std::to_string(getpid());
+  const std::string hello = testkit::encodeFrame(1111, 0, 0, testkit::withZero("27000 /test/raw"));
+  const struct {
+    const char *what;
+    std::function<std::string()> act; // what the broker says of it; "" nothing
+  } cases[] = {
+      {"a client leaves with its goodbye",
+       [&]() -> std::string {
+         RawClient client = raw(27000);
+         EXPECT_TRUE(client.send(1003, 0, ""));
+         EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
+         return "";
+       }},
+      {"a client ends its connection between frames",
+       [&]() -> std::string {
+         int32_t pid = 0;
+         {
+           RawClient client = raw(27000);
+           pid = client.pid();
+           EXPECT_TRUE(client.sendText(26001, lib, "last"));
+         }
+         EXPECT_EQ(read().text, "last");
+         EXPECT_TRUE(gone(pid));
+         return "";
+       }},
+      {"a look whether a broker is there",
+       [&]() -> std::string {
+         RawClient client;
+         connected(client);
+         return "";
+       }},
+      {"a client ends its connection in the middle of a message",
+       [&]() -> std::string {
+         int32_t pid = 0;
+         {
+           RawClient client = raw(27000);
+           pid = client.pid();
+           EXPECT_TRUE(testkit::writeAll(
+               client.fd(), testkit::encodeFrame(26001, pid, lib, "0123456789").substr(0, 25)));
+         }
+         EXPECT_TRUE(gone(pid));
+         return said + "client " + std::to_string(pid) +
+                " ended in the middle of a message of kind 26001 (25 of 30 bytes); it is lost";
+       }},
+      {"a connection ends in the middle of its hello",
+       [&]() -> std::string {
+         RawClient client;
+         connected(client);
+         EXPECT_TRUE(testkit::writeAll(client.fd(), hello.substr(0, 5)));
+         return said + process +
+                " ended in the middle of a message (5 of the 20 bytes of its header); it is lost";
+       }},
+      {"a message before the hello",
+       [&]() -> std::string {
+         RawClient client;
+         connected(client);
+         EXPECT_TRUE(client.sendText(26001, 0, "early"));
+         EXPECT_EQ(next(client), "1004 0 1010\n0\n0\n26001\n");
+         return said + process + ": Tool is in unconnected mode in broker (26001)";
+       }},
+      {"a hello without a tool type",
+       [&]() -> std::string {
+         RawClient client;
+         connected(client);
+         EXPECT_TRUE(client.sendText(1111, 0, "none"));
+         EXPECT_EQ(next(client), "1211 0 1 1100 1.0");
+         EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
+         return said + process + " is refused: its hello names no tool type; closed";
+       }},
+      {"the oldest hello with a pid that another client has",
+       [&]() -> std::string {
+         RawClient client;
+         connected(client);
+         EXPECT_TRUE(client.send(1002, 0, testkit::withZero("27000 /test/raw"), lib));
+         EXPECT_EQ(next(client), "1004 0 1009\n0\n0\n" + std::to_string(lib) + "\n");
+         EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
+         return said + process + " is refused: its hello claims pid " + std::to_string(lib) +
+                ", which another client has; closed";
+       }},
+      {"a TCP connection that shows no secret",
+       [&]() -> std::string {
+         RawClient client;
+         EXPECT_TRUE(client.connectTcp(broker->port()));
+         sockaddr_in local{};
+         socklen_t length = sizeof local;
+         EXPECT_EQ(getsockname(client.fd(), reinterpret_cast<sockaddr *>(&local), &length), 0);
+         EXPECT_TRUE(testkit::writeAll(client.fd(), hello));
+         EXPECT_EQ(next(client), "1211 0 1 1008 1.0");
+         EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
+         return said +
+                "the TCP connection from 127.0.0.1:" + std::to_string(ntohs(local.sin_port)) +
+                " is refused: no secret shown; closed";
+       }},
+      {"a frame too long",
+       [&]() -> std::string {
+         RawClient client = raw(27000);
+         EXPECT_TRUE(
+             testkit::writeAll(client.fd(), testkit::oversizedHeader(26001, client.pid(), lib)));
+         EXPECT_EQ(next(client), "1004 0 1017\n0\n0\n1048577\n");
+         EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
+         return said + "client " + std::to_string(client.pid()) +
+                ": Too large broker message (1048577); disconnected";
+       }},
+      {"a client whose messages cannot be sent (shut for reading)",
+       [&]() -> std::string {
+         RawClient client = raw(27000);
+         EXPECT_EQ(shutdown(client.fd(), SHUT_RD), 0);
+         EXPECT_EQ(SPSendToPid(client.pid(), 26001, "x", 2), 0);
+         EXPECT_TRUE(gone(client.pid()));
+         return said + "messages to client " + std::to_string(client.pid()) +
+                " cannot be sent: Broken pipe; disconnected";
+       }},
+      {"a client that cannot be read (closed with a message unread)",
+       [&]() -> std::string {
+         int32_t pid = 0;
+         {
+           RawClient client = raw(27000);
+           pid = client.pid();
+           EXPECT_EQ(SPSendToPid(pid, 26001, "x", 2), 0);
+           EXPECT_TRUE(testkit::readableWithin(client.fd(), testkit::Deadline));
+         }
+         EXPECT_TRUE(gone(pid));
+         return said + "client " + std::to_string(pid) +
+                " cannot be read: Connection reset by peer; disconnected";
+       }},
+  };
+  for (const auto &c : cases) {
+    std::string expected = c.act();
+    if (!expected.empty()) {
+      EXPECT_EQ(broker->process().readErrorLine(), expected) << c.what;
+    }
   }
-  {
-    // Shut for reading: what the broker sends it cannot be sent.
-    RawClient deaf = raw(27000);
-    ASSERT_EQ(shutdown(deaf.fd(), SHUT_RD), 0);
-    ASSERT_EQ(SPSendToPid(deaf.pid(), 26001, "x", 2), 0);
-    EXPECT_EQ(said(), Client + std::to_string(deaf.pid()) +
-                          ": its messages cannot be sent: Broken pipe; disconnected");
-  }
-  {
-    // Closed with a message unread: the broker's read of it fails.
-    RawClient unread = raw(27000);
-    const int32_t pid = unread.pid();
-    ASSERT_EQ(SPSendToPid(pid, 26001, "x", 2), 0);
-    pollfd p{unread.fd(), POLLIN, 0};
-    ASSERT_EQ(poll(&p, 1, testkit::Deadline), 1);
-    { RawClient gone = std::move(unread); }
-    EXPECT_EQ(said(),
-              Client + std::to_string(pid) +
-                  ": its connection cannot be read: Connection reset by peer; disconnected");
-  }
-  // The broker's own end names the clients it leaves.
-  RawClient last = raw(18000);
+  // The broker's own end names the clients it leaves, and then nothing more is said.
   broker->process().signal(SIGTERM);
-  EXPECT_EQ(said(), "qrvbroker: SIGTERM received; ending, which disconnects clients " +
-                        std::to_string(lib) + ", " + std::to_string(last.pid()));
+  EXPECT_EQ(broker->process().readErrorLine(),
+            said + "SIGTERM received; ending, which disconnects clients " + std::to_string(lib) +
+                ", " + std::to_string(watcher.pid()));
+  EXPECT_EQ(broker->process().readErrorLine(), std::nullopt);
   EXPECT_EQ(broker->process().waitExit(), 0);
+}
+
+// The broker's end is said once, also when two of its signals come together (both wait while it
+// is stopped), and names the clients it leaves: none, one client, two clients.
+TEST_F(BrokerTest, TheEndIsSaidOnceWithTheClientsItLeaves) {
+  const struct {
+    int clients;
+    std::vector<int> signals;
+    const char *line; // the pids of the clients follow
+  } cases[] = {
+      {0, {SIGTERM}, "SIGTERM received; ending"},
+      {1, {SIGINT}, "SIGINT received; ending, which disconnects client "},
+      {2, {SIGHUP}, "SIGHUP received; ending, which disconnects clients "},
+      // Signals that wait are taken lowest number first.
+      {1, {SIGTERM, SIGINT}, "SIGINT received; ending, which disconnects client "},
+      {0, {SIGINT, SIGHUP}, "SIGHUP received; ending"},
+      {2, {SIGHUP, SIGTERM}, "SIGHUP received; ending, which disconnects clients "},
+      {1, {SIGTERM, SIGINT, SIGHUP}, "SIGHUP received; ending, which disconnects client "},
+  };
+  for (const auto &c : cases) {
+    std::string what = std::to_string(c.clients) + " clients, " + std::to_string(c.signals.size()) +
+                       " signals, " + c.line;
+    startBroker({}, true);
+    std::vector<RawClient> clients;
+    std::string pids;
+    for (int i = 0; i < c.clients; ++i) {
+      clients.push_back(raw(27000));
+      pids += (pids.empty() ? "" : ", ") + std::to_string(clients.back().pid());
+    }
+    {
+      Stopped stopped(*broker);
+      ASSERT_TRUE(stopped.ok()) << what;
+      for (int signo : c.signals) broker->process().signal(signo);
+    }
+    EXPECT_EQ(broker->process().readErrorLine(), "qrvbroker: " + std::string(c.line) + pids)
+        << what;
+    EXPECT_EQ(broker->process().readErrorLine(), std::nullopt) << what << ": said once";
+    EXPECT_EQ(broker->process().waitExit(), 0) << what;
+  }
 }
 
 TEST_F(BrokerTest, SecondBrokerSaysAnotherLiveBrokerIsThere) {
