@@ -18,6 +18,7 @@ import struct
 import subprocess
 import sys
 import termios
+import threading
 import time
 import unittest
 
@@ -631,34 +632,140 @@ class Signals(SessionTest):
 
 
 class Quit(SessionTest):
-    """Ctrl-\\ (SIGQUIT) under the front end: passed on to the simulator, whose monitor stops the
-    run; the stop is said in one line and the session goes on. With the monitor waiting for a
-    line there is no run to stop: that is said, and the next run is not stopped by it."""
+    """Ctrl-\\ (SIGQUIT) under the front end: passed on to the simulator's process group, whose
+    monitor stops the run; the stop is said in one line and the session goes on, and a later
+    report is judged as any is. With the monitor waiting for a line there is no run to stop, and
+    before the simulator's first record it may not have its handler: that is said, and the signal
+    not passed on. However many come, one line per stop."""
+
+    SAID_AT_MONITOR = ('qrv_frontend: SIGQUIT received with the simulator at its monitor; the '
+                       'lines wait until ":Go-Forever" resumes it')
+    SAID_BEFORE = ('qrv_frontend: SIGQUIT received before the simulator has started its '
+                   'monitor; not passed on')
+    STOPPED = ('qrv_frontend: the simulator stopped at its monitor on SIGQUIT; the lines wait '
+               'until ":Go-Forever" resumes it')
+    # A call refused after the kernel's warning, which the front end resumes the run from.
+    REPORTED = 'SETUP 0 0 0 0 (. 7 0 party3 .)'
+    RESUMED = ('qrv_frontend: the simulator stopped at its monitor on "Warning in SDL Output of '
+               'signal party_killed"; resumed with Go-Forever')
 
     def test_ctrl_backslash(self):
-        # the start commands; what the front end says once the signal has come
+        """One Ctrl-\\ and two hundred in a row, during Go-Forever and at the monitor: one line
+        each time; resumed, the run is not stopped again, and the report after the stop is
+        resumed from, not kept stopped as after a Ctrl-\\."""
+        # the start commands; what the front end says once the signals have come
         table = [
-            ('during Go-Forever', QUIET, 'qrv_frontend: the simulator stopped at its monitor on '
-             'SIGQUIT; the lines wait until ":Go-Forever" resumes it'),
-            ('at the monitor', ('-c', 'Set-Trace 0', '-c', 'Start-Env'),
-             'qrv_frontend: SIGQUIT received with the simulator at its monitor; the lines wait '
-             'until ":Go-Forever" resumes it'),
+            ('during Go-Forever', QUIET, self.STOPPED),
+            ('at the monitor', ('-c', 'Set-Trace 0', '-c', 'Start-Env'), self.SAID_AT_MONITOR),
         ]
         for case, options, said in table:
-            with self.subTest(case=case):
-                sim = self.session(options)
-                if options == QUIET:
-                    sim.type(TRUNKS, pause=0)
-                else:
-                    sim.err.expect(AT_MONITOR)
-                before = len(Session.told(sim.err.taken))
-                os.kill(sim.process.pid, signal.SIGQUIT)
-                sim.err.expect(said)
-                sim.type([(':Go-Forever', None)] + ([] if options == QUIET else TRUNKS)
-                         + [(PROBE, 'STATUS')], pause=0)
-                self.assertEqual(sim.end(), 0)
-                self.assertEqual(Session.told(sim.err.whole())[before:], [said])
-                self.assertEqual(sim.lines(sim.out.whole()), TRUNK_ANSWERS + [PROBED])
+            for count in (1, 200):
+                with self.subTest(case=case, count=count):
+                    sim = self.session(options)
+                    if options == QUIET:
+                        sim.type(TRUNKS, pause=0)
+                    else:
+                        sim.err.expect(AT_MONITOR)
+                    before = len(Session.told(sim.err.taken))
+                    for _ in range(count):
+                        os.kill(sim.process.pid, signal.SIGQUIT)
+                    sim.err.expect(said)
+                    # The signals are acted on before the next line is read.
+                    sim.type([(':Go-Forever', None)] + ([] if options == QUIET else TRUNKS)
+                             + [(self.REPORTED, 'RELEASE_COMPLETE'), (PROBE, 'STATUS')], pause=0)
+                    self.assertEqual(sim.end(), 0)
+                    self.assertEqual(Session.told(sim.err.whole())[before:],
+                                     [said, self.RESUMED])
+                    self.assertEqual(sim.lines(sim.out.whole()),
+                                     TRUNK_ANSWERS + ['RELEASE_COMPLETE 0 0 NODE 0 (. 7 no3 .)',
+                                                      PROBED])
+
+    def test_before_the_first_record(self):
+        """The simulator started by a script held before it runs it: Ctrl-\\ is said and not
+        passed on (the script would die of it), and the session goes on once it runs."""
+        fifo = os.path.join(self.directory.path, 'go')
+        os.mkfifo(fifo)
+        held = script(self.directory.path, 'held', f'read go < "{fifo}"\nexec "{ENVSIM}" "$@"\n')
+        sim = self.session(QUIET, held)
+        # Open once the script has opened it to read its line.
+        go = open(fifo, 'w')
+        group = sim.simulator()
+        os.kill(sim.process.pid, signal.SIGQUIT)
+        sim.err.expect(self.SAID_BEFORE)
+        with go:
+            go.write('\n')
+        sim.type(TRUNKS + [(PROBE, 'STATUS')], pause=0)
+        self.assertEqual(sim.end(), 0)
+        self.assertEqual(group_of(group), None)
+        self.assertEqual(Session.told(sim.err.whole()), [self.SAID_BEFORE])
+        self.assertEqual(sim.lines(sim.out.whole()), TRUNK_ANSWERS + [PROBED])
+
+    def test_from_the_first_moment(self):
+        """The front end run as a program, Ctrl-\\ sent without pause from the moment its
+        interpreter runs until the simulator's monitor has prompted: neither the front end nor
+        the simulator dies of it, at most one line said before the simulator's first record
+        and one for the stop, and the session ends as any does."""
+        for round in range(5):
+            with self.subTest(round=round):
+                sim = self.session(QUIET, command=(FRONTEND,))
+                pid = sim.process.pid
+                prompted = threading.Event()
+
+                def flood():
+                    while not prompted.is_set() and sim.process.poll() is None:
+                        try:
+                            os.kill(pid, signal.SIGQUIT)
+                        except ProcessLookupError:
+                            break
+
+                def interpreter():
+                    try:
+                        return 'python' in os.path.basename(os.readlink(f'/proc/{pid}/exe'))
+                    except OSError:
+                        return sim.process.poll() is not None
+                until(interpreter, 'the interpreter running')
+                flooding = threading.Thread(target=flood)
+                flooding.start()
+                try:
+                    sim.err.expect(PROMPT)
+                finally:
+                    prompted.set()
+                    flooding.join()
+                status = sim.end()
+                err = sim.err.whole()
+                self.assertNotIn('Traceback', err)
+                told = Session.told(err)
+                self.assertIn(status, (0, INCOMPLETE), told)
+                self.assertLessEqual(told.count(self.SAID_BEFORE), 1, told)
+                self.assertEqual([line for line in told if line != self.SAID_BEFORE],
+                                 [] if status == 0 else [self.STOPPED, STOPPED_AT_END])
+
+    def test_the_whole_group_behind_a_script(self):
+        """A simulator that a script runs as its child, the script surviving SIGQUIT and SIGTERM
+        and saying how its child ended: Ctrl-\\ stops the child's run, and after Ctrl-C at a
+        monitor that never reads its input the child is ended by the SIGTERM to the group."""
+        leader = script(self.directory.path, 'leader',
+                        f'trap : QUIT TERM\n"{ENVSIM}" "$@"\n'
+                        'echo "leader: the simulator ended with status $?" >&2\n')
+        spin = ('-c', 'Set-Trace 0', '-c', 'Include-File /dev/zero')
+        with self.subTest(signal='SIGQUIT'):
+            sim = self.session(QUIET, leader)
+            sim.type(TRUNKS, pause=0)
+            os.kill(sim.process.pid, signal.SIGQUIT)
+            sim.err.expect(self.STOPPED)
+            sim.type([(':Go-Forever', None), (PROBE, 'STATUS')], pause=0)
+            self.assertEqual(sim.end(), 0)
+            self.assertIn('leader: the simulator ended with status 0\n', sim.err.whole())
+        with self.subTest(signal='SIGINT'):
+            sim = self.session(spin, leader)
+            sim.err.expect('Default trace set to 0')
+            until(lambda: len(members(sim.simulator())) == 2, "the script's child running")
+            os.kill(sim.process.pid, signal.SIGINT)
+            self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+            err = sim.err.whole()
+            self.assertIn('leader: the simulator ended with status 143\n', err)
+            self.assertEqual(Session.told(err),
+                             ['qrv_frontend: SIGINT received; ending the simulator'])
 
 
 class Unread(SessionTest):
