@@ -589,6 +589,34 @@ class Signals(SessionTest):
                          'killing the simulator' for number in numbers[1:]]
                 self.assertEqual(Session.told(sim.err.whole())[before:], told)
 
+    def test_ctrl_c_after_a_flood_of_ctrl_backslash(self):
+        """A hundred thousand Ctrl-\\ without pause, then Ctrl-C, at the monitor and during
+        Go-Forever: the Ctrl-C is acted on (128 + SIGINT, nothing of the group left), and the
+        flood is said in one line at most."""
+        table = [
+            ('at the monitor', ('-c', 'Set-Trace 0', '-c', 'Start-Env'),
+             Quit.SAID_AT_MONITOR),
+            ('during Go-Forever', QUIET, Quit.STOPPED),
+        ]
+        for case, options, said in table:
+            for round in range(3):
+                with self.subTest(case=case, round=round):
+                    sim = self.session(options)
+                    if options == QUIET:
+                        sim.type(TRUNKS, pause=0)
+                    else:
+                        sim.err.expect(AT_MONITOR)
+                    pids = members(sim.simulator())
+                    before = len(Session.told(sim.err.taken))
+                    for _ in range(100000):
+                        os.kill(sim.process.pid, signal.SIGQUIT)
+                    os.kill(sim.process.pid, signal.SIGINT)
+                    self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+                    self.assert_gone(pids)
+                    told = Session.told(sim.err.whole())[before:]
+                    # Ctrl-C may be acted on before the first Ctrl-\\, which then says nothing.
+                    self.assertIn(told, ([said, Quit.ENDED], [Quit.ENDED]))
+
     def test_signals_from_the_first_moment(self):
         """The front end run as a program, its signals sent without pause from the moment its
         interpreter runs until it has ended: every session ends with 128 + SIGINT, said in one
@@ -648,10 +676,11 @@ class Quit(SessionTest):
     REPORTED = 'SETUP 0 0 0 0 (. 7 0 party3 .)'
     RESUMED = ('qrv_frontend: the simulator stopped at its monitor on "Warning in SDL Output of '
                'signal party_killed"; resumed with Go-Forever')
+    ENDED = 'qrv_frontend: SIGINT received; ending the simulator'
 
     def test_ctrl_backslash(self):
-        """One Ctrl-\\ and two hundred in a row, during Go-Forever and at the monitor: one line
-        each time; resumed, the run is not stopped again, and the report after the stop is
+        """One Ctrl-\\, and two hundred (all but the first once its line is said), during
+        Go-Forever and at the monitor: one line each time; resumed, the run is not stopped again, and the report after the stop is
         resumed from, not kept stopped as after a Ctrl-\\."""
         # the start commands; what the front end says once the signals have come
         table = [
@@ -667,9 +696,10 @@ class Quit(SessionTest):
                     else:
                         sim.err.expect(AT_MONITOR)
                     before = len(Session.told(sim.err.taken))
-                    for _ in range(count):
-                        os.kill(sim.process.pid, signal.SIGQUIT)
+                    os.kill(sim.process.pid, signal.SIGQUIT)
                     sim.err.expect(said)
+                    for _ in range(count - 1):
+                        os.kill(sim.process.pid, signal.SIGQUIT)
                     # The signals are acted on before the next line is read.
                     sim.type([(':Go-Forever', None)] + ([] if options == QUIET else TRUNKS)
                              + [(self.REPORTED, 'RELEASE_COMPLETE'), (PROBE, 'STATUS')], pause=0)
