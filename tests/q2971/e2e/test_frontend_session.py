@@ -42,6 +42,10 @@ TRACED = ('-c', 'Include-File ' + os.path.join(CONFIG, 'envsim.com'))
 # What the front end's lines given ahead may cost it (KEPT_AHEAD in qrv_frontend.py).
 KEPT_AHEAD = 16 << 20
 REFUSED = 'A line from the front end is longer than 1022 characters; skipped.\n'
+HELD = 'qrv_frontend: the input is held: '
+HELD_AT_MONITOR = re.compile(r'qrv_frontend: the input is held: \d+ lines read ahead wait for the '
+                             r'simulator, which stands at its monitor; the input is read on as '
+                             r'they are taken \(Ctrl-C ends the session\)')
 DROPPED = re.compile(r"qrv_frontend: \d+ bytes of the output not taken by its reader; dropped")
 
 with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as _f:
@@ -345,6 +349,21 @@ class MonitorLines(SessionTest):
         self.assertEqual(err.count('Default trace set to 0\n'), 20001)
         self.assertEqual(told, [])
 
+    def test_beyond_the_bound_while_the_model_runs(self):
+        """Two hundred thousand lines for the monitor behind Go-Forever, more than the front end
+        keeps: beyond its bound it stops the run itself, gives them to the monitor and resumes
+        the run, reads on once they fall back under it, and every line is run and the line
+        after them answered, unasked and unsaid."""
+        path = os.path.join(self.directory.path, 'many')
+        with open(path, 'w') as f:
+            f.write('\n'.join(TRUNK_LINES) + '\n' + ':Set-Trace 0\n' * 200000 + PROBE + '\n')
+        with open(path) as lines:
+            status, answers, told, err = self.run_front_end(None, *QUIET, stdin=lines)
+        self.assertEqual(status, 0, err[-2000:])
+        self.assertEqual(answers, TRUNK_ANSWERS + [PROBED])
+        self.assertEqual(err.count('Default trace set to 0\n'), 200001)
+        self.assertEqual(told, [])
+
     def test_twenty_thousand_listings_from_a_file(self):
         path = os.path.join(self.directory.path, 'listings')
         with open(path, 'w') as f:
@@ -475,8 +494,9 @@ class Output(SessionTest):
 
     def test_input_beyond_the_bound_waits_unread(self):
         """Lines given to a simulator that stands at its monitor are read as far as what they
-        cost the front end reaches its bound, and no further: the offset of its input file
-        stands still across three turns of its loop (each said, for Ctrl-\\ at the monitor)."""
+        cost the front end reaches its bound, and no further: that is said once, and the offset
+        of its input file stands still from then on, across a Ctrl-\\ and the Ctrl-C that ends
+        the session."""
         path = os.path.join(self.directory.path, 'lines')
         with open(path, 'wb') as f:
             f.write(b'x\n' * (12 << 20))
@@ -485,16 +505,18 @@ class Output(SessionTest):
             sim = self.session(('-c', 'Set-Trace 0'), stdin=given)
             sim.err.expect(AT_MONITOR)
             offset = lambda: os.lseek(given.fileno(), 0, os.SEEK_CUR)  # noqa: E731 (shared)
-            until(lambda: offset() > KEPT_AHEAD, 'the bound reached')
-            offsets = []
-            for _ in range(3):
-                os.kill(sim.process.pid, signal.SIGQUIT)
-                sim.err.expect('SIGQUIT received with the simulator at its monitor')
-                offsets.append(offset())
-            self.assertEqual(offsets[0], offsets[-1])
-            self.assertLess(offsets[-1], size)
+            sim.err.expect(HELD)
+            held = offset()
+            self.assertGreater(held, KEPT_AHEAD)
+            self.assertLess(held, size)
+            os.kill(sim.process.pid, signal.SIGQUIT)
+            sim.err.expect(Quit.SAID_AT_MONITOR)
             os.kill(sim.process.pid, signal.SIGINT)
             self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+            self.assertEqual(offset(), held)
+            told = [line for line in Session.told(sim.err.whole()) if HELD in line]
+            self.assertEqual(len(told), 1, told)
+            self.assertRegex(told[0], HELD_AT_MONITOR)
 
     def test_a_line_of_forty_mebibytes(self):
         sim = self.session()
@@ -859,9 +881,15 @@ class Unread(SessionTest):
         simulator = sim.simulator()
         sim.write('\n'.join(TRUNK_LINES) + '\n')
         sim.process.stdin.close()
-        # The simulator ends after the Exit; the session waits for its reader.
+        # The simulator ends after the Exit, and the front end has seen its end once it has
+        # reaped it: the session waits for its reader then, and the signal ends that wait.
         sim.err.expect('Simulation terminated\n')
-        until(lambda: group_of(simulator) is None, 'the simulator ended')
+        children = f'/proc/{sim.process.pid}/task/{sim.process.pid}/children'
+
+        def reaped():
+            with open(children) as f:
+                return str(simulator) not in f.read().split()
+        until(reaped, 'the simulator reaped')
         os.kill(sim.process.pid, signal.SIGINT)
         self.assertEqual(sim.wait(), 128 + signal.SIGINT)
         told = Session.told(sim.err.whole())
