@@ -113,6 +113,15 @@ def script(directory, name, text, interpreter='/bin/sh'):
     return path
 
 
+def small_sockets():
+    """A pair of connected sockets whose buffers hold a few KiB: the test's end, the front
+    end's."""
+    ours, theirs = socket.socketpair()
+    theirs.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 16384)
+    ours.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 16384)
+    return ours, theirs
+
+
 class Session:
     """The front end over a simulator, its input a pipe that the test types into, its output and
     standard error read as streams (stdin, stdout, stderr: the test's own, when given; command:
@@ -321,6 +330,26 @@ class MonitorLines(SessionTest):
         self.assertEqual(lines, TRUNK_ANSWERS)
         self.assertNotIn('Command was not found', err)
 
+    def test_the_marker_is_not_counted_in_the_monitor_line(self):
+        """A line for the monitor is as long as what follows its marker, however many bytes the
+        marker has: 4999 characters are taken (a carriage return besides is taken off), 5000
+        are refused."""
+        for marker in ('\u20ac', '>>>'):
+            with self.subTest(marker=marker):
+                text = ''.join(marker + line + '\n' for line in (
+                    'x' * 4999, 'y' * 4999 + '\r', 'z' * 5000, 'Now'))
+                result = subprocess.run(
+                    [sys.executable, FRONTEND, '--marker', marker, '-c', 'Set-Trace 0', ENVSIM],
+                    input=text.encode(), capture_output=True, env=environment(self.directory.path),
+                    timeout=DEADLINE)
+                err = result.stderr.decode('latin-1')
+                self.assertEqual(result.returncode, INCOMPLETE, err[-2000:])
+                self.assertEqual(err.count('Line too long, maximum is 4999 characters: skipped'),
+                                 1, err[-2000:])
+                # The refusal answers the third line, after the first two were taken whole.
+                self.assertLess(err.index('y' * 20), err.index('Line too long'))
+                self.assertIn('Now = ', err)
+
     def test_a_nul_in_a_line_for_the_monitor(self):
         # Refused whole in one line, not given cut at its NUL (List-Pro would take the next line
         # as the process it asks for): the next line is a command of its own.
@@ -390,7 +419,7 @@ class Output(SessionTest):
         def a_socket():
             # An output that cannot be opened again: written a pipe's atomic size at a time,
             # each when poll says it is writable.
-            ours, theirs = socket.socketpair()
+            ours, theirs = small_sockets()
             return ours.makefile('rb'), theirs.detach()
 
         for case, output in (('a non-blocking pipe', non_blocking_pipe), ('a socket', a_socket)):
@@ -410,6 +439,34 @@ class Output(SessionTest):
                 self.assertEqual(len(answers), 5002)
                 self.assertEqual(sum(line.startswith('STATUS 0 0 ') for line in answers), 5000)
                 self.assertEqual(Session.told(rest), [])
+
+    def test_a_socket_read_in_part(self):
+        """A socket as output (it blocks, and holds far less than the answers), whose reader
+        takes what it holds once every answer is in the front end, then stops reading: the front
+        end writes it no more than it takes at once, and so goes on with the session (a Return
+        typed then interrupts the run); read to its end, every answer is there."""
+        ours, theirs = small_sockets()
+        with ours:
+            sim = self.session(stdout=theirs.fileno())
+            theirs.close()
+            sim.write('\n'.join(TRUNK_LINES) + '\n' + ''.join(
+                f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)\n' for n in range(5000))
+                + Quit.REPORTED + '\n')
+            # The last line is answered after the others, with the report's line.
+            sim.err.expect(Quit.RESUMED)
+            taken = b''
+            try:
+                while True:
+                    taken += ours.recv(65536, socket.MSG_DONTWAIT)
+            except BlockingIOError:
+                pass
+            sim.type([(':', INTERRUPTED), (':Go-Forever', None)], pause=0)
+            sim.process.stdin.close()
+            with ours.makefile('rb') as rest:
+                answers = (taken + rest.read()).decode().splitlines()
+        self.assertEqual(sim.wait(), 0)
+        self.assertEqual(sum(line.startswith('STATUS 0 0 ') for line in answers), 5000)
+        self.assertEqual(answers[-1].split()[0], 'RELEASE_COMPLETE')
 
     def test_a_reader_that_has_gone(self):
         reads, writes = os.pipe()
