@@ -34,7 +34,12 @@ monitor that holds a NUL character is refused in one line. The lines for the
 simulator wait while it stands at its monitor. What the lines given ahead
 cost the front end is at most 16 MiB (the lines for the simulator in one
 buffer, each line for the monitor with what keeping it costs); beyond that it
-reads its input only as lines are given. A line longer than the simulator's
+reads its input only as lines are given. Lines for the monitor kept there
+while the simulator runs would wait for a stop that may never come: the
+front end stops the run with a Return of its own, gives them to the monitor
+and resumes the run with "Go-Forever". Lines for the simulator kept there
+while it does not read them wait for the user: that is said once. A line
+longer than the simulator's
 link takes (1022 characters) or than its monitor takes (4999) is kept only
 as far as its refusal needs: the simulator refuses it with its own message,
 the link as soon as the front end has read that much of it, and the session
@@ -46,7 +51,9 @@ one line on standard error and resumes it with "Go-Forever"; with --stop, or
 when a Return or Ctrl-\\ came with the report, it keeps it stopped. Ctrl-\\
 (SIGQUIT) is passed on to the simulator's process group, whose monitor stops
 the run: the stop is said in one line and the session goes on (a SIGQUIT
-while the monitor waits for a line is said and not passed on). Every other
+while the monitor waits for a line, or before the simulator's first record,
+when it may not have its handler yet, is said and not passed on). However
+many come, one line per stop. Every other
 stop that no line for the monitor asked for (start commands that run and
 stop, as "Go" does) is said in one line, and so is a simulator left at its
 monitor by the start commands, or resumed by them without reading its pipe.
@@ -64,7 +71,8 @@ The first SIGINT, SIGTERM or SIGHUP gives the monitor a Return and "Exit" at
 once, whatever the simulator does (also while it ends), and the simulator's
 process group is sent SIGTERM a second later and SIGKILL half a second after
 that; the next such signal sends SIGKILL at once (said once). Signals are
-acted on by the front end's loop, which every wait of the front end is part
+noted by their handler and acted on by the front end's loop, each however
+many came before it, which every wait of the front end is part
 of: none waits for a reader once a signal has come. Every end of the
 simulator other than its end after "Exit" (by a signal, by itself, its
 records' pipe closed while it runs) is said in one line on standard error,

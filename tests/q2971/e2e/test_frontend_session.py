@@ -759,8 +759,9 @@ class Quit(SessionTest):
 
     def test_ctrl_backslash(self):
         """One Ctrl-\\, and two hundred (all but the first once its line is said), during
-        Go-Forever and at the monitor: one line each time; resumed, the run is not stopped again, and the report after the stop is
-        resumed from, not kept stopped as after a Ctrl-\\."""
+        Go-Forever and at the monitor: one line each time; resumed, the run is not stopped
+        again, and the report after the stop is resumed from, not kept stopped as after a
+        Ctrl-\\."""
         # the start commands; what the front end says once the signals have come
         table = [
             ('during Go-Forever', QUIET, self.STOPPED),
