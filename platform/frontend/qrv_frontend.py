@@ -1200,8 +1200,9 @@ class FrontEnd:
         if self.state == READING:
             begin = not lines and self.idle
         elif self.state == AT_MONITOR:
-            # A command still running may resume it and let the lines be taken.
-            begin = not self.held and (self.waiting or not lines)
+            # A command still running may resume it and let the lines be taken; a stop of the
+            # front end's own, for the lines kept beyond the bound, is resumed first.
+            begin = not self.draining and not self.held and (self.waiting or not lines)
         else:
             begin = not (self.held and self.interrupting)
         if begin:

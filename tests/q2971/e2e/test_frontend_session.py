@@ -381,17 +381,21 @@ class MonitorLines(SessionTest):
     def test_beyond_the_bound_while_the_model_runs(self):
         """Two hundred thousand lines for the monitor behind Go-Forever, more than the front end
         keeps: beyond its bound it stops the run itself, gives them to the monitor and resumes
-        the run, reads on once they fall back under it, and every line is run and the line
-        after them answered, unasked and unsaid."""
-        path = os.path.join(self.directory.path, 'many')
-        with open(path, 'w') as f:
-            f.write('\n'.join(TRUNK_LINES) + '\n' + ':Set-Trace 0\n' * 200000 + PROBE + '\n')
-        with open(path) as lines:
-            status, answers, told, err = self.run_front_end(None, *QUIET, stdin=lines)
-        self.assertEqual(status, 0, err[-2000:])
-        self.assertEqual(answers, TRUNK_ANSWERS + [PROBED])
-        self.assertEqual(err.count('Default trace set to 0\n'), 200001)
-        self.assertEqual(told, [])
+        the run, reads on once they fall back under it, and every line is run, unasked and
+        unsaid, also when the input ends while they are given; a line for the simulator after
+        them is answered."""
+        for after in ([PROBE], []):
+            with self.subTest(after=after):
+                path = os.path.join(self.directory.path, 'many')
+                with open(path, 'w') as f:
+                    f.write(''.join(line + '\n' for line in TRUNK_LINES + [':Set-Trace 0'] * 200000
+                                    + after))
+                with open(path) as lines:
+                    status, answers, told, err = self.run_front_end(None, *QUIET, stdin=lines)
+                self.assertEqual(status, 0, err[-2000:])
+                self.assertEqual(answers, TRUNK_ANSWERS + ([PROBED] if after else []))
+                self.assertEqual(err.count('Default trace set to 0\n'), 200001)
+                self.assertEqual(told, [])
 
     def test_twenty_thousand_listings_from_a_file(self):
         path = os.path.join(self.directory.path, 'listings')
