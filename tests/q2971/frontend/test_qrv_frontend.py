@@ -4,6 +4,7 @@ ways and one at a time, the lines for the monitor, the stops at a report,
 and how the simulator ends."""
 
 import fcntl
+import importlib.util
 import os
 import select
 import shutil
@@ -392,6 +393,32 @@ class Ends(unittest.TestCase):
             process.stderr.read()
         until(lambda: state(child) is None or state(child) == "Z", "the child ended")
         self.assertEqual(status, 128 + signal.SIGINT)
+
+    def test_a_line_after_output_dropped_mid_line(self):
+        # The front end's standard error, a pipe with room for three bytes: of the trace lines
+        # given only "tra" is written, the rest kept. Once what is kept is dropped, the front
+        # end's own line goes after the last byte written, so on a line of its own. (A reader
+        # must take bytes between the front end's last write and its line to see this through
+        # the program, which no test can bring about without a race: the front end's module is
+        # driven here over a real pipe.)
+        spec = importlib.util.spec_from_file_location("qrv_frontend_module", FRONTEND)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        reads, writes = os.pipe()
+        self.addCleanup(os.close, reads)
+        self.addCleanup(os.close, writes)
+        fcntl.fcntl(writes, fcntl.F_SETPIPE_SZ, 4096)
+        size = fcntl.fcntl(writes, fcntl.F_GETPIPE_SZ)
+        os.write(writes, b"-" * (size - 3))
+        module.ERR = module.Output(writes, "standard error")
+        # 745 lines, 8195 bytes: a pipe merges into its last page what is left over whole
+        # pages (3 bytes), and that page has room for it.
+        module.ERR.write(b"trace line\n" * 745)
+        self.assertTrue(module.ERR.waiting)
+        self.assertEqual(os.read(reads, size), b"-" * (size - 3) + b"tra")
+        module.ERR.drop()
+        module.say("dropped")
+        self.assertEqual(os.read(reads, size), b"\nqrv_frontend: dropped\n")
 
     def test_help_to_an_output_that_cannot_be_written(self):
         with open("/dev/full", "wb") as full:
