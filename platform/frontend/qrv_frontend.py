@@ -1115,9 +1115,10 @@ class FrontEnd:
         simulator's first record it may not have its handler yet, and a
         monitor that has stopped and been given no line since (it waits for
         one, or is about to) has no run to stop: that is said instead, and
-        the signal not passed on, which would stop the next run at once. However many come, one line
-        per stop: once passed on, the next are not until the stop has come,
-        and the line at the monitor is said once until the run resumes."""
+        the signal not passed on, which would stop the next run at once.
+        However many come, one line per stop: once passed on, the next are
+        not until the stop has come, and the line at the monitor is said once
+        until the run resumes."""
         if not self.recorded:
             if not self.quit_said:
                 self.quit_said = True

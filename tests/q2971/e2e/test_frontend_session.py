@@ -817,8 +817,8 @@ class Quit(SessionTest):
     def test_from_the_first_moment(self):
         """The front end run as a program, Ctrl-\\ sent without pause from the moment its
         interpreter runs until the simulator's monitor has prompted: neither the front end nor
-        the simulator dies of it, at most one line said before the simulator's first record
-        and one for the stop, and the session ends as any does."""
+        the simulator dies of it, at most one line said before the simulator's first record,
+        one at its monitor and one for the stop, and the session ends as any does."""
         for round in range(5):
             with self.subTest(round=round):
                 sim = self.session(QUIET, command=(FRONTEND,))
@@ -850,8 +850,12 @@ class Quit(SessionTest):
                 self.assertNotIn('Traceback', err)
                 told = Session.told(err)
                 self.assertIn(status, (0, INCOMPLETE), told)
-                self.assertLessEqual(told.count(self.SAID_BEFORE), 1, told)
-                self.assertEqual([line for line in told if line != self.SAID_BEFORE],
+                # Said at most once each: before the first record, and at the monitor before
+                # the start commands are given.
+                for said in (self.SAID_BEFORE, self.SAID_AT_MONITOR):
+                    self.assertLessEqual(told.count(said), 1, told)
+                self.assertEqual([line for line in told
+                                  if line not in (self.SAID_BEFORE, self.SAID_AT_MONITOR)],
                                  [] if status == 0 else [self.STOPPED, STOPPED_AT_END])
 
     def test_the_whole_group_behind_a_script(self):
