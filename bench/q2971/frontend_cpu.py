@@ -6,7 +6,7 @@ Each run gives a front end the trunks (config/envsim_trunks.txt) and then LINES 
 `STATUS_ENQUIRY 0 1 0 0 (. N 0 .)` from a file, with the trace off, and reads its standard
 output and error from pipes as they come; every line is answered. The front end's own
 processor time (user and system, its own and not its children's) is read from /proc once it
-has ended and before it is reaped. A run with the trunks alone is subtracted from each, so
+has ended and before it is reaped. A run fails unless every enquiry is answered. A run with the trunks alone is subtracted from each, so
 that the figure is the time per line without the start-up. The two front ends run one after
 the other, REPEATS times, over the same simulator of the build; the medians per line and their
 ratio (this tree's over the other's) go to standard output.
@@ -39,13 +39,14 @@ def own_cpu(pid):
 
 def run(frontend, envsim, directory, given):
     """One session over the lines of the file `given`: the front end's own processor time, and
-    the lines of its output."""
+    the lines of its output and the answers to the enquiries among them."""
     env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
     env['qrvtmp'] = directory
     with open(given, 'rb') as stdin:
         process = subprocess.Popen([sys.executable, frontend, *QUIET, envsim], stdin=stdin,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)
-    lines = 0
+    lines = answers = 0
+    rest = b''
     selector = selectors.DefaultSelector()
     for f in (process.stdout, process.stderr):
         selector.register(f, selectors.EVENT_READ)
@@ -56,6 +57,11 @@ def run(frontend, envsim, directory, given):
                 selector.unregister(key.fd)
             elif key.fileobj is process.stdout:
                 lines += data.count(b'\n')
+                # Counted in whole lines, which a read may end inside.
+                rest += data
+                whole = rest.rfind(b'\n') + 1
+                answers += rest.count(b'STATUS 0 0 ', 0, whole)
+                rest = rest[whole:]
     # Ended, not reaped: its own time is still there to read.
     os.waitid(os.P_PID, process.pid, os.WEXITED | os.WNOWAIT)
     cpu = own_cpu(process.pid)
@@ -64,7 +70,7 @@ def run(frontend, envsim, directory, given):
     process.stderr.close()
     if status != 0:
         raise SystemExit(f'{frontend}: status {status}')
-    return cpu, lines
+    return cpu, lines, answers
 
 
 def main():
@@ -101,12 +107,13 @@ def main():
         walls = {FRONTEND: [], other: []}
         for _ in range(args.r):
             for frontend in (other, FRONTEND):
-                start, _ = run(frontend, envsim, directory, files['start'])
+                start, _, _ = run(frontend, envsim, directory, files['start'])
                 began = time.monotonic()
-                cpu, lines = run(frontend, envsim, directory, files['lines'])
+                cpu, lines, answers = run(frontend, envsim, directory, files['lines'])
                 walls[frontend].append(time.monotonic() - began)
-                if lines != args.n + 2:
-                    raise SystemExit(f'{frontend}: {lines} lines of output, not {args.n + 2}')
+                if lines != args.n + 2 or answers != args.n:
+                    raise SystemExit(f'{frontend}: {lines} lines of output, not {args.n + 2}, '
+                                     f'{answers} enquiries answered, not {args.n}')
                 per_line[frontend].append((cpu - start) / args.n)
     mine = statistics.median(per_line[FRONTEND])
     theirs = statistics.median(per_line[other])

@@ -6,16 +6,19 @@ xchrig_envsim, with the trace off.
   the simulator, written in pieces of a mebibyte, then a STATUS ENQUIRY: the time from the first
   piece to the answer of the enquiry, the time from the end of the long line to that answer, and
   the front end's peak resident memory (VmHWM). The link refuses the line; the front end keeps
-  only what the refusal needs.
+  only what the refusal needs. The run fails unless the refusal is said once and the enquiry
+  answered.
 - Lines for the monitor given ahead: the trunks, then LINES ":Set-Trace 0" lines in one piece
   while the model runs, and the end of the input: the time until the session has ended (every
   line run at the monitor after the end's Return), and the front end's peak resident memory.
+  The run fails unless the monitor has answered every one of them.
 - Short lines kept ahead: AHEAD MiB of short lines written to a front end whose simulator does
   not take them (it stands at its monitor after "Set-Trace 0"; for lines for the monitor it is
   stopped by SIGSTOP there, so that the monitor takes none after the first): "x" lines, empty
   lines and ":x" lines. The front end reads them until what they cost it reaches its bound; once
   it has read nothing more for half a second, the bytes it has taken and its peak resident
-  memory, and a SIGINT ends the session.
+  memory, and a SIGINT ends the session. The run fails unless the front end's line for the
+  SIGINT counts as not given every line it has taken (but the one given to the monitor).
 
 Each is run REPEATS times; the figures (best, median, worst) go to standard output.
 
@@ -25,6 +28,7 @@ usage: bench/q2971/frontend_input.py [-b BUILD] [-s SIZE] [-n LINES] [-a AHEAD] 
 import argparse
 import fcntl
 import os
+import re
 import signal
 import statistics
 import struct
@@ -42,7 +46,21 @@ PROBE = b'STATUS_ENQUIRY 0 1 0 0 (. 99 0 .)\n'
 FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 
 
-def start(envsim, directory, stdin=subprocess.PIPE, commands=QUIET, stderr=subprocess.DEVNULL):
+REFUSED = b'A line from the front end is longer than 1022 characters; skipped.\n'
+NOT_GIVEN = re.compile(rb'qrv_frontend: SIGINT received; ending the simulator \((\d+) lines? not '
+                       rb'given\)\n')
+
+
+def collect(f):
+    """What f gives until its end, read by a thread of its own: a list that holds it once the
+    thread is joined, and the thread."""
+    got = []
+    thread = threading.Thread(target=lambda: got.append(f.read()), daemon=True)
+    thread.start()
+    return got, thread
+
+
+def start(envsim, directory, stdin=subprocess.PIPE, commands=QUIET, stderr=subprocess.PIPE):
     env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
     env['qrvtmp'] = directory
     return subprocess.Popen([sys.executable, FRONTEND, *commands, envsim], stdin=stdin,
@@ -70,6 +88,7 @@ def lines(process, count):
 
 def long_line(envsim, directory, trunks, size):
     process = start(envsim, directory)
+    err, reader = collect(process.stderr)
     try:
         process.stdin.write(trunks)
         process.stdin.flush()
@@ -91,6 +110,9 @@ def long_line(envsim, directory, trunks, size):
         status = process.wait()
         if status != 0:
             raise SystemExit(f'the front end ended with status {status}')
+        reader.join()
+        if err[0].count(REFUSED) != 1:
+            raise SystemExit('the long line was not refused once')
         return answered - began, answered - ended, memory
     finally:
         if process.poll() is None:
@@ -105,6 +127,7 @@ def given_ahead(envsim, directory, trunks, count):
     with open(path, 'rb') as given:
         began = time.monotonic()
         process = start(envsim, directory, stdin=given)
+        err, reader = collect(process.stderr)
         memory = 0
         # The peak is read while the front end lives: once its output has ended it is gone.
         while os.read(process.stdout.fileno(), 65536):
@@ -113,6 +136,11 @@ def given_ahead(envsim, directory, trunks, count):
         took = time.monotonic() - began
     if status != 0:
         raise SystemExit(f'the front end ended with status {status}')
+    reader.join()
+    # The start command's answer, and one for each line.
+    answered = err[0].count(b'Default trace set to 0\n') - 1
+    if answered != count:
+        raise SystemExit(f'{answered} of the {count} lines for the monitor answered')
     return took, memory
 
 
@@ -128,8 +156,7 @@ def kept_ahead(envsim, directory, line, size):
                 raise SystemExit('the front end ended early')
             said += chunk
         # The rest of standard error is read as it comes, so that it never waits.
-        threading.Thread(target=lambda: [None for _ in iter(
-            lambda: os.read(process.stderr.fileno(), 65536), b'')], daemon=True).start()
+        err, reader = collect(process.stderr)
         if line.startswith(b':'):
             with open(f'/proc/{process.pid}/task/{process.pid}/children') as f:
                 os.kill(int(f.read().split()[0]), signal.SIGSTOP)
@@ -154,6 +181,12 @@ def kept_ahead(envsim, directory, line, size):
         process.send_signal(signal.SIGINT)
         if process.wait() != 128 + signal.SIGINT:
             raise SystemExit(f'the front end ended with status {process.returncode}')
+        reader.join()
+        lines = taken // (len(line) + 1)
+        kept = NOT_GIVEN.search(err[0])
+        if kept is None or not lines - 1 <= int(kept.group(1)) <= lines:
+            raise SystemExit(f'{lines} lines taken, and the front end says '
+                             f'{kept.group(0) if kept else "none"} not given')
         return taken, memory
     finally:
         if process.poll() is None:

@@ -7,7 +7,9 @@ fake_simulator.py) in the mode in which it writes one line of SIZE MiB to its st
 the monitor's output, before its first prompt, as a monitor that lists a long value in one line
 does. The figures: the time from the front end's start until that line has come out of its
 standard error whole, against the same with a line of no length, and the front end's peak
-resident memory (VmHWM) then; best, median and worst of REPEATS runs on standard output.
+resident memory (VmHWM) then; best, median and worst of REPEATS runs on standard output. A run
+fails unless the line comes out whole and the session then ends as it should, the simulator's
+monitor having had the front end's commands.
 
 usage: bench/q2971/frontend_output.py [-s SIZE]... [-r REPEATS] [--frontend PATH]
 """
@@ -28,7 +30,7 @@ def run(frontend, size):
     """The time until the line of `size` MiB has come out whole, and the peak memory then."""
     began = time.monotonic()
     process = subprocess.Popen([sys.executable, frontend, SIMULATOR, 'line', str(size)],
-                               stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                               stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE)
     try:
         got = 0
@@ -52,6 +54,9 @@ def run(frontend, size):
         status = process.wait()
         if status != 0:
             raise SystemExit(f'the front end ended with status {status}')
+        # The stand-in simulator's last line: the monitor's commands it had.
+        if not process.stdout.read().endswith(b'monitor: Start-Env,Go-Forever,,Exit\n'):
+            raise SystemExit('the session did not end with the monitor given its commands')
         return took, memory
     finally:
         if process.poll() is None:

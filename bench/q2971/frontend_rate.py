@@ -9,7 +9,7 @@ system's process Loop sends every message back unchanged, one line per line. The
 at most WINDOW lines unanswered, as a front end that waits for what it has sent does (0: no
 bound, every line written as fast as the pipe takes it). The figure is the lines per second
 from the first write to the last echoed line, best and median of the repetitions, on
-standard output.
+standard output. A run fails unless every line comes back as it was sent.
 
 Without a bound the simulator's input port grows by every line it reads ahead, and each signal
 put into it costs a walk over the port (the kernel counts the port's length for its largest
@@ -19,6 +19,7 @@ usage: bench/q2971/frontend_rate.py [-b BUILD] [-n LINES] [-w WINDOW] [-r REPEAT
 """
 import argparse
 import os
+import re
 import shutil
 import signal
 import statistics
@@ -32,6 +33,8 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SIM = os.path.join('tests', 'q2971', 'frontend', 'loop', 'q2971_frontend_sim')
 LINE = b'CONNEC 0 0 0 0 (. 12 34 .)\n'
 PROMPT = b'Command : '
+# What comes back for LINE: the line, the node its sender's (the simulator's own).
+ECHOED = re.compile(rb'(?:CONNEC 0 0 \d+ 0 \(\. 12 34 \.\)\n)*')
 FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 
 
@@ -86,9 +89,10 @@ def run(program, lines, window):
                 os.write(to_sim, LINE * n)
                 written += n
 
-        writer = threading.Thread(target=write)
+        writer = threading.Thread(target=write, daemon=True)
         start = time.perf_counter()
         writer.start()
+        partial = b''
         while state['seen'] < lines:
             chunk = os.read(from_sim, 1 << 20)
             if not chunk:
@@ -96,7 +100,15 @@ def run(program, lines, window):
             with answered:
                 state['seen'] += chunk.count(b'\n')
                 answered.notify()
+            # Every whole line so far is the line sent, with the simulator's node in it.
+            partial += chunk
+            whole = partial.rfind(b'\n') + 1
+            if not ECHOED.fullmatch(partial, 0, whole):
+                raise SystemExit(f'an echoed line is not {LINE!r}: {partial[:whole][-200:]!r}')
+            partial = partial[whole:]
         elapsed = time.perf_counter() - start
+        if state['seen'] != lines or partial:
+            raise SystemExit(f"{state['seen']} lines echoed, not {lines}")
         writer.join()
         return lines / elapsed
     finally:

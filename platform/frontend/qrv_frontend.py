@@ -34,7 +34,12 @@ monitor that holds a NUL character is refused in one line. The lines for the
 simulator wait while it stands at its monitor. What the lines given ahead
 cost the front end is at most 16 MiB (the lines for the simulator in one
 buffer, each line for the monitor with what keeping it costs); beyond that it
-reads its input only as lines are given. A line longer than the simulator's
+reads its input only as lines are given. Lines for the monitor kept there
+while the simulator runs would wait for a stop that may never come: the
+front end stops the run with a Return of its own, gives them to the monitor
+and resumes the run with "Go-Forever". Lines for the simulator kept there
+while it does not read them wait for the user: that is said once. A line
+longer than the simulator's
 link takes (1022 characters) or than its monitor takes (4999) is kept only
 as far as its refusal needs: the simulator refuses it with its own message,
 the link as soon as the front end has read that much of it, and the session
@@ -46,7 +51,9 @@ one line on standard error and resumes it with "Go-Forever"; with --stop, or
 when a Return or Ctrl-\\ came with the report, it keeps it stopped. Ctrl-\\
 (SIGQUIT) is passed on to the simulator's process group, whose monitor stops
 the run: the stop is said in one line and the session goes on (a SIGQUIT
-while the monitor waits for a line is said and not passed on). Every other
+while the monitor waits for a line, or before the simulator's first record,
+when it may not have its handler yet, is said and not passed on). However
+many come, one line per stop. Every other
 stop that no line for the monitor asked for (start commands that run and
 stop, as "Go" does) is said in one line, and so is a simulator left at its
 monitor by the start commands, or resumed by them without reading its pipe.
@@ -64,7 +71,8 @@ The first SIGINT, SIGTERM or SIGHUP gives the monitor a Return and "Exit" at
 once, whatever the simulator does (also while it ends), and the simulator's
 process group is sent SIGTERM a second later and SIGKILL half a second after
 that; the next such signal sends SIGKILL at once (said once). Signals are
-acted on by the front end's loop, which every wait of the front end is part
+noted by their handler and acted on by the front end's loop, each however
+many came before it, which every wait of the front end is part
 of: none waits for a reader once a signal has come. Every end of the
 simulator other than its end after "Exit" (by a signal, by itself, its
 records' pipe closed while it runs) is said in one line on standard error,
@@ -104,9 +112,21 @@ ENDING_SIGNALS = (signal.SIGINT, signal.SIGTERM, signal.SIGHUP)
 TAKEN_SIGNALS = ENDING_SIGNALS + (signal.SIGQUIT, signal.SIGCHLD)
 
 
+# What the handler notes of the signals that come, by number: how many came (COUNT[0] counts
+# them all, and so gives each its turn) and the turn of the latest (LAST). The notes are the
+# record that the loop acts on; the wake-up pipe only wakes it, and a byte that a full pipe
+# drops loses nothing. The handler makes no call: the interpreter runs the handler of the next
+# signal only where a call is made or a loop turns, so a flood never nests its handlers.
+COUNT = [0] * signal.NSIG
+LAST = [0] * signal.NSIG
+SEEN = [0] * signal.NSIG  # the count of each that the loop has acted on
+
+
 def noted(number, frame):
-    """A signal's Python handler: the number is in the wake-up pipe already,
-    and the loop acts on it; nothing happens in the middle of a step."""
+    """A signal's Python handler: noted, for the loop to act on."""
+    COUNT[0] += 1
+    COUNT[number] += 1
+    LAST[number] = COUNT[0]
 
 
 def reopen_standard_descriptors():
@@ -124,8 +144,8 @@ def reopen_standard_descriptors():
 
 def take_signals():
     """The wake-up pipe, through which every signal that the front end acts
-    on comes, also one that came before: the handlers are installed, then
-    the signals unblocked. Its reading end."""
+    on wakes the loop, also one that came before: the handlers are
+    installed, then the signals unblocked. Its reading end."""
     reopen_standard_descriptors()
     wake, wake_writes = os.pipe2(os.O_NONBLOCK | os.O_CLOEXEC)
     signal.set_wakeup_fd(wake_writes, warn_on_full_buffer=False)
@@ -133,6 +153,26 @@ def take_signals():
         signal.signal(number, noted)
     signal.pthread_sigmask(signal.SIG_UNBLOCK, TAKEN_SIGNALS)
     return wake
+
+
+def arrived(wake):
+    """The signals that have come since the last look, in the order of their
+    latest turns, each once, an ending signal that came more than once
+    twice. The wake-up pipe is emptied first: a signal whose byte it read
+    has its handler run when the loop below turns, before the notes are
+    read, and one that comes later leaves a byte that wakes the next wait."""
+    try:
+        while os.read(wake, 65536):
+            pass
+    except BlockingIOError:
+        pass
+    came = []
+    for number in TAKEN_SIGNALS:
+        count = COUNT[number]
+        new, SEEN[number] = count - SEEN[number], count
+        if new:
+            came += [(LAST[number], number)] * (2 if new > 1 and number in ENDING_SIGNALS else 1)
+    return [number for _, number in sorted(came)]
 
 
 WAKE = take_signals() if __name__ == "__main__" else None
@@ -215,6 +255,7 @@ class Output:
         self.error = None        # the errno of the write that failed
         self.dropped = 0         # bytes dropped
         self.line_start = True   # the last byte given is a newline (or none was given)
+        self.written_start = True  # the last byte written is a newline (or none was)
         self.fd, self.chunked = self.writer(fd)
         if self.chunked:
             self.writable = select.poll()
@@ -265,6 +306,8 @@ class Output:
         except OSError as error:
             self.failed(error, len(data))
             return
+        if n:
+            self.written_start = data[n - 1] == 10
         if n < len(data):
             self.data += data[n:]
 
@@ -281,6 +324,8 @@ class Output:
             except OSError as error:
                 self.failed(error, 0)
                 break
+            if n:
+                self.written_start = data[n - 1] == 10
             del data[:n]
         return self.error is None
 
@@ -288,12 +333,15 @@ class Output:
         self.error = error.errno or errno.EIO
         self.dropped += len(self.data) + more
         self.data.clear()
+        self.line_start = self.written_start
 
     def drop(self):
-        """Drops what is kept; how much that was."""
+        """Drops what is kept; how much that was. What follows goes after the
+        last byte written, on a line of its own if that ended none."""
         count = len(self.data)
         self.dropped += count
         self.data.clear()
+        self.line_start = self.written_start
         return count
 
     @property
@@ -334,13 +382,9 @@ def not_given(left):
 
 
 def ending_signal(wake):
-    """The first SIGINT, SIGTERM or SIGHUP that the wake-up pipe holds (read
-    empty), or None."""
-    try:
-        numbers = os.read(wake, 256)
-    except BlockingIOError:
-        return None
-    return next((n for n in numbers if n in ENDING_SIGNALS), None)
+    """The first SIGINT, SIGTERM or SIGHUP that has come since the last look,
+    or None."""
+    return next((n for n in arrived(wake) if n in ENDING_SIGNALS), None)
 
 
 def drain(outputs, wait):
@@ -583,7 +627,12 @@ class FrontEnd:
         self.last_given = None              # who gave the last of them
         self.resumed_by = None              # who gave the line that resumed the run
         self.interrupting = False           # a Return given since the run was resumed
+        self.draining = False               # that Return is the front end's, at the bound
+        self.held_said = False              # the input held at the bound has been said
         self.quitting = False               # a SIGQUIT passed on since the last stop
+        self.quit_said = False              # a SIGQUIT said since the run last resumed
+        self.asked = False                  # a line given to the monitor since it last stopped
+        self.recorded = False               # a record has come: the monitor has its handlers
         self.start_left = len(options.commands)
         self.started = False                # the start commands are done with
         self.exit_given = False
@@ -629,6 +678,7 @@ class FrontEnd:
         self.to_monitor_data += text + b"\n"
         self.monitor_given += 1
         self.waiting = False
+        self.asked = True
         self.last_given = who
         if who == START:
             self.start_left -= 1
@@ -679,10 +729,39 @@ class FrontEnd:
 
     def give_held(self):
         """The next line kept for the monitor, when it waits having taken
-        every line given."""
+        every line given; once the lines that the front end stopped the run
+        for are given, the run is resumed."""
         while (self.held and self.state == AT_MONITOR and self.waiting
                and not self.to_monitor_data and self.to_monitor is not None):
             self.give_monitor(*self.take_held())
+        if (self.draining and not self.held and self.state == AT_MONITOR and self.waiting
+                and not self.to_monitor_data and not self.ending):
+            self.draining = False
+            self.give_monitor(RESUME.encode(), OWN)
+
+    def beyond_bound(self):
+        """What the input beyond the bound waits for. Lines for the monitor
+        kept while the simulator runs wait for a stop that may never come
+        (Go-Forever with its pipe read never stops by itself): the front end
+        stops the run with a Return of its own, as the end of the input does,
+        gives the monitor the lines kept, and resumes the run with
+        Go-Forever. Lines for the simulator that it does not read (it stands
+        at its monitor, or runs without reading its pipe) wait for the user,
+        whose next line may be among those not read: that is said once."""
+        if self.held_user:
+            if (self.state != AT_MONITOR and not self.interrupting
+                    and self.to_monitor is not None):
+                self.draining = True
+                self.for_monitor(b"", OWN)
+            return
+        if self.state == READING or self.held_said:
+            return
+        self.held_said = True
+        say("the input is held: %s read ahead wait for the simulator, which %s; the input is "
+            "read on as they are taken (Ctrl-C ends the session)"
+            % (plural(self.lines_count, "line"),
+               "stands at its monitor" if self.state == AT_MONITOR
+               else "runs without reading its lines"))
 
     def take_held(self):
         """The first line kept for the monitor, taken off the kept ones."""
@@ -858,12 +937,17 @@ class FrontEnd:
 
     def record(self, record):
         kind, rest = record[:1], record[1:]
+        if not self.recorded:
+            self.recorded = True
+            self.quit_said = False
         if kind == b"":
             if self.state == READING:
                 self.idle = True
         elif kind in (b"S", b"E"):
-            self.state, self.waiting, self.idle = AT_MONITOR, False, False
+            self.state, self.waiting, self.idle, self.asked = AT_MONITOR, False, False, False
             quit, self.quitting = self.quitting, False
+            # A stop on SIGQUIT is said: the next SIGQUIT of the stop says nothing more.
+            self.quit_said = quit
             if not self.ending:
                 self.stopped(kind == b"E", quit)
             self.resumed_by = None
@@ -872,10 +956,12 @@ class FrontEnd:
                 taken = int(rest)
                 if taken == self.monitor_given and not self.waiting:
                     self.waiting = True
+                    self.asked = False
                     self.monitor_waits()
         elif kind in (b"R", b"r"):
             self.state = READING if kind == b"R" else RUNNING
-            self.idle = self.waiting = self.interrupting = False
+            self.idle = self.waiting = self.interrupting = self.quit_said = False
+            self.draining = False
             self.resumed_by = self.last_given
             self.started = True
             if self.ending:
@@ -910,14 +996,16 @@ class FrontEnd:
         if on_report:
             text = self.watch_monitor.report or "a report of the kernel"
             self.watch_monitor.report = None
-            if self.options.stop or self.interrupting or quit:
+            if self.options.stop or (self.interrupting and not self.draining) or quit:
+                self.draining = False
                 say('the simulator stopped at its monitor on "%s"; kept stopped (lines '
                     'starting with "%s" go to the monitor, "%s%s" resumes it)'
                     % (text, self.options.marker, self.options.marker, RESUME))
             else:
                 say('the simulator stopped at its monitor on "%s"; resumed with %s'
                     % (text, RESUME))
-                self.for_monitor(RESUME.encode(), OWN)
+                if not self.draining:  # else it resumes once the lines kept are given
+                    self.for_monitor(RESUME.encode(), OWN)
         elif quit:
             say('the simulator stopped at its monitor on SIGQUIT; the lines wait until "%s%s" '
                 'resumes it' % (self.options.marker, RESUME))
@@ -985,16 +1073,12 @@ class FrontEnd:
     # -- signals
 
     def take_signals(self):
-        try:
-            numbers = os.read(self.wake, 256)
-        except BlockingIOError:
-            return
-        for number in numbers:
+        for number in arrived(self.wake):
             if number in ENDING_SIGNALS:
                 self.interrupted(number)
             elif number == signal.SIGQUIT:
                 self.quit()
-        # Among them a SIGCHLD, or one that a full pipe lost: has the simulator ended?
+        # Among them a SIGCHLD: has the simulator ended?
         self.process.poll()
 
     def interrupted(self, number):
@@ -1027,13 +1111,29 @@ class FrontEnd:
 
     def quit(self):
         """Ctrl-\\: passed on to the simulator's group, as a terminal would,
-        so that its monitor stops the run; the stop is said. A monitor that
-        waits for a line has no run to stop: that is said instead."""
-        if self.state == AT_MONITOR and self.waiting and not self.ending:
-            say('SIGQUIT received with the simulator at its monitor; the lines wait until '
-                '"%s%s" resumes it' % (self.options.marker, RESUME))
+        so that its monitor stops the run; the stop is said. Before the
+        simulator's first record it may not have its handler yet, and a
+        monitor that has stopped and been given no line since (it waits for
+        one, or is about to) has no run to stop: that is said instead, and
+        the signal not passed on, which would stop the next run at once.
+        However many come, one line per stop: once passed on, the next are
+        not until the stop has come, and the line at the monitor is said once
+        until the run resumes."""
+        if not self.recorded:
+            if not self.quit_said:
+                self.quit_said = True
+                say("SIGQUIT received before the simulator has started its monitor; not "
+                    "passed on")
             return
-        self.quitting = not self.ending
+        if self.state == AT_MONITOR and not self.asked and not self.ending:
+            if not self.quit_said:
+                self.quit_said = True
+                say('SIGQUIT received with the simulator at its monitor; the lines wait until '
+                    '"%s%s" resumes it' % (self.options.marker, RESUME))
+            return
+        if self.quitting:
+            return
+        self.quitting = True
         self.kill_group(signal.SIGQUIT)
 
     def drop_waiting(self):
@@ -1101,8 +1201,9 @@ class FrontEnd:
         if self.state == READING:
             begin = not lines and self.idle
         elif self.state == AT_MONITOR:
-            # A command still running may resume it and let the lines be taken.
-            begin = not self.held and (self.waiting or not lines)
+            # A command still running may resume it and let the lines be taken; a stop of the
+            # front end's own, for the lines kept beyond the bound, is resumed first.
+            begin = not self.draining and not self.held and (self.waiting or not lines)
         else:
             begin = not (self.held and self.interrupting)
         if begin:
@@ -1167,8 +1268,11 @@ class FrontEnd:
                 self.reading_input = False
             elif kept <= KEPT_AHEAD // 2:
                 self.reading_input = True
+                self.held_said = False
             if self.reading_input:
                 masks[0] = READABLE
+            else:
+                self.beyond_bound()
         if self.from_sim is not None and len(self.out.data) <= KEPT_UNREAD:
             masks[self.from_sim] = READABLE
         if len(self.err.data) <= KEPT_UNREAD:

@@ -18,6 +18,7 @@ import struct
 import subprocess
 import sys
 import termios
+import threading
 import time
 import unittest
 
@@ -41,6 +42,10 @@ TRACED = ('-c', 'Include-File ' + os.path.join(CONFIG, 'envsim.com'))
 # What the front end's lines given ahead may cost it (KEPT_AHEAD in qrv_frontend.py).
 KEPT_AHEAD = 16 << 20
 REFUSED = 'A line from the front end is longer than 1022 characters; skipped.\n'
+HELD = 'qrv_frontend: the input is held: '
+HELD_AT_MONITOR = re.compile(r'qrv_frontend: the input is held: \d+ lines read ahead wait for the '
+                             r'simulator, which stands at its monitor; the input is read on as '
+                             r'they are taken \(Ctrl-C ends the session\)')
 DROPPED = re.compile(r"qrv_frontend: \d+ bytes of the output not taken by its reader; dropped")
 
 with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as _f:
@@ -106,6 +111,15 @@ def script(directory, name, text, interpreter='/bin/sh'):
         f.write(f'#!{interpreter}\n' + text)
     os.chmod(path, stat.S_IRWXU)
     return path
+
+
+def small_sockets():
+    """A pair of connected sockets whose buffers hold a few KiB: the test's end, the front
+    end's."""
+    ours, theirs = socket.socketpair()
+    theirs.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 16384)
+    ours.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 16384)
+    return ours, theirs
 
 
 class Session:
@@ -316,6 +330,26 @@ class MonitorLines(SessionTest):
         self.assertEqual(lines, TRUNK_ANSWERS)
         self.assertNotIn('Command was not found', err)
 
+    def test_the_marker_is_not_counted_in_the_monitor_line(self):
+        """A line for the monitor is as long as what follows its marker, however many bytes the
+        marker has: 4999 characters are taken (a carriage return besides is taken off), 5000
+        are refused."""
+        for marker in ('\u20ac', '>>>'):
+            with self.subTest(marker=marker):
+                text = ''.join(marker + line + '\n' for line in (
+                    'x' * 4999, 'y' * 4999 + '\r', 'z' * 5000, 'Now'))
+                result = subprocess.run(
+                    [sys.executable, FRONTEND, '--marker', marker, '-c', 'Set-Trace 0', ENVSIM],
+                    input=text.encode(), capture_output=True, env=environment(self.directory.path),
+                    timeout=DEADLINE)
+                err = result.stderr.decode('latin-1')
+                self.assertEqual(result.returncode, INCOMPLETE, err[-2000:])
+                self.assertEqual(err.count('Line too long, maximum is 4999 characters: skipped'),
+                                 1, err[-2000:])
+                # The refusal answers the third line, after the first two were taken whole.
+                self.assertLess(err.index('y' * 20), err.index('Line too long'))
+                self.assertIn('Now = ', err)
+
     def test_a_nul_in_a_line_for_the_monitor(self):
         # Refused whole in one line, not given cut at its NUL (List-Pro would take the next line
         # as the process it asks for): the next line is a command of its own.
@@ -344,6 +378,25 @@ class MonitorLines(SessionTest):
         self.assertEqual(err.count('Default trace set to 0\n'), 20001)
         self.assertEqual(told, [])
 
+    def test_beyond_the_bound_while_the_model_runs(self):
+        """Two hundred thousand lines for the monitor behind Go-Forever, more than the front end
+        keeps: beyond its bound it stops the run itself, gives them to the monitor and resumes
+        the run, reads on once they fall back under it, and every line is run, unasked and
+        unsaid, also when the input ends while they are given; a line for the simulator after
+        them is answered."""
+        for after in ([PROBE], []):
+            with self.subTest(after=after):
+                path = os.path.join(self.directory.path, 'many')
+                with open(path, 'w') as f:
+                    f.write(''.join(line + '\n' for line in TRUNK_LINES + [':Set-Trace 0'] * 200000
+                                    + after))
+                with open(path) as lines:
+                    status, answers, told, err = self.run_front_end(None, *QUIET, stdin=lines)
+                self.assertEqual(status, 0, err[-2000:])
+                self.assertEqual(answers, TRUNK_ANSWERS + ([PROBED] if after else []))
+                self.assertEqual(err.count('Default trace set to 0\n'), 200001)
+                self.assertEqual(told, [])
+
     def test_twenty_thousand_listings_from_a_file(self):
         path = os.path.join(self.directory.path, 'listings')
         with open(path, 'w') as f:
@@ -370,7 +423,7 @@ class Output(SessionTest):
         def a_socket():
             # An output that cannot be opened again: written a pipe's atomic size at a time,
             # each when poll says it is writable.
-            ours, theirs = socket.socketpair()
+            ours, theirs = small_sockets()
             return ours.makefile('rb'), theirs.detach()
 
         for case, output in (('a non-blocking pipe', non_blocking_pipe), ('a socket', a_socket)):
@@ -390,6 +443,34 @@ class Output(SessionTest):
                 self.assertEqual(len(answers), 5002)
                 self.assertEqual(sum(line.startswith('STATUS 0 0 ') for line in answers), 5000)
                 self.assertEqual(Session.told(rest), [])
+
+    def test_a_socket_read_in_part(self):
+        """A socket as output (it blocks, and holds far less than the answers), whose reader
+        takes what it holds once every answer is in the front end, then stops reading: the front
+        end writes it no more than it takes at once, and so goes on with the session (a Return
+        typed then interrupts the run); read to its end, every answer is there."""
+        ours, theirs = small_sockets()
+        with ours:
+            sim = self.session(stdout=theirs.fileno())
+            theirs.close()
+            sim.write('\n'.join(TRUNK_LINES) + '\n' + ''.join(
+                f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)\n' for n in range(5000))
+                + Quit.REPORTED + '\n')
+            # The last line is answered after the others, with the report's line.
+            sim.err.expect(Quit.RESUMED)
+            taken = b''
+            try:
+                while True:
+                    taken += ours.recv(65536, socket.MSG_DONTWAIT)
+            except BlockingIOError:
+                pass
+            sim.type([(':', INTERRUPTED), (':Go-Forever', None)], pause=0)
+            sim.process.stdin.close()
+            with ours.makefile('rb') as rest:
+                answers = (taken + rest.read()).decode().splitlines()
+        self.assertEqual(sim.wait(), 0)
+        self.assertEqual(sum(line.startswith('STATUS 0 0 ') for line in answers), 5000)
+        self.assertEqual(answers[-1].split()[0], 'RELEASE_COMPLETE')
 
     def test_a_reader_that_has_gone(self):
         reads, writes = os.pipe()
@@ -474,8 +555,9 @@ class Output(SessionTest):
 
     def test_input_beyond_the_bound_waits_unread(self):
         """Lines given to a simulator that stands at its monitor are read as far as what they
-        cost the front end reaches its bound, and no further: the offset of its input file
-        stands still across three turns of its loop (each said, for Ctrl-\\ at the monitor)."""
+        cost the front end reaches its bound, and no further: that is said once, and the offset
+        of its input file stands still from then on, across a Ctrl-\\ and the Ctrl-C that ends
+        the session."""
         path = os.path.join(self.directory.path, 'lines')
         with open(path, 'wb') as f:
             f.write(b'x\n' * (12 << 20))
@@ -484,16 +566,18 @@ class Output(SessionTest):
             sim = self.session(('-c', 'Set-Trace 0'), stdin=given)
             sim.err.expect(AT_MONITOR)
             offset = lambda: os.lseek(given.fileno(), 0, os.SEEK_CUR)  # noqa: E731 (shared)
-            until(lambda: offset() > KEPT_AHEAD, 'the bound reached')
-            offsets = []
-            for _ in range(3):
-                os.kill(sim.process.pid, signal.SIGQUIT)
-                sim.err.expect('SIGQUIT received with the simulator at its monitor')
-                offsets.append(offset())
-            self.assertEqual(offsets[0], offsets[-1])
-            self.assertLess(offsets[-1], size)
+            sim.err.expect(HELD)
+            held = offset()
+            self.assertGreater(held, KEPT_AHEAD)
+            self.assertLess(held, size)
+            os.kill(sim.process.pid, signal.SIGQUIT)
+            sim.err.expect(Quit.SAID_AT_MONITOR)
             os.kill(sim.process.pid, signal.SIGINT)
             self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+            self.assertEqual(offset(), held)
+            told = [line for line in Session.told(sim.err.whole()) if HELD in line]
+            self.assertEqual(len(told), 1, told)
+            self.assertRegex(told[0], HELD_AT_MONITOR)
 
     def test_a_line_of_forty_mebibytes(self):
         sim = self.session()
@@ -588,6 +672,34 @@ class Signals(SessionTest):
                          'killing the simulator' for number in numbers[1:]]
                 self.assertEqual(Session.told(sim.err.whole())[before:], told)
 
+    def test_ctrl_c_after_a_flood_of_ctrl_backslash(self):
+        """A hundred thousand Ctrl-\\ without pause, then Ctrl-C, at the monitor and during
+        Go-Forever: the Ctrl-C is acted on (128 + SIGINT, nothing of the group left), and the
+        flood is said in one line at most."""
+        table = [
+            ('at the monitor', ('-c', 'Set-Trace 0', '-c', 'Start-Env'),
+             Quit.SAID_AT_MONITOR),
+            ('during Go-Forever', QUIET, Quit.STOPPED),
+        ]
+        for case, options, said in table:
+            for round in range(3):
+                with self.subTest(case=case, round=round):
+                    sim = self.session(options)
+                    if options == QUIET:
+                        sim.type(TRUNKS, pause=0)
+                    else:
+                        sim.err.expect(AT_MONITOR)
+                    pids = members(sim.simulator())
+                    before = len(Session.told(sim.err.taken))
+                    for _ in range(100000):
+                        os.kill(sim.process.pid, signal.SIGQUIT)
+                    os.kill(sim.process.pid, signal.SIGINT)
+                    self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+                    self.assert_gone(pids)
+                    told = Session.told(sim.err.whole())[before:]
+                    # Ctrl-C may be acted on before the first Ctrl-\\, which then says nothing.
+                    self.assertIn(told, ([said, Quit.ENDED], [Quit.ENDED]))
+
     def test_signals_from_the_first_moment(self):
         """The front end run as a program, its signals sent without pause from the moment its
         interpreter runs until it has ended: every session ends with 128 + SIGINT, said in one
@@ -631,34 +743,147 @@ class Signals(SessionTest):
 
 
 class Quit(SessionTest):
-    """Ctrl-\\ (SIGQUIT) under the front end: passed on to the simulator, whose monitor stops the
-    run; the stop is said in one line and the session goes on. With the monitor waiting for a
-    line there is no run to stop: that is said, and the next run is not stopped by it."""
+    """Ctrl-\\ (SIGQUIT) under the front end: passed on to the simulator's process group, whose
+    monitor stops the run; the stop is said in one line and the session goes on, and a later
+    report is judged as any is. With the monitor waiting for a line there is no run to stop, and
+    before the simulator's first record it may not have its handler: that is said, and the signal
+    not passed on. However many come, one line per stop."""
+
+    SAID_AT_MONITOR = ('qrv_frontend: SIGQUIT received with the simulator at its monitor; the '
+                       'lines wait until ":Go-Forever" resumes it')
+    SAID_BEFORE = ('qrv_frontend: SIGQUIT received before the simulator has started its '
+                   'monitor; not passed on')
+    STOPPED = ('qrv_frontend: the simulator stopped at its monitor on SIGQUIT; the lines wait '
+               'until ":Go-Forever" resumes it')
+    # A call refused after the kernel's warning, which the front end resumes the run from.
+    REPORTED = 'SETUP 0 0 0 0 (. 7 0 party3 .)'
+    RESUMED = ('qrv_frontend: the simulator stopped at its monitor on "Warning in SDL Output of '
+               'signal party_killed"; resumed with Go-Forever')
+    ENDED = 'qrv_frontend: SIGINT received; ending the simulator'
 
     def test_ctrl_backslash(self):
-        # the start commands; what the front end says once the signal has come
+        """One Ctrl-\\, and two hundred (all but the first once its line is said), during
+        Go-Forever and at the monitor: one line each time; resumed, the run is not stopped
+        again, and the report after the stop is resumed from, not kept stopped as after a
+        Ctrl-\\."""
+        # the start commands; what the front end says once the signals have come
         table = [
-            ('during Go-Forever', QUIET, 'qrv_frontend: the simulator stopped at its monitor on '
-             'SIGQUIT; the lines wait until ":Go-Forever" resumes it'),
-            ('at the monitor', ('-c', 'Set-Trace 0', '-c', 'Start-Env'),
-             'qrv_frontend: SIGQUIT received with the simulator at its monitor; the lines wait '
-             'until ":Go-Forever" resumes it'),
+            ('during Go-Forever', QUIET, self.STOPPED),
+            ('at the monitor', ('-c', 'Set-Trace 0', '-c', 'Start-Env'), self.SAID_AT_MONITOR),
         ]
         for case, options, said in table:
-            with self.subTest(case=case):
-                sim = self.session(options)
-                if options == QUIET:
-                    sim.type(TRUNKS, pause=0)
-                else:
-                    sim.err.expect(AT_MONITOR)
-                before = len(Session.told(sim.err.taken))
-                os.kill(sim.process.pid, signal.SIGQUIT)
-                sim.err.expect(said)
-                sim.type([(':Go-Forever', None)] + ([] if options == QUIET else TRUNKS)
-                         + [(PROBE, 'STATUS')], pause=0)
-                self.assertEqual(sim.end(), 0)
-                self.assertEqual(Session.told(sim.err.whole())[before:], [said])
-                self.assertEqual(sim.lines(sim.out.whole()), TRUNK_ANSWERS + [PROBED])
+            for count in (1, 200):
+                with self.subTest(case=case, count=count):
+                    sim = self.session(options)
+                    if options == QUIET:
+                        sim.type(TRUNKS, pause=0)
+                    else:
+                        sim.err.expect(AT_MONITOR)
+                    before = len(Session.told(sim.err.taken))
+                    os.kill(sim.process.pid, signal.SIGQUIT)
+                    sim.err.expect(said)
+                    for _ in range(count - 1):
+                        os.kill(sim.process.pid, signal.SIGQUIT)
+                    # The signals are acted on before the next line is read.
+                    sim.type([(':Go-Forever', None)] + ([] if options == QUIET else TRUNKS)
+                             + [(self.REPORTED, 'RELEASE_COMPLETE'), (PROBE, 'STATUS')], pause=0)
+                    self.assertEqual(sim.end(), 0)
+                    self.assertEqual(Session.told(sim.err.whole())[before:],
+                                     [said, self.RESUMED])
+                    self.assertEqual(sim.lines(sim.out.whole()),
+                                     TRUNK_ANSWERS + ['RELEASE_COMPLETE 0 0 NODE 0 (. 7 no3 .)',
+                                                      PROBED])
+
+    def test_before_the_first_record(self):
+        """The simulator started by a script held before it runs it: Ctrl-\\ is said and not
+        passed on (the script would die of it), and the session goes on once it runs."""
+        fifo = os.path.join(self.directory.path, 'go')
+        os.mkfifo(fifo)
+        held = script(self.directory.path, 'held', f'read go < "{fifo}"\nexec "{ENVSIM}" "$@"\n')
+        sim = self.session(QUIET, held)
+        # Open once the script has opened it to read its line.
+        go = open(fifo, 'w')
+        group = sim.simulator()
+        os.kill(sim.process.pid, signal.SIGQUIT)
+        sim.err.expect(self.SAID_BEFORE)
+        with go:
+            go.write('\n')
+        sim.type(TRUNKS + [(PROBE, 'STATUS')], pause=0)
+        self.assertEqual(sim.end(), 0)
+        self.assertEqual(group_of(group), None)
+        self.assertEqual(Session.told(sim.err.whole()), [self.SAID_BEFORE])
+        self.assertEqual(sim.lines(sim.out.whole()), TRUNK_ANSWERS + [PROBED])
+
+    def test_from_the_first_moment(self):
+        """The front end run as a program, Ctrl-\\ sent without pause from the moment its
+        interpreter runs until the simulator's monitor has prompted: neither the front end nor
+        the simulator dies of it, at most one line said before the simulator's first record,
+        one at its monitor and one for the stop, and the session ends as any does."""
+        for round in range(5):
+            with self.subTest(round=round):
+                sim = self.session(QUIET, command=(FRONTEND,))
+                pid = sim.process.pid
+                prompted = threading.Event()
+
+                def flood():
+                    while not prompted.is_set() and sim.process.poll() is None:
+                        try:
+                            os.kill(pid, signal.SIGQUIT)
+                        except ProcessLookupError:
+                            break
+
+                def interpreter():
+                    try:
+                        return 'python' in os.path.basename(os.readlink(f'/proc/{pid}/exe'))
+                    except OSError:
+                        return sim.process.poll() is not None
+                until(interpreter, 'the interpreter running')
+                flooding = threading.Thread(target=flood)
+                flooding.start()
+                try:
+                    sim.err.expect(PROMPT)
+                finally:
+                    prompted.set()
+                    flooding.join()
+                status = sim.end()
+                err = sim.err.whole()
+                self.assertNotIn('Traceback', err)
+                told = Session.told(err)
+                self.assertIn(status, (0, INCOMPLETE), told)
+                # Said at most once each: before the first record, and at the monitor before
+                # the start commands are given.
+                for said in (self.SAID_BEFORE, self.SAID_AT_MONITOR):
+                    self.assertLessEqual(told.count(said), 1, told)
+                self.assertEqual([line for line in told
+                                  if line not in (self.SAID_BEFORE, self.SAID_AT_MONITOR)],
+                                 [] if status == 0 else [self.STOPPED, STOPPED_AT_END])
+
+    def test_the_whole_group_behind_a_script(self):
+        """A simulator that a script runs as its child, the script surviving SIGQUIT and SIGTERM
+        and saying how its child ended: Ctrl-\\ stops the child's run, and after Ctrl-C at a
+        monitor that never reads its input the child is ended by the SIGTERM to the group."""
+        leader = script(self.directory.path, 'leader',
+                        f'trap : QUIT TERM\n"{ENVSIM}" "$@"\n'
+                        'echo "leader: the simulator ended with status $?" >&2\n')
+        spin = ('-c', 'Set-Trace 0', '-c', 'Include-File /dev/zero')
+        with self.subTest(signal='SIGQUIT'):
+            sim = self.session(QUIET, leader)
+            sim.type(TRUNKS, pause=0)
+            os.kill(sim.process.pid, signal.SIGQUIT)
+            sim.err.expect(self.STOPPED)
+            sim.type([(':Go-Forever', None), (PROBE, 'STATUS')], pause=0)
+            self.assertEqual(sim.end(), 0)
+            self.assertIn('leader: the simulator ended with status 0\n', sim.err.whole())
+        with self.subTest(signal='SIGINT'):
+            sim = self.session(spin, leader)
+            sim.err.expect('Default trace set to 0')
+            until(lambda: len(members(sim.simulator())) == 2, "the script's child running")
+            os.kill(sim.process.pid, signal.SIGINT)
+            self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+            err = sim.err.whole()
+            self.assertIn('leader: the simulator ended with status 143\n', err)
+            self.assertEqual(Session.told(err),
+                             ['qrv_frontend: SIGINT received; ending the simulator'])
 
 
 class Unread(SessionTest):
@@ -722,9 +947,15 @@ class Unread(SessionTest):
         simulator = sim.simulator()
         sim.write('\n'.join(TRUNK_LINES) + '\n')
         sim.process.stdin.close()
-        # The simulator ends after the Exit; the session waits for its reader.
+        # The simulator ends after the Exit, and the front end has seen its end once it has
+        # reaped it: the session waits for its reader then, and the signal ends that wait.
         sim.err.expect('Simulation terminated\n')
-        until(lambda: group_of(simulator) is None, 'the simulator ended')
+        children = f'/proc/{sim.process.pid}/task/{sim.process.pid}/children'
+
+        def reaped():
+            with open(children) as f:
+                return str(simulator) not in f.read().split()
+        until(reaped, 'the simulator reaped')
         os.kill(sim.process.pid, signal.SIGINT)
         self.assertEqual(sim.wait(), 128 + signal.SIGINT)
         told = Session.told(sim.err.whole())

@@ -9,7 +9,11 @@ input; on "Exit" or the end of its input it reads RFD to its end ("end of
 pipe"), writes "monitor: " with the commands seen, and exits 0. In mode
 "stubborn" it does the same but never exits; in mode "quit N" it exits with
 status N at once; in mode "line N" it first writes one line of N MiB to its
-standard output, as a monitor that lists a long value does, then echoes.
+standard output, as a monitor that lists a long value does, then echoes. In
+mode "burst N" it waits for SIGUSR1, then writes N numbered lines "burst: I"
+to WFD and the same to its standard output, each pipe made to hold a MiB,
+and exits 0 at once. In mode "flood N" it writes N numbered lines "flood: I"
+to WFD, then "flooded" to its standard output, then echoes.
 
 It tells the front end what it does on the descriptor that
 QRV_FRONTEND_READY_FD names, as the simulator's front-end link does: "S"
@@ -24,6 +28,7 @@ runs stops it with "S"; a line taken while it is stopped is answered "taken
 while stopped: LINE" besides.
 """
 
+import fcntl
 import os
 import selectors
 import signal
@@ -34,8 +39,15 @@ REPORT = ("\n************************** WARNING *************************\n"
           "************************************************************\n\nCommand : ")
 
 
+def numbered(word, count):
+    """count lines "word: I", I counting from 0."""
+    return b"".join(b"%s: %d\n" % (word.encode(), i) for i in range(count))
+
+
 def main():
     rfd, wfd, mode = int(sys.argv[1]), int(sys.argv[2]), sys.argv[3]
+    # Blocked before the first line, so that a SIGUSR1 after it waits for sigwait.
+    signal.pthread_sigmask(signal.SIG_BLOCK, [signal.SIGUSR1])
     ready = int(os.environ["QRV_FRONTEND_READY_FD"])
 
     def say(text):
@@ -44,6 +56,16 @@ def main():
     say("args: " + " ".join(sys.argv[3:]))
     if mode == "quit":
         sys.exit(int(sys.argv[4]))
+    if mode == "burst":
+        signal.sigwait([signal.SIGUSR1])
+        data = numbered("burst", int(sys.argv[4]))
+        for fd in (wfd, 1):
+            fcntl.fcntl(fd, fcntl.F_SETPIPE_SZ, 1 << 20)
+            os.write(fd, data)
+        os._exit(0)
+    if mode == "flood":
+        os.write(wfd, numbered("flood", int(sys.argv[4])))
+        os.write(1, b"flooded\n")
     if mode == "line":
         piece = b"x" * (1 << 20)
         for _ in range(int(sys.argv[4])):

@@ -4,9 +4,11 @@ ways and one at a time, the lines for the monitor, the stops at a report,
 and how the simulator ends."""
 
 import fcntl
+import importlib.util
 import os
 import select
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -270,6 +272,161 @@ class FrontEnd(unittest.TestCase):
             process.stdin.close()
         self.assertEqual(status, 3)
 
+
+def children(pid):
+    with open("/proc/%d/task/%d/children" % (pid, pid)) as f:
+        return [int(child) for child in f.read().split()]
+
+
+def state(pid):
+    """The state letter of a process ("Z" once it has ended, unreaped), None once reaped."""
+    try:
+        with open("/proc/%d/stat" % pid) as f:
+            return f.read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return None
+
+
+def until(condition, what):
+    end = time.monotonic() + DEADLINE
+    while not condition():
+        if time.monotonic() > end:
+            raise AssertionError("not within %d s: %s" % (DEADLINE, what))
+        select.select([], [], [], 0.005)
+
+
+def read_until(fd, wanted):
+    """Reads fd until `wanted` has come; what came."""
+    got = b""
+    end = time.monotonic() + DEADLINE
+    while wanted not in got:
+        if not select.select([fd], [], [], max(0, end - time.monotonic()))[0]:
+            raise AssertionError("no %r within %d s; so far %r" % (wanted, DEADLINE, got[-500:]))
+        chunk = os.read(fd, 65536)
+        if not chunk:
+            raise AssertionError("no %r before the end; so far %r" % (wanted, got[-500:]))
+        got += chunk
+    return got
+
+
+class Ends(unittest.TestCase):
+    """How the session's end takes what the simulator wrote last, ends on a reader gone while
+    nothing more comes, and on a signal while the rest of the simulator's group ends."""
+
+    def test_what_the_simulator_wrote_before_its_end(self):
+        # The simulator writes more than one read takes into both its pipes and ends, all while
+        # the front end is stopped: it learns of the end and of the output in one wake, and
+        # copies everything after the end all the same.
+        count = 30000
+        with subprocess.Popen(front_end("burst", str(count)), stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE) as process:
+            self.assertEqual(read_until(process.stdout.fileno(), b"\n"),
+                             b"args: burst %d\n" % count)
+            simulator = children(process.pid)[0]
+            os.kill(process.pid, signal.SIGSTOP)
+            os.kill(simulator, signal.SIGUSR1)
+            until(lambda: state(simulator) == "Z", "the simulator ended")
+            os.kill(process.pid, signal.SIGCONT)
+            output, err = process.communicate(timeout=DEADLINE)
+            status = process.returncode
+        lines = b"".join(b"burst: %d\n" % i for i in range(count))
+        self.assertEqual(status, 0, err[-2000:])
+        self.assertEqual(output, lines)
+        self.assertEqual(err, lines + b"qrv_frontend: the simulator has ended by itself with "
+                         b"status 0\n")
+
+    def test_a_reader_gone_while_nothing_more_comes(self):
+        # Everything the simulator writes is in the front end, kept for a reader that reads
+        # none of it; the reader goes, with the input still open: the failed write of what is
+        # kept ends the session.
+        reads, writes = os.pipe()
+        with subprocess.Popen(front_end("flood", "30000"), stdin=subprocess.PIPE, stdout=writes,
+                              stderr=subprocess.PIPE) as process:
+            os.close(writes)
+            read_until(process.stderr.fileno(), b"flooded\n")
+            simulator = children(process.pid)[0]
+            # The simulator's pipe is empty: the front end has read all of it.
+            with open("/proc/%d/cmdline" % simulator) as f:
+                lines_fd = int(f.read().split("\0")[3])  # python3 SCRIPT RFD WFD ...
+            pipe = os.open("/proc/%d/fd/%d" % (simulator, lines_fd), os.O_RDONLY | os.O_NONBLOCK)
+            try:
+                until(lambda: struct.unpack("i", fcntl.ioctl(pipe, termios.FIONREAD,
+                                                             b"\0" * 4))[0] == 0,
+                      "the simulator's lines read")
+            finally:
+                os.close(pipe)
+            os.close(reads)
+            status = process.wait(timeout=DEADLINE)
+            told = [line for line in process.stderr.read().decode().splitlines()
+                    if line.startswith("qrv_frontend")]
+            process.stdin.close()
+        self.assertEqual(status, LINES_NOT_GIVEN)
+        self.assertEqual(told, ["qrv_frontend: the output's reader has gone; ending the session"])
+
+    def test_a_signal_cuts_the_end_of_the_group(self):
+        # The simulator leaves a child in its group that takes SIGTERM, the first signal of the
+        # group's end, by sending the front end SIGINT: the front end kills the group at once,
+        # and its status says the signal.
+        directory = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, directory, True)
+        leader = os.path.join(directory, "leader")
+        with open(leader, "w") as f:
+            f.write("#!%s\n"
+                    "import os, signal, sys\n"
+                    "front_end = os.getppid()\n"
+                    "if os.fork() == 0:\n"
+                    "    signal.signal(signal.SIGTERM,\n"
+                    "                  lambda *_: os.kill(front_end, signal.SIGINT))\n"
+                    "    os.write(2, b'child: %%d\\n' %% os.getpid())\n"
+                    "    while True:\n"
+                    "        signal.pause()\n"
+                    "os.execv(sys.executable, [sys.executable, %r] + sys.argv[1:])\n"
+                    % (sys.executable, SIMULATOR))
+        os.chmod(leader, 0o700)
+        with subprocess.Popen([sys.executable, FRONTEND, leader, "echo"],
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE) as process:
+            child = int(read_until(process.stderr.fileno(), b"\n").split()[1])
+            process.stdin.close()
+            status = process.wait(timeout=DEADLINE)
+            process.stdout.read()
+            process.stderr.read()
+        until(lambda: state(child) is None or state(child) == "Z", "the child ended")
+        self.assertEqual(status, 128 + signal.SIGINT)
+
+    def test_a_line_after_output_dropped_mid_line(self):
+        # The front end's standard error, a pipe with room for three bytes: of the trace lines
+        # given only "tra" is written, the rest kept. Once what is kept is dropped, the front
+        # end's own line goes after the last byte written, so on a line of its own. (A reader
+        # must take bytes between the front end's last write and its line to see this through
+        # the program, which no test can bring about without a race: the front end's module is
+        # driven here over a real pipe.)
+        spec = importlib.util.spec_from_file_location("qrv_frontend_module", FRONTEND)
+        module = importlib.util.module_from_spec(spec)
+        spec.loader.exec_module(module)
+        reads, writes = os.pipe()
+        self.addCleanup(os.close, reads)
+        self.addCleanup(os.close, writes)
+        fcntl.fcntl(writes, fcntl.F_SETPIPE_SZ, 4096)
+        size = fcntl.fcntl(writes, fcntl.F_GETPIPE_SZ)
+        os.write(writes, b"-" * (size - 3))
+        module.ERR = module.Output(writes, "standard error")
+        # 745 lines, 8195 bytes: a pipe merges into its last page what is left over whole
+        # pages (3 bytes), and that page has room for it.
+        module.ERR.write(b"trace line\n" * 745)
+        self.assertTrue(module.ERR.waiting)
+        self.assertEqual(os.read(reads, size), b"-" * (size - 3) + b"tra")
+        module.ERR.drop()
+        module.say("dropped")
+        self.assertEqual(os.read(reads, size), b"\nqrv_frontend: dropped\n")
+
+    def test_help_to_an_output_that_cannot_be_written(self):
+        with open("/dev/full", "wb") as full:
+            result = subprocess.run([sys.executable, FRONTEND, "--help"], stdin=subprocess.DEVNULL,
+                                    stdout=full, stderr=subprocess.PIPE, timeout=DEADLINE)
+        self.assertEqual(result.returncode, LINES_NOT_GIVEN)
+        self.assertEqual(result.stderr, b"qrv_frontend: the output cannot be written (No space "
+                         b"left on device)\n")
 
 if __name__ == "__main__":
     unittest.main()
