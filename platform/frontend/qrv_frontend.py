@@ -129,6 +129,15 @@ def noted(number, frame):
     LAST[number] = COUNT[0]
 
 
+def unseen():
+    """Whether a signal has come that the loop has not acted on. Being a
+    call, it first runs the handlers of the signals that have come: one that
+    came while the loop waited, with an input that came after it, has its
+    handler run only at the next call, and the loop learns of it here, before
+    it reads the input."""
+    return COUNT[0] != SEEN[0]
+
+
 def reopen_standard_descriptors():
     """A standard descriptor that is closed is opened on the null device, so
     that no pipe of the session takes its number."""
@@ -166,6 +175,7 @@ def arrived(wake):
             pass
     except BlockingIOError:
         pass
+    SEEN[0] = COUNT[0]
     came = []
     for number in TAKEN_SIGNALS:
         count = COUNT[number]
@@ -1304,6 +1314,10 @@ class FrontEnd:
             due = self.timers()
             events = poll(None if due is None
                           else max(0, math.ceil((due - time.monotonic()) * 1000)))
+            # A signal is acted on before the input that came after it (a
+            # Ctrl-\ before a line that resumes the run must not stop it).
+            if unseen():
+                self.take_signals()
             if len(events) > 1:
                 events.sort(key=lambda event: self.order[event[0]])
             for fd, _ in events:
