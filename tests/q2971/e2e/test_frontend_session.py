@@ -220,6 +220,16 @@ class SessionTest(unittest.TestCase):
     def session(self, *args, **kwargs):
         return Session(self, *args, **kwargs)
 
+    def started(self, options):
+        """A session under way: run quiet (QUIET) with the trunks typed, or else stopped at its
+        monitor after its start commands."""
+        sim = self.session(options)
+        if options == QUIET:
+            sim.type(TRUNKS, pause=0)
+        else:
+            sim.err.expect(AT_MONITOR)
+        return sim
+
     def run_front_end(self, text, *options, stdin=None):
         """The front end over xchrig_envsim with the text (or the file `stdin`) as its input:
         status, the simulator's lines (NODE for its node), the front end's lines, standard
@@ -684,11 +694,7 @@ class Signals(SessionTest):
         for case, options, said in table:
             for round in range(3):
                 with self.subTest(case=case, round=round):
-                    sim = self.session(options)
-                    if options == QUIET:
-                        sim.type(TRUNKS, pause=0)
-                    else:
-                        sim.err.expect(AT_MONITOR)
+                    sim = self.started(options)
                     pids = members(sim.simulator())
                     before = len(Session.told(sim.err.taken))
                     for _ in range(100000):
@@ -774,11 +780,7 @@ class Quit(SessionTest):
         for case, options, said in table:
             for count in (1, 200):
                 with self.subTest(case=case, count=count):
-                    sim = self.session(options)
-                    if options == QUIET:
-                        sim.type(TRUNKS, pause=0)
-                    else:
-                        sim.err.expect(AT_MONITOR)
+                    sim = self.started(options)
                     before = len(Session.told(sim.err.taken))
                     os.kill(sim.process.pid, signal.SIGQUIT)
                     sim.err.expect(said)
