@@ -104,6 +104,19 @@ def until(condition, what):
         select.select([], [], [], 0.005)
 
 
+def until_interpreter(sim):
+    """Waits until the front end, started as a program, runs in its interpreter (past its
+    first line's env), or has ended."""
+    pid = sim.process.pid
+
+    def interpreter():
+        try:
+            return 'python' in os.path.basename(os.readlink(f'/proc/{pid}/exe'))
+        except OSError:
+            return sim.process.poll() is not None
+    until(interpreter, 'the interpreter running')
+
+
 def script(directory, name, text, interpreter='/bin/sh'):
     """An executable script in the directory."""
     path = os.path.join(directory, name)
@@ -728,13 +741,7 @@ class Signals(SessionTest):
             with self.subTest(round=round):
                 sim = self.session(('-c', 'Set-Trace 0'), command=(FRONTEND,))
                 pid = sim.process.pid
-
-                def interpreter():
-                    try:
-                        return 'python' in os.path.basename(os.readlink(f'/proc/{pid}/exe'))
-                    except OSError:
-                        return sim.process.poll() is not None
-                until(interpreter, 'the interpreter running')
+                until_interpreter(sim)
                 end = time.monotonic() + DEADLINE
                 while sim.process.poll() is None and time.monotonic() < end:
                     os.kill(pid, signal.SIGINT)
@@ -834,12 +841,7 @@ class Quit(SessionTest):
                         except ProcessLookupError:
                             break
 
-                def interpreter():
-                    try:
-                        return 'python' in os.path.basename(os.readlink(f'/proc/{pid}/exe'))
-                    except OSError:
-                        return sim.process.poll() is not None
-                until(interpreter, 'the interpreter running')
+                until_interpreter(sim)
                 flooding = threading.Thread(target=flood)
                 flooding.start()
                 try:
