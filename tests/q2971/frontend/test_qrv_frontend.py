@@ -401,9 +401,9 @@ class Ends(unittest.TestCase):
         # must take bytes between the front end's last write and its line to see this through
         # the program, which no test can bring about without a race: the front end's module is
         # driven here over a real pipe.)
-        spec = importlib.util.spec_from_file_location("qrv_frontend_module", FRONTEND)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        found = importlib.util.spec_from_file_location("qrv_frontend_module", FRONTEND)
+        module = importlib.util.module_from_spec(found)
+        found.loader.exec_module(module)
         reads, writes = os.pipe()
         self.addCleanup(os.close, reads)
         self.addCleanup(os.close, writes)
