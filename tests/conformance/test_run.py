@@ -492,14 +492,15 @@ class Watchdog(RunTest):
 class NoFalsePass(RunTest):
     def test_a_suite_ended_from_outside_mid_case_gives_inconc_with_the_cause(self):
         # The stand-in answers nothing more once it has ADD PARTY ACKNOWLEDGE (L3MN_14_02); then the
-        # suite is signalled. One told to stop ends the test case with its verdict so far, PASS.
+        # suite is signalled. One told to stop ends the test case before its end: INCONC, whatever
+        # its preliminary verdict was.
         cases = [
             (signal.SIGTERM, "the test suite was told to stop during the test case (SIGNAL: Sofware termination "
-                             "signal) (the suite's verdict: PASS)"),
+                             "signal) (the suite's verdict: INCONC)"),
             (signal.SIGINT, "the test suite was told to stop during the test case (SIGNAL: Interrupt character) "
-                            "(the suite's verdict: PASS)"),
+                            "(the suite's verdict: INCONC)"),
             (signal.SIGHUP, "the test suite was told to stop during the test case (SIGNAL: Hangup) (the suite's "
-                            "verdict: PASS)"),
+                            "verdict: INCONC)"),
             (signal.SIGKILL, "the test suite ended during the test case (killed by SIGKILL)"),
         ]
         for signo, reason in cases:
