@@ -793,8 +793,9 @@ class Interrupt(RunTest):
                                           out=self.out_dir("." + what.replace(" ", "-").replace("'", "")),
                                           extra=("-j", "1"))
                 self.wait_line(process, r"^L3MN_14_01 +PASS")
-                # L3MN_14_02 has begun: its simulator is there.
-                self.wait_log(out, r"^simulator pid", 2)
+                # L3MN_14_02 has begun: the suite has sent its ADD PARTY ACKNOWLEDGE, which the
+                # simulator has fetched, and waits for an answer.
+                self.wait_file(os.path.join(out, "cases", "L3MN_14_02", "simulator.log"), "answering nothing more")
                 kill(process, out)
                 killed = want == -signal.SIGKILL
                 # A killed runner leaves its lanes' files; the next run in the directory removes them.
