@@ -1459,7 +1459,7 @@ class Lane:
             time.sleep(BATCH_SECONDS)
         seconds = time.monotonic() - start
         if not self.suite.ended:
-            # The suite ends the test case with the verdict it has reached, which cannot stand.
+            # The suite ends the test case as stopped before its end: INCONC, or FAIL if it had failed.
             self.suite.write("cancel\n")
             block = self.wait_suite("</TC>", self.grace)
             so_far = verdict_of(block) if block else None

@@ -452,6 +452,14 @@ int GciImplicitSend() { return GciOk; }
 int GciConfig(GciConf) { return GciOk; }
 int GciCreate() { return GciOk; }
 
+const char *GciStopCause() {
+  if (PM_STATUS & PmSimulatorGone) return "the simulator absent or gone";
+  if (SIM_STATUS & SimDeadlock) return "deadlock";
+  if (UI_STATUS & UiQuit) return standardInputOpen ? "quit" : "the end of the input";
+  if (UI_STATUS & UiCancel) return "cancel";
+  return nullptr;
+}
+
 void GciResetTestCase() {
   TimerDeleteAll();
   SIM_STATUS &= ~SimTimerExpired;

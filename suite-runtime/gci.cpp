@@ -73,6 +73,18 @@ int callTree(const IcSymTabEntry &e, VcValue *const *args, int n, IcECB *ecb) {
   return e.Behav ? e.Behav(e, args, n, ecb) : IcGetVerdict();
 }
 
+// A test case stopped before its end (quit, the end of the input, cancel, its simulator absent
+// or gone, a deadlock) did not reach a verdict: what it had was a preliminary one. It is
+// inconclusive, or failed if it had failed already, and its log says why.
+int stoppedBeforeItsEnd(const char *name, int soFar) {
+  IcSetVerdict(GciInConc);
+  std::string text = std::string(name) + " was stopped before its end";
+  if (const char *cause = GciStopCause()) text += std::string(" (") + cause + ")";
+  if (soFar != IcGetVerdict()) text += std::string("; its verdict so far: ") + IcVerdict2Str(soFar);
+  IcFileLog(GciLogVerdict, text.c_str());
+  return IcGetVerdict();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -181,6 +193,7 @@ int GciStartTestCase(const char *name) {
   VcMkFrame();
   result = callTree(e, nullptr, 0, &ecb);
   VcFreeFrame();
+  if (IcGetEcbStatus(&ecb) == -5) result = stoppedBeforeItsEnd(e.Name, result);
   GciLog(GciLogStopTC, e.Name);
   // Nothing of this test case runs on after it: its components end and its tester timers go
   // with it, so that none of them expires between this test case and the next.

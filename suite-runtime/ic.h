@@ -311,6 +311,9 @@ int GciLog(int kind, const char *text);
 // The adaptor's part of starting a test case afresh: tester timers left running by an earlier
 // test case are dropped, and an expiry noted for an earlier one is forgotten.
 void GciResetTestCase();
+// Why the running test case is being stopped ("quit", "cancel", ...), or null when nothing asked
+// for it: the reason given in the record of a test case that stopped before its end.
+const char *GciStopCause();
 
 // ---------------------------------------------------------------------------------------------
 // Test components and their scheduling.

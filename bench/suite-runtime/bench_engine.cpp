@@ -9,6 +9,8 @@
 // A line is a line that ran: one that reached the step hook or an attachment.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <unistd.h>
 
@@ -37,6 +39,34 @@ int otherwise(int32_t pco) {
   VcPCOQueue *q = IcGetPCO(pco);
   return q && q->Queue ? 1 : 0;
 }
+
+// The runtime writes its controller log of the trees' events (a receive event for every PDU
+// taken) on standard output, where the benchmark's table goes. While a benchmark runs the trees
+// in process, standard output is /dev/null: the log is written all the same, so the work timed is
+// the same, and the table stays readable.
+class LogToNull {
+ public:
+  LogToNull() {
+    std::fflush(stdout);
+    saved_ = dup(STDOUT_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      dup2(null, STDOUT_FILENO);
+      close(null);
+    }
+  }
+  ~LogToNull() {
+    std::fflush(stdout);
+    if (saved_ < 0) return;
+    dup2(saved_, STDOUT_FILENO);
+    close(saved_);
+  }
+  LogToNull(const LogToNull &) = delete;
+  LogToNull &operator=(const LogToNull &) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 struct InProcess {
   testkit::TempDir dir;
@@ -84,6 +114,7 @@ void perLine(benchmark::State &state) {
 }
 
 void BM_PreambleN0(benchmark::State &state) {
+  LogToNull quiet;
   static InProcess setUp;
   lines = 0;
   for (auto _ : state) {
@@ -96,6 +127,7 @@ void BM_PreambleN0(benchmark::State &state) {
 BENCHMARK(BM_PreambleN0);
 
 void BM_PreambleN3UpToCallProceeding(benchmark::State &state) {
+  LogToNull quiet;
   static InProcess setUp;
   lines = 0;
   // The CALL PROCEEDING must carry the call reference N0 draws: it is queued once the N0

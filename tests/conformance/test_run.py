@@ -13,12 +13,15 @@ import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 import unittest
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(SOURCE_ROOT, "tests", "support"))
 from deadline import DEADLINE  # noqa: E402
+sys.path.insert(0, os.path.join(SOURCE_ROOT, "tests", "suites"))
+from program import BROKER_VARIABLES, Program  # noqa: E402
 
 RUN = os.path.join(SOURCE_ROOT, "conformance", "run-exchange")
 STANDIN = os.environ.get("QRV_CONF_STANDIN", "")
@@ -57,6 +60,7 @@ NOT_ENDED = "# the run did not end: "
 HAS_NOT_ENDED = "# the run has not ended: "
 SMALL_DISK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "small_disk.py")
 COMPARE = os.path.join(SOURCE_ROOT, "conformance", "conformance.py")
+WHOLE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "whole_run.py")
 
 
 def simulator(*args):
@@ -428,6 +432,64 @@ class Files(RunTest):
                 self.assertEqual(len(self.verdicts(out)), 22)
 
 
+class StandInTrace(RunTest):
+    def test_the_stand_in_takes_a_trace_level_only_before_the_command_that_runs_it_on(self):
+        # As the monitor does: after Go-Forever it runs and reads no command. The stand-in pairs
+        # with a suite that is there (started first), as the run starts them; what it was given on
+        # its input before the suite's test case is read before the messages of that test case.
+        cases = [("before Go-Forever", "Set-Trace 0\nGo-Forever\n", ["Default trace set to 0"]),
+                 ("after Go-Forever", "Go-Forever\nSet-Trace 0\n", [])]
+        for what, commands, said in cases:
+            with self.subTest(what):
+                # A directory of a short name: the broker's socket is in it.
+                top = tempfile.mkdtemp(prefix="qrv-standin-")
+                self.addCleanup(shutil.rmtree, top, True)
+                env = {k: v for k, v in os.environ.items() if k not in BROKER_VARIABLES}
+                env.update(qrvtmp=top, QRV_L3LOG=os.path.join(top, "L3.log"))
+                shutil.copy(os.path.join(SOURCE_ROOT, "suites", "exchange", "pixit.ttp"), top)
+                programs = []
+                try:
+                    for argv, ready in (([os.path.join(BUILD, "platform", "qrvbroker", "qrvbroker")], "ready "),
+                                        ([os.path.join(BUILD, "suites", "exchange", "suite_exchange")], "<ETS>")):
+                        programs.append(Program(argv, env, top))
+                        self.assertIsNotNone(programs[-1].read_until(ready), programs[-1].all)
+                    suite = programs[-1]
+                    standin = Program([STANDIN], env, top, stdin_text=commands)
+                    programs.append(standin)
+                    standin.close_input()
+                    self.assertIsNotNone(standin.read_until("Connected to QRV."), standin.all)
+                    suite.write("run L3MN_14_01\n")
+                    tc = suite.read_until("</TC>")
+                    self.assertIsNotNone(tc, suite.all)
+                    self.assertIn("<VERDICT>\nPASS\n</VERDICT>", tc)
+                    # Everything the stand-in wrote, up to its end.
+                    standin.proc.terminate()
+                    standin.kill()
+                    self.assertEqual(re.findall(r"^Default trace set to .*$", standin.all, re.M), said)
+                finally:
+                    for program in programs:
+                        program.kill()
+
+
+class WholeRunUntraced(RunTest):
+    def test_the_whole_run_check_holds_a_run_given_the_trace_off_to_it(self):
+        # whole_run.py, the CTest of a whole run, with four test cases and the stand-in simulator:
+        # given -t 0, it also makes the short run that shows the simulators traced nothing; else
+        # not.
+        names = ["L3MN_14_01", "L3MN_14_02", "L3MN_14_03", "L3MN_14_04"]
+        expected = self.expected_file("".join(f"{n}\tPASS\t\n" for n in names))
+        untraced = "untraced: the logs of 4 simulators of the same options hold no trace line\n"
+        for options, said in ((["-t", "0"], [untraced]), ([], [])):
+            with self.subTest(options):
+                out = self.out_dir("." + "".join(options))
+                run = subprocess.run([sys.executable, "-B", WHOLE_RUN, RUN, expected, BUILD, out] + options + names,
+                                     env=dict(os.environ, QRV_CONF_SIMULATOR=simulator()), capture_output=True,
+                                     text=True, timeout=RUN_LIMIT)
+                # The check's word, whatever else the whole run's test holds the run to.
+                self.assertEqual([line + "\n" for line in run.stdout.splitlines() if line.startswith("untraced")],
+                                 said, run.stdout + run.stderr)
+
+
 class Lanes(RunTest):
     def test_lanes_give_the_verdicts_and_files_of_a_run_one_case_at_a_time(self):
         names = [GROUP_14, NOT_SELECTED, "L3MN_01_01", "L3MN_02_01"]
@@ -492,14 +554,15 @@ class Watchdog(RunTest):
 class NoFalsePass(RunTest):
     def test_a_suite_ended_from_outside_mid_case_gives_inconc_with_the_cause(self):
         # The stand-in answers nothing more once it has ADD PARTY ACKNOWLEDGE (L3MN_14_02); then the
-        # suite is signalled. One told to stop ends the test case with its verdict so far, PASS.
+        # suite is signalled. One told to stop ends the test case before its end: INCONC, whatever
+        # its preliminary verdict was.
         cases = [
             (signal.SIGTERM, "the test suite was told to stop during the test case (SIGNAL: Sofware termination "
-                             "signal) (the suite's verdict: PASS)"),
+                             "signal) (the suite's verdict: INCONC)"),
             (signal.SIGINT, "the test suite was told to stop during the test case (SIGNAL: Interrupt character) "
-                            "(the suite's verdict: PASS)"),
+                            "(the suite's verdict: INCONC)"),
             (signal.SIGHUP, "the test suite was told to stop during the test case (SIGNAL: Hangup) (the suite's "
-                            "verdict: PASS)"),
+                            "verdict: INCONC)"),
             (signal.SIGKILL, "the test suite ended during the test case (killed by SIGKILL)"),
         ]
         for signo, reason in cases:
@@ -792,8 +855,9 @@ class Interrupt(RunTest):
                                           out=self.out_dir("." + what.replace(" ", "-").replace("'", "")),
                                           extra=("-j", "1"))
                 self.wait_line(process, r"^L3MN_14_01 +PASS")
-                # L3MN_14_02 has begun: its simulator is there.
-                self.wait_log(out, r"^simulator pid", 2)
+                # L3MN_14_02 has begun: the suite has sent its ADD PARTY ACKNOWLEDGE, which the
+                # simulator has fetched, and waits for an answer.
+                self.wait_file(os.path.join(out, "cases", "L3MN_14_02", "simulator.log"), "answering nothing more")
                 kill(process, out)
                 killed = want == -signal.SIGKILL
                 # A killed runner leaves its lanes' files; the next run in the directory removes them.

@@ -225,7 +225,8 @@ TEST(Controller, BreakpointsHaltARunUntilItIsContinued) {
                        "<MESSAGE UI::BREAKPOINTS>\nListing breakpoints...\n</MESSAGE "
                        "UI::BREAKPOINTS>\n<BREAKPOINTS>\nTC_PASS 1\n</BREAKPOINTS>\n"},
                   });
-  // step halts before the first line; cancel while halted ends the run with the verdict so far.
+  // step halts before the first line; cancel while halted stops the test case before it has a
+  // verdict: it is inconclusive.
   suite.send("step TC_STEPTEXT\n");
   ASSERT_TRUE(suite.readUntil("BEHAVIOUR:20: (END_FLAG := FALSE)"));
   suite.readUntil("</STATUS>");
@@ -236,7 +237,11 @@ TEST(Controller, BreakpointsHaltARunUntilItIsContinued) {
   auto cancelled = suite.readUntil("</TC>");
   ASSERT_TRUE(cancelled);
   EXPECT_NE(cancelled->find("Ending execution of test case..."), std::string::npos);
-  EXPECT_NE(cancelled->find("<VERDICT>\nNONE\n</VERDICT>"), std::string::npos);
+  EXPECT_NE(cancelled->find("INCONC TC_STEPTEXT was stopped before its end (cancel); its verdict "
+                            "so far: None\n"),
+            std::string::npos)
+      << *cancelled;
+  EXPECT_NE(cancelled->find("<VERDICT>\nINCONC\n</VERDICT>"), std::string::npos);
   suite.send("delete\nbreakpoints\n");
   auto none = suite.readUntil("</BREAKPOINTS>");
   ASSERT_TRUE(none);

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 
 #include "tests/suite-runtime/harness.h"
 
@@ -261,25 +262,32 @@ TEST(CoSimulation, ADeadlockEndsTheRunInconclusive) {
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
-// A test case that the controller cancels, or whose program is told to quit by a signal, while
-// it waits for the simulator ends with the verdict it has so far; inside its "<TC>", before the
-// verdict, the suite's log says why it ended, so that the one who reads the log can tell such an
-// end from a test case that ran to its verdict.
-TEST(CoSimulation, ACaseEndedFromOutsideSaysSoBeforeItsVerdict) {
+// A test case stopped from outside while it waits for a simulator that does not answer: the
+// controller's quit, cancel or the end of its input, or a signal that tells the program to quit.
+// It has not reached its end, so its preliminary verdict (PASS, of its first line) does not
+// stand: it is inconclusive, and inside its "<TC>", before the verdict, the suite's log says what
+// stopped it, so that the one who reads the log can tell such an end from a test case that ran
+// to its verdict.
+TEST(CoSimulation, ACaseStoppedBeforeItsEndIsInconclusiveAndSaysWhy) {
   struct Case {
     const char *what;
-    int signo; // 0: the controller's cancel
-    std::string told;
+    std::function<void(Session &)> stop;
+    std::string told; // the blocks that tell of the stop
+    const char *cause;
+    bool programEnds;
   };
+  const std::string quitting = "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n";
   const Case cases[] = {
-      {"cancel", 0,
-       "<MESSAGE UI::CANCEL>\nEnding execution of test case...\n</MESSAGE UI::CANCEL>\n"},
-      {"SIGTERM", SIGTERM,
-       "<ERROR>\nSIGNAL: Sofware termination signal\n</ERROR>\n"
-       "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n"},
-      {"SIGINT", SIGINT,
-       "<ERROR>\nSIGNAL: Interrupt character\n</ERROR>\n"
-       "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n"},
+      {"quit", [](Session &s) { s.suite->send("quit\n"); }, quitting, "quit", true},
+      {"the end of the input", [](Session &s) { s.suite->closeInput(); }, quitting,
+       "the end of the input", true},
+      {"cancel", [](Session &s) { s.suite->send("cancel\n"); },
+       "<MESSAGE UI::CANCEL>\nEnding execution of test case...\n</MESSAGE UI::CANCEL>\n", "cancel",
+       false},
+      {"SIGTERM", [](Session &s) { s.suite->signal(SIGTERM); },
+       "<ERROR>\nSIGNAL: Sofware termination signal\n</ERROR>\n" + quitting, "quit", true},
+      {"SIGINT", [](Session &s) { s.suite->signal(SIGINT); },
+       "<ERROR>\nSIGNAL: Interrupt character\n</ERROR>\n" + quitting, "quit", true},
   };
   for (const Case &c : cases) {
     Session s;
@@ -287,19 +295,22 @@ TEST(CoSimulation, ACaseEndedFromOutsideSaysSoBeforeItsVerdict) {
     s.suite->send("run TC_PDU\n");
     ASSERT_EQ(s.schedule(), "0 0.0000 1") << c.what;
     ASSERT_EQ(s.fetch(), s.queued(Release16)) << c.what;
-    // The suite waits for the simulator's answer.
-    if (c.signo)
-      s.suite->signal(c.signo);
-    else
-      s.suite->send("cancel\n");
+    // The suite waits for the simulator's answer, which never comes.
+    c.stop(s);
     auto tc = s.suite->readUntil("</TC>");
     ASSERT_TRUE(tc) << c.what;
     size_t told = tc->find(c.told), verdict = tc->find("<VERDICT>\n");
     ASSERT_NE(told, std::string::npos) << c.what << "\n" << *tc;
     EXPECT_LT(told, verdict) << c.what;
-    // The suite's own verdict is the preliminary one of the first line.
-    EXPECT_EQ(VerdictOf(*tc), "PASS") << c.what;
-    if (c.signo) {
+    const std::string why = std::string(
+                                "[Verdict]      Final verdict:                INCONC TC_PDU "
+                                "was stopped before its end (") +
+                            c.cause + "); its verdict so far: PASS\n";
+    size_t said = tc->find(why);
+    ASSERT_NE(said, std::string::npos) << c.what << "\n" << *tc;
+    EXPECT_LT(said, verdict) << c.what;
+    EXPECT_EQ(VerdictOf(*tc), "INCONC") << c.what;
+    if (c.programEnds) {
       EXPECT_TRUE(s.suite->readUntil("</ETS>")) << c.what;
       EXPECT_EQ(s.suite->waitExit(), 0) << c.what;
     } else {

@@ -7,19 +7,16 @@ and when the broker dies the suite and the simulator end by themselves."""
 import os
 import shutil
 import signal
-import subprocess
 import sys
 import tempfile
-import threading
 import time
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from deadline import DEADLINE  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from program import BROKER_VARIABLES, Program  # noqa: E402
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 BUILD = os.environ.get("QRV_CONF_BUILD", "")
-BROKER_VARIABLES = ("POSTPID", "qrvpostpid", "POSTPORT", "POSTHOST", "POSTDEBUG", "qrvchildpid", "qrvtmp")
 # At most this much processor time in two seconds of idle wall time.
 IDLE_CPU_SECONDS = 0.05
 
@@ -37,78 +34,6 @@ def cpu_in_two_seconds(pids):
     before = [cpu_seconds(pid) for pid in pids]
     time.sleep(2)
     return [cpu_seconds(pid) - b for pid, b in zip(pids, before)]
-
-
-class Program:
-    """A program with its standard input a pipe; a thread reads its output into a buffer all the
-    time, so that a program that writes much (a simulator's trace) never waits for us."""
-
-    def __init__(self, argv, env, cwd, stdin_text=""):
-        self.proc = subprocess.Popen(argv, env=env, cwd=cwd, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.STDOUT, start_new_session=True)
-        self.text = ""
-        self.ended = False
-        self.arrived = threading.Condition()
-        self.reader = threading.Thread(target=self.read, daemon=True)
-        self.reader.start()
-        if stdin_text:
-            self.write(stdin_text)
-
-    def read(self):
-        while True:
-            chunk = os.read(self.proc.stdout.fileno(), 65536)
-            with self.arrived:
-                if not chunk:
-                    self.ended = True
-                else:
-                    self.text += chunk.decode(errors="replace")
-                self.arrived.notify_all()
-            if not chunk:
-                return
-
-    @property
-    def pid(self):
-        return self.proc.pid
-
-    def write(self, text):
-        self.proc.stdin.write(text.encode())
-        self.proc.stdin.flush()
-
-    def close_input(self):
-        self.proc.stdin.close()
-
-    def read_until(self, line):
-        """The output up to the first line holding `line` from where the last read stopped; None
-        at the end of the output or at the deadline."""
-        deadline = time.monotonic() + DEADLINE
-        with self.arrived:
-            while True:
-                at = self.text.find(line)
-                if at >= 0:
-                    end = self.text.find("\n", at)
-                    end = len(self.text) if end < 0 else end + 1
-                    taken, self.text = self.text[:end], self.text[end:]
-                    return taken
-                left = deadline - time.monotonic()
-                if self.ended or left <= 0:
-                    return None
-                self.arrived.wait(left)
-
-    def wait(self):
-        """The exit status, or None when the program has not ended by the deadline."""
-        try:
-            return self.proc.wait(timeout=DEADLINE)
-        except subprocess.TimeoutExpired:
-            return None
-
-    def kill(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-        self.proc.wait()
-        self.reader.join(DEADLINE)
-        for stream in (self.proc.stdin, self.proc.stdout):
-            if stream and not stream.closed:
-                stream.close()
 
 
 @unittest.skipUnless(BUILD, "run through CTest, which names the build")
