@@ -256,8 +256,9 @@ TEST(IncludeWritten, AFileOfAnotherDeviceWithTheLogsInodeNumberIsIncluded) {
   const std::string &Logs = S.Work, &Other = S.Other;
   const uid_t Uid = getuid();
   const gid_t Gid = getgid();
+  // Why, with the system's word when a call failed.
   auto Cannot = [](const std::string &Why) {
-    printf("%s: %s\n", Why.c_str(), strerror(errno));
+    printf("%s%s%s\n", Why.c_str(), errno != 0 ? ": " : "", errno != 0 ? strerror(errno) : "");
     fflush(stdout);
     _exit(CannotPrepare);
   };

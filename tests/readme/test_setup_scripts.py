@@ -69,7 +69,7 @@ class SetupScripts(unittest.TestCase):
         return subprocess.run(command, cwd=self.tree, env=self.env, stdin=subprocess.DEVNULL,
                               capture_output=True, text=True, timeout=DEADLINE, check=False)
 
-    def test_a_warning_stops_run_sh_not_and_fails_test_sh(self):
+    def test_a_warning_does_not_stop_run_sh_and_fails_test_sh(self):
         run = self.run_in_tree('./run.sh', '-noqrv')
         self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
         self.assertEqual(run.stdout, 'the simulator runs\n')
