@@ -3,9 +3,12 @@
 # the memory-owning tests and the broker and link tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the test-suite runtime's
 # parallel components under ThreadSanitizer, and each fuzz target for a
-# bounded time. Every build treats warnings as errors. Before the builds, every C++ file is checked
-# against the tree's .clang-format. A stage or test that cannot run here (no clang-format, no tshark,
-# no clang++) fails the run in CI (CI=true) and is listed as skipped at the end otherwise.
+# bounded time. A compiler warning fails the run: the normal build, in build/ that ./run.sh
+# shares, keeps each object's warnings beside it and fails on any of them, whichever of the two
+# compiled it (cmake/QrvWarnings.cmake); every other build treats warnings as errors. Before the
+# builds, every C++ file is checked against the tree's .clang-format. A stage or test that cannot
+# run here (no clang-format, no tshark, no clang++) fails the run in CI (CI=true) and is listed as
+# skipped at the end otherwise.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 4)
@@ -53,8 +56,10 @@ ctest_log=$(mktemp)
 trap 'rm -f "$ctest_log"' EXIT
 
 echo "== build and test"
-cmake -S . -B build "${gen[@]}" -DQRV_WERROR=ON -DQRV_CONFORMANCE_RUNS="$conformance_runs" >/dev/null
+# Configured as ./run.sh configures it, so that neither compiles again what the other has.
+cmake -S . -B build "${gen[@]}" -DQRV_WERROR=OFF -DQRV_CONFORMANCE_RUNS="$conformance_runs" >/dev/null
 cmake --build build -j"$jobs"
+cmake/check-warnings build
 ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" | tee "$ctest_log"
 note_skipped_tests "$ctest_log"
 

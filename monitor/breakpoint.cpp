@@ -552,11 +552,21 @@ void xSetBreakpointAt() {
   // A symbol the monitor is never asked about (xStopOf) would hold a
   // breakpoint that never fires: a procedure's START, as it starts inside
   // the transition that calls it, or the START of a process type that only
-  // its subtypes run; a connector; the point where a call returns. Where
+  // its subtypes run or that no start transition comes to; a connector;
+  // the point where a call returns. Where
   // others of the unit's symbols share the reference, the first that the
   // monitor stops at takes the breakpoint; with none, it is refused with
   // the reason and where to set it instead.
   if (const xSymbolStop Never = xStopOf(Unit, Symbol); Never != xStopAsked) {
+    // Where no start transition comes to a type, the symbols after its
+    // START are never reached either: there is no place to name instead.
+    if (Never == xStopNeverStarted) {
+      xPrintf(
+          "No breakpoint set: %s %s never stops at its START symbol; no process of this "
+          "program runs its start transition\n",
+          xEntityString[Unit->EC], xWriteEntity(Unit));
+      return;
+    }
     const int Alternative = xStoppingSymbolLike(Unit, Symbol);
     if (Alternative < 0) {
       // The place to set it instead is named by its reference too, which

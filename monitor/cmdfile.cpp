@@ -250,6 +250,10 @@ void xLogOff(int Command) {
     return;
   }
   *Log.On = 0;
+  // The file stays open for a later Log-On; what was logged is written out
+  // now, so that the file holds it whole while logging is off (to be read,
+  // or given to Include-File).
+  if (*Log.File != nullptr) fflush(*Log.File);
 }
 
 void xCloseAllMonitorFiles() {

@@ -47,8 +47,18 @@ def capture(directory, count):
     line = "0000 " + " ".join("%02x" % b for b in typical_setup()) + "\n"
     with open(text, "w", encoding="ascii") as f:
         f.write(line * count)
-    subprocess.run(["text2pcap", "-q", "-l", "147", text, pcap], check=True)
+    # text2pcap writes a rule of dashes even with -q: what it says is shown only when it fails.
+    made = subprocess.run(["text2pcap", "-q", "-l", "147", text, pcap], capture_output=True,
+                          text=True, check=False)
+    if made.returncode != 0:
+        raise NotMade("text2pcap could not make %s (status %d): %s"
+                      % (os.path.basename(pcap), made.returncode,
+                         (made.stdout + made.stderr).strip()))
     return pcap
+
+
+class NotMade(Exception):
+    pass
 
 
 class NotDissected(Exception):
@@ -80,7 +90,11 @@ def main():
         print("tshark or text2pcap not found")
         return 1
     with tempfile.TemporaryDirectory() as directory:
-        few, many = capture(directory, FEW), capture(directory, MANY)
+        try:
+            few, many = capture(directory, FEW), capture(directory, MANY)
+        except NotMade as fault:
+            print(fault)
+            return 1
         figures = []
         try:
             for _ in range(repetitions):

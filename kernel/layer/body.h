@@ -369,9 +369,17 @@ void xStartTransition(xPrsNode VarP, const xBodyUnit &U);
 // The end of a subtype's start transition: the start transition of its
 // super type Super (the super type's descriptor) runs on in the super
 // type's body, which ends it. A subtype's start transition gives its own
-// variables their values first and then writes this.
+// variables their values first and then writes this. Its label tells the
+// probe where the start transition goes on (once in a body).
 #define XSTART_SUPER(Super)                  \
   do {                                       \
+    if (0) {                                 \
+      case xStartInSuperProbe:               \
+        if (xProbing()) {                    \
+          xProbeStartInSuper(&(Super).Id);   \
+          goto yl_suspend;                   \
+        }                                    \
+    }                                        \
     VarP->RestartPAD = (Super).PAD_Function; \
     VarP->RestartAddress = 0;                \
     VarP->RestartPAD(VarP);                  \

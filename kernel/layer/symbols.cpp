@@ -38,6 +38,7 @@ struct xProbeState {
   int Line = 0;
   const char *File = nullptr;
   int Count = -1;
+  xIdNode StartsIn = nullptr; // the label of XSTART_SUPER answered
 };
 
 void xProbeSymbol(int Number, int Kind, int Stop, int Line, const char *File, int) {
@@ -53,6 +54,11 @@ void xProbeSymbol(int Number, int Kind, int Stop, int Line, const char *File, in
 void xProbeStatement(int Number, int K, int Line, const char *File, int Counter) {
   xProbeSymbol(Number, xsk_NONE, xStopAsked, Line, File, Counter);
   xActiveProbe->K = K;
+}
+
+void xProbeStartInSuper(xIdNode Super) {
+  xActiveProbe->Hit = true;
+  xActiveProbe->StartsIn = Super;
 }
 
 void xProbeEnd(int Count) {
@@ -167,6 +173,28 @@ bool xSetRunsBody(xIdNode N, xPAD Body) {
   }
   return false;
 }
+// Whether the start transition of a process set under N comes to Type's
+// body: the set's own type's start transition, and each that it goes on in
+// up the chain of super types (XSTART_SUPER).
+bool xSetStartsIn(xIdNode N, xIdNode Type) {
+  for (; N != nullptr; N = N->Suc) {
+    if (N->EC == xProcessEC) {
+      // A set of a type runs the type's body; the chain is no longer than
+      // the tree is deep.
+      auto *Set = xDesc<xPrsIdStruct>(N);
+      xIdNode At = Set->Super != nullptr && Set->Super->PAD_Function == Set->PAD_Function
+                       ? &Set->Super->Id
+                       : N;
+      for (int Steps = 0; At != nullptr && Steps < 64; ++Steps) {
+        if (At == Type) return true;
+        const xUnitSymbols *T = xSymbolsOf(At);
+        At = T != nullptr ? T->StartsIn : nullptr;
+      }
+    }
+    if (N->First != nullptr && xSetStartsIn(N->First, Type)) return true;
+  }
+  return false;
+}
 // Whether a process set under N starts a service that runs Body in a
 // transition of its own: the last of a set's services starts inside the
 // set's start transition, the others in turn after it (xStart_Services).
@@ -186,12 +214,13 @@ xSymbolStop xStopOf(xIdNode Unit, int Symbol) {
     if (Symbol < 0 || Symbol >= T->Count) return xStopAsked;
     // A process type's START is asked where an instance that runs its body
     // starts: a type that only its subtypes run is entered past it, when a
-    // subtype's start transition goes on in the type's body (XSTART_SUPER).
+    // subtype's start transition goes on in the type's body (XSTART_SUPER),
+    // and never reached when none does (a subtype of its own start).
     // A service's, where its start transition begins as one of its own.
     xIdNode Root = xSymbolTableIdRec.Id.First;
     if (Symbol == 0 && Unit->EC == xProcessTypeEC &&
         !xSetRunsBody(Root, xDesc<xPrsIdStruct>(Unit)->PAD_Function))
-      return xStopNeverAtStart;
+      return xSetStartsIn(Root, Unit) ? xStopNeverAtStart : xStopNeverStarted;
     if (Symbol == 0 && (Unit->EC == xServiceEC || Unit->EC == xServiceTypeEC) &&
         !xServiceStartsAlone(Root, xDesc<xSrvIdStruct>(Unit)->PAD_Function))
       return xStopNeverAtStart;
@@ -479,6 +508,10 @@ xUnitSymbols *xProbeBody(xIdNode Unit, std::string &Mistakes) {
     T->Statements =
         static_cast<xStatementInfo *>(xAlloc(sizeof(xStatementInfo) * Statements.size()));
     for (size_t I = 0; I < Statements.size(); ++I) T->Statements[I] = Statements[I];
+  }
+  if (Unit->EC == xProcessEC || Unit->EC == xProcessTypeEC) {
+    xProbeCall(Unit, xStartInSuperProbe, S);
+    T->StartsIn = S.StartsIn;
   }
   return T;
 }

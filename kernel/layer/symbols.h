@@ -58,10 +58,13 @@ enum xSymbolKind : int32_t {
 enum xSymbolStop : int32_t {
   xStopAsked = 0,
   xStopNeverAtStart = 1,     // a procedure's START (it starts inside its caller's
-                             // transition); a process type's that no set runs; a
-                             // service's that starts inside its process's start
+                             // transition); a process type's that only the start
+                             // transitions of its subtypes go on in; a service's that
+                             // starts inside its process's start
   xStopNeverAtConnector = 2, // a connector: the symbol after it asks
-  xStopNeverAtReturn = 3     // where a call returns: counted as passed (the call's symbol asks)
+  xStopNeverAtReturn = 3,    // where a call returns: counted as passed (the call's symbol asks)
+  xStopNeverStarted = 4      // a process type's START where no process set's start
+                             // transition runs the type's, nor goes on in it
 };
 
 struct xSymbolInfo {
@@ -78,6 +81,9 @@ struct xStatementInfo {
 struct xUnitSymbols {
   const char *File = {}; // the body's source, relative to the source tree
   int32_t Count = {};    // symbols 0 .. Count - 1
+  // A process body's start transition that ends by going on in its super
+  // type's (XSTART_SUPER): that super type's node; null for any other.
+  xIdNode StartsIn = {};
   xSymbolInfo *Symbols = {};
   int32_t StatementCount = {};
   xStatementInfo *Statements = {};
@@ -106,8 +112,9 @@ void xClaimPlace(xIdNode Unit, xUnitSymbols *Table);
 // Whether the monitor may stop at a symbol of Unit (xStopAsked) or why it
 // never does: its table's record, and for the START of a process type or
 // service whether a process set starts its body in a transition of its
-// own; for a unit without a table of the layer's, only that a procedure's
-// START is never a stop.
+// own (for a process type, whether any set's start transition comes to it
+// at all); for a unit without a table of the layer's, only that a
+// procedure's START is never a stop.
 xSymbolStop xStopOf(xIdNode Unit, int Symbol);
 // The source line where a transition resumes at RestartAddress (a symbol or
 // a further statement), 0 when the table has none.
@@ -175,3 +182,8 @@ void xProbeSymbol(int Number, int Kind, int Stop, int Line, const char *File, in
 void xProbeStatement(int Number, int K, int Line, const char *File, int Counter);
 // The default label answers: the body has Count symbols and statements.
 void xProbeEnd(int Count);
+// The restart address at which the probe asks a process body whether its
+// start transition goes on in a super type's; no transition has it.
+constexpr int32_t xStartInSuperProbe = INT32_MIN;
+// The label of XSTART_SUPER answers: the start transition goes on in Super.
+void xProbeStartInSuper(xIdNode Super);

@@ -14,7 +14,8 @@ commands of the README's Tests section, which says so and is read after it; else
 who has only run `./run.sh` is not sent through the whole of it.
 
 Every program run that no build line builds is reported with its line, and so is a target a
-build line names that the build tree lacks (with --build); the exit status is then 1.
+build line names that the build tree lacks (with --build), with the line of the README or of the
+set-up script that names it; the exit status is then 1.
 
     check_builds.py --readme FILE [--run-script FILE] [--build DIR --cmake PROGRAM]
 """
@@ -72,19 +73,21 @@ def runs(line):
 
 
 def script_targets(path):
-    """The targets that the set-up script's `--target` list names."""
+    """The targets that the set-up script's `--target` list names, each with the place of its
+    line in the script ("path:line")."""
     with open(path, encoding='utf-8') as script:
         text = script.read()
     targets = []
-    for line in text.splitlines():
+    for number, line in enumerate(text.splitlines(), 1):
         words = shlex.split(line, comments=True) if 'cmake' in line else []
         if '--build' in words and '--target' in words:
-            targets += target_list(words)
+            targets += [(f'{path}:{number}', target) for target in target_list(words)]
     return targets
 
 
-def built_by(line, run_script):
-    """The targets a command builds, or None when it is no build line; '*' for every one."""
+def built_by(line, place, run_script):
+    """The targets a command (at place, "path:line") builds, each with the place of the line
+    that names it, or None when it is no build line; '*' for every one."""
     try:
         words = shlex.split(line, comments=True)
     except ValueError:
@@ -94,9 +97,9 @@ def built_by(line, run_script):
     if words[0] in ('./run.sh', 'run.sh'):
         return script_targets(run_script)
     if words[0] in ('./test.sh', 'test.sh'):
-        return ['*']
+        return [(place, '*')]
     if words[:2] == ['cmake', '--build'] and '--target' in words:
-        return target_list(words)
+        return [(place, target) for target in target_list(words)]
     return None
 
 
@@ -121,22 +124,23 @@ def compare(path, text, run_script, known=None):
     setup = [(n, m.group(1), False) for n, l in enumerate(text.splitlines()[:2], 1)
              for m in [re.search(r'`([^`]+)`', l)] if m]
     for number, line, tests in setup + commands(text):
-        targets = built_by(line, run_script)
+        targets = built_by(line, f'{path}:{number}', run_script)
         if targets is None:
             continue
-        named += [(number, t) for t in targets if t != '*']
-        if '*' in targets:
+        # The script's targets are named once, however many lines run it.
+        named += [(place, t) for place, t in targets if t != '*' and (place, t) not in named]
+        if any(t == '*' for _, t in targets):
             in_tests.add('*')
         else:
-            everywhere.update(targets)
+            everywhere.update(t for _, t in targets)
     for number, line, tests in commands(text):
         for target in runs(line):
             if target in everywhere or (tests and '*' in in_tests):
                 continue
             reports.append(f'{path}:{number}: {target} is run, and no build line builds it')
     if known is not None:
-        reports += [f'{path}:{number}: the build line names {target}, which the build lacks'
-                    for number, target in named if target not in known]
+        reports += [f'{place}: the build line names {target}, which the build lacks'
+                    for place, target in named if target not in known]
     return reports
 
 

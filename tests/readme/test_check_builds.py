@@ -23,7 +23,7 @@ SETUP = 'Build and run the simulator:  `./run.sh`\nBuild and pass every test:   
 class Compare(unittest.TestCase):
     def setUp(self):
         directory = tempfile.mkdtemp(prefix='check-builds-')
-        self.addCleanup(lambda: (os.remove(self.run_sh), os.rmdir(directory)))
+        self.addCleanup(shutil.rmtree, directory)
         self.run_sh = os.path.join(directory, 'run.sh')
         with open(self.run_sh, 'w') as f:
             f.write(RUN_SH)
@@ -64,11 +64,30 @@ class Compare(unittest.TestCase):
             with self.subTest(what):
                 self.assertEqual(check_builds.compare('R', SETUP + text, self.run_sh), reports)
 
-    def test_a_target_the_build_lacks(self):
-        text = SETUP + '    cmake --build build --target xchrig_envsm\n'
-        self.assertEqual(check_builds.compare('R', text, self.run_sh,
-                                              {'xchrig_sim', 'qrvbroker', 'xchrig_envsim'}),
-                         ['R:4: the build line names xchrig_envsm, which the build lacks'])
+    def test_what_the_build_lacks(self):
+        # Against the build's targets: a target that a build line of the README or the set-up
+        # script's --target list names and the build lacks is reported with the line; what
+        # follows a build line's targets (a redirection, a pipe) and an option with a value
+        # among them name no target.
+        misspelt = os.path.join(os.path.dirname(self.run_sh), 'misspelt.sh')
+        with open(misspelt, 'w') as f:
+            f.write(RUN_SH.replace('--target xchrig_sim', '--target xchrg_sim'))
+        table = [
+            ('a README line', self.run_sh, '    cmake --build build --target xchrig_envsm\n',
+             ['R:4: the build line names xchrig_envsm, which the build lacks']),
+            ('the set-up script', misspelt, '    ./run.sh -noqrv\n',
+             [f'{misspelt}:3: the build line names xchrg_sim, which the build lacks']),
+            ('a redirection and a pipe', self.run_sh,
+             '    cmake --build build --target xchrig_rtsim 2>&1 | tail -n 1\n'
+             '    build/q2971/system/xchrig_rtsim\n', []),
+            ('an option with "="', self.run_sh,
+             '    cmake --build build --target xchrig_envsim --parallel=4 xchrig_rtsim\n'
+             '    build/q2971/system/xchrig_rtsim\n', []),
+        ]
+        known = {'xchrig_sim', 'qrvbroker', 'xchrig_envsim', 'xchrig_rtsim'}
+        for what, script, text, reports in table:
+            with self.subTest(what):
+                self.assertEqual(check_builds.compare('R', SETUP + text, script, known), reports)
 
     def test_a_target_the_build_tree_lacks_is_refused(self):
         # The check run as the CTest runs it, against a build tree of its own (configured with

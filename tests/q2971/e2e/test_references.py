@@ -5,8 +5,10 @@ that prints it, also where several procedures run one body; such a breakpoint fi
 procedure it names when a release walks it; and a breakpoint on a symbol where the monitor is
 never asked to stop (a procedure's START, the START of a process type that only its subtypes run
 or of a service that starts inside its process's start transition, a connector, the point where
-a call returns) is refused with the reason and where to set it instead, while one where the
-monitor stops fires there.
+a call returns) is refused with the reason and where to set it instead (the nearest symbol of
+the unit at which the monitor stops, in every refusal of the three simulators), while one where
+the monitor stops fires there; the START of a process type that no start transition comes to is
+refused without a place.
 
 The same for a query of the Q.2931 model and for its symbols where the monitor never stops is in
 tests/q2931/system/test_xchrig_run.cpp, driven by the bit texts of its messages.
@@ -14,6 +16,7 @@ tests/q2931/system/test_xchrig_run.cpp, driven by the bit texts of its messages.
 import collections
 import os
 import re
+import threading
 import unittest
 
 from simkit import PROMPT, Directory, FrontEndSim, Program
@@ -142,6 +145,26 @@ def first_reference(units, kind, name, start=False):
         if (k, n) == (kind, name):
             return references[0] if start else references[1]
     raise AssertionError(f'no {kind} {name} in the coverage table')
+
+
+def said_to_each(sim, commands):
+    """What the monitor said to each of the commands, given in one write: a thread of its own
+    writes them, so that neither side waits for the other to empty a full pipe."""
+    writer = threading.Thread(target=sim.write, args=(''.join(c + '\n' for c in commands),),
+                              daemon=True)
+    writer.start()
+    said = [sim.out.expect(PROMPT) for _ in commands]
+    writer.join()
+    return said
+
+
+# A refusal of Breakpoint-At: the unit, why the monitor never stops there and where it stops
+# instead (with the place's reference), or that no start transition comes to the type.
+REFUSAL = re.compile(r'No breakpoint set: (?P<unit>.*?) never stops (?P<why>at its START symbol|'
+                     r'at a connector|where a call returns); (?:set the breakpoint on '
+                     r'(?P<instead>the symbol after it|the symbol that makes the call)'
+                     r'(?:: (?P<place>#QRVREF\([^)]*\)))?|(?P<unstarted>no process of this '
+                     r'program runs its start transition))\n')
 
 
 class ProgramTest(unittest.TestCase):
@@ -312,6 +335,85 @@ class Breakpoints(ProgramTest):
              'Procedure checkPC', 'TASK'),
         ]
         self.refused_or_fired(sim, cases, lambda: self.lines(sim, TRUNKS + CALL + RELEASE))
+
+    def test_every_refusal_names_the_nearest_place_where_the_monitor_stops(self):
+        # Every reference of each simulator's coverage table given to Breakpoint-At: a refusal
+        # names the symbol of the same unit nearest to the refused one, in the direction it
+        # says, at which the monitor stops: Breakpoint-At takes that place, and no line in
+        # between holds a symbol at which it would stop (each is refused or is no symbol's).
+        # Only the START of a process type that no start transition comes to names none.
+        programs = [p for p in (XCHRIG_SIM, TERMRIG_SIM, ENVSIM) if p]
+        self.assertEqual(len(programs), 3, 'the build names the three simulators')
+        for path in programs:
+            with self.subTest(program=os.path.basename(path)):
+                sim = self.program(path)
+                units = units_of(self.coverage(sim))
+                starts = {references[0]: (kind, name)
+                          for kind, name, _, references in units if references}
+                table = list(dict.fromkeys(r for *_, references in units for r in references))
+                said = said_to_each(sim, [f'Breakpoint-At {r} -' for r in table])
+                refusals, kinds = [], set()
+                for reference, answer in zip(table, said):
+                    if f'New breakpoint at : {reference}\n' in answer:
+                        continue
+                    match = REFUSAL.search(answer)
+                    self.assertIsNotNone(match, f'{reference}: {answer!r}')
+                    kinds.add(match['why'])
+                    if match['unstarted']:
+                        # A process type's START (its name is written with its scope).
+                        kind, name = starts.get(reference, ('', ''))
+                        self.assertEqual(kind, 'Process type', reference)
+                        self.assertRegex(match['unit'], rf'^Process type (<<.*>> )?{name}$')
+                        continue
+                    self.assertEqual(match['instead'] == 'the symbol that makes the call',
+                                     match['why'] == 'where a call returns', reference)
+                    self.assertIsNotNone(match['place'], f'{reference}: {answer!r}')
+                    refusals.append((reference, match['unit'], match['instead'], match['place']))
+                self.assertEqual(kinds, {'at its START symbol', 'at a connector',
+                                         'where a call returns'})
+                probes = []
+                for reference, unit, instead, place in refusals:
+                    file = reference.rsplit(',', 1)[0]
+                    self.assertEqual(place.rsplit(',', 1)[0], file, reference)
+                    low, high = sorted((line_of(reference), line_of(place)))
+                    self.assertEqual(line_of(place) > line_of(reference),
+                                     instead == 'the symbol after it', f'{reference}: {place}')
+                    probes.append((reference, unit, place, place))
+                    probes += [(reference, unit, place, f'{file},{line})')
+                               for line in range(low + 1, high)]
+                said = said_to_each(sim, [f'Breakpoint-At {probe} -' for *_, probe in probes])
+                for (reference, unit, place, probe), answer in zip(probes, said):
+                    taken = f'New breakpoint at : {probe}\nObject            : '
+                    if probe == place:
+                        self.assertIn(f'{taken}{unit}\n', answer, reference)
+                    else:
+                        self.assertNotIn(taken, answer, f'{reference} names {place}')
+
+    @unittest.skipUnless(TERMRIG_SIM, 'the build names termrig_sim')
+    def test_a_start_that_no_start_transition_comes_to_names_no_place(self):
+        # termrig_sim's network element manager is a subtype of the package's with a start
+        # transition of its own: no process starts in the package's type, so the symbol after
+        # its START is never reached, while the one after the subtype's START is.
+        sim = self.program(TERMRIG_SIM)
+        units = units_of(self.coverage(sim))
+        package = next(r for k, n, _, r in units
+                       if (k, n) == ('Process type', 'NEM_PT') and 'packages/nem.cpp' in r[0])
+        subtype = next(r for k, n, _, r in units
+                       if (k, n) == ('Process type', 'NEM_PT') and 'q2931sstest.cpp' in r[0]
+                       and 'Established' not in r[0])
+        self.assertIn('No breakpoint set: Process type <<Package Q2931ssTypes/Block type '
+                      'Q2931ssTypes_BT/Block type NEM_BT>> NEM_PT never stops at its START '
+                      'symbol; no process of this program runs its start transition\n',
+                      sim.command(f'Breakpoint-At {package[0]} -'))
+        after, own = (beside(r, r[0], after=True) for r in (package, subtype))
+        for reference in (after, own):
+            self.assertIn(f'New breakpoint at : {reference}\n',
+                          sim.command(f'Breakpoint-At {reference} -'))
+        said = sim.command('Go')
+        self.assertIn(f'Breakpoint matched at {own}\n', said)
+        said += sim.command('Go')
+        self.assertIn('The ready queue is empty', sim.command('List-Ready-Queue'))
+        self.assertNotIn(f'Breakpoint matched at {after}\n', said)
 
     @unittest.skipUnless(TYPES_SIM, 'the build names the demo programs')
     def test_a_service_stops_at_its_start_where_it_starts_in_a_transition_of_its_own(self):
