@@ -7,22 +7,20 @@ way the simulator can stop or end, each said in one line with its status.
 Each session runs in a private broker directory; the front end runs in a session of its own,
 and the simulator in a process group of its own, which every test finds and checks by PID.
 """
-import fcntl
 import os
 import re
 import select
 import signal
 import socket
 import stat
-import struct
 import subprocess
 import sys
-import termios
 import threading
 import time
 import unittest
 
 from simkit import DEADLINE, FRONTEND, PROMPT, Directory, Stream, environment, tracer
+from waiting import unread, until  # noqa: E402 (tests/support, on the path through simkit)
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -88,20 +86,6 @@ class Kept(Stream):
         """Everything until the end of the stream, with what was taken before."""
         self.taken += self.rest()
         return self.taken
-
-
-def unread(fd):
-    """Bytes in a pipe not read yet (either end of it)."""
-    return struct.unpack('i', fcntl.ioctl(fd, termios.FIONREAD, b'\0' * 4))[0]
-
-
-def until(condition, what):
-    """Waits until condition() holds, looking again every few milliseconds."""
-    end = time.monotonic() + DEADLINE
-    while not condition():
-        if time.monotonic() > end:
-            raise AssertionError(f'not within {DEADLINE} s: {what}')
-        select.select([], [], [], 0.005)
 
 
 def until_interpreter(sim):

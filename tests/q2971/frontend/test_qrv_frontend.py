@@ -9,34 +9,26 @@ import os
 import select
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
-import termios
 import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "support"))
+from deadline import DEADLINE  # noqa: E402
+from waiting import unread, until  # noqa: E402
+
 FRONTEND = os.environ.get("QRV_FRONTEND",
                           os.path.join(HERE, "..", "..", "..", "platform", "frontend",
                                        "qrv_frontend.py"))
 SIMULATOR = os.path.join(HERE, "fake_simulator.py")
-DEADLINE = 60  # for a test to see the front end end; far beyond what it takes
 LINES_NOT_GIVEN = 3  # the front end's status for a session that ended with lines not given
 
 
 def front_end(*arguments, options=()):
     return [sys.executable, FRONTEND, *options, SIMULATOR, *arguments]
-
-
-def read(fd):
-    """Waits until the reader of the pipe whose writing end is fd has read all it holds."""
-    end = time.monotonic() + DEADLINE
-    while struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]:
-        if time.monotonic() > end:
-            raise AssertionError("the front end does not read its input")
-        select.select([], [], [], 0.001)
 
 
 class FrontEnd(unittest.TestCase):
@@ -130,7 +122,8 @@ class FrontEnd(unittest.TestCase):
                     for at in range(0, len(data), piece or len(data)):
                         process.stdin.write(data[at:at + (piece or len(data))])
                         process.stdin.flush()
-                        read(process.stdin.fileno())
+                        until(lambda: unread(process.stdin.fileno()) == 0,
+                              "the front end reading its input")
                     process.stdin.close()
                     status = process.wait(timeout=DEADLINE)
                     output = process.stdout.read().decode()
@@ -287,14 +280,6 @@ def state(pid):
         return None
 
 
-def until(condition, what):
-    end = time.monotonic() + DEADLINE
-    while not condition():
-        if time.monotonic() > end:
-            raise AssertionError("not within %d s: %s" % (DEADLINE, what))
-        select.select([], [], [], 0.005)
-
-
 def read_until(fd, wanted):
     """Reads fd until `wanted` has come; what came."""
     got = b""
@@ -350,9 +335,7 @@ class Ends(unittest.TestCase):
                 lines_fd = int(f.read().split("\0")[3])  # python3 SCRIPT RFD WFD ...
             pipe = os.open("/proc/%d/fd/%d" % (simulator, lines_fd), os.O_RDONLY | os.O_NONBLOCK)
             try:
-                until(lambda: struct.unpack("i", fcntl.ioctl(pipe, termios.FIONREAD,
-                                                             b"\0" * 4))[0] == 0,
-                      "the simulator's lines read")
+                until(lambda: unread(pipe) == 0, "the simulator's lines read")
             finally:
                 os.close(pipe)
             os.close(reads)
