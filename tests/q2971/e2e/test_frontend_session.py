@@ -295,6 +295,85 @@ class Typed(SessionTest):
                     self.assertEqual(sim.lines(sim.out.whole()), TRUNK_ANSWERS + [PROBED])
                     self.assertEqual(Session.told(sim.err.whole()), [told] if told else [])
 
+    def behind_the_resume_after_a_report(self):
+        """A Return typed once the front end has said that it resumes the run after a report:
+        the simulator's record of the resume is held back (by a program that passes its records
+        on) until the front end has read the Return."""
+        go = os.path.join(self.directory.path, 'go')
+        os.mkfifo(go)
+        relay = script(self.directory.path, 'relay', f"""import os, sys
+ready = int(os.environ['QRV_FRONTEND_READY_FD'])
+records, theirs = os.pipe()
+os.environ['QRV_FRONTEND_READY_FD'] = str(theirs)
+child = os.fork()
+if child == 0:
+    os.close(records)
+    os.close(ready)
+    os.set_inheritable(theirs, True)
+    os.execv({ENVSIM!r}, [{ENVSIM!r}] + sys.argv[1:])
+os.close(theirs)
+reported, rest = False, b''
+while True:
+    data = os.read(records, 65536)
+    if not data:
+        break
+    *whole, rest = (rest + data).split(b'\\n')
+    for record in whole:
+        if reported and record[:1] in (b'R', b'r'):
+            reported = False
+            with open({go!r}) as f:
+                f.read()
+        reported = reported or record == b'E'
+        os.write(ready, record + b'\\n')
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
+""", sys.executable)
+        sim = self.session(QUIET, relay)
+        sim.type(TRUNKS, pause=0)
+        sim.write(Quit.REPORTED + '\n')
+        sim.err.expect(Quit.RESUMED)
+        sim.write(':\n')
+        sim.taken()
+
+        def let_through():
+            try:
+                os.close(os.open(go, os.O_WRONLY | os.O_NONBLOCK))
+            except OSError:  # ENXIO: the record has not come yet
+                return False
+            return True
+        until(let_through, 'the record of the resume')
+        return sim
+
+    def behind_go_forever(self):
+        """At a monitor that waits after the start commands, :Go-Forever and : in one write."""
+        sim = self.session(('-c', 'Set-Trace 0', '-c', 'Start-Env'))
+        sim.err.expect(AT_MONITOR)
+        sim.write(':Go-Forever\n:\n')
+        return sim
+
+    def test_a_return_behind_a_resume(self):
+        """A Return kept while the monitor waits, behind a line that resumes the run (the front
+        end's own after a report, the user's :Go-Forever), goes to the monitor once the run has
+        resumed and interrupts it; the session goes on from there."""
+        answers = TRUNK_ANSWERS + [PROBED]
+        # the case; how the Return comes; the lines after the interrupt; the simulator's lines;
+        # the front end's lines
+        table = [
+            ("the front end's resume after a report", self.behind_the_resume_after_a_report,
+             [], TRUNK_ANSWERS + ['RELEASE_COMPLETE 0 0 NODE 0 (. 7 no3 .)', PROBED],
+             [Quit.RESUMED]),
+            ("the user's :Go-Forever", self.behind_go_forever, TRUNKS, answers,
+             [AT_MONITOR + ' ("InEnv polling is now on"); the lines wait until ":Go-Forever" '
+              'resumes it']),
+        ]
+        for case, bring, lines, answered, told in table:
+            with self.subTest(case=case):
+                sim = bring()
+                sim.err.expect(INTERRUPTED)
+                sim.type([(':Go-Forever', None)] + lines + [(PROBE, 'STATUS')], pause=0)
+                self.assertEqual(sim.end(), 0)
+                self.assertEqual(sim.lines(sim.out.whole()), answered)
+                self.assertEqual(Session.told(sim.err.whole()), told)
+
     def test_an_overlong_monitor_line_at_the_prompt(self):
         """Refused with the monitor's message, counted among the lines it took: the next line is
         answered, and the end of the input with the simulator at its monitor ends the session
