@@ -1298,21 +1298,11 @@ class FrontEnd:
     def watch_all(self):
         """What the next wait watches: the wake-up pipe; the simulator's
         outputs while our own readers keep up with them; the input while it
-        is open and what is kept of it is below the bound (or half of it,
-        once the bound was passed); our outputs while they hold data, and
+        is open and read (see bound); our outputs while they hold data, and
         the pipes into the simulator while they hold a line's rest."""
         masks = {self.wake: READABLE}
-        if self.input_open and not self.ending:
-            kept = len(self.lines) + self.held_cost + len(self.partial)
-            if kept > KEPT_AHEAD:
-                self.reading_input = False
-            elif kept <= KEPT_AHEAD // 2:
-                self.reading_input = True
-                self.held_said = False
-            if self.reading_input:
-                masks[0] = READABLE
-            else:
-                self.beyond_bound()
+        if self.input_open and not self.ending and self.reading_input:
+            masks[0] = READABLE
         if self.from_sim is not None and len(self.out.data) <= KEPT_UNREAD:
             masks[self.from_sim] = READABLE
         if len(self.err.data) <= KEPT_UNREAD:
@@ -1357,11 +1347,28 @@ class FrontEnd:
         return self.finish()
 
     def state_changed(self):
-        """What follows from the state: the next lines given, the end."""
+        """What follows from the state: the next lines given, the end, the
+        input read or held at the bound."""
         self.give_held()
         self.give_lines()
         self.check_end()
         self.give_held()
+        self.bound()
+
+    def bound(self):
+        """The input is read while what is kept of it is below the bound, and
+        once the bound was passed, from when it is back at half of it; beyond
+        it, what the lines kept wait for is seen to."""
+        if not self.input_open or self.ending:
+            return
+        kept = len(self.lines) + self.held_cost + len(self.partial)
+        if kept > KEPT_AHEAD:
+            self.reading_input = False
+        elif kept <= KEPT_AHEAD // 2:
+            self.reading_input = True
+            self.held_said = False
+        if not self.reading_input:
+            self.beyond_bound()
 
     def finish(self):
         """The simulator has ended: what it wrote before is copied, the rest
