@@ -20,6 +20,7 @@ import time
 import unittest
 
 from simkit import DEADLINE, FRONTEND, PROMPT, Directory, Stream, environment, tracer
+from processes import cpu_seconds, peak_resident, stat_of  # noqa: E402 (tests/support)
 from waiting import unread, until  # noqa: E402 (tests/support, on the path through simkit)
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
@@ -37,8 +38,10 @@ STOPPED_AT_END = ('qrv_frontend: the input has ended with the simulator stopped 
 AT_MONITOR = 'qrv_frontend: the simulator stands at its monitor after the start commands'
 # The monitor's own start commands, with its trace as it is by default.
 TRACED = ('-c', 'Include-File ' + os.path.join(CONFIG, 'envsim.com'))
-# What the front end's lines given ahead may cost it (KEPT_AHEAD in qrv_frontend.py).
+# What the front end's lines given ahead may cost it, and what keeping a line for the monitor
+# costs it besides the line's bytes (KEPT_AHEAD and HELD_COST in qrv_frontend.py).
 KEPT_AHEAD = 16 << 20
+HELD_COST = 128
 REFUSED = 'A line from the front end is longer than 1022 characters; skipped.\n'
 HELD = 'qrv_frontend: the input is held: '
 HELD_AT_MONITOR = re.compile(r'qrv_frontend: the input is held: \d+ lines read ahead wait for the '
@@ -56,12 +59,8 @@ TRUNK_ANSWERS = ['init_trunk_cnf 0 0 NODE 0', 'init_trunk_cnf 0 0 NODE 1']
 
 def group_of(pid):
     """The process group of a live process, None once it has ended (a zombie has ended)."""
-    try:
-        with open(f'/proc/{pid}/stat') as f:
-            fields = f.read().rsplit(')', 1)[1].split()
-    except OSError:
-        return None
-    return None if fields[0] == 'Z' else int(fields[2])
+    fields = stat_of(pid)
+    return None if fields is None or fields[0] == 'Z' else int(fields[2])
 
 
 def members(group):
@@ -250,8 +249,8 @@ class SessionTest(unittest.TestCase):
 class Typed(SessionTest):
     """Lines typed one at a time with pauses, and the same lines given in one piece: a Return and
     Go-Forever while the model has nothing to do (with a listing between, and as the front end's
-    own advice after a start without Start-Env), and a monitor line longer than the monitor takes
-    at its prompt."""
+    own advice after a start without Start-Env), a Return behind a line that resumes the run, and
+    a monitor line longer than the monitor takes at its prompt."""
 
     ADVICE = ('qrv_frontend: the simulator runs without reading its lines (InEnv polling is off): '
               '":" stops it, then ":Start-Env" and ":Go-Forever" resume it reading them')
@@ -396,7 +395,8 @@ sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
 class MonitorLines(SessionTest):
     """Lines for the monitor: a Return typed while the model runs reaches the monitor before the
     lines given ahead of it, which are read then; a carriage return is taken off; twenty
-    thousand given ahead, or from a file, all run; an empty start command quotes nothing."""
+    thousand given ahead, or from a file, all run, and beyond the bound the front end takes them
+    only as far as it and the user's stop holds; an empty start command quotes nothing."""
 
     def test_a_return_goes_before_the_lines_given_ahead(self):
         sim = self.session()
@@ -483,6 +483,54 @@ class MonitorLines(SessionTest):
                 self.assertEqual(err.count('Default trace set to 0\n'), 200001)
                 self.assertEqual(told, [])
 
+    def test_a_stop_by_the_user_around_a_drain_at_the_bound(self):
+        """Lines for the monitor beyond the bound while the model runs, which the front end stops
+        the run for: when they end with the user's own :Go-Forever, a Return typed after them stops
+        the run, and so does one typed while they are given; the front end's own resume does not
+        undo that stop, a listing is answered at the monitor, and the end of the input finds the
+        simulator stopped."""
+        # As many lines of "Set-Trace 0" as keep what the lines cost within the bound with one
+        # line ":Now" after them: the next line passes it.
+        count = (KEPT_AHEAD - (len('Now') + HELD_COST)) // (len('Set-Trace 0') + HELD_COST)
+        ahead = ':Set-Trace 0\n' * count
+        # the case; the lines within the bound; the line that passes it; what is waited for
+        # before the Return (the answer to the last line given, or the front end's stop); what
+        # answers the Return
+        table = [
+            ("after the user's :Go-Forever", ahead + ':Now\n', ':Go-Forever\n', 'Now = ',
+             INTERRUPTED),
+            ('while the lines are given', ahead + ':Set-Trace 0\n', ':Set-Trace 0\n',
+             INTERRUPTED, None),
+        ]
+        for case, within, passing, before, stopped in table:
+            with self.subTest(case=case):
+                sim = self.started(QUIET)
+                sim.write(within)
+                sim.taken()
+                sim.write(passing)
+                sim.err.expect(before)
+                sim.type([(':', stopped), (':List-Process -', 'PId')], pause=0)
+                self.assertEqual(sim.end(), INCOMPLETE)
+                self.assertEqual(Session.told(sim.err.whole()), [STOPPED_AT_END])
+
+    def test_lines_for_the_monitor_beyond_the_bound_are_not_taken(self):
+        """Forty mebibytes of short lines for the monitor, given at a monitor that takes them
+        one at a time: the front end takes them only as far as its bound, and its memory stays
+        within a few times the bound once it waits with its input not read."""
+        path = os.path.join(self.directory.path, 'lines')
+        with open(path, 'wb') as f:
+            f.write(b':x\n' * ((40 << 20) // 3))
+        with open(path, 'rb') as given:
+            sim = self.session(('-c', 'Set-Trace 0'), stdin=given)
+            pid = sim.process.pid
+            # Its input a file, which is always readable: it sleeps only where it does not
+            # watch the input.
+            until(lambda: os.lseek(given.fileno(), 0, os.SEEK_CUR) > 0
+                  and stat_of(pid)[0] == 'S', 'the front end waiting with its input held')
+            self.assertLess(peak_resident(pid), 4 * KEPT_AHEAD)
+            os.kill(pid, signal.SIGINT)
+            self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+
     def test_twenty_thousand_listings_from_a_file(self):
         path = os.path.join(self.directory.path, 'listings')
         with open(path, 'w') as f:
@@ -498,7 +546,9 @@ class MonitorLines(SessionTest):
 class Output(SessionTest):
     """The front end's output: kept for a reader that takes it slowly, also on a non-blocking
     pipe; a reader that has gone ends the session in one line and not with status 0; a line
-    longer than the link takes is refused as it comes, and the session goes on."""
+    longer than the link takes is refused as it comes, and the session goes on; lines for the
+    simulator beyond the bound wait, without spinning, said only where the simulator does not
+    take them."""
 
     def test_a_slow_reader(self):
         def non_blocking_pipe():
@@ -532,9 +582,10 @@ class Output(SessionTest):
 
     def test_a_socket_read_in_part(self):
         """A socket as output (it blocks, and holds far less than the answers), whose reader
-        takes what it holds once every answer is in the front end, then stops reading: the front
-        end writes it no more than it takes at once, and so goes on with the session (a Return
-        typed then interrupts the run); read to its end, every answer is there."""
+        takes what it holds once the last line's report has come (the answers before it are in
+        the front end by then), then stops reading: the front end writes it no more than it
+        takes at once, and so goes on with the session (a Return typed right behind its resume
+        after the report interrupts the run); read to its end, every answer is there."""
         ours, theirs = small_sockets()
         with ours:
             sim = self.session(stdout=theirs.fileno())
@@ -641,9 +692,9 @@ class Output(SessionTest):
 
     def test_input_beyond_the_bound_waits_unread(self):
         """Lines given to a simulator that stands at its monitor are read as far as what they
-        cost the front end reaches its bound, and no further: that is said once, and the offset
-        of its input file stands still from then on, across a Ctrl-\\ and the Ctrl-C that ends
-        the session."""
+        cost the front end reaches its bound, and no further: that is said once, the front end
+        waits without spinning, and the offset of its input file stands still from then on,
+        across a Ctrl-\\ and the Ctrl-C that ends the session."""
         path = os.path.join(self.directory.path, 'lines')
         with open(path, 'wb') as f:
             f.write(b'x\n' * (12 << 20))
@@ -656,6 +707,13 @@ class Output(SessionTest):
             held = offset()
             self.assertGreater(held, KEPT_AHEAD)
             self.assertLess(held, size)
+            # Over a stretch of the test's own processor time, in which a front end that spun
+            # would take as much, it takes a small share of it.
+            before = cpu_seconds(sim.process.pid)
+            spent = time.thread_time() + 0.5
+            while time.thread_time() < spent:
+                pass
+            self.assertLess(cpu_seconds(sim.process.pid) - before, 0.1)
             os.kill(sim.process.pid, signal.SIGQUIT)
             sim.err.expect(Quit.SAID_AT_MONITOR)
             os.kill(sim.process.pid, signal.SIGINT)
@@ -664,6 +722,22 @@ class Output(SessionTest):
             told = [line for line in Session.told(sim.err.whole()) if HELD in line]
             self.assertEqual(len(told), 1, told)
             self.assertRegex(told[0], HELD_AT_MONITOR)
+
+    def test_beyond_the_bound_for_a_simulator_that_reads(self):
+        """More lines for the simulator than the front end keeps, from a file, to a simulator
+        that runs taking them: the input waits at the bound while the simulator takes the lines
+        read ahead, unsaid, and every line is answered."""
+        enquiries = [f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)'.ljust(1022) for n in range(17000)]
+        path = os.path.join(self.directory.path, 'enquiries')
+        with open(path, 'w') as f:
+            f.write(''.join(line + '\n' for line in TRUNK_LINES + enquiries))
+        self.assertGreater(len(enquiries) * 1023, KEPT_AHEAD)
+        with open(path) as lines:
+            status, answers, told, err = self.run_front_end(None, *QUIET, stdin=lines)
+        self.assertEqual(status, 0, err[-2000:])
+        self.assertEqual(len(answers), 2 + len(enquiries))
+        self.assertEqual(answers[-1], 'STATUS 0 0 NODE 1 (. 16999 0 no30 UN0 P0 .)')
+        self.assertEqual(told, [])
 
     def test_a_line_of_forty_mebibytes(self):
         sim = self.session()
@@ -684,7 +758,8 @@ class Signals(SessionTest):
     """Ctrl-C, SIGTERM and SIGHUP end the session whatever the simulator does: the monitor gets a
     Return and Exit, the simulator's group SIGTERM and then SIGKILL (also when it ignores
     SIGTERM), and no process of the group is left; the lines for the monitor kept are among the
-    lines not given; the next signal kills at once, said once and by its own name."""
+    lines not given; the next signal kills at once, said once and by its own name, and of two
+    that come together the first decides."""
 
     def stopped(self, sim):
         """A simulator stopped by SIGSTOP while it runs, every line given and answered (the
@@ -713,6 +788,12 @@ class Signals(SessionTest):
             self.assertLess(time.monotonic(), end)
             select.select([], [], [], 0.01)
 
+    def noting(self, sim):
+        """A spinning monitor behind a script that leaves a child in its group, which says on
+        standard error when SIGTERM comes."""
+        self.spinning(sim)
+        until(lambda: len(members(sim.group)) == 3, "the script's child running")
+
     def monitor_lines_kept(self, sim):
         """Three lines for the monitor read while the model runs, kept until it stops."""
         sim.type(TRUNKS, pause=0)
@@ -724,8 +805,12 @@ class Signals(SessionTest):
         spin = ('-c', 'Set-Trace 0', '-c', 'Include-File /dev/zero')
         wrapper = script(self.directory.path, 'wrapper', f'"{ENVSIM}" "$@"\n')
         stubborn = script(self.directory.path, 'stubborn', f'trap "" TERM\nexec "{ENVSIM}" "$@"\n')
-        # the case; the start commands and the program; how it is brought there; the signals; the
-        # lines not given that the first signal's line counts
+        noted = script(self.directory.path, 'noted',
+                       '(trap \'echo "noted: SIGTERM" >&2; exit\' TERM; sleep 600 & wait) &\n'
+                       f'exec "{ENVSIM}" "$@"\n')
+        # the case; the start commands and the program; how it is brought there; the signals
+        # (a list: each sent once the one before is said; a tuple: sent in one batch, the front
+        # end stopped meanwhile); the lines not given that the first signal's line counts
         table = [
             ('a stopped simulator', QUIET, None, self.stopped, [signal.SIGTERM], 0),
             ('a spinning monitor', spin, None, self.spinning, [signal.SIGINT], 0),
@@ -738,6 +823,10 @@ class Signals(SessionTest):
             ('a second signal', spin, None, self.spinning, [signal.SIGINT, signal.SIGINT], 0),
             ('a second signal of another kind', spin, None, self.spinning,
              [signal.SIGINT, signal.SIGTERM], 0),
+            # The first delivered decides; the second kills the group at once, before the
+            # SIGTERM that the first would have had sent to it after the grace.
+            ('SIGINT and SIGTERM in one batch', spin, noted, self.noting,
+             (signal.SIGINT, signal.SIGTERM), 0),
         ]
         for case, options, program, bring, numbers, left in table:
             with self.subTest(case=case):
@@ -745,8 +834,11 @@ class Signals(SessionTest):
                 bring(sim)
                 pids = members(sim.group)
                 before = len(Session.told(sim.err.taken))
+                if isinstance(numbers, tuple):
+                    self.batch(sim.process.pid, numbers)
                 for number in numbers:
-                    os.kill(sim.process.pid, number)
+                    if not isinstance(numbers, tuple):
+                        os.kill(sim.process.pid, number)
                     sim.err.expect(f'qrv_frontend: {number.name} received')
                 self.assertEqual(sim.wait(), 128 + numbers[0])
                 self.assert_gone(pids)
@@ -756,7 +848,18 @@ class Signals(SessionTest):
                 told += [f'qrv_frontend: {number.name} received '
                          f'{"again" if number == numbers[0] else "after " + first}; '
                          'killing the simulator' for number in numbers[1:]]
-                self.assertEqual(Session.told(sim.err.whole())[before:], told)
+                err = sim.err.whole()
+                self.assertEqual(Session.told(err)[before:], told)
+                self.assertNotIn('noted: SIGTERM', err)
+
+    @staticmethod
+    def batch(pid, numbers):
+        """Signals that the front end takes in one batch: sent while it is stopped."""
+        os.kill(pid, signal.SIGSTOP)
+        until(lambda: stat_of(pid)[0] == 'T', 'the front end stopped')
+        for number in numbers:
+            os.kill(pid, number)
+        os.kill(pid, signal.SIGCONT)
 
     def test_ctrl_c_after_a_flood_of_ctrl_backslash(self):
         """A hundred thousand Ctrl-\\ without pause, then Ctrl-C, at the monitor and during

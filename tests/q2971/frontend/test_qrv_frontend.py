@@ -18,6 +18,7 @@ import unittest
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "support"))
 from deadline import DEADLINE  # noqa: E402
+from processes import peak_resident, stat_of  # noqa: E402
 from waiting import unread, until  # noqa: E402
 
 FRONTEND = os.environ.get("QRV_FRONTEND",
@@ -148,6 +149,33 @@ class FrontEnd(unittest.TestCase):
                                         '"Warning in SDL Output of signal party_killed"; resumed '
                                         'with Go-Forever'])
 
+    def test_a_long_monitor_line_passed_on_as_it_comes(self):
+        """A line of 64 MiB of the monitor's output, as a monitor that lists a long value
+        writes it: it comes out whole, and the front end's memory stays below the line's size
+        (it looks at each piece once, as it passes it on, and keeps no more of the line than a
+        report's first line needs); the session then ends as any does."""
+        size = 64
+        with subprocess.Popen(front_end("line", str(size)), stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE) as process:
+            err = process.stderr.fileno()
+            got, end = 0, time.monotonic() + DEADLINE
+            while True:
+                if not select.select([err], [], [], max(0, end - time.monotonic()))[0]:
+                    raise AssertionError("the line has not come out within %d s" % DEADLINE)
+                chunk = os.read(err, 1 << 20)
+                self.assertTrue(chunk, "the front end ended before the line's end")
+                newline = chunk.find(b"\n")
+                if newline >= 0:
+                    got += newline
+                    break
+                got += len(chunk)
+            memory = peak_resident(process.pid)
+            output, _ = process.communicate(b"", timeout=DEADLINE)
+        self.assertEqual(got, size << 20)
+        self.assertLess(memory, size << 20)
+        self.assertEqual(process.returncode, 0)
+        self.assertTrue(output.endswith(b"monitor: Start-Env,Go-Forever,,Exit\n"), output[-200:])
+
     def test_a_stop_kept_until_the_user_resumes(self):
         # With --stop the line after the stop waits until a monitor line resumes the
         # simulator: it never reaches a stopped simulator.
@@ -273,11 +301,8 @@ def children(pid):
 
 def state(pid):
     """The state letter of a process ("Z" once it has ended, unreaped), None once reaped."""
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            return f.read().rsplit(")", 1)[1].split()[0]
-    except OSError:
-        return None
+    fields = stat_of(pid)
+    return fields and fields[0]
 
 
 def read_until(fd, wanted):
@@ -378,30 +403,50 @@ class Ends(unittest.TestCase):
         self.assertEqual(status, 128 + signal.SIGINT)
 
     def test_a_line_after_output_dropped_mid_line(self):
-        # The front end's standard error, a pipe with room for three bytes: of the trace lines
-        # given only "tra" is written, the rest kept. Once what is kept is dropped, the front
-        # end's own line goes after the last byte written, so on a line of its own. (A reader
-        # must take bytes between the front end's last write and its line to see this through
-        # the program, which no test can bring about without a race: the front end's module is
+        # The front end's standard error, a pipe of one page, has room for a few bytes: of the
+        # trace lines given only as many are written, the rest kept; the reader then takes what
+        # the pipe holds, and a flush writes a page more. Once what is kept is dropped, the front
+        # end's own line goes after the last byte written, so on a line of its own when that
+        # byte ends no line, whether the first write or a flush wrote it. (A reader must take
+        # bytes between the front end's last write and its line to see this through the
+        # program, which no test can bring about without a race: the front end's module is
         # driven here over a real pipe.)
         found = importlib.util.spec_from_file_location("qrv_frontend_module", FRONTEND)
         module = importlib.util.module_from_spec(found)
         found.loader.exec_module(module)
-        reads, writes = os.pipe()
-        self.addCleanup(os.close, reads)
-        self.addCleanup(os.close, writes)
-        fcntl.fcntl(writes, fcntl.F_SETPIPE_SZ, 4096)
-        size = fcntl.fcntl(writes, fcntl.F_GETPIPE_SZ)
-        os.write(writes, b"-" * (size - 3))
-        module.ERR = module.Output(writes, "standard error")
-        # 745 lines, 8195 bytes: a pipe merges into its last page what is left over whole
-        # pages (3 bytes), and that page has room for it.
-        module.ERR.write(b"trace line\n" * 745)
-        self.assertTrue(module.ERR.waiting)
-        self.assertEqual(os.read(reads, size), b"-" * (size - 3) + b"tra")
-        module.ERR.drop()
-        module.say("dropped")
-        self.assertEqual(os.read(reads, size), b"\nqrv_frontend: dropped\n")
+        # Lines of 11 bytes: a pipe merges into its last page what the write has over whole
+        # pages (its length modulo 4096), when that page has room for it, and no more.
+        # the lines; the room left in the pipe, as much as the first write takes; whether a
+        # flush follows it; the last bytes written; the front end's line after them
+        table = [
+            (745, 3, False, b"tra", b"\nqrv_frontend: dropped\n"),
+            # The first write ends a line, the flush's page does not.
+            (4097, 11, True, b"trac", b"\nqrv_frontend: dropped\n"),
+            # The first write ends no line, the flush's page, the rest of the lines, does.
+            (373, 7, True, b"line\n", b"qrv_frontend: dropped\n"),
+        ]
+        for count, room, flushed, last, said in table:
+            with self.subTest(count=count, flushed=flushed):
+                lines = b"trace line\n" * count
+                reads, writes = os.pipe()
+                self.addCleanup(os.close, reads)
+                self.addCleanup(os.close, writes)
+                fcntl.fcntl(writes, fcntl.F_SETPIPE_SZ, 4096)
+                size = fcntl.fcntl(writes, fcntl.F_GETPIPE_SZ)
+                os.write(writes, b"-" * (size - room))
+                module.ERR = module.Output(writes, "standard error")
+                module.ERR.write(lines)
+                self.assertTrue(module.ERR.waiting)
+                written = os.read(reads, size)
+                self.assertEqual(written, b"-" * (size - room) + lines[:room])
+                if flushed:
+                    module.ERR.flush()
+                    written = os.read(reads, size)
+                    self.assertEqual(written, lines[room:room + size])
+                self.assertTrue(written.endswith(last), written[-20:])
+                module.ERR.drop()
+                module.say("dropped")
+                self.assertEqual(os.read(reads, size), said)
 
     def test_help_to_an_output_that_cannot_be_written(self):
         with open("/dev/full", "wb") as full:
