@@ -69,6 +69,21 @@ def members(group):
             if name.isdigit() and group_of(int(name)) == group]
 
 
+def of_the_test(directory):
+    """The live processes with the test's broker directory in their environment: those it
+    started and their children."""
+    marker = f'qrvtmp={directory}'.encode()
+    found = []
+    for name in os.listdir('/proc'):
+        try:
+            with open(f'/proc/{name}/environ', 'rb') as f:
+                if marker in f.read().split(b'\0'):
+                    found.append(int(name))
+        except (OSError, ValueError):
+            pass
+    return [pid for pid in found if group_of(pid) is not None]
+
+
 class Kept(Stream):
     """A stream that keeps everything taken from it, for a look at the whole at the end."""
 
@@ -193,9 +208,13 @@ class Session:
         return [line for line in text.splitlines() if line.startswith('qrv_frontend')]
 
     def close(self):
-        for group in (self.process.pid, self.group):
-            if group is not None and members(group):
-                os.killpg(group, signal.SIGKILL)
+        # What the test started is killed by its environment: the number of a group that has
+        # ended may be another program's by now.
+        for pid in of_the_test(self.test.directory.path):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         if self.process.poll() is None:
             self.process.wait()
         for f in (self.process.stdin, self.process.stdout, self.process.stderr):
@@ -890,19 +909,6 @@ class Signals(SessionTest):
         interpreter runs until it has ended: every session ends with 128 + SIGINT, said in one
         line, and the signals after the first in one more; no traceback, and no process of a
         simulator left (any process with the session's broker directory in its environment)."""
-        marker = f'qrvtmp={self.directory.path}'.encode()
-
-        def left():
-            found = []
-            for name in os.listdir('/proc'):
-                try:
-                    with open(f'/proc/{name}/environ', 'rb') as f:
-                        if marker in f.read().split(b'\0'):
-                            found.append(int(name))
-                except (OSError, ValueError):
-                    pass
-            return [pid for pid in found if group_of(pid) is not None]
-
         for round in range(5):
             with self.subTest(round=round):
                 sim = self.session(('-c', 'Set-Trace 0'), command=(FRONTEND,))
@@ -918,7 +924,7 @@ class Signals(SessionTest):
                 self.assertEqual(told[:1], ['qrv_frontend: SIGINT received; ending the simulator'])
                 self.assertIn(told[1:], ([], ['qrv_frontend: SIGINT received again; killing the '
                                               'simulator']))
-                until(lambda: not left(), 'no simulator left')
+                until(lambda: not of_the_test(self.directory.path), 'no simulator left')
 
 
 class Quit(SessionTest):
