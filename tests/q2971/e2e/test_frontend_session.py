@@ -921,6 +921,10 @@ class Signals(SessionTest):
                 err = sim.err.whole()
                 self.assertNotIn('Traceback', err)
                 told = Session.told(err)
+                # On a loaded machine the first signal may come only once the start commands
+                # have left the simulator at its monitor, which is said then.
+                if told[:1] and told[0].startswith(AT_MONITOR):
+                    told = told[1:]
                 self.assertEqual(told[:1], ['qrv_frontend: SIGINT received; ending the simulator'])
                 self.assertIn(told[1:], ([], ['qrv_frontend: SIGINT received again; killing the '
                                               'simulator']))
