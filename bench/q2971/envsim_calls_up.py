@@ -26,8 +26,10 @@ the time from the reset's line to the enquiry's answer, and the lines that came 
 
 Each figure is the best and the median of the repetitions, each repetition a simulator of its
 own. Each repetition checks that the work it timed was done, and the script fails otherwise:
-every answer names its call's call reference, and after the figure the run is stopped and the
-call controls listed: CALLS incoming and CALLS outgoing ones in their active state (connected
+every answer names its call's call reference, every line given was taken with nothing left to
+do after it, CALLS lines of each kind of the calls were given (the CONNECT ACKNOWLEDGE lines,
+which have no answer, among them), and after the figure the run is stopped and the call
+controls listed: CALLS incoming and CALLS outgoing ones in their active state (connected
 calls), CALLS incoming ones and no outgoing one (-link-release), or none (-reset).
 
 Every answer is waited for at most DEADLINE seconds (600 unless -deadline gives another, as a
@@ -112,6 +114,7 @@ class Simulator:
         self.ready = Pipe(self.ready_fd, 'ready record')
         self.got = []
         self.seen = []
+        self.given = collections.Counter()  # the lines given, by kind
         self.running = False
         self.monitor.until(PROMPT, time.monotonic() + DEADLINE)
         for text in ('Set-Trace 0', 'Start-Env'):
@@ -149,6 +152,7 @@ class Simulator:
         """LINE given; waits until each of ANSWERS (signal names, in order, other lines before
         and between them kept in got) has come and the simulator has nothing left to do."""
         os.write(self.to_sim, line.encode('ascii') + b'\n')
+        self.given[line.split(' ', 1)[0]] += 1
         deadline = time.monotonic() + DEADLINE
         for name in answers:
             while True:
@@ -206,6 +210,14 @@ def answered(sim, line, n):
         raise SystemExit(f'{line!r} was answered by {sim.seen[-1]!r}, not for call {n}')
 
 
+def check_given(sim, calls, link_release):
+    """Fails unless the lines of the calls were given, CALLS of each kind."""
+    kinds = ['SETUP'] + ([] if link_release else ['CONNEC', 'CONNECT_ACKNOWLEDGE'])
+    short = {kind: sim.given[kind] for kind in kinds if sim.given[kind] != calls}
+    if short:
+        raise SystemExit(f'not {calls} lines of each kind given for the calls: {short}')
+
+
 def check_calls(sim, calls, link_release, reset):
     """Fails unless the call controls are what the timed work leaves."""
     found = sim.call_controls()
@@ -243,6 +255,7 @@ def session(build, calls, link_release, reset=False):
                 sim.give(f'CONNECT_ACKNOWLEDGE 0 0 0 0 (. {n} .)')
         up = time.perf_counter() - start
         tail = (time.perf_counter() - marks.get('tail', start)) / min(TAIL, max(calls, 1))
+        check_given(sim, calls, link_release)
         if not link_release and not reset:
             check_calls(sim, calls, False, False)
             return up, tail

@@ -26,20 +26,21 @@ usage: bench/q2971/frontend_input.py [-b BUILD] [-s SIZE] [-n LINES] [-a AHEAD] 
                                      [--frontend PATH]
 """
 import argparse
-import fcntl
 import os
 import re
 import signal
 import statistics
-import struct
 import subprocess
 import sys
 import tempfile
-import termios
 import threading
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, 'tests', 'support'))
+from processes import peak_resident  # noqa: E402
+from waiting import unread  # noqa: E402
+
 FRONTEND = os.path.join(ROOT, 'platform', 'frontend', 'qrv_frontend.py')
 QUIET = ['-c', 'Set-Trace 0', '-c', 'Start-Env', '-c', 'Go-Forever']
 PROBE = b'STATUS_ENQUIRY 0 1 0 0 (. 99 0 .)\n'
@@ -69,11 +70,7 @@ def start(envsim, directory, stdin=subprocess.PIPE, commands=QUIET, stderr=subpr
 
 def peak(pid):
     """The process's peak resident memory in kB, while it lives."""
-    with open(f'/proc/{pid}/status') as f:
-        for line in f:
-            if line.startswith('VmHWM:'):
-                return int(line.split()[1])
-    return 0
+    return peak_resident(pid) // 1024
 
 
 def lines(process, count):
@@ -174,7 +171,7 @@ def kept_ahead(envsim, directory, line, size):
         taken, still = -1, 0
         while still < 10:
             time.sleep(0.05)
-            now = written[0] - struct.unpack('i', fcntl.ioctl(into, termios.FIONREAD, b'\0' * 4))[0]
+            now = written[0] - unread(into)
             still = still + 1 if now == taken else 0
             taken = now
         memory = peak(process.pid)

@@ -29,6 +29,8 @@ import tempfile
 import threading
 import time
 
+from idle import until
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SIM = os.path.join('tests', 'q2971', 'frontend', 'loop', 'q2971_frontend_sim')
 LINE = b'CONNEC 0 0 0 0 (. 12 34 .)\n'
@@ -36,17 +38,6 @@ PROMPT = b'Command : '
 # What comes back for LINE: the line, the node its sender's (the simulator's own).
 ECHOED = re.compile(rb'(?:CONNEC 0 0 \d+ 0 \(\. 12 34 \.\)\n)*')
 FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
-
-
-def until(fd, wanted):
-    """Reads fd until `wanted` has come; what came."""
-    data = b''
-    while wanted not in data:
-        chunk = os.read(fd, 65536)
-        if not chunk:
-            raise SystemExit(f'the simulator ended; it wrote {data!r}')
-        data += chunk
-    return data
 
 
 def run(program, lines, window):

@@ -41,12 +41,14 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, 'tests', 'support'))
+from processes import cpu_seconds  # noqa: E402
+
 LOOP = os.path.join('tests', 'q2971', 'frontend', 'loop')
 HEADER = struct.Struct('>5i')
 SIGNAL = 26001
 PROMPT = b'Command : '
 FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
-TICKS = os.sysconf('SC_CLK_TCK')
 # How long a program has to end on the signal that asks it to, before SIGKILL.
 GRACE = 5
 STARTED = []
@@ -105,19 +107,6 @@ def until(fd, wanted, timeout=60):
             raise SystemExit(f'the program ended; it wrote {data!r}')
         data += chunk
     return data
-
-
-def cpu_seconds(pid):
-    # The run time to the nanosecond where the kernel keeps it; user and system time in clock
-    # ticks otherwise.
-    try:
-        with open(f'/proc/{pid}/schedstat') as f:
-            return int(f.read().split()[0]) / 1e9
-    except OSError:
-        pass
-    with open(f'/proc/{pid}/stat') as f:
-        fields = f.read().rsplit(')', 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / TICKS
 
 
 def idle_share(pid, seconds):

@@ -27,23 +27,25 @@ line for the monitor, the marker taken off (and a carriage return at its end,
 as the simulator's link takes one off its lines): ":List-Process -",
 ":Go-Forever". The front end keeps such lines and gives them to the monitor
 one at a time, each when the monitor waits for a line having read the ones
-before, so that however many are given ahead none waits in the simulator.
-":" alone is a Return: typed while the simulator runs, it goes to the monitor
-at once, ahead of the lines kept, and interrupts the run. A line for the
-monitor that holds a NUL character is refused in one line. The lines for the
-simulator wait while it stands at its monitor. What the lines given ahead
-cost the front end is at most 16 MiB (the lines for the simulator in one
-buffer, each line for the monitor with what keeping it costs); beyond that it
-reads its input only as lines are given. Lines for the monitor kept there
-while the simulator runs would wait for a stop that may never come: the
-front end stops the run with a Return of its own, gives them to the monitor
-and resumes the run with "Go-Forever". Lines for the simulator kept there
-while it does not read them wait for the user: that is said once. A line
-longer than the simulator's
-link takes (1022 characters) or than its monitor takes (4999) is kept only
-as far as its refusal needs: the simulator refuses it with its own message,
-the link as soon as the front end has read that much of it, and the session
-goes on.
+before, so that however many are given ahead none waits in the simulator. ":"
+alone is a Return: typed while the simulator runs, it goes to the monitor at
+once, ahead of the lines kept, and interrupts the run; kept while the monitor
+waits, behind a line that resumes the run (":Go-Forever" given with it, or
+the front end's own resume), it goes as soon as the run has resumed, and
+interrupts it. A line for the monitor that holds a NUL character is refused
+in one line. The lines for the simulator wait while it stands at its monitor.
+What the lines given ahead cost the front end is at most 16 MiB (the lines
+for the simulator in one buffer, each line for the monitor with what keeping
+it costs); beyond that it reads its input only as lines are given. Lines for
+the monitor kept there while the simulator runs would wait for a stop that
+may never come: the front end stops the run with a Return of its own, gives
+them to the monitor and resumes the run with "Go-Forever" (a Return of the
+user's among them keeps it stopped). Lines for the simulator kept there while
+it does not read them wait for the user: that is said once. A line longer
+than the simulator's link takes (1022 characters) or than its monitor takes
+(4999) is kept only as far as its refusal needs: the simulator refuses it
+with its own message, the link as soon as the front end has read that much of
+it, and the session goes on.
 
 The front end stands for the user at the monitor. When a report of the
 kernel (a warning or an error) stops the simulator, the front end says so in
@@ -632,6 +634,7 @@ class FrontEnd:
         self.held = collections.deque()     # (line, who) not given yet
         self.held_cost = 0                  # what they cost (HELD_COST each and their bytes)
         self.held_user = 0                  # how many of them are the user's
+        self.held_returns = 0               # how many of them are Returns
         self.to_monitor_data = bytearray()  # given, not yet in its pipe
         self.monitor_given = 0              # lines given to it
         self.last_given = None              # who gave the last of them
@@ -731,19 +734,38 @@ class FrontEnd:
         self.held_cost += len(text) + HELD_COST
         if who == USER:
             self.held_user += 1
+        if not text:
+            self.held_returns += 1
 
     def unhold(self, text, who):
         self.held_cost -= len(text) + HELD_COST
         if who == USER:
             self.held_user -= 1
+        if not text:
+            self.held_returns -= 1
+
+    def return_held(self):
+        """Who gave the first Return kept, that Return taken off the kept
+        ones; None when none is kept."""
+        if self.held_returns:
+            for at, (text, who) in enumerate(self.held):
+                if not text:
+                    del self.held[at]
+                    self.unhold(text, who)
+                    return who
+        return None
 
     def give_held(self):
         """The next line kept for the monitor, when it waits having taken
         every line given; once the lines that the front end stopped the run
-        for are given, the run is resumed."""
+        for are given, the run is resumed. A Return of the user's among them
+        asks for the stop that the run is in already: it is not resumed."""
         while (self.held and self.state == AT_MONITOR and self.waiting
                and not self.to_monitor_data and self.to_monitor is not None):
-            self.give_monitor(*self.take_held())
+            text, who = self.take_held()
+            if self.draining and who == USER and not text:
+                self.draining = False
+            self.give_monitor(text, who)
         if (self.draining and not self.held and self.state == AT_MONITOR and self.waiting
                 and not self.to_monitor_data and not self.ending):
             self.draining = False
@@ -982,7 +1004,15 @@ class FrontEnd:
                         self.held.remove((b"", OWN))
                         self.unhold(b"", OWN)
                     self.for_monitor(b"", OWN)
-            elif kind == b"r":
+                return
+            # A Return kept while the monitor waited, behind the line that
+            # resumed the run (the user's, or the front end's after a report
+            # or the lines kept), was typed to stop the run: it goes now, as
+            # one typed now would, and interrupts it.
+            who = self.return_held()
+            if who is not None:
+                self.for_monitor(b"", who)
+            if kind == b"r":
                 say('the simulator runs without reading its lines (InEnv polling is off): "%s" '
                     'stops it, then "%sStart-Env" and "%s%s" resume it reading them'
                     % (self.options.marker, self.options.marker, self.options.marker, RESUME))
@@ -1158,7 +1188,7 @@ class FrontEnd:
         self.writing.clear()
         self.writing_line = False
         self.held.clear()
-        self.held_cost = self.held_user = 0
+        self.held_cost = self.held_user = self.held_returns = 0
 
     def kill_group(self, number):
         try:
@@ -1268,21 +1298,11 @@ class FrontEnd:
     def watch_all(self):
         """What the next wait watches: the wake-up pipe; the simulator's
         outputs while our own readers keep up with them; the input while it
-        is open and what is kept of it is below the bound (or half of it,
-        once the bound was passed); our outputs while they hold data, and
+        is open and read (see bound); our outputs while they hold data, and
         the pipes into the simulator while they hold a line's rest."""
         masks = {self.wake: READABLE}
-        if self.input_open and not self.ending:
-            kept = len(self.lines) + self.held_cost + len(self.partial)
-            if kept > KEPT_AHEAD:
-                self.reading_input = False
-            elif kept <= KEPT_AHEAD // 2:
-                self.reading_input = True
-                self.held_said = False
-            if self.reading_input:
-                masks[0] = READABLE
-            else:
-                self.beyond_bound()
+        if self.input_open and not self.ending and self.reading_input:
+            masks[0] = READABLE
         if self.from_sim is not None and len(self.out.data) <= KEPT_UNREAD:
             masks[self.from_sim] = READABLE
         if len(self.err.data) <= KEPT_UNREAD:
@@ -1327,11 +1347,28 @@ class FrontEnd:
         return self.finish()
 
     def state_changed(self):
-        """What follows from the state: the next lines given, the end."""
+        """What follows from the state: the next lines given, the end, the
+        input read or held at the bound."""
         self.give_held()
         self.give_lines()
         self.check_end()
         self.give_held()
+        self.bound()
+
+    def bound(self):
+        """The input is read while what is kept of it is below the bound, and
+        once the bound was passed, from when it is back at half of it; beyond
+        it, what the lines kept wait for is seen to."""
+        if not self.input_open or self.ending:
+            return
+        kept = len(self.lines) + self.held_cost + len(self.partial)
+        if kept > KEPT_AHEAD:
+            self.reading_input = False
+        elif kept <= KEPT_AHEAD // 2:
+            self.reading_input = True
+            self.held_said = False
+        if not self.reading_input:
+            self.beyond_bound()
 
     def finish(self):
         """The simulator has ended: what it wrote before is copied, the rest

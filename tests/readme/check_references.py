@@ -16,6 +16,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from deadline import DEADLINE  # noqa: E402
+
 PATTERN = '#QRVREF(TEXT,file,line)'
 ANY = re.compile(r'#QRVREF\([^)`\s]*\)?')
 REFERENCE = re.compile(r'#QRVREF\(TEXT,([^,():]+)(:[^,()]+)?,(\d+)\)')
@@ -26,15 +29,6 @@ OWNERS = {
     'q2931/': [('q2931/system/xchrig_sim', ['-noqrv']), ('q2931/system/termrig_sim', ['-noqrv'])],
     'q2971/': [('q2971/system/xchrig_envsim', 'pipes')],
 }
-
-
-def deadline():
-    """The seconds a program may take before it counts as hung (QRV_TEST_DEADLINE, else 60)."""
-    try:
-        seconds = int(os.environ.get('QRV_TEST_DEADLINE', ''))
-    except ValueError:
-        return 60
-    return seconds if 1 <= seconds <= 24 * 3600 else 60
 
 
 def readme_references(text):
@@ -67,7 +61,7 @@ def coverage_table(program, arguments, directory):
     try:
         run = subprocess.run([program] + arguments, input=commands.encode(),
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                             pass_fds=pipes and (pipes[0], pipes[3]), timeout=deadline(),
+                             pass_fds=pipes and (pipes[0], pipes[3]), timeout=DEADLINE,
                              cwd=directory, check=False)
     finally:
         for fd in pipes:

@@ -7,22 +7,21 @@ way the simulator can stop or end, each said in one line with its status.
 Each session runs in a private broker directory; the front end runs in a session of its own,
 and the simulator in a process group of its own, which every test finds and checks by PID.
 """
-import fcntl
 import os
 import re
 import select
 import signal
 import socket
 import stat
-import struct
 import subprocess
 import sys
-import termios
 import threading
 import time
 import unittest
 
 from simkit import DEADLINE, FRONTEND, PROMPT, Directory, Stream, environment, tracer
+from processes import cpu_seconds, peak_resident, stat_of  # noqa: E402 (tests/support)
+from waiting import unread, until  # noqa: E402 (tests/support, on the path through simkit)
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -39,8 +38,10 @@ STOPPED_AT_END = ('qrv_frontend: the input has ended with the simulator stopped 
 AT_MONITOR = 'qrv_frontend: the simulator stands at its monitor after the start commands'
 # The monitor's own start commands, with its trace as it is by default.
 TRACED = ('-c', 'Include-File ' + os.path.join(CONFIG, 'envsim.com'))
-# What the front end's lines given ahead may cost it (KEPT_AHEAD in qrv_frontend.py).
+# What the front end's lines given ahead may cost it, and what keeping a line for the monitor
+# costs it besides the line's bytes (KEPT_AHEAD and HELD_COST in qrv_frontend.py).
 KEPT_AHEAD = 16 << 20
+HELD_COST = 128
 REFUSED = 'A line from the front end is longer than 1022 characters; skipped.\n'
 HELD = 'qrv_frontend: the input is held: '
 HELD_AT_MONITOR = re.compile(r'qrv_frontend: the input is held: \d+ lines read ahead wait for the '
@@ -58,18 +59,29 @@ TRUNK_ANSWERS = ['init_trunk_cnf 0 0 NODE 0', 'init_trunk_cnf 0 0 NODE 1']
 
 def group_of(pid):
     """The process group of a live process, None once it has ended (a zombie has ended)."""
-    try:
-        with open(f'/proc/{pid}/stat') as f:
-            fields = f.read().rsplit(')', 1)[1].split()
-    except OSError:
-        return None
-    return None if fields[0] == 'Z' else int(fields[2])
+    fields = stat_of(pid)
+    return None if fields is None or fields[0] == 'Z' else int(fields[2])
 
 
 def members(group):
     """The live processes of a process group."""
     return [int(name) for name in os.listdir('/proc')
             if name.isdigit() and group_of(int(name)) == group]
+
+
+def of_the_test(directory):
+    """The live processes with the test's broker directory in their environment: those it
+    started and their children."""
+    marker = f'qrvtmp={directory}'.encode()
+    found = []
+    for name in os.listdir('/proc'):
+        try:
+            with open(f'/proc/{name}/environ', 'rb') as f:
+                if marker in f.read().split(b'\0'):
+                    found.append(int(name))
+        except (OSError, ValueError):
+            pass
+    return [pid for pid in found if group_of(pid) is not None]
 
 
 class Kept(Stream):
@@ -88,20 +100,6 @@ class Kept(Stream):
         """Everything until the end of the stream, with what was taken before."""
         self.taken += self.rest()
         return self.taken
-
-
-def unread(fd):
-    """Bytes in a pipe not read yet (either end of it)."""
-    return struct.unpack('i', fcntl.ioctl(fd, termios.FIONREAD, b'\0' * 4))[0]
-
-
-def until(condition, what):
-    """Waits until condition() holds, looking again every few milliseconds."""
-    end = time.monotonic() + DEADLINE
-    while not condition():
-        if time.monotonic() > end:
-            raise AssertionError(f'not within {DEADLINE} s: {what}')
-        select.select([], [], [], 0.005)
 
 
 def until_interpreter(sim):
@@ -210,9 +208,13 @@ class Session:
         return [line for line in text.splitlines() if line.startswith('qrv_frontend')]
 
     def close(self):
-        for group in (self.process.pid, self.group):
-            if group is not None and members(group):
-                os.killpg(group, signal.SIGKILL)
+        # What the test started is killed by its environment: the number of a group that has
+        # ended may be another program's by now.
+        for pid in of_the_test(self.test.directory.path):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         if self.process.poll() is None:
             self.process.wait()
         for f in (self.process.stdin, self.process.stdout, self.process.stderr):
@@ -266,8 +268,8 @@ class SessionTest(unittest.TestCase):
 class Typed(SessionTest):
     """Lines typed one at a time with pauses, and the same lines given in one piece: a Return and
     Go-Forever while the model has nothing to do (with a listing between, and as the front end's
-    own advice after a start without Start-Env), and a monitor line longer than the monitor takes
-    at its prompt."""
+    own advice after a start without Start-Env), a Return behind a line that resumes the run, and
+    a monitor line longer than the monitor takes at its prompt."""
 
     ADVICE = ('qrv_frontend: the simulator runs without reading its lines (InEnv polling is off): '
               '":" stops it, then ":Start-Env" and ":Go-Forever" resume it reading them')
@@ -311,6 +313,85 @@ class Typed(SessionTest):
                     self.assertEqual(sim.lines(sim.out.whole()), TRUNK_ANSWERS + [PROBED])
                     self.assertEqual(Session.told(sim.err.whole()), [told] if told else [])
 
+    def behind_the_resume_after_a_report(self):
+        """A Return typed once the front end has said that it resumes the run after a report:
+        the simulator's record of the resume is held back (by a program that passes its records
+        on) until the front end has read the Return."""
+        go = os.path.join(self.directory.path, 'go')
+        os.mkfifo(go)
+        relay = script(self.directory.path, 'relay', f"""import os, sys
+ready = int(os.environ['QRV_FRONTEND_READY_FD'])
+records, theirs = os.pipe()
+os.environ['QRV_FRONTEND_READY_FD'] = str(theirs)
+child = os.fork()
+if child == 0:
+    os.close(records)
+    os.close(ready)
+    os.set_inheritable(theirs, True)
+    os.execv({ENVSIM!r}, [{ENVSIM!r}] + sys.argv[1:])
+os.close(theirs)
+reported, rest = False, b''
+while True:
+    data = os.read(records, 65536)
+    if not data:
+        break
+    *whole, rest = (rest + data).split(b'\\n')
+    for record in whole:
+        if reported and record[:1] in (b'R', b'r'):
+            reported = False
+            with open({go!r}) as f:
+                f.read()
+        reported = reported or record == b'E'
+        os.write(ready, record + b'\\n')
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
+""", sys.executable)
+        sim = self.session(QUIET, relay)
+        sim.type(TRUNKS, pause=0)
+        sim.write(Quit.REPORTED + '\n')
+        sim.err.expect(Quit.RESUMED)
+        sim.write(':\n')
+        sim.taken()
+
+        def let_through():
+            try:
+                os.close(os.open(go, os.O_WRONLY | os.O_NONBLOCK))
+            except OSError:  # ENXIO: the record has not come yet
+                return False
+            return True
+        until(let_through, 'the record of the resume')
+        return sim
+
+    def behind_go_forever(self):
+        """At a monitor that waits after the start commands, :Go-Forever and : in one write."""
+        sim = self.session(('-c', 'Set-Trace 0', '-c', 'Start-Env'))
+        sim.err.expect(AT_MONITOR)
+        sim.write(':Go-Forever\n:\n')
+        return sim
+
+    def test_a_return_behind_a_resume(self):
+        """A Return kept while the monitor waits, behind a line that resumes the run (the front
+        end's own after a report, the user's :Go-Forever), goes to the monitor once the run has
+        resumed and interrupts it; the session goes on from there."""
+        answers = TRUNK_ANSWERS + [PROBED]
+        # the case; how the Return comes; the lines after the interrupt; the simulator's lines;
+        # the front end's lines
+        table = [
+            ("the front end's resume after a report", self.behind_the_resume_after_a_report,
+             [], TRUNK_ANSWERS + ['RELEASE_COMPLETE 0 0 NODE 0 (. 7 no3 .)', PROBED],
+             [Quit.RESUMED]),
+            ("the user's :Go-Forever", self.behind_go_forever, TRUNKS, answers,
+             [AT_MONITOR + ' ("InEnv polling is now on"); the lines wait until ":Go-Forever" '
+              'resumes it']),
+        ]
+        for case, bring, lines, answered, told in table:
+            with self.subTest(case=case):
+                sim = bring()
+                sim.err.expect(INTERRUPTED)
+                sim.type([(':Go-Forever', None)] + lines + [(PROBE, 'STATUS')], pause=0)
+                self.assertEqual(sim.end(), 0)
+                self.assertEqual(sim.lines(sim.out.whole()), answered)
+                self.assertEqual(Session.told(sim.err.whole()), told)
+
     def test_an_overlong_monitor_line_at_the_prompt(self):
         """Refused with the monitor's message, counted among the lines it took: the next line is
         answered, and the end of the input with the simulator at its monitor ends the session
@@ -333,7 +414,8 @@ class Typed(SessionTest):
 class MonitorLines(SessionTest):
     """Lines for the monitor: a Return typed while the model runs reaches the monitor before the
     lines given ahead of it, which are read then; a carriage return is taken off; twenty
-    thousand given ahead, or from a file, all run; an empty start command quotes nothing."""
+    thousand given ahead, or from a file, all run, and beyond the bound the front end takes them
+    only as far as it and the user's stop holds; an empty start command quotes nothing."""
 
     def test_a_return_goes_before_the_lines_given_ahead(self):
         sim = self.session()
@@ -420,6 +502,54 @@ class MonitorLines(SessionTest):
                 self.assertEqual(err.count('Default trace set to 0\n'), 200001)
                 self.assertEqual(told, [])
 
+    def test_a_stop_by_the_user_around_a_drain_at_the_bound(self):
+        """Lines for the monitor beyond the bound while the model runs, which the front end stops
+        the run for: when they end with the user's own :Go-Forever, a Return typed after them stops
+        the run, and so does one typed while they are given; the front end's own resume does not
+        undo that stop, a listing is answered at the monitor, and the end of the input finds the
+        simulator stopped."""
+        # As many lines of "Set-Trace 0" as keep what the lines cost within the bound with one
+        # line ":Now" after them: the next line passes it.
+        count = (KEPT_AHEAD - (len('Now') + HELD_COST)) // (len('Set-Trace 0') + HELD_COST)
+        ahead = ':Set-Trace 0\n' * count
+        # the case; the lines within the bound; the line that passes it; what is waited for
+        # before the Return (the answer to the last line given, or the front end's stop); what
+        # answers the Return
+        table = [
+            ("after the user's :Go-Forever", ahead + ':Now\n', ':Go-Forever\n', 'Now = ',
+             INTERRUPTED),
+            ('while the lines are given', ahead + ':Set-Trace 0\n', ':Set-Trace 0\n',
+             INTERRUPTED, None),
+        ]
+        for case, within, passing, before, stopped in table:
+            with self.subTest(case=case):
+                sim = self.started(QUIET)
+                sim.write(within)
+                sim.taken()
+                sim.write(passing)
+                sim.err.expect(before)
+                sim.type([(':', stopped), (':List-Process -', 'PId')], pause=0)
+                self.assertEqual(sim.end(), INCOMPLETE)
+                self.assertEqual(Session.told(sim.err.whole()), [STOPPED_AT_END])
+
+    def test_lines_for_the_monitor_beyond_the_bound_are_not_taken(self):
+        """Forty mebibytes of short lines for the monitor, given at a monitor that takes them
+        one at a time: the front end takes them only as far as its bound, and its memory stays
+        within a few times the bound once it waits with its input not read."""
+        path = os.path.join(self.directory.path, 'lines')
+        with open(path, 'wb') as f:
+            f.write(b':x\n' * ((40 << 20) // 3))
+        with open(path, 'rb') as given:
+            sim = self.session(('-c', 'Set-Trace 0'), stdin=given)
+            pid = sim.process.pid
+            # Its input a file, which is always readable: it sleeps only where it does not
+            # watch the input.
+            until(lambda: os.lseek(given.fileno(), 0, os.SEEK_CUR) > 0
+                  and stat_of(pid)[0] == 'S', 'the front end waiting with its input held')
+            self.assertLess(peak_resident(pid), 4 * KEPT_AHEAD)
+            os.kill(pid, signal.SIGINT)
+            self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+
     def test_twenty_thousand_listings_from_a_file(self):
         path = os.path.join(self.directory.path, 'listings')
         with open(path, 'w') as f:
@@ -435,7 +565,9 @@ class MonitorLines(SessionTest):
 class Output(SessionTest):
     """The front end's output: kept for a reader that takes it slowly, also on a non-blocking
     pipe; a reader that has gone ends the session in one line and not with status 0; a line
-    longer than the link takes is refused as it comes, and the session goes on."""
+    longer than the link takes is refused as it comes, and the session goes on; lines for the
+    simulator beyond the bound wait, without spinning, said only where the simulator does not
+    take them."""
 
     def test_a_slow_reader(self):
         def non_blocking_pipe():
@@ -469,9 +601,10 @@ class Output(SessionTest):
 
     def test_a_socket_read_in_part(self):
         """A socket as output (it blocks, and holds far less than the answers), whose reader
-        takes what it holds once every answer is in the front end, then stops reading: the front
-        end writes it no more than it takes at once, and so goes on with the session (a Return
-        typed then interrupts the run); read to its end, every answer is there."""
+        takes what it holds once the last line's report has come (the answers before it are in
+        the front end by then), then stops reading: the front end writes it no more than it
+        takes at once, and so goes on with the session (a Return typed right behind its resume
+        after the report interrupts the run); read to its end, every answer is there."""
         ours, theirs = small_sockets()
         with ours:
             sim = self.session(stdout=theirs.fileno())
@@ -578,9 +711,9 @@ class Output(SessionTest):
 
     def test_input_beyond_the_bound_waits_unread(self):
         """Lines given to a simulator that stands at its monitor are read as far as what they
-        cost the front end reaches its bound, and no further: that is said once, and the offset
-        of its input file stands still from then on, across a Ctrl-\\ and the Ctrl-C that ends
-        the session."""
+        cost the front end reaches its bound, and no further: that is said once, the front end
+        waits without spinning, and the offset of its input file stands still from then on,
+        across a Ctrl-\\ and the Ctrl-C that ends the session."""
         path = os.path.join(self.directory.path, 'lines')
         with open(path, 'wb') as f:
             f.write(b'x\n' * (12 << 20))
@@ -593,6 +726,13 @@ class Output(SessionTest):
             held = offset()
             self.assertGreater(held, KEPT_AHEAD)
             self.assertLess(held, size)
+            # Over a stretch of the test's own processor time, in which a front end that spun
+            # would take as much, it takes a small share of it.
+            before = cpu_seconds(sim.process.pid)
+            spent = time.thread_time() + 0.5
+            while time.thread_time() < spent:
+                pass
+            self.assertLess(cpu_seconds(sim.process.pid) - before, 0.1)
             os.kill(sim.process.pid, signal.SIGQUIT)
             sim.err.expect(Quit.SAID_AT_MONITOR)
             os.kill(sim.process.pid, signal.SIGINT)
@@ -601,6 +741,22 @@ class Output(SessionTest):
             told = [line for line in Session.told(sim.err.whole()) if HELD in line]
             self.assertEqual(len(told), 1, told)
             self.assertRegex(told[0], HELD_AT_MONITOR)
+
+    def test_beyond_the_bound_for_a_simulator_that_reads(self):
+        """More lines for the simulator than the front end keeps, from a file, to a simulator
+        that runs taking them: the input waits at the bound while the simulator takes the lines
+        read ahead, unsaid, and every line is answered."""
+        enquiries = [f'STATUS_ENQUIRY 0 1 0 0 (. {n} 0 .)'.ljust(1022) for n in range(17000)]
+        path = os.path.join(self.directory.path, 'enquiries')
+        with open(path, 'w') as f:
+            f.write(''.join(line + '\n' for line in TRUNK_LINES + enquiries))
+        self.assertGreater(len(enquiries) * 1023, KEPT_AHEAD)
+        with open(path) as lines:
+            status, answers, told, err = self.run_front_end(None, *QUIET, stdin=lines)
+        self.assertEqual(status, 0, err[-2000:])
+        self.assertEqual(len(answers), 2 + len(enquiries))
+        self.assertEqual(answers[-1], 'STATUS 0 0 NODE 1 (. 16999 0 no30 UN0 P0 .)')
+        self.assertEqual(told, [])
 
     def test_a_line_of_forty_mebibytes(self):
         sim = self.session()
@@ -621,7 +777,8 @@ class Signals(SessionTest):
     """Ctrl-C, SIGTERM and SIGHUP end the session whatever the simulator does: the monitor gets a
     Return and Exit, the simulator's group SIGTERM and then SIGKILL (also when it ignores
     SIGTERM), and no process of the group is left; the lines for the monitor kept are among the
-    lines not given; the next signal kills at once, said once and by its own name."""
+    lines not given; the next signal kills at once, said once and by its own name, and of two
+    that come together the first decides."""
 
     def stopped(self, sim):
         """A simulator stopped by SIGSTOP while it runs, every line given and answered (the
@@ -650,6 +807,12 @@ class Signals(SessionTest):
             self.assertLess(time.monotonic(), end)
             select.select([], [], [], 0.01)
 
+    def noting(self, sim):
+        """A spinning monitor behind a script that leaves a child in its group, which says on
+        standard error when SIGTERM comes."""
+        self.spinning(sim)
+        until(lambda: len(members(sim.group)) == 3, "the script's child running")
+
     def monitor_lines_kept(self, sim):
         """Three lines for the monitor read while the model runs, kept until it stops."""
         sim.type(TRUNKS, pause=0)
@@ -661,8 +824,12 @@ class Signals(SessionTest):
         spin = ('-c', 'Set-Trace 0', '-c', 'Include-File /dev/zero')
         wrapper = script(self.directory.path, 'wrapper', f'"{ENVSIM}" "$@"\n')
         stubborn = script(self.directory.path, 'stubborn', f'trap "" TERM\nexec "{ENVSIM}" "$@"\n')
-        # the case; the start commands and the program; how it is brought there; the signals; the
-        # lines not given that the first signal's line counts
+        noted = script(self.directory.path, 'noted',
+                       '(trap \'echo "noted: SIGTERM" >&2; exit\' TERM; sleep 600 & wait) &\n'
+                       f'exec "{ENVSIM}" "$@"\n')
+        # the case; the start commands and the program; how it is brought there; the signals
+        # (a list: each sent once the one before is said; a tuple: sent in one batch, the front
+        # end stopped meanwhile); the lines not given that the first signal's line counts
         table = [
             ('a stopped simulator', QUIET, None, self.stopped, [signal.SIGTERM], 0),
             ('a spinning monitor', spin, None, self.spinning, [signal.SIGINT], 0),
@@ -675,6 +842,10 @@ class Signals(SessionTest):
             ('a second signal', spin, None, self.spinning, [signal.SIGINT, signal.SIGINT], 0),
             ('a second signal of another kind', spin, None, self.spinning,
              [signal.SIGINT, signal.SIGTERM], 0),
+            # The first delivered decides; the second kills the group at once, before the
+            # SIGTERM that the first would have had sent to it after the grace.
+            ('SIGINT and SIGTERM in one batch', spin, noted, self.noting,
+             (signal.SIGINT, signal.SIGTERM), 0),
         ]
         for case, options, program, bring, numbers, left in table:
             with self.subTest(case=case):
@@ -682,8 +853,11 @@ class Signals(SessionTest):
                 bring(sim)
                 pids = members(sim.group)
                 before = len(Session.told(sim.err.taken))
+                if isinstance(numbers, tuple):
+                    self.batch(sim.process.pid, numbers)
                 for number in numbers:
-                    os.kill(sim.process.pid, number)
+                    if not isinstance(numbers, tuple):
+                        os.kill(sim.process.pid, number)
                     sim.err.expect(f'qrv_frontend: {number.name} received')
                 self.assertEqual(sim.wait(), 128 + numbers[0])
                 self.assert_gone(pids)
@@ -693,7 +867,18 @@ class Signals(SessionTest):
                 told += [f'qrv_frontend: {number.name} received '
                          f'{"again" if number == numbers[0] else "after " + first}; '
                          'killing the simulator' for number in numbers[1:]]
-                self.assertEqual(Session.told(sim.err.whole())[before:], told)
+                err = sim.err.whole()
+                self.assertEqual(Session.told(err)[before:], told)
+                self.assertNotIn('noted: SIGTERM', err)
+
+    @staticmethod
+    def batch(pid, numbers):
+        """Signals that the front end takes in one batch: sent while it is stopped."""
+        os.kill(pid, signal.SIGSTOP)
+        until(lambda: stat_of(pid)[0] == 'T', 'the front end stopped')
+        for number in numbers:
+            os.kill(pid, number)
+        os.kill(pid, signal.SIGCONT)
 
     def test_ctrl_c_after_a_flood_of_ctrl_backslash(self):
         """A hundred thousand Ctrl-\\ without pause, then Ctrl-C, at the monitor and during
@@ -724,19 +909,6 @@ class Signals(SessionTest):
         interpreter runs until it has ended: every session ends with 128 + SIGINT, said in one
         line, and the signals after the first in one more; no traceback, and no process of a
         simulator left (any process with the session's broker directory in its environment)."""
-        marker = f'qrvtmp={self.directory.path}'.encode()
-
-        def left():
-            found = []
-            for name in os.listdir('/proc'):
-                try:
-                    with open(f'/proc/{name}/environ', 'rb') as f:
-                        if marker in f.read().split(b'\0'):
-                            found.append(int(name))
-                except (OSError, ValueError):
-                    pass
-            return [pid for pid in found if group_of(pid) is not None]
-
         for round in range(5):
             with self.subTest(round=round):
                 sim = self.session(('-c', 'Set-Trace 0'), command=(FRONTEND,))
@@ -749,10 +921,14 @@ class Signals(SessionTest):
                 err = sim.err.whole()
                 self.assertNotIn('Traceback', err)
                 told = Session.told(err)
+                # On a loaded machine the first signal may come only once the start commands
+                # have left the simulator at its monitor, which is said then.
+                if told[:1] and told[0].startswith(AT_MONITOR):
+                    told = told[1:]
                 self.assertEqual(told[:1], ['qrv_frontend: SIGINT received; ending the simulator'])
                 self.assertIn(told[1:], ([], ['qrv_frontend: SIGINT received again; killing the '
                                               'simulator']))
-                until(lambda: not left(), 'no simulator left')
+                until(lambda: not of_the_test(self.directory.path), 'no simulator left')
 
 
 class Quit(SessionTest):

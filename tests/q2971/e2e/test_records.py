@@ -36,6 +36,20 @@ NO_TRUNK_WARNING = 'No possible receiver found, signal discarded\n'
 PROBE = 'STATUS_ENQUIRY 0 1 0 0 (. 99 0 .)\n'
 
 
+class Logged(Stream):
+    """A stream that also keeps in `log` all it has read, whatever is taken of it."""
+
+    def __init__(self, fd):
+        super().__init__(fd)
+        self.log = ''
+
+    def _more(self, end):
+        before = len(self.text)
+        more = super()._more(end)
+        self.log += self.text[before:]
+        return more
+
+
 class ReadySim(Program):
     """xchrig_envsim with the three pipes of a front end, in a process group of its own (with
     `wrapper`, under that program): `send` writes to the pipe it reads, `lines` is the pipe it
@@ -55,17 +69,26 @@ class ReadySim(Program):
         finally:
             for fd in (to_sim, from_sim, ready):
                 os.close(fd)
-        self.out = Stream(self.process.stdout.fileno())
+        self.out = Logged(self.process.stdout.fileno())
         self.err = Stream(self.process.stderr.fileno())
         self.lines = Stream(self.from_sim)
         self.records = Stream(self.from_ready)
         self.taken = 0
+        self.since = 0  # where the monitor's output after the last line given starts in its log
+
+    def mark(self):
+        """A line is given: the monitor's output from here on is what follows it. What it
+        wrote before is in its pipe already (the record that said it waits came after it)."""
+        self.out.pending()
+        self.since = len(self.out.log)
 
     def send(self, text):
+        self.mark()
         os.write(self.to_sim, text.encode('latin-1'))
 
     def give(self, *lines):
         """Monitor lines, in one write."""
+        self.mark()
         self.write(''.join(line + '\n' for line in lines))
         self.taken += len(lines)
 
@@ -81,11 +104,12 @@ class ReadySim(Program):
         return self.until(f'W{self.taken}')
 
     def told(self, wanted):
-        """The monitor's output that is in its pipe when the record `wanted` has come."""
+        """The monitor's output since the last line given that is in its pipe when the record
+        `wanted` has come. Read late, it may hold what came after the record too, but never
+        lacks what came before it."""
         self.until(wanted)
-        text = self.out.pending()
-        self.out.text = ''
-        return text
+        self.out.pending()
+        return self.out.log[self.since:]
 
     def close(self):
         """The end of both inputs, on which the simulator ends by itself; the whole group
@@ -242,8 +266,7 @@ class RefusedLine(RecordTest):
                         sim = self.sim()
                         sim.give(*start)
                         sim.waiting()
-                        sim.out.pending()
-                        sim.out.text = ''
+                        sim.mark()
                         line = 'x' * length + '\n'
                         size = -(-len(line) // pieces)
                         for at in range(0, len(line), size):

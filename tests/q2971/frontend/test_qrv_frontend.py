@@ -9,34 +9,27 @@ import os
 import select
 import shutil
 import signal
-import struct
 import subprocess
 import sys
 import tempfile
-import termios
 import time
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "support"))
+from deadline import DEADLINE  # noqa: E402
+from processes import peak_resident, stat_of  # noqa: E402
+from waiting import unread, until  # noqa: E402
+
 FRONTEND = os.environ.get("QRV_FRONTEND",
                           os.path.join(HERE, "..", "..", "..", "platform", "frontend",
                                        "qrv_frontend.py"))
 SIMULATOR = os.path.join(HERE, "fake_simulator.py")
-DEADLINE = 60  # for a test to see the front end end; far beyond what it takes
 LINES_NOT_GIVEN = 3  # the front end's status for a session that ended with lines not given
 
 
 def front_end(*arguments, options=()):
     return [sys.executable, FRONTEND, *options, SIMULATOR, *arguments]
-
-
-def read(fd):
-    """Waits until the reader of the pipe whose writing end is fd has read all it holds."""
-    end = time.monotonic() + DEADLINE
-    while struct.unpack("i", fcntl.ioctl(fd, termios.FIONREAD, b"\0" * 4))[0]:
-        if time.monotonic() > end:
-            raise AssertionError("the front end does not read its input")
-        select.select([], [], [], 0.001)
 
 
 class FrontEnd(unittest.TestCase):
@@ -130,7 +123,8 @@ class FrontEnd(unittest.TestCase):
                     for at in range(0, len(data), piece or len(data)):
                         process.stdin.write(data[at:at + (piece or len(data))])
                         process.stdin.flush()
-                        read(process.stdin.fileno())
+                        until(lambda: unread(process.stdin.fileno()) == 0,
+                              "the front end reading its input")
                     process.stdin.close()
                     status = process.wait(timeout=DEADLINE)
                     output = process.stdout.read().decode()
@@ -154,6 +148,33 @@ class FrontEnd(unittest.TestCase):
                 self.assertEqual(told, ['qrv_frontend: the simulator stopped at its monitor on '
                                         '"Warning in SDL Output of signal party_killed"; resumed '
                                         'with Go-Forever'])
+
+    def test_a_long_monitor_line_passed_on_as_it_comes(self):
+        """A line of 64 MiB of the monitor's output, as a monitor that lists a long value
+        writes it: it comes out whole, and the front end's memory stays below the line's size
+        (it looks at each piece once, as it passes it on, and keeps no more of the line than a
+        report's first line needs); the session then ends as any does."""
+        size = 64
+        with subprocess.Popen(front_end("line", str(size)), stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE) as process:
+            err = process.stderr.fileno()
+            got, end = 0, time.monotonic() + DEADLINE
+            while True:
+                if not select.select([err], [], [], max(0, end - time.monotonic()))[0]:
+                    raise AssertionError("the line has not come out within %d s" % DEADLINE)
+                chunk = os.read(err, 1 << 20)
+                self.assertTrue(chunk, "the front end ended before the line's end")
+                newline = chunk.find(b"\n")
+                if newline >= 0:
+                    got += newline
+                    break
+                got += len(chunk)
+            memory = peak_resident(process.pid)
+            output, _ = process.communicate(b"", timeout=DEADLINE)
+        self.assertEqual(got, size << 20)
+        self.assertLess(memory, size << 20)
+        self.assertEqual(process.returncode, 0)
+        self.assertTrue(output.endswith(b"monitor: Start-Env,Go-Forever,,Exit\n"), output[-200:])
 
     def test_a_stop_kept_until_the_user_resumes(self):
         # With --stop the line after the stop waits until a monitor line resumes the
@@ -280,19 +301,8 @@ def children(pid):
 
 def state(pid):
     """The state letter of a process ("Z" once it has ended, unreaped), None once reaped."""
-    try:
-        with open("/proc/%d/stat" % pid) as f:
-            return f.read().rsplit(")", 1)[1].split()[0]
-    except OSError:
-        return None
-
-
-def until(condition, what):
-    end = time.monotonic() + DEADLINE
-    while not condition():
-        if time.monotonic() > end:
-            raise AssertionError("not within %d s: %s" % (DEADLINE, what))
-        select.select([], [], [], 0.005)
+    fields = stat_of(pid)
+    return fields and fields[0]
 
 
 def read_until(fd, wanted):
@@ -350,9 +360,7 @@ class Ends(unittest.TestCase):
                 lines_fd = int(f.read().split("\0")[3])  # python3 SCRIPT RFD WFD ...
             pipe = os.open("/proc/%d/fd/%d" % (simulator, lines_fd), os.O_RDONLY | os.O_NONBLOCK)
             try:
-                until(lambda: struct.unpack("i", fcntl.ioctl(pipe, termios.FIONREAD,
-                                                             b"\0" * 4))[0] == 0,
-                      "the simulator's lines read")
+                until(lambda: unread(pipe) == 0, "the simulator's lines read")
             finally:
                 os.close(pipe)
             os.close(reads)
@@ -395,30 +403,50 @@ class Ends(unittest.TestCase):
         self.assertEqual(status, 128 + signal.SIGINT)
 
     def test_a_line_after_output_dropped_mid_line(self):
-        # The front end's standard error, a pipe with room for three bytes: of the trace lines
-        # given only "tra" is written, the rest kept. Once what is kept is dropped, the front
-        # end's own line goes after the last byte written, so on a line of its own. (A reader
-        # must take bytes between the front end's last write and its line to see this through
-        # the program, which no test can bring about without a race: the front end's module is
+        # The front end's standard error, a pipe of one page, has room for a few bytes: of the
+        # trace lines given only as many are written, the rest kept; the reader then takes what
+        # the pipe holds, and a flush writes a page more. Once what is kept is dropped, the front
+        # end's own line goes after the last byte written, so on a line of its own when that
+        # byte ends no line, whether the first write or a flush wrote it. (A reader must take
+        # bytes between the front end's last write and its line to see this through the
+        # program, which no test can bring about without a race: the front end's module is
         # driven here over a real pipe.)
         found = importlib.util.spec_from_file_location("qrv_frontend_module", FRONTEND)
         module = importlib.util.module_from_spec(found)
         found.loader.exec_module(module)
-        reads, writes = os.pipe()
-        self.addCleanup(os.close, reads)
-        self.addCleanup(os.close, writes)
-        fcntl.fcntl(writes, fcntl.F_SETPIPE_SZ, 4096)
-        size = fcntl.fcntl(writes, fcntl.F_GETPIPE_SZ)
-        os.write(writes, b"-" * (size - 3))
-        module.ERR = module.Output(writes, "standard error")
-        # 745 lines, 8195 bytes: a pipe merges into its last page what is left over whole
-        # pages (3 bytes), and that page has room for it.
-        module.ERR.write(b"trace line\n" * 745)
-        self.assertTrue(module.ERR.waiting)
-        self.assertEqual(os.read(reads, size), b"-" * (size - 3) + b"tra")
-        module.ERR.drop()
-        module.say("dropped")
-        self.assertEqual(os.read(reads, size), b"\nqrv_frontend: dropped\n")
+        # Lines of 11 bytes: a pipe merges into its last page what the write has over whole
+        # pages (its length modulo 4096), when that page has room for it, and no more.
+        # the lines; the room left in the pipe, as much as the first write takes; whether a
+        # flush follows it; the last bytes written; the front end's line after them
+        table = [
+            (745, 3, False, b"tra", b"\nqrv_frontend: dropped\n"),
+            # The first write ends a line, the flush's page does not.
+            (4097, 11, True, b"trac", b"\nqrv_frontend: dropped\n"),
+            # The first write ends no line, the flush's page, the rest of the lines, does.
+            (373, 7, True, b"line\n", b"qrv_frontend: dropped\n"),
+        ]
+        for count, room, flushed, last, said in table:
+            with self.subTest(count=count, flushed=flushed):
+                lines = b"trace line\n" * count
+                reads, writes = os.pipe()
+                self.addCleanup(os.close, reads)
+                self.addCleanup(os.close, writes)
+                fcntl.fcntl(writes, fcntl.F_SETPIPE_SZ, 4096)
+                size = fcntl.fcntl(writes, fcntl.F_GETPIPE_SZ)
+                os.write(writes, b"-" * (size - room))
+                module.ERR = module.Output(writes, "standard error")
+                module.ERR.write(lines)
+                self.assertTrue(module.ERR.waiting)
+                written = os.read(reads, size)
+                self.assertEqual(written, b"-" * (size - room) + lines[:room])
+                if flushed:
+                    module.ERR.flush()
+                    written = os.read(reads, size)
+                    self.assertEqual(written, lines[room:room + size])
+                self.assertTrue(written.endswith(last), written[-20:])
+                module.ERR.drop()
+                module.say("dropped")
+                self.assertEqual(os.read(reads, size), said)
 
     def test_help_to_an_output_that_cannot_be_written(self):
         with open("/dev/full", "wb") as full:
