@@ -96,6 +96,22 @@ def environment(directory):
     return env
 
 
+def start_broker(program, env):
+    """The broker, its standard error kept in a file: shown only when something failed, so
+    that its end line is not printed among the figures."""
+    errors = tempfile.TemporaryFile()
+    broker = launch([program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=errors,
+                    env=env)
+    broker.errors = errors
+    return broker
+
+
+def show_what_it_said(broker):
+    broker.errors.seek(0)
+    said = broker.errors.read().decode('latin-1')
+    sys.stderr.write(f'the broker said:\n{said}' if said else 'the broker said nothing\n')
+
+
 def until(fd, wanted, timeout=60):
     data = b''
     end = time.monotonic() + timeout
@@ -245,7 +261,7 @@ class Client:
 def realtime_sim(build, broker_program, seconds, repeats):
     directory = scratch()
     env = environment(directory)
-    broker = launch([broker_program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, env=env)
+    broker = start_broker(broker_program, env)
     sim = None
     try:
         ready = broker.stdout.readline().split()
@@ -275,6 +291,9 @@ def realtime_sim(build, broker_program, seconds, repeats):
             looped(answer, 'q2971_realtime_sim')
         client.close()
         return share, calls, times
+    except BaseException:
+        show_what_it_said(broker)
+        raise
     finally:
         if sim is not None:
             sim.stdin.close()
@@ -292,7 +311,7 @@ TRUNKS = [b'init_trunk_req 0 0 0 0 trunkA tb_ref_point',
 def rtsim_with_call(build, broker_program, seconds, repeats):
     directory = scratch()
     env = environment(directory)
-    broker = launch([broker_program], stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, env=env)
+    broker = start_broker(broker_program, env)
     sim = None
     try:
         ready = broker.stdout.readline().split()
@@ -337,6 +356,9 @@ def rtsim_with_call(build, broker_program, seconds, repeats):
                 raise SystemExit(f'the enquiry was answered with {answer!r}')
         client.close()
         return share, calls, times
+    except BaseException:
+        show_what_it_said(broker)
+        raise
     finally:
         if sim is not None:
             sim.stdin.close()

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/epoll.h>
 #include <sys/random.h>
-#include <sys/signalfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -30,7 +30,15 @@ namespace {
 constexpr char Version[] = "1.0";
 constexpr size_t ReadChunk = 64 * 1024;
 constexpr int ReadsPerEvent = 4; // then the other clients get their turn
-constexpr int AcceptsPerEvent = 64;
+constexpr int MaxEvents = 64;
+// A listener's queue holds at most its backlog and one more connection: a greeting accepts that
+// many from each, which takes every connection that waited when it began.
+constexpr int ListenBacklog = SOMAXCONN;
+constexpr int AcceptsPerGreeting = ListenBacklog + 1;
+// A message to a client that ended in order this long ago is answered with the notice unsaid:
+// it crossed the client's end. At most so many such ends are remembered.
+constexpr auto EndedLately = std::chrono::seconds(10);
+constexpr size_t EndsRemembered = 65536;
 
 // Limits. Input: every client may hold InputReserve bytes of unread input, room for a frame
 // header and any of the system's usual messages. A frame larger than that is admitted to the
@@ -118,6 +126,31 @@ std::vector<std::string> toolEnvironment(const char *directory) {
   return env;
 }
 
+// What the signal handlers note: the first ending signal delivered, and that a child ended. They
+// set the note before they write a byte to the wake-up pipe, so the loop that the byte wakes finds
+// it; while one runs the others are blocked, so the first delivered is the first noted.
+volatile sig_atomic_t endingSignal = 0;
+volatile sig_atomic_t childEnded = 0;
+int wakeUp = -1;
+
+void noteSignal(int signalNumber) {
+  int saved = errno;
+  if (signalNumber == SIGCHLD)
+    childEnded = 1;
+  else if (endingSignal == 0)
+    endingSignal = signalNumber;
+  char byte = 0;
+  ssize_t ignored = write(wakeUp, &byte, 1);
+  (void)ignored;
+  errno = saved;
+}
+
+// Whether the peer has ended its side (closed, or reset the connection).
+bool peerEnded(int fd) {
+  pollfd p{fd, POLLRDHUP, 0};
+  return poll(&p, 1, 0) == 1 && (p.revents & (POLLRDHUP | POLLHUP)) != 0;
+}
+
 int msUntil(BrokerClock::time_point when, BrokerClock::time_point now) {
   auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - now).count();
   return left > 0 ? static_cast<int>(std::min<long long>(left + 1, INT32_MAX)) : 0;
@@ -147,8 +180,8 @@ BrokerClock::time_point LogLimiter::due() const {
   return omitted_ > 0 ? start_ + interval_ : BrokerClock::time_point::max();
 }
 
-void LogLimiter::flush(BrokerClock::time_point now) {
-  if (omitted_ == 0 || now < start_ + interval_) return;
+void LogLimiter::sayOmitted(BrokerClock::time_point now) {
+  if (now < start_ + interval_) return;
   std::fprintf(stderr, "qrvbroker: %ld more such line%s not shown (in %lld ms)\n", omitted_,
                omitted_ == 1 ? "" : "s",
                static_cast<long long>(
@@ -166,14 +199,26 @@ Broker::~Broker() { tearDown(); }
 
 bool Broker::setUp() {
   std::signal(SIGPIPE, SIG_IGN);
+  // The ending signals and SIGCHLD are taken by a handler, which notes them in the order they
+  // are delivered (a signalfd would hand out those that wait lowest number first).
+  int wake[2];
+  if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) == 0) {
+    wake_ = wake[0];
+    wakeWrite_ = wakeUp = wake[1];
+  }
+  struct sigaction action {};
+  action.sa_handler = noteSignal;
+  action.sa_flags = SA_RESTART;
   sigset_t handled;
   sigemptyset(&handled);
   for (int s : {SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaddset(&handled, s);
-  sigprocmask(SIG_BLOCK, &handled, nullptr);
-  signals_ = signalfd(-1, &handled, SFD_NONBLOCK | SFD_CLOEXEC);
+  action.sa_mask = handled;
+  for (int s : {SIGTERM, SIGINT, SIGHUP, SIGCHLD}) sigaction(s, &action, nullptr);
+  sigprocmask(SIG_UNBLOCK, &handled, nullptr);
   epoll_ = epoll_create1(EPOLL_CLOEXEC);
-  if (signals_ < 0 || epoll_ < 0) {
-    std::perror("qrvbroker: signalfd/epoll");
+  arrivals_ = epoll_create1(EPOLL_CLOEXEC);
+  if (wake_ < 0 || epoll_ < 0 || arrivals_ < 0) {
+    std::perror("qrvbroker: pipe/epoll");
     return false;
   }
 
@@ -212,7 +257,7 @@ bool Broker::setUp() {
   bool bound = unixListen_ >= 0 &&
                bind(unixListen_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
   umask(oldMask);
-  if (!bound || listen(unixListen_, SOMAXCONN) != 0) {
+  if (!bound || listen(unixListen_, ListenBacklog) != 0) {
     std::fprintf(stderr, "qrvbroker: cannot listen on %s: %s\n", socketPath_.c_str(),
                  std::strerror(errno));
     if (!bound) socketPath_.clear();
@@ -220,12 +265,14 @@ bool Broker::setUp() {
   }
   if (options_.port >= 0 && (!listenTcp() || !writeSecret())) return false;
 
-  for (int fd : {signals_, unixListen_, tcpListen_}) {
+  // The main set holds the wake-up pipe, the set of arrivals and the registered clients.
+  for (auto [set, fd] : {std::pair{epoll_, wake_}, std::pair{epoll_, arrivals_},
+                         std::pair{arrivals_, unixListen_}, std::pair{arrivals_, tcpListen_}}) {
     if (fd < 0) continue;
     epoll_event event{};
     event.events = EPOLLIN;
     event.data.fd = fd;
-    epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
+    epoll_ctl(set, EPOLL_CTL_ADD, fd, &event);
   }
   std::printf("ready %d %d %s\n", static_cast<int>(getpid()), tcpPort_, socketPath_.c_str());
   std::fflush(stdout);
@@ -242,7 +289,7 @@ bool Broker::listenTcp() {
   in.sin_port = htons(static_cast<uint16_t>(options_.port));
   socklen_t length = sizeof in;
   if (tcpListen_ < 0 || bind(tcpListen_, reinterpret_cast<sockaddr *>(&in), sizeof in) != 0 ||
-      listen(tcpListen_, SOMAXCONN) != 0 ||
+      listen(tcpListen_, ListenBacklog) != 0 ||
       getsockname(tcpListen_, reinterpret_cast<sockaddr *>(&in), &length) != 0) {
     std::fprintf(stderr, "qrvbroker: cannot listen on port %d: %s\n", options_.port,
                  std::strerror(errno));
@@ -311,13 +358,13 @@ void Broker::tearDown() {
   secret_.clear();
   for (auto &[fd, client] : byFd_) close(fd);
   byFd_.clear();
-  arrivals_.clear();
   byPid_.clear();
   registered_.clear();
   dirty_.clear();
   paused_.clear();
   timers_.clear();
-  for (int *fd : {&unixListen_, &tcpListen_, &epoll_, &signals_}) {
+  wakeUp = -1;
+  for (int *fd : {&unixListen_, &tcpListen_, &arrivals_, &epoll_, &wake_, &wakeWrite_}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
@@ -330,7 +377,6 @@ int Broker::run() {
     tearDown();
     return 1;
   }
-  constexpr int MaxEvents = 64;
   epoll_event events[MaxEvents];
   while (!stop_) {
     int n = epoll_wait(epoll_, events, MaxEvents, waitTimeoutMs());
@@ -338,40 +384,14 @@ int Broker::run() {
       std::perror("qrvbroker: epoll_wait");
       break;
     }
-    // A client that said hello before another's frame was sent gets that frame, in whatever
-    // order the events come: the connections that wait are accepted and the hellos that can be
-    // read are read before any frame of the round is handled. A full list of events may leave
-    // out a listener or a connection without hello, so they are then tried anyway.
-    bool greet = n == MaxEvents;
     for (int i = 0; i < n; ++i) {
       int fd = events[i].data.fd;
-      if (fd == signals_) {
-        if (!handleSignals()) stop_ = true;
-      } else if (fd == unixListen_ || fd == tcpListen_ || arrivals_.count(fd)) {
-        greet = true;
-      }
-    }
-    if (greet) greetArrivals();
-    for (int i = 0; i < n; ++i) {
-      int fd = events[i].data.fd;
-      uint32_t ready = events[i].events;
-      if (fd == signals_ || fd == unixListen_ || fd == tcpListen_) continue;
-      if (auto it = byFd_.find(fd); it != byFd_.end()) {
-        Client &client = *it->second;
-        if (ready & EPOLLOUT) flush(client);
-        if (ready & (EPOLLHUP | EPOLLERR)) {
-          if (client.closing) {
-            client.dead = true;
-            markDirty(client);
-          } else if (client.paused || client.waitsFor) {
-            // Not read while it waits for room or for a receiver; it is read to its end when its
-            // turn comes.
-            client.hungUp = true;
-            watch(client);
-          }
-        }
-        if (ready & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(client);
-      }
+      if (fd == wake_)
+        takeSignals();
+      else if (fd == arrivals_)
+        greetArrivals();
+      else if (auto it = byFd_.find(fd); it != byFd_.end())
+        serve(*it->second, events[i].events);
     }
     resumeReady();
     auto now = Clock::now();
@@ -386,32 +406,73 @@ int Broker::run() {
   return 0;
 }
 
-// Accepts the connections that wait and reads what the connections without hello have sent, up
-// to their hellos: they are registered before the frames of the round are handled, their own
-// frames after the hello too (resumeReady).
-void Broker::greetArrivals() {
-  if (accepting_) {
-    for (int fd : {unixListen_, tcpListen_})
-      if (fd >= 0) acceptFrom(fd, fd == unixListen_);
-  }
-  std::vector<int> arrivals(arrivals_.begin(), arrivals_.end());
-  for (int fd : arrivals)
-    if (auto it = byFd_.find(fd); it != byFd_.end()) readFrom(*it->second);
-}
-
-// False when the broker is asked to stop.
-bool Broker::handleSignals() {
-  signalfd_siginfo info{};
-  bool keepRunning = true;
-  while (read(signals_, &info, sizeof info) == static_cast<ssize_t>(sizeof info)) {
-    if (info.ssi_signo == SIGCHLD) {
-      reapChildren();
-    } else if (keepRunning) {
-      keepRunning = false;
-      sayEnd(static_cast<int>(info.ssi_signo));
+// What epoll reported for a client: its output is written, its end or input read.
+void Broker::serve(Client &client, uint32_t ready) {
+  if (ready & EPOLLOUT) flush(client);
+  if (ready & (EPOLLHUP | EPOLLERR)) {
+    if (client.closing) {
+      client.dead = true;
+      markDirty(client);
+    } else if (client.paused || client.waitsFor) {
+      // Not read while it waits for room or for a receiver; it is read to its end when its turn
+      // comes.
+      client.hungUp = true;
+      watch(client);
     }
   }
-  return keepRunning;
+  if (ready & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(client);
+}
+
+// Takes every arrival that the kernel holds: accepts the connections that wait and reads the
+// connections without hello that have input, until none of them is ready, each connection once.
+// Those that say hello are registered (their frames after it wait in ready_), so that a
+// broadcast delivered afterwards reaches every client whose hello came before it. One call
+// (epoll_wait on the set of arrivals) when nothing waits, and nothing is read that has no input.
+void Broker::greetArrivals() {
+  if (greeting_) return;
+  epoll_event events[MaxEvents];
+  int n = epoll_wait(arrivals_, events, MaxEvents, 0);
+  if (n > 0) takeArrivals(events, n);
+  greetedAt_ = reads_;
+}
+
+void Broker::takeArrivals(epoll_event *events, int n) {
+  greeting_ = true;
+  ++greetings_;
+  int budget[2] = {AcceptsPerGreeting, AcceptsPerGreeting};
+  for (;;) {
+    bool accepted = false, read = false;
+    for (int i = 0; i < n; ++i) {
+      int fd = events[i].data.fd;
+      if (fd == unixListen_ || fd == tcpListen_) {
+        accepted = acceptFrom(fd, fd == unixListen_, budget[fd == unixListen_ ? 0 : 1]) || accepted;
+      } else if (auto it = byFd_.find(fd); it != byFd_.end() && it->second->greeted != greetings_) {
+        it->second->greeted = greetings_;
+        serve(*it->second, events[i].events);
+        read = true;
+      }
+    }
+    // Connections just accepted are read once epoll has them; a full list may leave out others.
+    if (!accepted && !(n == MaxEvents && read)) break;
+    n = epoll_wait(arrivals_, events, MaxEvents, 0);
+  }
+  greeting_ = false;
+}
+
+// What the handlers noted: every signal writes a byte to the pipe after its note, so the notes
+// are read after the bytes.
+void Broker::takeSignals() {
+  char sink[256];
+  while (read(wake_, sink, sizeof sink) > 0) {
+  }
+  if (childEnded) {
+    childEnded = 0;
+    reapChildren();
+  }
+  if (endingSignal != 0 && !stop_) {
+    sayEnd(endingSignal);
+    stop_ = true;
+  }
 }
 
 // The broker's end closes every connection: it is said once, with the clients it leaves.
@@ -430,37 +491,42 @@ void Broker::sayEnd(int signalNumber) {
                  registered_.size() > 1 ? "s" : "", clients.c_str());
 }
 
-void Broker::acceptFrom(int listenFd, bool unixDomain) {
-  for (int i = 0; i < AcceptsPerEvent && accepting_; ++i) {
-    int fd = accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+// Accepts connections until none waits or the budget is spent; true when it accepted one.
+bool Broker::acceptFrom(int listenFd, bool unixDomain, int &budget) {
+  bool accepted = false;
+  while (budget > 0 && accepting_) {
+    // The address comes with the connection: one reset meanwhile has none to ask for later.
+    sockaddr_in from{};
+    socklen_t length = sizeof from;
+    int fd = accept4(listenFd, unixDomain ? nullptr : reinterpret_cast<sockaddr *>(&from),
+                     unixDomain ? nullptr : &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED || errno == EPROTO) continue;
       if (errno != EAGAIN && errno != EWOULDBLOCK) stopAccepting(errno);
-      return;
+      return accepted;
     }
+    --budget;
+    accepted = true;
     auto made = std::make_unique<Client>();
     Client &client = *made;
     client.fd = fd;
     client.needsSecret = !unixDomain;
     if (unixDomain) {
       ucred credentials{};
-      socklen_t length = sizeof credentials;
-      if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) == 0)
+      socklen_t size = sizeof credentials;
+      if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0)
         client.processId = credentials.pid;
     } else {
-      sockaddr_in from{};
-      socklen_t length = sizeof from;
       char address[INET_ADDRSTRLEN] = "?";
-      if (getpeername(fd, reinterpret_cast<sockaddr *>(&from), &length) == 0)
-        inet_ntop(AF_INET, &from.sin_addr, address, sizeof address);
+      inet_ntop(AF_INET, &from.sin_addr, address, sizeof address);
       client.peer = std::string(address) + ":" + std::to_string(ntohs(from.sin_port));
     }
     byFd_[fd] = std::move(made);
-    arrivals_.insert(fd);
     client.frameDeadline = Clock::now() + std::chrono::milliseconds(options_.timeouts.frame);
     rearm(client);
     watch(client);
   }
+  return accepted;
 }
 
 // Out of file descriptors (or memory) the listening sockets stay readable: trying again at once
@@ -473,7 +539,7 @@ void Broker::stopAccepting(int error) {
   if (!accepting_) return;
   accepting_ = false;
   for (int fd : {unixListen_, tcpListen_})
-    if (fd >= 0) epoll_ctl(epoll_, EPOLL_CTL_DEL, fd, nullptr);
+    if (fd >= 0) epoll_ctl(arrivals_, EPOLL_CTL_DEL, fd, nullptr);
 }
 
 void Broker::resumeAccepting() {
@@ -485,7 +551,7 @@ void Broker::resumeAccepting() {
     epoll_event event{};
     event.events = EPOLLIN;
     event.data.fd = fd;
-    epoll_ctl(epoll_, EPOLL_CTL_ADD, fd, &event);
+    epoll_ctl(arrivals_, EPOLL_CTL_ADD, fd, &event);
   }
 }
 
@@ -505,23 +571,32 @@ void Broker::readFrom(Client &client) {
     ssize_t n = read(client.fd, chunk, want);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+    if (n == 0 || (n < 0 && errno == ECONNRESET)) {
+      // The end of the connection, after the frames that came whole before it. An end between
+      // frames is orderly, whatever the socket says (a reset: the client ended with messages
+      // unread): a client that leaves without its goodbye (as a test suite does after its last
+      // output), or a look whether a broker is there. An end inside a frame loses what has come
+      // of it.
+      completed = processFrames(client, client.pid == 0) || completed;
+      if (client.closing || client.dead || client.waitsFor) break; // its end is read again
+      if (client.in.empty())
+        leftInOrder(client);
+      else
+        sayCut(client);
+      ended = true;
+      break;
+    }
     if (n < 0) {
       clientLog_.print(Clock::now(), "qrvbroker: %s cannot be read: %s; %s\n",
                        nameOf(client).c_str(), std::strerror(errno), droppedWord(client));
       ended = true;
       break;
     }
-    if (n == 0) {
-      // An end between frames is orderly: a client that leaves without its goodbye (as a test
-      // suite does after its last output), or a look whether a broker is there. An end inside a
-      // frame loses what has come of it.
-      if (!client.in.empty()) sayCut(client);
-      ended = true;
-      break;
-    }
+    ++reads_;
     appendInput(client, chunk, static_cast<size_t>(n));
-    // A connection without hello is handled up to its hello: what it sends after it waits for
-    // the others' hellos (resumeReady), like the frames of a registered client.
+    // A connection without hello is handled up to its hello (while its greeting takes the other
+    // arrivals): what it sends after it comes next (resumeReady), like the frames of a
+    // registered client that waited.
     bool untilHello = client.pid == 0;
     completed = processFrames(client, untilHello) || completed;
     if (untilHello && client.pid != 0) {
@@ -763,8 +838,16 @@ void Broker::handle(Client &client, int32_t kind, int32_t sender, int32_t receiv
     return;
   }
   if (receiver != 0) {
-    if (Client *to = clientByPid(receiver))
+    Client *to = clientByPid(receiver);
+    if (!to) {
+      // A client of the oldest revision names its own pid; its hello may be waiting.
+      greetIfRead();
+      to = clientByPid(receiver);
+    }
+    if (to)
       queueFrame(*to, kind, client.pid, receiver, stamp, data, length);
+    else if (endedLately(receiver))
+      reply(client, SPKindErrorNotice, noticeText(1009, receiver)); // it crossed the end
     else
       notice(client, 1009, receiver);
     return;
@@ -777,6 +860,7 @@ void Broker::handle(Client &client, int32_t kind, int32_t sender, int32_t receiv
     case SPKindAnnounce:
       return;
     case SPKindGoodbye:
+      leftInOrder(client);
       unregister(client);
       closeAfterOutput(client);
       return;
@@ -784,12 +868,15 @@ void Broker::handle(Client &client, int32_t kind, int32_t sender, int32_t receiv
       startTool(client, textOf(data, length));
       return;
     case SPKindIsAlive:
+      greetIfRead();
       answerAlive(client, textOf(data, length));
       return;
     case SPKindToolPids:
+      greetIfRead();
       answerToolPids(client, textOf(data, length));
       return;
     default:
+      greetIfRead();
       for (Client *other : registered_)
         if (other != &client) queueFrame(*other, kind, client.pid, 0, stamp, data, length);
   }
@@ -847,9 +934,15 @@ void Broker::hello(Client &client, const std::string &text, bool oldRevision, in
 }
 
 void Broker::registerClient(Client &client, int32_t pid, int32_t toolType) {
+  // From the set of arrivals to the main set.
+  if (client.watched != 0) {
+    epoll_ctl(arrivals_, EPOLL_CTL_DEL, client.fd, nullptr);
+    client.watched = 0;
+  }
   client.pid = pid;
   client.toolType = toolType;
-  arrivals_.erase(client.fd);
+  watch(client);
+  endedAt_.erase(pid);
   byPid_[pid] = &client;
   registered_.push_back(&client);
   // A tool started for 1101 is known by its process id once it says hello.
@@ -869,6 +962,26 @@ void Broker::unregister(Client &client) {
   byPid_.erase(it);
   registered_.erase(std::remove(registered_.begin(), registered_.end(), &client),
                     registered_.end());
+}
+
+// A client that ended in order: a message that crosses its end is no fault.
+void Broker::leftInOrder(const Client &client) {
+  if (client.pid == 0) return;
+  auto now = Clock::now();
+  while (!endedOrder_.empty() &&
+         (endedOrder_.size() >= EndsRemembered || endedOrder_.front().first + EndedLately <= now)) {
+    auto oldest = endedAt_.find(endedOrder_.front().second);
+    if (oldest != endedAt_.end() && oldest->second == endedOrder_.front().first)
+      endedAt_.erase(oldest);
+    endedOrder_.pop_front();
+  }
+  endedOrder_.emplace_back(now, client.pid);
+  endedAt_[client.pid] = now;
+}
+
+bool Broker::endedLately(int32_t pid) {
+  auto it = endedAt_.find(pid);
+  return it != endedAt_.end() && it->second + EndedLately > Clock::now();
 }
 
 void Broker::disconnect(Client &client) {
@@ -903,13 +1016,13 @@ void Broker::startTool(Client &client, const std::string &text) {
   pid_t child = 0;
   int error = SUSpawn(program.c_str(), argv, envp.data(), SUSpawnOutput::Shared, &child);
   if (error != 0) {
-    clientLog_.print(Clock::now(), "qrvbroker: cannot start %s: %s\n", program.c_str(),
-                     std::strerror(error));
+    clientLog_.print(Clock::now(), "qrvbroker: cannot start %s for client %d: %s\n",
+                     program.c_str(), client.pid, std::strerror(error));
     reply(client, SPKindStartTool + 100, std::to_string(StartFailed) + " 0");
     return;
   }
-  starts_.push_back(
-      {child, client.pid, Clock::now() + std::chrono::milliseconds(options_.timeouts.start)});
+  starts_.push_back({child, client.pid,
+                     Clock::now() + std::chrono::milliseconds(options_.timeouts.start), program});
 }
 
 void Broker::answerAlive(Client &client, const std::string &text) {
@@ -939,7 +1052,7 @@ void Broker::answerToolPids(Client &client, const std::string &text) {
 
 void Broker::queueFrame(Client &to, int32_t kind, int32_t sender, int32_t receiver, int32_t stamp,
                         const char *data, int32_t length) {
-  if (to.dead) return;
+  if (to.dead || to.gone) return;
   size_t frame = SPHeaderSize + static_cast<size_t>(length);
   size_t pending = to.out.size() - to.outStart;
   std::vector<char> &out = to.out;
@@ -1001,6 +1114,12 @@ void Broker::flush(Client &client) {
       continue;
     } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
       break;
+    } else if (n < 0 && (errno == EPIPE || errno == ECONNRESET) && peerEnded(client.fd)) {
+      // The client has ended, and its end (its goodbye, maybe) waits to be read: what it left
+      // is read as any input is, and its end judged so; nothing more goes to it.
+      client.gone = true;
+      client.out.clear();
+      client.outStart = 0;
     } else {
       clientLog_.print(Clock::now(), "qrvbroker: messages to %s cannot be sent: %s; %s\n",
                        nameOf(client).c_str(), std::strerror(errno), droppedWord(client));
@@ -1025,8 +1144,8 @@ void Broker::flush(Client &client) {
   watch(client);
 }
 
-// Tells epoll what to report for the client: input unless it is closing or paused, output while
-// some is queued.
+// Tells epoll what to report for the client: input unless it is closing, paused or waiting,
+// output while some is queued.
 void Broker::watch(Client &client) {
   if (client.dead) return;
   uint32_t wanted =
@@ -1037,7 +1156,9 @@ void Broker::watch(Client &client) {
   event.events = wanted;
   event.data.fd = client.fd;
   int op = client.watched == 0 ? EPOLL_CTL_ADD : wanted == 0 ? EPOLL_CTL_DEL : EPOLL_CTL_MOD;
-  if (epoll_ctl(epoll_, op, client.fd, &event) != 0 && op != EPOLL_CTL_DEL) {
+  // A connection without hello is watched in the set of arrivals, a client in the main set.
+  if (epoll_ctl(client.pid == 0 ? arrivals_ : epoll_, op, client.fd, &event) != 0 &&
+      op != EPOLL_CTL_DEL) {
     clientLog_.print(Clock::now(), "qrvbroker: cannot watch %s: %s; %s\n", nameOf(client).c_str(),
                      std::strerror(errno), droppedWord(client));
     disconnect(client);
@@ -1105,7 +1226,6 @@ void Broker::finishRound() {
 // Drops every reference to a client that is about to be closed.
 void Broker::forget(Client &client) {
   unregister(client);
-  arrivals_.erase(client.fd);
   releaseInput(client);
   if (client.waitsFor && client.waitsFor != &client) {
     auto &waiters = client.waitsFor->waiters;
@@ -1120,13 +1240,22 @@ void Broker::forget(Client &client) {
   client.dirty = false;
 }
 
+// A tool started for 1101 that ended before its hello: said, and its requester told.
 void Broker::reapChildren() {
   for (;;) {
-    pid_t child = waitpid(-1, nullptr, WNOHANG);
+    int status = 0;
+    pid_t child = waitpid(-1, &status, WNOHANG);
     if (child <= 0) return;
     auto started = std::find_if(starts_.begin(), starts_.end(),
                                 [&](const PendingStart &s) { return s.child == child; });
     if (started != starts_.end()) {
+      std::string how = WIFSIGNALED(status) ? "killed by signal " + std::to_string(WTERMSIG(status))
+                                            : "status " + std::to_string(WEXITSTATUS(status));
+      clientLog_.print(Clock::now(),
+                       "qrvbroker: %s, started for client %d (process %d), ended before its hello "
+                       "(%s)\n",
+                       started->program.c_str(), started->requester, static_cast<int>(child),
+                       how.c_str());
       replyToPid(started->requester, SPKindStartTool + 100, std::to_string(StartFailed) + " 0");
       starts_.erase(started);
     }
@@ -1136,6 +1265,11 @@ void Broker::reapChildren() {
 void Broker::expireStarts(Clock::time_point now) {
   for (auto it = starts_.begin(); it != starts_.end();) {
     if (it->deadline <= now) {
+      clientLog_.print(now,
+                       "qrvbroker: %s, started for client %d (process %d), said no hello within "
+                       "%d ms\n",
+                       it->program.c_str(), it->requester, static_cast<int>(it->child),
+                       options_.timeouts.start);
       replyToPid(it->requester, SPKindStartTool + 100, std::to_string(StartFailed) + " 0");
       it = starts_.erase(it);
     } else {

@@ -26,15 +26,21 @@
 // being served. Out of file descriptors the broker stops
 // accepting for a while instead of retrying at once.
 //
-// A client that said hello before another client's frame was sent gets that frame, in whatever
-// order the events of a round come: the connections that wait are accepted and the hellos that
-// can be read are read before any frame of the round is handled (see greetArrivals).
+// A client that said hello before another client's broadcast was sent gets that broadcast
+// (over TCP: a hello that the broker has received): before a broadcast that a read brought is
+// delivered, every arrival the kernel holds is taken, the connections that wait accepted and the
+// hellos of the connections that have input read (see greetArrivals). The complete frames that a
+// client sent before its end are handled before its end.
 //
 // Standard error says faults only, one line each, naming the client by its pid or a connection
 // without hello by the process or TCP address it came from: a frame cut by the end of its
-// connection, a read or send error, each timeout, a refused connection or hello, the error
-// notices, and the broker's end by a signal (once) with the clients it leaves. An end between
-// frames, with or without the goodbye, is orderly and not said. Lines about clients are
+// connection, a read or send error of a client that has not ended, each timeout, a refused
+// connection or hello, the error notices, a tool started for 1101 that ends or says no hello
+// within the start timeout (naming who asked), and the broker's end by a signal (once, the first
+// delivered) with the clients it leaves. An end between frames is orderly and not said, with or
+// without the goodbye, whatever the socket reports (a reset when the client left messages
+// unread, a broken pipe while its end waits to be read); so is a message to a client that ended
+// in order a moment ago (its sender still gets the notice). Lines about clients are
 // rate-limited.
 #pragma once
 
@@ -78,9 +84,13 @@ class LogLimiter {
   // When the count of left-out lines is due; time_point::max() when none were left out.
   BrokerClock::time_point due() const;
   // Prints the count once it is due.
-  void flush(BrokerClock::time_point now);
+  void flush(BrokerClock::time_point now) {
+    if (omitted_ != 0) sayOmitted(now);
+  }
 
  private:
+  void sayOmitted(BrokerClock::time_point now);
+
   int burst_;
   BrokerClock::duration interval_;
   BrokerClock::time_point start_{};
@@ -117,6 +127,8 @@ class Broker {
     bool dead = false;             // close at the end of this round, output dropped
     bool dirty = false;            // output queued in this round
     bool hungUp = false;           // the peer closed while it was not being read
+    bool gone = false;             // it ended with output unsent: read to its end, sent nothing
+    uint64_t greeted = 0;          // the greeting in which it was last read (before its hello)
     Client *waitsFor = nullptr;    // its next frame goes to this client, which is over the bound
     std::vector<Client *> waiters; // the clients that wait for this one to read
     uint32_t watched = 0;          // the events epoll reports for it; 0: not in the epoll set
@@ -128,16 +140,23 @@ class Broker {
     pid_t child;
     int32_t requester;
     Clock::time_point deadline;
+    std::string program;
   };
 
   bool setUp();
   bool listenTcp();
   bool writeSecret();
   void tearDown();
-  bool handleSignals();
+  void takeSignals();
   void sayEnd(int signalNumber);
+  void serve(Client &client, uint32_t ready);
   void greetArrivals();
-  void acceptFrom(int listenFd, bool unixDomain);
+  void takeArrivals(epoll_event *events, int n);
+  // Greets unless nothing has been read since the last greeting.
+  void greetIfRead() {
+    if (reads_ != greetedAt_) greetArrivals();
+  }
+  bool acceptFrom(int listenFd, bool unixDomain, int &budget);
   void stopAccepting(int error);
   void resumeAccepting();
   void readFrom(Client &client);
@@ -171,6 +190,8 @@ class Broker {
   static const char *droppedWord(const Client &client);
   void registerClient(Client &client, int32_t pid, int32_t toolType);
   void unregister(Client &client);
+  void leftInOrder(const Client &client);
+  bool endedLately(int32_t pid);
   void disconnect(Client &client);
   void markDirty(Client &client);
   void closeAfterOutput(Client &client);
@@ -187,7 +208,9 @@ class Broker {
 
   BrokerOptions options_;
   int epoll_ = -1;
-  int signals_ = -1;
+  int arrivals_ = -1; // the listeners and the connections without hello
+  int wake_ = -1;     // the signal handlers' pipe: its reading end
+  int wakeWrite_ = -1;
   int unixListen_ = -1;
   int tcpListen_ = -1;
   int tcpPort_ = 0;
@@ -197,7 +220,6 @@ class Broker {
   bool stop_ = false;
   int32_t nextPid_ = 1;
   std::map<int, std::unique_ptr<Client>> byFd_;
-  std::set<int> arrivals_; // the connections that have not said hello yet
   std::map<int32_t, Client *> byPid_;
   std::vector<Client *> registered_; // in registration order: the order of 1204 replies
   std::vector<Client *> dirty_;
@@ -205,7 +227,14 @@ class Broker {
   std::vector<Client *> ready_; // no longer waiting for a receiver; their frames are next
   std::set<std::pair<Clock::time_point, int>> timers_; // (deadline, fd) of clients with one
   std::vector<PendingStart> starts_;
-  size_t poolHeld_ = 0; // bytes of the shared input pool in use
+  size_t poolHeld_ = 0;    // bytes of the shared input pool in use
+  uint64_t reads_ = 0;     // reads that brought input
+  uint64_t greetedAt_ = 0; // reads_ when the last greeting ended
+  uint64_t greetings_ = 0; // greetings begun
+  bool greeting_ = false;
+  // The pids of the clients that ended in order lately, oldest first, with when.
+  std::deque<std::pair<Clock::time_point, int32_t>> endedOrder_;
+  std::map<int32_t, Clock::time_point> endedAt_;
   bool accepting_ = true;
   Clock::time_point acceptAgain_ = Never;
   LogLimiter clientLog_; // misbehaving clients

@@ -12,6 +12,9 @@ anywhere but before the command file comes too late: the start-up is traced, and
 running on at Go-Forever, would take it only at a stop. The short run's files are removed once
 the check passes.
 
+A passing run's broker.log holds its brokers' ready lines and their ends and nothing else: any
+other line (a fault the broker said, what a suite server wrote) fails the test and is shown.
+
 usage: whole_run.py RUN EXPECTED BUILD OUT [OPTION ...]"""
 
 import os
@@ -30,6 +33,9 @@ DISK_LIMIT_MB = 500.0
 TRACE_LINE = re.compile(r"^\*.*$", re.M)
 # The test cases of the short run that holds an untraced run to its options.
 CHECKED_CASES = 4
+# The lines of a passing run's broker.log: a broker's ready line, and its end.
+BROKER_LINE = re.compile(r"ready \d+ \d+ \S+|qrvbroker: SIG(TERM|INT|HUP) received; ending"
+                         r"(, which disconnects clients? \d+(, \d+)*)?")
 
 
 def untraced(options):
@@ -71,6 +77,23 @@ def check_untraced(run, expected, build, out, options, env):
     return 0
 
 
+def check_broker_log(out):
+    """0 when the run's broker.log holds no line but the brokers' ready lines and ends, else 1
+    (said, with the other lines)."""
+    try:
+        with open(os.path.join(out, "broker.log"), encoding="latin-1") as f:
+            lines = f.read().splitlines()
+    except FileNotFoundError:
+        lines = []
+    other = [line for line in lines if not BROKER_LINE.fullmatch(line)]
+    if other:
+        print(f"the run's broker.log holds {len(other)} lines besides the brokers' ready lines and "
+              "ends:")
+        print("\n".join(f"  {line}" for line in other))
+        return 1
+    return 0
+
+
 def main(argv):
     if len(argv) < 4:
         print(__doc__, file=sys.stderr)
@@ -93,6 +116,8 @@ def main(argv):
         if status == 0 and float(disk.group(1)) > DISK_LIMIT_MB:
             print(f"the run held more than {DISK_LIMIT_MB:g} MB at once")
             status = 1
+    if status == 0 and check_broker_log(out) != 0:
+        status = 1
     if untraced(argv[4:]) and check_untraced(run, expected, build, os.path.join(out, "untraced"),
                                              ["-w", limit] + argv[4:], env) != 0:
         status = 1

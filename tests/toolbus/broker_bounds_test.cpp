@@ -19,6 +19,7 @@
 
 namespace {
 
+using testkit::Pump;
 using testkit::RawClient;
 using Clock = std::chrono::steady_clock;
 
@@ -30,62 +31,6 @@ std::string halfOfTheLargestFrame(int32_t receiver) {
   frame.resize(20 + LargestFrame / 2);
   return frame;
 }
-
-// Writes bytes to connections as each takes them, in a thread of its own, until all is written
-// or the pump is destroyed. A connection the broker does not read just keeps the rest.
-class Pump {
- public:
-  explicit Pump(std::vector<std::pair<int, std::string>> work) : work_(std::move(work)) {
-    if (pipe(stop_) != 0 || pipe(done_) != 0) return;
-    thread_ = std::thread([this] {
-      run();
-      char done = 1;
-      ssize_t ignored = write(done_[1], &done, 1);
-      (void)ignored;
-    });
-  }
-  ~Pump() {
-    if (!thread_.joinable()) return;
-    char stop = 1;
-    ssize_t ignored = write(stop_[1], &stop, 1);
-    (void)ignored;
-    thread_.join();
-    for (int fd : {stop_[0], stop_[1], done_[0], done_[1]}) close(fd);
-  }
-  // True once everything is written (or could not be), within the deadline.
-  bool finished() {
-    pollfd p{done_[0], POLLIN, 0};
-    return poll(&p, 1, testkit::Deadline) == 1;
-  }
-
- private:
-  void run() {
-    std::vector<size_t> done(work_.size(), 0);
-    for (;;) {
-      std::vector<pollfd> fds{{stop_[0], POLLIN, 0}};
-      std::vector<size_t> which;
-      for (size_t i = 0; i < work_.size(); ++i) {
-        if (done[i] == work_[i].second.size()) continue;
-        fds.push_back({work_[i].first, POLLOUT, 0});
-        which.push_back(i);
-      }
-      if (which.empty() || poll(fds.data(), fds.size(), -1) < 0 || fds[0].revents) return;
-      for (size_t k = 0; k < which.size(); ++k) {
-        if (!(fds[k + 1].revents & POLLOUT)) continue;
-        auto &[fd, bytes] = work_[which[k]];
-        ssize_t n = send(fd, bytes.data() + done[which[k]], bytes.size() - done[which[k]],
-                         MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (n > 0) done[which[k]] += static_cast<size_t>(n);
-        if (n < 0 && errno != EAGAIN && errno != EINTR) done[which[k]] = bytes.size();
-      }
-    }
-  }
-
-  std::vector<std::pair<int, std::string>> work_;
-  int stop_[2] = {-1, -1};
-  int done_[2] = {-1, -1};
-  std::thread thread_;
-};
 
 TEST_F(BrokerTest, ServesAWellBehavedClientWhileStalledAndNonReadingClientsAreConnected) {
   // Long timeouts, so that no one is disconnected while the broker's memory is measured.
@@ -191,8 +136,13 @@ TEST_F(BrokerTest, ConnectionsWithoutHelloOrWithAStalledFrameEndAfterTheFrameTim
   startBroker({"-frame-timeout", "200"}, true);
   lib = SPInit(26000, "sim", nullptr);
   ASSERT_GT(lib, 0);
-  RawClient idle = raw(27000), small = raw(27000), large = raw(27000), silent;
+  RawClient idle = raw(27000), small = raw(27000), large = raw(27000), deaf = raw(18000), silent;
   ASSERT_TRUE(silent.connectUnix(broker->socketPath()));
+  // A client that says its goodbye with more sent to it than its socket takes, and reads none.
+  std::string text(60 * 1024, 'd');
+  for (int i = 0; i < 10; ++i)
+    ASSERT_EQ(SPSendToPid(deaf.pid(), 26001, text.c_str(), static_cast<int>(text.size() + 1)), 0);
+  ASSERT_TRUE(deaf.send(1003, 0, ""));
   ASSERT_TRUE(testkit::writeAll(small.fd(),
                                 testkit::encodeFrame(26001, 0, lib, "0123456789").substr(0, 25)));
   ASSERT_TRUE(testkit::writeAll(large.fd(), halfOfTheLargestFrame(lib)));
@@ -205,8 +155,11 @@ TEST_F(BrokerTest, ConnectionsWithoutHelloOrWithAStalledFrameEndAfterTheFrameTim
     return "qrvbroker: client " + std::to_string(client.pid()) +
            " sent no complete frame within 200 ms; disconnected";
   };
-  std::vector<std::string> lines{noHello, stalled(small), stalled(large)};
-  EXPECT_EQ(linesWith(*broker, lines, 3), (std::sort(lines.begin(), lines.end()), lines));
+  const std::string notTaken = "qrvbroker: client " + std::to_string(deaf.pid()) +
+                               " did not take its last messages within 200 ms; closed";
+  std::vector<std::string> lines{noHello, stalled(small), stalled(large), notTaken};
+  EXPECT_EQ(linesWith(*broker, lines, 4), (std::sort(lines.begin(), lines.end()), lines));
+  EXPECT_TRUE(testkit::sawEndOfStream(deaf.fd()));
   // Clients with nothing begun stay, however long they are idle; these two were idle for longer
   // than the timeout.
   expectPassed(idle, "still here");

@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <netinet/in.h>
+#include <optional>
 #include <poll.h>
+#include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,6 +23,7 @@
 
 namespace {
 
+using testkit::Pump;
 using testkit::RawClient;
 
 TEST_F(BrokerTest, RegistersClientsWithDistinctPids) {
@@ -68,11 +71,14 @@ TEST_F(BrokerTest, BroadcastReachesEveryOtherClient) {
   expectPassed(a, "marker");
 }
 
-// Stops the broker (SIGSTOP) and returns once it is stopped; continue() lets it run on.
+// Stops the broker (SIGSTOP) while it waits for its next events, and returns once it is stopped;
+// resume() lets it run on. What comes meanwhile is what it finds when it runs on, in the order it
+// came (its wait has taken stock of everything before).
 class Stopped {
  public:
   explicit Stopped(testkit::BrokerProcess &broker)
       : process_(broker.process()), pid_(broker.pid()) {
+    if (!testkit::until([&] { return testkit::sleepsInEpollWait(pid_); })) return;
     process_.signal(SIGSTOP);
     siginfo_t info{};
     // WNOWAIT: an end is left for the fixture to collect.
@@ -186,6 +192,163 @@ TEST_F(BrokerTest, AClientThatSaidHelloBeforeABroadcastGetsIt) {
   }
 }
 
+// The arrivals of a stopped round whose hellos came before the round's broadcasts get them all:
+// 300 new clients, a third over TCP (the secret and the hello written at once, and held by the
+// kernel before the broadcast is sent), the others over the socket with the hello that is
+// answered or the oldest one; and a new client behind a full list of events, 100 clients that
+// broadcast. The broadcasters' connections have input before the arrivals come (an announcement,
+// which the broker takes without a word), so the broker finds them first in its round.
+TEST_F(BrokerTest, TheArrivalsOfARoundGetItsBroadcastsWhenTheirHellosCameFirst) {
+  const struct {
+    const char *what;
+    int arrivals, broadcasters;
+    bool tcp; // a third of the arrivals
+  } cases[] = {
+      {"300 new clients, a third over TCP", 300, 1, true},
+      {"a new client behind a full list of events", 1, 100, false},
+  };
+  int32_t claimed = 80000; // the pids that the oldest hellos keep
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    startBroker({"-port", "0"}, true);
+    const std::string secret = testkit::brokerSecret(dir.path(), broker->port());
+    std::vector<RawClient> broadcasters;
+    for (int i = 0; i < c.broadcasters; ++i) broadcasters.push_back(raw(26000));
+    std::vector<RawClient> arrivals(static_cast<size_t>(c.arrivals));
+    auto overTcp = [&](size_t i) { return c.tcp && i % 3 == 2; };
+    auto oldHello = [&](size_t i) { return !overTcp(i) && i % 2 == 1; };
+    std::vector<std::string> expected;
+    {
+      Stopped stopped(*broker);
+      ASSERT_TRUE(stopped.ok());
+      for (RawClient &b : broadcasters) ASSERT_TRUE(b.sendText(1005, 0, "26000 /test/raw"));
+      for (size_t i = 0; i < arrivals.size(); ++i) {
+        RawClient &a = arrivals[i];
+        std::string bytes =
+            oldHello(i) ? testkit::encodeFrame(1002, ++claimed, 0, testkit::withZero("27000 /new"))
+                        : testkit::encodeFrame(1111, 0, 0, testkit::withZero("27000 /new"));
+        if (overTcp(i)) {
+          ASSERT_TRUE(a.connectTcp(broker->port()));
+          bytes = testkit::encodeFrame(1110, 0, 0, testkit::withZero(secret)) + bytes;
+        } else {
+          ASSERT_TRUE(a.connectUnix(broker->socketPath()));
+        }
+        ASSERT_TRUE(testkit::writeAll(a.fd(), bytes));
+        if (overTcp(i)) {
+          sockaddr_in local{};
+          socklen_t length = sizeof local;
+          ASSERT_EQ(getsockname(a.fd(), reinterpret_cast<sockaddr *>(&local), &length), 0);
+          ASSERT_TRUE(testkit::until([&] {
+            return testkit::tcpUnreadBytes(broker->port(), ntohs(local.sin_port)) ==
+                   static_cast<long>(bytes.size());
+          })) << "the kernel never held the hello";
+        }
+      }
+      for (RawClient &b : broadcasters) {
+        ASSERT_TRUE(b.sendText(26001, 0, "from " + std::to_string(b.pid())));
+        expected.push_back("26001 " + std::to_string(b.pid()) + " from " + std::to_string(b.pid()));
+      }
+    }
+    std::sort(expected.begin(), expected.end());
+    for (size_t i = 0; i < arrivals.size(); ++i) {
+      if (overTcp(i)) {
+        ASSERT_EQ(next(arrivals[i]), "1210 0 0") << i;
+      }
+      if (!oldHello(i)) {
+        ASSERT_EQ(next(arrivals[i]).substr(0, 9), "1211 0 0 ") << i;
+      }
+      std::vector<std::string> got;
+      for (std::string frame; got.size() < expected.size() && frame != "(nothing)";)
+        got.push_back(frame = next(arrivals[i]));
+      std::sort(got.begin(), got.end());
+      ASSERT_EQ(got, expected) << "arrival " << i;
+    }
+    EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
+  }
+}
+
+// A client whose hello, frames and end the broker finds in one round (a script's attach, send and
+// detach at once): its frames reach the others, in order, and its end is orderly. It connected in
+// that round, or before it with the first bytes of its hello read (the rest comes in the round);
+// its frames are one broadcast, or a burst of them larger than the broker reads at once.
+TEST_F(BrokerTest, AClientsFramesBeforeItsEndArriveWhenHelloFramesAndEndComeInOneRound) {
+  startBroker({}, true);
+  RawClient peer = raw(18000);
+  const std::string alive = "1203 0 0 1";
+  auto askAlive = [&] {
+    return peer.sendText(1103, 0, std::to_string(peer.pid())) ? next(peer) : "(not sent)";
+  };
+  const struct {
+    const char *what;
+    bool begunBefore, oldHello;
+    int frames;
+    size_t size;
+  } cases[] = {
+      {"connected in the round, hello", false, false, 1, 8},
+      {"connected in the round, the oldest hello", false, true, 1, 8},
+      {"its hello begun before, hello", true, false, 1, 8},
+      {"its hello begun before, the oldest hello", true, true, 1, 8},
+      {"connected in the round, a burst larger than a read", false, false, 100, 3000},
+  };
+  int32_t claimed = 90000;
+  for (const auto &c : cases) {
+    for (int round = 0; round < 5; ++round) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      const int32_t pid = c.oldHello ? ++claimed : 0;
+      std::string bytes = c.oldHello
+                              ? testkit::encodeFrame(1002, pid, 0, testkit::withZero("27000 /once"))
+                              : testkit::encodeFrame(1111, 0, 0, testkit::withZero("27000 /once"));
+      std::vector<std::string> texts;
+      for (int k = 0; k < c.frames; ++k) {
+        texts.push_back(std::to_string(k) + std::string(c.size, 'b'));
+        bytes += testkit::encodeFrame(26001, pid, 0, testkit::withZero(texts.back()));
+      }
+      const size_t begun = c.begunBefore ? 7 : 0;
+      {
+        // The client ends (its end of the block) before the broker runs on.
+        std::unique_ptr<Stopped> stopped;
+        RawClient client;
+        if (!c.begunBefore) {
+          stopped = std::make_unique<Stopped>(*broker);
+          ASSERT_TRUE(stopped->ok());
+        }
+        ASSERT_TRUE(client.connectUnix(broker->socketPath()));
+        if (c.begunBefore) {
+          ASSERT_TRUE(testkit::writeAll(client.fd(), bytes.substr(0, begun)));
+          // Once the broker has answered a question asked after them, it has taken the
+          // connection and read its first bytes.
+          ASSERT_EQ(askAlive(), alive);
+          stopped = std::make_unique<Stopped>(*broker);
+          ASSERT_TRUE(stopped->ok());
+        }
+        if (c.frames == 1) {
+          // All of it, and the end, while the broker is stopped.
+          ASSERT_TRUE(testkit::writeAll(client.fd(), bytes.substr(begun)));
+        } else {
+          // As much as the socket takes while the broker is stopped, the rest as it reads.
+          Pump pump({{client.fd(), bytes.substr(begun)}});
+          stopped.reset();
+          ASSERT_TRUE(pump.finished());
+        }
+      }
+      std::string from;
+      for (const std::string &text : texts) {
+        auto frame = peer.receive();
+        ASSERT_TRUE(frame);
+        ASSERT_EQ(frame->kind, 26001);
+        ASSERT_EQ(frame->text(), text);
+        if (from.empty()) from = std::to_string(frame->sender);
+        ASSERT_EQ(std::to_string(frame->sender), from);
+      }
+      // Once the broker no longer lists it, its end has been taken; nothing more came from it.
+      ASSERT_TRUE(testkit::until([&] {
+        return peer.sendText(1104, 0, "27000") && next(peer) == "1204 0 0 0";
+      })) << "the client is still there, or something else came";
+    }
+  }
+  EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
+}
+
 TEST_F(BrokerTest, SendToToolReachesEveryClientOfTheType) {
   startWithSimulator();
   RawClient a = raw(18000), other = raw(7000), b = raw(18000);
@@ -271,6 +434,63 @@ TEST_F(BrokerTest, StartToolStartsTheConfiguredProgram) {
   EXPECT_EQ(next(sim), "1201 0 1104 0") << "the program cannot be started";
   sim.sendText(1101, 0, "7001");
   EXPECT_EQ(next(sim), "1201 0 1104 0") << "the program ended without a hello";
+}
+
+// A tool started on request that ends before its hello, or says none within the start timeout,
+// is said in one line that names the program, who asked and its process; the one who asked gets
+// "1104 0". The tool that says no hello waits on a pipe that the test holds open.
+TEST_F(BrokerTest, AToolStartedOnRequestWithoutAHelloIsSaid) {
+  const std::string hold = dir.path() + "/hold", waiter = dir.path() + "/waiter";
+  ASSERT_EQ(mkfifo(hold.c_str(), 0600), 0);
+  const std::string script = "#!/bin/sh\nexec cat " + hold + "\n";
+  int fd = open(waiter.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(write(fd, script.data(), script.size()), static_cast<ssize_t>(script.size()));
+  close(fd);
+  const struct {
+    const char *what;
+    std::vector<std::string> args;
+    std::string program, end;
+  } cases[] = {
+      {"ends before its hello",
+       {"-tool", "7001=/bin/true"},
+       "/bin/true",
+       "ended before its hello (status 0)"},
+      {"says no hello within the start timeout",
+       {"-tool", "7001=" + waiter, "-start-timeout", "200"},
+       waiter,
+       "said no hello within 200 ms"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    // The tool's read of the pipe ends once this is closed (also when the test fails).
+    struct Held {
+      int fd;
+      void release() {
+        if (fd >= 0) close(fd);
+        fd = -1;
+      }
+      ~Held() { release(); }
+    } holding{open(hold.c_str(), O_RDWR | O_CLOEXEC)};
+    ASSERT_GE(holding.fd, 0);
+    startBroker(c.args, true);
+    RawClient asker = raw(26000);
+    ASSERT_TRUE(asker.sendText(1101, 0, "7001"));
+    EXPECT_EQ(next(asker), "1201 0 1104 0");
+    auto line = broker->process().readErrorLine();
+    ASSERT_TRUE(line);
+    int process = 0;
+    const std::string start =
+        "qrvbroker: " + c.program + ", started for client " + std::to_string(asker.pid());
+    ASSERT_EQ(line->substr(0, start.size()), start) << *line;
+    ASSERT_EQ(std::sscanf(line->c_str() + start.size(), " (process %d), ", &process), 1) << *line;
+    EXPECT_EQ(*line, start + " (process " + std::to_string(process) + "), " + c.end);
+    // The tool shares the broker's standard error, which ends with both. It is the broker's
+    // child: here only its end is seen (it is killed should it not end).
+    holding.release();
+    EXPECT_EQ(testkit::waitForExit(process), 0);
+    EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
+  }
 }
 
 TEST_F(BrokerTest, ErrorNoticesOnRealFailures) {
@@ -448,30 +668,66 @@ TEST_F(BrokerTest, SigtermSigintAndSighupEndTheBrokerAndRemoveItsFiles) {
 
 // The broker's log says faults only, one line each that names the client (by its pid on the
 // broker) or the connection that never said hello (by the process or the TCP address it came
-// from): a message cut by the end of its connection, a read or send error, a refused hello or
-// connection, a frame too long, a message before the hello, and the broker's own end. A client
-// that leaves between frames, with its goodbye or without, and a look whether a broker is there,
-// are not said. Each case waits until the broker has handled it; a line said where none is due
-// shows in place of a later one, or after the end.
+// from): a message cut by the end of its connection (also after a whole header), a send error of
+// a client that has not ended, a refused hello or connection, a frame too long, a message before
+// the hello or to a client that never was, and the broker's own end. A client that leaves between
+// frames, with its goodbye or without, whatever the socket says of it (reset with messages
+// unread, its goodbye unread when a message to it fails), a message that crosses a client's
+// orderly end, and a look whether a broker is there, are not said. Each case waits until the
+// broker has handled it; a line said where none is due shows in place of a later one, or after
+// the end. Lines about clients are limited to ten in an interval (10 s): a broker serves ten
+// lines of the table, then the next one takes over.
 TEST_F(BrokerTest, TheLogSaysFaultsOnly) {
-  startBroker({"-port", "0"}, true);
-  lib = SPInit(26000, "sim", nullptr);
-  ASSERT_GT(lib, 0);
-  RawClient watcher = raw(18000);
+  const std::string said = "qrvbroker: ";
+  std::optional<RawClient> watcher;
+  auto begin = [&] {
+    startBroker({"-port", "0"}, true);
+    lib = SPInit(26000, "sim", nullptr);
+    ASSERT_GT(lib, 0);
+    watcher.emplace(raw(18000));
+  };
+  // The broker's own end names the clients it leaves, and then nothing more is said.
+  auto end = [&] {
+    broker->process().signal(SIGTERM);
+    EXPECT_EQ(broker->process().readErrorLine(),
+              said + "SIGTERM received; ending, which disconnects clients " + std::to_string(lib) +
+                  ", " + std::to_string(watcher->pid()));
+    EXPECT_EQ(broker->process().readErrorLine(), std::nullopt);
+    EXPECT_EQ(broker->process().waitExit(), 0);
+    watcher.reset();
+    SPExit();
+  };
   // Until the broker no longer knows the client: it has then handled everything it sent.
   auto gone = [&](int32_t pid) {
     for (;;) {
-      if (!watcher.sendText(1103, 0, std::to_string(pid))) return false;
-      std::string answer = next(watcher);
+      if (!watcher->sendText(1103, 0, std::to_string(pid))) return false;
+      std::string answer = next(*watcher);
       if (answer != "1203 0 0 1") return answer == "1203 0 0 0";
     }
   };
   auto connected = [&](RawClient &client) {
     EXPECT_TRUE(client.connectUnix(broker->socketPath()));
   };
-  const std::string said = "qrvbroker: ";
+  // A registered client that act() uses and that then closes its connection: its pid, once the
+  // broker no longer knows it.
+  auto leaves = [&](const std::function<void(RawClient &)> &act) {
+    int32_t pid = 0;
+    {
+      RawClient client = raw(27000);
+      pid = client.pid();
+      act(client);
+    }
+    EXPECT_TRUE(gone(pid));
+    return pid;
+  };
   const std::string process = "the connection of process " + std::to_string(getpid());
   const std::string hello = testkit::encodeFrame(1111, 0, 0, testkit::withZero("27000 /test/raw"));
+  auto tcpName = [](const RawClient &client) {
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    EXPECT_EQ(getsockname(client.fd(), reinterpret_cast<sockaddr *>(&local), &length), 0);
+    return "the TCP connection from 127.0.0.1:" + std::to_string(ntohs(local.sin_port));
+  };
   const struct {
     const char *what;
     std::function<std::string()> act; // what the broker says of it; "" nothing
@@ -485,14 +741,8 @@ TEST_F(BrokerTest, TheLogSaysFaultsOnly) {
        }},
       {"a client ends its connection between frames",
        [&]() -> std::string {
-         int32_t pid = 0;
-         {
-           RawClient client = raw(27000);
-           pid = client.pid();
-           EXPECT_TRUE(client.sendText(26001, lib, "last"));
-         }
+         leaves([&](RawClient &client) { EXPECT_TRUE(client.sendText(26001, lib, "last")); });
          EXPECT_EQ(read().text, "last");
-         EXPECT_TRUE(gone(pid));
          return "";
        }},
       {"a look whether a broker is there",
@@ -503,16 +753,21 @@ TEST_F(BrokerTest, TheLogSaysFaultsOnly) {
        }},
       {"a client ends its connection in the middle of a message",
        [&]() -> std::string {
-         int32_t pid = 0;
-         {
-           RawClient client = raw(27000);
-           pid = client.pid();
+         int32_t pid = leaves([&](RawClient &client) {
            EXPECT_TRUE(testkit::writeAll(
-               client.fd(), testkit::encodeFrame(26001, pid, lib, "0123456789").substr(0, 25)));
-         }
-         EXPECT_TRUE(gone(pid));
+               client.fd(),
+               testkit::encodeFrame(26001, client.pid(), lib, "0123456789").substr(0, 25)));
+         });
          return said + "client " + std::to_string(pid) +
                 " ended in the middle of a message of kind 26001 (25 of 30 bytes); it is lost";
+       }},
+      {"a connection ends after the header of its hello",
+       [&]() -> std::string {
+         RawClient client;
+         connected(client);
+         EXPECT_TRUE(testkit::writeAll(client.fd(), hello.substr(0, 20)));
+         return said + process + " ended in the middle of a message of kind 1111 (20 of " +
+                std::to_string(hello.size()) + " bytes); it is lost";
        }},
       {"a connection ends in the middle of its hello",
        [&]() -> std::string {
@@ -539,6 +794,15 @@ TEST_F(BrokerTest, TheLogSaysFaultsOnly) {
          EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
          return said + process + " is refused: its hello names no tool type; closed";
        }},
+      {"the oldest hello with pid 0",
+       [&]() -> std::string {
+         RawClient client;
+         connected(client);
+         EXPECT_TRUE(client.send(1002, 0, testkit::withZero("27000 /test/raw"), 0));
+         EXPECT_EQ(next(client), "1004 0 1009\n0\n0\n0\n");
+         EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
+         return said + process + " is refused: its hello claims pid 0, which is no pid; closed";
+       }},
       {"the oldest hello with a pid that another client has",
        [&]() -> std::string {
          RawClient client;
@@ -553,15 +817,37 @@ TEST_F(BrokerTest, TheLogSaysFaultsOnly) {
        [&]() -> std::string {
          RawClient client;
          EXPECT_TRUE(client.connectTcp(broker->port()));
-         sockaddr_in local{};
-         socklen_t length = sizeof local;
-         EXPECT_EQ(getsockname(client.fd(), reinterpret_cast<sockaddr *>(&local), &length), 0);
          EXPECT_TRUE(testkit::writeAll(client.fd(), hello));
          EXPECT_EQ(next(client), "1211 0 1 1008 1.0");
          EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
-         return said +
-                "the TCP connection from 127.0.0.1:" + std::to_string(ntohs(local.sin_port)) +
-                " is refused: no secret shown; closed";
+         return said + tcpName(client) + " is refused: no secret shown; closed";
+       }},
+      {"a TCP connection that shows a wrong secret",
+       [&]() -> std::string {
+         RawClient client;
+         EXPECT_TRUE(client.connectTcp(broker->port()));
+         std::string wrong = testkit::brokerSecret(dir.path(), broker->port());
+         wrong[0] = wrong[0] == '0' ? '1' : '0';
+         EXPECT_EQ(client.showSecret(wrong), "1 1008");
+         EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
+         return said + tcpName(client) + " is refused: wrong secret; closed";
+       }},
+      {"a TCP connection reset in its hello before the broker takes it",
+       [&]() -> std::string {
+         std::string name;
+         {
+           Stopped stopped(*broker);
+           EXPECT_TRUE(stopped.ok());
+           // Reset as it closes, before the broker runs on.
+           RawClient client;
+           EXPECT_TRUE(client.connectTcp(broker->port()));
+           name = tcpName(client);
+           EXPECT_TRUE(testkit::writeAll(client.fd(), hello.substr(0, 5)));
+           linger reset{1, 0};
+           EXPECT_EQ(setsockopt(client.fd(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+         }
+         return said + name +
+                " ended in the middle of a message (5 of the 20 bytes of its header); it is lost";
        }},
       {"a frame too long",
        [&]() -> std::string {
@@ -582,33 +868,60 @@ TEST_F(BrokerTest, TheLogSaysFaultsOnly) {
          return said + "messages to client " + std::to_string(client.pid()) +
                 " cannot be sent: Broken pipe; disconnected";
        }},
-      {"a client that cannot be read (closed with a message unread)",
+      {"a client that ends with a message unread (its connection is reset)",
        [&]() -> std::string {
-         int32_t pid = 0;
-         {
-           RawClient client = raw(27000);
-           pid = client.pid();
-           EXPECT_EQ(SPSendToPid(pid, 26001, "x", 2), 0);
+         leaves([&](RawClient &client) {
+           EXPECT_EQ(SPSendToPid(client.pid(), 26001, "x", 2), 0);
            EXPECT_TRUE(testkit::readableWithin(client.fd(), testkit::Deadline));
-         }
-         EXPECT_TRUE(gone(pid));
-         return said + "client " + std::to_string(pid) +
-                " cannot be read: Connection reset by peer; disconnected";
+         });
+         return "";
+       }},
+      {"a client that leaves with its goodbye while messages to it wait to be sent",
+       [&]() -> std::string {
+         leaves([&](RawClient &client) {
+           // More than its socket takes, so that the broker keeps the rest.
+           std::string text(64 * 1024, 'w');
+           for (int i = 0; i < 16; ++i)
+             EXPECT_EQ(
+                 SPSendToPid(client.pid(), 26001, text.c_str(), static_cast<int>(text.size() + 1)),
+                 0);
+           // The broker has taken them once it has answered a question asked after them.
+           EXPECT_TRUE(watcher->sendText(1103, 0, std::to_string(client.pid())));
+           EXPECT_EQ(next(*watcher), "1203 0 0 1");
+           EXPECT_TRUE(client.send(1003, 0, ""));
+         });
+         return "";
+       }},
+      {"a message to a client that has just left in order",
+       [&]() -> std::string {
+         int32_t pid = leaves([](RawClient &) {});
+         EXPECT_EQ(SPSendToPid(pid, 26001, "late", 5), 0);
+         Read r = read();
+         EXPECT_EQ(r.kind, 1004);
+         EXPECT_EQ(r.text, "1009\n0\n0\n" + std::to_string(pid) + "\n");
+         return "";
+       }},
+      {"a message to a client that never was",
+       [&]() -> std::string {
+         EXPECT_EQ(SPSendToPid(999999, 26001, "lost", 5), 0);
+         Read r = read();
+         EXPECT_EQ(r.kind, 1004);
+         EXPECT_EQ(r.text, "1009\n0\n0\n999999\n");
+         return said + "client " + std::to_string(lib) + ": Broker has no such client pid (999999)";
        }},
   };
+  begin();
+  int lines = 0;
   for (const auto &c : cases) {
     std::string expected = c.act();
-    if (!expected.empty()) {
-      EXPECT_EQ(broker->process().readErrorLine(), expected) << c.what;
+    if (expected.empty()) continue;
+    EXPECT_EQ(broker->process().readErrorLine(), expected) << c.what;
+    if (++lines % 10 == 0) {
+      end();
+      begin();
     }
   }
-  // The broker's own end names the clients it leaves, and then nothing more is said.
-  broker->process().signal(SIGTERM);
-  EXPECT_EQ(broker->process().readErrorLine(),
-            said + "SIGTERM received; ending, which disconnects clients " + std::to_string(lib) +
-                ", " + std::to_string(watcher.pid()));
-  EXPECT_EQ(broker->process().readErrorLine(), std::nullopt);
-  EXPECT_EQ(broker->process().waitExit(), 0);
+  end();
 }
 
 // The broker's end is said once, also when two of its signals come together (both wait while it
@@ -622,7 +935,8 @@ TEST_F(BrokerTest, TheEndIsSaidOnceWithTheClientsItLeaves) {
       {0, {SIGTERM}, "SIGTERM received; ending"},
       {1, {SIGINT}, "SIGINT received; ending, which disconnects client "},
       {2, {SIGHUP}, "SIGHUP received; ending, which disconnects clients "},
-      // Signals that wait are taken lowest number first.
+      // Signals that wait together are delivered lowest number first, and the first delivered
+      // is named.
       {1, {SIGTERM, SIGINT}, "SIGINT received; ending, which disconnects client "},
       {0, {SIGINT, SIGHUP}, "SIGHUP received; ending"},
       {2, {SIGHUP, SIGTERM}, "SIGHUP received; ending, which disconnects clients "},
@@ -647,6 +961,39 @@ TEST_F(BrokerTest, TheEndIsSaidOnceWithTheClientsItLeaves) {
         << what;
     EXPECT_EQ(broker->process().readErrorLine(), std::nullopt) << what << ": said once";
     EXPECT_EQ(broker->process().waitExit(), 0) << what;
+  }
+}
+
+// Two ending signals, the second sent while the first is being delivered (a tracer holds the
+// broker at the first's delivery, then lets it go on): the first delivered is named, whatever
+// their numbers.
+TEST_F(BrokerTest, OfTwoEndingSignalsTheFirstDeliveredIsNamed) {
+  const struct {
+    int first, second;
+    const char *line;
+  } cases[] = {
+      {SIGINT, SIGHUP, "SIGINT received; ending"},
+      {SIGTERM, SIGINT, "SIGTERM received; ending"},
+      {SIGHUP, SIGTERM, "SIGHUP received; ending"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.line);
+    startBroker({}, true);
+    const pid_t pid = broker->pid();
+    ASSERT_EQ(ptrace(PTRACE_SEIZE, pid, nullptr, nullptr), 0);
+    auto stoppedAt = [&](int signo) {
+      int status = 0;
+      return waitpid(pid, &status, 0) == pid && WIFSTOPPED(status) && WSTOPSIG(status) == signo;
+    };
+    ASSERT_EQ(kill(pid, c.first), 0);
+    ASSERT_TRUE(stoppedAt(c.first)) << "the first was not delivered";
+    ASSERT_EQ(kill(pid, c.second), 0);
+    ASSERT_EQ(ptrace(PTRACE_CONT, pid, nullptr, reinterpret_cast<void *>(long{c.first})), 0);
+    ASSERT_TRUE(stoppedAt(c.second)) << "the second was not delivered after the first";
+    ASSERT_EQ(ptrace(PTRACE_DETACH, pid, nullptr, reinterpret_cast<void *>(long{c.second})), 0);
+    EXPECT_EQ(broker->process().readErrorLine(), "qrvbroker: " + std::string(c.line));
+    EXPECT_EQ(broker->process().readErrorLine(), std::nullopt) << "said once";
+    EXPECT_EQ(broker->process().waitExit(), 0);
   }
 }
 

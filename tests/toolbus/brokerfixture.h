@@ -9,6 +9,19 @@
 
 #include "tests/toolbus/clientfixture.h"
 
+// Stops a broker whose standard error is captured and gives the lines it wrote before its end,
+// failing the test unless it ended with status 0 and its end line ("SIGTERM received; ending").
+inline std::vector<std::string> faultsBeforeTheEnd(testkit::BrokerProcess &broker) {
+  EXPECT_EQ(broker.stop(), 0);
+  std::vector<std::string> lines = broker.restOfErrors();
+  if (lines.empty() || lines.back().rfind("qrvbroker: SIGTERM received; ending", 0) != 0) {
+    ADD_FAILURE() << "no end line after " << lines.size() << " lines";
+    return lines;
+  }
+  lines.pop_back();
+  return lines;
+}
+
 class BrokerTest : public ClientTest {
  protected:
   void startBroker(const std::vector<std::string> &args = {}, bool captureStderr = false) {

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/socket.h>
@@ -324,6 +325,12 @@ int BrokerProcess::stop() {
   return process_.waitExit();
 }
 
+std::vector<std::string> BrokerProcess::restOfErrors() {
+  std::vector<std::string> lines;
+  while (auto line = process_.readErrorLine()) lines.push_back(*line);
+  return lines;
+}
+
 RawClient::~RawClient() {
   if (fd_ >= 0) close(fd_);
 }
@@ -368,6 +375,68 @@ std::optional<std::string> RawClient::showSecret(const std::string &secret) {
 
 bool RawClient::send(int32_t kind, int32_t receiver, const std::string &data, int32_t sender) {
   return writeAll(fd_, encodeFrame(kind, sender ? sender : pid_, receiver, data));
+}
+
+Pump::Pump(std::vector<std::pair<int, std::string>> work) : work_(std::move(work)) {
+  if (pipe(stop_) != 0 || pipe(done_) != 0) return;
+  thread_ = std::thread([this] {
+    run();
+    char done = 1;
+    ssize_t ignored = write(done_[1], &done, 1);
+    (void)ignored;
+  });
+}
+
+Pump::~Pump() {
+  if (!thread_.joinable()) return;
+  char stop = 1;
+  ssize_t ignored = write(stop_[1], &stop, 1);
+  (void)ignored;
+  thread_.join();
+  for (int fd : {stop_[0], stop_[1], done_[0], done_[1]}) close(fd);
+}
+
+bool Pump::finished() {
+  pollfd p{done_[0], POLLIN, 0};
+  return poll(&p, 1, Deadline) == 1;
+}
+
+void Pump::run() {
+  std::vector<size_t> done(work_.size(), 0);
+  for (;;) {
+    std::vector<pollfd> fds{{stop_[0], POLLIN, 0}};
+    std::vector<size_t> which;
+    for (size_t i = 0; i < work_.size(); ++i) {
+      if (done[i] == work_[i].second.size()) continue;
+      fds.push_back({work_[i].first, POLLOUT, 0});
+      which.push_back(i);
+    }
+    if (which.empty() || poll(fds.data(), fds.size(), -1) < 0 || fds[0].revents) return;
+    for (size_t k = 0; k < which.size(); ++k) {
+      if (!(fds[k + 1].revents & POLLOUT)) continue;
+      auto &[fd, bytes] = work_[which[k]];
+      ssize_t n = send(fd, bytes.data() + done[which[k]], bytes.size() - done[which[k]],
+                       MSG_DONTWAIT | MSG_NOSIGNAL);
+      if (n > 0) done[which[k]] += static_cast<size_t>(n);
+      if (n < 0 && errno != EAGAIN && errno != EINTR) done[which[k]] = bytes.size();
+    }
+  }
+}
+
+bool sleepsInEpollWait(pid_t pid) {
+  std::string call = readFile("/proc/" + std::to_string(pid) + "/syscall").value_or("");
+  long number = -1;
+  return std::sscanf(call.c_str(), "%ld ", &number) == 1 &&
+         (number == SYS_epoll_wait || number == SYS_epoll_pwait);
+}
+
+bool until(const std::function<bool()> &holds) {
+  auto deadline = Clock::now() + std::chrono::milliseconds(Deadline);
+  while (!holds()) {
+    if (Clock::now() >= deadline) return false;
+    sched_yield();
+  }
+  return true;
 }
 
 FakeBroker::FakeBroker(const std::string &directory, pid_t pid, std::string helloReply)
@@ -495,28 +564,59 @@ std::vector<unsigned long> socketInodes(pid_t pid) {
   return inodes;
 }
 
+namespace {
+
+// A row of /proc/net/tcp or tcp6.
+struct TcpRow {
+  std::string local, remote; // address:port, in hex
+  unsigned state = 0;
+  unsigned long unread = 0;
+  unsigned long inode = 0;
+};
+
+std::vector<TcpRow> tcpRows(const char *table) {
+  std::vector<TcpRow> rows;
+  std::string text = readFile(table).value_or("");
+  size_t at = text.find('\n'); // past the heading
+  while (at != std::string::npos && at + 1 < text.size()) {
+    size_t end = text.find('\n', at + 1);
+    std::string line =
+        text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    at = end;
+    // sl local remote st tx:rx tr:when retrnsmt uid timeout inode
+    char local[64], remote[64];
+    unsigned state = 0, uid = 0, timeout = 0;
+    unsigned long sent = 0, unread = 0, inode = 0;
+    char timer[64], retransmits[32];
+    if (std::sscanf(line.c_str(), " %*s %63s %63s %x %lx:%lx %63s %31s %u %u %lu", local, remote,
+                    &state, &sent, &unread, timer, retransmits, &uid, &timeout, &inode) == 10)
+      rows.push_back({local, remote, state, unread, inode});
+  }
+  return rows;
+}
+
+} // namespace
+
 std::vector<unsigned long> listeningTcpInodes() {
   std::vector<unsigned long> inodes;
-  for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-    std::string text = readFile(table).value_or("");
-    size_t at = text.find('\n'); // past the heading
-    while (at != std::string::npos && at + 1 < text.size()) {
-      size_t end = text.find('\n', at + 1);
-      std::string line =
-          text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
-      at = end;
-      // sl local remote st tx:rx tr:when retrnsmt uid timeout inode
-      char local[64], remote[64];
-      unsigned state = 0, uid = 0, timeout = 0;
-      unsigned long inode = 0;
-      char queues[64], timer[64], retransmits[32];
-      if (std::sscanf(line.c_str(), " %*s %63s %63s %x %63s %63s %31s %u %u %lu", local, remote,
-                      &state, queues, timer, retransmits, &uid, &timeout, &inode) == 9 &&
-          state == 0x0A) // TCP_LISTEN
-        inodes.push_back(inode);
-    }
-  }
+  for (const char *table : {"/proc/net/tcp", "/proc/net/tcp6"})
+    for (const TcpRow &row : tcpRows(table))
+      if (row.state == 0x0A) inodes.push_back(row.inode); // TCP_LISTEN
   return inodes;
+}
+
+long tcpUnreadBytes(int localPort, int remotePort) {
+  char local[16], remote[16];
+  std::snprintf(local, sizeof local, ":%04X", localPort);
+  std::snprintf(remote, sizeof remote, ":%04X", remotePort);
+  auto endsWith = [](const std::string &text, const char *tail) {
+    return text.size() >= std::strlen(tail) &&
+           text.compare(text.size() - std::strlen(tail), std::string::npos, tail) == 0;
+  };
+  for (const TcpRow &row : tcpRows("/proc/net/tcp"))
+    if (row.state == 0x01 && endsWith(row.local, local) && endsWith(row.remote, remote))
+      return static_cast<long>(row.unread); // TCP_ESTABLISHED
+  return -1;
 }
 
 } // namespace testkit

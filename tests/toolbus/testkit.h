@@ -7,10 +7,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <sys/types.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/deadline.h"
@@ -127,6 +129,8 @@ class BrokerProcess {
   std::optional<std::string> errorLineWith(const std::string &text, int timeoutMs = Deadline);
   // SIGTERM, then the exit status.
   int stop();
+  // Once it has ended: the lines it wrote on standard error that have not been read (captured).
+  std::vector<std::string> restOfErrors();
 
  private:
   Process process_;
@@ -161,6 +165,33 @@ class RawClient {
   int fd_ = -1;
   int32_t pid_ = 0;
 };
+
+// Writes bytes to connections as each takes them, in a thread of its own, until all is written
+// or the pump is destroyed. A connection the broker does not read just keeps the rest.
+class Pump {
+ public:
+  explicit Pump(std::vector<std::pair<int, std::string>> work);
+  ~Pump();
+  Pump(const Pump &) = delete;
+  Pump &operator=(const Pump &) = delete;
+  // True once everything is written (or could not be), within the deadline.
+  bool finished();
+
+ private:
+  void run();
+
+  std::vector<std::pair<int, std::string>> work_;
+  int stop_[2] = {-1, -1};
+  int done_[2] = {-1, -1};
+  std::thread thread_;
+};
+
+// Polls a state that only the kernel can tell (a field of /proc) until it holds; false when it
+// has not within the deadline.
+bool until(const std::function<bool()> &holds);
+// Whether the process sleeps in epoll_wait, as /proc/PID/syscall shows it: a broker that waits
+// for its next events, with everything before them taken.
+bool sleepsInEpollWait(pid_t pid);
 
 // A stand-in broker for the client's side of the protocol: listens on <dir>/.qrv<pid>, accepts
 // one client and answers its first message with scripted bytes. The test then holds the server
@@ -205,5 +236,8 @@ std::vector<int> openDescriptors(pid_t pid);
 std::vector<unsigned long> socketInodes(pid_t pid);
 // The inodes of the TCP sockets of this network namespace (IPv4 and IPv6) that listen.
 std::vector<unsigned long> listeningTcpInodes();
+// The bytes that the kernel holds unread for the IPv4 TCP socket of the local port connected to
+// the remote port (also one that waits to be accepted), or -1 for none.
+long tcpUnreadBytes(int localPort, int remotePort);
 
 } // namespace testkit
