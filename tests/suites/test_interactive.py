@@ -207,6 +207,10 @@ class Interactive(unittest.TestCase):
             answers = {}
             for command in commands:
                 word = command.split()[0]
+                if word == "quit":
+                    # What the simulator said while its suite was there: once the suite has quit,
+                    # the simulator finds it gone and runs on alone, which it says.
+                    while_paired = simulator.all
                 suite.write(command + "\n")
                 answers[word] = suite.read_until(ANSWERED[word])
                 self.assertIsNotNone(answers[word], f"{command}: {suite.all}")
@@ -220,7 +224,7 @@ class Interactive(unittest.TestCase):
                                               re.M)), 0)
             after = simulator.all[simulator.all.index(PAIRED):]
             self.assertGreater(after.count("*** TRANSITION START"), 0, after[-2000:])
-            self.assertNotIn(ALONE, simulator.all)
+            self.assertNotIn(ALONE, while_paired)
             # The same as the conformance run's transcript of the test case.
             golden = GOLDEN.format(side=side, case=case, simulator=simulator_name)
             self.assertEqual(tc[tc.index(f"<MESSAGE UI::RUN>\nRunning {case}\n"):], read(golden))
