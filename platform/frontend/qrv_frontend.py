@@ -788,6 +788,10 @@ class FrontEnd:
             return
         if self.state == READING or self.held_said:
             return
+        if self.state == AT_MONITOR and not (self.waiting and not self.to_monitor_data):
+            # The monitor has lines still to take (the start commands, a
+            # resume): what it does with them decides what the input waits for.
+            return
         self.held_said = True
         say("the input is held: %s read ahead wait for the simulator, which %s; the input is "
             "read on as they are taken (Ctrl-C ends the session)"

@@ -124,6 +124,16 @@ def script(directory, name, text, interpreter='/bin/sh'):
     return path
 
 
+def sleeps_in_poll(pid):
+    """The process sleeps in poll (x86-64 and arm64 call numbers: poll, ppoll)."""
+    try:
+        with open(f'/proc/{pid}/syscall') as f:
+            number = f.read().split()[0]
+    except (OSError, IndexError):
+        return False
+    return number in ('7', '271', '73') and (stat_of(pid) or ['?'])[0] == 'S'
+
+
 def small_sockets():
     """A pair of connected sockets whose buffers hold a few KiB: the test's end, the front
     end's."""
@@ -757,6 +767,27 @@ class Output(SessionTest):
         self.assertEqual(len(answers), 2 + len(enquiries))
         self.assertEqual(answers[-1], 'STATUS 0 0 NODE 1 (. 16999 0 no30 UN0 P0 .)')
         self.assertEqual(told, [])
+        # The same with the simulator's start held back (as on a loaded machine) until the
+        # input has been read to the bound: the monitor still has its start commands to take,
+        # it does not stand at its monitor waiting for the user, and nothing is said.
+        go = os.path.join(self.directory.path, 'go')
+        os.mkfifo(go)
+        gate = script(self.directory.path, 'gate', f': < "{go}"\nexec "{ENVSIM}" "$@"\n')
+        out_path = os.path.join(self.directory.path, 'answers')
+        with open(path) as lines, open(out_path, 'w') as out:
+            sim = self.session(QUIET, gate, stdin=lines, stdout=out)
+            offset = lambda: os.lseek(lines.fileno(), 0, os.SEEK_CUR)  # noqa: E731 (shared)
+            # A front end that watches its input (a file, always readable) does not sleep.
+            until(lambda: offset() > KEPT_AHEAD // 2 and sleeps_in_poll(sim.process.pid),
+                  'the input read to the bound')
+            with open(go, 'w'):
+                pass
+            self.assertEqual(sim.wait(), 0, sim.err.whole()[-2000:])
+        with open(out_path) as f:
+            answers = sim.lines(f.read())
+        self.assertEqual(len(answers), 2 + len(enquiries))
+        self.assertEqual(answers[-1], 'STATUS 0 0 NODE 1 (. 16999 0 no30 UN0 P0 .)')
+        self.assertEqual(Session.told(sim.err.whole()), [])
 
     def test_a_line_of_forty_mebibytes(self):
         sim = self.session()
