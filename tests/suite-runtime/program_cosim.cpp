@@ -44,6 +44,9 @@ struct CoSimulation : Session {
   // timer does not expire into a PASS.
   void continueIntoLostContact() {
     suite->send("run\n");
+    endInLostContact();
+  }
+  void endInLostContact() {
     auto tc = suite->readUntil("</TC>");
     ASSERT_TRUE(tc);
     EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"),
@@ -186,19 +189,35 @@ TEST(CoSimulation, ASimulatorThatStopsEndsTheRunInconclusive) {
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
+// The state letter of a process in /proc/PID/stat ('T' stopped by a signal); 0 when unreadable.
+char StateOf(pid_t pid) {
+  std::string stat = testkit::readFile("/proc/" + std::to_string(pid) + "/stat").value_or("");
+  size_t close = stat.rfind(") ");
+  return close == std::string::npos || close + 2 >= stat.size() ? 0 : stat[close + 2];
+}
+
 TEST(CoSimulation, AStopNoticeBehindTheLastAnnouncementEndsTheRunBeforeTimeMovesOn) {
   CoSimulation c;
   ASSERT_NO_FATAL_FAILURE(c.haltAtTheFastTimer());
-  // The simulator has nothing to do and stops; the broker has passed both on to the suite once it
-  // answers the simulator's 1103. The timer must not expire into a PASS.
+  // The simulator has nothing to do and stops, and the halted test case is continued: the suite
+  // finds all three waiting when it goes on. It is held meanwhile, since a halted suite serves the
+  // broker too: a stop notice read before the continue ends the test case there, still halted, and
+  // the next run halts before its first line. The broker has passed the announcement and the
+  // notice on to the suite once it answers the simulator's 1103. The timer must not expire into a
+  // PASS.
+  c.suite->signal(SIGSTOP);
+  ASSERT_TRUE(testkit::until([&] { return StateOf(c.suite->pid()) == 'T'; }));
   c.announce(Never);
   c.simulator->broadcast(3003, "");
   ASSERT_TRUE(c.simulator->client().sendText(1103, 0, std::to_string(c.suitePid)));
   ASSERT_TRUE(c.simulator->expect(1203));
-  c.continueIntoLostContact();
+  c.suite->send("run\n");
+  c.suite->signal(SIGCONT);
+  c.endInLostContact();
   // Nothing of the stopped simulator is left over for the next run.
   std::string next = c.run("TC_PASS");
   EXPECT_EQ(next.find("Lost contact"), std::string::npos) << next;
+  EXPECT_EQ(VerdictOf(next), "PASS") << next;
 }
 
 // The number of simulators (tool 26000) the broker has connected, asked by a client of the test's.
