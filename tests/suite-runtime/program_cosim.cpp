@@ -281,54 +281,81 @@ TEST(CoSimulation, ADeadlockEndsTheRunInconclusive) {
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
-// A test case stopped from outside while it waits for a simulator that does not answer: the
-// controller's quit, cancel or the end of its input, or a signal that tells the program to quit.
-// It has not reached its end, so its preliminary verdict (PASS, of its first line) does not
-// stand: it is inconclusive, and inside its "<TC>", before the verdict, the suite's log says what
-// stopped it, so that the one who reads the log can tell such an end from a test case that ran
-// to its verdict.
-TEST(CoSimulation, ACaseStoppedBeforeItsEndIsInconclusiveAndSaysWhy) {
+// A test case stopped before its end while it waits for a simulator that does not answer: from
+// outside (the controller's quit, cancel or the end of its input, a signal that tells the
+// program to quit), by a deadlock, or by its simulator absent or gone. It has not reached its
+// end, so its preliminary verdict does not stand: PASS so far makes it inconclusive, a FAIL so far
+// stays. Inside its "<TC>", before the verdict, the suite's log says what stopped it, so that the
+// one who reads the log can tell such an end from a test case that ran to its verdict.
+TEST(CoSimulation, ACaseStoppedBeforeItsEndIsInconclusiveOrFailedAndSaysWhy) {
   struct Case {
     const char *what;
+    const char *testCase; // TC_PDU and TC_WAIT give PASS so far, TC_FAILED_WAIT FAIL
     std::function<void(Session &)> stop;
     std::string told; // the blocks that tell of the stop
     const char *cause;
     bool programEnds;
+    const char *verdict = "INCONC";
+    const char *soFar = "PASS"; // said when it differs from the verdict
+    bool simulator = true;      // without one, the run finds none and stops at once
   };
   const std::string quitting = "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n";
+  const std::string cancelled =
+      "<MESSAGE UI::CANCEL>\nEnding execution of test case...\n</MESSAGE UI::CANCEL>\n";
+  const char *const gone = "the simulator absent or gone";
+  const auto none = [](Session &) {};
   const Case cases[] = {
-      {"quit", [](Session &s) { s.suite->send("quit\n"); }, quitting, "quit", true},
-      {"the end of the input", [](Session &s) { s.suite->closeInput(); }, quitting,
+      {"quit", "TC_PDU", [](Session &s) { s.suite->send("quit\n"); }, quitting, "quit", true},
+      {"the end of the input", "TC_PDU", [](Session &s) { s.suite->closeInput(); }, quitting,
        "the end of the input", true},
-      {"cancel", [](Session &s) { s.suite->send("cancel\n"); },
-       "<MESSAGE UI::CANCEL>\nEnding execution of test case...\n</MESSAGE UI::CANCEL>\n", "cancel",
+      {"cancel", "TC_PDU", [](Session &s) { s.suite->send("cancel\n"); }, cancelled, "cancel",
        false},
-      {"SIGTERM", [](Session &s) { s.suite->signal(SIGTERM); },
+      {"SIGTERM", "TC_PDU", [](Session &s) { s.suite->signal(SIGTERM); },
        "<ERROR>\nSIGNAL: Sofware termination signal\n</ERROR>\n" + quitting, "quit", true},
-      {"SIGINT", [](Session &s) { s.suite->signal(SIGINT); },
+      {"SIGINT", "TC_PDU", [](Session &s) { s.suite->signal(SIGINT); },
        "<ERROR>\nSIGNAL: Interrupt character\n</ERROR>\n" + quitting, "quit", true},
+      // The simulator has nothing to do, and no timer runs.
+      {"a deadlock", "TC_WAIT", [](Session &s) { s.announce(Never); },
+       "<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n", "deadlock",
+       false},
+      {"the simulator's stop notice", "TC_PDU",
+       [](Session &s) { s.simulator->broadcast(3003, ""); },
+       "<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n", gone, false},
+      {"no simulator", "TC_PDU", none, "<ERROR>\nNo QRV simulator present\n</ERROR>\n", gone, false,
+       "INCONC", "PASS", false},
+      // A case that had failed is not made inconclusive by its stop.
+      {"cancel after a FAIL", "TC_FAILED_WAIT", [](Session &s) { s.suite->send("cancel\n"); },
+       cancelled, "cancel", false, "FAIL", ""},
+      {"a deadlock after a FAIL", "TC_FAILED_WAIT", [](Session &s) { s.announce(Never); },
+       "<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n", "deadlock",
+       false, "FAIL", ""},
   };
   for (const Case &c : cases) {
-    Session s;
-    s.announce(Never);
-    s.suite->send("run TC_PDU\n");
-    ASSERT_EQ(s.schedule(), "0 0.0000 1") << c.what;
-    ASSERT_EQ(s.fetch(), s.queued(Release16)) << c.what;
-    // The suite waits for the simulator's answer, which never comes.
+    Session s(c.simulator);
+    if (c.simulator) {
+      s.announce(Never);
+      s.suite->send(std::string("run ") + c.testCase + "\n");
+      ASSERT_EQ(s.schedule(), "0 0.0000 1") << c.what;
+      ASSERT_EQ(s.fetch(), s.queued(Release16)) << c.what;
+      // The suite waits for the simulator's answer, which never comes.
+    } else {
+      s.suite->send(std::string("run ") + c.testCase + "\n");
+    }
     c.stop(s);
     auto tc = s.suite->readUntil("</TC>");
     ASSERT_TRUE(tc) << c.what;
     size_t told = tc->find(c.told), verdict = tc->find("<VERDICT>\n");
     ASSERT_NE(told, std::string::npos) << c.what << "\n" << *tc;
     EXPECT_LT(told, verdict) << c.what;
-    const std::string why = std::string(
-                                "[Verdict]      Final verdict:                INCONC TC_PDU "
-                                "was stopped before its end (") +
-                            c.cause + "); its verdict so far: PASS\n";
-    size_t said = tc->find(why);
-    ASSERT_NE(said, std::string::npos) << c.what << "\n" << *tc;
-    EXPECT_LT(said, verdict) << c.what;
-    EXPECT_EQ(VerdictOf(*tc), "INCONC") << c.what;
+    std::string why = std::string("[Verdict]      Final verdict:                ") + c.verdict +
+                      " " + c.testCase + " was stopped before its end (" + c.cause + ")";
+    if (*c.soFar) why += std::string("; its verdict so far: ") + c.soFar;
+    size_t said = tc->find(why + "\n");
+    EXPECT_NE(said, std::string::npos) << c.what << "\n" << *tc;
+    if (said != std::string::npos) {
+      EXPECT_LT(said, verdict) << c.what;
+    }
+    EXPECT_EQ(VerdictOf(*tc), c.verdict) << c.what;
     if (c.programEnds) {
       EXPECT_TRUE(s.suite->readUntil("</ETS>")) << c.what;
       EXPECT_EQ(s.suite->waitExit(), 0) << c.what;
