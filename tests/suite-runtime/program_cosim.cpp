@@ -231,6 +231,18 @@ int SimulatorsOnTheBroker(testkit::RawClient &asker) {
   return -1;
 }
 
+// The simulator leaves the broker without a word, as one that is killed does, and the broker has
+// seen it go.
+void VanishWithoutAWord(Session &s) {
+  s.simulator.reset();
+  testkit::RawClient asker;
+  ASSERT_TRUE(asker.connectUnix(s.bench.broker().socketPath()));
+  ASSERT_NE(asker.hello(18000, "/test/asker"), 0);
+  int simulators = SimulatorsOnTheBroker(asker);
+  while (simulators > 0) simulators = SimulatorsOnTheBroker(asker);
+  ASSERT_EQ(simulators, 0);
+}
+
 TEST(CoSimulation, ASimulatorGoneBeforeATimerWouldExpireEndsTheRunInconclusive) {
   CoSimulation c;
   c.announce("10.0000");
@@ -240,13 +252,7 @@ TEST(CoSimulation, ASimulatorGoneBeforeATimerWouldExpireEndsTheRunInconclusive) 
   // the suite goes on only once the broker has seen it go. Nothing the suite has read says so:
   // the timer must not expire into a PASS on the word of a simulator that is no longer there.
   c.announce(Never);
-  c.simulator.reset();
-  testkit::RawClient asker;
-  ASSERT_TRUE(asker.connectUnix(c.bench.broker().socketPath()));
-  ASSERT_NE(asker.hello(18000, "/test/asker"), 0);
-  int simulators = SimulatorsOnTheBroker(asker);
-  while (simulators > 0) simulators = SimulatorsOnTheBroker(asker);
-  ASSERT_EQ(simulators, 0);
+  ASSERT_NO_FATAL_FAILURE(VanishWithoutAWord(c));
   c.continueIntoLostContact();
 }
 
@@ -314,6 +320,15 @@ TEST(CoSimulation, ACaseStoppedBeforeItsEndIsInconclusiveOrFailedAndSaysWhy) {
        "<ERROR>\nSIGNAL: Sofware termination signal\n</ERROR>\n" + quitting, "quit", true},
       {"SIGINT", "TC_PDU", [](Session &s) { s.suite->signal(SIGINT); },
        "<ERROR>\nSIGNAL: Interrupt character\n</ERROR>\n" + quitting, "quit", true},
+      // A simulator that ends without a word while the test case waits for its answer sends no
+      // stop notice, and the waiting suite asks the broker nothing: the test case waits on until
+      // it is stopped, here by quit.
+      {"quit after the simulator has gone without a word", "TC_PDU",
+       [](Session &s) {
+         VanishWithoutAWord(s);
+         s.suite->send("quit\n");
+       },
+       quitting, "quit", true},
       // The simulator has nothing to do, and no timer runs.
       {"a deadlock", "TC_WAIT", [](Session &s) { s.announce(Never); },
        "<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n", "deadlock",
