@@ -260,6 +260,29 @@ class Interactive(unittest.TestCase):
 
         self.each_suite(check)
 
+    def test_commands_pasted_with_the_run_wait_for_its_end(self):
+        # The README's commands pasted at once, the input kept open (as a terminal paste gives
+        # them), are read at once and run one after the other: the quit after the run is run only
+        # when the run has ended. The simulator, started first, never answers, so the test case
+        # waits; a command typed once it has begun is read by its waits: cancel ends it (the
+        # test's own end of a wait that would last for ever), and then the pasted quit runs.
+        def check(side, case, _):
+            suite, commands, _ = self.open_session(side, readme_order=False)
+            suite.write("".join(command + "\n" for command in commands))
+            self.assertIsNotNone(suite.read_until("<TC>"), suite.all)
+            suite.write("cancel\n")
+            tc = suite.read_until("</TC>")
+            self.assertIsNotNone(tc, suite.all)
+            self.assertNotIn("<MESSAGE UI::QUIT>", tc)
+            self.assertIn(f"Final verdict:                INCONC {case} was stopped before its end (cancel); "
+                          "its verdict so far: PASS\n", tc)
+            after = suite.read_until("</ETS>")
+            self.assertIsNotNone(after, suite.all)
+            self.assertEqual(after, "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n</ETS>\n")
+            self.assertEqual(suite.wait(), 0)
+
+        self.each_suite(check)
+
 
 if __name__ == "__main__":
     unittest.main()
