@@ -5,7 +5,9 @@ each suite in a fresh run directory with its parameter file, its simulator with 
 on standard input; the commands the README gives the suite are typed one after the other. The
 test case passes with its messages received and the simulator's transitions run. Started the
 other way round, the simulator says that it found no suite and runs alone, and the test case,
-stopped by quit or by the end of the suite's input, is INCONC and not PASS."""
+stopped by quit or by the end of the suite's input, is INCONC and not PASS. The README's commands
+pasted at once wait for the run among them to end: a command typed once the test case has begun
+stops it, and then the pasted quit runs."""
 
 import os
 import re
