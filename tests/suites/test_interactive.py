@@ -224,8 +224,9 @@ class Interactive(unittest.TestCase):
             self.assertGreater(tc.count("[RecE]         Receive event:"), 0, tc)
             self.assertGreater(len(re.findall(r"^Message:2: Received on L\d: [01]+$", read(self.env["QRV_L3LOG"]),
                                               re.M)), 0)
-            after = simulator.all[simulator.all.index(PAIRED):]
-            self.assertGreater(after.count("*** TRANSITION START"), 0, after[-2000:])
+            # Its trace of them comes in its own time, maybe after the suite's verdict: waited for
+            # (the simulator's output is read on from the line that said it paired).
+            self.assertIsNotNone(simulator.read_until("*** TRANSITION START"), simulator.all[-2000:])
             self.assertNotIn(ALONE, while_paired)
             # The same as the conformance run's transcript of the test case.
             golden = GOLDEN.format(side=side, case=case, simulator=simulator_name)
