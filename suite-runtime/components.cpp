@@ -151,7 +151,7 @@ int IcSnapshot() {
     snapshotResult = GciSnapshot();
     IcSetAllReady();
   }
-  return snapshotResult == -5 ? 0 : snapshotResult;
+  return snapshotResult == IcEcbStopped ? 0 : snapshotResult;
 }
 
 int IcCreate(int32_t ptc, const char *tree, VcValue *arguments, const char *name) {

@@ -193,7 +193,7 @@ int GciStartTestCase(const char *name) {
   VcMkFrame();
   result = callTree(e, nullptr, 0, &ecb);
   VcFreeFrame();
-  if (IcGetEcbStatus(&ecb) == -5) result = stoppedBeforeItsEnd(e.Name, result);
+  if (IcGetEcbStatus(&ecb) == IcEcbStopped) result = stoppedBeforeItsEnd(e.Name, result);
   GciLog(GciLogStopTC, e.Name);
   // Nothing of this test case runs on after it: its components end and its tester timers go
   // with it, so that none of them expires between this test case and the next.
@@ -276,7 +276,7 @@ int GciStartTestComponent(const char *tree, VcValue *arguments) {
   for (int k = 0; k < n; ++k) args[k] = GciGetField(arguments, k + 1);
   do {
     callTree(e, args, n, &ecb);
-    if (ecb.status == -2 && !IcSnapshot()) ecb.status = -5;
+    if (ecb.status == -2 && !IcSnapshot()) ecb.status = IcEcbStopped;
   } while (ecb.status == -2);
   GciLog(GciLogStopTC, tree);
   return IcGetVerdict();

@@ -73,6 +73,11 @@ inline constexpr int32_t IcSymTabOffset = 100;
 struct IcECB {
   int status;
 };
+// The status of a call whose execution stops (the step hook or a snapshot refused to go on):
+// every tree returns at once up to the runtime, and the test case ends before its end. The
+// other statuses are 1 a leaf without a final verdict, 2 a final verdict assigned, -1 a nested
+// set of alternatives failed and -2 no alternative of the top-level set matched.
+inline constexpr int IcEcbStopped = -5;
 
 // A test component of a configuration.
 struct IcComponent {

@@ -44,6 +44,9 @@ struct CoSimulation : Session {
   // timer does not expire into a PASS.
   void continueIntoLostContact() {
     suite->send("run\n");
+    endInLostContact();
+  }
+  void endInLostContact() {
     auto tc = suite->readUntil("</TC>");
     ASSERT_TRUE(tc);
     EXPECT_NE(tc->find("<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n"),
@@ -186,19 +189,35 @@ TEST(CoSimulation, ASimulatorThatStopsEndsTheRunInconclusive) {
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
+// The state letter of a process in /proc/PID/stat ('T' stopped by a signal); 0 when unreadable.
+char StateOf(pid_t pid) {
+  std::string stat = testkit::readFile("/proc/" + std::to_string(pid) + "/stat").value_or("");
+  size_t close = stat.rfind(") ");
+  return close == std::string::npos || close + 2 >= stat.size() ? 0 : stat[close + 2];
+}
+
 TEST(CoSimulation, AStopNoticeBehindTheLastAnnouncementEndsTheRunBeforeTimeMovesOn) {
   CoSimulation c;
   ASSERT_NO_FATAL_FAILURE(c.haltAtTheFastTimer());
-  // The simulator has nothing to do and stops; the broker has passed both on to the suite once it
-  // answers the simulator's 1103. The timer must not expire into a PASS.
+  // The simulator has nothing to do and stops, and the halted test case is continued: the suite
+  // finds all three waiting when it goes on. It is held meanwhile, since a halted suite serves the
+  // broker too: a stop notice read before the continue ends the test case there, still halted, and
+  // the next run halts before its first line. The broker has passed the announcement and the
+  // notice on to the suite once it answers the simulator's 1103. The timer must not expire into a
+  // PASS.
+  c.suite->signal(SIGSTOP);
+  ASSERT_TRUE(testkit::until([&] { return StateOf(c.suite->pid()) == 'T'; }));
   c.announce(Never);
   c.simulator->broadcast(3003, "");
   ASSERT_TRUE(c.simulator->client().sendText(1103, 0, std::to_string(c.suitePid)));
   ASSERT_TRUE(c.simulator->expect(1203));
-  c.continueIntoLostContact();
+  c.suite->send("run\n");
+  c.suite->signal(SIGCONT);
+  c.endInLostContact();
   // Nothing of the stopped simulator is left over for the next run.
   std::string next = c.run("TC_PASS");
   EXPECT_EQ(next.find("Lost contact"), std::string::npos) << next;
+  EXPECT_EQ(VerdictOf(next), "PASS") << next;
 }
 
 // The number of simulators (tool 26000) the broker has connected, asked by a client of the test's.
@@ -212,6 +231,18 @@ int SimulatorsOnTheBroker(testkit::RawClient &asker) {
   return -1;
 }
 
+// The simulator leaves the broker without a word, as one that is killed does, and the broker has
+// seen it go.
+void VanishWithoutAWord(Session &s) {
+  s.simulator.reset();
+  testkit::RawClient asker;
+  ASSERT_TRUE(asker.connectUnix(s.bench.broker().socketPath()));
+  ASSERT_NE(asker.hello(18000, "/test/asker"), 0);
+  int simulators = SimulatorsOnTheBroker(asker);
+  while (simulators > 0) simulators = SimulatorsOnTheBroker(asker);
+  ASSERT_EQ(simulators, 0);
+}
+
 TEST(CoSimulation, ASimulatorGoneBeforeATimerWouldExpireEndsTheRunInconclusive) {
   CoSimulation c;
   c.announce("10.0000");
@@ -221,13 +252,7 @@ TEST(CoSimulation, ASimulatorGoneBeforeATimerWouldExpireEndsTheRunInconclusive) 
   // the suite goes on only once the broker has seen it go. Nothing the suite has read says so:
   // the timer must not expire into a PASS on the word of a simulator that is no longer there.
   c.announce(Never);
-  c.simulator.reset();
-  testkit::RawClient asker;
-  ASSERT_TRUE(asker.connectUnix(c.bench.broker().socketPath()));
-  ASSERT_NE(asker.hello(18000, "/test/asker"), 0);
-  int simulators = SimulatorsOnTheBroker(asker);
-  while (simulators > 0) simulators = SimulatorsOnTheBroker(asker);
-  ASSERT_EQ(simulators, 0);
+  ASSERT_NO_FATAL_FAILURE(VanishWithoutAWord(c));
   c.continueIntoLostContact();
 }
 
@@ -262,54 +287,90 @@ TEST(CoSimulation, ADeadlockEndsTheRunInconclusive) {
   EXPECT_EQ(VerdictOf(*tc), "INCONC");
 }
 
-// A test case stopped from outside while it waits for a simulator that does not answer: the
-// controller's quit, cancel or the end of its input, or a signal that tells the program to quit.
-// It has not reached its end, so its preliminary verdict (PASS, of its first line) does not
-// stand: it is inconclusive, and inside its "<TC>", before the verdict, the suite's log says what
-// stopped it, so that the one who reads the log can tell such an end from a test case that ran
-// to its verdict.
-TEST(CoSimulation, ACaseStoppedBeforeItsEndIsInconclusiveAndSaysWhy) {
+// A test case stopped before its end while it waits for a simulator that does not answer: from
+// outside (the controller's quit, cancel or the end of its input, a signal that tells the
+// program to quit), by a deadlock, or by its simulator absent or gone. It has not reached its
+// end, so its preliminary verdict does not stand: PASS so far makes it inconclusive, a FAIL so far
+// stays. Inside its "<TC>", before the verdict, the suite's log says what stopped it, so that the
+// one who reads the log can tell such an end from a test case that ran to its verdict.
+TEST(CoSimulation, ACaseStoppedBeforeItsEndIsInconclusiveOrFailedAndSaysWhy) {
   struct Case {
     const char *what;
+    const char *testCase; // TC_PDU and TC_WAIT give PASS so far, TC_FAILED_WAIT FAIL
     std::function<void(Session &)> stop;
     std::string told; // the blocks that tell of the stop
     const char *cause;
     bool programEnds;
+    const char *verdict = "INCONC";
+    const char *soFar = "PASS"; // said when it differs from the verdict
+    bool simulator = true;      // without one, the run finds none and stops at once
   };
   const std::string quitting = "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n";
+  const std::string cancelled =
+      "<MESSAGE UI::CANCEL>\nEnding execution of test case...\n</MESSAGE UI::CANCEL>\n";
+  const char *const gone = "the simulator absent or gone";
+  const auto none = [](Session &) {};
   const Case cases[] = {
-      {"quit", [](Session &s) { s.suite->send("quit\n"); }, quitting, "quit", true},
-      {"the end of the input", [](Session &s) { s.suite->closeInput(); }, quitting,
+      {"quit", "TC_PDU", [](Session &s) { s.suite->send("quit\n"); }, quitting, "quit", true},
+      {"the end of the input", "TC_PDU", [](Session &s) { s.suite->closeInput(); }, quitting,
        "the end of the input", true},
-      {"cancel", [](Session &s) { s.suite->send("cancel\n"); },
-       "<MESSAGE UI::CANCEL>\nEnding execution of test case...\n</MESSAGE UI::CANCEL>\n", "cancel",
+      {"cancel", "TC_PDU", [](Session &s) { s.suite->send("cancel\n"); }, cancelled, "cancel",
        false},
-      {"SIGTERM", [](Session &s) { s.suite->signal(SIGTERM); },
+      {"SIGTERM", "TC_PDU", [](Session &s) { s.suite->signal(SIGTERM); },
        "<ERROR>\nSIGNAL: Sofware termination signal\n</ERROR>\n" + quitting, "quit", true},
-      {"SIGINT", [](Session &s) { s.suite->signal(SIGINT); },
+      {"SIGINT", "TC_PDU", [](Session &s) { s.suite->signal(SIGINT); },
        "<ERROR>\nSIGNAL: Interrupt character\n</ERROR>\n" + quitting, "quit", true},
+      // A simulator that ends without a word while the test case waits for its answer sends no
+      // stop notice, and the waiting suite asks the broker nothing: the test case waits on until
+      // it is stopped, here by quit.
+      {"quit after the simulator has gone without a word", "TC_PDU",
+       [](Session &s) {
+         VanishWithoutAWord(s);
+         s.suite->send("quit\n");
+       },
+       quitting, "quit", true},
+      // The simulator has nothing to do, and no timer runs.
+      {"a deadlock", "TC_WAIT", [](Session &s) { s.announce(Never); },
+       "<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n", "deadlock",
+       false},
+      {"the simulator's stop notice", "TC_PDU",
+       [](Session &s) { s.simulator->broadcast(3003, ""); },
+       "<ERROR>\nLost contact with the QRV simulator\n</ERROR>\n", gone, false},
+      {"no simulator", "TC_PDU", none, "<ERROR>\nNo QRV simulator present\n</ERROR>\n", gone, false,
+       "INCONC", "PASS", false},
+      // A case that had failed is not made inconclusive by its stop.
+      {"cancel after a FAIL", "TC_FAILED_WAIT", [](Session &s) { s.suite->send("cancel\n"); },
+       cancelled, "cancel", false, "FAIL", ""},
+      {"a deadlock after a FAIL", "TC_FAILED_WAIT", [](Session &s) { s.announce(Never); },
+       "<ERROR>\nDeadlock: None of the simulators have anything to do\n</ERROR>\n", "deadlock",
+       false, "FAIL", ""},
   };
   for (const Case &c : cases) {
-    Session s;
-    s.announce(Never);
-    s.suite->send("run TC_PDU\n");
-    ASSERT_EQ(s.schedule(), "0 0.0000 1") << c.what;
-    ASSERT_EQ(s.fetch(), s.queued(Release16)) << c.what;
-    // The suite waits for the simulator's answer, which never comes.
+    Session s(c.simulator);
+    if (c.simulator) {
+      s.announce(Never);
+      s.suite->send(std::string("run ") + c.testCase + "\n");
+      ASSERT_EQ(s.schedule(), "0 0.0000 1") << c.what;
+      ASSERT_EQ(s.fetch(), s.queued(Release16)) << c.what;
+      // The suite waits for the simulator's answer, which never comes.
+    } else {
+      s.suite->send(std::string("run ") + c.testCase + "\n");
+    }
     c.stop(s);
     auto tc = s.suite->readUntil("</TC>");
     ASSERT_TRUE(tc) << c.what;
     size_t told = tc->find(c.told), verdict = tc->find("<VERDICT>\n");
     ASSERT_NE(told, std::string::npos) << c.what << "\n" << *tc;
     EXPECT_LT(told, verdict) << c.what;
-    const std::string why = std::string(
-                                "[Verdict]      Final verdict:                INCONC TC_PDU "
-                                "was stopped before its end (") +
-                            c.cause + "); its verdict so far: PASS\n";
-    size_t said = tc->find(why);
-    ASSERT_NE(said, std::string::npos) << c.what << "\n" << *tc;
-    EXPECT_LT(said, verdict) << c.what;
-    EXPECT_EQ(VerdictOf(*tc), "INCONC") << c.what;
+    std::string why = std::string("[Verdict]      Final verdict:                ") + c.verdict +
+                      " " + c.testCase + " was stopped before its end (" + c.cause + ")";
+    if (*c.soFar) why += std::string("; its verdict so far: ") + c.soFar;
+    size_t said = tc->find(why + "\n");
+    EXPECT_NE(said, std::string::npos) << c.what << "\n" << *tc;
+    if (said != std::string::npos) {
+      EXPECT_LT(said, verdict) << c.what;
+    }
+    EXPECT_EQ(VerdictOf(*tc), c.verdict) << c.what;
     if (c.programEnds) {
       EXPECT_TRUE(s.suite->readUntil("</ETS>")) << c.what;
       EXPECT_EQ(s.suite->waitExit(), 0) << c.what;

@@ -5,7 +5,9 @@ each suite in a fresh run directory with its parameter file, its simulator with 
 on standard input; the commands the README gives the suite are typed one after the other. The
 test case passes with its messages received and the simulator's transitions run. Started the
 other way round, the simulator says that it found no suite and runs alone, and the test case,
-stopped by quit or by the end of the suite's input, is INCONC and not PASS."""
+stopped by quit or by the end of the suite's input, is INCONC and not PASS. The README's commands
+pasted at once wait for the run among them to end: a command typed once the test case has begun
+stops it, and then the pasted quit runs."""
 
 import os
 import re
@@ -222,8 +224,9 @@ class Interactive(unittest.TestCase):
             self.assertGreater(tc.count("[RecE]         Receive event:"), 0, tc)
             self.assertGreater(len(re.findall(r"^Message:2: Received on L\d: [01]+$", read(self.env["QRV_L3LOG"]),
                                               re.M)), 0)
-            after = simulator.all[simulator.all.index(PAIRED):]
-            self.assertGreater(after.count("*** TRANSITION START"), 0, after[-2000:])
+            # Its trace of them comes in its own time, maybe after the suite's verdict: waited for
+            # (the simulator's output is read on from the line that said it paired).
+            self.assertIsNotNone(simulator.read_until("*** TRANSITION START"), simulator.all[-2000:])
             self.assertNotIn(ALONE, while_paired)
             # The same as the conformance run's transcript of the test case.
             golden = GOLDEN.format(side=side, case=case, simulator=simulator_name)
@@ -256,6 +259,29 @@ class Interactive(unittest.TestCase):
             self.assertIn("<VERDICT>\nINCONC\n</VERDICT>\n</TC>\n", tc)
             self.assertNotIn("[RecE]", tc)
             self.assertIsNotNone(suite.read_until("</ETS>"), suite.all)
+            self.assertEqual(suite.wait(), 0)
+
+        self.each_suite(check)
+
+    def test_commands_pasted_with_the_run_wait_for_its_end(self):
+        # The README's commands pasted at once, the input kept open (as a terminal paste gives
+        # them), are read at once and run one after the other: the quit after the run is run only
+        # when the run has ended. The simulator, started first, never answers, so the test case
+        # waits; a command typed once it has begun is read by its waits: cancel ends it (the
+        # test's own end of a wait that would last for ever), and then the pasted quit runs.
+        def check(side, case, _):
+            suite, commands, _ = self.open_session(side, readme_order=False)
+            suite.write("".join(command + "\n" for command in commands))
+            self.assertIsNotNone(suite.read_until("<TC>"), suite.all)
+            suite.write("cancel\n")
+            tc = suite.read_until("</TC>")
+            self.assertIsNotNone(tc, suite.all)
+            self.assertNotIn("<MESSAGE UI::QUIT>", tc)
+            self.assertIn(f"Final verdict:                INCONC {case} was stopped before its end (cancel); "
+                          "its verdict so far: PASS\n", tc)
+            after = suite.read_until("</ETS>")
+            self.assertIsNotNone(after, suite.all)
+            self.assertEqual(after, "<MESSAGE UI::QUIT>\nQuiting...\n</MESSAGE UI::QUIT>\n</ETS>\n")
             self.assertEqual(suite.wait(), 0)
 
         self.each_suite(check)

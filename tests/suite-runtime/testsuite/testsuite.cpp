@@ -294,6 +294,7 @@ void build() {
       {"TC_NOTSELECTED", TsVerdictCase, "SEL_NOT", config0List},
       {"TC_PDU", TsPduCase, "SEL_Tb", config0List},
       {"TC_WAIT", TsWaitCase, nullptr, config0List},
+      {"TC_FAILED_WAIT", TsWaitCase, nullptr, config0List},
       {"TC_TWOSENDS", TsTwoSendsCase, nullptr, config0List},
       {"TC_TIMER_FAST", TsTimerCase, nullptr, config0List},
       {"TC_TIMER_SLOW", TsTimerCase, nullptr, config0List},

@@ -262,14 +262,17 @@ int TsPduCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   });
 }
 
+// Sends RELEASE with a preliminary verdict (PASS; FAIL for TC_FAILED_WAIT) and waits for
+// RELEASE COMPLETE, with no timer: a simulator that does not answer leaves it waiting.
 int TsWaitCase(const IcSymTabEntry &e, VcValue *const *, int, IcECB *ecb) {
   startTestCase();
   Tree t{e.Name, ecb};
+  const int soFar = std::strcmp(e.Name, "TC_FAILED_WAIT") == 0 ? GciFail : GciPass;
   return run(t, [&] {
     switch (t.line) {
       case 1:
         if (!sendRelease(t, 1, 0)) return t.stopped();
-        t.tail(1, GciPass, false, false);
+        t.tail(1, soFar, false, false);
         [[fallthrough]];
       case 2:
         return receiveLeaf(t, 2, 1, "", 2, true);
