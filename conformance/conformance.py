@@ -81,7 +81,9 @@ DEFAULT_WATCHDOG = 60.0
 DEFAULT_LANES = max(1, len(os.sched_getaffinity(0)) if hasattr(os, "sched_getaffinity") else os.cpu_count() or 1)
 # The test cases whose verdict differs from the expected one that keep their files (unless -k).
 KEPT_LIMIT = 20
-# Every variable through which a broker client finds a broker: the children find only ours.
+# Every variable through which a broker client finds a broker: the children find only ours. The
+# tests' own programs are kept from other brokers by the same list (tests/support/broker_env.py),
+# which this program, depending on no test code, does not import.
 BROKER_VARIABLES = ("POSTPID", "qrvpostpid", "POSTPORT", "POSTHOST", "POSTDEBUG", "qrvchildpid", "qrvtmp")
 # The files of a test case in its directory DIR/cases/NAME.
 CASE_FILES = ("suite.out", "suite.err", "simulator.log", "L3.log")

@@ -495,6 +495,34 @@ static int xStoppingSymbolLike(xIdNode Unit, int Symbol) {
   return -1;
 }
 
+// Whether a process set under N is of Type or of a subtype of it: a set of
+// a type has that type as its super type, and a subtype its own super
+// type, up the chain (no longer than the tree is deep).
+static bool xSetOfTypeUnder(xIdNode N, xIdNode Type) {
+  for (; N != nullptr; N = N->Suc) {
+    if (N->EC == xProcessEC) {
+      int Steps = 0;
+      for (xPrsIdNode At = xDesc<xPrsIdStruct>(N); At != nullptr && Steps < 64;
+           At = At->Super, ++Steps)
+        if (&At->Id == Type) return true;
+    }
+    if (N->First != nullptr && xSetOfTypeUnder(N->First, Type)) return true;
+  }
+  return false;
+}
+
+// The process type that Unit is or is declared in (a procedure or service
+// of it) when no process of the program runs it: no process set is of it or
+// of a subtype of it, so that nothing of its body, nor of the procedures and
+// services declared in it, ever runs. Null for every other unit.
+static xIdNode xTypeNoProcessRuns(xIdNode Unit) {
+  xIdNode Type = Unit;
+  while (Type != nullptr && Type->EC != xProcessTypeEC && Type->EC != xProcessEC)
+    Type = Type->Parent;
+  if (Type == nullptr || Type->EC != xProcessTypeEC) return nullptr;
+  return xSetOfTypeUnder(xSymbolTableIdRec.Id.First, Type) ? nullptr : Type;
+}
+
 int xCheckBreakpointAt(xPrsNode P, int SymbolNumber) {
   if (xMonD.SymbolBreakpoints == nullptr) return 0;
   xIdNode Unit = xRunningUnitOf(P);
@@ -569,12 +597,24 @@ void xSetBreakpointAt() {
     }
     const int Alternative = xStoppingSymbolLike(Unit, Symbol);
     if (Alternative < 0) {
+      const xNeverStops Why = xNeverStopsAt(Never);
+      xPrintf("No breakpoint set: %s %s never stops %s; ", xEntityString[Unit->EC],
+              xWriteEntity(Unit), Why.Where);
+      // In a process type that no process runs, the place after a
+      // connector or before a return is never reached either, nor any of
+      // the procedures and services it declares: there is none to name.
+      if (const xIdNode Type = xTypeNoProcessRuns(Unit); Type == Unit) {
+        xPrintString("no process of this program runs its start transition\n");
+        return;
+      } else if (Type != nullptr) {
+        xPrintf("no process of this program runs the start transition of %s %s\n",
+                xEntityString[Type->EC], xWriteEntity(Type));
+        return;
+      }
       // The place to set it instead is named by its reference too, which
       // Breakpoint-At takes as it is: it may be far from the refused one in
       // the coverage table, or not in it (a value-returning call).
-      const xNeverStops Why = xNeverStopsAt(Never);
-      xPrintf("No breakpoint set: %s %s never stops %s; set the breakpoint on %s",
-              xEntityString[Unit->EC], xWriteEntity(Unit), Why.Where, Why.Instead);
+      xPrintf("set the breakpoint on %s", Why.Instead);
       int Kind;
       if (const int Instead = xStoppingSymbolInstead(Unit, Symbol, Never); Instead >= 0)
         xPrintf(": %s", xSymbolRefOf(Unit, Instead, &Kind));

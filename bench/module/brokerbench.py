@@ -15,18 +15,17 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'support'))
+from broker_env import broker_environment  # noqa: E402
+
 HEADER = struct.Struct('>5i')
 SIGNAL = 26001
 HELLO, GOODBYE, IS_ALIVE = 1111, 1003, 1103
-# Variables by which a client could find another broker than the benchmark's own.
-FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 
 
 def environment(directory):
     """This process's environment in which a client finds only the broker of `directory`."""
-    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
-    env['qrvtmp'] = directory
-    return env
+    return broker_environment(directory)
 
 
 def ready_line(process):

@@ -47,8 +47,9 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, 'tests', 'support'))
+from broker_env import broker_environment  # noqa: E402
 PROMPT = b'Command : '
-FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 DEADLINE = 60
 EMPTY_ACS = re.compile(rb'acs \([A-Za-z0-9_]+\) = \(\.\s*\.\)')
 TRUNKS = [('init_trunk_req 0 0 0 0 trunkA tb_ref_point', ['init_trunk_cnf']),
@@ -57,9 +58,7 @@ TRUNKS = [('init_trunk_req 0 0 0 0 trunkA tb_ref_point', ['init_trunk_cnf']),
 
 
 def environment(directory):
-    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
-    env['qrvtmp'] = directory
-    return env
+    return broker_environment(directory)
 
 
 class Reader:

@@ -52,8 +52,9 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, 'tests', 'support'))
+from broker_env import broker_environment  # noqa: E402
 PROMPT = b'Command : '
-FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 DEADLINE = 600
 TAIL = 100
 # A line of List-Process: the instance and its state.
@@ -99,8 +100,7 @@ class Simulator:
         to_sim, self.to_sim = os.pipe()
         self.from_sim, from_sim = os.pipe()
         self.ready_fd, ready = os.pipe()
-        env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
-        env['qrvtmp'] = directory
+        env = broker_environment(directory)
         env['QRV_FRONTEND_READY_FD'] = str(ready)
         program = os.path.join(build, 'q2971', 'system', 'xchrig_envsim')
         self.process = subprocess.Popen([program, str(to_sim), str(from_sim)],

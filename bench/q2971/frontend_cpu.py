@@ -23,9 +23,10 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, 'tests', 'support'))
+from broker_env import broker_environment  # noqa: E402
 FRONTEND = os.path.join(ROOT, 'platform', 'frontend', 'qrv_frontend.py')
 QUIET = ['-c', 'Set-Trace 0', '-c', 'Start-Env', '-c', 'Go-Forever']
-FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 TICKS = os.sysconf('SC_CLK_TCK')
 
 
@@ -40,8 +41,7 @@ def own_cpu(pid):
 def run(frontend, envsim, directory, given):
     """One session over the lines of the file `given`: the front end's own processor time, and
     the lines of its output and the answers to the enquiries among them."""
-    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
-    env['qrvtmp'] = directory
+    env = broker_environment(directory)
     with open(given, 'rb') as stdin:
         process = subprocess.Popen([sys.executable, frontend, *QUIET, envsim], stdin=stdin,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env)

@@ -38,13 +38,13 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, 'tests', 'support'))
+from broker_env import broker_environment  # noqa: E402
 from processes import peak_resident  # noqa: E402
 from waiting import unread  # noqa: E402
 
 FRONTEND = os.path.join(ROOT, 'platform', 'frontend', 'qrv_frontend.py')
 QUIET = ['-c', 'Set-Trace 0', '-c', 'Start-Env', '-c', 'Go-Forever']
 PROBE = b'STATUS_ENQUIRY 0 1 0 0 (. 99 0 .)\n'
-FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 
 
 REFUSED = b'A line from the front end is longer than 1022 characters; skipped.\n'
@@ -62,8 +62,7 @@ def collect(f):
 
 
 def start(envsim, directory, stdin=subprocess.PIPE, commands=QUIET, stderr=subprocess.PIPE):
-    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
-    env['qrvtmp'] = directory
+    env = broker_environment(directory)
     return subprocess.Popen([sys.executable, FRONTEND, *commands, envsim], stdin=stdin,
                             stdout=subprocess.PIPE, stderr=stderr, env=env)
 

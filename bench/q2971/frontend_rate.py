@@ -32,18 +32,18 @@ import time
 from idle import until
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, 'tests', 'support'))
+from broker_env import broker_environment  # noqa: E402
 SIM = os.path.join('tests', 'q2971', 'frontend', 'loop', 'q2971_frontend_sim')
 LINE = b'CONNEC 0 0 0 0 (. 12 34 .)\n'
 PROMPT = b'Command : '
 # What comes back for LINE: the line, the node its sender's (the simulator's own).
 ECHOED = re.compile(rb'(?:CONNEC 0 0 \d+ 0 \(\. 12 34 \.\)\n)*')
-FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 
 
 def run(program, lines, window):
     directory = tempfile.mkdtemp(prefix='q2971-bench-')
-    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
-    env['qrvtmp'] = directory
+    env = broker_environment(directory)
     sim_in, to_sim = os.pipe()
     from_sim, sim_out = os.pipe()
     sim = subprocess.Popen([program, str(sim_in), str(sim_out)], pass_fds=(sim_in, sim_out),

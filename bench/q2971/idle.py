@@ -42,13 +42,13 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, 'tests', 'support'))
+from broker_env import broker_environment  # noqa: E402
 from processes import cpu_seconds  # noqa: E402
 
 LOOP = os.path.join('tests', 'q2971', 'frontend', 'loop')
 HEADER = struct.Struct('>5i')
 SIGNAL = 26001
 PROMPT = b'Command : '
-FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
 # How long a program has to end on the signal that asks it to, before SIGKILL.
 GRACE = 5
 STARTED = []
@@ -91,9 +91,7 @@ def hold_signals():
 
 
 def environment(directory):
-    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
-    env['qrvtmp'] = directory
-    return env
+    return broker_environment(directory)
 
 
 def start_broker(program, env):

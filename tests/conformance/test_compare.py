@@ -1,5 +1,6 @@
 """The comparison of a run's verdicts with an expected-verdict file, the reading of both files,
-and the expansion of group names into test cases with their group guards."""
+and the expansion of group names into test cases with their group guards; the environment of a
+run's programs, in which they find no broker but the run's own."""
 
 import os
 import resource
@@ -11,6 +12,8 @@ import unittest
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(SOURCE_ROOT, "conformance"))
 import conformance  # noqa: E402
+sys.path.insert(0, os.path.join(SOURCE_ROOT, "tests", "support"))
+from broker_env import BROKER_VARIABLES  # noqa: E402
 
 HEADER = "name\tverdict\treason\n"
 
@@ -182,6 +185,19 @@ timer T1 PX_T1 s
         for what, names, order in cases:
             with self.subTest(what):
                 self.assertEqual(conformance.expand(names, tree), order)
+
+
+class Environment(unittest.TestCase):
+    def test_a_runs_programs_inherit_no_variable_by_which_a_program_finds_a_broker(self):
+        # The run keeps its own list of the variables that the tests share in tests/support.
+        inherited = {name: "1" for name in BROKER_VARIABLES}
+        saved = dict(os.environ)
+        self.addCleanup(lambda: (os.environ.clear(), os.environ.update(saved)))
+        os.environ.update(inherited, QRV_KEPT="1")
+        env = conformance.clean_environment()
+        self.assertEqual(set(env) & set(inherited), set())
+        self.assertEqual(env["QRV_KEPT"], "1")
+        self.assertEqual(set(conformance.BROKER_VARIABLES), set(BROKER_VARIABLES))
 
 
 if __name__ == "__main__":

@@ -87,8 +87,8 @@ def check_broker_log(out):
         lines = []
     other = [line for line in lines if not BROKER_LINE.fullmatch(line)]
     if other:
-        print(f"the run's broker.log holds {len(other)} lines besides the brokers' ready lines and "
-              "ends:")
+        print(f"the run's broker.log holds {len(other)} line{'' if len(other) == 1 else 's'} besides the "
+              "brokers' ready lines and ends:")
         print("\n".join(f"  {line}" for line in other))
         return 1
     return 0

@@ -29,14 +29,13 @@ BROKER = os.environ['QRV_BROKER']
 if DUNE_DIR not in sys.path:
     sys.path.insert(0, DUNE_DIR)
 
-# Variables by which a client could find another broker than the test's own.
-FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from broker_env import BROKER_VARIABLES, broker_environment  # noqa: E402,F401
 
 
 def client_environment(directory):
     """The environment in which a client finds only the broker of `directory`."""
-    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
-    env['qrvtmp'] = directory
+    env = broker_environment(directory)
     env['PYTHONPATH'] = DUNE_DIR
     return env
 

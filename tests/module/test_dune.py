@@ -14,13 +14,13 @@ import textwrap
 import time
 import unittest
 
-from dunekit import DEADLINE, FOREIGN, Broker, CapturedStdout, Peer, client_environment, read_line
+from dunekit import DEADLINE, BROKER_VARIABLES, Broker, CapturedStdout, Peer, client_environment, read_line
 
 import dune
 
 SIGNAL, STOPPED, STOP_REQUEST, NOTICE = 26001, 3003, 3101, 1004
 
-for name in FOREIGN:
+for name in BROKER_VARIABLES:
     os.environ.pop(name, None)
 
 

@@ -14,7 +14,7 @@ from deadline import DEADLINE  # noqa: E402
 
 # The environment variables through which a program finds a broker: a test that starts its own
 # broker in a private qrvtmp takes them out of the environment it inherits.
-BROKER_VARIABLES = ("POSTPID", "qrvpostpid", "POSTPORT", "POSTHOST", "POSTDEBUG", "qrvchildpid", "qrvtmp")
+from broker_env import BROKER_VARIABLES  # noqa: E402,F401
 
 
 class Program:

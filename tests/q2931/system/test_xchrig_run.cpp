@@ -356,11 +356,14 @@ std::string FirstWriting(const std::vector<std::string> &References, const std::
 // the reason and where to set it instead, by its reference: a procedure's
 // START, the START of a process type that only its subtypes run, a
 // connector and the point where a call returns (both in the decoder's
-// element loop, the latter one that the decoding of a SETUP passes). Where
-// the monitor stops it fires: a process type's START where the start
-// transition of an instance the call creates begins, and each place a
-// refusal names, given back to Breakpoint-At as it is, while the SETUP is
-// taken.
+// element loop, the latter one that the decoding of a SETUP passes). In a
+// process type that no process of the program runs (the user side's access
+// point, the generic functional protocol's coordinator), nor in the
+// procedures it declares, there is no such place: the refusal says so and
+// names none. Where the monitor stops it fires: a process type's START
+// where the start transition of an instance the call creates begins, and
+// each place a refusal names, given back to Breakpoint-At as it is, while
+// the SETUP is taken.
 TEST(XchrigRun, ABreakpointWhereTheMonitorNeverStopsIsRefusedAndFiresWhereItDoes) {
   const std::string Setup = Send("L1", BitsOf(UserSetup(5, "L3")), "L1");
   const std::string Coverage = CoverageTable({Setup, "Proceed-Until 1"});
@@ -372,10 +375,17 @@ TEST(XchrigRun, ABreakpointWhereTheMonitorNeverStopsIsRefusedAndFiresWhereItDoes
   const std::string Connector = FirstWriting(Decode, "XLABEL("),
                     Return = FirstWriting(
                         ReferencesUnder(Coverage, "Procedure Q2931ssDecode", true), "XCALL_TO(");
+  const std::vector<std::string> DecodeGFP =
+      ReferencesUnder(Coverage, "Procedure Q2931ssDecodeGFP");
+  const std::string NotRun =
+      "; no process of this program runs the start transition of Process "
+      "type <<Package Q2931ssTypes/Block type Q2931ssTypes_BT/Block type "
+      "Q2932_BT>> Coord_PT";
   struct Case {
     std::string Ref;
-    const char *Said; // the refusal, or null where the breakpoint is set and fires
-    int Side;         // where the place named comes in the source: after (1) or before (-1)
+    std::string Said; // the refusal, or "" where the breakpoint is set and fires
+    int Side;         // where the place named comes in the source: after (1) or before
+                      // (-1); 0 where the refusal names none
   };
   const Case Cases[] = {
       {StartOf("Procedure createICC"),
@@ -394,12 +404,20 @@ TEST(XchrigRun, ABreakpointWhereTheMonitorNeverStopsIsRefusedAndFiresWhereItDoes
        "Procedure Q2931ssDecode never stops where a call returns; set the breakpoint on "
        "the symbol that makes the call",
        -1},
-      {StartOf("Process type IncomingCallControl_PT"), nullptr, 0},
+      {FirstWriting(DecodeGFP, "XLABEL("),
+       "Procedure Q2931ssDecodeGFP never stops at a connector" + NotRun, 0},
+      {FirstWriting(DecodeGFP, "XCALL_TO("),
+       "Procedure Q2931ssDecodeGFP never stops where a call returns" + NotRun, 0},
+      {StartOf("Procedure createSetup"),
+       "Procedure createSetup never stops at its START symbol; no process of this program runs "
+       "the start transition of Process type UserAP_PT",
+       0},
+      {StartOf("Process type IncomingCallControl_PT"), "", 0},
   };
   std::vector<std::string> Commands;
   for (const Case &C : Cases) {
     ASSERT_FALSE(C.Ref.empty()) << Coverage.substr(0, 2000);
-    if (C.Said != nullptr) Commands.push_back("Breakpoint-At " + C.Ref + " -");
+    if (!C.Said.empty()) Commands.push_back("Breakpoint-At " + C.Ref + " -");
   }
   Commands.push_back("List-Breakpoints");
   XchrigRun Refused(Commands, 0);
@@ -410,8 +428,14 @@ TEST(XchrigRun, ABreakpointWhereTheMonitorNeverStopsIsRefusedAndFiresWhereItDoes
   // cases set where the monitor stops.
   std::vector<std::string> Fires;
   for (const Case &C : Cases) {
-    if (C.Said == nullptr) {
+    if (C.Said.empty()) {
       Fires.push_back(C.Ref);
+      continue;
+    }
+    if (C.Side == 0) {
+      EXPECT_NE(Refused.Output().find("No breakpoint set: " + C.Said + "\n"), std::string::npos)
+          << C.Ref << "\n"
+          << Refused.Output();
       continue;
     }
     std::smatch M;

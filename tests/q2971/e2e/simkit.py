@@ -28,8 +28,7 @@ REALTIME_SIM = os.environ.get('QRV_REALTIME_SIM', '')
 FRONTEND = os.environ.get('QRV_FRONTEND', '')
 BROKER = os.environ.get('QRV_BROKER', '')
 
-# Variables by which a program could find another broker than the test's own.
-FOREIGN = ('qrvpostpid', 'qrvchildpid', 'POSTPID', 'POSTHOST', 'POSTPORT', 'POSTDEBUG')
+from broker_env import broker_environment  # noqa: E402
 PROMPT = 'Command : '
 
 # Run by hand as a background job, the tests inherit an ignored interrupt, which the programs
@@ -41,9 +40,7 @@ if signal.getsignal(signal.SIGINT) == signal.SIG_IGN:
 
 def environment(directory):
     """The environment of a program that finds only the broker of `directory`, if any."""
-    env = {k: v for k, v in os.environ.items() if k not in FOREIGN}
-    env['qrvtmp'] = directory
-    return env
+    return broker_environment(directory)
 
 
 def tracer():

@@ -8,7 +8,8 @@ or of a service that starts inside its process's start transition, a connector, 
 a call returns) is refused with the reason and where to set it instead (the nearest symbol of
 the unit at which the monitor stops, in every refusal of the three simulators), while one where
 the monitor stops fires there; the START of a process type that no start transition comes to is
-refused without a place.
+refused without a place, as is every other refusal in a process type that no process runs, and in
+the procedures it declares.
 
 The same for a query of the Q.2931 model and for its symbols where the monitor never stops is in
 tests/q2931/system/test_xchrig_run.cpp, driven by the bit texts of its messages.
@@ -159,12 +160,14 @@ def said_to_each(sim, commands):
 
 
 # A refusal of Breakpoint-At: the unit, why the monitor never stops there and where it stops
-# instead (with the place's reference), or that no start transition comes to the type.
+# instead (with the place's reference), or that no start transition comes to the type (the unit,
+# or the process type it is declared in).
 REFUSAL = re.compile(r'No breakpoint set: (?P<unit>.*?) never stops (?P<why>at its START symbol|'
                      r'at a connector|where a call returns); (?:set the breakpoint on '
                      r'(?P<instead>the symbol after it|the symbol that makes the call)'
                      r'(?:: (?P<place>#QRVREF\([^)]*\)))?|(?P<unstarted>no process of this '
-                     r'program runs its start transition))\n')
+                     r'program runs (?:its start transition|the start transition of '
+                     r'(?P<type>Process type .*))))\n')
 
 
 class ProgramTest(unittest.TestCase):
@@ -341,7 +344,8 @@ class Breakpoints(ProgramTest):
         # names the symbol of the same unit nearest to the refused one, in the direction it
         # says, at which the monitor stops: Breakpoint-At takes that place, and no line in
         # between holds a symbol at which it would stop (each is refused or is no symbol's).
-        # Only the START of a process type that no start transition comes to names none.
+        # Only the START of a process type that no start transition comes to names none, and
+        # the other refusals in such a type (or in a procedure it declares) that no process runs.
         programs = [p for p in (XCHRIG_SIM, TERMRIG_SIM, ENVSIM) if p]
         self.assertEqual(len(programs), 3, 'the build names the three simulators')
         for path in programs:
@@ -352,18 +356,22 @@ class Breakpoints(ProgramTest):
                           for kind, name, _, references in units if references}
                 table = list(dict.fromkeys(r for *_, references in units for r in references))
                 said = said_to_each(sim, [f'Breakpoint-At {r} -' for r in table])
-                refusals, kinds = [], set()
+                refusals, kinds, unstarted, inside = [], set(), set(), []
                 for reference, answer in zip(table, said):
                     if f'New breakpoint at : {reference}\n' in answer:
                         continue
                     match = REFUSAL.search(answer)
                     self.assertIsNotNone(match, f'{reference}: {answer!r}')
                     kinds.add(match['why'])
-                    if match['unstarted']:
+                    if match['unstarted'] and reference in starts and not match['type']:
                         # A process type's START (its name is written with its scope).
-                        kind, name = starts.get(reference, ('', ''))
+                        kind, name = starts[reference]
                         self.assertEqual(kind, 'Process type', reference)
                         self.assertRegex(match['unit'], rf'^Process type (<<.*>> )?{name}$')
+                        unstarted.add(match['unit'])
+                        continue
+                    if match['unstarted']:
+                        inside.append((reference, match['type'] or match['unit']))
                         continue
                     self.assertEqual(match['instead'] == 'the symbol that makes the call',
                                      match['why'] == 'where a call returns', reference)
@@ -371,6 +379,10 @@ class Breakpoints(ProgramTest):
                     refusals.append((reference, match['unit'], match['instead'], match['place']))
                 self.assertEqual(kinds, {'at its START symbol', 'at a connector',
                                          'where a call returns'})
+                # A refusal in a type, or in a procedure of one, names no place only where the
+                # type's START says that no start transition comes to it.
+                for reference, type in inside:
+                    self.assertIn(type, unstarted, reference)
                 probes = []
                 for reference, unit, instead, place in refusals:
                     file = reference.rsplit(',', 1)[0]
@@ -393,7 +405,11 @@ class Breakpoints(ProgramTest):
     def test_a_start_that_no_start_transition_comes_to_names_no_place(self):
         # termrig_sim's network element manager is a subtype of the package's with a start
         # transition of its own: no process starts in the package's type, so the symbol after
-        # its START is never reached, while the one after the subtype's START is.
+        # its START is never reached, while the one after the subtype's START is; the
+        # procedure of the package's type that the subtype's start transition calls runs, and
+        # the refusal at its START names the place where it stops. No process runs the network
+        # side's access point nor the generic functional protocol's coordinator (nor a subtype
+        # of either): a refusal in either, or in a procedure either declares, names no place.
         sim = self.program(TERMRIG_SIM)
         units = units_of(self.coverage(sim))
         package = next(r for k, n, _, r in units
@@ -401,17 +417,41 @@ class Breakpoints(ProgramTest):
         subtype = next(r for k, n, _, r in units
                        if (k, n) == ('Process type', 'NEM_PT') and 'q2931sstest.cpp' in r[0]
                        and 'Established' not in r[0])
-        self.assertIn('No breakpoint set: Process type <<Package Q2931ssTypes/Block type '
-                      'Q2931ssTypes_BT/Block type NEM_BT>> NEM_PT never stops at its START '
-                      'symbol; no process of this program runs its start transition\n',
-                      sim.command(f'Breakpoint-At {package[0]} -'))
+        build_stack = references_of(units, 'Procedure', 'buildStack')
+        access = references_of(units, 'Process type', 'NetAP_PT')
+        delete = references_of(units, 'Procedure', 'deletePIdOfTrunk')
+        decode = references_of(units, 'Procedure', 'Q2931ssDecodeGFP')
+        never = '; no process of this program runs its start transition\n'
+        of_access = '; no process of this program runs the start transition of Process type NetAP_PT\n'
+        of_gfp = ('; no process of this program runs the start transition of Process type <<Package '
+                  'Q2931ssTypes/Block type Q2931ssTypes_BT/Block type Q2932_BT>> Coord_PT\n')
+        # (reference, the refusal without a place)
+        cases = [
+            (package[0], 'Process type <<Package Q2931ssTypes/Block type Q2931ssTypes_BT/Block type '
+                         'NEM_BT>> NEM_PT never stops at its START symbol' + never),
+            (first_writing(access, 'XLABEL('), 'Process type NetAP_PT never stops at a connector' + never),
+            (delete[0], 'Procedure deletePIdOfTrunk never stops at its START symbol' + of_access),
+            (first_writing(delete, 'XLABEL('), 'Procedure deletePIdOfTrunk never stops at a connector'
+             + of_access),
+            (first_writing(decode, 'XCALL_TO('), 'Procedure Q2931ssDecodeGFP never stops where a call '
+                                                 'returns' + of_gfp),
+        ]
+        for reference, refusal in cases:
+            with self.subTest(reference=reference):
+                self.assertIn(f'No breakpoint set: {refusal}', sim.command(f'Breakpoint-At {reference} -'))
+        said = sim.command(f'Breakpoint-At {build_stack[0]} -')
+        called = re.search(r'No breakpoint set: Procedure buildStack never stops at its START symbol; set '
+                           r'the breakpoint on the symbol after it: (#QRVREF\([^)]*\))\n', said)
+        self.assertIsNotNone(called, said)
         after, own = (beside(r, r[0], after=True) for r in (package, subtype))
-        for reference in (after, own):
+        for reference in (after, own, called.group(1)):
             self.assertIn(f'New breakpoint at : {reference}\n',
                           sim.command(f'Breakpoint-At {reference} -'))
         said = sim.command('Go')
         self.assertIn(f'Breakpoint matched at {own}\n', said)
         said += sim.command('Go')
+        self.assertIn(f'Breakpoint matched at {called.group(1)}\n', said)
+        said += run_ready(sim)
         self.assertIn('The ready queue is empty', sim.command('List-Ready-Queue'))
         self.assertNotIn(f'Breakpoint matched at {after}\n', said)
 
