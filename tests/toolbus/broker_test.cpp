@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <memory>
 #include <netinet/in.h>
 #include <optional>
@@ -222,6 +223,7 @@ TEST_F(BrokerTest, TheArrivalsOfARoundGetItsBroadcastsWhenTheirHellosCameFirst) 
       Stopped stopped(*broker);
       ASSERT_TRUE(stopped.ok());
       for (RawClient &b : broadcasters) ASSERT_TRUE(b.sendText(1005, 0, "26000 /test/raw"));
+      std::map<int, long> tcpSent; // the bytes written on each TCP arrival, by its port
       for (size_t i = 0; i < arrivals.size(); ++i) {
         RawClient &a = arrivals[i];
         std::string bytes =
@@ -230,20 +232,32 @@ TEST_F(BrokerTest, TheArrivalsOfARoundGetItsBroadcastsWhenTheirHellosCameFirst) 
         if (overTcp(i)) {
           ASSERT_TRUE(a.connectTcp(broker->port()));
           bytes = testkit::encodeFrame(1110, 0, 0, testkit::withZero(secret)) + bytes;
+          sockaddr_in local{};
+          socklen_t length = sizeof local;
+          ASSERT_EQ(getsockname(a.fd(), reinterpret_cast<sockaddr *>(&local), &length), 0);
+          tcpSent[ntohs(local.sin_port)] = static_cast<long>(bytes.size());
         } else {
           ASSERT_TRUE(a.connectUnix(broker->socketPath()));
         }
         ASSERT_TRUE(testkit::writeAll(a.fd(), bytes));
-        if (overTcp(i)) {
-          sockaddr_in local{};
-          socklen_t length = sizeof local;
-          ASSERT_EQ(getsockname(a.fd(), reinterpret_cast<sockaddr *>(&local), &length), 0);
-          ASSERT_TRUE(testkit::until([&] {
-            return testkit::tcpUnreadBytes(broker->port(), ntohs(local.sin_port)) ==
-                   static_cast<long>(bytes.size());
-          })) << "the kernel never held the hello";
-        }
       }
+      // A write on the socket is in the broker's end once it returns; over TCP the kernel passes
+      // the bytes on in its own time: the broadcasts are sent once it holds every TCP hello in
+      // the broker's end (all of them seen in one look at its table).
+      std::string missing;
+      ASSERT_TRUE(testkit::until([&] {
+        std::map<int, long> held = testkit::tcpUnreadBytes(broker->port());
+        missing.clear();
+        for (const auto &[port, sent] : tcpSent) {
+          auto at = held.find(port);
+          if (at == held.end() || at->second != sent)
+            missing += " " + std::to_string(port) + " (" +
+                       (at == held.end() ? "no connection" : std::to_string(at->second)) + " of " +
+                       std::to_string(sent) + " bytes)";
+        }
+        return missing.empty();
+      })) << "the kernel did not hold the hellos of the TCP arrivals from the ports"
+          << missing;
       for (RawClient &b : broadcasters) {
         ASSERT_TRUE(b.sendText(26001, 0, "from " + std::to_string(b.pid())));
         expected.push_back("26001 " + std::to_string(b.pid()) + " from " + std::to_string(b.pid()));
