@@ -428,18 +428,28 @@ void Broker::serve(Client &client, uint32_t ready) {
 // Those that say hello are registered (their frames after it wait in ready_), so that a
 // broadcast delivered afterwards reaches every client whose hello came before it. One call
 // (epoll_wait on the set of arrivals) when nothing waits, and nothing is read that has no input.
+//
+// Every hello that the kernel held when the greeting began is taken: each listener's queue is
+// accepted whole (the budget is as large as the queue), every connection without hello that has
+// input is read, and one read takes all that the kernel holds of a hello (the longest fits in a
+// read). A connection is read once in a greeting, which is what lets a greeting end: one that
+// stays ready after its read (its end waits to be closed at the end of the round, or more input
+// came) would be read again and again. What came after its read was sent after the greeting
+// began, and the next greeting takes it.
 void Broker::greetArrivals() {
   if (greeting_) return;
+  greetingBegan_ = reads_;
   epoll_event events[MaxEvents];
   int n = epoll_wait(arrivals_, events, MaxEvents, 0);
   if (n > 0) takeArrivals(events, n);
-  greetedAt_ = reads_;
 }
 
 void Broker::takeArrivals(epoll_event *events, int n) {
   greeting_ = true;
   ++greetings_;
   int budget[2] = {AcceptsPerGreeting, AcceptsPerGreeting};
+  size_t served = 0;     // connections read in this greeting
+  size_t passedOver = 0; // ready arrivals shown since a list last brought a new one
   for (;;) {
     bool accepted = false, read = false;
     for (int i = 0; i < n; ++i) {
@@ -450,10 +460,15 @@ void Broker::takeArrivals(epoll_event *events, int n) {
         it->second->greeted = greetings_;
         serve(*it->second, events[i].events);
         read = true;
+        ++served;
       }
     }
-    // Connections just accepted are read once epoll has them; a full list may leave out others.
-    if (!accepted && !(n == MaxEvents && read)) break;
+    // Connections just accepted are read once epoll has them. A full list may leave out other
+    // ready ones: epoll shows them in turn, each list starting with those the last one left out,
+    // so the next list is asked for while lists bring new ones, and past lists of connections
+    // read already until they have shown as many as have been read (and the listeners).
+    passedOver = accepted || read ? 0 : passedOver + static_cast<size_t>(n);
+    if (!accepted && !(n == MaxEvents && (read || passedOver < served + 2))) break;
     n = epoll_wait(arrivals_, events, MaxEvents, 0);
   }
   greeting_ = false;

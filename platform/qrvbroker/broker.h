@@ -152,9 +152,10 @@ class Broker {
   void serve(Client &client, uint32_t ready);
   void greetArrivals();
   void takeArrivals(epoll_event *events, int n);
-  // Greets unless nothing has been read since the last greeting.
+  // Greets unless nothing has been read since the last greeting began: a frame read before it
+  // began was sent before it, and the greeting took every hello that the kernel held then.
   void greetIfRead() {
-    if (reads_ != greetedAt_) greetArrivals();
+    if (reads_ != greetingBegan_) greetArrivals();
   }
   bool acceptFrom(int listenFd, bool unixDomain, int &budget);
   void stopAccepting(int error);
@@ -227,10 +228,10 @@ class Broker {
   std::vector<Client *> ready_; // no longer waiting for a receiver; their frames are next
   std::set<std::pair<Clock::time_point, int>> timers_; // (deadline, fd) of clients with one
   std::vector<PendingStart> starts_;
-  size_t poolHeld_ = 0;    // bytes of the shared input pool in use
-  uint64_t reads_ = 0;     // reads that brought input
-  uint64_t greetedAt_ = 0; // reads_ when the last greeting ended
-  uint64_t greetings_ = 0; // greetings begun
+  size_t poolHeld_ = 0;        // bytes of the shared input pool in use
+  uint64_t reads_ = 0;         // reads that brought input
+  uint64_t greetingBegan_ = 0; // reads_ when the last greeting began
+  uint64_t greetings_ = 0;     // greetings begun
   bool greeting_ = false;
   // The pids of the clients that ended in order lately, oldest first, with when.
   std::deque<std::pair<Clock::time_point, int32_t>> endedOrder_;
