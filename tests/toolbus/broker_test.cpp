@@ -1,6 +1,7 @@
 // End to end against the real qrvbroker: the library client, raw protocol clients and the test
 // peers, each registered with a broker that runs in a private directory.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +16,7 @@
 #include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <string>
@@ -448,6 +450,104 @@ TEST_F(BrokerTest, RequestsAndMessagesAfterAnArrivalsHelloInItsRoundFindTheArriv
         EXPECT_EQ(next(arrival), "26001 " + std::to_string(peer.pid()) + " to the arrival");
       }
     }
+  }
+  EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
+}
+
+// Holds the broker as its tracer, stopped, from construction to destruction, and lets it run on
+// to a point of its system calls; it runs on freely once this is gone.
+class Traced {
+ public:
+  explicit Traced(pid_t pid) : pid_(pid) {
+    if (ptrace(PTRACE_SEIZE, pid, nullptr, reinterpret_cast<void *>(long{PTRACE_O_TRACESYSGOOD})) !=
+        0)
+      return;
+    seized_ = true;
+    int status = 0;
+    stopped_ = ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr) == 0 &&
+               waitpid(pid, &status, 0) == pid && WIFSTOPPED(status);
+  }
+  ~Traced() {
+    if (!seized_) return;
+    int status = 0;
+    if (!stopped_ && ptrace(PTRACE_INTERRUPT, pid_, nullptr, nullptr) == 0)
+      waitpid(pid_, &status, 0);
+    ptrace(PTRACE_DETACH, pid_, nullptr, nullptr);
+  }
+  bool ok() const { return stopped_; }
+  // Lets it run until a call of epoll_wait without a timeout (a greeting's look at its arrivals)
+  // returns ready ones, and holds it there; false at the deadline.
+  bool untilAGreetingFindsArrivals() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testkit::Deadline);
+    long number = -1;
+    unsigned long long timeout = 1;
+    long signal = 0; // a signal that stopped it, passed on
+    while (std::chrono::steady_clock::now() < deadline) {
+      stopped_ = false;
+      if (ptrace(PTRACE_SYSCALL, pid_, nullptr, reinterpret_cast<void *>(signal)) != 0)
+        return false;
+      int status = 0;
+      if (waitpid(pid_, &status, 0) != pid_ || !WIFSTOPPED(status)) return false;
+      stopped_ = true;
+      signal = 0;
+      if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+        if (status >> 16 == 0) signal = WSTOPSIG(status);
+        continue;
+      }
+      __ptrace_syscall_info info{};
+      if (ptrace(PTRACE_GET_SYSCALL_INFO, pid_, reinterpret_cast<void *>(sizeof info), &info) <= 0)
+        return false;
+      if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+        number = static_cast<long>(info.entry.nr);
+        timeout = info.entry.args[3];
+      } else if (info.op == PTRACE_SYSCALL_INFO_EXIT &&
+                 (number == SYS_epoll_wait || number == SYS_epoll_pwait) && timeout == 0 &&
+                 info.exit.rval > 0) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  pid_t pid_;
+  bool seized_ = false;
+  bool stopped_ = false;
+};
+
+// A hello that comes while the broker greets, before a broadcast that the greeting reads behind
+// another arrival's hello: the broadcast reaches it too. A tracer holds the broker where a
+// greeting has found the first arrival's hello ready and not read it yet; then the second says
+// its hello and the first broadcasts, and the broker goes on. It reads the first's hello and
+// broadcast at once; the second was not among the ready ones that greeting found, and is greeted
+// before the broadcast is delivered. Both connected before (the broker has taken them).
+TEST_F(BrokerTest, AHelloThatComesWhileTheBrokerGreetsGetsTheBroadcastThatGreetingReads) {
+  startBroker({}, true);
+  RawClient peer = raw(26000);
+  auto hello = [](int32_t pid) {
+    return testkit::encodeFrame(1002, pid, 0, testkit::withZero("27000 /greeted"));
+  };
+  int32_t claimed = 89000; // the pids that the oldest hellos keep
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    RawClient first, second;
+    ASSERT_TRUE(first.connectUnix(broker->socketPath()));
+    ASSERT_TRUE(second.connectUnix(broker->socketPath()));
+    // Once the broker has answered a request sent after they connected, it has taken them.
+    ASSERT_TRUE(peer.sendText(1103, 0, std::to_string(peer.pid())));
+    ASSERT_EQ(next(peer), "1203 0 0 1");
+    const int32_t firstPid = ++claimed, secondPid = ++claimed;
+    {
+      Traced traced(broker->pid());
+      ASSERT_TRUE(traced.ok());
+      ASSERT_TRUE(testkit::writeAll(first.fd(), hello(firstPid)));
+      ASSERT_TRUE(traced.untilAGreetingFindsArrivals());
+      ASSERT_TRUE(testkit::writeAll(second.fd(), hello(secondPid)));
+      ASSERT_TRUE(first.send(26001, 0, testkit::withZero("while greeting"), firstPid));
+    }
+    const std::string broadcast = "26001 " + std::to_string(firstPid) + " while greeting";
+    EXPECT_EQ(next(peer), broadcast);
+    EXPECT_EQ(next(second), broadcast);
   }
   EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
 }
