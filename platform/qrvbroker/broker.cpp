@@ -127,8 +127,9 @@ std::vector<std::string> toolEnvironment(const char *directory) {
 }
 
 // What the signal handlers note: the first ending signal delivered, and that a child ended. They
-// set the note before they write a byte to the wake-up pipe, so the loop that the byte wakes finds
-// it; while one runs the others are blocked, so the first delivered is the first noted.
+// set the note before they write a byte to the wake-up pipe (wakeUp is its writing end, opened
+// and closed with the broker's other descriptors), so the loop that the byte wakes finds it;
+// while one runs the others are blocked, so the first delivered is the first noted.
 volatile sig_atomic_t endingSignal = 0;
 volatile sig_atomic_t childEnded = 0;
 int wakeUp = -1;
@@ -204,7 +205,7 @@ bool Broker::setUp() {
   int wake[2];
   if (pipe2(wake, O_NONBLOCK | O_CLOEXEC) == 0) {
     wake_ = wake[0];
-    wakeWrite_ = wakeUp = wake[1];
+    wakeUp = wake[1];
   }
   struct sigaction action {};
   action.sa_handler = noteSignal;
@@ -363,8 +364,7 @@ void Broker::tearDown() {
   dirty_.clear();
   paused_.clear();
   timers_.clear();
-  wakeUp = -1;
-  for (int *fd : {&unixListen_, &tcpListen_, &arrivals_, &epoll_, &wake_, &wakeWrite_}) {
+  for (int *fd : {&unixListen_, &tcpListen_, &arrivals_, &epoll_, &wake_, &wakeUp}) {
     if (*fd >= 0) close(*fd);
     *fd = -1;
   }
@@ -423,23 +423,64 @@ void Broker::serve(Client &client, uint32_t ready) {
   if (ready & (EPOLLIN | EPOLLHUP | EPOLLERR)) readFrom(client);
 }
 
+// The greeting's rule. What a frame of a registered client does can depend on which clients are
+// registered: a broadcast reaches them, 1103 and 1104 tell of them, and a message for a pid that
+// no client has may be for an arrival of the oldest revision (which names its own pid) whose
+// hello waits. Such a frame is handled once every hello that came before it has been taken: the
+// arrivals are greeted first, unless nothing has been read since the last greeting began.
+//
+// That skip is sound because a greeting takes every hello that the kernel held when it began
+// (greetArrivals). With nothing read since then, the frame at hand was read, and so sent, before
+// that greeting began: a hello that came before it was held by the kernel then, and taken.
+// Frames read while a greeting runs (those behind an arrival's hello) count as read after it
+// began, so they get a greeting of their own.
+void Broker::greetBefore(int32_t kind, int32_t receiver) {
+  bool dependsOnArrivals = false;
+  if (receiver != 0) {
+    dependsOnArrivals = !clientByPid(receiver);
+  } else {
+    switch (kind) {
+      case SPKindHello:
+      case SPKindOldHello:
+      case SPKindAnnounce:
+      case SPKindGoodbye:
+      case SPKindStartTool:
+      case SPKindSecret:
+        break;
+      default: // 1103, 1104 and broadcasts
+        dependsOnArrivals = true;
+    }
+  }
+  if (dependsOnArrivals && reads_ != greetingBegan_) greetArrivals();
+}
+
 // Takes every arrival that the kernel holds: accepts the connections that wait and reads the
 // connections without hello that have input, until none of them is ready, each connection once.
 // Those that say hello are registered (their frames after it wait in ready_), so that a
 // broadcast delivered afterwards reaches every client whose hello came before it. One call
 // (epoll_wait on the set of arrivals) when nothing waits, and nothing is read that has no input.
+//
+// Every hello that the kernel held when the greeting began is taken: each listener's queue is
+// accepted whole (the budget is as large as the queue), every connection without hello that has
+// input is read, and one read takes all that the kernel holds of a hello (the longest fits in a
+// read). A connection is read once in a greeting, which is what lets a greeting end: one that
+// stays ready after its read (its end waits to be closed at the end of the round, or more input
+// came) would be read again and again. What came after its read was sent after the greeting
+// began, and the next greeting takes it.
 void Broker::greetArrivals() {
   if (greeting_) return;
+  greetingBegan_ = reads_;
   epoll_event events[MaxEvents];
   int n = epoll_wait(arrivals_, events, MaxEvents, 0);
   if (n > 0) takeArrivals(events, n);
-  greetedAt_ = reads_;
 }
 
 void Broker::takeArrivals(epoll_event *events, int n) {
   greeting_ = true;
   ++greetings_;
   int budget[2] = {AcceptsPerGreeting, AcceptsPerGreeting};
+  size_t served = 0;     // connections read in this greeting
+  size_t passedOver = 0; // ready arrivals shown since a list last brought a new one
   for (;;) {
     bool accepted = false, read = false;
     for (int i = 0; i < n; ++i) {
@@ -450,10 +491,15 @@ void Broker::takeArrivals(epoll_event *events, int n) {
         it->second->greeted = greetings_;
         serve(*it->second, events[i].events);
         read = true;
+        ++served;
       }
     }
-    // Connections just accepted are read once epoll has them; a full list may leave out others.
-    if (!accepted && !(n == MaxEvents && read)) break;
+    // Connections just accepted are read once epoll has them. A full list may leave out other
+    // ready ones: epoll shows them in turn, each list starting with those the last one left out,
+    // so the next list is asked for while lists bring new ones, and past lists of connections
+    // read already until they have shown as many as have been read (and the listeners).
+    passedOver = accepted || read ? 0 : passedOver + static_cast<size_t>(n);
+    if (!accepted && !(n == MaxEvents && (read || passedOver < served + 2))) break;
     n = epoll_wait(arrivals_, events, MaxEvents, 0);
   }
   greeting_ = false;
@@ -837,13 +883,9 @@ void Broker::handle(Client &client, int32_t kind, int32_t sender, int32_t receiv
       notice(client, 1010, kind);
     return;
   }
+  greetBefore(kind, receiver);
   if (receiver != 0) {
     Client *to = clientByPid(receiver);
-    if (!to) {
-      // A client of the oldest revision names its own pid; its hello may be waiting.
-      greetIfRead();
-      to = clientByPid(receiver);
-    }
     if (to)
       queueFrame(*to, kind, client.pid, receiver, stamp, data, length);
     else if (endedLately(receiver))
@@ -868,15 +910,12 @@ void Broker::handle(Client &client, int32_t kind, int32_t sender, int32_t receiv
       startTool(client, textOf(data, length));
       return;
     case SPKindIsAlive:
-      greetIfRead();
       answerAlive(client, textOf(data, length));
       return;
     case SPKindToolPids:
-      greetIfRead();
       answerToolPids(client, textOf(data, length));
       return;
     default:
-      greetIfRead();
       for (Client *other : registered_)
         if (other != &client) queueFrame(*other, kind, client.pid, 0, stamp, data, length);
   }

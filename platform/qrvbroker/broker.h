@@ -29,7 +29,7 @@
 // A client that said hello before another client's broadcast was sent gets that broadcast
 // (over TCP: a hello that the broker has received): before a broadcast that a read brought is
 // delivered, every arrival the kernel holds is taken, the connections that wait accepted and the
-// hellos of the connections that have input read (see greetArrivals). The complete frames that a
+// hellos of the connections that have input read (see greetBefore). The complete frames that a
 // client sent before its end are handled before its end.
 //
 // Standard error says faults only, one line each, naming the client by its pid or a connection
@@ -150,12 +150,11 @@ class Broker {
   void takeSignals();
   void sayEnd(int signalNumber);
   void serve(Client &client, uint32_t ready);
+  // Greets the arrivals before a frame whose effect depends on who is registered (the rule, and
+  // why it may skip a greeting, in broker.cpp).
+  void greetBefore(int32_t kind, int32_t receiver);
   void greetArrivals();
   void takeArrivals(epoll_event *events, int n);
-  // Greets unless nothing has been read since the last greeting.
-  void greetIfRead() {
-    if (reads_ != greetedAt_) greetArrivals();
-  }
   bool acceptFrom(int listenFd, bool unixDomain, int &budget);
   void stopAccepting(int error);
   void resumeAccepting();
@@ -209,8 +208,7 @@ class Broker {
   BrokerOptions options_;
   int epoll_ = -1;
   int arrivals_ = -1; // the listeners and the connections without hello
-  int wake_ = -1;     // the signal handlers' pipe: its reading end
-  int wakeWrite_ = -1;
+  int wake_ = -1;     // the signal handlers' pipe: its reading end (its writing end: wakeUp)
   int unixListen_ = -1;
   int tcpListen_ = -1;
   int tcpPort_ = 0;
@@ -227,10 +225,10 @@ class Broker {
   std::vector<Client *> ready_; // no longer waiting for a receiver; their frames are next
   std::set<std::pair<Clock::time_point, int>> timers_; // (deadline, fd) of clients with one
   std::vector<PendingStart> starts_;
-  size_t poolHeld_ = 0;    // bytes of the shared input pool in use
-  uint64_t reads_ = 0;     // reads that brought input
-  uint64_t greetedAt_ = 0; // reads_ when the last greeting ended
-  uint64_t greetings_ = 0; // greetings begun
+  size_t poolHeld_ = 0;        // bytes of the shared input pool in use
+  uint64_t reads_ = 0;         // reads that brought input
+  uint64_t greetingBegan_ = 0; // reads_ when the last greeting began
+  uint64_t greetings_ = 0;     // greetings begun
   bool greeting_ = false;
   // The pids of the clients that ended in order lately, oldest first, with when.
   std::deque<std::pair<Clock::time_point, int32_t>> endedOrder_;

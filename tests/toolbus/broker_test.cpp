@@ -1,12 +1,14 @@
 // End to end against the real qrvbroker: the library client, raw protocol clients and the test
 // peers, each registered with a broker that runs in a private directory.
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <map>
 #include <memory>
 #include <netinet/in.h>
 #include <optional>
@@ -14,6 +16,7 @@
 #include <sys/ptrace.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <string>
@@ -222,6 +225,7 @@ TEST_F(BrokerTest, TheArrivalsOfARoundGetItsBroadcastsWhenTheirHellosCameFirst) 
       Stopped stopped(*broker);
       ASSERT_TRUE(stopped.ok());
       for (RawClient &b : broadcasters) ASSERT_TRUE(b.sendText(1005, 0, "26000 /test/raw"));
+      std::map<int, long> tcpSent; // the bytes written on each TCP arrival, by its port
       for (size_t i = 0; i < arrivals.size(); ++i) {
         RawClient &a = arrivals[i];
         std::string bytes =
@@ -230,20 +234,32 @@ TEST_F(BrokerTest, TheArrivalsOfARoundGetItsBroadcastsWhenTheirHellosCameFirst) 
         if (overTcp(i)) {
           ASSERT_TRUE(a.connectTcp(broker->port()));
           bytes = testkit::encodeFrame(1110, 0, 0, testkit::withZero(secret)) + bytes;
+          sockaddr_in local{};
+          socklen_t length = sizeof local;
+          ASSERT_EQ(getsockname(a.fd(), reinterpret_cast<sockaddr *>(&local), &length), 0);
+          tcpSent[ntohs(local.sin_port)] = static_cast<long>(bytes.size());
         } else {
           ASSERT_TRUE(a.connectUnix(broker->socketPath()));
         }
         ASSERT_TRUE(testkit::writeAll(a.fd(), bytes));
-        if (overTcp(i)) {
-          sockaddr_in local{};
-          socklen_t length = sizeof local;
-          ASSERT_EQ(getsockname(a.fd(), reinterpret_cast<sockaddr *>(&local), &length), 0);
-          ASSERT_TRUE(testkit::until([&] {
-            return testkit::tcpUnreadBytes(broker->port(), ntohs(local.sin_port)) ==
-                   static_cast<long>(bytes.size());
-          })) << "the kernel never held the hello";
-        }
       }
+      // A write on the socket is in the broker's end once it returns; over TCP the kernel passes
+      // the bytes on in its own time: the broadcasts are sent once it holds every TCP hello in
+      // the broker's end (all of them seen in one look at its table).
+      std::string missing;
+      ASSERT_TRUE(testkit::until([&] {
+        std::map<int, long> held = testkit::tcpUnreadBytes(broker->port());
+        missing.clear();
+        for (const auto &[port, sent] : tcpSent) {
+          auto at = held.find(port);
+          if (at == held.end() || at->second != sent)
+            missing += " " + std::to_string(port) + " (" +
+                       (at == held.end() ? "no connection" : std::to_string(at->second)) + " of " +
+                       std::to_string(sent) + " bytes)";
+        }
+        return missing.empty();
+      })) << "the kernel did not hold the hellos of the TCP arrivals from the ports"
+          << missing;
       for (RawClient &b : broadcasters) {
         ASSERT_TRUE(b.sendText(26001, 0, "from " + std::to_string(b.pid())));
         expected.push_back("26001 " + std::to_string(b.pid()) + " from " + std::to_string(b.pid()));
@@ -265,6 +281,275 @@ TEST_F(BrokerTest, TheArrivalsOfARoundGetItsBroadcastsWhenTheirHellosCameFirst) 
     }
     EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
   }
+}
+
+// Connections that end in a stopped round, more than a list of events holds (64): the broker
+// takes each once and serves on. They come in the round (accepted with the others that wait) or
+// were taken before it (the broker answered a request sent after they connected); behind them an
+// arrival says hello before a peer's broadcast, which it gets. Then the broker waits for its next
+// events again (it does not go round its arrivals for ever), a later hello is answered, and
+// nothing is said: each ended between frames, as a look whether a broker is there does.
+TEST_F(BrokerTest, ConnectionsThatEndInARoundHoldUpNeitherTheBrokerNorTheArrivalsBehindThem) {
+  const struct {
+    const char *what;
+    bool takenBefore;
+  } cases[] = {
+      {"100 connections come and end in the round", false},
+      {"100 connections taken before end in the round", true},
+  };
+  for (const auto &c : cases) {
+    for (int round = 0; round < 5; ++round) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      startBroker({}, true);
+      RawClient peer = raw(26000);
+      std::vector<RawClient> ending(100);
+      auto connectAll = [&] {
+        for (RawClient &e : ending) ASSERT_TRUE(e.connectUnix(broker->socketPath()));
+      };
+      if (c.takenBefore) {
+        connectAll();
+        // Once the broker has answered a request sent after they connected, it has taken them.
+        ASSERT_TRUE(peer.sendText(1103, 0, std::to_string(peer.pid())));
+        ASSERT_EQ(next(peer), "1203 0 0 1");
+      }
+      RawClient arrival;
+      {
+        Stopped stopped(*broker);
+        ASSERT_TRUE(stopped.ok());
+        // The peer's connection has input before the others: the broker reads it first.
+        ASSERT_TRUE(peer.sendText(1005, 0, "26000 /test/raw"));
+        if (!c.takenBefore) connectAll();
+        ending.clear();
+        ASSERT_TRUE(arrival.connectUnix(broker->socketPath()));
+        ASSERT_TRUE(testkit::writeAll(
+            arrival.fd(), testkit::encodeFrame(1111, 0, 0, testkit::withZero("27000 /arrival"))));
+        ASSERT_TRUE(peer.sendText(26001, 0, "after the hello"));
+      }
+      ASSERT_EQ(next(arrival).substr(0, 9), "1211 0 0 ");
+      EXPECT_EQ(next(arrival), "26001 " + std::to_string(peer.pid()) + " after the hello");
+      RawClient later;
+      ASSERT_TRUE(later.connectUnix(broker->socketPath()));
+      ASSERT_GT(later.hello(27000), 0) << "a hello after the round is not answered";
+      EXPECT_TRUE(testkit::until([&] { return testkit::sleepsInEpollWait(broker->pid()); }))
+          << "the broker does not wait for its next events";
+      EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
+    }
+  }
+}
+
+// One arrival's hello with frames behind it, more than the broker reads at once (64 KiB), and a
+// second arrival's hello, written before those frames: both come in a stopped round, the first
+// connected first. The second gets every one of the first's broadcasts, in order: the first is
+// read up to its hello, the second greeted, and only then are the first's frames handled. The
+// frames are many small ones or two larger than a read each; the socket takes what it holds
+// while the broker is stopped (more than a read), the rest as the broker reads.
+TEST_F(BrokerTest, AnArrivalsFramesBeyondAReadReachTheArrivalWhoseHelloCameBeforeThem) {
+  startBroker({}, true);
+  const struct {
+    const char *what;
+    int frames;
+    size_t size;
+  } cases[] = {
+      {"40 frames of 3,000 bytes", 40, 3000},
+      {"2 frames of 100,000 bytes", 2, 100000},
+  };
+  int32_t claimed = 85000; // the pids that the oldest hellos keep
+  for (const auto &c : cases) {
+    for (int round = 0; round < 5; ++round) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      const int32_t pid = ++claimed;
+      std::string bytes = testkit::encodeFrame(1002, pid, 0, testkit::withZero("27000 /burst"));
+      const size_t hello = bytes.size();
+      std::vector<std::string> texts;
+      for (int k = 0; k < c.frames; ++k) {
+        texts.push_back(std::to_string(k) + std::string(c.size, 'b'));
+        bytes += testkit::encodeFrame(26001, pid, 0, testkit::withZero(texts.back()));
+      }
+      RawClient first, second;
+      std::optional<Pump> rest;
+      {
+        Stopped stopped(*broker);
+        ASSERT_TRUE(stopped.ok());
+        ASSERT_TRUE(first.connectUnix(broker->socketPath()));
+        ASSERT_TRUE(second.connectUnix(broker->socketPath()));
+        ASSERT_TRUE(testkit::writeAll(
+            second.fd(), testkit::encodeFrame(1111, 0, 0, testkit::withZero("27000 /second"))));
+        size_t written = 0;
+        while (written < bytes.size()) {
+          ssize_t n = send(first.fd(), bytes.data() + written, bytes.size() - written,
+                           MSG_DONTWAIT | MSG_NOSIGNAL);
+          if (n <= 0) break;
+          written += static_cast<size_t>(n);
+        }
+        ASSERT_GT(written, hello + 64 * 1024)
+            << "the socket took less than a read behind the hello";
+        rest.emplace(std::vector<std::pair<int, std::string>>{{first.fd(), bytes.substr(written)}});
+      }
+      ASSERT_TRUE(rest->finished());
+      ASSERT_EQ(next(second).substr(0, 9), "1211 0 0 ");
+      for (const std::string &text : texts) {
+        auto frame = second.receive();
+        ASSERT_TRUE(frame) << "a broadcast did not come";
+        ASSERT_EQ(frame->kind, 26001);
+        ASSERT_EQ(frame->sender, pid);
+        ASSERT_EQ(frame->text(), text);
+      }
+    }
+  }
+  EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
+}
+
+// What a peer asks about the clients, and a message it addresses to an arrival, read in a stopped
+// round after the arrival's hello (the oldest one, which keeps the pid it names): the arrival is
+// known. The peer's connection has input before the arrival comes (an announcement), so the
+// broker reads the peer first and must greet the arrival before it answers or delivers.
+TEST_F(BrokerTest, RequestsAndMessagesAfterAnArrivalsHelloInItsRoundFindTheArrival) {
+  startBroker({}, true);
+  RawClient peer = raw(26000);
+  const std::string alive = "1203 0 0 1";
+  const struct {
+    const char *what;
+    std::function<bool(int32_t pid, int type)> send; // the peer's frames about the arrival
+    std::function<std::string(int32_t pid)> answer;  // what the peer gets next
+    bool delivered;                                  // the arrival gets the peer's message
+  } cases[] = {
+      {"1103: is it alive",
+       [&](int32_t pid, int) { return peer.sendText(1103, 0, std::to_string(pid)); },
+       [&](int32_t) { return alive; }, false},
+      {"1104: the pids of its type",
+       [&](int32_t, int type) { return peer.sendText(1104, 0, std::to_string(type)); },
+       [&](int32_t pid) { return "1204 0 0 1 " + std::to_string(pid); }, false},
+      // The request after the message shows whether the message met a notice instead.
+      {"a message addressed to it",
+       [&](int32_t pid, int) {
+         return peer.sendText(26001, pid, "to the arrival") &&
+                peer.sendText(1103, 0, std::to_string(pid));
+       },
+       [&](int32_t) { return alive; }, true},
+  };
+  int32_t claimed = 87000; // the pids that the oldest hellos keep
+  int type = 30000;        // a tool type of its own for each arrival
+  for (const auto &c : cases) {
+    for (int round = 0; round < 10; ++round) {
+      SCOPED_TRACE(std::string(c.what) + ", round " + std::to_string(round));
+      const int32_t pid = ++claimed;
+      ++type;
+      RawClient arrival;
+      {
+        Stopped stopped(*broker);
+        ASSERT_TRUE(stopped.ok());
+        ASSERT_TRUE(peer.sendText(1005, 0, "26000 /test/raw"));
+        ASSERT_TRUE(arrival.connectUnix(broker->socketPath()));
+        ASSERT_TRUE(testkit::writeAll(
+            arrival.fd(),
+            testkit::encodeFrame(1002, pid, 0, testkit::withZero(std::to_string(type) + " /new"))));
+        ASSERT_TRUE(c.send(pid, type));
+      }
+      ASSERT_EQ(next(peer), c.answer(pid));
+      if (c.delivered) {
+        EXPECT_EQ(next(arrival), "26001 " + std::to_string(peer.pid()) + " to the arrival");
+      }
+    }
+  }
+  EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
+}
+
+// Holds the broker as its tracer, stopped, from construction to destruction, and lets it run on
+// to a point of its system calls; it runs on freely once this is gone.
+class Traced {
+ public:
+  explicit Traced(pid_t pid) : pid_(pid) {
+    if (ptrace(PTRACE_SEIZE, pid, nullptr, reinterpret_cast<void *>(long{PTRACE_O_TRACESYSGOOD})) !=
+        0)
+      return;
+    seized_ = true;
+    int status = 0;
+    stopped_ = ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr) == 0 &&
+               waitpid(pid, &status, 0) == pid && WIFSTOPPED(status);
+  }
+  ~Traced() {
+    if (!seized_) return;
+    int status = 0;
+    if (!stopped_ && ptrace(PTRACE_INTERRUPT, pid_, nullptr, nullptr) == 0)
+      waitpid(pid_, &status, 0);
+    ptrace(PTRACE_DETACH, pid_, nullptr, nullptr);
+  }
+  bool ok() const { return stopped_; }
+  // Lets it run until a call of epoll_wait without a timeout (a greeting's look at its arrivals)
+  // returns ready ones, and holds it there; false at the deadline.
+  bool untilAGreetingFindsArrivals() {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(testkit::Deadline);
+    long number = -1;
+    unsigned long long timeout = 1;
+    long signal = 0; // a signal that stopped it, passed on
+    while (std::chrono::steady_clock::now() < deadline) {
+      stopped_ = false;
+      if (ptrace(PTRACE_SYSCALL, pid_, nullptr, reinterpret_cast<void *>(signal)) != 0)
+        return false;
+      int status = 0;
+      if (waitpid(pid_, &status, 0) != pid_ || !WIFSTOPPED(status)) return false;
+      stopped_ = true;
+      signal = 0;
+      if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+        if (status >> 16 == 0) signal = WSTOPSIG(status);
+        continue;
+      }
+      __ptrace_syscall_info info{};
+      if (ptrace(PTRACE_GET_SYSCALL_INFO, pid_, reinterpret_cast<void *>(sizeof info), &info) <= 0)
+        return false;
+      if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+        number = static_cast<long>(info.entry.nr);
+        timeout = info.entry.args[3];
+      } else if (info.op == PTRACE_SYSCALL_INFO_EXIT &&
+                 (number == SYS_epoll_wait || number == SYS_epoll_pwait) && timeout == 0 &&
+                 info.exit.rval > 0) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  pid_t pid_;
+  bool seized_ = false;
+  bool stopped_ = false;
+};
+
+// A hello that comes while the broker greets, before a broadcast that the greeting reads behind
+// another arrival's hello: the broadcast reaches it too. A tracer holds the broker where a
+// greeting has found the first arrival's hello ready and not read it yet; then the second says
+// its hello and the first broadcasts, and the broker goes on. It reads the first's hello and
+// broadcast at once; the second was not among the ready ones that greeting found, and is greeted
+// before the broadcast is delivered. Both connected before (the broker has taken them).
+TEST_F(BrokerTest, AHelloThatComesWhileTheBrokerGreetsGetsTheBroadcastThatGreetingReads) {
+  startBroker({}, true);
+  RawClient peer = raw(26000);
+  auto hello = [](int32_t pid) {
+    return testkit::encodeFrame(1002, pid, 0, testkit::withZero("27000 /greeted"));
+  };
+  int32_t claimed = 89000; // the pids that the oldest hellos keep
+  for (int round = 0; round < 10; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    RawClient first, second;
+    ASSERT_TRUE(first.connectUnix(broker->socketPath()));
+    ASSERT_TRUE(second.connectUnix(broker->socketPath()));
+    // Once the broker has answered a request sent after they connected, it has taken them.
+    ASSERT_TRUE(peer.sendText(1103, 0, std::to_string(peer.pid())));
+    ASSERT_EQ(next(peer), "1203 0 0 1");
+    const int32_t firstPid = ++claimed, secondPid = ++claimed;
+    {
+      Traced traced(broker->pid());
+      ASSERT_TRUE(traced.ok());
+      ASSERT_TRUE(testkit::writeAll(first.fd(), hello(firstPid)));
+      ASSERT_TRUE(traced.untilAGreetingFindsArrivals());
+      ASSERT_TRUE(testkit::writeAll(second.fd(), hello(secondPid)));
+      ASSERT_TRUE(first.send(26001, 0, testkit::withZero("while greeting"), firstPid));
+    }
+    const std::string broadcast = "26001 " + std::to_string(firstPid) + " while greeting";
+    EXPECT_EQ(next(peer), broadcast);
+    EXPECT_EQ(next(second), broadcast);
+  }
+  EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
 }
 
 // A client whose hello, frames and end the broker finds in one round (a script's attach, send and
@@ -901,6 +1186,78 @@ TEST_F(BrokerTest, TheLogSaysFaultsOnly) {
          EXPECT_EQ(r.text, "1009\n0\n0\n" + std::to_string(pid) + "\n");
          return "";
        }},
+      {"a message to a client that has just left with its goodbye",
+       [&]() -> std::string {
+         int32_t pid = leaves([&](RawClient &client) {
+           EXPECT_TRUE(client.send(1003, 0, ""));
+           EXPECT_TRUE(testkit::sawEndOfStream(client.fd()));
+         });
+         EXPECT_EQ(SPSendToPid(pid, 26001, "late", 5), 0);
+         Read r = read();
+         EXPECT_EQ(r.kind, 1004);
+         EXPECT_EQ(r.text, "1009\n0\n0\n" + std::to_string(pid) + "\n");
+         return "";
+       }},
+      {"messages to the first of 100 clients that left in order, every other with its goodbye",
+       [&]() -> std::string {
+         std::vector<int32_t> pids;
+         {
+           std::vector<RawClient> clients;
+           for (int i = 0; i < 100; ++i) {
+             clients.push_back(raw(27001));
+             pids.push_back(clients.back().pid());
+             if (i % 2 == 0) {
+               EXPECT_TRUE(clients.back().send(1003, 0, ""));
+             }
+           }
+         }
+         // Until the broker lists none of them: it has then taken every end.
+         for (std::string answer; answer != "1204 0 0 0";) {
+           EXPECT_TRUE(watcher->sendText(1104, 0, "27001"));
+           answer = next(*watcher);
+           if (answer.rfind("1204 0 0 ", 0) != 0) return "the pids of type 27001: " + answer;
+         }
+         for (int i = 0; i < 10; ++i) {
+           EXPECT_EQ(SPSendToPid(pids[i], 26001, "late", 5), 0);
+           Read r = read();
+           EXPECT_EQ(r.kind, 1004);
+           EXPECT_EQ(r.text, "1009\n0\n0\n" + std::to_string(pids[i]) + "\n");
+         }
+         return "";
+       }},
+      {"a TCP client that ends with a message unread while another is sent to it",
+       [&]() -> std::string {
+         // Over TCP the end of a client that leaves a message unread is a reset, which the next
+         // send to it reports as "connection reset" (over the UNIX socket as "broken pipe").
+         // The broker sends to it before it reads its end: the message for it is read first in
+         // a round whose list of events (64) is full before the client's end.
+         std::optional<RawClient> client(std::in_place);
+         EXPECT_TRUE(client->connectTcp(broker->port()));
+         EXPECT_EQ(client->showSecret(testkit::brokerSecret(dir.path(), broker->port())), "0");
+         int32_t pid = client->hello(27000);
+         EXPECT_GT(pid, 0);
+         sockaddr_in local{};
+         socklen_t length = sizeof local;
+         EXPECT_EQ(getsockname(client->fd(), reinterpret_cast<sockaddr *>(&local), &length), 0);
+         const int port = ntohs(local.sin_port);
+         EXPECT_EQ(SPSendToPid(pid, 26001, "unread", 7), 0);
+         EXPECT_TRUE(testkit::readableWithin(client->fd(), testkit::Deadline));
+         std::vector<RawClient> others;
+         for (int i = 0; i < 64; ++i) others.push_back(raw(27002));
+         {
+           Stopped stopped(*broker);
+           EXPECT_TRUE(stopped.ok());
+           EXPECT_EQ(SPSendToPid(pid, 26001, "after its end", 14), 0);
+           for (RawClient &other : others) EXPECT_TRUE(other.sendText(1005, 0, "27002 /test/raw"));
+           client.reset();
+           // The broker's end of the connection is reset once it is no longer connected.
+           EXPECT_TRUE(testkit::until([&] {
+             return testkit::tcpUnreadBytes(broker->port()).count(port) == 0;
+           })) << "the connection was not reset";
+         }
+         EXPECT_TRUE(gone(pid));
+         return "";
+       }},
       {"a message to a client that never was",
        [&]() -> std::string {
          EXPECT_EQ(SPSendToPid(999999, 26001, "lost", 5), 0);
@@ -922,6 +1279,35 @@ TEST_F(BrokerTest, TheLogSaysFaultsOnly) {
     }
   }
   end();
+}
+
+// A message to a client that left in order a second ago, by the broker's own clock, is no fault
+// either: its sender gets the notice, and nothing is said. The second is over when the broker
+// closes a connection made after the client's end for saying no hello within its frame timeout,
+// here a second; that line is the only one.
+TEST_F(BrokerTest, AMessageToAClientThatLeftInOrderASecondAgoIsNoFault) {
+  startBroker({"-frame-timeout", "1000"}, true);
+  lib = SPInit(26000, "sim", nullptr);
+  ASSERT_GT(lib, 0);
+  int32_t pid = 0;
+  {
+    RawClient client = raw(27000);
+    pid = client.pid();
+    ASSERT_TRUE(client.send(1003, 0, ""));
+    // The broker closes the connection once it has taken the goodbye.
+    ASSERT_TRUE(testkit::sawEndOfStream(client.fd()));
+  }
+  RawClient silent;
+  ASSERT_TRUE(silent.connectUnix(broker->socketPath()));
+  ASSERT_EQ(broker->process().readErrorLine(), "qrvbroker: the connection of process " +
+                                                   std::to_string(getpid()) +
+                                                   " said no hello within 1000 ms; closed");
+  ASSERT_EQ(SPSendToPid(pid, 26001, "late", 5), 0);
+  Read r = read();
+  EXPECT_EQ(r.kind, 1004);
+  EXPECT_EQ(r.text, "1009\n0\n0\n" + std::to_string(pid) + "\n");
+  SPExit();
+  EXPECT_EQ(faultsBeforeTheEnd(*broker), std::vector<std::string>{});
 }
 
 // The broker's end is said once, also when two of its signals come together (both wait while it

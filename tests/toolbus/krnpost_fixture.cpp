@@ -36,7 +36,7 @@ Peer::~Peer() { leave(); }
 
 void Peer::run() {
   for (;;) {
-    std::optional<Frame> F = Client.receive(60000);
+    std::optional<Frame> F = Client.receive(testkit::Deadline);
     if (!F) return;
     std::vector<Outgoing> Out = Answer(*F);
     {

@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
-#include <sched.h>
 #include <spawn.h>
 #include <sstream>
 #include <sys/socket.h>
@@ -434,7 +433,9 @@ bool until(const std::function<bool()> &holds) {
   auto deadline = Clock::now() + std::chrono::milliseconds(Deadline);
   while (!holds()) {
     if (Clock::now() >= deadline) return false;
-    sched_yield();
+    // A pause between looks: a loop that only yielded would take a processor from the programs
+    // whose state it waits for whenever the machine has none to spare.
+    std::this_thread::sleep_for(LookInterval);
   }
   return true;
 }
@@ -605,18 +606,20 @@ std::vector<unsigned long> listeningTcpInodes() {
   return inodes;
 }
 
-long tcpUnreadBytes(int localPort, int remotePort) {
-  char local[16], remote[16];
+std::map<int, long> tcpUnreadBytes(int localPort) {
+  char local[16];
   std::snprintf(local, sizeof local, ":%04X", localPort);
-  std::snprintf(remote, sizeof remote, ":%04X", remotePort);
-  auto endsWith = [](const std::string &text, const char *tail) {
-    return text.size() >= std::strlen(tail) &&
-           text.compare(text.size() - std::strlen(tail), std::string::npos, tail) == 0;
+  auto portOf = [](const std::string &address) {
+    auto colon = address.rfind(':');
+    return colon == std::string::npos
+               ? -1
+               : static_cast<int>(std::strtol(address.c_str() + colon + 1, nullptr, 16));
   };
+  std::map<int, long> unread;
   for (const TcpRow &row : tcpRows("/proc/net/tcp"))
-    if (row.state == 0x01 && endsWith(row.local, local) && endsWith(row.remote, remote))
-      return static_cast<long>(row.unread); // TCP_ESTABLISHED
-  return -1;
+    if (row.state == 0x01 && portOf(row.local) == localPort) // TCP_ESTABLISHED
+      unread[portOf(row.remote)] = static_cast<long>(row.unread);
+  return unread;
 }
 
 } // namespace testkit

@@ -6,8 +6,10 @@
 // nothing waits for time to pass.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <sys/types.h>
@@ -186,8 +188,9 @@ class Pump {
   std::thread thread_;
 };
 
-// Polls a state that only the kernel can tell (a field of /proc) until it holds; false when it
-// has not within the deadline.
+// Looks at a state that only the kernel can tell (a field of /proc) until it holds, pausing for
+// LookInterval between looks; false when it has not within the deadline.
+inline constexpr std::chrono::milliseconds LookInterval{2};
 bool until(const std::function<bool()> &holds);
 // Whether the process sleeps in epoll_wait, as /proc/PID/syscall shows it: a broker that waits
 // for its next events, with everything before them taken.
@@ -236,8 +239,9 @@ std::vector<int> openDescriptors(pid_t pid);
 std::vector<unsigned long> socketInodes(pid_t pid);
 // The inodes of the TCP sockets of this network namespace (IPv4 and IPv6) that listen.
 std::vector<unsigned long> listeningTcpInodes();
-// The bytes that the kernel holds unread for the IPv4 TCP socket of the local port connected to
-// the remote port (also one that waits to be accepted), or -1 for none.
-long tcpUnreadBytes(int localPort, int remotePort);
+// The IPv4 TCP sockets of the local port that are connected (also those that wait to be
+// accepted), by their remote port: the bytes that the kernel holds unread for each. A connection
+// that has ended (reset, or closed at both ends) is not among them.
+std::map<int, long> tcpUnreadBytes(int localPort);
 
 } // namespace testkit
