@@ -544,8 +544,10 @@ sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
         sim.write(':Go-Forever\n')
         self.assertEqual(sim.end(), 0)
         err = sim.err.whole()
-        self.assertTrue(err.endswith(INTERRUPTED + '\n' + PROMPT + 'Simulation terminated\n'),
-                        err[-500:])
+        # The interrupt may say where the run was (the simulator sees its pipe end meanwhile).
+        after = err[err.rindex(INTERRUPTED):]
+        self.assertEqual(after.count(PROMPT), 1, after)
+        self.assertTrue(after.endswith(PROMPT + 'Simulation terminated\n'), after)
         self.assertEqual(Session.told(err), [
             AT_MONITOR + ' ("InEnv polling is now on"); the lines wait until ":Go-Forever" '
             'resumes it'])
