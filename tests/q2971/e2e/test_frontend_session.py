@@ -371,8 +371,8 @@ class SessionTest(unittest.TestCase):
 class Typed(SessionTest):
     """Lines typed one at a time with pauses, and the same lines given in one piece: a Return and
     Go-Forever while the model has nothing to do (with a listing between, and as the front end's
-    own advice after a start without Start-Env), a Return behind a line that resumes the run, and
-    a monitor line longer than the monitor takes at its prompt."""
+    own advice after a start without Start-Env), a Return behind a line that resumes the run, the
+    end of the input there, and a monitor line longer than the monitor takes at its prompt."""
 
     ADVICE = ('qrv_frontend: the simulator runs without reading its lines (InEnv polling is off): '
               '":" stops it, then ":Start-Env" and ":Go-Forever" resume it reading them')
@@ -969,7 +969,8 @@ class Signals(SessionTest):
     Return and Exit, the simulator's group SIGTERM and then SIGKILL (also when it ignores
     SIGTERM), and no process of the group is left; the lines for the monitor kept are among the
     lines not given; the next signal kills at once, said once and by its own name, and of two
-    that come together the first decides."""
+    that come together the first decides; after the simulator's end, a signal in the grace of
+    what is left of its group kills that at once."""
 
     def stopped(self, sim):
         """A simulator stopped by SIGSTOP while it runs, every line given and answered (the
