@@ -7,6 +7,7 @@ way the simulator can stop or end, each said in one line with its status.
 Each session runs in a private broker directory; the front end runs in a session of its own,
 and the simulator in a process group of its own, which every test finds and checks by PID.
 """
+import errno
 import os
 import re
 import select
@@ -15,8 +16,10 @@ import socket
 import stat
 import subprocess
 import sys
+import termios
 import threading
 import time
+import tty
 import unittest
 
 from simkit import DEADLINE, FRONTEND, PROMPT, Directory, Stream, environment, tracer
@@ -38,15 +41,16 @@ STOPPED_AT_END = ('qrv_frontend: the input has ended with the simulator stopped 
 AT_MONITOR = 'qrv_frontend: the simulator stands at its monitor after the start commands'
 # The monitor's own start commands, with its trace as it is by default.
 TRACED = ('-c', 'Include-File ' + os.path.join(CONFIG, 'envsim.com'))
+# Start commands after which the monitor reads a command file without end, and never its input.
+SPIN = ('-c', 'Set-Trace 0', '-c', 'Include-File /dev/zero')
 # What the front end's lines given ahead may cost it, and what keeping a line for the monitor
 # costs it besides the line's bytes (KEPT_AHEAD and HELD_COST in qrv_frontend.py).
 KEPT_AHEAD = 16 << 20
 HELD_COST = 128
 REFUSED = 'A line from the front end is longer than 1022 characters; skipped.\n'
 HELD = 'qrv_frontend: the input is held: '
-HELD_AT_MONITOR = re.compile(r'qrv_frontend: the input is held: \d+ lines read ahead wait for the '
-                             r'simulator, which stands at its monitor; the input is read on as '
-                             r'they are taken \(Ctrl-C ends the session\)')
+HELD_FOR = (r'qrv_frontend: the input is held: \d+ lines read ahead wait for the simulator, which '
+            r'{}; the input is read on as they are taken \(Ctrl-C ends the session\)')
 DROPPED = re.compile(r"qrv_frontend: \d+ bytes of the output not taken by its reader; dropped")
 
 with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as _f:
@@ -55,12 +59,44 @@ with open(os.path.join(CONFIG, 'envsim_trunks.txt')) as _f:
 TRUNKS = [(line, 'init_trunk_cnf' if line.startswith('init_trunk_req') else None)
           for line in TRUNK_LINES]
 TRUNK_ANSWERS = ['init_trunk_cnf 0 0 NODE 0', 'init_trunk_cnf 0 0 NODE 1']
+# The trunks typed and a probe behind them, whose answer comes once every line before it has been
+# given: the last trunk lines have no answer of their own to wait for.
+TRUNKS_GIVEN = TRUNKS + [(PROBE, 'STATUS')]
+# After the front end's first signal, the monitor's Return and Exit at once and SIGTERM to the
+# simulator's group a grace later (GRACE in qrv_frontend.py), in seconds.
+GRACE = 1.0
+
+# Runs the command after it as a job in the background of a terminal: the leader of a session of
+# its own, it takes the terminal on its standard error as the session's, starts the command in a
+# process group of its own and ends with its status. A write of the job to the terminal stops
+# the job (SIGTTOU) while the terminal's TOSTOP is set.
+JOB = '''import os, sys
+os.setsid()
+os.close(os.open(os.ttyname(2), os.O_RDWR))
+job = os.fork()
+if job == 0:
+    os.setpgid(0, 0)
+    os.execv(sys.argv[1], sys.argv[1:])
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(job, 0)[1]) & 255)
+'''
 
 
 def group_of(pid):
     """The process group of a live process, None once it has ended (a zombie has ended)."""
     fields = stat_of(pid)
     return None if fields is None or fields[0] == 'Z' else int(fields[2])
+
+
+def catches(pid, number):
+    """Whether a process has a handler of its own for the signal (SigCgt in its status)."""
+    try:
+        with open(f'/proc/{pid}/status') as f:
+            for line in f:
+                if line.startswith('SigCgt:'):
+                    return bool(int(line.split()[1], 16) >> (number - 1) & 1)
+    except OSError:
+        pass
+    return False
 
 
 def members(group):
@@ -100,6 +136,42 @@ class Kept(Stream):
         """Everything until the end of the stream, with what was taken before."""
         self.taken += self.rest()
         return self.taken
+
+
+class Terminal(Kept):
+    """A terminal for the front end's standard error, read at its master side (raw: the bytes
+    pass as they are). Its end reads as EIO, once no one holds it. `slave` is the front end's
+    side, for the test to close once the front end has it."""
+
+    def __init__(self):
+        master, self.slave = os.openpty()
+        tty.setraw(self.slave)
+        super().__init__(master)
+
+    def _more(self, end):
+        try:
+            return super()._more(end)
+        except OSError as error:
+            if error.errno != errno.EIO:
+                raise
+            self.ended = True
+            return False
+
+    def stop_writes(self, stop):
+        """Sets or clears TOSTOP: while it is set, a background job that writes here stops."""
+        attributes = termios.tcgetattr(self.fd)
+        attributes[3] = (attributes[3] | termios.TOSTOP if stop
+                         else attributes[3] & ~termios.TOSTOP)
+        termios.tcsetattr(self.fd, termios.TCSANOW, attributes)
+
+
+def inside_the_include(sim):
+    """Waits until the monitor of a session started with SPIN reads the endless file: after the
+    answer to Set-Trace it prompts for the include's line, and once more as it turns to the
+    file, whose lines it reads from then on."""
+    sim.err.expect('Default trace set to 0')
+    sim.err.expect(PROMPT)
+    sim.err.expect(PROMPT)
 
 
 def until_interpreter(sim):
@@ -146,26 +218,47 @@ def small_sockets():
 class Session:
     """The front end over a simulator, its input a pipe that the test types into, its output and
     standard error read as streams (stdin, stdout, stderr: the test's own, when given; command:
-    how the front end is run)."""
+    how the front end is run). With `terminal`, its standard error is a Terminal and it runs
+    as a background job of it (JOB). `front` is the front end's PID."""
 
     def __init__(self, test, options=QUIET, program=None, stdout=None, stderr=None, stdin=None,
-                 command=(sys.executable, FRONTEND)):
+                 command=(sys.executable, FRONTEND), terminal=False):
         self.test = test
+        self.terminal = Terminal() if terminal else None
+        if terminal:
+            test.addCleanup(os.close, self.terminal.fd)
+            command = (sys.executable, '-c', JOB, *command)
+            stderr = self.terminal.slave
         self.process = subprocess.Popen(
             [*command, *options, program or ENVSIM],
             stdin=stdin if stdin is not None else subprocess.PIPE,
             stdout=stdout if stdout is not None else subprocess.PIPE,
             stderr=stderr if stderr is not None else subprocess.PIPE,
-            env=environment(test.directory.path), start_new_session=True)
+            env=environment(test.directory.path), start_new_session=not terminal)
         self.out = Kept(self.process.stdout.fileno()) if stdout is None else None
-        self.err = Kept(self.process.stderr.fileno()) if stderr is None else None
+        self.err = Kept(self.process.stderr.fileno()) if stderr is None else self.terminal
         self.group = None
         test.addCleanup(self.close)
+        self.front = self.process.pid
+        if terminal:
+            os.close(self.terminal.slave)
+            self.front = self.child_of(self.process.pid, 'the job started')
+
+    @staticmethod
+    def child_of(pid, what):
+        """The first child of a process, once it has one."""
+        path = f'/proc/{pid}/task/{pid}/children'
+
+        def first():
+            with open(path) as f:
+                return f.read().split()[:1]
+        until(first, what)
+        return int(first()[0])
 
     def simulator(self):
         """The simulator's PID (its process group), once it runs: the front end's one child."""
         end = time.monotonic() + DEADLINE
-        path = f'/proc/{self.process.pid}/task/{self.process.pid}/children'
+        path = f'/proc/{self.front}/task/{self.front}/children'
         while time.monotonic() < end:
             with open(path) as f:
                 children = f.read().split()
@@ -246,11 +339,11 @@ class SessionTest(unittest.TestCase):
         return Session(self, *args, **kwargs)
 
     def started(self, options):
-        """A session under way: run quiet (QUIET) with the trunks typed, or else stopped at its
-        monitor after its start commands."""
+        """A session under way: run quiet (QUIET) with the trunks typed and every line given
+        (TRUNKS_GIVEN), or else stopped at its monitor after its start commands."""
         sim = self.session(options)
         if options == QUIET:
-            sim.type(TRUNKS, pause=0)
+            sim.type(TRUNKS_GIVEN, pause=0)
         else:
             sim.err.expect(AT_MONITOR)
         return sim
@@ -278,8 +371,8 @@ class SessionTest(unittest.TestCase):
 class Typed(SessionTest):
     """Lines typed one at a time with pauses, and the same lines given in one piece: a Return and
     Go-Forever while the model has nothing to do (with a listing between, and as the front end's
-    own advice after a start without Start-Env), a Return behind a line that resumes the run, and
-    a monitor line longer than the monitor takes at its prompt."""
+    own advice after a start without Start-Env), a Return behind a line that resumes the run, the
+    end of the input there, and a monitor line longer than the monitor takes at its prompt."""
 
     ADVICE = ('qrv_frontend: the simulator runs without reading its lines (InEnv polling is off): '
               '":" stops it, then ":Start-Env" and ":Go-Forever" resume it reading them')
@@ -371,36 +464,93 @@ sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
         until(let_through, 'the record of the resume')
         return sim
 
-    def behind_go_forever(self):
+    def behind_go_forever(self, options=('-c', 'Set-Trace 0', '-c', 'Start-Env')):
         """At a monitor that waits after the start commands, :Go-Forever and : in one write."""
-        sim = self.session(('-c', 'Set-Trace 0', '-c', 'Start-Env'))
+        sim = self.session(options)
         sim.err.expect(AT_MONITOR)
         sim.write(':Go-Forever\n:\n')
         return sim
 
     def test_a_return_behind_a_resume(self):
         """A Return kept while the monitor waits, behind a line that resumes the run (the front
-        end's own after a report, the user's :Go-Forever), goes to the monitor once the run has
-        resumed and interrupts it; the session goes on from there."""
+        end's own after a report, the user's :Go-Forever, also into a run that does not read
+        its pipe), goes to the monitor once the run has resumed and interrupts it, and is not
+        kept as well: the monitor prompts once after the interrupt, and the next line answers
+        that prompt. The session goes on from there."""
         answers = TRUNK_ANSWERS + [PROBED]
+        go = [(':Go-Forever', None)]
         # the case; how the Return comes; the lines after the interrupt; the simulator's lines;
         # the front end's lines
         table = [
             ("the front end's resume after a report", self.behind_the_resume_after_a_report,
-             [], TRUNK_ANSWERS + ['RELEASE_COMPLETE 0 0 NODE 0 (. 7 no3 .)', PROBED],
+             go, TRUNK_ANSWERS + ['RELEASE_COMPLETE 0 0 NODE 0 (. 7 no3 .)', PROBED],
              [Quit.RESUMED]),
-            ("the user's :Go-Forever", self.behind_go_forever, TRUNKS, answers,
+            ("the user's :Go-Forever", self.behind_go_forever, go + TRUNKS, answers,
              [AT_MONITOR + ' ("InEnv polling is now on"); the lines wait until ":Go-Forever" '
               'resumes it']),
+            # Resumed without Start-Env, the run does not read its pipe: its record is "r".
+            ("the user's :Go-Forever into a run without polling",
+             lambda: self.behind_go_forever(('-c', 'Set-Trace 0')),
+             [(':Start-Env', 'InEnv polling is now on')] + go + TRUNKS, answers,
+             [AT_MONITOR + ' ("Default trace set to 0"); the lines wait until ":Go-Forever" '
+              'resumes it', self.ADVICE]),
         ]
         for case, bring, lines, answered, told in table:
             with self.subTest(case=case):
                 sim = bring()
                 sim.err.expect(INTERRUPTED)
-                sim.type([(':Go-Forever', None)] + lines + [(PROBE, 'STATUS')], pause=0)
+                sim.write(':Now\n')
+                self.assertEqual(sim.err.expect('Now = ').count(PROMPT), 1)
+                sim.type(lines + [(PROBE, 'STATUS')], pause=0)
                 self.assertEqual(sim.end(), 0)
                 self.assertEqual(sim.lines(sim.out.whole()), answered)
                 self.assertEqual(Session.told(sim.err.whole()), told)
+
+    def test_the_end_behind_a_resume(self):
+        """The input ends with the user's :Go-Forever given and the run not yet resumed (a
+        program that passes the simulator's records on holds back the first record of a resume
+        until the front end has closed the simulator's pipe, as the end does): the end's Return
+        is kept, goes once the run has resumed and interrupts it, and is not kept as well, so
+        that Exit answers the one prompt after the interrupt."""
+        relay = script(self.directory.path, 'relay', f"""import os, select, sys
+ready = int(os.environ['QRV_FRONTEND_READY_FD'])
+link = int(sys.argv[1])
+records, theirs = os.pipe()
+os.environ['QRV_FRONTEND_READY_FD'] = str(theirs)
+child = os.fork()
+if child == 0:
+    os.close(records)
+    os.close(ready)
+    os.set_inheritable(theirs, True)
+    os.execv({ENVSIM!r}, [{ENVSIM!r}] + sys.argv[1:])
+os.close(theirs)
+held, rest = True, b''
+while True:
+    data = os.read(records, 65536)
+    if not data:
+        break
+    *whole, rest = (rest + data).split(b'\\n')
+    for record in whole:
+        if held and record == b'R':
+            held = False
+            hangup = select.poll()
+            hangup.register(link, 0)
+            hangup.poll()
+        os.write(ready, record + b'\\n')
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
+""", sys.executable)
+        sim = self.session(('-c', 'Set-Trace 0', '-c', 'Start-Env'), relay)
+        sim.err.expect(AT_MONITOR)
+        sim.write(':Go-Forever\n')
+        self.assertEqual(sim.end(), 0)
+        err = sim.err.whole()
+        # The interrupt may say where the run was (the simulator sees its pipe end meanwhile).
+        after = err[err.rindex(INTERRUPTED):]
+        self.assertEqual(after.count(PROMPT), 1, after)
+        self.assertTrue(after.endswith(PROMPT + 'Simulation terminated\n'), after)
+        self.assertEqual(Session.told(err), [
+            AT_MONITOR + ' ("InEnv polling is now on"); the lines wait until ":Go-Forever" '
+            'resumes it'])
 
     def test_an_overlong_monitor_line_at_the_prompt(self):
         """Refused with the monitor's message, counted among the lines it took: the next line is
@@ -429,7 +579,7 @@ class MonitorLines(SessionTest):
 
     def test_a_return_goes_before_the_lines_given_ahead(self):
         sim = self.session()
-        sim.type(TRUNKS)
+        sim.type(TRUNKS_GIVEN)
         sim.type([(':List-Process -', None), (':', INTERRUPTED)])
         # The listing comes after the interrupt, at the monitor's prompt.
         sim.err.expect('PId')
@@ -720,37 +870,47 @@ class Output(SessionTest):
                     self.assertIn(refusal + '\n\nCommand : ', err)
 
     def test_input_beyond_the_bound_waits_unread(self):
-        """Lines given to a simulator that stands at its monitor are read as far as what they
-        cost the front end reaches its bound, and no further: that is said once, the front end
-        waits without spinning, and the offset of its input file stands still from then on,
-        across a Ctrl-\\ and the Ctrl-C that ends the session."""
+        """Lines given to a simulator that does not read them (it stands at its monitor, or runs
+        without reading its pipe) are read as far as what they cost the front end reaches its
+        bound, and no further: that is said once, as the simulator is, the front end waits
+        without spinning, and the offset of its input file stands still from then on, across a
+        Ctrl-\\ and the Ctrl-C that ends the session."""
         path = os.path.join(self.directory.path, 'lines')
         with open(path, 'wb') as f:
             f.write(b'x\n' * (12 << 20))
         size = os.path.getsize(path)
-        with open(path, 'rb') as given:
-            sim = self.session(('-c', 'Set-Trace 0'), stdin=given)
-            sim.err.expect(AT_MONITOR)
-            offset = lambda: os.lseek(given.fileno(), 0, os.SEEK_CUR)  # noqa: E731 (shared)
-            sim.err.expect(HELD)
-            held = offset()
-            self.assertGreater(held, KEPT_AHEAD)
-            self.assertLess(held, size)
-            # Over a stretch of the test's own processor time, in which a front end that spun
-            # would take as much, it takes a small share of it.
-            before = cpu_seconds(sim.process.pid)
-            spent = time.thread_time() + 0.5
-            while time.thread_time() < spent:
-                pass
-            self.assertLess(cpu_seconds(sim.process.pid) - before, 0.1)
-            os.kill(sim.process.pid, signal.SIGQUIT)
-            sim.err.expect(Quit.SAID_AT_MONITOR)
-            os.kill(sim.process.pid, signal.SIGINT)
-            self.assertEqual(sim.wait(), 128 + signal.SIGINT)
-            self.assertEqual(offset(), held)
-            told = [line for line in Session.told(sim.err.whole()) if HELD in line]
-            self.assertEqual(len(told), 1, told)
-            self.assertRegex(told[0], HELD_AT_MONITOR)
+        # the case; the start commands; the front end's line once they are done; its line for
+        # the Ctrl-\\; what its line for the input held says of the simulator
+        table = [
+            ('at its monitor', ('-c', 'Set-Trace 0'), AT_MONITOR, Quit.SAID_AT_MONITOR,
+             'stands at its monitor'),
+            ('running without reading its pipe', ('-c', 'Set-Trace 0', '-c', 'Go-Forever'),
+             Typed.ADVICE, Quit.STOPPED, 'runs without reading its lines'),
+        ]
+        for case, options, started, quit, which in table:
+            with self.subTest(case=case), open(path, 'rb') as given:
+                sim = self.session(options, stdin=given)
+                sim.err.expect(started)
+                offset = lambda: os.lseek(given.fileno(), 0, os.SEEK_CUR)  # noqa: E731 (shared)
+                sim.err.expect(HELD)
+                held = offset()
+                self.assertGreater(held, KEPT_AHEAD)
+                self.assertLess(held, size)
+                # Over a stretch of the test's own processor time, in which a front end that spun
+                # would take as much, it takes a small share of it.
+                before = cpu_seconds(sim.process.pid)
+                spent = time.thread_time() + 0.5
+                while time.thread_time() < spent:
+                    pass
+                self.assertLess(cpu_seconds(sim.process.pid) - before, 0.1)
+                os.kill(sim.process.pid, signal.SIGQUIT)
+                sim.err.expect(quit)
+                os.kill(sim.process.pid, signal.SIGINT)
+                self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+                self.assertEqual(offset(), held)
+                told = [line for line in Session.told(sim.err.whole()) if HELD in line]
+                self.assertEqual(len(told), 1, told)
+                self.assertRegex(told[0], HELD_FOR.format(which))
 
     def test_beyond_the_bound_for_a_simulator_that_reads(self):
         """More lines for the simulator than the front end keeps, from a file, to a simulator
@@ -809,7 +969,8 @@ class Signals(SessionTest):
     Return and Exit, the simulator's group SIGTERM and then SIGKILL (also when it ignores
     SIGTERM), and no process of the group is left; the lines for the monitor kept are among the
     lines not given; the next signal kills at once, said once and by its own name, and of two
-    that come together the first decides."""
+    that come together the first decides; after the simulator's end, a signal in the grace of
+    what is left of its group kills that at once."""
 
     def stopped(self, sim):
         """A simulator stopped by SIGSTOP while it runs, every line given and answered (the
@@ -818,8 +979,9 @@ class Signals(SessionTest):
         os.kill(sim.simulator(), signal.SIGSTOP)
 
     def spinning(self, sim):
-        """A monitor that reads a command file without end (-c 'Include-File /dev/zero')."""
-        sim.err.expect('Default trace set to 0')
+        """A monitor that reads a command file without end (SPIN), there already: the Return and
+        Exit that a signal gives it are never read."""
+        inside_the_include(sim)
         sim.simulator()
 
     def exit_wait(self, sim):
@@ -846,49 +1008,52 @@ class Signals(SessionTest):
 
     def monitor_lines_kept(self, sim):
         """Three lines for the monitor read while the model runs, kept until it stops."""
-        sim.type(TRUNKS, pause=0)
+        sim.type(TRUNKS_GIVEN, pause=0)
         sim.simulator()
         sim.write(':List-Process -\n' * 3)
         sim.taken()
 
     def test_a_signal_ends_the_session(self):
-        spin = ('-c', 'Set-Trace 0', '-c', 'Include-File /dev/zero')
         wrapper = script(self.directory.path, 'wrapper', f'"{ENVSIM}" "$@"\n')
         stubborn = script(self.directory.path, 'stubborn', f'trap "" TERM\nexec "{ENVSIM}" "$@"\n')
         noted = script(self.directory.path, 'noted',
                        '(trap \'echo "noted: SIGTERM" >&2; exit\' TERM; sleep 600 & wait) &\n'
                        f'exec "{ENVSIM}" "$@"\n')
         # the case; the start commands and the program; how it is brought there; the signals
-        # (a list: each sent once the one before is said; a tuple: sent in one batch, the front
-        # end stopped meanwhile); the lines not given that the first signal's line counts
+        # (a list: the second sent once the front end has acted on the first, see
+        # one_after_another; a tuple: sent in one batch, the front end stopped meanwhile); the
+        # lines not given that the first signal's line counts
         table = [
             ('a stopped simulator', QUIET, None, self.stopped, [signal.SIGTERM], 0),
-            ('a spinning monitor', spin, None, self.spinning, [signal.SIGINT], 0),
+            ('a spinning monitor', SPIN, None, self.spinning, [signal.SIGINT], 0),
             ('the wait for its exit', ('-c', 'Set-Trace 0'), None, self.exit_wait,
              [signal.SIGHUP], 0),
-            ("a script's child", spin, wrapper, self.wrapped, [signal.SIGTERM], 0),
-            ('a simulator that ignores SIGTERM', spin, stubborn, self.spinning, [signal.SIGINT], 0),
+            ("a script's child", SPIN, wrapper, self.wrapped, [signal.SIGTERM], 0),
+            ('a simulator that ignores SIGTERM', SPIN, stubborn, self.spinning, [signal.SIGINT], 0),
             ('lines for the monitor kept', QUIET, None, self.monitor_lines_kept, [signal.SIGINT],
              3),
-            ('a second signal', spin, None, self.spinning, [signal.SIGINT, signal.SIGINT], 0),
-            ('a second signal of another kind', spin, None, self.spinning,
+            ('a second signal', SPIN, None, self.spinning, [signal.SIGINT, signal.SIGINT], 0),
+            ('a second signal of another kind', SPIN, None, self.spinning,
              [signal.SIGINT, signal.SIGTERM], 0),
             # The first delivered decides; the second kills the group at once, before the
             # SIGTERM that the first would have had sent to it after the grace.
-            ('SIGINT and SIGTERM in one batch', spin, noted, self.noting,
+            ('SIGINT and SIGTERM in one batch', SPIN, noted, self.noting,
              (signal.SIGINT, signal.SIGTERM), 0),
         ]
         for case, options, program, bring, numbers, left in table:
             with self.subTest(case=case):
-                sim = self.session(options, program)
+                later = isinstance(numbers, list) and len(numbers) > 1
+                sim = self.session(options, program, terminal=later)
                 bring(sim)
                 pids = members(sim.group)
                 before = len(Session.told(sim.err.taken))
                 if isinstance(numbers, tuple):
-                    self.batch(sim.process.pid, numbers)
+                    self.batch(sim.front, numbers)
+                elif later:
+                    self.one_after_another(sim, *numbers)
+                else:
+                    os.kill(sim.front, numbers[0])
                 for number in numbers:
-                    if not isinstance(numbers, tuple):
-                        os.kill(sim.process.pid, number)
                     sim.err.expect(f'qrv_frontend: {number.name} received')
                 self.assertEqual(sim.wait(), 128 + numbers[0])
                 self.assert_gone(pids)
@@ -903,6 +1068,19 @@ class Signals(SessionTest):
                 self.assertNotIn('noted: SIGTERM', err)
 
     @staticmethod
+    def one_after_another(sim, first, second):
+        """The second signal sent once the front end has acted on the first, however long the
+        test takes: its standard error a terminal that stops its writes, the front end stops at
+        the line that says the first, before its grace has begun, and the second comes while
+        it stands there."""
+        sim.terminal.stop_writes(True)
+        os.kill(sim.front, first)
+        until(lambda: stat_of(sim.front)[0] == 'T', 'the front end stopped at its line')
+        os.kill(sim.front, second)
+        sim.terminal.stop_writes(False)
+        os.kill(sim.front, signal.SIGCONT)
+
+    @staticmethod
     def batch(pid, numbers):
         """Signals that the front end takes in one batch: sent while it is stopped."""
         os.kill(pid, signal.SIGSTOP)
@@ -910,6 +1088,59 @@ class Signals(SessionTest):
         for number in numbers:
             os.kill(pid, number)
         os.kill(pid, signal.SIGCONT)
+
+    def test_a_signal_in_the_grace_of_the_group(self):
+        """Once the simulator has ended, what is left of its group is sent SIGTERM and has a
+        grace before SIGKILL. A signal then, also the session's second, does not wait for the
+        grace: the group is killed at once and the front end ends well before the grace would
+        have, with 128 + the session's first signal. It comes from a process of the group that
+        outlives the simulator, as the SIGTERM after the simulator's end comes to it."""
+        note = os.path.join(self.directory.path, 'grace')
+        outliving = script(self.directory.path, 'outliving', f"""import os, signal, sys, time
+front, simulator = os.getppid(), os.getpid()
+if os.fork() == 0:
+    null = os.open(os.devnull, os.O_RDWR)
+    os.dup2(null, 0)
+    os.dup2(null, 1)
+
+    def term(number, frame):
+        # Only the SIGTERM after the front end has reaped the simulator: the group's grace.
+        if os.path.exists('/proc/%d' % simulator) or os.path.exists({note!r}):
+            return
+        with open({note!r}, 'w') as f:
+            f.write(repr(time.monotonic()))
+        os.kill(front, signal.SIGINT)
+    signal.signal(signal.SIGTERM, term)
+    while True:
+        signal.pause()
+os.execv({ENVSIM!r}, [{ENVSIM!r}] + sys.argv[1:])
+""", sys.executable)
+        # the case; the start commands; what ends the simulator; the front end's lines
+        table = [
+            ('after the end of the input', QUIET, lambda sim: sim.process.stdin.close(), []),
+            ('after a first signal', ('-c', 'Set-Trace 0'),
+             lambda sim: os.kill(sim.front, signal.SIGINT),
+             [AT_MONITOR + ' ("Default trace set to 0"); the lines wait until ":Go-Forever" '
+              'resumes it', Quit.ENDED]),
+        ]
+        for case, options, end, told in table:
+            with self.subTest(case=case):
+                sim = self.session(options, outliving)
+                group = sim.simulator()
+                until(lambda: any(catches(pid, signal.SIGTERM) for pid in members(group)
+                                  if pid != group), 'the outliving process ready')
+                pids = members(group)
+                if options != QUIET:
+                    sim.err.expect(AT_MONITOR)
+                end(sim)
+                self.assertEqual(sim.wait(), 128 + signal.SIGINT)
+                ended = time.monotonic()
+                with open(note) as f:
+                    graced = float(f.read())
+                os.remove(note)
+                self.assertLess(ended - graced, GRACE / 2)
+                self.assert_gone(pids)
+                self.assertEqual(Session.told(sim.err.whole()), told)
 
     def test_ctrl_c_after_a_flood_of_ctrl_backslash(self):
         """A hundred thousand Ctrl-\\ without pause, then Ctrl-C, at the monitor and during
@@ -1001,14 +1232,14 @@ class Quit(SessionTest):
                     for _ in range(count - 1):
                         os.kill(sim.process.pid, signal.SIGQUIT)
                     # The signals are acted on before the next line is read.
-                    sim.type([(':Go-Forever', None)] + ([] if options == QUIET else TRUNKS)
+                    sim.type([(':Go-Forever', None)] + ([] if options == QUIET else TRUNKS_GIVEN)
                              + [(self.REPORTED, 'RELEASE_COMPLETE'), (PROBE, 'STATUS')], pause=0)
                     self.assertEqual(sim.end(), 0)
                     self.assertEqual(Session.told(sim.err.whole())[before:],
                                      [said, self.RESUMED])
                     self.assertEqual(sim.lines(sim.out.whole()),
-                                     TRUNK_ANSWERS + ['RELEASE_COMPLETE 0 0 NODE 0 (. 7 no3 .)',
-                                                      PROBED])
+                                     TRUNK_ANSWERS + [PROBED, 'RELEASE_COMPLETE 0 0 NODE 0 '
+                                                      '(. 7 no3 .)', PROBED])
 
     def test_before_the_first_record(self):
         """The simulator started by a script held before it runs it: Ctrl-\\ is said and not
@@ -1076,7 +1307,6 @@ class Quit(SessionTest):
         leader = script(self.directory.path, 'leader',
                         f'trap : QUIT TERM\n"{ENVSIM}" "$@"\n'
                         'echo "leader: the simulator ended with status $?" >&2\n')
-        spin = ('-c', 'Set-Trace 0', '-c', 'Include-File /dev/zero')
         with self.subTest(signal='SIGQUIT'):
             sim = self.session(QUIET, leader)
             sim.type(TRUNKS, pause=0)
@@ -1086,8 +1316,8 @@ class Quit(SessionTest):
             self.assertEqual(sim.end(), 0)
             self.assertIn('leader: the simulator ended with status 0\n', sim.err.whole())
         with self.subTest(signal='SIGINT'):
-            sim = self.session(spin, leader)
-            sim.err.expect('Default trace set to 0')
+            sim = self.session(SPIN, leader)
+            inside_the_include(sim)
             until(lambda: len(members(sim.simulator())) == 2, "the script's child running")
             os.kill(sim.process.pid, signal.SIGINT)
             self.assertEqual(sim.wait(), 128 + signal.SIGINT)
