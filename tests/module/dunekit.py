@@ -21,7 +21,6 @@ import sys
 import tempfile
 import time
 
-DEADLINE = 30.0  # seconds; generous, only a hang reaches it
 HEADER = struct.Struct('>5i')
 
 DUNE_DIR = os.environ['QRV_DUNE_DIR']
@@ -31,6 +30,7 @@ if DUNE_DIR not in sys.path:
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 from broker_env import BROKER_VARIABLES, broker_environment  # noqa: E402,F401
+from deadline import DEADLINE  # noqa: E402
 
 
 def client_environment(directory):
