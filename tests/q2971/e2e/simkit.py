@@ -56,7 +56,7 @@ def tracer(test):
     tried = subprocess.run([strace, '-qq', '-o', os.devnull, 'true'], capture_output=True,
                            text=True, timeout=DEADLINE)
     if tried.returncode != 0:
-        why = 'strace may not trace here: ' + ' '.join(tried.stderr.split())
+        why = 'strace may not trace here: ' + (tried.stderr.strip().splitlines() or [''])[0]
         test.skipTest(refused(why) if 'Operation not permitted' in why else why)
     return strace
 
