@@ -8,7 +8,8 @@ thread sanitizer's stage runs, so that every ctest stage of ./test.sh sees both 
 In CI (CI=true) a refused skip does not stop the run: every stage runs, and the end names each
 such test of each stage and why. A skip for a missing tool fails the run at the stage where it
 happened, naming it. Without CI every test that did not run is named at the end, and the status
-is 0. A test that failed is failed, though it skipped as well.
+is 0. A test that failed is failed, though it skipped as well; so is one that leaked, in the
+sanitizer stage.
 """
 import os
 import re
@@ -31,6 +32,10 @@ find_package(GTest REQUIRED)
 include(GoogleTest)
 include(${CMAKE_SOURCE_DIR}/cmake/QrvTests.cmake)
 include_directories(${CMAKE_SOURCE_DIR})
+if(QRV_SANITIZE)
+  add_compile_options(-fsanitize=address)
+  add_link_options(-fsanitize=address)
+endif()
 add_executable(suiteruntime_program_tests gtests.cpp)
 target_link_libraries(suiteruntime_program_tests GTest::gtest_main)
 gtest_discover_tests(suiteruntime_program_tests)
@@ -52,6 +57,14 @@ TEST(ParallelComponents, FailsAndSkips) {
   if (std::getenv("TREE_FAIL") == nullptr) return;
   ADD_FAILURE() << "failed";
   GTEST_SKIP() << qrvtest::Refused << "after a failure";
+}
+// A leak, which LeakSanitizer reports as the program ends, after gtest's word of the skip.
+TEST(ParallelComponents, LeaksAndSkips) {
+  if (std::getenv("TREE_LEAK") == nullptr) return;
+  int *volatile Lost = new int[4];
+  Lost[0] = 1;
+  Lost = nullptr;
+  GTEST_SKIP() << qrvtest::Refused << "after a leak";
 }
 '''
 NONE = 'int main() { return 0; }\n'
@@ -114,7 +127,7 @@ class SkipRule(unittest.TestCase):
         status, what it said, and its last block of lines (from the last "== "): its heading, and
         the lines below it sorted."""
         environment = {k: v for k, v in os.environ.items()
-                       if k not in ('CI', 'TREE_TOOL_MISSING', 'TREE_FAIL') and not k.startswith('QRV_')}
+                       if k not in ('CI', 'ASAN_OPTIONS') and not k.startswith(('QRV_', 'TREE_'))}
         environment.update(env)
         # Each of its three builds is waited for as one event.
         run = subprocess.run(['./test.sh'], cwd=self.tree, env=environment, stdin=subprocess.DEVNULL,
@@ -153,6 +166,12 @@ class SkipRule(unittest.TestCase):
         self.assertNotEqual(status, 0, said)
         for name in ('ParallelComponents.FailsAndSkips', 'Python.Tests'):
             self.assertRegex(said, rf'Test +#\d+: {re.escape(name)} \.+\*\*\*Failed')
+        # A gtest that leaked and skipped is failed by the sanitizer stage, in CI or not.
+        status, said, _ = self.run_test_sh(TREE_LEAK='1')
+        self.assertNotEqual(status, 0, said)
+        self.assertIn('LeakSanitizer: detected memory leaks', said)
+        self.assertRegex(said, r'Test +#\d+: ParallelComponents\.LeaksAndSkips \.+Subprocess aborted')
+        self.assertNotIn('== thread sanitizer', said)
 
 
 if __name__ == '__main__':
