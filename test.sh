@@ -68,8 +68,8 @@ echo "== sanitizers"
 cmake -S . -B build-sanitize "${gen[@]}" -DQRV_WERROR=ON -DQRV_SANITIZE=ON -DQRV_BENCH=OFF -DQRV_CONFORMANCE_RUNS=OFF \
   >/dev/null
 cmake --build build-sanitize -j"$jobs"
-# A report ends the program with a signal: a status would be lost behind a gtest's word that it
-# skipped, which CTest takes for a skip whatever the status.
+# abort_on_error: a report ends the program with a signal, which CTest counts as a failure even
+# behind a gtest's word that it skipped (its skip pattern wins over an exit status).
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" --output-junit "$junit"
 note_not_run build-sanitize
