@@ -33,7 +33,11 @@ skip() {
 }
 
 echo "== format"
-if command -v clang-format >/dev/null; then
+if ! command -v clang-format >/dev/null; then
+  skip "format check" "no clang-format"
+elif ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  skip "format check" "not a git work tree: git names the files it checks"
+else
   # The files whose text differs from what clang-format makes of it, each named once.
   unformatted=$(git ls-files -z '*.cpp' '*.h' 2>/dev/null | xargs -0 -r clang-format --dry-run 2>&1 |
     sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
@@ -42,8 +46,6 @@ if command -v clang-format >/dev/null; then
     echo "$unformatted" | sed 's/^/  /'
     exit 1
   fi
-else
-  skip "format check" "no clang-format"
 fi
 
 # The tests of a ctest stage that did not run, from its JUnit file (cmake/check-not-run): in CI

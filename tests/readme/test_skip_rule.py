@@ -172,6 +172,14 @@ class SkipRule(unittest.TestCase):
         self.assertIn('LeakSanitizer: detected memory leaks', said)
         self.assertRegex(said, r'Test +#\d+: ParallelComponents\.LeaksAndSkips \.+Subprocess aborted')
         self.assertNotIn('== thread sanitizer', said)
+        # Out of a git work tree the format check has no files to check: it did not run.
+        os.rename(os.path.join(self.tree, '.git'), os.path.join(self.tree, 'git'))
+        try:
+            status, said, _ = self.run_test_sh(CI='true')
+        finally:
+            os.rename(os.path.join(self.tree, 'git'), os.path.join(self.tree, '.git'))
+        self.assertEqual((status, said), (1, '== format\nerror: format check cannot run here (not a git work '
+                                             'tree: git names the files it checks)\n'))
 
 
 if __name__ == '__main__':
