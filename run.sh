@@ -3,9 +3,8 @@
 # qrv_stubsuite), then runs the simulator; arguments go to the simulator
 # (none: connect to a running broker or run stand alone; -noqrv: stand alone).
 # The build's lines go to standard error, so that standard output is the simulator's alone. The
-# build is configured as ./test.sh configures it, so that either reuses what the other has built:
-# a compiler warning does not stop it (its lines are among the build's), while ./test.sh fails
-# on one (cmake/QrvWarnings.cmake).
+# build is configured as ./test.sh configures it, so that either reuses what the other has built.
+# A compiler warning does not stop it; ./test.sh fails on one (cmake/QrvWarnings.cmake says why).
 set -euo pipefail
 cd "$(dirname "$0")"
 gen=()

@@ -3,12 +3,13 @@
 # the memory-owning tests and the broker and link tests again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the test-suite runtime's
 # parallel components under ThreadSanitizer, and each fuzz target for a
-# bounded time. A compiler warning fails the run: the normal build, in build/ that ./run.sh
-# shares, keeps each object's warnings beside it and fails on any of them, whichever of the two
-# compiled it (cmake/QrvWarnings.cmake); every other build treats warnings as errors. Before the
-# builds, every C++ file is checked against the tree's .clang-format. A stage or test that cannot
-# run here (no clang-format, no tshark, no clang++) fails the run in CI (CI=true) and is listed as
-# skipped at the end otherwise.
+# bounded time. Before the builds, every C++ file is checked against the tree's .clang-format.
+# A compiler warning fails the run (cmake/QrvWarnings.cmake says how and why).
+# A stage that cannot run here (no clang-format, no clang++) fails the run in CI (CI=true). So
+# does a test that skipped itself, unless what it needs is refused by the machine's kernel or
+# policy, which no package can give (its reason begins "refused here: "; cmake/check-not-run):
+# such a test does not stop the run, and the end of the run names it and why. Without CI every
+# stage or test that did not run is named at the end, and the status is 0.
 set -euo pipefail
 cd "$(dirname "$0")"
 jobs=$(nproc 2>/dev/null || echo 4)
@@ -32,7 +33,11 @@ skip() {
 }
 
 echo "== format"
-if command -v clang-format >/dev/null; then
+if ! command -v clang-format >/dev/null; then
+  skip "format check" "no clang-format"
+elif ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  skip "format check" "not a git work tree: git names the files it checks"
+else
   # The files whose text differs from what clang-format makes of it, each named once.
   unformatted=$(git ls-files -z '*.cpp' '*.h' 2>/dev/null | xargs -0 -r clang-format --dry-run 2>&1 |
     sed -n 's/^\([^:]*\):[0-9]*:[0-9]*: warning: code should be clang-formatted.*/\1/p' | sort -u)
@@ -41,41 +46,42 @@ if command -v clang-format >/dev/null; then
     echo "$unformatted" | sed 's/^/  /'
     exit 1
   fi
-else
-  skip "format check" "no clang-format"
 fi
 
-# Tests that skipped themselves (a tool they need is missing), named from ctest's output.
-note_skipped_tests() {
-  local name
-  while read -r name; do
-    skip "test $name" "it skipped itself"
-  done < <(sed -n 's/^ *[0-9]*\/[0-9]* Test *#[0-9]*: \([^ ]*\) .*\*\*\*Skipped.*/\1/p' "$1")
+# The tests of a ctest stage that did not run, from its JUnit file (cmake/check-not-run): in CI
+# one that was not refused what it needs stops the run here; the others are named at the end.
+junit=$(mktemp)
+trap 'rm -f "$junit"' EXIT
+note_not_run() {
+  local said
+  said=$(cmake/check-not-run "$junit" "$1") || exit 1
+  [ -z "$said" ] || mapfile -t -O "${#skipped[@]}" skipped <<<"$said"
 }
-ctest_log=$(mktemp)
-trap 'rm -f "$ctest_log"' EXIT
 
 echo "== build and test"
 # Configured as ./run.sh configures it, so that neither compiles again what the other has.
 cmake -S . -B build "${gen[@]}" -DQRV_WERROR=OFF -DQRV_CONFORMANCE_RUNS="$conformance_runs" >/dev/null
 cmake --build build -j"$jobs"
 cmake/check-warnings build
-ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" | tee "$ctest_log"
-note_skipped_tests "$ctest_log"
+ctest --test-dir build --output-on-failure --no-tests=error -j"$jobs" --output-junit "$junit"
+note_not_run build
 
 echo "== sanitizers"
 cmake -S . -B build-sanitize "${gen[@]}" -DQRV_WERROR=ON -DQRV_SANITIZE=ON -DQRV_BENCH=OFF -DQRV_CONFORMANCE_RUNS=OFF \
   >/dev/null
 cmake --build build-sanitize -j"$jobs"
+# abort_on_error: a report ends the program with a signal, which CTest counts as a failure even
+# behind a gtest's word that it skipped (its skip pattern wins over an exit status).
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" | tee "$ctest_log"
-note_skipped_tests "$ctest_log"
+  ctest --test-dir build-sanitize --output-on-failure --no-tests=error -j"$jobs" --output-junit "$junit"
+note_not_run build-sanitize
 
 echo "== thread sanitizer (parallel test components)"
 cmake -S . -B build-tsan "${gen[@]}" -DQRV_WERROR=ON -DQRV_TSAN=ON -DQRV_BENCH=OFF >/dev/null
 cmake --build build-tsan -j"$jobs" --target suiteruntime_program_tests suite_exchange_tests
 TSAN_OPTIONS=halt_on_error=1 ctest --test-dir build-tsan --output-on-failure --no-tests=error \
-  -R '^ParallelComponents\.'
+  -R '^ParallelComponents\.' --output-junit "$junit"
+note_not_run build-tsan
 
 if ! command -v clang++ >/dev/null; then
   skip "fuzz" "no clang++"
@@ -112,7 +118,11 @@ elif [ -d fuzz ] && ls fuzz/*/CMakeLists.txt >/dev/null 2>&1; then
   done
 fi
 if [ ${#skipped[@]} -gt 0 ]; then
-  echo "== skipped:"
+  if [ "${CI:-}" = "true" ]; then
+    echo "== every other test passed; these could not run, as this machine refuses what they need:"
+  else
+    echo "== every other test passed; these did not run:"
+  fi
   printf '  %s\n' "${skipped[@]}"
   exit 0
 fi

@@ -1,12 +1,15 @@
-# The compiler warnings of every build: -Wall -Wextra, none allowed in our code.
+# The compiler warnings of every build: -Wall -Wextra, and none allowed in our code. This is the
+# one place that says how and why; ./run.sh, ./test.sh and the README point here.
 #
-# QRV_WERROR makes each warning an error: ./test.sh's sanitizer, thread-sanitizer and fuzz
-# builds. The build in build/ that ./run.sh and ./test.sh share leaves it off, so that a compiler
-# newer than ours, with warnings of its own, still builds and runs the simulator; there the
-# compiler's output for each object is kept beside the object (cmake/record-warnings, as the
-# compiler launcher, before any launcher of the cache), and ./test.sh fails when an object of
-# the build has a warning (cmake/check-warnings), whichever of the two compiled it. The two
-# configure build/ alike, so that neither compiles again what the other has compiled.
+# A warning must fail ./test.sh, the CI's run, yet must not stop ./run.sh: a compiler newer than
+# ours, with warnings of its own, must still build and run the simulator. So:
+# - QRV_WERROR makes each warning an error. ./test.sh's sanitizer, thread-sanitizer and fuzz
+#   builds set it.
+# - build/, which ./run.sh and ./test.sh share, leaves it off. There the compiler's output for
+#   each object is kept beside the object (cmake/record-warnings, the compiler launcher, before
+#   any launcher of the cache), and ./test.sh fails after building when an object of build/ has
+#   a warning (cmake/check-warnings), whichever of the two compiled it.
+# - The two configure build/ alike, so that neither compiles again what the other has compiled.
 add_compile_options(-Wall -Wextra)
 option(QRV_WERROR "Treat compiler warnings as errors" OFF)
 if(QRV_WERROR)

@@ -714,7 +714,12 @@ class DiskFull(RunTest):
             ["--", sys.executable, "-B", SMALL_DISK, "4m", str(room), mount, copy]
         tried = subprocess.run(prefix + ["true"], capture_output=True, timeout=DEADLINE)
         if tried.returncode != 0:
-            self.skipTest(f"no tmpfs in a mount namespace of its own here (status {tried.returncode})")
+            said = " ".join(tried.stderr.decode(errors="replace").split())
+            why = f"no tmpfs in a mount namespace of its own here (status {tried.returncode}" + \
+                (f": {said})" if said else ")")
+            # unshare refused its namespaces, or small_disk.py the mount in it (77): the machine's word.
+            from refused import refused  # tests/support
+            self.skipTest(refused(why) if "unshare failed" in said or tried.returncode == 77 else why)
         return prefix, os.path.join(mount, "out"), os.path.join(copy, "out")
 
     def test_a_full_disk_stops_the_run_with_one_line_and_leaves_what_says_why(self):

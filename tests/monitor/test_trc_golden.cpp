@@ -34,6 +34,7 @@
 #include <string>
 
 #include "tests/support/deadline.h"
+#include "tests/support/refused.h"
 
 namespace {
 
@@ -248,8 +249,8 @@ TEST(IncludeWritten, ALogSwitchedOffIsIncludedWithWhatItHolds) {
 // A file of another file system is another file, whatever its inode number:
 // Include-File takes a command file on one tmpfs that has the number of the
 // interaction log being written on another. The two are mounted, fresh, in
-// a user and mount namespace of the simulator's own, where the first file
-// of each has the same number.
+// a mount namespace of the simulator's own (and a user namespace, unless it
+// runs as root), where the first file of each has the same number.
 TEST(IncludeWritten, AFileOfAnotherDeviceWithTheLogsInodeNumberIsIncluded) {
   Scratch S;
   ASSERT_FALSE(S.Top.empty());
@@ -262,6 +263,8 @@ TEST(IncludeWritten, AFileOfAnotherDeviceWithTheLogsInodeNumberIsIncluded) {
     fflush(stdout);
     _exit(CannotPrepare);
   };
+  // Why, where it is the machine's kernel or policy that refuses the namespace or its mounts.
+  auto Refused = [&](const std::string &Why) { Cannot(qrvtest::Refused + Why); };
   auto Write = [](const std::string &Path, const std::string &Text) {
     int Fd = open(Path.c_str(), O_WRONLY);
     bool Done = Fd >= 0 && write(Fd, Text.data(), Text.size()) == static_cast<ssize_t>(Text.size());
@@ -269,15 +272,19 @@ TEST(IncludeWritten, AFileOfAnotherDeviceWithTheLogsInodeNumberIsIncluded) {
     return Done;
   };
   auto Prepare = [&] {
-    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) Cannot("no user and mount namespace here");
-    if (!Write("/proc/self/setgroups", "deny") ||
-        !Write("/proc/self/uid_map", "0 " + std::to_string(Uid) + " 1") ||
-        !Write("/proc/self/gid_map", "0 " + std::to_string(Gid) + " 1"))
-      Cannot("the namespace's user cannot be mapped");
+    if (Uid == 0) {
+      if (unshare(CLONE_NEWNS) != 0) Refused("no mount namespace here");
+    } else {
+      if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) Refused("no user and mount namespace here");
+      if (!Write("/proc/self/setgroups", "deny") ||
+          !Write("/proc/self/uid_map", "0 " + std::to_string(Uid) + " 1") ||
+          !Write("/proc/self/gid_map", "0 " + std::to_string(Gid) + " 1"))
+        Refused("the namespace's user cannot be mapped");
+    }
     if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("qrv", Logs.c_str(), "tmpfs", 0, "size=1m") != 0 ||
         mount("qrv", Other.c_str(), "tmpfs", 0, "size=1m") != 0)
-      Cannot("no tmpfs can be mounted in the namespace");
+      Refused("no tmpfs can be mounted in the namespace");
     struct stat Twin, Log;
     const std::string TwinPath = Other + "/twin.com", LogPath = Logs + "/session.log";
     int Fd = open(TwinPath.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
@@ -289,9 +296,9 @@ TEST(IncludeWritten, AFileOfAnotherDeviceWithTheLogsInodeNumberIsIncluded) {
     close(Fd);
     if (Log.st_ino != Twin.st_ino || Log.st_dev == Twin.st_dev) {
       errno = 0;
-      Cannot("the two tmpfs numbered their first files apart (inodes " +
-             std::to_string(Log.st_ino) + " and " + std::to_string(Twin.st_ino) +
-             "), as a kernel that numbers tmpfs inodes across its mounts does");
+      Refused("the two tmpfs numbered their first files apart (inodes " +
+              std::to_string(Log.st_ino) + " and " + std::to_string(Twin.st_ino) +
+              "), as a kernel that numbers tmpfs inodes across its mounts does");
     }
   };
   int Status = 0;

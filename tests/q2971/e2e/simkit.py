@@ -22,6 +22,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'support'))
 from deadline import DEADLINE  # noqa: E402
+from refused import refused  # noqa: E402
 
 FRONTEND_SIM = os.environ.get('QRV_FRONTEND_SIM', '')
 REALTIME_SIM = os.environ.get('QRV_REALTIME_SIM', '')
@@ -43,12 +44,17 @@ def environment(directory):
     return broker_environment(directory)
 
 
-def tracer():
-    """The path of strace when it is installed and may trace here, else None."""
+def tracer(test):
+    """The path of strace when it is installed and may trace here; else `test` skips: for a
+    strace that is missing (a package gives it), or that the machine refuses to let trace."""
     strace = shutil.which('strace')
-    if strace is None or subprocess.run([strace, '-qq', '-o', os.devnull, 'true'],
-                                        capture_output=True).returncode != 0:
-        return None
+    if strace is None:
+        test.skipTest('strace is missing')
+    tried = subprocess.run([strace, '-qq', '-o', os.devnull, 'true'], capture_output=True,
+                           text=True, timeout=DEADLINE)
+    if tried.returncode != 0:
+        why = 'strace may not trace here: ' + (tried.stderr.strip().splitlines() or [''])[0]
+        test.skipTest(refused(why) if 'Operation not permitted' in why else why)
     return strace
 
 

@@ -1502,9 +1502,7 @@ class SlowWrites(SessionTest):
     its pipe before the record of the stop, and the stop is quoted by its report's text."""
 
     def test_the_report_is_quoted(self):
-        strace = tracer()
-        if strace is None:
-            self.skipTest('strace is missing or may not trace here')
+        strace = tracer(self)
         # LeakSanitizer cannot run under a tracer: a sanitizer build leaves it off there.
         slow = script(self.directory.path, 'slow',
                       'ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"\n'

@@ -28,6 +28,7 @@ import test_realtime_sim
 
 from simkit import (DEADLINE, FRONTEND, PROMPT, Directory, FrontEndSim, Program,
                     StandInFrontEnd, Stream, children, environment, top_level)
+from refused import refused  # noqa: E402 (tests/support, on the path through simkit)
 
 ENVSIM = os.environ.get('QRV_XCHRIG_ENVSIM', '')
 RTSIM = os.environ.get('QRV_XCHRIG_RTSIM', '')
@@ -692,8 +693,10 @@ class InputEnd(ProgramTest):
 
         try:
             give('handle SIGQUIT nostop noprint pass', 'break ppoll', 'echo breakpoint-set\\n')
-            if 'ptrace:' in said.expect('breakpoint-set\n'):
-                self.skipTest('gdb may not attach here')
+            told = [line for line in said.expect('breakpoint-set\n').splitlines() if 'ptrace:' in line]
+            if told:
+                why = 'gdb may not attach here: ' + told[0].strip()
+                self.skipTest(refused(why) if 'Operation not permitted' in why else why)
             give('continue')
             # The run comes to its next wait once it has nothing left to do; a line wakes it,
             # should it be waiting already.

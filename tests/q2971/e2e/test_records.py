@@ -311,8 +311,7 @@ class OutputBeforeRecords(RecordTest):
 
     def setUp(self):
         super().setUp()
-        if tracer() is None:
-            self.skipTest('strace is missing or may not trace here')
+        tracer(self)
 
     def test_output_first_with_slow_writes(self):
         sim = ReadySim(self.directory.path, self.SLOW)
