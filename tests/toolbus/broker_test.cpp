@@ -2,6 +2,7 @@
 // peers, each registered with a broker that runs in a private directory.
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/refused.h"
 #include "tests/toolbus/brokerfixture.h"
 
 namespace {
@@ -460,8 +462,10 @@ class Traced {
  public:
   explicit Traced(pid_t pid) : pid_(pid) {
     if (ptrace(PTRACE_SEIZE, pid, nullptr, reinterpret_cast<void *>(long{PTRACE_O_TRACESYSGOOD})) !=
-        0)
+        0) {
+      refused_ = errno == EPERM;
       return;
+    }
     seized_ = true;
     int status = 0;
     stopped_ = ptrace(PTRACE_INTERRUPT, pid, nullptr, nullptr) == 0 &&
@@ -475,6 +479,8 @@ class Traced {
     ptrace(PTRACE_DETACH, pid_, nullptr, nullptr);
   }
   bool ok() const { return stopped_; }
+  // The machine's policy refuses a tracer here (a container's seccomp profile, Yama).
+  bool refused() const { return refused_; }
   // Lets it run until a call of epoll_wait without a timeout (a greeting's look at its arrivals)
   // returns ready ones, and holds it there; false at the deadline.
   bool untilAGreetingFindsArrivals() {
@@ -513,6 +519,7 @@ class Traced {
   pid_t pid_;
   bool seized_ = false;
   bool stopped_ = false;
+  bool refused_ = false;
 };
 
 // A hello that comes while the broker greets, before a broadcast that the greeting reads behind
@@ -539,6 +546,7 @@ TEST_F(BrokerTest, AHelloThatComesWhileTheBrokerGreetsGetsTheBroadcastThatGreeti
     const int32_t firstPid = ++claimed, secondPid = ++claimed;
     {
       Traced traced(broker->pid());
+      if (traced.refused()) GTEST_SKIP() << qrvtest::Refused << "ptrace: " << std::strerror(EPERM);
       ASSERT_TRUE(traced.ok());
       ASSERT_TRUE(testkit::writeAll(first.fd(), hello(firstPid)));
       ASSERT_TRUE(traced.untilAGreetingFindsArrivals());
@@ -1366,7 +1374,11 @@ TEST_F(BrokerTest, OfTwoEndingSignalsTheFirstDeliveredIsNamed) {
     SCOPED_TRACE(c.line);
     startBroker({}, true);
     const pid_t pid = broker->pid();
-    ASSERT_EQ(ptrace(PTRACE_SEIZE, pid, nullptr, nullptr), 0);
+    if (ptrace(PTRACE_SEIZE, pid, nullptr, nullptr) != 0) {
+      const int error = errno;
+      if (error == EPERM) GTEST_SKIP() << qrvtest::Refused << "ptrace: " << std::strerror(error);
+      FAIL() << "ptrace: " << std::strerror(error);
+    }
     auto stoppedAt = [&](int signo) {
       int status = 0;
       return waitpid(pid, &status, 0) == pid && WIFSTOPPED(status) && WSTOPSIG(status) == signo;
