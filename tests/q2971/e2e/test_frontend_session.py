@@ -196,6 +196,36 @@ def script(directory, name, text, interpreter='/bin/sh'):
     return path
 
 
+def record_relay(directory, start, each):
+    """A program in the directory that runs the simulator with its arguments and passes the
+    simulator's ready records on to the front end, one at a time: `start` runs once before the
+    first, `each` for every record (in `record`) before it is passed on, and may wait there."""
+    each = '\n'.join('        ' + line for line in each.strip('\n').split('\n'))
+    return script(directory, 'relay', f"""import os, select, sys
+ready = int(os.environ['QRV_FRONTEND_READY_FD'])
+records, theirs = os.pipe()
+os.environ['QRV_FRONTEND_READY_FD'] = str(theirs)
+child = os.fork()
+if child == 0:
+    os.close(records)
+    os.close(ready)
+    os.set_inheritable(theirs, True)
+    os.execv({ENVSIM!r}, [{ENVSIM!r}] + sys.argv[1:])
+os.close(theirs)
+{start}
+rest = b''
+while True:
+    data = os.read(records, 65536)
+    if not data:
+        break
+    *whole, rest = (rest + data).split(b'\\n')
+    for record in whole:
+{each}
+        os.write(ready, record + b'\\n')
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
+""", sys.executable)
+
+
 def sleeps_in_poll(pid):
     """The process sleeps in poll (x86-64 and arm64 call numbers: poll, ppoll)."""
     try:
@@ -422,32 +452,12 @@ class Typed(SessionTest):
         on) until the front end has read the Return."""
         go = os.path.join(self.directory.path, 'go')
         os.mkfifo(go)
-        relay = script(self.directory.path, 'relay', f"""import os, sys
-ready = int(os.environ['QRV_FRONTEND_READY_FD'])
-records, theirs = os.pipe()
-os.environ['QRV_FRONTEND_READY_FD'] = str(theirs)
-child = os.fork()
-if child == 0:
-    os.close(records)
-    os.close(ready)
-    os.set_inheritable(theirs, True)
-    os.execv({ENVSIM!r}, [{ENVSIM!r}] + sys.argv[1:])
-os.close(theirs)
-reported, rest = False, b''
-while True:
-    data = os.read(records, 65536)
-    if not data:
-        break
-    *whole, rest = (rest + data).split(b'\\n')
-    for record in whole:
-        if reported and record[:1] in (b'R', b'r'):
-            reported = False
-            with open({go!r}) as f:
-                f.read()
-        reported = reported or record == b'E'
-        os.write(ready, record + b'\\n')
-sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
-""", sys.executable)
+        relay = record_relay(self.directory.path, 'reported = False', f"""
+if reported and record[:1] in (b'R', b'r'):
+    reported = False
+    with open({go!r}) as f:
+        f.read()
+reported = reported or record == b'E'""")
         sim = self.session(QUIET, relay)
         sim.type(TRUNKS, pause=0)
         sim.write(Quit.REPORTED + '\n')
@@ -512,33 +522,12 @@ sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
         until the front end has closed the simulator's pipe, as the end does): the end's Return
         is kept, goes once the run has resumed and interrupts it, and is not kept as well, so
         that Exit answers the one prompt after the interrupt."""
-        relay = script(self.directory.path, 'relay', f"""import os, select, sys
-ready = int(os.environ['QRV_FRONTEND_READY_FD'])
-link = int(sys.argv[1])
-records, theirs = os.pipe()
-os.environ['QRV_FRONTEND_READY_FD'] = str(theirs)
-child = os.fork()
-if child == 0:
-    os.close(records)
-    os.close(ready)
-    os.set_inheritable(theirs, True)
-    os.execv({ENVSIM!r}, [{ENVSIM!r}] + sys.argv[1:])
-os.close(theirs)
-held, rest = True, b''
-while True:
-    data = os.read(records, 65536)
-    if not data:
-        break
-    *whole, rest = (rest + data).split(b'\\n')
-    for record in whole:
-        if held and record == b'R':
-            held = False
-            hangup = select.poll()
-            hangup.register(link, 0)
-            hangup.poll()
-        os.write(ready, record + b'\\n')
-sys.exit(os.waitstatus_to_exitcode(os.waitpid(child, 0)[1]))
-""", sys.executable)
+        relay = record_relay(self.directory.path, 'held, link = True, int(sys.argv[1])', """
+if held and record == b'R':
+    held = False
+    hangup = select.poll()
+    hangup.register(link, 0)
+    hangup.poll()""")
         sim = self.session(('-c', 'Set-Trace 0', '-c', 'Start-Env'), relay)
         sim.err.expect(AT_MONITOR)
         sim.write(':Go-Forever\n')
