@@ -21,7 +21,7 @@ SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__
 sys.path.insert(0, os.path.join(SOURCE_ROOT, "tests", "support"))
 from deadline import DEADLINE  # noqa: E402
 sys.path.insert(0, os.path.join(SOURCE_ROOT, "tests", "suites"))
-from program import BROKER_VARIABLES, Program  # noqa: E402
+from program import Program, broker_environment  # noqa: E402
 
 RUN = os.path.join(SOURCE_ROOT, "conformance", "run-exchange")
 STANDIN = os.environ.get("QRV_CONF_STANDIN", "")
@@ -444,8 +444,8 @@ class StandInTrace(RunTest):
                 # A directory of a short name: the broker's socket is in it.
                 top = tempfile.mkdtemp(prefix="qrv-standin-")
                 self.addCleanup(shutil.rmtree, top, True)
-                env = {k: v for k, v in os.environ.items() if k not in BROKER_VARIABLES}
-                env.update(qrvtmp=top, QRV_L3LOG=os.path.join(top, "L3.log"))
+                env = broker_environment(top)
+                env["QRV_L3LOG"] = os.path.join(top, "L3.log")
                 shutil.copy(os.path.join(SOURCE_ROOT, "suites", "exchange", "pixit.ttp"), top)
                 programs = []
                 try:

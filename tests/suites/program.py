@@ -12,9 +12,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from deadline import DEADLINE  # noqa: E402
 
-# The environment variables through which a program finds a broker: a test that starts its own
-# broker in a private qrvtmp takes them out of the environment it inherits.
-from broker_env import BROKER_VARIABLES  # noqa: E402,F401
+# The environment in which a program finds only the broker of a test's own directory.
+from broker_env import broker_environment  # noqa: E402,F401
 
 
 class Program:

@@ -17,7 +17,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program import BROKER_VARIABLES, Program  # noqa: E402
+from program import Program, broker_environment  # noqa: E402
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 BUILD = os.environ.get("QRV_CONF_BUILD", "")
@@ -162,8 +162,7 @@ class Interactive(unittest.TestCase):
         # made too.
         self.dir = os.path.join(self.top, side + ("" if readme_order else "-simulator-first"))
         os.mkdir(self.dir)
-        self.env = {k: v for k, v in os.environ.items() if k not in BROKER_VARIABLES}
-        self.env["qrvtmp"] = self.dir
+        self.env = broker_environment(self.dir)
         # The suite's trace file, which would else be /tmp/L3.log, shared with every other run.
         self.env["QRV_L3LOG"] = os.path.join(self.dir, "L3.log")
         broker = self.start([os.path.join(BUILD, "platform", "qrvbroker", "qrvbroker")], self.dir)

@@ -13,7 +13,7 @@ import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from program import BROKER_VARIABLES, Program  # noqa: E402
+from program import Program, broker_environment  # noqa: E402
 
 SOURCE_ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
 BUILD = os.environ.get("QRV_CONF_BUILD", "")
@@ -41,8 +41,7 @@ class Idle(unittest.TestCase):
     def setUp(self):
         self.dir = tempfile.mkdtemp(prefix="qrv-idle-")
         self.programs = []
-        self.env = {k: v for k, v in os.environ.items() if k not in BROKER_VARIABLES}
-        self.env["qrvtmp"] = self.dir
+        self.env = broker_environment(self.dir)
 
     def tearDown(self):
         for program in self.programs:
